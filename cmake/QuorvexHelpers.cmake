@@ -1,0 +1,76 @@
+# Build helpers shared by every deliverable, the tests and the benchmarks.
+
+# Adds each direct subfolder that holds a CMakeLists.txt, in name order. Each
+# area folder adds its sources to the deliverable's target with target_sources.
+function(quorvex_add_areas)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS
+       RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+set(QUORVEX_PCH_HEADERS
+  <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QSet>
+  <QVariant> <QDateTime> <QDir> <QFile> <QFileInfo> <QJsonDocument> <QJsonObject>
+  <QJsonArray> <QDebug> <QLoggingCategory> <QSharedPointer> <QPointer> <QMutex>
+  <QThread> <QUrl> <QTimer> <memory> <functional> <vector> <string>)
+
+function(quorvex_precompile target)
+  target_precompile_headers(${target} PRIVATE ${QUORVEX_PCH_HEADERS})
+endfunction()
+
+# Compiles translations/<prefix><language>.ts of the eleven languages into the
+# target's resources under ":/translations/".
+set(QUORVEX_LANGUAGES ar de en es fr hi it lt pt ro zh)
+function(quorvex_add_translations target prefix)
+  set(ts_files)
+  foreach(language IN LISTS QUORVEX_LANGUAGES)
+    list(APPEND ts_files ${CMAKE_SOURCE_DIR}/translations/${prefix}${language}.ts)
+  endforeach()
+  set_source_files_properties(${ts_files} PROPERTIES
+    OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
+  qt_add_translations(${target} TS_FILES ${ts_files} RESOURCE_PREFIX "/"
+                      LUPDATE_OPTIONS -no-obsolete)
+endfunction()
+
+# A Qt Test executable registered with CTest.
+#   quorvex_add_test(name SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [ENVIRONMENT ...])
+# Tests run offscreen with the web engine sandbox off, each with a home folder
+# of its own under the build tree. XVFB runs the test under a virtual X server.
+find_program(XVFB_RUN_PROGRAM xvfb-run)
+function(quorvex_add_test name)
+  cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE quorvex-test-support ${T_LIBS})
+  target_precompile_headers(${name} REUSE_FROM quorvex-test-pch)
+  if(T_XVFB)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN_PROGRAM} -a $<TARGET_FILE:${name}>)
+    set(platform "QT_QPA_PLATFORM=xcb")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platform "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "${platform};HOME=${home};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;${T_ENVIRONMENT}")
+endfunction()
+
+# A benchmark program bench-<name>, built and run by "make bench".
+function(quorvex_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(bench-${name} ${B_SOURCES})
+  target_link_libraries(bench-${name} PRIVATE ${B_LIBS})
+  set_target_properties(bench-${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench EXCLUDE_FROM_ALL ON)
+  add_dependencies(quorvex-benchmarks bench-${name})
+endfunction()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+
+// The log file of a program and the filter and line format of its message
+// handler. Each program installs a handler that forwards to MessageLog::handle.
+class VELMO_LIB_EXPORT MessageLog
+{
+public:
+    struct Policy
+    {
+        // Records of these categories (exact names) are always written.
+        QStringList alwaysWrittenCategories;
+        // Prefix each message with the raw UTC time ("yyyyMMdd-HHmmsszzz ").
+        bool stampTime = true;
+        // With the log switch off, drop debug and info messages of other categories.
+        bool honourSwitch = true;
+        // Drop the style warning that the Quick Controls emit for every custom control.
+        bool dropStyleWarning = true;
+        // Write a message of an unknown level as "Debug" instead of dropping it.
+        bool unknownLevelAsDebug = false;
+    };
+
+    // Policies of the three programs.
+    static Policy caseManagerPolicy();
+    static Policy browserPolicy();
+    static Policy recorderPolicy();
+
+    static void setPolicy(const Policy& policy);
+
+    // Opens (truncating) the log file; false when it cannot be opened, in which
+    // case lines go to the standard error stream only.
+    static bool open(const QString& path);
+    // Creates the folder with its parents and opens "<raw UTC><suffix>" in it.
+    // Returns the path of the file, empty when it could not be opened.
+    static QString openInFolder(const QString& folder, const QString& suffix);
+    static QString path();
+
+    static void setLogging(bool on);
+    static bool isLogging();
+
+    // The message handler body.
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    // The line that handle() writes for a message, with its line break; empty
+    // when the message is filtered out.
+    static QByteArray line(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    static const QString StyleWarning;
+};
+
+// Writes the first record of every log: "Application startup: role=… version=…
+// releaseDate=… qtVersion=…" on the start-up category, unquoted.
+VELMO_LIB_EXPORT void writeApplicationStartupRecord(const QString& role);

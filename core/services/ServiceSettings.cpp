@@ -1,0 +1,53 @@
+#include "core/services/ServiceSettings.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+namespace {
+
+QJsonObject readOverrides()
+{
+    const QString path = qEnvironmentVariable(ServiceSettings::EnvironmentVariable);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "service settings file cannot be read:" << path;
+        return {};
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject()) {
+        qWarning() << "service settings file is not a JSON object:" << path << error.errorString();
+        return {};
+    }
+    return document.object();
+}
+
+QString builtIn(const QString& key)
+{
+    const QString domain = QStringLiteral(QUORVEX_DEFAULT_SERVICE_DOMAIN);
+    if (key == QLatin1String(ServiceSettings::DefaultDomain))
+        return domain;
+    if (key == QLatin1String(ServiceSettings::ContentServerPattern))
+        return QStringLiteral("https://content.%1/");
+    if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
+        return QStringLiteral("https://connectivity.%1/").arg(domain);
+    return {};
+}
+
+} // namespace
+
+QJsonObject ServiceSettings::overrides()
+{
+    static const QJsonObject values = readOverrides();
+    return values;
+}
+
+QString ServiceSettings::value(const char* key)
+{
+    const QString name = QString::fromLatin1(key);
+    const QJsonValue overridden = overrides().value(name);
+    return overridden.isString() ? overridden.toString() : builtIn(name);
+}

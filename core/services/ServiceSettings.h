@@ -1,0 +1,27 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// Addresses of the maker's online services. Each has a built-in default; the JSON
+// object in the file named by QUORVEX_SERVICES_FILE overrides any of them (the
+// offline profile points them all at the local stand-in). Child processes inherit
+// the variable and so see the same addresses.
+class VELMO_LIB_EXPORT ServiceSettings
+{
+public:
+    ServiceSettings() = delete;
+
+    static constexpr const char* EnvironmentVariable = "QUORVEX_SERVICES_FILE";
+
+    // Keys.
+    static constexpr const char* DefaultDomain = "defaultDomain";         // service domain without config.json
+    static constexpr const char* ContentServerPattern = "contentServer";  // "%1" is the service domain
+    static constexpr const char* ConnectivityCheckUrl = "connectivityCheck";
+
+    static QString value(const char* key);
+    // The overrides read from the settings file (empty without one).
+    static QJsonObject overrides();
+};

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the programs and the tests need.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache mold pkg-config git
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-websockets-dev
+  qt6-multimedia-dev qt6-pdf-dev qt6-httpserver-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-l10n-tools qt6-5compat-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-ibase
+  libgl-dev libxkbcommon-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qml6-module-qtquick-dialogs qml6-module-qtwebengine qml6-module-qtwebchannel
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
+  # libraries
+  libssl-dev libsqlite3-dev libarchive-dev zlib1g-dev
+  firebird-dev firebird3.0-server-core firebird3.0-utils
+  liblucene++-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
+  libx11-dev libxcomposite-dev libxi-dev libxfixes-dev libxcb1-dev libxcb-randr0-dev
+  libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
+  libspdlog-dev libfmt-dev nlohmann-json3-dev libwebsocketpp-dev libasio-dev rapidjson-dev
+  # outside programs and test peers
+  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full unzip zip tar
+  xvfb xauth python3 ffmpeg
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "setup: installing ${#missing[@]} package(s): ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,50 @@
+#include "tests/support/StandinServer.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+StandinServer::~StandinServer()
+{
+    stop();
+}
+
+bool StandinServer::start(const QString& dataDir, QString* errorText, int timeoutMs)
+{
+    m_dataDir = dataDir;
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QStringLiteral("/usr/bin/python3"),
+                    {qEnvironmentVariable("QUORVEX_STANDIN"), QStringLiteral("--data-dir"), dataDir});
+    const QDeadlineTimer deadline(timeoutMs);
+    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
+    QByteArray output;
+    while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
+        m_process.waitForReadyRead(100);
+        output += m_process.readAllStandardOutput();
+        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
+        if (match.hasMatch()) {
+            m_port = quint16(match.captured(1).toUInt());
+            return true;
+        }
+    }
+    if (errorText)
+        *errorText = QStringLiteral("stand-in did not start: ") + QString::fromUtf8(m_process.readAllStandardError());
+    stop();
+    return false;
+}
+
+void StandinServer::stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    m_port = 0;
+}
+
+QUrl StandinServer::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+// The local stand-in of the maker's services, started for one test and stopped
+// with it (also when the test fails).
+class StandinServer
+{
+public:
+    StandinServer() = default;
+    ~StandinServer();
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+    // Starts the server with its data (keys, certificates) in dataDir; false with
+    // errorText filled when it did not report its port within the time-out.
+    bool start(const QString& dataDir, QString* errorText = nullptr, int timeoutMs = 30000);
+    void stop();
+
+    quint16 port() const { return m_port; }
+    // http://127.0.0.1:<port>/ followed by the path (without leading slash).
+    QUrl url(const QString& path = QString()) const;
+    QString dataDir() const { return m_dataDir; }
+
+private:
+    QProcess m_process;
+    QString m_dataDir;
+    quint16 m_port = 0;
+};

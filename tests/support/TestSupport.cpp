@@ -1,0 +1,47 @@
+#include "tests/support/TestSupport.h"
+
+#include <QProcess>
+
+namespace TestSupport {
+
+QString binDir()
+{
+    return qEnvironmentVariable("QUORVEX_BIN_DIR");
+}
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("QUORVEX_SOURCE_DIR");
+}
+
+QString fixture(const QString& name)
+{
+    return sourceDir() + QLatin1String("/tests/fixtures/") + name;
+}
+
+QProcessEnvironment programEnvironment(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    return environment;
+}
+
+int runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               int timeoutMs, QByteArray* standardError)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs))
+        return -1;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    if (standardError)
+        *standardError = process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace TestSupport

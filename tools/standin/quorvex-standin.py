@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Local stand-in for the maker's online services.
+
+Serves, on 127.0.0.1 only:
+  GET  /                      connectivity check ("OK")
+  GET  /domain_info.json      start-up configuration document (also under /<domain>/)
+  GET  /ip                    public-IP look-up answer {"ip": ..., "ciso2": ...}
+  POST /tsa                   RFC 3161 time-stamp authority (application/timestamp-query),
+                              answered by "openssl ts -reply" with a CA and a TSA
+                              certificate made on first start in the data folder
+  GET  /tsa/ca.pem, /tsa/tsa.pem   the authority's certificates
+
+The port is chosen by the system unless --port is given; the first line on
+standard output is "quorvex-standin listening on http://127.0.0.1:<port>/", and
+--port-file receives the port number as well.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+OPENSSL = "/usr/bin/openssl"
+MAX_QUERY_BYTES = 64 * 1024
+
+TSA_CONFIG = """\
+[ tsa ]
+default_tsa = standin_tsa
+
+[ standin_tsa ]
+dir = {data}
+serial = $dir/tsa-serial
+crypto_device = builtin
+signer_cert = $dir/tsa.pem
+certs = $dir/ca.pem
+signer_key = $dir/tsa.key
+signer_digest = sha256
+default_policy = 1.3.6.1.4.1.58213.1.1
+other_policies = 1.3.6.1.4.1.58213.1.2
+digests = sha1, sha256, sha384, sha512, sha3-256
+accuracy = secs:1, millisecs:0, microsecs:0
+clock_precision_digits = 3
+ordering = yes
+tsa_name = yes
+ess_cert_id_chain = no
+ess_cert_id_alg = sha256
+"""
+
+
+def run(args, **kwargs):
+    return subprocess.run(args, check=True, capture_output=True, **kwargs)
+
+
+def ensure_authority(data):
+    """Makes the CA and the TSA certificate once; later starts reuse them."""
+    os.makedirs(data, exist_ok=True)
+    ca_key, ca_pem = os.path.join(data, "ca.key"), os.path.join(data, "ca.pem")
+    tsa_key, tsa_pem = os.path.join(data, "tsa.key"), os.path.join(data, "tsa.pem")
+    if not (os.path.exists(ca_pem) and os.path.exists(tsa_pem)):
+        run([OPENSSL, "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key,
+             "-out", ca_pem, "-days", "3650", "-subj", "/O=Quorvex Stand-in/CN=Quorvex Stand-in Root CA",
+             "-addext", "basicConstraints=critical,CA:TRUE",
+             "-addext", "keyUsage=critical,keyCertSign,cRLSign"])
+        csr = os.path.join(data, "tsa.csr")
+        run([OPENSSL, "req", "-newkey", "rsa:2048", "-nodes", "-keyout", tsa_key, "-out", csr,
+             "-subj", "/O=Quorvex Stand-in/CN=Quorvex Stand-in TSA"])
+        ext = os.path.join(data, "tsa.ext")
+        with open(ext, "w") as f:
+            f.write("basicConstraints=CA:FALSE\n"
+                    "keyUsage=critical,digitalSignature,nonRepudiation\n"
+                    "extendedKeyUsage=critical,timeStamping\n")
+        run([OPENSSL, "x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key,
+             "-CAcreateserial", "-out", tsa_pem, "-days", "3650", "-extfile", ext])
+        os.remove(csr)
+    serial = os.path.join(data, "tsa-serial")
+    if not os.path.exists(serial):
+        with open(serial, "w") as f:
+            f.write("01\n")
+    config = os.path.join(data, "tsa.cnf")
+    with open(config, "w") as f:
+        f.write(TSA_CONFIG.format(data=data))
+    return config
+
+
+class StandIn(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, address, data):
+        super().__init__(address, Handler)
+        self.data = data
+        self.tsa_config = ensure_authority(data)
+        self.tsa_lock = threading.Lock()
+
+    def base(self):
+        return "http://127.0.0.1:%d/" % self.server_address[1]
+
+    def domain_info(self):
+        base = self.base()
+        return {
+            "app_title": "Quorvex",
+            "app_logo": "data:image/svg+xml;base64,PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSIxNiIgaGVpZ2h0PSIxNiIvPg==",
+            "www_page": base + "www/",
+            "myportal_page": base + "portal/",
+            "content": base + "content/",
+            "telemetry": base + "telemetry",
+            "support_page": base + "support/",
+            "reports": base + "reports/",
+            "timestamp": base + "timestamp/",
+            "casereportcreation": base + "reports/case",
+            "whois_page": base + "whois/",
+            "loadingintro": base + "loading/",
+            "guide_acqend_page": base + "acqend/",
+            "evidencereportcreation": base + "reports/evidence",
+            "ip": [base + "ip"],
+        }
+
+    def time_stamp(self, query):
+        with tempfile.TemporaryDirectory() as work:
+            query_path = os.path.join(work, "query.tsq")
+            reply_path = os.path.join(work, "reply.tsr")
+            with open(query_path, "wb") as f:
+                f.write(query)
+            with self.tsa_lock:  # the serial file is shared
+                run([OPENSSL, "ts", "-reply", "-config", self.tsa_config, "-queryfile", query_path,
+                     "-out", reply_path])
+            with open(reply_path, "rb") as f:
+                return f.read()
+
+
+class Handler(BaseHTTPRequestHandler):
+    server_version = "QuorvexStandIn/1"
+
+    def log_message(self, fmt, *args):
+        sys.stderr.write("standin: " + (fmt % args) + "\n")
+
+    def reply(self, status, body, content_type):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def reply_json(self, value, status=200):
+        self.reply(status, json.dumps(value, indent=2).encode(), "application/json")
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        if path == "/":
+            self.reply(200, b"OK", "text/plain")
+        elif path == "/domain_info.json" or (path.endswith("/domain_info.json") and path.count("/") == 2):
+            self.reply_json(self.server.domain_info())
+        elif path == "/ip":
+            self.reply_json({"ip": "127.0.0.1", "ciso2": "ZZ", "country": "Loopback"})
+        elif path in ("/tsa/ca.pem", "/tsa/tsa.pem"):
+            with open(os.path.join(self.server.data, os.path.basename(path)), "rb") as f:
+                self.reply(200, f.read(), "application/x-pem-file")
+        else:
+            self.reply_json({"error": "not found"}, 404)
+
+    def do_POST(self):
+        path = self.path.split("?", 1)[0]
+        length = int(self.headers.get("Content-Length") or 0)
+        if length < 0 or length > MAX_QUERY_BYTES:
+            self.reply_json({"error": "request too large"}, 413)
+            return
+        body = self.rfile.read(length)
+        if path == "/tsa":
+            if self.headers.get("Content-Type", "").split(";")[0].strip() != "application/timestamp-query":
+                self.reply_json({"error": "expected application/timestamp-query"}, 415)
+                return
+            try:
+                answer = self.server.time_stamp(body)
+            except subprocess.CalledProcessError as error:
+                self.log_message("time-stamp request refused: %s", error.stderr.decode(errors="replace").strip())
+                self.reply_json({"error": "bad time-stamp query"}, 400)
+                return
+            self.reply(200, answer, "application/timestamp-reply")
+        else:
+            self.reply_json({"error": "not found"}, 404)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--data-dir", required=True, help="folder of the authority's keys and certificates")
+    parser.add_argument("--port-file")
+    args = parser.parse_args()
+
+    server = StandIn(("127.0.0.1", args.port), os.path.abspath(args.data_dir))
+    port = server.server_address[1]
+    if args.port_file:
+        with open(args.port_file, "w") as f:
+            f.write("%d\n" % port)
+    print("quorvex-standin listening on http://127.0.0.1:%d/" % port, flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.server_close()
+
+
+if __name__ == "__main__":
+    main()
