@@ -74,3 +74,10 @@ function(quorvex_add_bench name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench EXCLUDE_FROM_ALL ON)
   add_dependencies(quorvex-benchmarks bench-${name})
 endfunction()
+
+# Adds every .cpp and .h of the calling area folder to the target, so that an
+# area gains files without editing its CMakeLists.txt.
+function(quorvex_area_sources target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  target_sources(${target} PRIVATE ${sources})
+endfunction()

@@ -1,0 +1,84 @@
+#include "core/sealing/ActionAudit.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression& idPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(?:^|[/\\\\])([CAE]-[0-9]{8}-[0-9]{9}UTC)"));
+    return pattern;
+}
+
+// A dangling symbolic link counts as existing.
+bool present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+void ActionAudit::write(const QString& event, QJsonObject details)
+{
+    details.insert(QStringLiteral("event"), event);
+    details.insert(QStringLiteral("utc"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    details.insert(QStringLiteral("pid"), QCoreApplication::applicationPid());
+    qInfo().noquote() << QStringLiteral("ActionAudit")
+                      << QString::fromUtf8(QJsonDocument(details).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject ActionAudit::ids(const QString& path)
+{
+    QJsonObject found;
+    QRegularExpressionMatchIterator matches = idPattern().globalMatch(path);
+    while (matches.hasNext()) {
+        const QString id = matches.next().captured(1);
+        const QChar kind = id.at(0);
+        found.insert(kind == QLatin1Char('C')   ? QStringLiteral("caseId")
+                     : kind == QLatin1Char('A') ? QStringLiteral("acquisitionId")
+                                                : QStringLiteral("evidenceId"),
+                     id);
+    }
+    return found;
+}
+
+bool ActionAudit::remove(const QString& path, const QString& reason, bool recursive, const QString& origin)
+{
+    QJsonObject details = ids(path);
+    details.insert(QStringLiteral("origin"), origin);
+    details.insert(QStringLiteral("reason"), reason);
+    details.insert(QStringLiteral("artifact"), QFileInfo(path).fileName());
+    details.insert(QStringLiteral("recursive"), recursive);
+    const bool existed = present(path);
+    details.insert(QStringLiteral("existed"), existed);
+
+    if (existed && recursive) {
+        QJsonArray contained;
+        const QStringList names =
+            QDir(path).entryList({QStringLiteral("A-*")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                 QDir::Unsorted);
+        for (const QString& name : names) {
+            const QString id = ids(name).value(QStringLiteral("acquisitionId")).toString();
+            if (!id.isEmpty() && !contained.contains(id))
+                contained.append(id);
+        }
+        details.insert(QStringLiteral("containedAcquisitions"), contained);
+    }
+    write(QStringLiteral("storage_remove_requested"), details);
+
+    const bool removed = recursive ? QDir(path).removeRecursively() : QFile::remove(path);
+
+    details.insert(QStringLiteral("result"), removed   ? QStringLiteral("removed")
+                                             : existed ? QStringLiteral("failed")
+                                                       : QStringLiteral("absent"));
+    details.insert(QStringLiteral("remaining"), present(path));
+    write(QStringLiteral("storage_remove_finished"), details);
+    return removed;
+}
