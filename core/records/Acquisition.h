@@ -19,6 +19,8 @@ class Password;
 class VELMO_LIB_EXPORT Acquisition : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("core/records/FileInfo.h")
+    Q_MOC_INCLUDE("core/security/Password.h")
     Q_PROPERTY(QString uid READ uid WRITE setUid NOTIFY uidChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY commentChanged)

@@ -16,6 +16,7 @@ class FileInfo;
 class VELMO_LIB_EXPORT Evidence : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("core/records/FileInfo.h")
     Q_PROPERTY(QString uid READ uid WRITE setUid NOTIFY uidChanged)
     Q_PROPERTY(QString mail READ mail WRITE setMail NOTIFY mailChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle WRITE setPageTitle NOTIFY pageTitleChanged)
