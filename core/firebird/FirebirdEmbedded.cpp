@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -72,10 +71,11 @@ bool FirebirdEmbedded::prepare()
         return preparedOk;
     prepared = true;
 
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath() + QStringLiteral("/quorvex-%1").arg(::getuid());
-    const QString root = base + QStringLiteral("/quorvex-firebird");
+    // A folder of this user's own: the runtime folder, else one in the temporary folder.
+    const QString runtime = environmentText("XDG_RUNTIME_DIR");
+    const QString root = !runtime.isEmpty() && QFileInfo(runtime).isWritable()
+                             ? runtime + QStringLiteral("/quorvex-firebird")
+                             : QDir::tempPath() + QStringLiteral("/quorvex-firebird-%1").arg(::getuid());
 
     if (environmentText("FIREBIRD").isEmpty()) {
         const QString install = installRoot();
@@ -88,7 +88,9 @@ bool FirebirdEmbedded::prepare()
         const QByteArray config = "Providers = Engine12\n"
                                   "ServerMode = Super\n"
                                   "UdfAccess = None\n";
-        if (!QDir().mkpath(root) || !writeIfDifferent(root + QStringLiteral("/firebird.conf"), config)) {
+        if (!QDir().mkpath(root) || QFileInfo(root).ownerId() != ::getuid() ||
+            !QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+            !writeIfDifferent(root + QStringLiteral("/firebird.conf"), config)) {
             lastPrepareError = QStringLiteral("unable to write the Firebird configuration in %1").arg(root);
             return false;
         }
