@@ -29,7 +29,7 @@ QDateTime utcFromMilliseconds(const QVariant& value)
     qint64 milliseconds = value.toLongLong(&ok);
     if (!ok)
         milliseconds = 0;
-    return QDateTime::fromMSecsSinceEpoch(milliseconds, QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
 } // namespace

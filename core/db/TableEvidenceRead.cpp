@@ -42,7 +42,7 @@ Evidence* TableEvidence::evidenceFromRow(const QSqlQuery& query, QSqlDatabase& d
     qint64 milliseconds = textOf(query, TimeStamp_UTC).toLongLong(&converted);
     if (!converted)
         milliseconds = 0;
-    evidence->setTimeStamp(QDateTime::fromMSecsSinceEpoch(milliseconds, QTimeZone::utc()));
+    evidence->setTimeStamp(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
     evidence->setURL(textOf(query, URL));
     evidence->setFilePath(textOf(query, FilePath));
     evidence->setFileName(textOf(query, FileName));

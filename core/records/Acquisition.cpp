@@ -386,13 +386,13 @@ QString Acquisition::endedAtString() const
 
 void Acquisition::setStartedAtString(const QString& milliseconds)
 {
-    m_startedAt = QDateTime::fromMSecsSinceEpoch(milliseconds.toLongLong(), QTimeZone::utc());
+    m_startedAt = QDateTime::fromMSecsSinceEpoch(milliseconds.toLongLong(), Qt::UTC);
     emit startedAtChanged();
 }
 
 void Acquisition::setEndedAtString(const QString& milliseconds)
 {
-    m_endedAt = QDateTime::fromMSecsSinceEpoch(milliseconds.toLongLong(), QTimeZone::utc());
+    m_endedAt = QDateTime::fromMSecsSinceEpoch(milliseconds.toLongLong(), Qt::UTC);
     emit endedAtChanged();
 }
 

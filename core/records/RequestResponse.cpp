@@ -67,7 +67,7 @@ void RequestResponse::setRequestTimeStamp(qint64 milliseconds)
     if (m_requestTimeStamp == milliseconds)
         return;
     m_requestTimeStamp = milliseconds;
-    requestDateTime = QDateTime::fromMSecsSinceEpoch(milliseconds, QTimeZone::utc());
+    requestDateTime = QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
     m_requestTimeStampGUI = TimeStamp::ForGUIUTC(requestDateTime, false);
     emit requestTimeStampChanged();
 }
