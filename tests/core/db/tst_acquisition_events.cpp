@@ -329,17 +329,21 @@ private slots:
             QCOMPARE(preview.result.errorText, AcquisitionDatabase::UnavailableStoreMessage);
             QVERIFY(preview.data.isEmpty());
         }
-        m_database->Close();
-        const auto chunk = m_database->readRequestResponseBodyChunk({}, 0, 10);
-        QCOMPARE(int(chunk.result.code), 2);
-        QCOMPARE(chunk.result.errorText, AcquisitionDatabase::UnavailableStoreMessage);
-
         // A record that is not free to hand over is rejected and deleted later.
         QObject owner;
         QPointer<RequestResponse> owned = new RequestResponse(1, "", 0, 0, "GET", QUrl("https://example.org"), QUrl(),
                                                               QUrl(), 0, 0, "", "", &owner);
         m_database->AddRequestResponse(owned);
         QTRY_VERIFY(owned.isNull());
+
+        m_database->Close();
+        const auto chunk = m_database->readRequestResponseBodyChunk({}, 0, 10);
+        QCOMPARE(int(chunk.result.code), 2);
+        QCOMPARE(chunk.result.errorText, AcquisitionDatabase::UnavailableStoreMessage);
+        QPointer<RequestResponse> free = new RequestResponse(2, "", 0, 0, "GET", QUrl("https://example.org"), QUrl(),
+                                                             QUrl(), 0, 0, "", "");
+        m_database->AddRequestResponse(free);
+        QTRY_VERIFY(free.isNull());
     }
 };
 
