@@ -381,6 +381,8 @@ QString Acquisition::startedAtString() const
 
 QString Acquisition::endedAtString() const
 {
+    if (!m_endedAt.isValid())
+        return {};
     return TimeStamp::ForGrid(m_endedAt);
 }
 
