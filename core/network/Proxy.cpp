@@ -151,6 +151,7 @@ void Proxy::retrievePublicIP(const QString& address)
     // A look-up that does not answer in time is aborted and counts as failed.
     auto* timeout = new QTimer(reply);
     timeout->setSingleShot(true);
+    timeout->setTimerType(Qt::PreciseTimer);
     connect(timeout, &QTimer::timeout, reply, [reply] {
         if (reply->isRunning())
             reply->abort();

@@ -10,6 +10,7 @@
 #include "core/records/SystemVars.h"
 #include "core/security/SimpleCrypt.h"
 
+#include <QElapsedTimer>
 #include <QHostInfo>
 #include <QNetworkProxy>
 #include <QSignalSpy>
@@ -206,6 +207,23 @@ private slots:
         QCOMPARE(proxy.publicIP(), publicIP);
         QCOMPARE(proxy.country(), country);
         QCOMPARE(proxy.locationData(), QString::fromUtf8(answer));
+    }
+
+    void lookupTimeoutCountsAsFailure()
+    {
+        m_server.setReply("/slow", {200, {}, true});
+        m_server.setReply("/fast", {200, R"({"ip":"198.51.100.1","ciso2":"DE"})", false});
+        SystemVars::GetInstance()->ipLookupServices = {m_server.url("/slow"), m_server.url("/fast")};
+        Proxy proxy;
+        QSignalSpy acquired(&proxy, &Proxy::exitNodeAcquired);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Public IP lookup failed.*OperationCanceledError"));
+        QElapsedTimer clock;
+        clock.start();
+        proxy.retrieveExitNode(1);
+        QVERIFY(acquired.wait(15000));
+        QVERIFY2(clock.elapsed() >= Proxy::LookupTimeoutMs - 100, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(acquired.first().first().toBool(), true);
+        QCOMPARE(proxy.publicIP(), QStringLiteral("198.51.100.1"));
     }
 
     void lookupAllFail()
