@@ -69,9 +69,10 @@ private:
         const Reply reply = m_replies.value(path, Reply{404, "not found", false});
         if (reply.hang)
             return;
-        QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Type: application/json\r\n"
-                            "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                            reply.body;
+        QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) +
+                            " X\r\nContent-Type: application/json\r\n"
+                            "Content-Length: " +
+                            QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
         socket->write(answer);
         socket->disconnectFromHost();
     }

@@ -67,11 +67,16 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("installed");
         QTest::addColumn<int>("expectedPort");
-        QTest::newRow("disabled, not forced") << false << false << "HTTP" << "3128" << false << 0;
-        QTest::newRow("disabled, forced") << false << true << "HTTP" << "3128" << true << 3128;
-        QTest::newRow("enabled socks") << true << false << "SOCKS" << "1080" << true << 1080;
-        QTest::newRow("port not a number") << true << false << "HTTP" << "abc" << true << 0;
-        QTest::newRow("port beyond 16 bits") << true << false << "HTTP" << "65537" << true << 1;
+        QTest::newRow("disabled, not forced") << false << false << "HTTP"
+                                              << "3128" << false << 0;
+        QTest::newRow("disabled, forced") << false << true << "HTTP"
+                                          << "3128" << true << 3128;
+        QTest::newRow("enabled socks") << true << false << "SOCKS"
+                                       << "1080" << true << 1080;
+        QTest::newRow("port not a number") << true << false << "HTTP"
+                                           << "abc" << true << 0;
+        QTest::newRow("port beyond 16 bits") << true << false << "HTTP"
+                                             << "65537" << true << 1;
     }
 
     void setProxy()
@@ -109,7 +114,8 @@ private slots:
 
     void getIPFromUrl()
     {
-        QCOMPARE(NetworkUtil::GetIPFromUrl(QUrl(QStringLiteral("http://127.0.0.1:8080/x"))), QStringLiteral("127.0.0.1"));
+        QCOMPARE(NetworkUtil::GetIPFromUrl(QUrl(QStringLiteral("http://127.0.0.1:8080/x"))),
+                 QStringLiteral("127.0.0.1"));
         const QString localhost = NetworkUtil::GetIPFromUrl(QUrl(QStringLiteral("https://user@LOCALHOST/path")));
         QVERIFY2(localhost == QLatin1String("127.0.0.1") || localhost == QLatin1String("::1"), qPrintable(localhost));
         QCOMPARE(NetworkUtil::GetIPFromUrl(QUrl(QStringLiteral("no-host/path"))), QString());
@@ -144,7 +150,8 @@ OUT
         qputenv("PATH", empty.path().toLocal8Bit());
         QCOMPARE(NetworkUtil::getNetworkParams(), QStringList());
 
-        writeScript(QStringLiteral("resolvectl"), "#!/bin/sh\necho 'Failed to get global data: Unit dbus-org.freedesktop.resolve1.service not found.' >&2\nexit 1\n");
+        writeScript(QStringLiteral("resolvectl"), "#!/bin/sh\necho 'Failed to get global data: Unit "
+                                                  "dbus-org.freedesktop.resolve1.service not found.' >&2\nexit 1\n");
         qputenv("PATH", m_dir.filePath(QStringLiteral("bin")).toLocal8Bit() + ":" + m_path);
         QCOMPARE(NetworkUtil::getNetworkParams(), QStringList());
     }

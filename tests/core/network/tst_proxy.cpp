@@ -90,10 +90,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("value");
-        QTest::newRow("HTTP") << "HTTP" << "HTTP" << int(QNetworkProxy::HttpProxy);
-        QTest::newRow("http lower case") << "http" << "SOCKS" << int(QNetworkProxy::Socks5Proxy);
-        QTest::newRow("SOCKS") << "SOCKS" << "SOCKS" << int(QNetworkProxy::Socks5Proxy);
-        QTest::newRow("empty") << "" << "SOCKS" << int(QNetworkProxy::Socks5Proxy);
+        QTest::newRow("HTTP") << "HTTP"
+                              << "HTTP" << int(QNetworkProxy::HttpProxy);
+        QTest::newRow("http lower case") << "http"
+                                         << "SOCKS" << int(QNetworkProxy::Socks5Proxy);
+        QTest::newRow("SOCKS") << "SOCKS"
+                               << "SOCKS" << int(QNetworkProxy::Socks5Proxy);
+        QTest::newRow("empty") << ""
+                               << "SOCKS" << int(QNetworkProxy::Socks5Proxy);
     }
 
     void type()
@@ -169,11 +173,14 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("publicIP");
         QTest::addColumn<QString>("country");
-        QTest::newRow("valid") << QByteArray(R"({"ip":"203.0.113.7","ciso2":"IT"})") << "203.0.113.7" << "IT";
+        QTest::newRow("valid") << QByteArray(R"({"ip":"203.0.113.7","ciso2":"IT"})") << "203.0.113.7"
+                               << "IT";
         QTest::newRow("IPv6 and three letters") << QByteArray(R"({"ip":"2001:db8::1","ciso2":"ITA"})") << "2001:db8::1"
                                                 << "ITA";
-        QTest::newRow("values not kept") << QByteArray(R"({"ip":"<b>x</b>","ciso2":"Italy!"})") << "" << "";
-        QTest::newRow("not JSON") << QByteArray("hello") << "" << "";
+        QTest::newRow("values not kept") << QByteArray(R"({"ip":"<b>x</b>","ciso2":"Italy!"})") << ""
+                                         << "";
+        QTest::newRow("not JSON") << QByteArray("hello") << ""
+                                  << "";
     }
 
     void lookupTriesServicesInOrder()
@@ -189,10 +196,12 @@ private slots:
 
         Proxy proxy;
         QSignalSpy acquired(&proxy, &Proxy::exitNodeAcquired);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Public IP lookup failed; host=127.0.0.1 networkError=InternalServerError"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Public IP lookup failed; host=127.0.0.1 networkError=ContentNotFoundError"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("Public IP lookup failed; host=127.0.0.1 networkError=InternalServerError"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("Public IP lookup failed; host=127.0.0.1 networkError=ContentNotFoundError"));
         proxy.retrieveExitNode(1);
         QCOMPARE(proxy.publicIP(), QStringLiteral("ACQUIRING..."));
         QVERIFY(acquired.wait(15000));
@@ -252,7 +261,8 @@ private slots:
         StandinServer standin;
         QVERIFY2(standin.start(standinData.path(), &error), qPrintable(error));
 
-        SystemVars::GetInstance()->ipLookupServices = {QStringLiteral("http://%1:%2/ip").arg(FixtureHost).arg(standin.port())};
+        SystemVars::GetInstance()->ipLookupServices = {
+            QStringLiteral("http://%1:%2/ip").arg(FixtureHost).arg(standin.port())};
         Proxy route(QStringLiteral("127.0.0.1"), QString::number(tinyproxy.port()));
         route.setType(QStringLiteral("HTTP"));
         NetworkUtil::SetProxy(&route, false);
@@ -264,7 +274,8 @@ private slots:
         QCOMPARE(route.publicIP(), QStringLiteral("127.0.0.1"));
         QCOMPARE(route.country(), QStringLiteral("ZZ"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            tinyproxy.log().contains(QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(standin.port()).toUtf8()),
+            tinyproxy.log().contains(
+                QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(standin.port()).toUtf8()),
             5000);
     }
 };

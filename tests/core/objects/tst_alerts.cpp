@@ -64,15 +64,16 @@ private slots:
         constexpr int PerThread = 200;
         Alerts alerts;
         std::atomic<int> changed{0};
-        connect(&alerts, &Alerts::alertsChanged, &alerts, [&changed] { ++changed; }, Qt::DirectConnection);
+        connect(
+            &alerts, &Alerts::alertsChanged, &alerts, [&changed] { ++changed; }, Qt::DirectConnection);
         std::atomic<int> reads{0};
 
         std::vector<std::unique_ptr<QThread>> threads;
         for (int t = 0; t < Threads; ++t) {
             threads.emplace_back(QThread::create([&alerts, &reads, t] {
                 for (int i = 0; i < PerThread; ++i) {
-                    auto* alert = new Alert(QString::number(i), QStringLiteral("alert"), QString::number(t),
-                                            QStringLiteral("d"));
+                    auto* alert =
+                        new Alert(QString::number(i), QStringLiteral("alert"), QString::number(t), QStringLiteral("d"));
                     alert->moveToThread(alerts.thread());
                     alerts.add(alert, QStringLiteral("title %1").arg(t), QStringLiteral("text %1").arg(t));
                     reads += int(alerts.alerts().size() > 0);

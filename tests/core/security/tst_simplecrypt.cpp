@@ -25,7 +25,8 @@ private slots:
             {"1 byte", "a"},
             {"8 bytes", "abcdefgh"},
             {"non-ASCII", QStringLiteral("pässwörd ✓")},
-            {"10 KB varied", [] {
+            {"10 KB varied",
+             [] {
                  QString text;
                  for (int i = 0; text.size() < 10240; ++i)
                      text += QString::number(i * 7919, 36);
@@ -229,7 +230,9 @@ private slots:
         QCOMPARE(restoredChanged.count(), 0);
 
         QTest::ignoreMessage(QtWarningMsg, "Invalid version or not a cyphertext.");
-        restored.setEncryptedPassword(QString::fromLatin1(QByteArray("\x07" "abcdef").toBase64()));
+        restored.setEncryptedPassword(QString::fromLatin1(QByteArray("\x07"
+                                                                     "abcdef")
+                                                              .toBase64()));
         QCOMPARE(restored.plainPassword(), QString());
     }
 };

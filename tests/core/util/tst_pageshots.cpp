@@ -91,9 +91,10 @@ private slots:
             const int count = pageCount(document);
             QVERIFY(count >= 1);
             pages += count;
-            const QString info = pdfInfo(document, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                    QString::number(count)});
-            const int a4Pages = int(info.count(QRegularExpression(QStringLiteral("size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
+            const QString info = pdfInfo(
+                document, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(count)});
+            const int a4Pages = int(info.count(
+                QRegularExpression(QStringLiteral("size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
             QCOMPARE(a4Pages, count);
         }
         // 40x4 images scaled to the page width are 59.5 pt tall each, stacked
@@ -124,8 +125,10 @@ private slots:
         broken.write("not a png");
         broken.close();
         QStringList documents;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot append pageshot to PDF:.*zz-Pageshot.png")));
-        QVERIFY(!Util::splitPageshots(dir.filePath(QStringLiteral("e")), dir.filePath(QStringLiteral("e/PDF/x")), documents));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Cannot append pageshot to PDF:.*zz-Pageshot.png")));
+        QVERIFY(!Util::splitPageshots(dir.filePath(QStringLiteral("e")), dir.filePath(QStringLiteral("e/PDF/x")),
+                                      documents));
         QVERIFY(documents.isEmpty());
     }
 

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(Util::findObjectById(QStringLiteral("A"), list), nullptr);
         QCOMPARE(Util::findObjectById(QStringLiteral("p"), list), proxy);
         QCOMPARE(Util::findObjectByName(QStringLiteral("work"), list), nullptr);
-        QCOMPARE(Util::findObjectByName(QStringLiteral("Work")  , list)->id(), QStringLiteral("b"));
+        QCOMPARE(Util::findObjectByName(QStringLiteral("Work"), list)->id(), QStringLiteral("b"));
         QCOMPARE(Util::hasDuplicate(list, QStringLiteral("HOME"))->id(), QStringLiteral("a"));
         QCOMPARE(Util::hasDuplicate(list, QStringLiteral("home ")), nullptr);
         QCOMPARE(Util::hasDuplicate(list, QStringLiteral("route")), proxy);
@@ -218,13 +218,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("domain");
         QTest::addColumn<QString>("url");
-        QTest::newRow("user, capitals, port") << "https://user:pw@WWW.Example.COM:8443/a?b#c" << "www.example.com"
+        QTest::newRow("user, capitals, port") << "https://user:pw@WWW.Example.COM:8443/a?b#c"
+                                              << "www.example.com"
                                               << "https://user:pw@WWW.Example.COM:8443/a?b#c";
-        QTest::newRow("host and path without scheme") << "example.com/path" << "" << "https://example.com/path";
-        QTest::newRow("bare host between spaces") << "  example.org " << "" << "https://example.org";
-        QTest::newRow("mail address") << "someone@example.org" << "" << "https://someone@example.org";
-        QTest::newRow("scheme with spaces") << "ftp://host/x " << "host" << "ftp://host/x";
-        QTest::newRow("scheme after a space") << " ftp://host/x" << "" << "ftp://host/x";
+        QTest::newRow("host and path without scheme") << "example.com/path"
+                                                      << ""
+                                                      << "https://example.com/path";
+        QTest::newRow("bare host between spaces") << "  example.org "
+                                                  << ""
+                                                  << "https://example.org";
+        QTest::newRow("mail address") << "someone@example.org"
+                                      << ""
+                                      << "https://someone@example.org";
+        QTest::newRow("scheme with spaces") << "ftp://host/x "
+                                            << "host"
+                                            << "ftp://host/x";
+        QTest::newRow("scheme after a space") << " ftp://host/x"
+                                              << ""
+                                              << "ftp://host/x";
     }
 
     void addresses()
