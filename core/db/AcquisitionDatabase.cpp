@@ -134,8 +134,7 @@ bool AcquisitionDatabase::open(const QString& path, bool readOnly)
         failOpening(path, error);
         return false;
     }
-    // The traffic table of the mode is attached here once the traffic store
-    // offers it; until then every traffic operation answers "unavailable".
+    attachTrafficTable();
     return true;
 }
 
@@ -191,7 +190,9 @@ void AcquisitionDatabase::Close()
 {
     if (m_closed.loadAcquire())
         return;
-    if (m_database.isValid() && m_database.ownerThread() != QThread::currentThread()) {
+    QThread* trafficThread = trafficTableThread();
+    if ((m_database.isValid() && m_database.ownerThread() != QThread::currentThread())
+        || (trafficThread && trafficThread != QThread::currentThread())) {
         m_lastError = QStringLiteral("acquisition database closed from a non-owner thread");
         qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::Close" << m_lastError;
         return;
@@ -199,6 +200,7 @@ void AcquisitionDatabase::Close()
     {
         QMutexLocker locker(&m_trafficLock);
         m_ready.storeRelease(false);
+        releaseTrafficTable();
     }
     QString name;
     QString error;

@@ -322,13 +322,14 @@ private slots:
 
     void trafficWithoutStore()
     {
-        for (AcquisitionDatabase* database : {m_database.data()}) {
-            QCOMPARE(int(database->beginRequestResponseBody({}, 10, "stream").code),
-                     int(RequestResponseBodyStore::Result::Code::Unavailable));
-            const auto preview = database->previewLinkedRequestResponseBody(1, RequestResponseBodyStore::Direction::Response, 10);
-            QCOMPARE(preview.result.errorText, AcquisitionDatabase::UnavailableStoreMessage);
-            QVERIFY(preview.data.isEmpty());
-        }
+        // Mode 0: the traffic table has no store.
+        QCOMPARE(int(m_database->beginRequestResponseBody({}, 10, "stream").code),
+                 int(RequestResponseBodyStore::Result::Code::Unavailable));
+        const auto preview =
+            m_database->previewLinkedRequestResponseBody(1, RequestResponseBodyStore::Direction::Response, 10);
+        QCOMPARE(int(preview.result.code), 2);
+        QVERIFY(preview.data.isEmpty());
+
         // A record that is not free to hand over is rejected and deleted later.
         QObject owner;
         QPointer<RequestResponse> owned = new RequestResponse(1, "", 0, 0, "GET", QUrl("https://example.org"), QUrl(),
