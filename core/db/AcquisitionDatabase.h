@@ -74,8 +74,9 @@ public:
     // row, in one transaction. On failure neither row remains, the event keeps
     // the id it had, and lastError() tells why.
     bool AddEvent(Event* event, const QSharedPointer<SessionInfo>& session, const QString& sourceAddress);
-    void AddChainOfCustody(Event* event, const QString& sourceAddress);
-    void AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session);
+    // Each in a transaction of its own; true when the row was committed.
+    bool AddChainOfCustody(Event* event, const QString& sourceAddress);
+    bool AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session);
     void AddHistory(Event* event);
     bool DiscardFailedVideoEvidence(const QString& evidenceId);
     bool DiscardFailedDownloadEvidence(const QString& evidenceId);

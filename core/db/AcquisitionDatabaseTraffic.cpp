@@ -97,11 +97,11 @@ template <typename Wrapped> Wrapped unavailableWith()
 
 // Runs the call on the traffic table under the traffic lock, or answers the
 // unavailable value when the database is not ready or has no table.
-#define FORWARD_TO_TRAFFIC_TABLE(unavailableValue, call)                                                             \
-    QMutexLocker locker(&m_trafficLock);                                                                              \
-    if (!isReady() || !m_trafficTable)                                                                                \
-        return unavailableValue;                                                                                      \
-    return m_trafficTable->call;
+#define FORWARD_TO_TRAFFIC_TABLE(unavailableValue, call)                                                               \
+    QMutexLocker locker(&m_trafficLock);                                                                               \
+    if (!isReady() || !m_trafficTable)                                                                                 \
+        return unavailableValue;                                                                                       \
+    return m_trafficTable->call
 
 void AcquisitionDatabase::attachTrafficTable()
 {
@@ -127,32 +127,32 @@ void AcquisitionDatabase::releaseTrafficTable()
 AcquisitionDatabase::BodyResult AcquisitionDatabase::beginRequestResponseBody(const BodyKey& key, qint64 expectedSize,
                                                                               const QString& delivery)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), beginRequestResponseBody(key, expectedSize, delivery))
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), beginRequestResponseBody(key, expectedSize, delivery));
 }
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::appendRequestResponseBodyChunk(const BodyKey& key,
-                                                                                    qint64 sequence, qint64 offset,
+AcquisitionDatabase::BodyResult AcquisitionDatabase::appendRequestResponseBodyChunk(const BodyKey& key, qint64 sequence,
+                                                                                    qint64 offset,
                                                                                     const QByteArray& bytes)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), appendRequestResponseBodyChunk(key, sequence, offset, bytes))
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), appendRequestResponseBodyChunk(key, sequence, offset, bytes));
 }
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::finishRequestResponseBody(
-    const BodyKey& key, RequestResponseBodyStore::State finalState, qint64 size, const QByteArray& sha256,
-    const QString& errorText)
+AcquisitionDatabase::BodyResult
+AcquisitionDatabase::finishRequestResponseBody(const BodyKey& key, RequestResponseBodyStore::State finalState,
+                                               qint64 size, const QByteArray& sha256, const QString& errorText)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), finishRequestResponseBody(key, finalState, size, sha256, errorText))
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), finishRequestResponseBody(key, finalState, size, sha256, errorText));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::flushRequestResponseBodies()
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), flushRequestResponseBodies())
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), flushRequestResponseBodies());
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::linkRequestResponseBody(qint64 requestResponseId,
                                                                              const BodyKey& key)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), linkRequestResponseBody(requestResponseId, key))
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), linkRequestResponseBody(requestResponseId, key));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::linkLatestRequestResponseBodies(qint64 requestResponseId,
@@ -160,48 +160,49 @@ AcquisitionDatabase::BodyResult AcquisitionDatabase::linkLatestRequestResponseBo
                                                                                      qint64 redirectIndex)
 {
     FORWARD_TO_TRAFFIC_TABLE(unavailable(),
-                             linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex))
+                             linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex));
 }
 
 AcquisitionDatabase::BodyInfoResult AcquisitionDatabase::requestResponseBodyInfo(const BodyKey& key)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<BodyInfoResult>(), requestResponseBodyInfo(key))
+    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<BodyInfoResult>(), requestResponseBodyInfo(key));
 }
 
 AcquisitionDatabase::ReadChunkResult AcquisitionDatabase::readRequestResponseBodyChunk(const BodyKey& key,
                                                                                        qint64 offset, qint64 maxBytes)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<ReadChunkResult>(), readRequestResponseBodyChunk(key, offset, maxBytes))
+    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<ReadChunkResult>(), readRequestResponseBodyChunk(key, offset, maxBytes));
 }
 
 AcquisitionDatabase::PreviewResult AcquisitionDatabase::previewRequestResponseBody(const BodyKey& key, qint64 limit)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<PreviewResult>(), previewRequestResponseBody(key, limit))
+    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<PreviewResult>(), previewRequestResponseBody(key, limit));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::exportRequestResponseBody(const BodyKey& key,
                                                                                const QString& targetPath)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportRequestResponseBody(key, targetPath))
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportRequestResponseBody(key, targetPath));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::streamLinkedRequestResponseBody(
     qint64 requestResponseId, RequestResponseBodyStore::Direction direction, const ChunkConsumer& consumer)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), streamLinkedRequestResponseBody(requestResponseId, direction, consumer))
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), streamLinkedRequestResponseBody(requestResponseId, direction, consumer));
 }
 
-AcquisitionDatabase::PreviewResult AcquisitionDatabase::previewLinkedRequestResponseBody(
-    qint64 requestResponseId, RequestResponseBodyStore::Direction direction, qint64 limit)
+AcquisitionDatabase::PreviewResult
+AcquisitionDatabase::previewLinkedRequestResponseBody(qint64 requestResponseId,
+                                                      RequestResponseBodyStore::Direction direction, qint64 limit)
 {
     FORWARD_TO_TRAFFIC_TABLE(unavailableWith<PreviewResult>(),
-                             previewLinkedRequestResponseBody(requestResponseId, direction, limit))
+                             previewLinkedRequestResponseBody(requestResponseId, direction, limit));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::exportLinkedRequestResponseBody(
     qint64 requestResponseId, RequestResponseBodyStore::Direction direction, const QString& targetPath)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportLinkedRequestResponseBody(requestResponseId, direction, targetPath))
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportLinkedRequestResponseBody(requestResponseId, direction, targetPath));
 }
 
 void AcquisitionDatabase::AddRequestResponse(RequestResponse* record)
@@ -215,8 +216,9 @@ void AcquisitionDatabase::AddRequestResponse(RequestResponse* record)
         object->deleteLater();
         return;
     }
+    // A record that another object owns is never taken over, whatever its thread.
     QThread* tableThread = m_trafficTable->thread();
-    if (object->thread() != tableThread) {
+    if (object->parent() || object->thread() != tableThread) {
         if (object->parent() || object->thread() != QThread::currentThread()) {
             qCCritical(acquisitionDbLog)
                 << "AcquisitionDatabase::AddRequestResponse rejected a request from a foreign owner thread";

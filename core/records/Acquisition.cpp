@@ -43,8 +43,7 @@ Acquisition::Acquisition(QObject* parent)
     : QObject(parent), m_uid(TimeStamp::ForFileName(Prefix)), m_investigator(QStringLiteral("<<Unknown>>")),
       m_startedAt(QDateTime::currentDateTimeUtc()), m_contentLanguage(QStringLiteral("en-US")),
       m_mailPassword(new Password(QString(), this))
-{
-}
+{}
 
 Acquisition::Acquisition(const Acquisition* templateAcquisition, QObject* parent) : Acquisition(parent)
 {

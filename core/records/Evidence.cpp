@@ -178,7 +178,8 @@ bool Evidence::readStoredContent(const char* prefix, QByteArray* content) const
         return false;
     }
     QSqlQuery query(scoped.database);
-    if (!query.prepare(QStringLiteral("SELECT `Image` FROM `Evidence` WHERE `%1` = ?").arg(AcquisitionSchema::IdColumn))) {
+    if (!query.prepare(
+            QStringLiteral("SELECT `Image` FROM `Evidence` WHERE `%1` = ?").arg(AcquisitionSchema::IdColumn))) {
         qWarning().noquote() << prefix << m_uid << rowId << query.lastError().text();
         return false;
     }

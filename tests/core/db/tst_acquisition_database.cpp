@@ -52,9 +52,12 @@ private:
     QTemporaryDir m_folder;
     int m_counter = 0;
 
+    QString m_current;
+
     QString newPath(const QString& name = QStringLiteral("A-DB.sqlite"))
     {
-        return m_folder.filePath(QStringLiteral("case%1/").arg(++m_counter) + name);
+        m_current = m_folder.filePath(QStringLiteral("case%1/").arg(++m_counter) + name);
+        return m_current;
     }
 
     QStringList tablesOf(const QString& path)
@@ -65,6 +68,15 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    // Every database a test leaves behind passes the integrity and key checks,
+    // except the one damaged on purpose.
+    void cleanup()
+    {
+        if (QFileInfo::exists(m_current) && qstrcmp(QTest::currentTestFunction(), "damagedPageIsRefused") != 0)
+            QVERIFY(checksPass(m_current));
+        m_current.clear();
+    }
 
     void newFileGetsSixTables()
     {
@@ -79,11 +91,12 @@ private slots:
                  QStringList({"ID", "TimeStamp_UTC", "Event_Type", "Event_Description", "Source_IP", "Remote_IP", "URL",
                               "Evidence_Filename", "Evidence_Hash_SHA2_256"}));
         QCOMPARE(columnsOf(path, "Evidence"),
-                 QStringList({"ID", "Evidence_ID", "Case_ID", "Acquisition_ID", "Event_ID", "TimeStamp_UTC", "Type",
-                              "Description", "FileName", "FilePath", "MD5", "SHA2_256", "SHA3_256", "URL", "Image",
-                              "Parent_Type", "URL2", "UA", "UA2", "Page_Title", "Page_Title2"}));
-        QCOMPARE(columnsOf(path, "History"), QStringList({"ID", "User_Request_Url", "Domain_ID", "URL_ErrorCode",
-                                                          "URL_ErrorCode_Descrption"}));
+                 QStringList({"ID",       "Evidence_ID", "Case_ID",    "Acquisition_ID", "Event_ID", "TimeStamp_UTC",
+                              "Type",     "Description", "FileName",   "FilePath",       "MD5",      "SHA2_256",
+                              "SHA3_256", "URL",         "Image",      "Parent_Type",    "URL2",     "UA",
+                              "UA2",      "Page_Title",  "Page_Title2"}));
+        QCOMPARE(columnsOf(path, "History"),
+                 QStringList({"ID", "User_Request_Url", "Domain_ID", "URL_ErrorCode", "URL_ErrorCode_Descrption"}));
         const QStringList meta = columnsOf(path, "AcquisitionMeta");
         QCOMPARE(meta.size(), 66);
         QCOMPARE(meta.at(46), QStringLiteral("Corrupted"));
@@ -187,8 +200,8 @@ private slots:
         QTest::newRow("meta without Corrupted, writable")
             << "meta-without-corrupted.sql" << false << "table AcquisitionMeta is missing required columns: Corrupted";
         QTest::newRow("meta without Corrupted, read-only") << "meta-without-corrupted.sql" << true << "";
-        QTest::newRow("no chain of custody, read-only")
-            << "DROP TABLE ChainOfCustody;" << true << "required table is missing or unreadable: ChainOfCustody";
+        QTest::newRow("no chain of custody, read-only") << "DROP TABLE Evidence; DROP TABLE ChainOfCustody;" << true
+                                                        << "required table is missing or unreadable: ChainOfCustody";
         QTest::newRow("column names in other letter case")
             << "ALTER TABLE ChainOfCustody RENAME COLUMN TimeStamp_UTC TO timestamp_utc;" << false << "";
         QTest::newRow("evidence without Type, read-only")

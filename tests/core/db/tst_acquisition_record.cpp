@@ -45,14 +45,22 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("mobile") << 1 << "" << "Mobile Acquisition";
-        QTest::newRow("mail") << 2 << "" << "Mail Acquisition";
-        QTest::newRow("full screen") << 3 << "screen" << "Full Screen Acquisition";
-        QTest::newRow("region") << 3 << "region" << "Region Screen Acquisition";
-        QTest::newRow("window") << 3 << "window" << "App Window Acquisition";
-        QTest::newRow("mode in capitals") << 3 << "Screen" << "Screen Acquisition";
-        QTest::newRow("no mode") << 3 << "" << "Screen Acquisition";
-        QTest::newRow("unknown type") << 7 << "screen" << "Web Acquisition";
+        QTest::newRow("mobile") << 1 << ""
+                                << "Mobile Acquisition";
+        QTest::newRow("mail") << 2 << ""
+                              << "Mail Acquisition";
+        QTest::newRow("full screen") << 3 << "screen"
+                                     << "Full Screen Acquisition";
+        QTest::newRow("region") << 3 << "region"
+                                << "Region Screen Acquisition";
+        QTest::newRow("window") << 3 << "window"
+                                << "App Window Acquisition";
+        QTest::newRow("mode in capitals") << 3 << "Screen"
+                                          << "Screen Acquisition";
+        QTest::newRow("no mode") << 3 << ""
+                                 << "Screen Acquisition";
+        QTest::newRow("unknown type") << 7 << "screen"
+                                      << "Web Acquisition";
     }
 
     void typeAsString()
@@ -158,6 +166,7 @@ private slots:
         Acquisition acquisition;
         acquisition.openDb(folder.filePath("A-DB.sqlite"), false);
         QVERIFY(acquisition.Database && acquisition.Database->isReady());
+        QCOMPARE(acquisition.Database->label(), acquisition.uid());
         // A folder that cannot be made: the new database replaces the old one, not ready.
         acquisition.openDb(folder.filePath("file/sub/A-DB.sqlite"), true);
         QVERIFY(acquisition.Database);
@@ -235,12 +244,22 @@ private slots:
         QTest::addColumn<QString>("protocol");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("contentType");
-        QTest::newRow("status line") << "HTTP/1.1 200 OK\nContent-Type: text/html" << "http/1.1" << "200"
+        QTest::newRow("status line") << "HTTP/1.1 200 OK\nContent-Type: text/html"
+                                     << "http/1.1"
+                                     << "200"
                                      << " text/html";
         QTest::newRow("NUL separated") << QStringLiteral("HTTP/2 404 Not Found") + QChar(u'\0') + "Content-Type: x/y"
-                                       << "http/2" << "404" << " x/y";
-        QTest::newRow("two words") << "HTTP/1.0 301" << "http/1.0" << "301" << "";
-        QTest::newRow("one word") << "garbage" << "garbage" << "garbage" << "";
+                                       << "http/2"
+                                       << "404"
+                                       << " x/y";
+        QTest::newRow("two words") << "HTTP/1.0 301"
+                                   << "http/1.0"
+                                   << "301"
+                                   << "";
+        QTest::newRow("one word") << "garbage"
+                                  << "garbage"
+                                  << "garbage"
+                                  << "";
     }
 
     void responseHeaders()
@@ -278,8 +297,8 @@ private slots:
         QCOMPARE(size.count(), 1);
         QCOMPARE(exchange.responseBodySize(), 3);
 
-        auto* earlier = new RequestResponse(6, "", 0, 0, "GET", QUrl("https://example.org/old"), QUrl(), QUrl(), 0, 0,
-                                            "", "kept");
+        auto* earlier =
+            new RequestResponse(6, "", 0, 0, "GET", QUrl("https://example.org/old"), QUrl(), QUrl(), 0, 0, "", "kept");
         QVERIFY(earlier->exchangeKey.isEmpty());
         exchange.setParent(earlier);
         QCOMPARE(exchange.parent(), earlier);
