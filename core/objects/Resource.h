@@ -48,7 +48,7 @@ public:
         m_isGroup = isGroup;
         emit isGroupChanged();
     }
-    WorkspaceBase* workspace() const { return m_workspace; }
+    WorkspaceBase* workspace() const;
     void setWorkspace(WorkspaceBase* workspace);
 
     QString initialScript() const { return m_initialScript; }

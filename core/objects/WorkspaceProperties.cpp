@@ -22,6 +22,11 @@ bool assign(Object* object, Value& stored, const Value& value, Signal signal)
 
 // --- Resource ---
 
+WorkspaceBase* Resource::workspace() const
+{
+    return m_workspace.data();
+}
+
 Proxy* Resource::proxy() const
 {
     return qobject_cast<Proxy*>(m_proxy.data());
