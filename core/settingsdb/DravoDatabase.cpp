@@ -63,13 +63,16 @@ DravoDatabase::DravoDatabase(const QString& path, QObject* parent) : QObject(par
     m_connectionName = QStringLiteral("VelmoDatabase%1").arg(QUuid::createUuid().toString(QUuid::WithBraces));
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_database.setDatabaseName(path);
-    m_database.open(); // a file that cannot be opened shows as failing statements
-    {
+    if (!m_database.open()) {
+        // Nothing can be created or migrated: the migration below reports it.
+        qCCritical(settingsDbLog).noquote() << "DravoDatabase " + m_database.lastError().text() << path;
+    } else {
         QSqlQuery pragma(m_database);
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         pragma.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        pragma.finish();
+        createSchema();
     }
-    createSchema();
     m_usable = migrateResourceConnections();
     if (!m_usable) {
         qCCritical(settingsDbLog).noquote()
@@ -149,8 +152,9 @@ void DravoDatabase::createSchema()
     };
     QStringList statements = creates;
     for (const ColumnAddition& addition : additions) {
-        statements << QString::fromLatin1(addition.pattern)
-                          .arg(addition.table, addition.column, TargetTable, Uid);
+        const QString pattern = QString::fromLatin1(addition.pattern);
+        statements << (addition.pattern == TargetReference ? pattern.arg(addition.table, addition.column, TargetTable, Uid)
+                                                           : pattern.arg(addition.table, addition.column));
     }
     QSqlQuery query(m_database);
     for (const QString& statement : std::as_const(statements)) {

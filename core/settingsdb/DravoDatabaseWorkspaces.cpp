@@ -360,6 +360,8 @@ void DravoDatabase::updateWorkspaceRating(BrowserInstanceBase* instance)
 
 bool DravoDatabase::migrateResourceConnections()
 {
+    if (!m_database.isOpen())
+        return false;
     auto hasConnectionColumns = [this](bool* hasProxyEnabled, bool* hasProxyId, bool* hasOutproxy) {
         const QSqlRecord columns = m_database.record(ResourceTable);
         *hasProxyEnabled = columns.contains(ProxyEnabled);
