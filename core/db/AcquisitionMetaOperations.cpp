@@ -207,12 +207,12 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
                 record->setSecureDownload(false);
                 record->setSecureDownloadRecorded(false);
             }
-            record->setDoDeepCookiesCollection(has(table.doDeepCookiesCollection)
-                                               && columnFlag(query, table.doDeepCookiesCollection));
-            record->setDoApplicationNetworkHar(has(table.doApplicationNetworkHar)
-                                               && columnFlag(query, table.doApplicationNetworkHar));
-            record->setDoRealtimeEvidenceTimestamp(!has(table.doRealtimeEvidenceTimestamp)
-                                                   || columnFlag(query, table.doRealtimeEvidenceTimestamp));
+            record->setDoDeepCookiesCollection(has(table.doDeepCookiesCollection) &&
+                                               columnFlag(query, table.doDeepCookiesCollection));
+            record->setDoApplicationNetworkHar(has(table.doApplicationNetworkHar) &&
+                                               columnFlag(query, table.doApplicationNetworkHar));
+            record->setDoRealtimeEvidenceTimestamp(!has(table.doRealtimeEvidenceTimestamp) ||
+                                                   columnFlag(query, table.doRealtimeEvidenceTimestamp));
             record->setDoChromiumNetLog(has(table.doChromiumNetLog) && columnFlag(query, table.doChromiumNetLog));
 
             const QStringList copied = {TableAcquisitionMeta::ProxyRoute,
@@ -285,8 +285,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
     if (acquisition->doVideoRecording()) {
         meta[table.VideoFolder] = QFileInfo(storage->MultiVideoPath()).absolutePath().remove(userFolder);
         meta[table.VideoLog] = QFileInfo(storage->VideoLogPath()).fileName();
-        const quint32 duration =
-            borrowed.handle() ? table.GetVideoDuration(acquisition->uid(), *borrowed.handle()) : 0;
+        const quint32 duration = borrowed.handle() ? table.GetVideoDuration(acquisition->uid(), *borrowed.handle()) : 0;
         meta[table.VideoDuration] = QString::number(duration);
     } else {
         meta[table.VideoFolder] = translated("Video Recording was disabled");

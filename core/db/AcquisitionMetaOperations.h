@@ -33,15 +33,13 @@ VELMO_LIB_EXPORT int CollectMeta(AcquisitionDatabase* database, const QSharedPoi
 
 // Marks the acquisition corrupted under the given name, inserting its row when
 // there is none.
-VELMO_LIB_EXPORT bool AddCorrupted(AcquisitionDatabase* database, const QString& acquisitionId,
-                                   const QString& name);
+VELMO_LIB_EXPORT bool AddCorrupted(AcquisitionDatabase* database, const QString& acquisitionId, const QString& name);
 
 // Stores the recorded video duration in the row of the session's acquisition.
 VELMO_LIB_EXPORT bool AddVideoDuration(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
                                        quint32 duration);
 
 // Stores (or replaces) the comment of an evidence.
-VELMO_LIB_EXPORT bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId,
-                                      const QString& comment);
+VELMO_LIB_EXPORT bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId, const QString& comment);
 
 } // namespace AcquisitionMetaOperations

@@ -18,7 +18,8 @@ QStringList Case::acquisitionDirectories() const
     if (!m_database)
         return folders;
     const QDir caseFolder = QFileInfo(m_database->filePath()).absoluteDir();
-    const QFileInfoList entries = caseFolder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    const QFileInfoList entries =
+        caseFolder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         if (entry.isSymLink()) {
             qWarning().noquote() << "Skipping linked acquisition directory" << entry.absoluteFilePath();

@@ -52,8 +52,7 @@ TableCase::TableCase()
       Description(QStringLiteral("Description")), AppVersion(QStringLiteral("AppVersion")),
       AppName(QStringLiteral("AppName")), Batch(QStringLiteral("Batch")), BatchURLs(QStringLiteral("BatchURLs")),
       DumpImages(QStringLiteral("DumpImages")), DumpVideo(QStringLiteral("DumpVideo"))
-{
-}
+{}
 
 void TableCase::Create(QSqlDatabase& database) const
 {
@@ -72,11 +71,11 @@ void TableCase::Create(QSqlDatabase& database) const
 void TableCase::Add(const Case* record, QSqlDatabase& database, const SessionInfo* session) const
 {
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO `%1` (`%2`, `%3`, `%4`, `%5`, `%6`, `%7`, `%8`, `%9`, `%10`, `%11`, "
-                                 "`%12`, `%13`, `%14`, `%15`, `%16`) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(TableName, InternalName, ExternalName, Case_ID, ExternalId, CreationDate, Status,
-                           LastUpdate, Owner)
-                      .arg(Description, AppVersion, AppName, Batch, BatchURLs, DumpImages, DumpVideo));
+    query.prepare(
+        QStringLiteral("INSERT INTO `%1` (`%2`, `%3`, `%4`, `%5`, `%6`, `%7`, `%8`, `%9`, `%10`, `%11`, "
+                       "`%12`, `%13`, `%14`, `%15`, `%16`) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(TableName, InternalName, ExternalName, Case_ID, ExternalId, CreationDate, Status, LastUpdate, Owner)
+            .arg(Description, AppVersion, AppName, Batch, BatchURLs, DumpImages, DumpVideo));
     query.addBindValue(record->internalName());
     query.addBindValue(record->externalName());
     query.addBindValue(record->internalId());
@@ -99,11 +98,11 @@ void TableCase::Add(const Case* record, QSqlDatabase& database, const SessionInf
 void TableCase::Update(const Case* record, QSqlDatabase& database) const
 {
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("UPDATE `%1` SET `%2` = ?, `%3` = ?, `%4` = ?, `%5` = ?, `%6` = ?, `%7` = ?, "
-                                 "`%8` = ?, `%9` = ?, `%10` = ?, `%11` = ?, `%12` = ? WHERE `%13` = ?")
-                      .arg(TableName, Status, LastUpdate, ClosureDate, InternalName, ExternalName, Description,
-                           ExternalId, Batch)
-                      .arg(BatchURLs, DumpImages, DumpVideo, Case_ID));
+    query.prepare(
+        QStringLiteral("UPDATE `%1` SET `%2` = ?, `%3` = ?, `%4` = ?, `%5` = ?, `%6` = ?, `%7` = ?, "
+                       "`%8` = ?, `%9` = ?, `%10` = ?, `%11` = ?, `%12` = ? WHERE `%13` = ?")
+            .arg(TableName, Status, LastUpdate, ClosureDate, InternalName, ExternalName, Description, ExternalId, Batch)
+            .arg(BatchURLs, DumpImages, DumpVideo, Case_ID));
     query.addBindValue(record->state());
     query.addBindValue(toMilliseconds(record->lastEdit()));
     query.addBindValue(toMilliseconds(record->closureDate()));

@@ -26,8 +26,7 @@ class VELMO_LIB_EXPORT Resource : public NotificationBase
     Q_PROPERTY(QString i2pOutproxy READ i2pOutproxy WRITE setI2pOutproxy NOTIFY i2pOutproxyChanged)
     Q_PROPERTY(bool executeInitialScript READ executeInitialScript WRITE setExecuteInitialScript NOTIFY
                    executeInitialScriptChanged)
-    Q_PROPERTY(bool addLocatioHeaders READ addLocatioHeaders WRITE setAddLocatioHeaders NOTIFY
-                   addLocatioHeadersChanged)
+    Q_PROPERTY(bool addLocatioHeaders READ addLocatioHeaders WRITE setAddLocatioHeaders NOTIFY addLocatioHeadersChanged)
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(int proxyEnabled READ proxyEnabled WRITE setProxyEnabled NOTIFY proxyEnabledChanged)
     Q_PROPERTY(Proxy* proxy READ proxy WRITE setProxy NOTIFY proxyChanged)

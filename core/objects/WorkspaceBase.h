@@ -24,13 +24,12 @@ class VELMO_LIB_EXPORT WorkspaceBase : public BrowserInstanceBase
     Q_PROPERTY(QString caseId READ caseId WRITE setCaseId NOTIFY caseIdChanged)
     Q_PROPERTY(QString passwordManager READ passwordManager WRITE setPasswordManager NOTIFY passwordManagerChanged)
     Q_PROPERTY(QString dns READ dns WRITE setDns NOTIFY dnsChanged)
-    Q_PROPERTY(QString zipDownloadDomains READ zipDownloadDomains WRITE setZipDownloadDomains NOTIFY
-                   zipDownloadDomainsChanged)
+    Q_PROPERTY(
+        QString zipDownloadDomains READ zipDownloadDomains WRITE setZipDownloadDomains NOTIFY zipDownloadDomainsChanged)
     Q_PROPERTY(bool autoRegex READ autoRegex WRITE setAutoRegex NOTIFY autoRegexChanged)
     Q_PROPERTY(bool singleProfile READ singleProfile WRITE setSingleProfile NOTIFY singleProfileChanged)
     Q_PROPERTY(bool saveRR READ saveRR WRITE setSaveRR NOTIFY saveRRChanged)
-    Q_PROPERTY(bool autoDumpResources READ autoDumpResources WRITE setAutoDumpResources NOTIFY
-                   autoDumpResourcesChanged)
+    Q_PROPERTY(bool autoDumpResources READ autoDumpResources WRITE setAutoDumpResources NOTIFY autoDumpResourcesChanged)
     Q_PROPERTY(bool isLocalPasswordManager READ isLocalPasswordManager WRITE setIsLocalPasswordManager NOTIFY
                    isLocalPasswordManagerChanged)
     Q_PROPERTY(bool addLocationFingerprint READ addLocationFingerprint WRITE setAddLocationFingerprint NOTIFY
@@ -41,10 +40,9 @@ class VELMO_LIB_EXPORT WorkspaceBase : public BrowserInstanceBase
     Q_PROPERTY(bool canCapture READ canCapture WRITE setCanCapture NOTIFY canCaptureChanged)
     Q_PROPERTY(bool canCopy READ canCopy WRITE setCanCopy NOTIFY canCopyChanged)
     Q_PROPERTY(bool canPaste READ canPaste WRITE setCanPaste NOTIFY canPasteChanged)
-    Q_PROPERTY(bool avDownloadEnabled READ avDownloadEnabled WRITE setAvDownloadEnabled NOTIFY
-                   avDownloadEnabledChanged)
-    Q_PROPERTY(bool zipDownloadEnabled READ zipDownloadEnabled WRITE setZipDownloadEnabled NOTIFY
-                   zipDownloadEnabledChanged)
+    Q_PROPERTY(bool avDownloadEnabled READ avDownloadEnabled WRITE setAvDownloadEnabled NOTIFY avDownloadEnabledChanged)
+    Q_PROPERTY(
+        bool zipDownloadEnabled READ zipDownloadEnabled WRITE setZipDownloadEnabled NOTIFY zipDownloadEnabledChanged)
     Q_PROPERTY(int proxyEnabled READ proxyEnabled WRITE setProxyEnabled NOTIFY proxyEnabledChanged)
     Q_PROPERTY(int dnsType READ dnsType WRITE setDnsType NOTIFY dnsTypeChanged)
     Q_PROPERTY(int downloadType READ downloadType WRITE setDownloadType NOTIFY downloadTypeChanged)

@@ -130,8 +130,7 @@ ObjectBase* Resource::getHeaderByName(const QString& name) const
 
 WorkspaceBase::WorkspaceBase(QObject* parent)
     : BrowserInstanceBase(parent), m_zipDownloadPassword(new Password(QString(), this))
-{
-}
+{}
 
 Proxy* WorkspaceBase::proxy() const
 {

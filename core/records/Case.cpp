@@ -154,8 +154,8 @@ void Case::setLastEdit(const QDateTime& value)
 
 void Case::setAcquisitions(const QList<QObject*>& list)
 {
-    if (m_acquisitions.size() == list.size()
-        && std::equal(m_acquisitions.cbegin(), m_acquisitions.cend(), list.cbegin()))
+    if (m_acquisitions.size() == list.size() &&
+        std::equal(m_acquisitions.cbegin(), m_acquisitions.cend(), list.cbegin()))
         return;
     m_acquisitions = list;
     emit acquisitionsChanged();

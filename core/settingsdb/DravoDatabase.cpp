@@ -153,8 +153,9 @@ void DravoDatabase::createSchema()
     QStringList statements = creates;
     for (const ColumnAddition& addition : additions) {
         const QString pattern = QString::fromLatin1(addition.pattern);
-        statements << (addition.pattern == TargetReference ? pattern.arg(addition.table, addition.column, TargetTable, Uid)
-                                                           : pattern.arg(addition.table, addition.column));
+        statements << (addition.pattern == TargetReference
+                           ? pattern.arg(addition.table, addition.column, TargetTable, Uid)
+                           : pattern.arg(addition.table, addition.column));
     }
     QSqlQuery query(m_database);
     for (const QString& statement : std::as_const(statements)) {
@@ -223,8 +224,8 @@ QSqlQuery DravoDatabase::createQuery(const QString& table)
     if (table.isEmpty())
         return query;
     if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(quoted(table)))) {
-        qCWarning(settingsDbLog).noquote()
-            << QStringLiteral("Database createQuery failed; table=%1 code=%2").arg(table, query.lastError().nativeErrorCode());
+        qCWarning(settingsDbLog).noquote() << QStringLiteral("Database createQuery failed; table=%1 code=%2")
+                                                  .arg(table, query.lastError().nativeErrorCode());
         qCDebug(settingsDbLog).noquote() << query.lastError().text();
     }
     return query;
@@ -242,13 +243,13 @@ bool DravoDatabase::rowExists(const QString& table, const QString& keyColumn, co
     return query.next();
 }
 
-QString DravoDatabase::updateStatement(const QString& table, const QStringList& columns,
-                                       const QString& keyColumn) const
+QString DravoDatabase::updateStatement(const QString& table, const QStringList& columns, const QString& keyColumn) const
 {
     QStringList assignments;
     for (const QString& column : columns)
         assignments << QStringLiteral("%1 = :%1").arg(column);
-    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :%3").arg(table, assignments.join(QLatin1String(", ")), keyColumn);
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :%3")
+        .arg(table, assignments.join(QLatin1String(", ")), keyColumn);
 }
 
 QString DravoDatabase::insertStatement(const QString& table, const QStringList& columns) const
@@ -324,7 +325,8 @@ void DravoDatabase::updateProxy(Proxy* proxy)
     query.bindValue(QStringLiteral(":ip"), proxy->ip());
     query.bindValue(QStringLiteral(":user"), proxy->userName());
     // Only the scrambled form is ever stored.
-    query.bindValue(QStringLiteral(":password"), proxy->password() ? proxy->password()->encryptedPassword() : QString());
+    query.bindValue(QStringLiteral(":password"),
+                    proxy->password() ? proxy->password()->encryptedPassword() : QString());
     query.bindValue(QStringLiteral(":type"), proxy->type());
     exec(query);
 }
@@ -392,7 +394,8 @@ void DravoDatabase::updateHeader(const QString& resourceId, ObjectBase* header)
     const QStringList columns = {Name, HeaderValue, ResourceId};
     const bool exists = rowExists(HeaderTable, Uid, header->id());
     QSqlQuery query = createQuery(QString());
-    query.prepare(exists ? updateStatement(HeaderTable, columns, Uid) : insertStatement(HeaderTable, QStringList{Uid} + columns));
+    query.prepare(exists ? updateStatement(HeaderTable, columns, Uid)
+                         : insertStatement(HeaderTable, QStringList{Uid} + columns));
     query.bindValue(QStringLiteral(":resource_id"), resourceId);
     query.bindValue(QStringLiteral(":uid"), header->id());
     query.bindValue(QStringLiteral(":name"), header->name());

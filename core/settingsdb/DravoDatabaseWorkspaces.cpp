@@ -83,7 +83,9 @@ void DravoDatabase::updateWorkspace(WorkspaceBase* workspace)
     QSqlQuery query = createQuery(QString());
     query.prepare(exists ? updateStatement(WorkspaceTable, columns, Uid)
                          : insertStatement(WorkspaceTable, QStringList{Uid} + columns));
-    auto bind = [&query](const QString& column, const QVariant& value) { query.bindValue(QLatin1Char(':') + column, value); };
+    auto bind = [&query](const QString& column, const QVariant& value) {
+        query.bindValue(QLatin1Char(':') + column, value);
+    };
     bind(Uid, workspace->id());
     bind(Name, workspace->name());
     bind(ProxyId, workspace->proxy() ? QVariant(workspace->proxy()->id()) : nullText());
@@ -125,14 +127,16 @@ void DravoDatabase::updateResource(Resource* resource)
 {
     if (!resource)
         return;
-    const QStringList columns = {Name,        UserAgent,   IsGroup,      InitialScript, ExecInitialScript, Url,
-                                 WorkspaceId, AddLocationHeads, Crc,    TargetId,      Type,              BulkWebUrls,
-                                 BulkWebUrlList, ProxyEnabled, ProxyId, I2pOutproxy};
+    const QStringList columns = {
+        Name, UserAgent, IsGroup, InitialScript, ExecInitialScript, Url,          WorkspaceId, AddLocationHeads,
+        Crc,  TargetId,  Type,    BulkWebUrls,   BulkWebUrlList,    ProxyEnabled, ProxyId,     I2pOutproxy};
     const bool exists = rowExists(ResourceTable, Uid, resource->id());
     QSqlQuery query = createQuery(QString());
     query.prepare(exists ? updateStatement(ResourceTable, columns, Uid)
                          : insertStatement(ResourceTable, QStringList{Uid} + columns));
-    auto bind = [&query](const QString& column, const QVariant& value) { query.bindValue(QLatin1Char(':') + column, value); };
+    auto bind = [&query](const QString& column, const QVariant& value) {
+        query.bindValue(QLatin1Char(':') + column, value);
+    };
     bind(Uid, resource->id());
     bind(Name, resource->name());
     bind(UserAgent, resource->userAgent());
@@ -383,13 +387,15 @@ bool DravoDatabase::migrateResourceConnections()
 
     QStringList steps;
     if (!hasProxyEnabled)
-        steps << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER NOT NULL DEFAULT 0").arg(ResourceTable, ProxyEnabled);
+        steps << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER NOT NULL DEFAULT 0")
+                     .arg(ResourceTable, ProxyEnabled);
     if (!hasProxyId) {
         steps << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT REFERENCES %3(%4) ON DELETE SET NULL")
                      .arg(ResourceTable, ProxyId, ProxyTable, Uid);
     }
     if (!hasOutproxy)
-        steps << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT NOT NULL DEFAULT ''").arg(ResourceTable, I2pOutproxy);
+        steps
+            << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT NOT NULL DEFAULT ''").arg(ResourceTable, I2pOutproxy);
     if (copyValues) {
         steps << QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT %2 FROM %3 WHERE %3.%4 = %1.%5), 0), %6 = "
                                 "(SELECT %6 FROM %3 WHERE %3.%4 = %1.%5 AND %6 IN (SELECT %4 FROM %7))")

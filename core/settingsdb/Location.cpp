@@ -66,7 +66,8 @@ void Location::Initialize(const QString& answer)
         const QJsonObject zone = zones.first().toObject();
         timeZoneName = checked(zone.value(QLatin1String("zoneName")), zonePattern());
         // Integer division truncates toward zero.
-        headerPairs.append({TimeZoneOffsetHeader, QString::number(offsetSeconds(zone.value(QLatin1String("gmtOffset"))) / 60)});
+        headerPairs.append(
+            {TimeZoneOffsetHeader, QString::number(offsetSeconds(zone.value(QLatin1String("gmtOffset"))) / 60)});
     } else {
         headerPairs.append({TimeZoneOffsetHeader, Unknown});
     }

@@ -34,8 +34,8 @@ inline QStringList columns(const QString& path, const QString& table)
 
 inline bool integrityOk(const QString& path)
 {
-    return run(path, QStringLiteral("PRAGMA integrity_check;")) == QLatin1String("ok")
-           && run(path, QStringLiteral("PRAGMA foreign_key_check;")).isEmpty();
+    return run(path, QStringLiteral("PRAGMA integrity_check;")) == QLatin1String("ok") &&
+           run(path, QStringLiteral("PRAGMA foreign_key_check;")).isEmpty();
 }
 
 } // namespace SqliteProgram

@@ -33,8 +33,7 @@ QString sha256(const QByteArray& bytes)
 class Connection
 {
 public:
-    explicit Connection(const QString& path)
-        : m_name(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    explicit Connection(const QString& path) : m_name(QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         database.setDatabaseName(path);
@@ -106,7 +105,8 @@ private slots:
         const QString captureFile = acquired.storage->ArtifactsNetworkTSharkPCAPNGFile();
         QVERIFY(writeFile(captureFile, capture));
         const QString tool = m_folder.filePath(QStringLiteral("fake-tshark"));
-        const QByteArray script("#!/bin/sh\nprintf 'TShark (Wireshark) 4.0.11\\nBuilt on Debian\\n\\nCopyright notice\\n'\n");
+        const QByteArray script(
+            "#!/bin/sh\nprintf 'TShark (Wireshark) 4.0.11\\nBuilt on Debian\\n\\nCopyright notice\\n'\n");
         QVERIFY(writeFile(tool, script));
         QFile(tool).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QByteArray keys("CLIENT_RANDOM aa bb\n");
@@ -137,9 +137,12 @@ private slots:
         const QString scrambled = acquisition.mailPassword()->encryptedPassword();
         QVERIFY(!scrambled.isEmpty());
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Chromium NetLog was requested but its artifact is missing, empty or unreadable")));
-        QCOMPARE(AcquisitionMetaOperations::CollectMeta(database.data(), acquired.session, acquired.storage, &acquisition,
-                                                        captureFile, tool, QStringLiteral("127.0.0.1:9050")),
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^Chromium NetLog was requested but its artifact is missing, empty or unreadable")));
+        QCOMPARE(AcquisitionMetaOperations::CollectMeta(database.data(), acquired.session, acquired.storage,
+                                                        &acquisition, captureFile, tool,
+                                                        QStringLiteral("127.0.0.1:9050")),
                  1);
 
         QCOMPARE(row(path, QStringLiteral("count(*)")), QStringLiteral("1"));
@@ -153,7 +156,8 @@ private slots:
                      .arg(QFileInfo(captureFile).fileName())
                      .arg(capture.size())
                      .arg(sha256(capture), sha256(script)));
-        QCOMPARE(row(path, QStringLiteral("TsharkVersion")), QStringLiteral("TShark (Wireshark) 4.0.11\nBuilt on Debian"));
+        QCOMPARE(row(path, QStringLiteral("TsharkVersion")),
+                 QStringLiteral("TShark (Wireshark) 4.0.11\nBuilt on Debian"));
         QCOMPARE(row(path, QStringLiteral("SSLKeysFile, SSLKeysFileFolder, SSLKeysFileSha2_256")),
                  QStringLiteral("%1.PCAPNG-TLSKeys.log|/%2/%1/Artifacts-Network|%3")
                      .arg(AcquisitionId, folder.session->caseId(), sha256(keys)));
@@ -173,10 +177,11 @@ private slots:
         // A second collection updates the same row.
         acquisition.setName(QStringLiteral("Mailbox, second look"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Chromium NetLog was requested")));
-        QCOMPARE(AcquisitionMetaOperations::CollectMeta(database.data(), acquired.session, acquired.storage, &acquisition,
-                                                        captureFile, tool, QStringLiteral("Disabled")),
+        QCOMPARE(AcquisitionMetaOperations::CollectMeta(database.data(), acquired.session, acquired.storage,
+                                                        &acquisition, captureFile, tool, QStringLiteral("Disabled")),
                  1);
-        QCOMPARE(row(path, QStringLiteral("count(*), Name, ProxyIP")), QStringLiteral("1|Mailbox, second look|Disabled"));
+        QCOMPARE(row(path, QStringLiteral("count(*), Name, ProxyIP")),
+                 QStringLiteral("1|Mailbox, second look|Disabled"));
 
         // The database is handed to other parties: no trace of the mail password.
         QCOMPARE(acquisition.Meta.value(QStringLiteral("MailPassword")), QString());
@@ -185,7 +190,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(!bytes.contains(MailPassword.toUtf8()));
-        QVERIFY(!bytes.contains(QByteArray(reinterpret_cast<const char*>(MailPassword.utf16()), MailPassword.size() * 2)));
+        QVERIFY(
+            !bytes.contains(QByteArray(reinterpret_cast<const char*>(MailPassword.utf16()), MailPassword.size() * 2)));
         QVERIFY(!bytes.contains(scrambled.toUtf8()));
         QVERIFY(SqliteProgram::integrityOk(path));
     }
@@ -200,16 +206,19 @@ private slots:
         acquisition.setUid(AcquisitionId);
         acquisition.setDoVideoRecording(false);
         acquisition.setDoNetworkTraffic(false);
-        QCOMPARE(AcquisitionMetaOperations::CollectMeta(database.data(), acquired.session, acquired.storage, &acquisition,
-                                                        QString(), QString(), QString()),
+        QCOMPARE(AcquisitionMetaOperations::CollectMeta(database.data(), acquired.session, acquired.storage,
+                                                        &acquisition, QString(), QString(), QString()),
                  0);
-        QCOMPARE(acquisition.Meta.value(QStringLiteral("PCAPFilename")), QStringLiteral("Network traffic was disabled"));
+        QCOMPARE(acquisition.Meta.value(QStringLiteral("PCAPFilename")),
+                 QStringLiteral("Network traffic was disabled"));
         QCOMPARE(acquisition.Meta.value(QStringLiteral("VideoFolder")), QStringLiteral("Video Recording was disabled"));
         QCOMPARE(row(folder.acquisitionDbFile(AcquisitionId), QStringLiteral("count(*)")), QStringLiteral("0"));
 
         // The case manager then marks it corrupted, which inserts the row.
-        QVERIFY(AcquisitionMetaOperations::AddCorrupted(database.data(), AcquisitionId, QStringLiteral("[Corrupted] Shop")));
-        QCOMPARE(row(folder.acquisitionDbFile(AcquisitionId), QStringLiteral("count(*), Name, Corrupted, doRealtimeEvidenceTimestamp")),
+        QVERIFY(AcquisitionMetaOperations::AddCorrupted(database.data(), AcquisitionId,
+                                                        QStringLiteral("[Corrupted] Shop")));
+        QCOMPARE(row(folder.acquisitionDbFile(AcquisitionId),
+                     QStringLiteral("count(*), Name, Corrupted, doRealtimeEvidenceTimestamp")),
                  QStringLiteral("1|[Corrupted] Shop|1|1"));
     }
 
@@ -234,8 +243,10 @@ private slots:
         QCOMPARE(row(path, QStringLiteral("count(*), Name, Corrupted, Comment, VideoDuration")),
                  QStringLiteral("1|Renamed|1|kept|9"));
 
-        QTest::ignoreMessage(QtCriticalMsg, "TableAcquisitionMeta::AddCorrupted requires a database and acquisition ID");
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Acquisition corrupted state could not be persisted")));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "TableAcquisitionMeta::AddCorrupted requires a database and acquisition ID");
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("^Acquisition corrupted state could not be persisted")));
         QVERIFY(!AcquisitionMetaOperations::AddCorrupted(database.data(), QStringLiteral("   "), QStringLiteral("x")));
         QCOMPARE(row(path, QStringLiteral("count(*)")), QStringLiteral("1"));
     }
@@ -251,11 +262,12 @@ private slots:
         for (const QString& column : required)
             definitions << (column == QLatin1String("ID") ? QStringLiteral("ID INTEGER PRIMARY KEY") : column);
         bool ok = false;
-        SqliteProgram::run(path,
-                           QStringLiteral("CREATE TABLE AcquisitionMeta (%1);"
-                                          "INSERT INTO AcquisitionMeta (AcquisitionID, Name, doSysInfo) VALUES ('%2', 'old', 1);")
-                               .arg(definitions.join(QStringLiteral(", ")), AcquisitionId),
-                           &ok);
+        SqliteProgram::run(
+            path,
+            QStringLiteral("CREATE TABLE AcquisitionMeta (%1);"
+                           "INSERT INTO AcquisitionMeta (AcquisitionID, Name, doSysInfo) VALUES ('%2', 'old', 1);")
+                .arg(definitions.join(QStringLiteral(", ")), AcquisitionId),
+            &ok);
         QVERIFY(ok);
         Connection connection(path);
         QMap<QString, QString> meta{{QStringLiteral("AcquisitionID"), AcquisitionId},
@@ -264,7 +276,9 @@ private slots:
                                     {QStringLiteral("doDeepCookiesCollection"), QStringLiteral("1")},
                                     {QStringLiteral("MailPassword"), QStringLiteral("plain-text")}};
         QCOMPARE(table.AddMetaToDb(meta, connection.handle()), 1);
-        QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT quote(Name), doSysInfo, doRR, quote(MailPassword), Type FROM AcquisitionMeta;")),
+        QCOMPARE(SqliteProgram::run(
+                     path, QStringLiteral(
+                               "SELECT quote(Name), doSysInfo, doRR, quote(MailPassword), Type FROM AcquisitionMeta;")),
                  QStringLiteral("NULL|0|1|''|0"));
 
         meta[QStringLiteral("AcquisitionID")] = QStringLiteral("A-other");

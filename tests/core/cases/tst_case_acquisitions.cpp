@@ -56,7 +56,8 @@ private slots:
         QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("elsewhere"))));
         QVERIFY(writeFile(caseDir + QStringLiteral("/A-z"), "file"));
         QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("elsewhere")), caseDir + QStringLiteral("/A-w")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipping linked acquisition directory .*/A-w$")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Skipping linked acquisition directory .*/A-w$")));
         QCOMPARE(folder.record.acquisitionDirectories(), QStringList{caseDir + QStringLiteral("/A-x")});
 
         Case withoutDatabase;
@@ -153,7 +154,8 @@ private slots:
                 "CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Event_ID INTEGER, Type text);"
                 "CREATE TABLE AcquisitionMeta (ID INTEGER PRIMARY KEY, AcquisitionID text, Operator text, Name text, "
                 "Type INTEGER, PublicIP text, Country text, MailPassword text, doRR INTEGER, doWhois INTEGER);"
-                "INSERT INTO AcquisitionMeta VALUES (1, '%1', 'Anna Rossi', 'Old', 3, '2001:db8::7', 'IT', NULL, 1, 5);")
+                "INSERT INTO AcquisitionMeta VALUES (1, '%1', 'Anna Rossi', 'Old', 3, '2001:db8::7', 'IT', NULL, 1, "
+                "5);")
                 .arg(FirstId),
             &ok);
         QVERIFY(ok);
@@ -167,7 +169,8 @@ private slots:
         QCOMPARE(record->cookieConsentAction(), 0);
         QVERIFY(!record->secureDownload() && !record->secureDownloadRecorded());
         QVERIFY(record->doRealtimeEvidenceTimestamp());
-        QVERIFY(!record->doDeepCookiesCollection() && !record->doApplicationNetworkHar() && !record->doChromiumNetLog());
+        QVERIFY(!record->doDeepCookiesCollection() && !record->doApplicationNetworkHar() &&
+                !record->doChromiumNetLog());
         QVERIFY(record->doRR());
         QVERIFY(record->doWhois()); // any non-zero value is on
         QCOMPARE(record->ip(), QStringLiteral("2001:db8::7:IT"));

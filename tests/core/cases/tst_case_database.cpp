@@ -141,7 +141,8 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^ Case::Add .*UNIQUE")));
         record.setDescription(QStringLiteral("changed"));
         record.addToDb(fixture.session.data());
-        QCOMPARE(SqliteProgram::run(fixture.storage->CaseDbFile(), QStringLiteral("SELECT count(*), Description FROM Cases;")),
+        QCOMPARE(SqliteProgram::run(fixture.storage->CaseDbFile(),
+                                    QStringLiteral("SELECT count(*), Description FROM Cases;")),
                  QStringLiteral("1|"));
     }
 
@@ -186,7 +187,8 @@ private slots:
         record.CreateDatabase(fixture.storage);
         record.addToDb(fixture.session.data());
         if (closed)
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("file not found|Couldn't find file")));
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression(QStringLiteral("file not found|Couldn't find file")));
         QObject owner;
         const QList<QObject*> cases = record.database()->GetCases(fixture.storage, &owner);
         QCOMPARE(cases.size(), 1);

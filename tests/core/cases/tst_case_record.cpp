@@ -28,8 +28,8 @@ private slots:
         QVERIFY(record.description().isEmpty());
         QCOMPARE(record.state(), QStringLiteral("Open"));
         QCOMPARE(record.owner(), QStringLiteral("<<Unknown>>"));
-        QVERIFY(!record.batch() && !record.dumpImages() && !record.dumpVideo() && !record.doOnlineReports()
-                && !record.canContinueBatch());
+        QVERIFY(!record.batch() && !record.dumpImages() && !record.dumpVideo() && !record.doOnlineReports() &&
+                !record.canContinueBatch());
         // The id carries the creation time to the millisecond.
         QCOMPARE(TimeStamp::FromFileName(Case::Prefix, record.internalId()), record.creationDate());
         QVERIFY(record.lastEditString().isEmpty());

@@ -36,26 +36,34 @@ private slots:
         QTest::addColumn<Pairs>("pairs");
         const QString rome = QStringLiteral(
             R"({"latitude":"41.9","longitude":"12.5","ciso2":"IT","liso2":["it"],"timezones":[{"zoneName":"Europe/Rome","gmtOffset":3600}]})");
-        QTest::newRow("Rome") << rome << "it-IT" << "Europe/Rome"
-                              << Pairs{{"timezone_offset", "60"}, {"Accept-Language", "it-IT,it"}};
+        QTest::newRow("Rome") << rome << "it-IT"
+                              << "Europe/Rome" << Pairs{{"timezone_offset", "60"}, {"Accept-Language", "it-IT,it"}};
         QTest::newRow("India") << R"({"ciso2":"IN","liso2":["hi"],"timezones":[{"gmtOffset":19800}]})"
-                               << "hi-IN" << "" << Pairs{{"timezone_offset", "330"}, {"Accept-Language", "hi-IN,hi"}};
+                               << "hi-IN"
+                               << "" << Pairs{{"timezone_offset", "330"}, {"Accept-Language", "hi-IN,hi"}};
         QTest::newRow("negative") << R"({"ciso2":"CA","liso2":["en"],"timezones":[{"gmtOffset":-12600}]})"
-                                  << "en-CA" << "" << Pairs{{"timezone_offset", "-210"}, {"Accept-Language", "en-CA,en"}};
-        QTest::newRow("toward zero") << R"({"timezones":[{"gmtOffset":-30}]})" << "" << ""
-                                     << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
-        QTest::newRow("no languages") << R"({"ciso2":"DE"})" << "DE" << ""
-                                      << Pairs{{"timezone_offset", "unknown"}, {"Accept-Language", "DE"}};
-        QTest::newRow("empty") << "" << "en-US,en;q=0.9" << ""
-                               << Pairs{{"timezone_offset", "unknown"}, {"Accept-Language", "unknown"}};
-        QTest::newRow("not JSON") << "not json" << "" << ""
-                                  << Pairs{{"timezone_offset", "unknown"}, {"Accept-Language", ""}};
+                                  << "en-CA"
+                                  << "" << Pairs{{"timezone_offset", "-210"}, {"Accept-Language", "en-CA,en"}};
+        QTest::newRow("toward zero") << R"({"timezones":[{"gmtOffset":-30}]})"
+                                     << ""
+                                     << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
+        QTest::newRow("no languages") << R"({"ciso2":"DE"})"
+                                      << "DE"
+                                      << "" << Pairs{{"timezone_offset", "unknown"}, {"Accept-Language", "DE"}};
+        QTest::newRow("empty") << ""
+                               << "en-US,en;q=0.9"
+                               << "" << Pairs{{"timezone_offset", "unknown"}, {"Accept-Language", "unknown"}};
+        QTest::newRow("not JSON") << "not json"
+                                  << ""
+                                  << "" << Pairs{{"timezone_offset", "unknown"}, {"Accept-Language", ""}};
         // Values of the answer never carry other text into a header.
         QTest::newRow("hostile values")
             << R"({"ciso2":"IT\r\nX-Injected: 1","liso2":["it; q=2"],"timezones":[{"zoneName":"../../x y","gmtOffset":"3600"}]})"
-            << "-" << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", "-,"}};
-        QTest::newRow("fractional offset") << R"({"timezones":[{"gmtOffset":3600.5}]})" << "" << ""
-                                           << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
+            << "-"
+            << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", "-,"}};
+        QTest::newRow("fractional offset") << R"({"timezones":[{"gmtOffset":3600.5}]})"
+                                           << ""
+                                           << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
     }
 
     void answers()
@@ -92,7 +100,8 @@ private slots:
         resource.addHeader(otherCase);
 
         Location().populateHeaders(
-            QStringLiteral(R"({"ciso2":"IT","liso2":["it"],"timezones":[{"zoneName":"Europe/Rome","gmtOffset":3600}]})"),
+            QStringLiteral(
+                R"({"ciso2":"IT","liso2":["it"],"timezones":[{"zoneName":"Europe/Rome","gmtOffset":3600}]})"),
             &resource, &database);
         QCOMPARE(resource.headers().size(), 3);
         QCOMPARE(resource.getHeaderByName(QStringLiteral("Accept-Language")), existing);
@@ -104,7 +113,8 @@ private slots:
         Location().removeHeaders(&resource, &database);
         QCOMPARE(resource.headers().size(), 1);
         QCOMPARE(resource.getHeaderByName(QStringLiteral("accept-language")), otherCase);
-        QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT name FROM header;")), QStringLiteral("accept-language"));
+        QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT name FROM header;")),
+                 QStringLiteral("accept-language"));
         // Without these headers nothing changes.
         Location().removeHeaders(&resource, &database);
         QCOMPARE(resource.headers().size(), 1);

@@ -68,7 +68,8 @@ private slots:
         insert.prepare(QStringLiteral("INSERT INTO regex (uid, name) VALUES (:uid, :name)"));
         insert.bindValue(QStringLiteral(":uid"), QStringLiteral("X1"));
         insert.bindValue(QStringLiteral(":name"), QStringLiteral("duplicate"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Database query failed; type=\\d+ code=")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Database query failed; type=\\d+ code=")));
         m_database->exec(insert);
         QCOMPARE(sql(QStringLiteral("SELECT group_concat(name) FROM regex;")), QStringLiteral("kept"));
 
@@ -86,7 +87,8 @@ private slots:
         m_database->updateTarget(target);
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM target;")), QStringLiteral("1"));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Database createQuery failed; table=no_such_table code=")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^Database createQuery failed; table=no_such_table code=")));
         QSqlQuery missing = m_database->createQuery(QStringLiteral("no_such_table"));
         QVERIFY(!missing.next());
         // A table name from a caller cannot change what the statement does.
@@ -278,7 +280,8 @@ private slots:
         ObjectBase* removed = first->getHeaderByName(QStringLiteral("X-Two"));
         QVERIFY(removed);
         first->removeHeader(removed, m_database.get());
-        QCOMPARE(sql(QStringLiteral("SELECT group_concat(name) FROM header ORDER BY name;")), QStringLiteral("X-One,X-Three"));
+        QCOMPARE(sql(QStringLiteral("SELECT group_concat(name) FROM header ORDER BY name;")),
+                 QStringLiteral("X-One,X-Three"));
     }
 
     void resourceOrderAndRatings()

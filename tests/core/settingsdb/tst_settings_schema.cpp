@@ -65,11 +65,11 @@ private slots:
                                           "WHERE type = 'table' ORDER BY name);")),
                  QStringLiteral("header proxy regex resource screen target workspace"));
         QCOMPARE(SqliteProgram::columns(path, QStringLiteral("workspace")).size(), 33);
-        QCOMPARE(SqliteProgram::columns(path, QStringLiteral("resource")),
-                 QStringList({"uid", "workspace_id", "name", "url", "user_agent", "is_group", "initial_script",
-                              "exec_initial_script", "sequence", "add_location_heads", "target_id", "type",
-                              "bulk_web_urls", "bulk_web_url_list", "crc", "proxy_enabled", "proxy_id",
-                              "i2p_outproxy"}));
+        QCOMPARE(
+            SqliteProgram::columns(path, QStringLiteral("resource")),
+            QStringList({"uid", "workspace_id", "name", "url", "user_agent", "is_group", "initial_script",
+                         "exec_initial_script", "sequence", "add_location_heads", "target_id", "type", "bulk_web_urls",
+                         "bulk_web_url_list", "crc", "proxy_enabled", "proxy_id", "i2p_outproxy"}));
         QCOMPARE(SqliteProgram::columns(path, QStringLiteral("screen")).size(), 28);
         QCOMPARE(SqliteProgram::columns(path, QStringLiteral("target")),
                  QStringList({"uid", "name", "path", "suffix"}));
@@ -89,7 +89,9 @@ private slots:
     void secondOpeningChangesNothing()
     {
         const QString path = newPath();
-        { DravoDatabase first(path); }
+        {
+            DravoDatabase first(path);
+        }
         const QString schema = sql(path, QStringLiteral(".schema"));
         {
             DravoDatabase second(path);
@@ -107,7 +109,10 @@ private slots:
     {
         const QString path = newPath();
         QVERIFY(makeOlderFile(path));
-        { DravoDatabase database(path); QVERIFY(database.isUsable()); }
+        {
+            DravoDatabase database(path);
+            QVERIFY(database.isUsable());
+        }
         QCOMPARE(sql(path, QStringLiteral("SELECT uid, proxy_enabled, quote(proxy_id), quote(i2p_outproxy) FROM "
                                           "resource ORDER BY uid;")),
                  QStringLiteral("R1|1|'P1'|''\nR2|1|NULL|''\nR3|0|NULL|''"));
@@ -120,7 +125,10 @@ private slots:
 
         // Once migrated, the copied values are the resource's own.
         sql(path, QStringLiteral("UPDATE resource SET proxy_enabled = 0, proxy_id = NULL WHERE uid = 'R1';"));
-        { DravoDatabase again(path); QVERIFY(again.isUsable()); }
+        {
+            DravoDatabase again(path);
+            QVERIFY(again.isUsable());
+        }
         QCOMPARE(sql(path, QStringLiteral("SELECT proxy_enabled, quote(proxy_id) FROM resource WHERE uid = 'R1';")),
                  QStringLiteral("0|NULL"));
         // The older rows name a missing proxy and workspace on purpose: only the file's integrity is checked.
