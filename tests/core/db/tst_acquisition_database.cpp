@@ -5,6 +5,8 @@
 #include "AcquisitionDbTestSupport.h"
 
 #include "core/db/AcquisitionDatabase.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -253,11 +255,24 @@ private slots:
         const QString path = newPath();
         auto database = AcquisitionDatabase::create(path, "A-1", 0, false);
         QVERIFY(database->isReady());
-        QThread* worker = QThread::create([&database]() { database->Close(); });
+        QSharedPointer<SessionInfo> session(new SessionInfo("6.4", "2026-01-01"));
+        bool recordedOnWorker = true;
+        QString writeError;
+        QThread* worker = QThread::create([&]() {
+            Event event(Enums::EventType::System, "from a worker", Enums::EvidenceType::Unknown);
+            recordedOnWorker = database->AddEvent(&event, session, "x");
+            writeError = database->lastError();
+            database->Close();
+        });
         worker->start();
         QVERIFY(worker->wait(30000));
         delete worker;
+        QVERIFY(!recordedOnWorker);
+        QCOMPARE(writeError, QStringLiteral("database connection used from a non-owner thread"));
         QCOMPARE(database->lastError(), QStringLiteral("acquisition database closed from a non-owner thread"));
+        Event event(Enums::EventType::System, "on the owner", Enums::EvidenceType::Unknown);
+        QVERIFY(database->AddEvent(&event, session, "x"));
+        QCOMPARE(event.id, 1);
         QVERIFY(database->isReady());
         QVERIFY(QSqlDatabase::contains(database->connectionName()));
 

@@ -18,7 +18,18 @@ public:
     ~LoopbackProxy() { stop(); }
 
     // False with the reason when tinyproxy is missing or did not start listening.
+    // The free port is chosen before tinyproxy binds it, so a lost race is retried.
     bool start(QString* error)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (startOnce(error))
+                return true;
+            stop();
+        }
+        return false;
+    }
+
+    bool startOnce(QString* error)
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
         if (program.isEmpty()) {

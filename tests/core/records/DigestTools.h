@@ -20,7 +20,8 @@ inline QString toolDigest(const QString& program, QStringList arguments, const Q
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return QStringLiteral("<%1 failed>").arg(program);
     const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    return program == QLatin1String("openssl") ? output.section(QLatin1Char(' '), -1) : output.section(QLatin1Char(' '), 0, 0);
+    return program == QLatin1String("openssl") ? output.section(QLatin1Char(' '), -1)
+                                               : output.section(QLatin1Char(' '), 0, 0);
 }
 
 inline QString md5sum(const QString& path)

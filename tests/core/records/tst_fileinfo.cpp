@@ -55,8 +55,8 @@ private slots:
 
         const FileInfo info{QFileInfo(path), nullptr};
         QCOMPARE(info.size(), size);
-        const QString summary = info.saveSummaryJson(dir.filePath("E-20240131-235959123UTC"), QString(), nullptr,
-                                                     false, QString(), QString(), "image/png", QString(), false);
+        const QString summary = info.saveSummaryJson(dir.filePath("E-20240131-235959123UTC"), QString(), nullptr, false,
+                                                     QString(), QString(), "image/png", QString(), false);
         QCOMPARE(summary, dir.filePath("E-20240131-235959123UTC-summary.json"));
 
         const QJsonObject document = readJson(summary);
@@ -85,8 +85,13 @@ private slots:
         QFile file(summary);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        const QStringList order = {"File Creation Date UTC", "File Creation TimeStamp", "File Name",
-                                   "File Size (in MB)", "File Size (in bytes)", "MD5 HASH", "SHA2_256 HASH",
+        const QStringList order = {"File Creation Date UTC",
+                                   "File Creation TimeStamp",
+                                   "File Name",
+                                   "File Size (in MB)",
+                                   "File Size (in bytes)",
+                                   "MD5 HASH",
+                                   "SHA2_256 HASH",
                                    "SHA3_256 HASH"};
         qsizetype last = -1;
         for (const QString& key : order) {
@@ -109,17 +114,18 @@ private slots:
         QTest::addColumn<QStringList>("groups");
         QTest::addColumn<QStringList>("screenKeys");
         const QStringList web = {"Case Information", "File information", "Screen Information", "Web Information"};
-        QTest::newRow("web, window capture")
-            << false << "window" << "E-1" << web << QStringList({"Process Name", "Window Title"});
-        QTest::newRow("web, monitor capture")
-            << false << "screen" << "E-1" << web << QStringList({"Monitor Name", "Monitor Resolution"});
+        QTest::newRow("web, window capture") << false << "window"
+                                             << "E-1" << web << QStringList({"Process Name", "Window Title"});
+        QTest::newRow("web, monitor capture") << false << "screen"
+                                              << "E-1" << web << QStringList({"Monitor Name", "Monitor Resolution"});
         QTest::newRow("mobile, no capture")
-            << true << "" << "E-1" << QStringList({"Case Information", "File information", "Mobile Information"})
-            << QStringList();
+            << true << ""
+            << "E-1" << QStringList({"Case Information", "File information", "Mobile Information"}) << QStringList();
         // The case-level summary never carries the capture, even with a trailing separator.
-        QTest::newRow("case base path")
-            << false << "window" << "C-20240101-000000000UTC/"
-            << QStringList({"Case Information", "File information", "Web Information"}) << QStringList();
+        QTest::newRow("case base path") << false << "window"
+                                        << "C-20240101-000000000UTC/"
+                                        << QStringList({"Case Information", "File information", "Web Information"})
+                                        << QStringList();
     }
 
     void sessionGroups()
@@ -174,8 +180,8 @@ private slots:
         QCOMPARE(reportInformation.value("File Size (in bytes)").toString(), "4096");
         QVERIFY(!reportInformation.contains("File Mime Type"));
 
-        document = readJson(info.saveSummaryJson(dir.filePath("a"), dir.filePath("none.pdf"), nullptr, false, {},
-                                                 {}, {}, {}, false));
+        document = readJson(
+            info.saveSummaryJson(dir.filePath("a"), dir.filePath("none.pdf"), nullptr, false, {}, {}, {}, {}, false));
         reportInformation = document.value("Report information").toObject();
         QCOMPARE(reportInformation.value("File Size (in bytes)").toString(), "0");
         QCOMPARE(reportInformation.value("File Size (in MB)").toString(), "0.00MB");

@@ -100,7 +100,8 @@ private slots:
         const QString base = path("app/D");
         QCOMPARE(FileSystemUtil::CreateTempRootDirectory(), base + "/temp");
         const QString temp = FileSystemUtil::CreateTempDirectory();
-        QVERIFY(QRegularExpression("^" + QRegularExpression::escape(base) + "/temp/\\d{8}-\\d{9}$").match(temp).hasMatch());
+        QVERIFY(
+            QRegularExpression("^" + QRegularExpression::escape(base) + "/temp/\\d{8}-\\d{9}$").match(temp).hasMatch());
         QVERIFY(QFileInfo(temp).isDir());
         QCOMPARE(FileSystemUtil::CreateCacheDirectory(), base + "/cache");
         QCOMPARE(FileSystemUtil::GetCacheDirectory("n", true), base + "/w/n");

@@ -17,14 +17,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("a") << "a" << "e8b7be43";
-        QTest::newRow("abc") << "abc" << "352441c2";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("a") << "a"
+                           << "e8b7be43";
+        QTest::newRow("abc") << "abc"
+                             << "352441c2";
         // Leading zeros are dropped, never padded.
-        QTest::newRow("short text") << "x31" << "1685f0";
+        QTest::newRow("short text") << "x31"
+                                    << "1685f0";
         // UTF-8 bytes as stored: letter case names a different folder.
-        QTest::newRow("non-ASCII capitals") << "Müller@Example.de" << "ace68340";
-        QTest::newRow("non-ASCII lower case") << "müller@example.de" << "befd38a0";
+        QTest::newRow("non-ASCII capitals") << "Müller@Example.de"
+                                            << "ace68340";
+        QTest::newRow("non-ASCII lower case") << "müller@example.de"
+                                              << "befd38a0";
         QTest::newRow("not trimmed") << " a" << QString();
     }
 
@@ -122,9 +128,12 @@ private slots:
     {
         QTest::addColumn<QString>("digest");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("8 characters") << "12345678" << "12345678";
-        QTest::newRow("9 characters") << "123456789" << "1234...6789";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("8 characters") << "12345678"
+                                      << "12345678";
+        QTest::newRow("9 characters") << "123456789"
+                                      << "1234...6789";
     }
 
     void truncated()

@@ -69,9 +69,9 @@ QJsonObject toJson(const SessionEnvironment& e)
     if (e.dnsOverHttps)
         o.insert("doh", QJsonObject{{"servers", e.dnsOverHttps->servers}, {"type", e.dnsOverHttps->type}});
     if (e.batch)
-        o.insert("batch", QJsonObject{{"url", e.batch->url},
-                                      {"dumpImages", e.batch->dumpImages},
-                                      {"dumpVideo", e.batch->dumpVideo}});
+        o.insert(
+            "batch",
+            QJsonObject{{"url", e.batch->url}, {"dumpImages", e.batch->dumpImages}, {"dumpVideo", e.batch->dumpVideo}});
     if (e.resolution)
         o.insert("resolution", *e.resolution);
     if (e.acquisitionStartupServer)
@@ -81,11 +81,12 @@ QJsonObject toJson(const SessionEnvironment& e)
     if (e.screenCaptureTarget) {
         const QRect& r = e.screenCaptureTarget->region;
         o.insert("screenCaptureTarget",
-                 QJsonObject{{"mode", e.screenCaptureTarget->mode},
-                             {"target", QString::number(e.screenCaptureTarget->target)},
-                             {"processId", e.screenCaptureTarget->processId},
-                             {"title", e.screenCaptureTarget->title},
-                             {"region", QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())}});
+                 QJsonObject{
+                     {"mode", e.screenCaptureTarget->mode},
+                     {"target", QString::number(e.screenCaptureTarget->target)},
+                     {"processId", e.screenCaptureTarget->processId},
+                     {"title", e.screenCaptureTarget->title},
+                     {"region", QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())}});
     }
     return o;
 }
@@ -115,8 +116,9 @@ int runChild()
     SystemVars::GetInstance();
     SessionInfo session("D6.4.6110.4", "2026.11.21");
     session.readFromSession();
-    const QJsonObject result{{"session", toJson(session)},
-                             {"contract", toJson(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()))}};
+    const QJsonObject result{
+        {"session", toJson(session)},
+        {"contract", toJson(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()))}};
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << Qt::endl;
     return 0;
 }
@@ -159,8 +161,8 @@ SessionEnvironment filledContract(bool flags)
     e.i2pOutproxy = flags ? "outproxy.i2p" : "";
     e.acquisitionStartupServer = "qxv-acq-0123456789abcdef0123456789abcdef";
     e.reviewCloseServer = "quorvex-review-01234567-89ab-cdef-0123-456789abcdef";
-    e.screenCaptureTarget = SessionEnvironment::ScreenCaptureTarget{"region", 8589934592LL, 4321, "Window",
-                                                                    QRect(10, 20, 300, 400)};
+    e.screenCaptureTarget =
+        SessionEnvironment::ScreenCaptureTarget{"region", 8589934592LL, 4321, "Window", QRect(10, 20, 300, 400)};
     return e;
 }
 
@@ -264,15 +266,24 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QJsonValue>("expected");
-        QTest::newRow("review true") << "VELMO_ISREVIEW" << "true" << "isReview" << QJsonValue(false);
-        QTest::newRow("review yes") << "VELMO_ISREVIEW" << "yes" << "isReview" << QJsonValue(false);
-        QTest::newRow("video 01") << "VELMO_DOVIDEO" << "01" << "doVideo" << QJsonValue(false);
-        QTest::newRow("cookie consent 3") << "VELMO_COOKIE_CONSENT_ACTION" << "3" << "cookieConsentAction"
-                                          << QJsonValue(0);
-        QTest::newRow("cookie consent -1") << "VELMO_COOKIE_CONSENT_ACTION" << "-1" << "cookieConsentAction"
-                                           << QJsonValue(0);
-        QTest::newRow("password without secure download") << "VELMO_SECURE_DOWNLOAD_PASSWORD" << "x"
-                                                           << "secureDownloadPassword" << QJsonValue("");
+        QTest::newRow("review true") << "VELMO_ISREVIEW"
+                                     << "true"
+                                     << "isReview" << QJsonValue(false);
+        QTest::newRow("review yes") << "VELMO_ISREVIEW"
+                                    << "yes"
+                                    << "isReview" << QJsonValue(false);
+        QTest::newRow("video 01") << "VELMO_DOVIDEO"
+                                  << "01"
+                                  << "doVideo" << QJsonValue(false);
+        QTest::newRow("cookie consent 3") << "VELMO_COOKIE_CONSENT_ACTION"
+                                          << "3"
+                                          << "cookieConsentAction" << QJsonValue(0);
+        QTest::newRow("cookie consent -1") << "VELMO_COOKIE_CONSENT_ACTION"
+                                           << "-1"
+                                           << "cookieConsentAction" << QJsonValue(0);
+        QTest::newRow("password without secure download") << "VELMO_SECURE_DOWNLOAD_PASSWORD"
+                                                          << "x"
+                                                          << "secureDownloadPassword" << QJsonValue("");
     }
 
     void readerRules()
@@ -295,11 +306,24 @@ private slots:
         QTest::addColumn<QString>("resolution");
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("monitorCapture");
-        QTest::newRow("window with a monitor name") << "window" << "proc" << "" << "HDMI-1" << ""
+        QTest::newRow("window with a monitor name") << "window"
+                                                    << "proc"
+                                                    << ""
+                                                    << "HDMI-1"
+                                                    << ""
                                                     << "Process: proc; Window title: " << false;
-        QTest::newRow("region, resolution only") << "region" << "proc" << "t" << "" << "800x600"
+        QTest::newRow("region, resolution only") << "region"
+                                                 << "proc"
+                                                 << "t"
+                                                 << ""
+                                                 << "800x600"
                                                  << "Monitor: ; Resolution: 800x600 px" << true;
-        QTest::newRow("unknown mode") << "Window" << "proc" << "t" << "m" << "r" << "" << false;
+        QTest::newRow("unknown mode") << "Window"
+                                      << "proc"
+                                      << "t"
+                                      << "m"
+                                      << "r"
+                                      << "" << false;
     }
 
     void captureDetails()
@@ -318,9 +342,9 @@ private slots:
         qputenv("VELMO_CAPTURE_INFO_MONITOR_RESOLUTION", resolution.toUtf8());
         SessionInfo session("D", "R");
         session.readFromSession();
-        for (const char* name : {"VELMO_CAPTURE_INFO_MODE", "VELMO_CAPTURE_INFO_PROCESS_NAME",
-                                 "VELMO_CAPTURE_INFO_WINDOW_TITLE", "VELMO_CAPTURE_INFO_MONITOR_NAME",
-                                 "VELMO_CAPTURE_INFO_MONITOR_RESOLUTION"})
+        for (const char* name :
+             {"VELMO_CAPTURE_INFO_MODE", "VELMO_CAPTURE_INFO_PROCESS_NAME", "VELMO_CAPTURE_INFO_WINDOW_TITLE",
+              "VELMO_CAPTURE_INFO_MONITOR_NAME", "VELMO_CAPTURE_INFO_MONITOR_RESOLUTION"})
             qunsetenv(name);
         QCOMPARE(session.screenCaptureDescription(), description);
         QCOMPARE(session.hasMonitorCapture(), monitorCapture);

@@ -55,15 +55,25 @@ private slots:
         Storage storage(info.get(), data.path(), true);
         storage.CreateCaseFolder();
         storage.CreateCaseWorkspaceFolder();
-        storage.EvidencePath(0, Enums::EvidenceType::FileDownloadAsPartOfEvidence, {}, Enums::SideTypes::NoSide,
-                             false);
+        storage.EvidencePath(0, Enums::EvidenceType::FileDownloadAsPartOfEvidence, {}, Enums::SideTypes::NoSide, false);
         const QString c = user + "/" + CaseId;
         const QString a = c + "/" + AcquisitionId;
         const QString n = a + "/Artifacts-Network";
         const QString e = a + "/Evidences/" + EvidenceId;
-        QStringList expected = {"Temp", user, c, c + "/workspace", a, a + "/Chain of Custody",
-                                a + "/Pages-Source-Code", a + "/Browser-Profile", n, n + "/Local-TShark",
-                                n + "/Application-HAR", a + "/Evidences", e, e + "/Downloads"};
+        QStringList expected = {"Temp",
+                                user,
+                                c,
+                                c + "/workspace",
+                                a,
+                                a + "/Chain of Custody",
+                                a + "/Pages-Source-Code",
+                                a + "/Browser-Profile",
+                                n,
+                                n + "/Local-TShark",
+                                n + "/Application-HAR",
+                                a + "/Evidences",
+                                e,
+                                e + "/Downloads"};
         expected.sort();
         QCOMPARE(tree(data.path()), expected);
 
@@ -144,8 +154,8 @@ private slots:
         QTest::newRow("browser screenshot") << 0 << int(T::Screenshot) << int(S::NoSide) << false << "-Screenshot-A4";
         QTest::newRow("plain screenshot") << 0 << int(T::Screenshot) << int(S::NoSide) << true << "-Screenshot";
         QTest::newRow("page source right") << 0 << int(T::PageSource) << int(S::Right) << false << "-PageSource-Right";
-        QTest::newRow("auto-scroll source") << 0 << int(T::AutoScrollPageSource) << int(S::NoSide) << false
-                                            << "-FullPageSource";
+        QTest::newRow("auto-scroll source")
+            << 0 << int(T::AutoScrollPageSource) << int(S::NoSide) << false << "-FullPageSource";
         QTest::newRow("video") << 0 << int(T::Video) << int(S::NoSide) << false << "-Video";
         QTest::newRow("download") << 0 << int(T::FileDownload) << int(S::NoSide) << false << "-FileDownload";
         QTest::newRow("regionshot") << 0 << int(T::Regionshot) << int(S::NoSide) << false << "-Regionshot";

@@ -42,10 +42,21 @@ private:
 // The document fields as one list, to compare loads.
 QStringList fields(const SystemVars* vars)
 {
-    return {vars->appTitle,          vars->wwwPage,       vars->portalPage,         vars->contentServer,
-            vars->telemetryEndpoint, vars->supportPage,   vars->reportService,      vars->timestampService,
-            vars->caseReportEndpoint, vars->whoisPage,    vars->loadingPage,        vars->acquisitionEndPage,
-            vars->evidenceReportEndpoint, vars->appLogo.prefix, vars->appLogo.data};
+    return {vars->appTitle,
+            vars->wwwPage,
+            vars->portalPage,
+            vars->contentServer,
+            vars->telemetryEndpoint,
+            vars->supportPage,
+            vars->reportService,
+            vars->timestampService,
+            vars->caseReportEndpoint,
+            vars->whoisPage,
+            vars->loadingPage,
+            vars->acquisitionEndPage,
+            vars->evidenceReportEndpoint,
+            vars->appLogo.prefix,
+            vars->appLogo.data};
 }
 
 } // namespace
@@ -134,11 +145,13 @@ private slots:
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<QString>("pathSuffix");
         QTest::addColumn<QString>("errorName");
-        QTest::newRow("connection refused") << QByteArray("-") << "" << "ConnectionRefusedError";
+        QTest::newRow("connection refused") << QByteArray("-") << ""
+                                            << "ConnectionRefusedError";
         QTest::newRow("HTTP 404") << QByteArray("HTTP/1.0 404 Not Found\r\nContent-Length: 2\r\n\r\n{}") << ""
                                   << "ContentNotFoundError";
         // A server that accepts and never answers ends at the overall bound.
-        QTest::newRow("stalled server") << QByteArray() << "" << "OperationCanceledError";
+        QTest::newRow("stalled server") << QByteArray() << ""
+                                        << "OperationCanceledError";
     }
 
     void networkFailures()
@@ -161,8 +174,8 @@ private slots:
         timer.start();
         QVERIFY(!m_vars->Load(domain, Enums::AppTypes::Quorvex, false));
         QVERIFY(timer.elapsed() < 10000);
-        QCOMPARE(m_vars->loadError, "Domain " + domain + " not found, please check internet connection! (error: " +
-                                        errorName + ")");
+        QCOMPARE(m_vars->loadError,
+                 "Domain " + domain + " not found, please check internet connection! (error: " + errorName + ")");
         QCOMPARE(m_vars->appTitle, "earlier");
         QCOMPARE(FileSystemUtil::readFile(documentPath()), "cached");
     }
@@ -207,11 +220,18 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("data");
-        QTest::newRow("PNG data URL") << "data:image/png;base64,iVBORw0K" << "data:image/png;base64,"
+        QTest::newRow("PNG data URL") << "data:image/png;base64,iVBORw0K"
+                                      << "data:image/png;base64,"
                                       << "iVBORw0K";
-        QTest::newRow("bare Base64") << "PHN2Zz4=" << "data:image/svg+xml;base64," << "PHN2Zz4=";
-        QTest::newRow("empty") << "" << "data:image/svg+xml;base64," << "";
-        QTest::newRow("further commas ignored") << "a,b,c" << "a," << "b";
+        QTest::newRow("bare Base64") << "PHN2Zz4="
+                                     << "data:image/svg+xml;base64,"
+                                     << "PHN2Zz4=";
+        QTest::newRow("empty") << ""
+                               << "data:image/svg+xml;base64,"
+                               << "";
+        QTest::newRow("further commas ignored") << "a,b,c"
+                                                << "a,"
+                                                << "b";
     }
 
     void readIcon()

@@ -99,11 +99,21 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("displayed"); // ForGUIDisplay of 2024-07-01 10:00 UTC with the zone
-        QTest::newRow("UTC") << "UTC" << "UTC" << "2024-07-01 10:00:00.000 UTC";
-        QTest::newRow("system, capitals, spaces") << "  SYSTEM " << "system" << "";
-        QTest::newRow("IANA id between spaces") << " Asia/Tokyo " << "Asia/Tokyo" << "2024-07-01 19:00:00.000 Asia/Tokyo";
-        QTest::newRow("unknown id") << "Mars/Olympus" << "UTC" << "2024-07-01 10:00:00.000 UTC";
-        QTest::newRow("blank") << "   " << "UTC" << "2024-07-01 10:00:00.000 UTC";
+        QTest::newRow("UTC") << "UTC"
+                             << "UTC"
+                             << "2024-07-01 10:00:00.000 UTC";
+        QTest::newRow("system, capitals, spaces") << "  SYSTEM "
+                                                  << "system"
+                                                  << "";
+        QTest::newRow("IANA id between spaces") << " Asia/Tokyo "
+                                                << "Asia/Tokyo"
+                                                << "2024-07-01 19:00:00.000 Asia/Tokyo";
+        QTest::newRow("unknown id") << "Mars/Olympus"
+                                    << "UTC"
+                                    << "2024-07-01 10:00:00.000 UTC";
+        QTest::newRow("blank") << "   "
+                               << "UTC"
+                               << "2024-07-01 10:00:00.000 UTC";
     }
 
     void displayZone()
@@ -118,8 +128,7 @@ private slots:
             const QString systemId = QString::fromUtf8(QTimeZone::systemTimeZone().id());
             QCOMPARE(TimeStamp::DisplayTimeZoneName(), "System (" + systemId + ")");
             QCOMPARE(TimeStamp::ForGUIDisplay(instant, true),
-                     TimeStamp::ForGUI(instant.toTimeZone(QTimeZone::systemTimeZone())) + " System (" + systemId +
-                         ")");
+                     TimeStamp::ForGUI(instant.toTimeZone(QTimeZone::systemTimeZone())) + " System (" + systemId + ")");
         } else {
             QCOMPARE(TimeStamp::ForGUIDisplay(instant, true), displayed);
         }
@@ -153,10 +162,7 @@ private slots:
         QCOMPARE(TimeStamp::formatMilliseconds(milliseconds), expected);
     }
 
-    void durationText()
-    {
-        QCOMPARE(TimeStamp::DurationForGUI(QTime(1, 2, 3)), "1 hours and 2 minutes and 3 seconds");
-    }
+    void durationText() { QCOMPARE(TimeStamp::DurationForGUI(QTime(1, 2, 3)), "1 hours and 2 minutes and 3 seconds"); }
 };
 
 QTEST_GUILESS_MAIN(TestTimeStamp)
