@@ -196,8 +196,8 @@ QString Bit7zWrapper::normalizedArchiveSource(const QString& path)
     QString text = path;
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (text.startsWith(QLatin1String("//?/UNC/"), Qt::CaseInsensitive))
-        text = QStringLiteral("//") + text.mid(8);
-    else if (text.startsWith(QLatin1String("//?/")))
+        return QStringLiteral("//") + QDir::cleanPath(text.mid(8));
+    if (text.startsWith(QLatin1String("//?/")))
         text = text.mid(4);
     return QDir::cleanPath(text);
 }
