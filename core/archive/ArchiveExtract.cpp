@@ -68,6 +68,23 @@ bool checkSelection(const QList<ZipEntryInfo>& entries, const QSet<quint32>& sel
     return true;
 }
 
+// Every extraction checks every entry, also those it does not extract: an archive
+// with a hostile entry is refused whole, before anything is written.
+bool checkWholeArchive(const QList<ZipEntryInfo>& entries, const QString& destination, const QString& label,
+                       QHash<quint32, QString>* relativePaths)
+{
+    QSet<quint32> all;
+    for (const ZipEntryInfo& entry : entries)
+        all.insert(entry.index);
+    return checkSelection(entries, all, destination, label, relativePaths);
+}
+
+void keepOnly(QHash<quint32, QString>* relativePaths, const QSet<quint32>& selected)
+{
+    for (auto it = relativePaths->begin(); it != relativePaths->end();)
+        it = selected.contains(it.key()) ? std::next(it) : relativePaths->erase(it);
+}
+
 bool verifyExtractedArchiveItem(const ZipEntryInfo& entry, const QString& destination, const QString& label)
 {
     QString output;
@@ -286,9 +303,10 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
         }
     }
     QHash<quint32, QString> relativePaths;
-    const QSet<quint32> selected(indices.cbegin(), indices.cend());
-    if (!checkSelection(entries, selected, pathPrefix + destination, label, &relativePaths))
+    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths))
         return false;
+    const QSet<quint32> selected(indices.cbegin(), indices.cend());
+    keepOnly(&relativePaths, selected);
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
     if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label)
@@ -335,8 +353,9 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
         return false;
     }
     QHash<quint32, QString> relativePaths;
-    if (!checkSelection(entries, {matches.first()}, pathPrefix + destination, label, &relativePaths))
+    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths))
         return false;
+    keepOnly(&relativePaths, {matches.first()});
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
     if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label)
@@ -385,12 +404,8 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     QList<ZipEntryInfo> entries;
     if (!readEntries(path, password, &entries, label))
         return false;
-    // Every entry is checked, also the excluded ones: a hostile archive is refused whole.
-    QSet<quint32> all;
-    for (const ZipEntryInfo& entry : entries)
-        all.insert(entry.index);
     QHash<quint32, QString> relativePaths;
-    if (!checkSelection(entries, all, target, label, &relativePaths))
+    if (!checkWholeArchive(entries, target, label, &relativePaths))
         return false;
     QList<quint32> selection;
     quint64 excluded = 0;

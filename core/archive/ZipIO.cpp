@@ -237,7 +237,8 @@ bool ZipReader::readData(const std::function<bool(const char*, qsizetype)>& sink
         const int status = archive_read_data_block(handle, &block, &size, &offset);
         if (status == ARCHIVE_EOF)
             return true;
-        if (status < ARCHIVE_WARN) {
+        // A checksum or authentication mismatch comes as a warning: it is an error here.
+        if (status != ARCHIVE_OK) {
             error = archiveError(handle);
             return false;
         }
