@@ -240,6 +240,8 @@ public:
             fatal(writer, QStringLiteral("archive"), archivePath, writer.errorString());
             return Attempt::Failed;
         }
+        // Omitted files leave the byte count short of the total: the end is 100 %.
+        progress(100);
         if (cancelled) {
             if (::unlink(QFile::encodeName(archivePath).constData()) != 0 && errno != ENOENT) {
                 report.add(QStringLiteral("output"), archivePath,
