@@ -111,6 +111,7 @@ ZipWriter::Status ZipWriter::addFile(int fd, const QString& entryName)
         }
         remaining -= count;
         processed += quint64(count);
+        startWriteBack(quint64(count));
         if (progress && !progress(processed)) {
             error = QStringLiteral("cancelled");
             return Status::Cancelled;
@@ -141,6 +142,17 @@ ZipWriter::Status ZipWriter::addData(const QByteArray& data, const QString& entr
         return Status::Cancelled;
     }
     return Status::Ok;
+}
+
+void ZipWriter::startWriteBack(quint64 bytes)
+{
+    // The archive is synced when it is finished; starting the write-back of what
+    // is written so far lets the disk work while the sources are still read.
+    unsyncedBytes += bytes;
+    if (unsyncedBytes >= WriteBackStep) {
+        unsyncedBytes = 0;
+        ::sync_file_range(fileDescriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
 }
 
 bool ZipWriter::finish()

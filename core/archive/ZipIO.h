@@ -42,6 +42,10 @@ public:
 private:
     bool fail(const QString& context);
     bool writeHeader(const QString& entryName, qint64 size, qint64 mtime, int mode);
+    void startWriteBack(quint64 bytes);
+
+    static constexpr quint64 WriteBackStep = 32 << 20;
+    quint64 unsyncedBytes = 0;
 
     archive* handle = nullptr;
     int fileDescriptor = -1;
