@@ -26,7 +26,8 @@ bool makeTree(const QString& root)
     const QList<qint64> sizes{4 << 10, 64 << 10, 1 << 20, 8 << 20, 64 << 20};
     QByteArray random(1 << 20, Qt::Uninitialized);
     generator.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
-    const QByteArray text = QByteArray("evidence line with some repeated text 0123456789\n").repeated(21000).left(1 << 20);
+    const QByteArray text =
+        QByteArray("evidence line with some repeated text 0123456789\n").repeated(21000).left(1 << 20);
     qint64 written = 0;
     for (int index = 0; written < TreeBytes; ++index) {
         const qint64 size = std::min(sizes.at(index % sizes.size()), TreeBytes - written);
@@ -95,10 +96,10 @@ int main(int argc, char** argv)
 
         ::sync();
         timer.restart();
-        if (!runSevenZip({QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), theirs,
-                          QStringLiteral(".")},
-                         tree)
-            || !runSevenZip({QStringLiteral("t"), theirs}, tree))
+        if (!runSevenZip(
+                {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), theirs, QStringLiteral(".")},
+                tree) ||
+            !runSevenZip({QStringLiteral("t"), theirs}, tree))
             return 1;
         theirsMs = std::min(theirsMs, timer.elapsed());
         QFile::remove(theirs);

@@ -26,7 +26,8 @@ bool readEntries(const QString& archivePath, const QString& password, QList<ZipE
 {
     ZipReader reader;
     if (!reader.open(archivePath, password)) {
-        qCritical().noquote() << label << "error" << "zip" << archivePath << reader.errorString();
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
         return false;
     }
     ZipEntryInfo entry;
@@ -34,7 +35,8 @@ bool readEntries(const QString& archivePath, const QString& password, QList<ZipE
     while ((status = reader.next(&entry)) == 1)
         entries->append(entry);
     if (status < 0) {
-        qCritical().noquote() << label << "error" << "zip" << archivePath << reader.errorString();
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
         return false;
     }
     return true;
@@ -90,26 +92,29 @@ bool verifyExtractedArchiveItem(const ZipEntryInfo& entry, const QString& destin
     QString output;
     if (!resolveArchiveItemOutputPath(entry.path, destination, &output))
         return false;
-    struct stat info{};
+    struct stat info
+    {
+    };
     const bool present = ::lstat(QFile::encodeName(output).constData(), &info) == 0;
     if (entry.isDirectory) {
         if (present && S_ISDIR(info.st_mode))
             return true;
-        qCritical().noquote() << label << "directory verification failed" << "entry" << entry.path << "output"
-                              << output;
+        qCritical().noquote() << label << "directory verification failed"
+                              << "entry" << entry.path << "output" << output;
         return false;
     }
     const bool isFile = present && S_ISREG(info.st_mode);
     const qint64 actual = present ? qint64(info.st_size) : 0;
     if (isFile && actual == entry.size)
         return true;
-    qCritical().noquote() << label << "file verification failed" << "entry" << entry.path << "output" << output
-                          << "existsAsFile" << isFile << "expectedBytes" << entry.size << "actualBytes" << actual;
+    qCritical().noquote() << label << "file verification failed"
+                          << "entry" << entry.path << "output" << output << "existsAsFile" << isFile << "expectedBytes"
+                          << entry.size << "actualBytes" << actual;
     return false;
 }
 
-bool verifyExtractedItems(const QList<ZipEntryInfo>& entries, const QList<quint32>& indices,
-                          const QString& destination, const QString& label)
+bool verifyExtractedItems(const QList<ZipEntryInfo>& entries, const QList<quint32>& indices, const QString& destination,
+                          const QString& label)
 {
     for (quint32 index : indices) {
         if (index >= quint32(entries.size())) {
@@ -131,13 +136,14 @@ bool writeSelection(const QString& archivePath, const QString& password, const Q
 {
     SafeOutput output;
     if (!output.open(destination)) {
-        qCritical().noquote() << label << "error" << "zip" << archivePath << "destination" << destination
-                              << output.errorString();
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << "destination" << destination << output.errorString();
         return false;
     }
     ZipReader reader;
     if (!reader.open(archivePath, password)) {
-        qCritical().noquote() << label << "error" << "zip" << archivePath << reader.errorString();
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
         return false;
     }
     quint64 done = 0;
@@ -148,8 +154,9 @@ bool writeSelection(const QString& archivePath, const QString& password, const Q
         if (relative == relativePaths.constEnd())
             continue;
         auto failed = [&](const QString& reason) {
-            qCritical().noquote() << label << "error" << "zip" << archivePath << "destination" << destination
-                                  << "entry" << entry.path << reason;
+            qCritical().noquote() << label << "error"
+                                  << "zip" << archivePath << "destination" << destination << "entry" << entry.path
+                                  << reason;
             return false;
         };
         if (entry.isDirectory) {
@@ -186,7 +193,8 @@ bool writeSelection(const QString& archivePath, const QString& password, const Q
             return failed(writeError);
     }
     if (status < 0) {
-        qCritical().noquote() << label << "error" << "zip" << archivePath << reader.errorString();
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
         return false;
     }
     return true;
@@ -216,14 +224,15 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
     const QFileInfo info(path);
     const bool isFile = !archivePath.isEmpty() && info.isFile();
     if (!library || !isFile || info.size() < 1) {
-        qCritical().noquote() << "Bit7zWrapper::testArchive invalid input" << "archive" << archivePath
-                              << "libraryReady" << (library != nullptr) << "isFile" << isFile << "bytes"
-                              << (isFile ? info.size() : 0);
+        qCritical().noquote() << "Bit7zWrapper::testArchive invalid input"
+                              << "archive" << archivePath << "libraryReady" << (library != nullptr) << "isFile"
+                              << isFile << "bytes" << (isFile ? info.size() : 0);
         return false;
     }
     ZipReader reader;
     auto failed = [&](const QString& reason) {
-        qCritical().noquote() << "Bit7zWrapper::testArchive failed" << "archive" << archivePath << reason;
+        qCritical().noquote() << "Bit7zWrapper::testArchive failed"
+                              << "archive" << archivePath << reason;
         return false;
     };
     if (!reader.open(path, password))
@@ -244,8 +253,8 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
         qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << archivePath;
         return false;
     }
-    qWarning().noquote() << "Bit7zWrapper::testArchive verified" << "archive" << archivePath << "files" << files
-                         << "bytes" << info.size();
+    qWarning().noquote() << "Bit7zWrapper::testArchive verified"
+                         << "archive" << archivePath << "files" << files << "bytes" << info.size();
     return true;
 }
 
@@ -271,9 +280,8 @@ QList<QPair<QString, quint32>> Bit7zWrapper::getFileList(const QString& archiveP
     return list;
 }
 
-bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>& indices,
-                                const QString& destination, const QString& password,
-                                const ProgressCallback& progress)
+bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>& indices, const QString& destination,
+                                const QString& password, const ProgressCallback& progress)
 {
     if (!library) {
         qDebug() << "Bit7zWrapper not initialized";
@@ -283,13 +291,14 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractFiles start" << "zip" << archivePath << "itemCount"
-                         << indices.size() << "archiveBytes" << QFileInfo(path).size() << "destination"
-                         << destination << "passwordProtected" << !password.isEmpty();
+    qWarning().noquote() << "Bit7zWrapper::extractFiles start"
+                         << "zip" << archivePath << "itemCount" << indices.size() << "archiveBytes"
+                         << QFileInfo(path).size() << "destination" << destination << "passwordProtected"
+                         << !password.isEmpty();
     qDebug().noquote() << "extractFiles : " << archivePath << indices << destination;
     if (indices.isEmpty()) {
-        qCritical().noquote() << "Bit7zWrapper::extractFiles error" << "zip" << archivePath << "destination"
-                              << destination << "no items selected";
+        qCritical().noquote() << "Bit7zWrapper::extractFiles error"
+                              << "zip" << archivePath << "destination" << destination << "no items selected";
         return false;
     }
     QList<ZipEntryInfo> entries;
@@ -309,13 +318,13 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
     keepOnly(&relativePaths, selected);
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
-    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label)
-        || !verifyExtractedItems(entries, indices, pathPrefix + destination, label))
+    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label) ||
+        !verifyExtractedItems(entries, indices, pathPrefix + destination, label))
         return false;
     const FsStats stats = collectFsStats(pathPrefix + destination);
-    qWarning().noquote() << "Bit7zWrapper::extractFiles done" << "zip" << archivePath << "destination"
-                         << destination << "outputFiles" << stats.files << "outputBytes" << stats.bytes
-                         << "elapsedMs" << timer.elapsed();
+    qWarning().noquote() << "Bit7zWrapper::extractFiles done"
+                         << "zip" << archivePath << "destination" << destination << "outputFiles" << stats.files
+                         << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
     return true;
 }
 
@@ -330,9 +339,9 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractFile start" << "zip" << archivePath << "file" << entryName
-                         << "archiveBytes" << QFileInfo(path).size() << "destination" << destination
-                         << "passwordProtected" << !password.isEmpty();
+    qWarning().noquote() << "Bit7zWrapper::extractFile start"
+                         << "zip" << archivePath << "file" << entryName << "archiveBytes" << QFileInfo(path).size()
+                         << "destination" << destination << "passwordProtected" << !password.isEmpty();
     qDebug().noquote() << "extractFile : " << archivePath << entryName << destination;
     QList<ZipEntryInfo> entries;
     if (!readEntries(path, password, &entries, label))
@@ -358,11 +367,12 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
     keepOnly(&relativePaths, {matches.first()});
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
-    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label)
-        || !verifyExtractedItems(entries, matches, pathPrefix + destination, label))
+    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label) ||
+        !verifyExtractedItems(entries, matches, pathPrefix + destination, label))
         return false;
-    qWarning().noquote() << "Bit7zWrapper::extractFile done" << "zip" << archivePath << "file" << entryName
-                         << "destination" << destination << "elapsedMs" << timer.elapsed();
+    qWarning().noquote() << "Bit7zWrapper::extractFile done"
+                         << "zip" << archivePath << "file" << entryName << "destination" << destination << "elapsedMs"
+                         << timer.elapsed();
     return true;
 }
 
@@ -396,9 +406,9 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     };
     QElapsedTimer timer;
     timer.start();
-    qWarning().noquote() << "Bit7zWrapper::extractDirectory start" << "zip" << archivePath << "archiveBytes"
-                         << QFileInfo(path).size() << "destination" << destination << "passwordProtected"
-                         << !password.isEmpty();
+    qWarning().noquote() << "Bit7zWrapper::extractDirectory start"
+                         << "zip" << archivePath << "archiveBytes" << QFileInfo(path).size() << "destination"
+                         << destination << "passwordProtected" << !password.isEmpty();
     qDebug().noquote() << "extractDirectory : " << archivePath << destination;
 
     QList<ZipEntryInfo> entries;
@@ -432,8 +442,8 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
         PercentProgress percent(progressTotal, relay);
         if (!writeSelection(path, password, target, relativePaths, percent, label)) {
             if (cancelled)
-                qWarning().noquote() << "Bit7zWrapper::extractDirectory cancelled" << "zip" << archivePath
-                                     << "destination" << destination;
+                qWarning().noquote() << "Bit7zWrapper::extractDirectory cancelled"
+                                     << "zip" << archivePath << "destination" << destination;
             return false;
         }
         if (!verifyExtractedItems(entries, selection, target, label))
@@ -447,8 +457,8 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
                 ++files;
                 bytes += quint64(entry.size);
             }
-            qWarning().noquote() << "Bit7zWrapper::extractDirectory verified" << "destination" << destination
-                                 << "files" << files << "bytes" << bytes;
+            qWarning().noquote() << "Bit7zWrapper::extractDirectory verified"
+                                 << "destination" << destination << "files" << files << "bytes" << bytes;
         }
     }
     if (cancelled)
@@ -456,8 +466,9 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     if (excludedCount)
         *excludedCount = excluded;
     const FsStats stats = collectFsStats(target);
-    qWarning().noquote() << "Bit7zWrapper::extractDirectory done" << "zip" << archivePath << "destination"
-                         << destination << "excludedItems" << excluded << "outputFiles" << stats.files
-                         << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
+    qWarning().noquote() << "Bit7zWrapper::extractDirectory done"
+                         << "zip" << archivePath << "destination" << destination << "excludedItems" << excluded
+                         << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
+                         << timer.elapsed();
     return true;
 }

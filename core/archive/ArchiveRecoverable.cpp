@@ -42,7 +42,9 @@ QString codeMessage(const std::error_code& code)
 
 bool lexists(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
@@ -51,11 +53,10 @@ class RecoverableRun
 public:
     RecoverableRun(const QString& root, const QString& archivePath, ArchiveRecoveryReport& report,
                    const Bit7zWrapper::ProgressCallback& callback, const Bit7zWrapper::ExclusionFilter& filter)
-        : root(root), archivePath(archivePath), archiveComparable(Bit7zWrapper::normalizedArchiveSource(
-                                                    QFileInfo(archivePath).absoluteFilePath())),
+        : root(root), archivePath(archivePath),
+          archiveComparable(Bit7zWrapper::normalizedArchiveSource(QFileInfo(archivePath).absoluteFilePath())),
           report(report), callback(callback), filter(filter)
-    {
-    }
+    {}
 
     bool progress(quint64 value)
     {
@@ -84,9 +85,9 @@ public:
             return;
         }
         const QByteArray bytes = file.readAll();
-        report.previousAttempts.append(QJsonObject{{QStringLiteral("sourcePath"), path},
-                                                   {QStringLiteral("contentBase64"),
-                                                    QString::fromLatin1(bytes.toBase64())}});
+        report.previousAttempts.append(
+            QJsonObject{{QStringLiteral("sourcePath"), path},
+                        {QStringLiteral("contentBase64"), QString::fromLatin1(bytes.toBase64())}});
     }
 
     void enumerationError(const QString& folder, const std::error_code& code)
@@ -147,8 +148,8 @@ public:
     {
         if (writer.discard() && !lexists(archivePath))
             return true;
-        report.add(QStringLiteral("output"), archivePath, QStringLiteral("Failed archive candidate could not be removed."),
-                   QStringLiteral("fatal"));
+        report.add(QStringLiteral("output"), archivePath,
+                   QStringLiteral("Failed archive candidate could not be removed."), QStringLiteral("fatal"));
         return false;
     }
 
@@ -199,8 +200,8 @@ public:
             ::close(fd);
             if (status == ZipWriter::Status::SourceFailed) {
                 const std::error_code code(writer.sourceError(), std::generic_category());
-                qCritical().noquote() << "Acquisition archive compression" << "failedPath" << candidate.path
-                                      << "reason" << codeMessage(code);
+                qCritical().noquote() << "Acquisition archive compression"
+                                      << "failedPath" << candidate.path << "reason" << codeMessage(code);
                 if (!Bit7zWrapper::isRecoverableSourceError(code)) {
                     fatal(writer, QStringLiteral("archive"), archivePath, codeMessage(code));
                     return Attempt::Failed;
@@ -272,9 +273,9 @@ public:
 
 bool Bit7zWrapper::isRecoverableSourceError(const std::error_code& error)
 {
-    for (std::errc condition : {std::errc::no_such_file_or_directory, std::errc::permission_denied,
-                                std::errc::device_or_resource_busy, std::errc::io_error, std::errc::filename_too_long,
-                                std::errc::not_a_directory}) {
+    for (std::errc condition :
+         {std::errc::no_such_file_or_directory, std::errc::permission_denied, std::errc::device_or_resource_busy,
+          std::errc::io_error, std::errc::filename_too_long, std::errc::not_a_directory}) {
         if (error == std::make_error_condition(condition))
             return true;
     }
@@ -286,8 +287,8 @@ bool Bit7zWrapper::compressDirectoryRecoverable(const QString& directory, const 
                                                 const ProgressCallback& progress, const ExclusionFilter& filter)
 {
     const QFileInfo source(pathPrefix + directory);
-    if (!library || !report || !source.isDir() || source.isSymLink() || lexists(pathPrefix + archivePath)
-        || !acceptedZipPassword(password)) {
+    if (!library || !report || !source.isDir() || source.isSymLink() || lexists(pathPrefix + archivePath) ||
+        !acceptedZipPassword(password)) {
         qCritical().noquote() << "Acquisition recovery archive refused invalid input or existing output" << directory
                               << archivePath;
         return false;

@@ -18,9 +18,8 @@ namespace {
 
 void walkStats(const QString& folder, FsStats& stats)
 {
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                   QDir::DirsFirst | QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
     for (const QFileInfo& entry : entries) {
         if (entry.isSymLink()) {
             qWarning().noquote() << "Bit7zWrapper statistics skipped linked entry" << entry.absoluteFilePath();
@@ -57,8 +56,7 @@ FsStats collectFsStats(const QString& path)
 
 PercentProgress::PercentProgress(quint64& total, std::function<bool(quint64)> callback)
     : total(total), callback(std::move(callback))
-{
-}
+{}
 
 bool PercentProgress::operator()(quint64 done)
 {
@@ -81,8 +79,8 @@ bool resolveArchiveItemOutputPath(const QString& entryPath, const QString& desti
     }
     const QString cleaned = QDir::cleanPath(path);
     const bool absolute = cleaned.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(cleaned);
-    if (cleaned.isEmpty() || cleaned == QLatin1String(".") || cleaned == QLatin1String("..")
-        || cleaned.startsWith(QLatin1String("../")) || absolute || cleaned.contains(QChar(0))) {
+    if (cleaned.isEmpty() || cleaned == QLatin1String(".") || cleaned == QLatin1String("..") ||
+        cleaned.startsWith(QLatin1String("../")) || absolute || cleaned.contains(QChar(0))) {
         qCritical().noquote() << "Bit7zWrapper::extractDirectory unsafe archive entry path" << entryPath;
         return false;
     }
@@ -105,7 +103,9 @@ int openSourceFile(const QString& path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int code = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
@@ -211,10 +211,10 @@ bool SafeOutput::beginFile(const QString& relativePath, File* file)
         return false;
     file->finalName = QFile::encodeName(name);
     for (int attempt = 0; attempt < 100 && file->fd < 0; ++attempt) {
-        const QByteArray candidate = "." + file->finalName.left(64) + ".extracting-" + QByteArray::number(::getpid())
-                                     + "-" + QByteArray::number(attempt);
-        file->fd = ::openat(file->parentFd, candidate.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const QByteArray candidate = "." + file->finalName.left(64) + ".extracting-" + QByteArray::number(::getpid()) +
+                                     "-" + QByteArray::number(attempt);
+        file->fd =
+            ::openat(file->parentFd, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (file->fd >= 0)
             file->temporaryName = candidate;
         else if (errno != EEXIST)

@@ -42,7 +42,9 @@ struct FileIdentity
 
 FileIdentity identityOf(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     return {info.st_dev, info.st_ino, true};
@@ -99,8 +101,7 @@ bool collectArchiveFileAliases(const QString& root, const QString& folder, const
     QList<ListedEntry> entries;
     int errorCode = 0;
     if (!listFolder(folder, &entries, &errorCode)) {
-        qCritical().noquote() << "Bit7zWrapper::compressDirectory cannot list folder" << folder
-                              << errnoText(errorCode);
+        qCritical().noquote() << "Bit7zWrapper::compressDirectory cannot list folder" << folder << errnoText(errorCode);
         return false;
     }
     for (const ListedEntry& entry : entries) {
@@ -161,8 +162,8 @@ QString fileNameStamp()
 ArchiveLibrary* ArchiveLibrary::load(QString* reason)
 {
     archive* probe = archive_write_new();
-    const bool aesReady = probe && archive_write_set_format_zip(probe) == ARCHIVE_OK
-                          && archive_write_set_format_option(probe, "zip", "encryption", "aes256") == ARCHIVE_OK;
+    const bool aesReady = probe && archive_write_set_format_zip(probe) == ARCHIVE_OK &&
+                          archive_write_set_format_option(probe, "zip", "encryption", "aes256") == ARCHIVE_OK;
     if (probe)
         archive_write_free(probe);
     if (!aesReady) {
@@ -214,11 +215,12 @@ bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& 
     quint64 inputBytes = 0;
     for (const QString& file : files)
         inputBytes += quint64(std::max<qint64>(QFileInfo(pathPrefix + file).size(), 0));
-    qWarning().noquote() << "Bit7zWrapper::compressFiles start" << "zip" << archivePath << "fileCount"
-                         << files.size() << "inputBytes" << inputBytes << "passwordProtected" << !password.isEmpty();
+    qWarning().noquote() << "Bit7zWrapper::compressFiles start"
+                         << "zip" << archivePath << "fileCount" << files.size() << "inputBytes" << inputBytes
+                         << "passwordProtected" << !password.isEmpty();
     auto failed = [&](const QString& reason) {
-        qCritical().noquote() << "Bit7zWrapper::compressFiles error" << "zip" << archivePath << "elapsedMs"
-                              << timer.elapsed() << reason;
+        qCritical().noquote() << "Bit7zWrapper::compressFiles error"
+                              << "zip" << archivePath << "elapsedMs" << timer.elapsed() << reason;
         return false;
     };
     if (!acceptedZipPassword(password))
@@ -238,8 +240,9 @@ bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& 
         writer.discard();
         return failed(reason);
     }
-    qWarning().noquote() << "Bit7zWrapper::compressFiles done" << "zip" << archivePath << "archiveBytes"
-                         << QFileInfo(archivePath).size() << "elapsedMs" << timer.elapsed();
+    qWarning().noquote() << "Bit7zWrapper::compressFiles done"
+                         << "zip" << archivePath << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
+                         << timer.elapsed();
     return true;
 }
 
@@ -259,14 +262,16 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
     QElapsedTimer timer;
     timer.start();
     const FsStats stats = collectFsStats(directory);
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory" << "start" << "path" << directory << "files"
-                         << stats.files << "dirs" << stats.folders << "bytes" << stats.bytes;
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory output" << "outFile" << archivePath
-                         << "passwordProtected" << !password.isEmpty();
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory"
+                         << "start"
+                         << "path" << directory << "files" << stats.files << "dirs" << stats.folders << "bytes"
+                         << stats.bytes;
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory output"
+                         << "outFile" << archivePath << "passwordProtected" << !password.isEmpty();
     qDebug().noquote() << "compressDirectory : " << directory << archivePath;
     auto failed = [&](const QString& reason) {
-        qCritical().noquote() << "Bit7zWrapper::compressDirectory error" << "input" << directory << "outFile"
-                              << archivePath << reason;
+        qCritical().noquote() << "Bit7zWrapper::compressDirectory error"
+                              << "input" << directory << "outFile" << archivePath << reason;
         return false;
     };
     if (!acceptedZipPassword(password))
@@ -286,8 +291,8 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
         writer.discard();
         return failed(QStringLiteral("source folder cannot be read completely"));
     }
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed" << "input" << directory << "files"
-                         << sources.size();
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
+                         << "input" << directory << "files" << sources.size();
     progressTotal = 0;
     for (const SourceEntry& source : sources)
         progressTotal += quint64(std::max<qint64>(QFileInfo(source.path).size(), 0));
@@ -298,9 +303,10 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
         writer.discard();
         return failed(reason);
     }
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory done" << "input" << directory << "outFile"
-                         << archivePath << "inputFiles" << stats.files << "inputBytes" << stats.bytes
-                         << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs" << timer.elapsed();
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory done"
+                         << "input" << directory << "outFile" << archivePath << "inputFiles" << stats.files
+                         << "inputBytes" << stats.bytes << "archiveBytes" << QFileInfo(archivePath).size()
+                         << "elapsedMs" << timer.elapsed();
     return true;
 }
 
@@ -315,12 +321,13 @@ bool Bit7zWrapper::zipByteArray(const QByteArray& data, const QString& password,
     const QString path =
         info.absolutePath() + QLatin1Char('/') + fileNameStamp() + QLatin1Char('-') + info.baseName() + ".zip";
     if (!acceptedZipPassword(password)) {
-        qCritical().noquote() << "zipByteArray" << "Invalid password";
+        qCritical().noquote() << "zipByteArray"
+                              << "Invalid password";
         return false;
     }
     ZipWriter writer;
-    if (!writer.create(pathPrefix + path, ZipWriter::Compression::Deflate, password)
-        || writer.addData(data, info.fileName()) != ZipWriter::Status::Ok || !writer.finish()) {
+    if (!writer.create(pathPrefix + path, ZipWriter::Compression::Deflate, password) ||
+        writer.addData(data, info.fileName()) != ZipWriter::Status::Ok || !writer.finish()) {
         qCritical().noquote() << "zipByteArray" << writer.errorString();
         writer.discard();
         return false;

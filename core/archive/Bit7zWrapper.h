@@ -80,8 +80,7 @@ public:
     bool extractFile(const QString& archivePath, const QString& entryName, const QString& destination,
                      const QString& password, const ProgressCallback& progress);
     bool extractDirectory(const QString& archivePath, const QString& destination, const QString& password,
-                          const ProgressCallback& progress, const ExtractionPredicate& exclude,
-                          quint64* excludedCount);
+                          const ProgressCallback& progress, const ExtractionPredicate& exclude, quint64* excludedCount);
     bool extractDirectory(const QString& archivePath, const QString& destination, const QString& password,
                           const ProgressCallback& progress);
 

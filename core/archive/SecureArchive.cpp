@@ -28,16 +28,16 @@ bool isSafeEntryName(const QString& name)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
-        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
-               || c.unicode() == 0x7f;
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
+               c.unicode() == 0x7f;
     });
 }
 
 // The password travels as one line to the program's prompt.
 bool isAcceptedPassword(const QString& password)
 {
-    return !password.isEmpty() && !password.contains(QChar(0)) && !password.contains(QLatin1Char('\n'))
-           && !password.contains(QLatin1Char('\r'));
+    return !password.isEmpty() && !password.contains(QChar(0)) && !password.contains(QLatin1Char('\n')) &&
+           !password.contains(QLatin1Char('\r'));
 }
 
 bool isPlainFile(const QString& path)
@@ -119,15 +119,14 @@ bool hasSingleSafeDownloadEntry(const Listing& listing)
 bool hasEncryptedHeader(const QString& program, const QString& archivePath)
 {
     SevenZipProcess process(program);
-    if (process.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"),
-                     archivePath},
-                    nullptr))
+    if (process.run(
+            {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"), archivePath},
+            nullptr))
         return false;
     return (process.output + process.errors).contains("Cannot open encrypted archive");
 }
 
-bool listWithPassword(const QString& program, const QString& archivePath, const QString& password,
-                      Listing* listing)
+bool listWithPassword(const QString& program, const QString& archivePath, const QString& password, Listing* listing)
 {
     SevenZipProcess process(program);
     if (!process.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archivePath}, &password))
@@ -173,8 +172,8 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
 {
     const QString archive = QFileInfo(pathPrefix + archivePath).absoluteFilePath();
     const QFileInfo archiveInfo(archive);
-    if (!library || !isAcceptedPassword(password) || !isSafeEntryName(entryName) || archivePath.isEmpty()
-        || archiveInfo.exists() || archiveInfo.isSymLink())
+    if (!library || !isAcceptedPassword(password) || !isSafeEntryName(entryName) || archivePath.isEmpty() ||
+        archiveInfo.exists() || archiveInfo.isSymLink())
         return false;
     if (!data && !isPlainFile(pathPrefix + sourcePath))
         return false;
@@ -202,7 +201,9 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
         contentSize = quint64(data->size());
     } else {
         fd = ArchiveSupport::openSourceFile(pathPrefix + sourcePath);
-        struct stat info{};
+        struct stat info
+        {
+        };
         if (fd >= 0 && ::fstat(fd, &info) == 0)
             contentSize = quint64(info.st_size);
     }
@@ -218,8 +219,8 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
         return success;
     };
     QTemporaryDir staging;
-    if (fd < 0 || !staging.isValid()
-        || !QFile::link(QStringLiteral("/proc/self/fd/%1").arg(fd), staging.filePath(entryName)))
+    if (fd < 0 || !staging.isValid() ||
+        !QFile::link(QStringLiteral("/proc/self/fd/%1").arg(fd), staging.filePath(entryName)))
         return finish(false);
 
     SevenZipProcess writer(library->sevenZipProgram);
@@ -236,19 +237,19 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
         return finish(false);
 
     Listing listing;
-    if (!hasEncryptedHeader(library->sevenZipProgram, archive)
-        || !listWithPassword(library->sevenZipProgram, archive, password, &listing)
-        || listing.type != QLatin1String("7z") || listing.items.size() != 1)
+    if (!hasEncryptedHeader(library->sevenZipProgram, archive) ||
+        !listWithPassword(library->sevenZipProgram, archive, password, &listing) ||
+        listing.type != QLatin1String("7z") || listing.items.size() != 1)
         return finish(false);
     const ListedItem& item = listing.items.first();
-    if (item.folder || item.link || (!item.encrypted && item.size != 0) || item.size != qint64(contentSize)
-        || item.path != entryName)
+    if (item.folder || item.link || (!item.encrypted && item.size != 0) || item.size != qint64(contentSize) ||
+        item.path != entryName)
         return finish(false);
     SevenZipProcess tester(library->sevenZipProgram);
     tester.outputSink = progressReader(progress, contentSize);
-    if (!tester.run({QStringLiteral("t"), QStringLiteral("-bso0"), QStringLiteral("-bsp1"), QStringLiteral("--"),
-                     archive},
-                    &password))
+    if (!tester.run(
+            {QStringLiteral("t"), QStringLiteral("-bso0"), QStringLiteral("-bsp1"), QStringLiteral("--"), archive},
+            &password))
         return finish(false);
     return finish(progress ? progress(0) : true);
 }
@@ -261,24 +262,24 @@ bool Bit7zWrapper::checkSecureFilePassword(const QString& archivePath, const QSt
     if (!hasEncryptedHeader(library->sevenZipProgram, archive))
         return false;
     Listing listing;
-    return listWithPassword(library->sevenZipProgram, archive, password, &listing)
-           && hasSingleSafeDownloadEntry(listing);
+    return listWithPassword(library->sevenZipProgram, archive, password, &listing) &&
+           hasSingleSafeDownloadEntry(listing);
 }
 
-bool Bit7zWrapper::exportSecureFile(const QString& archivePath, const QString& destinationPath,
-                                    const QString& password, const ProgressCallback& progress)
+bool Bit7zWrapper::exportSecureFile(const QString& archivePath, const QString& destinationPath, const QString& password,
+                                    const ProgressCallback& progress)
 {
     const QString archive = pathPrefix + archivePath;
     const QString destination = pathPrefix + destinationPath;
-    if (!library || !isAcceptedPassword(password) || !isPlainFile(archive) || destinationPath.isEmpty()
-        || QFileInfo(destination).isSymLink()
-        || QFileInfo(archive).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
+    if (!library || !isAcceptedPassword(password) || !isPlainFile(archive) || destinationPath.isEmpty() ||
+        QFileInfo(destination).isSymLink() ||
+        QFileInfo(archive).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
         return false;
     if (!hasEncryptedHeader(library->sevenZipProgram, archive))
         return false;
     Listing listing;
-    if (!listWithPassword(library->sevenZipProgram, archive, password, &listing)
-        || !hasSingleSafeDownloadEntry(listing))
+    if (!listWithPassword(library->sevenZipProgram, archive, password, &listing) ||
+        !hasSingleSafeDownloadEntry(listing))
         return false;
     const qint64 expected = listing.items.first().size;
 

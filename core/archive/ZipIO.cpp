@@ -85,7 +85,9 @@ bool ZipWriter::writeHeader(const QString& entryName, qint64 size, qint64 mtime,
 
 ZipWriter::Status ZipWriter::addFile(int fd, const QString& entryName)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         sourceErrno = errno ? errno : EINVAL;
         error = QString::fromLocal8Bit(strerror(sourceErrno));

@@ -59,7 +59,7 @@ private:
 // One entry of a ZIP archive as the reader sees it.
 struct ZipEntryInfo
 {
-    QString path;  // as stored, decoded from UTF-8
+    QString path; // as stored, decoded from UTF-8
     quint32 index = 0;
     bool isDirectory = false;
     bool isFile = false;

@@ -54,8 +54,7 @@ bool ArchiveRecoveryReport::saveCopy() const
     if (written)
         written = file.commit();
     if (!written) {
-        qWarning().noquote() << "Could not save local acquisition packaging report copy" << path
-                             << file.errorString();
+        qWarning().noquote() << "Could not save local acquisition packaging report copy" << path << file.errorString();
         file.cancelWriting();
         return false;
     }

@@ -45,8 +45,8 @@ private slots:
 
         // Folders come first, depth first; links, the fifo, the empty folder and the
         // archive itself are left out; a name that differs only in case is kept.
-        QCOMPARE(zipNames(archive), QStringList({"sub/deeper/c.txt", "sub/.h2", "sub/b.bin", ".hidden", "OUT.ZIP",
-                                                 "a.txt"}));
+        QCOMPARE(zipNames(archive),
+                 QStringList({"sub/deeper/c.txt", "sub/.h2", "sub/b.bin", ".hidden", "OUT.ZIP", "a.txt"}));
         const Run details = run(QStringLiteral("/usr/bin/zipinfo"), {archive});
         const QStringList lines = QString::fromUtf8(details.output).split(QLatin1Char('\n'));
         int stored = 0;
@@ -96,9 +96,9 @@ private slots:
             return percent < 40;
         };
         Bit7zWrapper wrapper;
-        const bool result = directory ? wrapper.compressDirectory(dir.filePath("src"), archive, QString(), refuseAt40)
-                                      : wrapper.compressFiles(archive, {dir.filePath("src/big.bin")}, QString(),
-                                                              refuseAt40);
+        const bool result = directory
+                                ? wrapper.compressDirectory(dir.filePath("src"), archive, QString(), refuseAt40)
+                                : wrapper.compressFiles(archive, {dir.filePath("src/big.bin")}, QString(), refuseAt40);
         QVERIFY(!result);
         QVERIFY(!QFileInfo::exists(archive));
         QVERIFY(!seen.isEmpty());
@@ -232,11 +232,16 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("UNC long path") << R"(\\?\UNC\server\share\dir\f.zip)" << "//server/share/dir/f.zip";
-        QTest::newRow("UNC prefix in lower case") << "//?/unc/server/share" << "//server/share";
-        QTest::newRow("long path prefix") << R"(\\?\C:\data\x)" << "C:/data/x";
-        QTest::newRow("backslashes without prefix") << R"(a\b\..\c)" << "a/c";
-        QTest::newRow("plain path only cleaned") << "/a//b/./c/../d/" << "/a/b/d";
+        QTest::newRow("UNC long path") << R"(\\?\UNC\server\share\dir\f.zip)"
+                                       << "//server/share/dir/f.zip";
+        QTest::newRow("UNC prefix in lower case") << "//?/unc/server/share"
+                                                  << "//server/share";
+        QTest::newRow("long path prefix") << R"(\\?\C:\data\x)"
+                                          << "C:/data/x";
+        QTest::newRow("backslashes without prefix") << R"(a\b\..\c)"
+                                                    << "a/c";
+        QTest::newRow("plain path only cleaned") << "/a//b/./c/../d/"
+                                                 << "/a/b/d";
     }
 
     void normalizedArchiveSource()

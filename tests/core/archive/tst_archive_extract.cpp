@@ -26,8 +26,8 @@ bool makeZip(const QString& path, const QList<Entry>& entries)
 {
     QJsonArray list;
     for (const Entry& entry : entries)
-        list.append(QJsonObject{{"name", entry.name}, {"data", QString::fromLatin1(entry.data.toBase64())},
-                                {"kind", entry.kind}});
+        list.append(QJsonObject{
+            {"name", entry.name}, {"data", QString::fromLatin1(entry.data.toBase64())}, {"kind", entry.kind}});
     const QString script = QStringLiteral(R"(
 import base64, json, sys, warnings, zipfile
 warnings.simplefilter('ignore')
@@ -43,10 +43,8 @@ with zipfile.ZipFile(sys.argv[1], 'w') as z:
             info.external_attr = 0o100644 << 16
         z.writestr(info, base64.b64decode(e['data']))
 )");
-    return run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path},
-               QJsonDocument(list).toJson())
-               .exitCode
-           == 0;
+    return run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path}, QJsonDocument(list).toJson())
+               .exitCode == 0;
 }
 
 QStringList treeOf(const QString& root)
@@ -121,8 +119,7 @@ private slots:
             seen << p;
             return true;
         }));
-        QCOMPARE(treeOf(dir.filePath("out")),
-                 QStringList({"b.txt", "c", "c/d.txt", "dir", "dir/a.txt", "empty"}));
+        QCOMPARE(treeOf(dir.filePath("out")), QStringList({"b.txt", "c", "c/d.txt", "dir", "dir/a.txt", "empty"}));
         QCOMPARE(readFile(dir.filePath("out/c/d.txt")), QByteArray("delta"));
         QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
         QCOMPARE(seen.last(), quint64(100));
@@ -230,8 +227,7 @@ private slots:
         QCOMPARE(seen, QList<quint64>({100}));
 
         // Refusing at 100 % after a complete extraction still fails.
-        QVERIFY(!wrapper.extractDirectory(archive, dir.filePath("late"), QString(),
-                                          [](quint64 p) { return p < 100; }));
+        QVERIFY(!wrapper.extractDirectory(archive, dir.filePath("late"), QString(), [](quint64 p) { return p < 100; }));
     }
 
     void testArchiveRefusals()

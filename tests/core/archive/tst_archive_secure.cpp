@@ -42,11 +42,11 @@ private slots:
         const QString archive = dir.filePath("secure.7z");
         QList<quint64> seen;
         Bit7zWrapper wrapper;
-        QVERIFY(wrapper.compressSecureFile(archive, source, QStringLiteral("report (1).bin"), Password,
-                                           [&](quint64 value) {
-                                               seen << value;
-                                               return true;
-                                           }));
+        QVERIFY(
+            wrapper.compressSecureFile(archive, source, QStringLiteral("report (1).bin"), Password, [&](quint64 value) {
+                seen << value;
+                return true;
+            }));
         QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.last(), quint64(0));
 

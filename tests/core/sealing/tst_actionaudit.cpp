@@ -65,7 +65,8 @@ private slots:
                     .hasMatch());
         // Keys in ascending order.
         QVERIFY(json.indexOf("\"alpha\"") < json.indexOf("\"event\""));
-        QVERIFY(json.indexOf("\"pid\"") < json.indexOf("\"utc\"") && json.indexOf("\"utc\"") < json.indexOf("\"zeta\""));
+        QVERIFY(json.indexOf("\"pid\"") < json.indexOf("\"utc\"") &&
+                json.indexOf("\"utc\"") < json.indexOf("\"zeta\""));
     }
 
     void ids_data()
@@ -79,8 +80,8 @@ private slots:
         QTest::newRow("other letter") << "/x/B-20240501-093000125UTC" << QJsonObject{};
         QTest::newRow("seven digits") << "/x/A-2024050-093000125UTC" << QJsonObject{};
         QTest::newRow("database name") << "/x/" + AcqId + "-DB.sqlite" << QJsonObject{{"acquisitionId", AcqId}};
-        QTest::newRow("at the start, backslashes") << AcqId + "\\" + EvId
-                                                   << QJsonObject{{"acquisitionId", AcqId}, {"evidenceId", EvId}};
+        QTest::newRow("at the start, backslashes")
+            << AcqId + "\\" + EvId << QJsonObject{{"acquisitionId", AcqId}, {"evidenceId", EvId}};
         QTest::newRow("not after a separator") << "/x/xA-20240501-093500000UTC" << QJsonObject{};
         QTest::newRow("later id wins") << "/" + AcqId + "/A-20991231-000000000UTC"
                                        << QJsonObject{{"acquisitionId", "A-20991231-000000000UTC"}};
@@ -131,7 +132,8 @@ private slots:
         if (kind == "dirlink")
             QVERIFY(QFile::link(dir.filePath("keep"), path));
 
-        QCOMPARE(ActionAudit::remove(path, QStringLiteral("test_reason"), recursive, QStringLiteral("program")), result);
+        QCOMPARE(ActionAudit::remove(path, QStringLiteral("test_reason"), recursive, QStringLiteral("program")),
+                 result);
         const QList<QJsonObject> written = records();
         QCOMPARE(written.size(), 2);
         const QJsonObject requested = written.at(0);
