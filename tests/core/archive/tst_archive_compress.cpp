@@ -138,6 +138,9 @@ private slots:
         QVERIFY(wrapper.testArchive(archive, QStringLiteral("s3cret pass")));
         QVERIFY(!wrapper.testArchive(archive, QStringLiteral("wrong")));
         QVERIFY(!wrapper.testArchive(archive, QString()));
+        QCOMPARE(wrapper.getFileList(archive).size(), 1);
+        QVERIFY(!wrapper.extractDirectory(archive, dir.filePath("wrong"), QStringLiteral("wrong"), {}));
+        QVERIFY(!QFileInfo::exists(dir.filePath("wrong/secret.txt")));
         const QString out = dir.filePath("out");
         QVERIFY(wrapper.extractDirectory(archive, out, QStringLiteral("s3cret pass"), {}));
         QCOMPARE(readFile(out + "/secret.txt"), QByteArray("classified"));
