@@ -570,7 +570,10 @@ BodyStoreWorker::Result BodyStoreWorker::linkLatestRequestResponseBodies(qint64 
             }
             continue;
         }
-        result = upsertLink(requestResponseId, direction, latest.id);
+        bool elsewhere = false;
+        result = bodyLinkedElsewhere(latest.id, requestResponseId, elsewhere);
+        if (result.ok() && !elsewhere)
+            result = upsertLink(requestResponseId, direction, latest.id);
         if (result.ok())
             result = updateRequestResponseLength(requestResponseId, direction, latest.capturedSize);
         if (!result.ok()) {

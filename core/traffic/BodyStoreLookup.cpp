@@ -230,9 +230,28 @@ BodyStoreWorker::Result BodyStoreWorker::updateLinkedLengths(qint64 bodyId, cons
         rows << query.value(0).toLongLong();
     query.finish();
     for (qint64 row : std::as_const(rows)) {
-        result = upsertLink(row, key.direction, bodyId);
+        bool elsewhere = false;
+        result = bodyLinkedElsewhere(bodyId, row, elsewhere);
+        if (result.ok() && !elsewhere)
+            result = upsertLink(row, key.direction, bodyId);
         if (!result.ok())
             return result;
     }
+    return Result();
+}
+
+// A body is linked to one row at most (UQ_RRBodyLink_Body): further rows of the
+// same capture keep their lengths and are read through their capture metadata.
+BodyStoreWorker::Result BodyStoreWorker::bodyLinkedElsewhere(qint64 bodyId, qint64 requestResponseId, bool& elsewhere)
+{
+    elsewhere = false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(R"(SELECT 1 FROM "RRBodyLink" WHERE "BodyId" = ? AND "RequestResponseId" <> ?)"));
+    query.addBindValue(bodyId);
+    query.addBindValue(requestResponseId);
+    if (!query.exec())
+        return databaseError(QStringLiteral("link latest RR body"), query);
+    elsewhere = query.next();
     return Result();
 }

@@ -93,6 +93,7 @@ public:
     Result upsertLink(qint64 requestResponseId, Direction direction, qint64 bodyId);
     Result updateRequestResponseLength(qint64 requestResponseId, Direction direction, qint64 length);
     Result updateLinkedLengths(qint64 bodyId, const BodyKey& key, qint64 length);
+    Result bodyLinkedElsewhere(qint64 bodyId, qint64 requestResponseId, bool& elsewhere);
 
     // Reading by key.
     Result streamNormalized(const BodyInfo& info, const ChunkConsumer& consumer, bool allowPartial);
