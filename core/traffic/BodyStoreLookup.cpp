@@ -221,7 +221,8 @@ BodyStoreWorker::Result BodyStoreWorker::updateLinkedLengths(qint64 bodyId, cons
 
     QList<qint64> rows;
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(R"(SELECT "ID" FROM "RequestResponse" WHERE "Capture_Id" = ? AND "Redirect_Index" = ?)"));
+    query.prepare(
+        QStringLiteral(R"(SELECT "ID" FROM "RequestResponse" WHERE "Capture_Id" = ? AND "Redirect_Index" = ?)"));
     query.addBindValue(key.captureId);
     query.addBindValue(key.redirectIndex);
     if (!query.exec())

@@ -103,8 +103,8 @@ public:
 
     // Reading by request/response row.
     Result linkedBody(qint64 requestResponseId, Direction direction, LinkedBody& out);
-    Result streamLegacy(const LinkedBody& linked, Direction direction, const ChunkConsumer& consumer,
-                        bool allowPartial, bool& stopped);
+    Result streamLegacy(const LinkedBody& linked, Direction direction, const ChunkConsumer& consumer, bool allowPartial,
+                        bool& stopped);
     Result exportLegacy(const LinkedBody& linked, Direction direction, const QString& path);
     Result streamLinkedBody(qint64 requestResponseId, Direction direction, const ChunkConsumer& consumer);
     PreviewResult previewLinkedBody(qint64 requestResponseId, Direction direction, qint64 limit);

@@ -35,7 +35,8 @@ private:
         QVariant value;
         {
             QSqlQuery query(db);
-            query.exec(QStringLiteral(R"(SELECT "Response_Data_Length" FROM "RequestResponse" WHERE "ID" = %1)").arg(row));
+            query.exec(
+                QStringLiteral(R"(SELECT "Response_Data_Length" FROM "RequestResponse" WHERE "ID" = %1)").arg(row));
             if (query.next())
                 value = query.value(0);
         }
@@ -162,7 +163,8 @@ private slots:
         QCOMPARE(count(QStringLiteral(R"(SELECT COUNT(*) FROM "RRBodyChunk" c WHERE NOT EXISTS (SELECT 1 FROM )"
                                       R"("RRBody" b WHERE b."ID" = c."BodyId"))")),
                  0);
-        QCOMPARE(count(QStringLiteral(R"(SELECT COUNT(*) FROM "RRBodyLink" WHERE "RequestResponseId" IN (40, 41))")), 0);
+        QCOMPARE(count(QStringLiteral(R"(SELECT COUNT(*) FROM "RRBodyLink" WHERE "RequestResponseId" IN (40, 41))")),
+                 0);
     }
 
     void databaseValidatesClean()

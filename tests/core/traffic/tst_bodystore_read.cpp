@@ -53,11 +53,11 @@ private slots:
         }
         // The second chunk's bytes change behind the store's back, its length stays.
         int exitCode = -1;
-        const QString output =
-            runIsql(QStringLiteral("UPDATE \"RRBodyChunk\" c SET c.\"Data\" = (SELECT SUBSTRING(f.\"Data\" FROM 1 FOR "
-                                   "34464) FROM \"RRBodyChunk\" f WHERE f.\"SequenceNo\" = 0) WHERE c.\"SequenceNo\" = 1;\n"
-                                   "COMMIT;\n"),
-                    path, &exitCode);
+        const QString output = runIsql(
+            QStringLiteral("UPDATE \"RRBodyChunk\" c SET c.\"Data\" = (SELECT SUBSTRING(f.\"Data\" FROM 1 FOR "
+                           "34464) FROM \"RRBodyChunk\" f WHERE f.\"SequenceNo\" = 0) WHERE c.\"SequenceNo\" = 1;\n"
+                           "COMMIT;\n"),
+            path, &exitCode);
         QVERIFY2(exitCode == 0, qPrintable(output));
 
         auto store = open(path);
