@@ -1,7 +1,6 @@
 // Write path of the body store: begin, append in batches, finish, flush; linking.
 #include "core/traffic/BodyStoreWorker.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QSqlError>
 

@@ -2,7 +2,8 @@
 // newest attempt, and the bookkeeping of the request/response rows.
 #include "core/traffic/BodyStoreWorker.h"
 
-#include <QCryptographicHash>
+#include "core/traffic/Sha256.h"
+
 #include <QSqlError>
 
 using namespace BodyStoreText;
@@ -100,13 +101,13 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
                                                   ScanRecord& scan)
 {
     scan.stopped = false;
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    Sha256 digest;
     qint64 index = 0;
     qint64 offset = 0;
     auto record = [&] {
         scan.bytes = offset;
         scan.chunks = index;
-        scan.digest = digest.result().toHex();
+        scan.digest = digest.hexResult();
     };
 
     QSqlQuery query(db);

@@ -1,8 +1,8 @@
 #include "core/traffic/BodyStoreWorker.h"
 
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/traffic/Sha256.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QSqlError>
@@ -87,7 +87,7 @@ qint64 nowUtcMs()
 
 QByteArray sha256Hex(QByteArrayView data)
 {
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+    return Sha256::hex(data);
 }
 
 } // namespace BodyStoreText
