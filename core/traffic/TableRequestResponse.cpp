@@ -215,7 +215,11 @@ TableRequestResponse::ExchangeKey TableRequestResponse::keyOf(const RequestRespo
 
 void TableRequestResponse::stop()
 {
-    // Exchanges that wait for a body that never came are stored without one.
+    // Exchanges handed over before the stop are stored, not dropped: first
+    // those already queued to this thread, then those that wait for a body
+    // that never came (stored without one).
+    if (!stopping.loadAcquire() && QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     storePendingExchanges();
     {
         QMutexLocker lock(&insertLock);
@@ -269,7 +273,7 @@ void TableRequestResponse::storePendingExchanges()
     };
     if (QThread::currentThread() == thread())
         storeAll();
-    else if (!QMetaObject::invokeMethod(this, storeAll, Qt::BlockingQueuedConnection))
+    else if (!QMetaObject::invokeMethod(this, storeAll, Qt::QueuedConnection))
         qWarning() << "TableRequestResponse::stop could not store" << waiting.size() << "waiting exchanges";
 }
 

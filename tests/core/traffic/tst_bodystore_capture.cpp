@@ -60,7 +60,14 @@ private slots:
         QVERIFY2(store->isReady(), qPrintable(store->lastError()));
     }
 
-    void cleanupTestCase() { store.reset(); }
+    void cleanupTestCase()
+    {
+        store.reset();
+        int exitCode = -1;
+        const QString report = validate(path, &exitCode);
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(report.isEmpty(), qPrintable(report));
+    }
 
     void bodyRoundTripMatchesStandardTools()
     {

@@ -130,7 +130,6 @@ private slots:
             table.AddResponseBody(nullptr, 8, requestTime, responseTime, std::string("inline body"));
             // Never gets a body: stored all the same when the table stops.
             table.AddQuorvex(nullptr, exchange(9, QString(), -1));
-            QCoreApplication::sendPostedEvents();
             table.stop();
         }
         mode = 1;
@@ -174,7 +173,7 @@ private slots:
         QCOMPARE(review.getDataFile(waited, dir.path()), QString());
     }
 
-    void insertFromAnotherThreadIsQueued()
+    void insertFromAnotherThreadIsQueuedAndKeptAtStop()
     {
         int mode = 2;
         QSqlDatabase sqlite = acquisitionDb(QStringLiteral("threads"));
@@ -183,12 +182,20 @@ private slots:
         producer.start();
         QObject context;
         context.moveToThread(&producer);
+        QThread* tableThread = table.thread();
         QMetaObject::invokeMethod(
-            &context, [&table] { table.AddQuorvex(nullptr, exchange(3, QStringLiteral("from-thread"))); },
+            &context,
+            [&table, tableThread] {
+                RequestResponse* record = exchange(3, QStringLiteral("from-thread"));
+                record->moveToThread(tableThread);
+                table.AddQuorvex(nullptr, record);
+            },
             Qt::BlockingQueuedConnection);
         producer.quit();
         producer.wait();
-        QTRY_COMPARE(load(table).size(), 1);
+        // The insert is still queued to this thread when the table stops.
+        table.stop();
+        QCOMPARE(load(table).size(), 1);
     }
 
     void dataFileNames_data()
