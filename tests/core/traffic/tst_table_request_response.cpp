@@ -173,6 +173,39 @@ private slots:
         QCOMPARE(review.getDataFile(waited, dir.path()), QString());
     }
 
+    void olderTableGainsTheAddedColumns()
+    {
+        const QString fdb = dir.filePath(QStringLiteral("old-DB.FDB"));
+        QVERIFY(createDatabase(
+            fdb,
+            QStringLiteral("CREATE SEQUENCE RequestResponse_seq;\n"
+                           "CREATE TABLE \"RequestResponse\" (\"ID\" INTEGER PRIMARY KEY, \"TimeStamp_UTC\" bigint, "
+                           "\"Request_Id\" bigint, \"Request_Raw_Headers\" BLOB SUB_TYPE 1, "
+                           "\"Request_Resource_Type_id\" INTEGER, \"Request_Navigation_Type_id\" INTEGER, "
+                           "\"Request_Request_Method\" BLOB SUB_TYPE 1, \"Request_Url\" BLOB SUB_TYPE 1, "
+                           "\"Request_First_Party_Url\" BLOB SUB_TYPE 1, \"Request_Initiator\" BLOB SUB_TYPE 1, "
+                           "\"Response_Raw_Headers\" BLOB SUB_TYPE 1, \"Response_Mime_Type\" BLOB SUB_TYPE 1, "
+                           "\"Response_Remote_Endpoint\" BLOB SUB_TYPE 1);\n")));
+        {
+            int mode = 2;
+            TableRequestResponse table(acquisitionDb(QStringLiteral("old")), mode);
+            QVERIFY(table.hasBodyStore());
+        }
+        const QString columns =
+            runIsql(QStringLiteral("SET HEADING OFF;\nSELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                   "RDB$RELATION_NAME = 'RequestResponse' ORDER BY "
+                                   "RDB$FIELD_POSITION;\n"),
+                    fdb);
+        QStringList names = columns.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString& name : names)
+            name = name.trimmed();
+        names.removeAll(QString());
+        QCOMPARE(names.mid(names.size() - 8),
+                 (QStringList{"Response_Data", "Response_Data_Length", "Request_Data", "Request_Data_Length",
+                              "Request_Time", "Response_Time", "Capture_Id", "Redirect_Index"}));
+        QCOMPARE(names.count(QStringLiteral("Request_Resource_Type_id")), 1);
+    }
+
     void insertFromAnotherThreadIsQueuedAndKeptAtStop()
     {
         int mode = 2;
