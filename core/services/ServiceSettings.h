@@ -20,6 +20,7 @@ public:
     static constexpr const char* DefaultDomain = "defaultDomain";         // service domain without config.json
     static constexpr const char* ContentServerPattern = "contentServer";  // "%1" is the service domain
     static constexpr const char* ConnectivityCheckUrl = "connectivityCheck";
+    static constexpr const char* StartupDocumentTimeoutMs = "startupDocumentTimeoutMs"; // overall download bound
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).
