@@ -139,7 +139,8 @@ void acceptFixtureCertificates(QWebEnginePage* page)
 {
     QObject::connect(page, &QWebEnginePage::certificateError, page, [](const QWebEngineCertificateError& error) {
         QWebEngineCertificateError copy = error;
-        if (copy.url().host() == QLatin1String("127.0.0.1"))
+        const QString host = copy.url().host();
+        if (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"))
             copy.acceptCertificate();
         else
             copy.rejectCertificate();
