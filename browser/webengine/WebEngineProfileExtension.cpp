@@ -13,12 +13,18 @@
 
 Q_LOGGING_CATEGORY(lcProfileExtension, "quorvex.browser.webengine.profile")
 
-// Sets the User-Agent header of every request from the profile's policy; runs
-// before the request is sent.
+// Runs before each request of the profile is sent: refuses what the request
+// filter refuses and sets the User-Agent header from the profile's policy.
 class UserAgentPolicyInterceptor : public QWebEngineUrlRequestInterceptor
 {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void setRequestFilter(std::function<bool(const QUrl&)> allowed)
+    {
+        QWriteLocker locker(&m_lock);
+        m_allowed = std::move(allowed);
+    }
 
     void setPolicy(const QString& defaultAgent, const QMap<QString, QString>& hostAgents)
     {
@@ -32,6 +38,10 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         QReadLocker locker(&m_lock);
+        if (m_allowed && !m_allowed(info.requestUrl())) {
+            info.block(true);
+            return;
+        }
         const QByteArray agent =
             m_hostAgents.value(WebEngineProfileExtension::hostKey(info.requestUrl()), m_defaultAgent);
         if (!agent.isEmpty())
@@ -42,6 +52,7 @@ private:
     QReadWriteLock m_lock;
     QByteArray m_defaultAgent;
     QHash<QString, QByteArray> m_hostAgents;
+    std::function<bool(const QUrl&)> m_allowed;
 };
 
 namespace {
@@ -132,6 +143,12 @@ void WebEngineProfileExtension::setHttpUserAgentPolicy(const QString& defaultAge
         profile->setHttpUserAgent(defaultAgent);
     else if (auto* quickProfile = qobject_cast<QQuickWebEngineProfile*>(m_profile))
         quickProfile->setHttpUserAgent(defaultAgent);
+}
+
+void WebEngineProfileExtension::setRequestFilter(std::function<bool(const QUrl&)> allowed)
+{
+    installPolicyInterceptor();
+    m_policyInterceptor->setRequestFilter(std::move(allowed));
 }
 
 void WebEngineProfileExtension::setMemoryDownloadFilter(std::function<bool(const QUrl&)> predicate, qint64 byteLimit)

@@ -37,6 +37,11 @@ public:
     void setHttpUserAgentPolicy(const QString& defaultAgent, const QMap<QString, QString>& hostAgents);
     static QString hostKey(const QUrl& url);
 
+    // Requests whose URL the predicate refuses are blocked before they are sent
+    // (null: every request passes). The layer's interceptRequest sees requests
+    // only once they are on the wire, so a route filter belongs here.
+    void setRequestFilter(std::function<bool(const QUrl&)> allowed);
+
     // Downloads whose URL the predicate accepts are kept in memory, up to
     // `byteLimit` bytes: the engine writes them into a private folder (mode 0700,
     // on a RAM file system where there is one) from which the layer reads them

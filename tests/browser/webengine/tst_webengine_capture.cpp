@@ -25,6 +25,7 @@ private slots:
     void cutOffResponseFinishesIncomplete();
     void redirectChainSharesOneCaptureId();
     void documentTlsHoldsTheChain();
+    void htmlSnapshotIsTheLiveDocument();
 
 private:
     FixtureSite m_site;
@@ -188,6 +189,43 @@ void TestWebEngineCapture::documentTlsHoldsTheChain()
         QCOMPARE(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(), expected);
         QVERIFY(!QSslCertificate::fromData(der, QSsl::Der).isEmpty());
     }
+}
+
+void TestWebEngineCapture::htmlSnapshotIsTheLiveDocument()
+{
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html"))));
+    evaluate(m_page, QStringLiteral("document.body.textContent = 'changed by script'"));
+    QMutex mutex;
+    QString html, error;
+    int calls = 0;
+    const quint64 request =
+        WebEngineLayer::instance()->fetchHtmlSnapshot(m_page, [&](const QString& h, const QString& e) {
+            QMutexLocker locker(&mutex);
+            html = h;
+            error = e;
+            ++calls;
+        });
+    QVERIFY(request != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QMutexLocker locker(&mutex);
+            return calls == 1;
+        }(),
+        10000);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(html.contains(QLatin1String("<title>plain</title>")));
+    QVERIFY(html.contains(QLatin1String("changed by script")));
+
+    // A cancelled request never calls back; replies come in order, so once a
+    // later request has answered, the cancelled one would have answered too.
+    std::atomic<bool> cancelledCalled = false;
+    std::atomic<bool> laterCalled = false;
+    const quint64 cancelled = WebEngineLayer::instance()->fetchHtmlSnapshot(
+        m_page, [&](const QString&, const QString&) { cancelledCalled = true; });
+    WebEngineLayer::instance()->cancelHtmlSnapshot(cancelled);
+    WebEngineLayer::instance()->fetchHtmlSnapshot(m_page, [&](const QString&, const QString&) { laterCalled = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(laterCalled, 10000);
+    QVERIFY(!cancelledCalled);
 }
 
 int main(int argc, char* argv[])

@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void userAgentPolicyIsSeenByTheServer();
+    void requestFilterBlocksBeforeSending();
     void secondDifferentProxyIsRefused();
     void memoryDownload_data();
     void memoryDownload();
@@ -85,6 +86,17 @@ void TestWebEngineProfile::userAgentPolicyIsSeenByTheServer()
     QCOMPARE(WebEngineProfileExtension::hostKey(QUrl(QStringLiteral("https://BÜCHER.example/"))),
              QStringLiteral("xn--bcher-kva.example"));
     extension->setHttpUserAgentPolicy(QString(), {});
+}
+
+void TestWebEngineProfile::requestFilterBlocksBeforeSending()
+{
+    WebEngineProfileExtension* extension = WebEngineProfileExtension::of(m_profile);
+    extension->setRequestFilter([](const QUrl& url) { return !url.query().contains(QLatin1String("refused")); });
+    QVERIFY(!loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?refused"))));
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?allowed"))));
+    extension->setRequestFilter({});
+    QCOMPARE(userAgentSeenFor(QStringLiteral("/plain.html?refused")), QStringLiteral("<no request>"));
+    QVERIFY(userAgentSeenFor(QStringLiteral("/plain.html?allowed")) != QStringLiteral("<no request>"));
 }
 
 void TestWebEngineProfile::secondDifferentProxyIsRefused()
