@@ -248,6 +248,8 @@ void NetworkCapture::onRequestWillBeSent(const QJsonObject& params)
     tracked.hop.request = params.value(QStringLiteral("request")).toObject();
 
     const QUrl url(tracked.hop.request.value(QStringLiteral("url")).toString());
+    if (isMainFrameDocument(tracked))
+        emit documentStarted(url);
     {
         QReadLocker locker(&m_interceptor->lock);
         if (m_interceptor->interceptor)

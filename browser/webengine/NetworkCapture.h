@@ -56,6 +56,9 @@ signals:
     // The TLS information of a main-frame document load (keys of
     // WebEngineLoadingTls).
     void documentTls(const QUrl& url, const QVariantMap& tlsInfo);
+    // A main-frame document request started: earlier TLS information of the
+    // page no longer describes its current load.
+    void documentStarted(const QUrl& url);
     // The Set-Cookie lines of a response, one per entry.
     void setCookieLines(const QUrl& url, const QStringList& lines);
     // A response body could not be read back from the engine.

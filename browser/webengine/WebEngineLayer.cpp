@@ -78,6 +78,7 @@ signals:
     void attached(quint64 pageKey);
     void attachFailed(quint64 pageKey, const QString& error);
     void documentTls(quint64 pageKey, const QUrl& url, const QVariantMap& tlsInfo);
+    void documentStarted(quint64 pageKey, const QUrl& url);
 
 private:
     // A page target shows up in the list once its marker address has committed.
@@ -136,6 +137,8 @@ private:
         connect(capture, &NetworkCapture::ready, this, [this, pageKey] { emit attached(pageKey); });
         connect(capture, &NetworkCapture::documentTls, this,
                 [this, pageKey](const QUrl& url, const QVariantMap& tls) { emit documentTls(pageKey, url, tls); });
+        connect(capture, &NetworkCapture::documentStarted, this,
+                [this, pageKey](const QUrl& url) { emit documentStarted(pageKey, url); });
         connect(capture, &NetworkCapture::setCookieLines, this, [this, profile](const QUrl&, const QStringList& lines) {
             QMutexLocker locker(&m_layer->m_mutex);
             QSet<QByteArray>& names = m_layer->m_setCookieNames[profile];
@@ -227,6 +230,19 @@ WebEngineLayer::WebEngineLayer(QObject* parent) : QObject(parent), m_ids(std::ma
                 if (page)
                     emit documentTls(page, url, tls);
             });
+    connect(m_session, &DevToolsSession::documentStarted, this, [this](quint64 key, const QUrl& url) {
+        QObject* page = nullptr;
+        {
+            QMutexLocker locker(&m_mutex);
+            auto it = m_pages.find(key);
+            if (it == m_pages.end())
+                return;
+            it->tls.remove(url.adjusted(QUrl::RemoveFragment));
+            page = it->object;
+        }
+        if (page)
+            emit documentStarted(page, url);
+    });
     m_thread.start();
 }
 
@@ -305,6 +321,31 @@ QVariantMap WebEngineLayer::tlsInfo(QObject* page, const QUrl& url) const
     const quint64 key = keyOf(page);
     QMutexLocker locker(&m_mutex);
     return m_pages.value(key).tls.value(url.adjusted(QUrl::RemoveFragment));
+}
+
+void WebEngineLayer::whenTlsInfo(QObject* page, const QUrl& url, int timeoutMs,
+                                 std::function<void(const QVariantMap&)> callback)
+{
+    const QVariantMap known = tlsInfo(page, url);
+    if (!known.isEmpty()) {
+        callback(known);
+        return;
+    }
+    auto* waiter = new QObject(this);
+    auto done = std::make_shared<bool>(false);
+    auto finish = [waiter, done, callback](const QVariantMap& tls) {
+        if (std::exchange(*done, true))
+            return;
+        waiter->deleteLater();
+        callback(tls);
+    };
+    const QUrl wanted = url.adjusted(QUrl::RemoveFragment);
+    connect(this, &WebEngineLayer::documentTls, waiter,
+            [page, wanted, finish](QObject* from, const QUrl& loaded, const QVariantMap& tls) {
+                if (from == page && loaded.adjusted(QUrl::RemoveFragment) == wanted)
+                    finish(tls);
+            });
+    QTimer::singleShot(timeoutMs, waiter, [finish] { finish({}); });
 }
 
 void WebEngineLayer::getAllCookies(const QString& profileStorageName, CookieListCallback callback)

@@ -51,6 +51,9 @@ public:
     // The TLS information of the page's last main-document load of `url`
     // (empty when none is known yet; documentTls announces new ones).
     QVariantMap tlsInfo(QObject* page, const QUrl& url) const;
+    // The same, once it is known: the callback comes once on the calling
+    // (interface) thread, with an empty map when none arrived within the time.
+    void whenTlsInfo(QObject* page, const QUrl& url, int timeoutMs, std::function<void(const QVariantMap&)> callback);
 
     // All cookies of a profile, as DevTools objects, through one of its attached
     // pages. The callback comes once, on the layer's thread.
@@ -71,6 +74,7 @@ signals:
     void pageAttached(QObject* page);
     void pageAttachFailed(QObject* page, const QString& error);
     void documentTls(QObject* page, const QUrl& url, const QVariantMap& tlsInfo);
+    void documentStarted(QObject* page, const QUrl& url);
 
 private:
     explicit WebEngineLayer(QObject* parent = nullptr);
