@@ -54,7 +54,7 @@ FixtureSite::~FixtureSite()
     stop();
 }
 
-bool FixtureSite::start(QString* errorText)
+bool FixtureSite::start(QString* errorText, const QStringList& extraArguments)
 {
     const QString d = m_dir.path();
     const QString ext = d + QLatin1String("/server.ext");
@@ -83,9 +83,16 @@ bool FixtureSite::start(QString* errorText)
     chain.close();
 
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {TestSupport::fixture(QStringLiteral("webengine/fixture-site.py")), "--cert", d + "/chain.pem",
-                     "--key", d + "/server.key", "--content", d + "/content", "--log", d + "/requests.jsonl"});
+    const QStringList arguments{TestSupport::fixture(QStringLiteral("webengine/fixture-site.py")),
+                                "--cert",
+                                d + "/chain.pem",
+                                "--key",
+                                d + "/server.key",
+                                "--content",
+                                d + "/content",
+                                "--log",
+                                d + "/requests.jsonl"};
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments + extraArguments);
     if (!m_process.waitForStarted(10000)) {
         *errorText = m_process.errorString();
         return false;

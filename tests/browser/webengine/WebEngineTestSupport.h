@@ -34,7 +34,7 @@ class FixtureSite
 public:
     FixtureSite() = default;
     ~FixtureSite();
-    bool start(QString* errorText);
+    bool start(QString* errorText, const QStringList& extraArguments = {});
     void stop();
     QUrl url(const QString& path) const;
     QString contentFile(const QString& name) const { return m_dir.path() + QLatin1String("/content/") + name; }
