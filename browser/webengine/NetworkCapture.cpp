@@ -206,6 +206,11 @@ void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)
 // with capture id 0 only holds them until requestWillBeSent.
 NetworkCapture::Tracked& NetworkCapture::trackedFor(const QString& networkId)
 {
+    // Extra information whose request never comes (or that came after its
+    // request ended) must not pile up.
+    constexpr qsizetype kPlaceholderPurgeSize = 2000;
+    if (m_requests.size() > kPlaceholderPurgeSize && !m_requests.contains(networkId))
+        m_requests.removeIf([](const auto& entry) { return entry.value().captureId == 0; });
     return m_requests[networkId];
 }
 
