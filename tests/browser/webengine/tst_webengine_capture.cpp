@@ -23,6 +23,7 @@ private slots:
     void bodiesAreTheServedBytes_data();
     void bodiesAreTheServedBytes();
     void cutOffResponseFinishesIncomplete();
+    void requestBodyIsTheSentBytes();
     void redirectChainSharesOneCaptureId();
     void documentTlsHoldsTheChain();
     void htmlSnapshotIsTheLiveDocument();
@@ -139,6 +140,33 @@ void TestWebEngineCapture::cutOffResponseFinishesIncomplete()
     QVERIFY(!body.complete);
     QCOMPARE(body.status, WebEngineBodyCaptureSink::NetworkError);
     QVERIFY2(!body.errorText.isEmpty(), "the engine's error is kept");
+}
+
+void TestWebEngineCapture::requestBodyIsTheSentBytes()
+{
+    // 200,000 bytes of every value: more than one chunk, not text.
+    const QString script = QStringLiteral(
+        "(function() { const b = new Uint8Array(200000); for (let i = 0; i < b.length; ++i) b[i] = (i * 7) & 255;"
+        " fetch('/upload', {method: 'POST', body: b}).then(r => r.text()).then(t => window.uploadResult = t); })()");
+    evaluate(m_page, script);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("window.uploadResult || ''")).toString(),
+                              QStringLiteral("received 200000"), 20000);
+    const Request upload = m_interceptor->request(QStringLiteral("/upload"));
+    QCOMPARE(upload.method, QByteArray("POST"));
+    Body sent;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Body& body : m_interceptor->bodies()) {
+                if (!body.direction && body.captureId == upload.captureId)
+                    sent = body;
+            }
+            return sent.finishCount == 1;
+        }(),
+        10000);
+    QVERIFY(!sent.orderError);
+    QVERIFY(sent.complete);
+    QCOMPARE(sent.size, 200000);
+    QCOMPARE(sent.sha256, sha256sum(m_site.contentFile(QStringLiteral("upload-received.bin"))));
 }
 
 void TestWebEngineCapture::redirectChainSharesOneCaptureId()
