@@ -20,6 +20,12 @@ class UserAgentPolicyInterceptor : public QWebEngineUrlRequestInterceptor
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
+    void setExtraHeaders(const QMap<QByteArray, QByteArray>& headers)
+    {
+        QWriteLocker locker(&m_lock);
+        m_extraHeaders = headers;
+    }
+
     void setRequestFilter(std::function<bool(const QUrl&)> allowed)
     {
         QWriteLocker locker(&m_lock);
@@ -46,6 +52,8 @@ public:
             m_hostAgents.value(WebEngineProfileExtension::hostKey(info.requestUrl()), m_defaultAgent);
         if (!agent.isEmpty())
             info.setHttpHeader(QByteArrayLiteral("User-Agent"), agent);
+        for (auto it = m_extraHeaders.begin(); it != m_extraHeaders.end(); ++it)
+            info.setHttpHeader(it.key(), it.value());
     }
 
 private:
@@ -53,6 +61,7 @@ private:
     QByteArray m_defaultAgent;
     QHash<QString, QByteArray> m_hostAgents;
     std::function<bool(const QUrl&)> m_allowed;
+    QMap<QByteArray, QByteArray> m_extraHeaders;
 };
 
 namespace {
@@ -143,6 +152,12 @@ void WebEngineProfileExtension::setHttpUserAgentPolicy(const QString& defaultAge
         profile->setHttpUserAgent(defaultAgent);
     else if (auto* quickProfile = qobject_cast<QQuickWebEngineProfile*>(m_profile))
         quickProfile->setHttpUserAgent(defaultAgent);
+}
+
+void WebEngineProfileExtension::setExtraRequestHeaders(const QMap<QByteArray, QByteArray>& headers)
+{
+    installPolicyInterceptor();
+    m_policyInterceptor->setExtraHeaders(headers);
 }
 
 void WebEngineProfileExtension::setRequestFilter(std::function<bool(const QUrl&)> allowed)

@@ -37,6 +37,10 @@ public:
     void setHttpUserAgentPolicy(const QString& defaultAgent, const QMap<QString, QString>& hostAgents);
     static QString hostKey(const QUrl& url);
 
+    // Headers set on every request of the profile before it is sent (such as
+    // Accept-Language); an empty map sets none.
+    void setExtraRequestHeaders(const QMap<QByteArray, QByteArray>& headers);
+
     // Requests whose URL the predicate refuses are blocked before they are sent
     // (null: every request passes). The layer's interceptRequest sees requests
     // only once they are on the wire, so a route filter belongs here.

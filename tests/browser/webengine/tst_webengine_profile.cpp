@@ -31,6 +31,7 @@ private slots:
 
 private:
     QString userAgentSeenFor(const QString& path) const;
+    QString headerSeenFor(const QString& path, const QString& header) const;
 
     FixtureSite m_site;
     QWebEngineProfile* m_profile = nullptr;
@@ -59,13 +60,18 @@ void TestWebEngineProfile::cleanupTestCase()
     m_site.stop();
 }
 
-QString TestWebEngineProfile::userAgentSeenFor(const QString& path) const
+QString TestWebEngineProfile::headerSeenFor(const QString& path, const QString& header) const
 {
     for (const QJsonObject& entry : m_site.requestLog()) {
         if (entry.value(QStringLiteral("path")).toString() == path)
-            return entry.value(QStringLiteral("headers")).toObject().value(QStringLiteral("user-agent")).toString();
+            return entry.value(QStringLiteral("headers")).toObject().value(header).toString();
     }
     return QStringLiteral("<no request>");
+}
+
+QString TestWebEngineProfile::userAgentSeenFor(const QString& path) const
+{
+    return headerSeenFor(path, QStringLiteral("user-agent"));
 }
 
 void TestWebEngineProfile::userAgentPolicyIsSeenByTheServer()
@@ -73,6 +79,7 @@ void TestWebEngineProfile::userAgentPolicyIsSeenByTheServer()
     WebEngineProfileExtension* extension = WebEngineProfileExtension::of(m_profile);
     extension->setHttpUserAgentPolicy(QStringLiteral("QuorvexDefault/1.0"),
                                       {{QStringLiteral("localhost"), QStringLiteral("QuorvexMapped/2.0")}});
+    extension->setExtraRequestHeaders({{"Accept-Language", "lt-LT,lt;q=0.9"}});
     QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html?via=ip"))));
     QUrl mapped = m_site.url(QStringLiteral("/plain.html?via=name"));
     mapped.setHost(QStringLiteral("LocalHost"));
@@ -80,12 +87,15 @@ void TestWebEngineProfile::userAgentPolicyIsSeenByTheServer()
 
     QCOMPARE(userAgentSeenFor(QStringLiteral("/plain.html?via=ip")), QStringLiteral("QuorvexDefault/1.0"));
     QCOMPARE(userAgentSeenFor(QStringLiteral("/plain.html?via=name")), QStringLiteral("QuorvexMapped/2.0"));
+    QCOMPARE(headerSeenFor(QStringLiteral("/plain.html?via=name"), QStringLiteral("accept-language")),
+             QStringLiteral("lt-LT,lt;q=0.9"));
     // The captured raw request headers are what the server received.
     QVERIFY(m_interceptor->request(QStringLiteral("/plain.html"))
                 .headersRaw.contains(QLatin1String("User-Agent: QuorvexDefault/1.0\r\n")));
     QCOMPARE(WebEngineProfileExtension::hostKey(QUrl(QStringLiteral("https://BÜCHER.example/"))),
              QStringLiteral("xn--bcher-kva.example"));
     extension->setHttpUserAgentPolicy(QString(), {});
+    extension->setExtraRequestHeaders({});
 }
 
 void TestWebEngineProfile::requestFilterBlocksBeforeSending()
