@@ -87,6 +87,8 @@ private:
     void poll(quint64 pageKey, const QString& profile, std::shared_ptr<InterceptorSlot> slot,
               std::shared_ptr<CaptureIds> ids, int attemptsLeft)
     {
+        if (!m_network)
+            return; // stopped
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(WebEngineLayer::debuggingPort())));
         QNetworkReply* reply = m_network->get(request);
@@ -129,6 +131,7 @@ private:
         m_profiles.insert(pageKey, profile);
         connect(devTools, &DevToolsTarget::opened, capture, &NetworkCapture::start);
         connect(devTools, &DevToolsTarget::closed, this, [this, pageKey] {
+            m_profiles.remove(pageKey);
             if (NetworkCapture* closed = m_captures.take(pageKey))
                 closed->stop();
             if (DevToolsTarget* target = m_targets.take(pageKey))

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -177,18 +178,27 @@ bool attachAndWait(QWebEnginePage* page, const QString& profileStorageName, int 
 
 QVariant evaluate(QWebEnginePage* page, const QString& script, int timeoutMs)
 {
-    QVariant result;
-    bool done = false;
+    // The answer may come after the time-out: it must not reach this frame then.
+    struct Answer
+    {
+        QVariant value;
+        bool done = false;
+        QPointer<QEventLoop> loop;
+    };
+    auto answer = std::make_shared<Answer>();
     QEventLoop loop;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-        loop.quit();
+    answer->loop = &loop;
+    page->runJavaScript(script, [answer](const QVariant& value) {
+        answer->value = value;
+        answer->done = true;
+        if (answer->loop)
+            answer->loop->quit();
     });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done)
+    if (!answer->done)
         loop.exec();
-    return result;
+    answer->loop = nullptr;
+    return answer->value;
 }
 
 namespace {
