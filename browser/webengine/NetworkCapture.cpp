@@ -175,8 +175,20 @@ void NetworkCapture::start()
 
 void NetworkCapture::stop()
 {
+    if (m_stopped)
+        return;
     m_stopped = true;
-    m_requests.clear();
+    // Requests still under way end with their body marked as stopped, so that
+    // none of them looks complete.
+    const QHash<QString, Tracked> open = std::exchange(m_requests, {});
+    for (const Tracked& tracked : open) {
+        if (tracked.captureId == 0 || !tracked.sink)
+            continue;
+        const WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, true);
+        if (tracked.sink->captureStarted(event))
+            tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::CaptureStopped, 0, 0, false,
+                                          QStringLiteral("body capture stopped before the response ended"));
+    }
 }
 
 void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)

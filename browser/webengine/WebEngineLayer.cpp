@@ -79,6 +79,7 @@ signals:
     void attachFailed(quint64 pageKey, const QString& error);
     void documentTls(quint64 pageKey, const QUrl& url, const QVariantMap& tlsInfo);
     void documentStarted(quint64 pageKey, const QUrl& url);
+    void captureLost(quint64 pageKey);
 
 private:
     // A page target shows up in the list once its marker address has committed.
@@ -131,6 +132,7 @@ private:
         m_profiles.insert(pageKey, profile);
         connect(devTools, &DevToolsTarget::opened, capture, &NetworkCapture::start);
         connect(devTools, &DevToolsTarget::closed, this, [this, pageKey] {
+            emit captureLost(pageKey);
             m_profiles.remove(pageKey);
             if (NetworkCapture* closed = m_captures.take(pageKey))
                 closed->stop();
@@ -232,6 +234,23 @@ WebEngineLayer::WebEngineLayer(QObject* parent) : QObject(parent), m_ids(std::ma
                 }
                 if (page)
                     emit documentTls(page, url, tls);
+            });
+    connect(m_session, &DevToolsSession::captureLost, this,
+            [this](quint64 key) {
+                QObject* page = nullptr;
+                {
+                    QMutexLocker locker(&m_mutex);
+                    auto it = m_pages.find(key);
+                    if (it == m_pages.end())
+                        return;
+                    it->attached = false;
+                    page = it->object;
+                }
+                if (page) {
+                    qCWarning(lcWebEngineLayer)
+                        << "The DevTools connection of a page closed: its traffic is no longer captured";
+                    emit pageCaptureLost(page);
+                }
             });
     connect(m_session, &DevToolsSession::documentStarted, this, [this](quint64 key, const QUrl& url) {
         QObject* page = nullptr;

@@ -73,6 +73,9 @@ public:
 signals:
     void pageAttached(QObject* page);
     void pageAttachFailed(QObject* page, const QString& error);
+    // The DevTools connection of a live page closed: its traffic is no longer
+    // captured from here on.
+    void pageCaptureLost(QObject* page);
     void documentTls(QObject* page, const QUrl& url, const QVariantMap& tlsInfo);
     void documentStarted(QObject* page, const QUrl& url);
 

@@ -62,6 +62,7 @@ private slots:
     void failuresEndTheBody_data();
     void failuresEndTheBody();
     void unreadableBodyEndsWithSourceError();
+    void stopEndsOpenBodiesOnce();
 
 private:
     void send(const char* method, const QJsonObject& params)
@@ -219,6 +220,20 @@ void TestWebEngineEvents::unreadableBodyEndsWithSourceError()
     QCOMPARE(body.status, WebEngineBodyCaptureSink::SourceError);
     QVERIFY(!body.complete);
     QVERIFY(!body.errorText.isEmpty());
+}
+
+void TestWebEngineEvents::stopEndsOpenBodiesOnce()
+{
+    send("Network.requestWillBeSent", request("7", "https://a.test/x"));
+    send("Network.responseReceived", response("7", 200));
+    m_capture->stop();
+    m_capture->stop();
+    send("Network.loadingFinished", object("{\"requestId\":\"7\"}"));
+    const QList<Body> bodies = m_interceptor->bodies();
+    QCOMPARE(bodies.size(), 1);
+    QCOMPARE(bodies[0].finishCount, 1);
+    QCOMPARE(bodies[0].status, WebEngineBodyCaptureSink::CaptureStopped);
+    QVERIFY(!bodies[0].complete);
 }
 
 QTEST_GUILESS_MAIN(TestWebEngineEvents)
