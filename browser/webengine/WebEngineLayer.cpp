@@ -210,6 +210,11 @@ WebEngineLayer* WebEngineLayer::instance()
     return g_layer;
 }
 
+WebEngineLayer* WebEngineLayer::existing()
+{
+    return g_layer;
+}
+
 void WebEngineLayer::shutdown()
 {
     delete std::exchange(g_layer, nullptr);
