@@ -12,69 +12,7 @@
 
 #include <string>
 
-#if __has_include("core/traffic/TableRequestResponse.h")
 #include "core/traffic/TableRequestResponse.h"
-#else
-// Until the traffic table is part of the library: a table without a store, as
-// the traffic table is in mode 0. It takes exchanges over and drops them.
-class TableRequestResponse : public QObject
-{
-public:
-    using Store = RequestResponseBodyStore;
-
-    TableRequestResponse(const QSqlDatabase&, int&, QObject* parent = nullptr) : QObject(parent) {}
-
-    void AddQuorvex(QSqlDatabase*, RequestResponse* record) { static_cast<QObject*>(record)->deleteLater(); }
-    void AddResponseBody(QSqlDatabase*, qint64, qint64&, qint64&, const std::string&) {}
-    void AddRequestData(qint64, qint64&, qint64&, const QByteArray&) {}
-    void loadQuorvex(QSqlDatabase*, QList<QObject*>&) {}
-    void loadResponseData(QSqlDatabase&, RequestResponse*) {}
-
-    Store::Result beginRequestResponseBody(const Store::BodyKey&, qint64, const QString&) { return unavailable(); }
-    Store::Result appendRequestResponseBodyChunk(const Store::BodyKey&, qint64, qint64, const QByteArray&)
-    {
-        return unavailable();
-    }
-    Store::Result finishRequestResponseBody(const Store::BodyKey&, Store::State, qint64, const QByteArray&,
-                                            const QString&)
-    {
-        return unavailable();
-    }
-    Store::Result flushRequestResponseBodies() { return unavailable(); }
-    Store::Result linkRequestResponseBody(qint64, const Store::BodyKey&) { return unavailable(); }
-    Store::Result linkLatestRequestResponseBodies(qint64, const QString&, qint64) { return unavailable(); }
-    Store::BodyInfoResult requestResponseBodyInfo(const Store::BodyKey&) { return {unavailable(), {}}; }
-    Store::ReadChunkResult readRequestResponseBodyChunk(const Store::BodyKey&, qint64, qint64)
-    {
-        Store::ReadChunkResult result;
-        result.result = unavailable();
-        return result;
-    }
-    Store::PreviewResult previewRequestResponseBody(const Store::BodyKey&, qint64) { return preview(); }
-    Store::Result exportRequestResponseBody(const Store::BodyKey&, const QString&) { return unavailable(); }
-    Store::PreviewResult previewLinkedRequestResponseBody(qint64, Store::Direction, qint64) { return preview(); }
-    Store::Result streamLinkedRequestResponseBody(qint64, Store::Direction, const Store::ChunkConsumer&)
-    {
-        return unavailable();
-    }
-    Store::Result exportLinkedRequestResponseBody(qint64, Store::Direction, const QString&) { return unavailable(); }
-
-private:
-    static Store::Result unavailable()
-    {
-        Store::Result result;
-        result.code = Store::Result::Code::Unavailable;
-        result.errorText = QStringLiteral("RR body store is unavailable");
-        return result;
-    }
-    static Store::PreviewResult preview()
-    {
-        Store::PreviewResult result;
-        result.result = unavailable();
-        return result;
-    }
-};
-#endif
 
 namespace {
 

@@ -38,8 +38,8 @@ bool DBUtil::createTable(QSqlDatabase& db, const QString& tableName, const QStri
     // The sequence and the table are checked apart, so that a table whose
     // creation failed on an earlier start is created now.
     const QString sequenceName = QStringLiteral("%1_SEQ").arg(tableName.toUpper());
-    const int sequenceFound = lookUp(
-        query, QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {sequenceName});
+    const int sequenceFound =
+        lookUp(query, QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {sequenceName});
     if (sequenceFound < 0) {
         qWarning() << tableName << "createTable query failed; code=" << query.lastError().nativeErrorCode();
         qDebug() << query.lastError().text();
@@ -66,8 +66,7 @@ void DBUtil::alterTable(QSqlDatabase& db, const QString& tableName, const QStrin
 {
     QSqlQuery query(db);
     const int found = lookUp(
-        query,
-        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?"),
+        query, QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?"),
         {tableName, columnName});
     if (found < 0) {
         qWarning() << tableName << columnName << "Alter query failed; code=" << query.lastError().nativeErrorCode();

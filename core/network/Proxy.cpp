@@ -1,5 +1,7 @@
 #include "core/network/Proxy.h"
 
+#include "core/network/ReplyTimeout.h"
+
 #include "core/records/SystemVars.h"
 #include "core/security/Password.h"
 
@@ -10,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace {
 
@@ -148,14 +149,7 @@ void Proxy::retrievePublicIP(const QString& address)
     request.setRawHeader("User-Agent", QStringLiteral("DRAVOBROWSER-%1").arg(QStringLiteral("1.0")).toUtf8());
     QNetworkReply* reply = manager->get(request);
     // A look-up that does not answer in time is aborted and counts as failed.
-    auto* timeout = new QTimer(reply);
-    timeout->setSingleShot(true);
-    timeout->setTimerType(Qt::PreciseTimer);
-    connect(timeout, &QTimer::timeout, reply, [reply] {
-        if (reply->isRunning())
-            reply->abort();
-    });
-    timeout->start(LookupTimeoutMs);
+    new ReplyTimeout(reply, LookupTimeoutMs);
 }
 
 void Proxy::lookupReplied(QNetworkReply* reply)

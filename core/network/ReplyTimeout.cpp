@@ -6,7 +6,8 @@
 ReplyTimeout::ReplyTimeout(QNetworkReply* reply, int timeoutMs, int mode) : QObject(reply), m_mode(mode)
 {
     Q_ASSERT(reply && reply->isRunning());
-    m_timer.start(timeoutMs, Qt::CoarseTimer, this);
+    // Precise: a coarse timer may fire up to 5 % early.
+    m_timer.start(timeoutMs, Qt::PreciseTimer, this);
 }
 
 void ReplyTimeout::timerEvent(QTimerEvent* event)

@@ -1,6 +1,8 @@
 #include "core/objects/ObjectBase.h"
 
-#include "core/objects/ObjectSupport.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/Hash.h"
+#include "core/records/TimeStamp.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -37,7 +39,7 @@ QVariant ObjectBase::find(const QVariantList& objects, const QString& id)
 
 QVariantList ObjectBase::load(const QString& path)
 {
-    const QJsonObject document = QJsonDocument::fromJson(ObjectSupport::readFile(path)).object();
+    const QJsonObject document = QJsonDocument::fromJson(FileSystemUtil::readFile(path)).object();
     QVariantList result;
     const QJsonArray data = document.value(QLatin1String("data")).toArray();
     for (const QJsonValue& element : data) {
@@ -69,17 +71,17 @@ void ObjectBase::resetId()
 
 QString ObjectBase::crc() const
 {
-    return ObjectSupport::crc(m_id);
+    return Hash::crc(m_id);
 }
 
 QString ObjectBase::timeStamp() const
 {
-    return ObjectSupport::forGui(m_timeStampValue);
+    return TimeStamp::ForGUI(m_timeStampValue);
 }
 
 QString ObjectBase::timeStampLocal() const
 {
-    return ObjectSupport::forGui(m_timeStampValue.toLocalTime());
+    return TimeStamp::ForGUI(m_timeStampValue.toLocalTime());
 }
 
 QString ObjectBase::imageBase64()
@@ -188,6 +190,6 @@ void ObjectBase::setImage(const QString& image)
     path.remove(QLatin1String("file:///"));
     m_image = QLatin1Char('/') + path;
     if (QFileInfo::exists(m_image))
-        setImageByteArray(ObjectSupport::readFile(m_image));
+        setImageByteArray(FileSystemUtil::readFile(m_image));
     emit imageChanged();
 }

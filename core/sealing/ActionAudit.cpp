@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,11 +60,15 @@ bool ActionAudit::remove(const QString& path, const QString& reason, bool recurs
     const bool existed = present(path);
     details.insert(QStringLiteral("existed"), existed);
 
+    // A link is removed itself, never what it points to.
+    const QFileInfo info(path);
+    const bool folder = info.isDir() && !info.isSymLink();
     if (existed && recursive) {
         QJsonArray contained;
         const QStringList names =
-            QDir(path).entryList({QStringLiteral("A-*")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
-                                 QDir::Unsorted);
+            folder ? QDir(path).entryList({QStringLiteral("A-*")},
+                                          QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted)
+                   : QStringList();
         for (const QString& name : names) {
             const QString id = ids(name).value(QStringLiteral("acquisitionId")).toString();
             if (!id.isEmpty() && !contained.contains(id))
@@ -73,7 +78,16 @@ bool ActionAudit::remove(const QString& path, const QString& reason, bool recurs
     }
     write(QStringLiteral("storage_remove_requested"), details);
 
-    const bool removed = recursive ? QDir(path).removeRecursively() : QFile::remove(path);
+    // A recursive removal of a missing folder succeeds; a file or link met by a
+    // recursive removal is removed like a single file, so that success always
+    // means that nothing is left.
+    bool removed = false;
+    if (recursive && folder)
+        removed = QDir(path).removeRecursively();
+    else if (recursive && !existed)
+        removed = true;
+    else
+        removed = QFile::remove(path);
 
     details.insert(QStringLiteral("result"), removed   ? QStringLiteral("removed")
                                              : existed ? QStringLiteral("failed")

@@ -1,7 +1,6 @@
 // Write path of the body store: begin, append in batches, finish, flush; linking.
 #include "core/traffic/BodyStoreWorker.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QSqlError>
 
@@ -159,9 +158,9 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
         return failure(Code::InvalidArgument,
                        QStringLiteral("sequence and offset must be non-negative and chunk must not be empty"));
     if (bytes.size() > options.maxChunkBytes)
-        return failure(Code::ChunkTooLarge, QStringLiteral("chunk is %1 bytes; maximum is %2 bytes")
-                                                .arg(bytes.size())
-                                                .arg(options.maxChunkBytes));
+        return failure(
+            Code::ChunkTooLarge,
+            QStringLiteral("chunk is %1 bytes; maximum is %2 bytes").arg(bytes.size()).arg(options.maxChunkBytes));
     if (sequence == MaxInt64 || offset > MaxInt64 - bytes.size())
         return failure(Code::InvalidArgument, QStringLiteral("body sequence or byte offset would overflow qint64"));
 
@@ -450,7 +449,8 @@ void BodyStoreWorker::clearBatchState()
 BodyStoreWorker::Result BodyStoreWorker::linkRequestResponse(qint64 requestResponseId, const BodyKey& key)
 {
     if (!validRowId(requestResponseId))
-        return failure(Code::InvalidArgument, QStringLiteral("request-response ID is outside the legacy INTEGER range"));
+        return failure(Code::InvalidArgument,
+                       QStringLiteral("request-response ID is outside the legacy INTEGER range"));
     Result result = flush();
     if (!result.ok())
         return result;
@@ -474,9 +474,10 @@ BodyStoreWorker::Result BodyStoreWorker::linkRequestResponse(qint64 requestRespo
     {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        query.prepare(captureColumnsExist
-                          ? QStringLiteral(R"(SELECT "Capture_Id", "Redirect_Index" FROM "RequestResponse" WHERE "ID" = ?)")
-                          : QStringLiteral(R"(SELECT 1 FROM "RequestResponse" WHERE "ID" = ?)"));
+        query.prepare(
+            captureColumnsExist
+                ? QStringLiteral(R"(SELECT "Capture_Id", "Redirect_Index" FROM "RequestResponse" WHERE "ID" = ?)")
+                : QStringLiteral(R"(SELECT 1 FROM "RequestResponse" WHERE "ID" = ?)"));
         query.addBindValue(requestResponseId);
         if (!query.exec() || !query.next()) {
             query.finish();
@@ -489,7 +490,8 @@ BodyStoreWorker::Result BodyStoreWorker::linkRequestResponse(qint64 requestRespo
             if (!matches) {
                 query.finish();
                 db.rollback();
-                return failure(Code::Conflict, QStringLiteral("body and RequestResponse capture metadata do not match"));
+                return failure(Code::Conflict,
+                               QStringLiteral("body and RequestResponse capture metadata do not match"));
             }
         }
     }
@@ -515,8 +517,7 @@ BodyStoreWorker::Result BodyStoreWorker::linkRequestResponse(qint64 requestRespo
 }
 
 BodyStoreWorker::Result BodyStoreWorker::linkLatestRequestResponseBodies(qint64 requestResponseId,
-                                                                         const QString& captureId,
-                                                                         qint64 redirectIndex)
+                                                                         const QString& captureId, qint64 redirectIndex)
 {
     if (!validRowId(requestResponseId) || captureId.isEmpty() || captureId.size() > 128 || redirectIndex < 0)
         return failure(Code::InvalidArgument, QStringLiteral("invalid RequestResponse body-link metadata"));
@@ -560,7 +561,8 @@ BodyStoreWorker::Result BodyStoreWorker::linkLatestRequestResponseBodies(qint64 
         }
         if (!latest.found) {
             QSqlQuery query(db);
-            query.prepare(QStringLiteral(R"(DELETE FROM "RRBodyLink" WHERE "RequestResponseId" = ? AND "Direction" = ?)"));
+            query.prepare(
+                QStringLiteral(R"(DELETE FROM "RRBodyLink" WHERE "RequestResponseId" = ? AND "Direction" = ?)"));
             query.addBindValue(requestResponseId);
             query.addBindValue(directionValue(direction));
             if (!query.exec()) {
@@ -570,7 +572,10 @@ BodyStoreWorker::Result BodyStoreWorker::linkLatestRequestResponseBodies(qint64 
             }
             continue;
         }
-        result = upsertLink(requestResponseId, direction, latest.id);
+        bool elsewhere = false;
+        result = bodyLinkedElsewhere(latest.id, requestResponseId, elsewhere);
+        if (result.ok() && !elsewhere)
+            result = upsertLink(requestResponseId, direction, latest.id);
         if (result.ok())
             result = updateRequestResponseLength(requestResponseId, direction, latest.capturedSize);
         if (!result.ok()) {

@@ -2,7 +2,8 @@
 // newest attempt, and the bookkeeping of the request/response rows.
 #include "core/traffic/BodyStoreWorker.h"
 
-#include <QCryptographicHash>
+#include "core/traffic/Sha256.h"
+
 #include <QSqlError>
 
 using namespace BodyStoreText;
@@ -100,13 +101,13 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
                                                   ScanRecord& scan)
 {
     scan.stopped = false;
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    Sha256 digest;
     qint64 index = 0;
     qint64 offset = 0;
     auto record = [&] {
         scan.bytes = offset;
         scan.chunks = index;
-        scan.digest = digest.result().toHex();
+        scan.digest = digest.hexResult();
     };
 
     QSqlQuery query(db);
@@ -221,7 +222,8 @@ BodyStoreWorker::Result BodyStoreWorker::updateLinkedLengths(qint64 bodyId, cons
 
     QList<qint64> rows;
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(R"(SELECT "ID" FROM "RequestResponse" WHERE "Capture_Id" = ? AND "Redirect_Index" = ?)"));
+    query.prepare(
+        QStringLiteral(R"(SELECT "ID" FROM "RequestResponse" WHERE "Capture_Id" = ? AND "Redirect_Index" = ?)"));
     query.addBindValue(key.captureId);
     query.addBindValue(key.redirectIndex);
     if (!query.exec())
@@ -230,9 +232,28 @@ BodyStoreWorker::Result BodyStoreWorker::updateLinkedLengths(qint64 bodyId, cons
         rows << query.value(0).toLongLong();
     query.finish();
     for (qint64 row : std::as_const(rows)) {
-        result = upsertLink(row, key.direction, bodyId);
+        bool elsewhere = false;
+        result = bodyLinkedElsewhere(bodyId, row, elsewhere);
+        if (result.ok() && !elsewhere)
+            result = upsertLink(row, key.direction, bodyId);
         if (!result.ok())
             return result;
     }
+    return Result();
+}
+
+// A body is linked to one row at most (UQ_RRBodyLink_Body): further rows of the
+// same capture keep their lengths and are read through their capture metadata.
+BodyStoreWorker::Result BodyStoreWorker::bodyLinkedElsewhere(qint64 bodyId, qint64 requestResponseId, bool& elsewhere)
+{
+    elsewhere = false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(R"(SELECT 1 FROM "RRBodyLink" WHERE "BodyId" = ? AND "RequestResponseId" <> ?)"));
+    query.addBindValue(bodyId);
+    query.addBindValue(requestResponseId);
+    if (!query.exec())
+        return databaseError(QStringLiteral("link latest RR body"), query);
+    elsewhere = query.next();
     return Result();
 }

@@ -184,7 +184,8 @@ BodyStoreWorker::Result BodyStoreWorker::linkedBody(qint64 requestResponseId, Di
     if (direction != Direction::Request && direction != Direction::Response)
         return failure(Code::InvalidArgument, QStringLiteral("body direction must be request or response"));
     if (!validRowId(requestResponseId))
-        return failure(Code::InvalidArgument, QStringLiteral("request-response ID is outside the legacy INTEGER range"));
+        return failure(Code::InvalidArgument,
+                       QStringLiteral("request-response ID is outside the legacy INTEGER range"));
     if (!requestResponseTableExists)
         return failure(Code::NotFound, QStringLiteral("RequestResponse table is unavailable"));
 

@@ -1,8 +1,8 @@
 #include "core/traffic/BodyStoreWorker.h"
 
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/traffic/Sha256.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QSqlError>
@@ -87,7 +87,7 @@ qint64 nowUtcMs()
 
 QByteArray sha256Hex(QByteArrayView data)
 {
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+    return Sha256::hex(data);
 }
 
 } // namespace BodyStoreText
@@ -95,8 +95,7 @@ QByteArray sha256Hex(QByteArrayView data)
 BodyStoreWorker::BodyStoreWorker(const QString& databasePath, const QString& userName, const QString& password,
                                  const Options& options)
     : databasePath(databasePath), userName(userName), password(password), options(options)
-{
-}
+{}
 
 BodyStoreWorker::~BodyStoreWorker() = default;
 
@@ -208,9 +207,9 @@ bool BodyStoreWorker::validateNormalizedSchema()
         return false;
     if (!relationExists(body) || !relationExists(chunk))
         return false;
-    for (const char* column : {"ID", "CaptureId", "Direction", "RedirectIndex", "Attempt", "Delivery", "State",
-                               "ExpectedSize", "CapturedSize", "NextSequence", "SHA256", "ErrorText", "CreatedUtc",
-                               "UpdatedUtc", "CompletedUtc"}) {
+    for (const char* column :
+         {"ID", "CaptureId", "Direction", "RedirectIndex", "Attempt", "Delivery", "State", "ExpectedSize",
+          "CapturedSize", "NextSequence", "SHA256", "ErrorText", "CreatedUtc", "UpdatedUtc", "CompletedUtc"}) {
         if (!fieldExists(body, QString::fromLatin1(column)))
             return false;
     }
@@ -321,7 +320,8 @@ void BodyStoreWorker::initialize()
             } else if (query.next()) {
                 const qint64 version = query.value(0).toLongLong();
                 if (version != 1) {
-                    lastError = QStringLiteral("unsupported RR body schema version %1 (expected %2)").arg(version).arg(1);
+                    lastError =
+                        QStringLiteral("unsupported RR body schema version %1 (expected %2)").arg(version).arg(1);
                     versionOk = false;
                 }
             } else {

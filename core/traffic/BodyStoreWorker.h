@@ -93,6 +93,7 @@ public:
     Result upsertLink(qint64 requestResponseId, Direction direction, qint64 bodyId);
     Result updateRequestResponseLength(qint64 requestResponseId, Direction direction, qint64 length);
     Result updateLinkedLengths(qint64 bodyId, const BodyKey& key, qint64 length);
+    Result bodyLinkedElsewhere(qint64 bodyId, qint64 requestResponseId, bool& elsewhere);
 
     // Reading by key.
     Result streamNormalized(const BodyInfo& info, const ChunkConsumer& consumer, bool allowPartial);
@@ -102,8 +103,8 @@ public:
 
     // Reading by request/response row.
     Result linkedBody(qint64 requestResponseId, Direction direction, LinkedBody& out);
-    Result streamLegacy(const LinkedBody& linked, Direction direction, const ChunkConsumer& consumer,
-                        bool allowPartial, bool& stopped);
+    Result streamLegacy(const LinkedBody& linked, Direction direction, const ChunkConsumer& consumer, bool allowPartial,
+                        bool& stopped);
     Result exportLegacy(const LinkedBody& linked, Direction direction, const QString& path);
     Result streamLinkedBody(qint64 requestResponseId, Direction direction, const ChunkConsumer& consumer);
     PreviewResult previewLinkedBody(qint64 requestResponseId, Direction direction, qint64 limit);

@@ -59,14 +59,12 @@ public:
 RequestResponseBodyStore::RequestResponseBodyStore(const QString& databasePath, const QString& userName,
                                                    const QString& password)
     : RequestResponseBodyStore(databasePath, userName, password, Options())
-{
-}
+{}
 
 RequestResponseBodyStore::RequestResponseBodyStore(const QString& databasePath, const QString& userName,
                                                    const QString& password, const Options& options)
     : d(std::make_unique<Private>(databasePath, userName, password, options))
-{
-}
+{}
 
 RequestResponseBodyStore::~RequestResponseBodyStore() = default;
 
@@ -131,9 +129,9 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::linkRequestResponse(q
     return d->call([&] { return d->worker->linkRequestResponse(requestResponseId, key); });
 }
 
-RequestResponseBodyStore::Result
-RequestResponseBodyStore::linkLatestRequestResponseBodies(qint64 requestResponseId, const QString& captureId,
-                                                          qint64 redirectIndex)
+RequestResponseBodyStore::Result RequestResponseBodyStore::linkLatestRequestResponseBodies(qint64 requestResponseId,
+                                                                                           const QString& captureId,
+                                                                                           qint64 redirectIndex)
 {
     return d->call(
         [&] { return d->worker->linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex); });
@@ -150,8 +148,7 @@ RequestResponseBodyStore::BodyInfoResult RequestResponseBodyStore::bodyInfo(cons
     });
 }
 
-RequestResponseBodyStore::Result RequestResponseBodyStore::streamBody(const BodyKey& key,
-                                                                      const ChunkConsumer& consumer)
+RequestResponseBodyStore::Result RequestResponseBodyStore::streamBody(const BodyKey& key, const ChunkConsumer& consumer)
 {
     return d->call([&] {
         Result result = d->worker->flush();
@@ -203,9 +200,8 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::exportBody(const Body
     });
 }
 
-RequestResponseBodyStore::Result RequestResponseBodyStore::streamLinkedBody(qint64 requestResponseId,
-                                                                            Direction direction,
-                                                                            const ChunkConsumer& consumer)
+RequestResponseBodyStore::Result
+RequestResponseBodyStore::streamLinkedBody(qint64 requestResponseId, Direction direction, const ChunkConsumer& consumer)
 {
     return d->call([&] { return d->worker->streamLinkedBody(requestResponseId, direction, consumer); });
 }

@@ -46,8 +46,9 @@ inline QString runIsql(const QString& script, const QString& database = QString(
 inline bool createDatabase(const QString& path, const QString& script = QString())
 {
     QFile::remove(path);
-    const QString create = QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8;\n")
-                               .arg(path, FirebirdEmbedded::user());
+    const QString create =
+        QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8;\n")
+            .arg(path, FirebirdEmbedded::user());
     runIsql(create + script + QStringLiteral("\nCOMMIT;\n"));
     return QFile::exists(path);
 }
@@ -57,7 +58,8 @@ inline QString requestResponseTableScript()
 {
     return QStringLiteral(
         "CREATE SEQUENCE RequestResponse_seq;\n"
-        "CREATE TABLE \"RequestResponse\" (\"ID\" INTEGER PRIMARY KEY, \"TimeStamp_UTC\" bigint, \"Request_Id\" bigint, "
+        "CREATE TABLE \"RequestResponse\" (\"ID\" INTEGER PRIMARY KEY, \"TimeStamp_UTC\" bigint, \"Request_Id\" "
+        "bigint, "
         "\"Request_Raw_Headers\" BLOB SUB_TYPE 1, \"Request_Resource_Type_id\" INTEGER, "
         "\"Request_Navigation_Type_id\" INTEGER, \"Request_Request_Method\" BLOB SUB_TYPE 1, "
         "\"Request_Url\" BLOB SUB_TYPE 1, \"Request_First_Party_Url\" BLOB SUB_TYPE 1, "

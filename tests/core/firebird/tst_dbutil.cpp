@@ -35,7 +35,8 @@ private slots:
         QVERIFY(createDatabase(path));
         QSqlDatabase db = openConnection(path);
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
-        const QString create = QStringLiteral(R"(CREATE TABLE "Sample" ("ID" INTEGER PRIMARY KEY, "Text" BLOB SUB_TYPE 1))");
+        const QString create =
+            QStringLiteral(R"(CREATE TABLE "Sample" ("ID" INTEGER PRIMARY KEY, "Text" BLOB SUB_TYPE 1))");
         QVERIFY(DBUtil::createTable(db, QStringLiteral("Sample"), create));
         QCOMPARE(count(db, "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'SAMPLE_SEQ'"), 1);
         QCOMPARE(count(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'Sample'"), 1);

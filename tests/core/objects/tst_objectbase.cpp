@@ -210,7 +210,7 @@ private slots:
         QVERIFY(!ObjectBase::find(loaded, QString()).isValid());
         qDeleteAll(QList<ObjectBase*>{first, second, loaded.at(2).value<ObjectBase*>()});
 
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("cannot read file"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Couldn.t find file"));
         QVERIFY(ObjectBase::load(dir.filePath(QStringLiteral("missing.json"))).isEmpty());
     }
 

@@ -58,8 +58,9 @@ inline bool insertRow(const QString& path, int id, const QVariant& captureId, co
     bool ok = db.isOpen();
     {
         QSqlQuery query(db);
-        ok = ok && query.prepare(QStringLiteral(R"(INSERT INTO "RequestResponse" ("ID", "Capture_Id", "Redirect_Index", )"
-                                                R"("Response_Data", "Response_Data_Length") VALUES (?, ?, ?, ?, ?))"));
+        ok = ok &&
+             query.prepare(QStringLiteral(R"(INSERT INTO "RequestResponse" ("ID", "Capture_Id", "Redirect_Index", )"
+                                          R"("Response_Data", "Response_Data_Length") VALUES (?, ?, ?, ?, ?))"));
         query.addBindValue(id);
         query.addBindValue(captureId);
         query.addBindValue(redirectIndex);

@@ -60,7 +60,14 @@ private slots:
         QVERIFY2(store->isReady(), qPrintable(store->lastError()));
     }
 
-    void cleanupTestCase() { store.reset(); }
+    void cleanupTestCase()
+    {
+        store.reset();
+        int exitCode = -1;
+        const QString report = validate(path, &exitCode);
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(report.isEmpty(), qPrintable(report));
+    }
 
     void bodyRoundTripMatchesStandardTools()
     {
@@ -149,9 +156,9 @@ private slots:
                                    << int(Code::ChunkTooLarge) << "chunk is 65537 bytes; maximum is 65536 bytes";
         QTest::newRow("empty") << c << 1 << qint64(0) << qint64(1) << qint64(10) << 0 << int(Code::InvalidArgument)
                                << "sequence and offset must be non-negative and chunk must not be empty";
-        QTest::newRow("negative sequence") << c << 1 << qint64(0) << qint64(-1) << qint64(10) << 5
-                                           << int(Code::InvalidArgument)
-                                           << "sequence and offset must be non-negative and chunk must not be empty";
+        QTest::newRow("negative sequence")
+            << c << 1 << qint64(0) << qint64(-1) << qint64(10) << 5 << int(Code::InvalidArgument)
+            << "sequence and offset must be non-negative and chunk must not be empty";
         QTest::newRow("long id") << QString(129, QLatin1Char('x')) << 1 << qint64(0) << qint64(1) << qint64(10) << 5
                                  << int(Code::InvalidArgument) << "capture ID must contain 1 to 128 characters";
         QTest::newRow("empty id") << QString() << 1 << qint64(0) << qint64(1) << qint64(10) << 5
@@ -220,20 +227,22 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("storedState");
         QTest::addColumn<QString>("storedError");
-        const QByteArray colons = QCryptographicHash::hash(QByteArray(99, 'z'), QCryptographicHash::Sha256)
-                                      .toHex(':')
-                                      .toUpper();
+        const QByteArray colons =
+            QCryptographicHash::hash(QByteArray(99, 'z'), QCryptographicHash::Sha256).toHex(':').toUpper();
         QTest::newRow("size mismatch") << int(Store::State::Complete) << qint64(100) << QByteArray()
                                        << int(Code::IntegrityError) << "storage-error"
                                        << "body size mismatch: expected 100, captured 99";
         QTest::newRow("sha mismatch") << int(Store::State::Complete) << qint64(99) << QByteArray(64, 'a')
-                                      << int(Code::IntegrityError) << "storage-error" << "body SHA-256 mismatch";
-        QTest::newRow("colon sha") << int(Store::State::Complete) << qint64(99) << colons << int(Code::Ok)
-                                   << "complete" << "";
+                                      << int(Code::IntegrityError) << "storage-error"
+                                      << "body SHA-256 mismatch";
+        QTest::newRow("colon sha") << int(Store::State::Complete) << qint64(99) << colons << int(Code::Ok) << "complete"
+                                   << "";
         QTest::newRow("incomplete") << int(Store::State::Incomplete) << qint64(-1) << QByteArray() << int(Code::Ok)
-                                    << "incomplete" << "capture incomplete";
-        QTest::newRow("storage error") << int(Store::State::StorageError) << qint64(-1) << QByteArray()
-                                       << int(Code::Ok) << "storage-error" << "body capture storage error";
+                                    << "incomplete"
+                                    << "capture incomplete";
+        QTest::newRow("storage error") << int(Store::State::StorageError) << qint64(-1) << QByteArray() << int(Code::Ok)
+                                       << "storage-error"
+                                       << "body capture storage error";
     }
 
     void finishOutcomes()

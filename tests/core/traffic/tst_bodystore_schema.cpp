@@ -33,37 +33,52 @@ private slots:
             Store store(path, FirebirdEmbedded::user(), FirebirdEmbedded::password());
             QVERIFY2(store.isReady(), qPrintable(store.lastError()));
         }
-        const QString constraints = runIsql(
-            QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) || ':' || TRIM(RDB$CONSTRAINT_TYPE) FROM "
-                           "RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME NOT STARTING WITH 'INTEG_' "
-                           "AND RDB$CONSTRAINT_NAME NOT STARTING WITH 'RDB$';\n"
-                           "SELECT 'version=' || \"Version\" FROM \"RRBodySchema\";\n"
-                           "SELECT 'trigger=' || TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE "
-                           "RDB$TRIGGER_NAME = 'TR_RRBody_Cleanup';\n"
-                           "SELECT 'sequence=' || TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE "
-                           "RDB$GENERATOR_NAME = 'RRBody_seq';\n"
-                           "SELECT 'column=' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
-                           "RDB$RELATION_NAME = 'RequestResponse' AND RDB$FIELD_NAME IN ('Capture_Id', "
-                           "'Redirect_Index');\n"),
-            path);
-        for (const char* expected :
-             {"PK_RRBody:PRIMARY KEY", "UQ_RRBody_Capture:UNIQUE", "CK_RRBody_Direction:CHECK", "CK_RRBody_Segment:CHECK",
-              "CK_RRBody_Sizes:CHECK", "CK_RRBody_State:CHECK", "PK_RRBodyChunk:PRIMARY KEY",
-              "UQ_RRBodyChunk_Offset:UNIQUE", "FK_RRBodyChunk_Body:FOREIGN KEY", "CK_RRBodyChunk_Values:CHECK",
-              "PK_RRBodyLink:PRIMARY KEY", "UQ_RRBodyLink_Body:UNIQUE", "FK_RRBodyLink_RR:FOREIGN KEY",
-              "FK_RRBodyLink_Body:FOREIGN KEY", "CK_RRBodyLink_Direction:CHECK", "PK_RRBodySchema:PRIMARY KEY",
-              "CK_RRBodySchema_ID:CHECK", "version=1", "trigger=TR_RRBody_Cleanup", "sequence=RRBody_seq",
-              "column=Capture_Id", "column=Redirect_Index"})
+        const QString constraints =
+            runIsql(QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) || ':' || TRIM(RDB$CONSTRAINT_TYPE) FROM "
+                                   "RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME NOT STARTING WITH 'INTEG_' "
+                                   "AND RDB$CONSTRAINT_NAME NOT STARTING WITH 'RDB$';\n"
+                                   "SELECT 'version=' || \"Version\" FROM \"RRBodySchema\";\n"
+                                   "SELECT 'trigger=' || TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE "
+                                   "RDB$TRIGGER_NAME = 'TR_RRBody_Cleanup';\n"
+                                   "SELECT 'sequence=' || TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE "
+                                   "RDB$GENERATOR_NAME = 'RRBody_seq';\n"
+                                   "SELECT 'column=' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                   "RDB$RELATION_NAME = 'RequestResponse' AND RDB$FIELD_NAME IN ('Capture_Id', "
+                                   "'Redirect_Index');\n"),
+                    path);
+        for (const char* expected : {"PK_RRBody:PRIMARY KEY",
+                                     "UQ_RRBody_Capture:UNIQUE",
+                                     "CK_RRBody_Direction:CHECK",
+                                     "CK_RRBody_Segment:CHECK",
+                                     "CK_RRBody_Sizes:CHECK",
+                                     "CK_RRBody_State:CHECK",
+                                     "PK_RRBodyChunk:PRIMARY KEY",
+                                     "UQ_RRBodyChunk_Offset:UNIQUE",
+                                     "FK_RRBodyChunk_Body:FOREIGN KEY",
+                                     "CK_RRBodyChunk_Values:CHECK",
+                                     "PK_RRBodyLink:PRIMARY KEY",
+                                     "UQ_RRBodyLink_Body:UNIQUE",
+                                     "FK_RRBodyLink_RR:FOREIGN KEY",
+                                     "FK_RRBodyLink_Body:FOREIGN KEY",
+                                     "CK_RRBodyLink_Direction:CHECK",
+                                     "PK_RRBodySchema:PRIMARY KEY",
+                                     "CK_RRBodySchema_ID:CHECK",
+                                     "version=1",
+                                     "trigger=TR_RRBody_Cleanup",
+                                     "sequence=RRBody_seq",
+                                     "column=Capture_Id",
+                                     "column=Redirect_Index"})
             QVERIFY2(constraints.contains(QLatin1String(expected)), expected);
 
         // The chunk table refuses empty and oversized chunks itself.
         int exitCode = 0;
         const QString refused = runIsql(
-            QStringLiteral("INSERT INTO \"RRBody\" (\"ID\", \"CaptureId\", \"Direction\", \"RedirectIndex\", "
-                           "\"Attempt\", \"State\", \"CreatedUtc\", \"UpdatedUtc\") VALUES (1, 'c', 0, 0, 0, 'open', 0, 0);\n"
-                           "INSERT INTO \"RRBodyChunk\" VALUES (1, 0, 0, 0, 'x', 'a');\n"
-                           "INSERT INTO \"RRBodyChunk\" VALUES (1, 1, 0, 65537, 'x', 'a');\n"
-                           "ROLLBACK;\n"),
+            QStringLiteral(
+                "INSERT INTO \"RRBody\" (\"ID\", \"CaptureId\", \"Direction\", \"RedirectIndex\", "
+                "\"Attempt\", \"State\", \"CreatedUtc\", \"UpdatedUtc\") VALUES (1, 'c', 0, 0, 0, 'open', 0, 0);\n"
+                "INSERT INTO \"RRBodyChunk\" VALUES (1, 0, 0, 0, 'x', 'a');\n"
+                "INSERT INTO \"RRBodyChunk\" VALUES (1, 1, 0, 65537, 'x', 'a');\n"
+                "ROLLBACK;\n"),
             path, &exitCode);
         QCOMPARE(refused.count(QStringLiteral("CK_RRBodyChunk_Values")), 2);
 
@@ -93,7 +108,9 @@ private slots:
     void unsupportedVersionOrMissingConstraint()
     {
         const QString path = newDatabase(true);
-        { Store store(path, FirebirdEmbedded::user(), FirebirdEmbedded::password()); }
+        {
+            Store store(path, FirebirdEmbedded::user(), FirebirdEmbedded::password());
+        }
         runIsql(QStringLiteral("UPDATE \"RRBodySchema\" SET \"Version\" = 2;\n COMMIT;\n"), path);
         {
             Store store(path, FirebirdEmbedded::user(), FirebirdEmbedded::password());
@@ -138,11 +155,21 @@ private slots:
         QFETCH(qint64, value);
         Store::Options options;
         switch (field) {
-        case 0: options.maxChunkBytes = value; break;
-        case 1: options.maxBatchBytes = value; break;
-        case 2: options.maxBatchChunks = value; break;
-        case 3: options.flushIntervalMs = int(value); break;
-        default: options.defaultPreviewBytes = value; break;
+        case 0:
+            options.maxChunkBytes = value;
+            break;
+        case 1:
+            options.maxBatchBytes = value;
+            break;
+        case 2:
+            options.maxBatchChunks = value;
+            break;
+        case 3:
+            options.flushIntervalMs = int(value);
+            break;
+        default:
+            options.defaultPreviewBytes = value;
+            break;
         }
         Store store(dir.filePath(QStringLiteral("never.fdb")), FirebirdEmbedded::user(), QString(), options);
         QVERIFY(!store.isReady());

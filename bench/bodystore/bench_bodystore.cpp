@@ -1,0 +1,126 @@
+// Appends 1 GiB of bodies in 64 KiB chunks to the body store and exports them
+// again, beside dd writing the same bytes to the same disk and sha256sum
+// reading them. Prints both ratios; the last line is the append ratio.
+#include "core/firebird/FirebirdEmbedded.h"
+#include "core/traffic/RequestResponseBodyStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 ChunkBytes = 65536;
+constexpr qint64 BodyBytes = 16 * 1024 * 1024;
+constexpr int BodyCount = 64; // 1 GiB in all
+
+double runTimed(const QString& program, const QStringList& arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(program));
+        std::exit(1);
+    }
+    return timer.elapsed() / 1000.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty(FirebirdEmbedded::SeedVariable))
+        qputenv(FirebirdEmbedded::SeedVariable, QUORVEX_BENCH_SEED);
+    // Beside the build, on the disk the acquisitions would use.
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-bodystore-XXXXXX"));
+    if (!dir.isValid())
+        return 1;
+    const QString database = dir.filePath(QStringLiteral("traffic.FDB"));
+    if (!QFile::copy(FirebirdEmbedded::seedDatabase(), database)) {
+        std::fprintf(stderr, "no seed database at %s\n", qPrintable(FirebirdEmbedded::seedDatabase()));
+        return 1;
+    }
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+
+    // One body of random bytes, stored 64 times under different keys.
+    QByteArray body(BodyBytes, Qt::Uninitialized);
+    QRandomGenerator generator(42);
+    generator.fillRange(reinterpret_cast<quint32*>(body.data()), body.size() / 4);
+    const QString input = dir.filePath(QStringLiteral("input.bin"));
+    {
+        QFile file(input);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 0; i < BodyCount; ++i)
+            file.write(body);
+    }
+
+    using Store = RequestResponseBodyStore;
+    double appendSeconds = 0;
+    double exportSeconds = 0;
+    {
+        Store store(database, FirebirdEmbedded::user(), FirebirdEmbedded::password());
+        if (!store.isReady()) {
+            std::fprintf(stderr, "store not ready: %s\n", qPrintable(store.lastError()));
+            return 1;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (int b = 0; b < BodyCount; ++b) {
+            Store::BodyKey key;
+            key.captureId = QStringLiteral("bench-%1").arg(b);
+            if (!store.beginBody(key, BodyBytes, QString()).ok())
+                return 1;
+            for (qint64 offset = 0, sequence = 0; offset < BodyBytes; offset += ChunkBytes, ++sequence) {
+                const QByteArray chunk = QByteArray::fromRawData(body.constData() + offset, ChunkBytes);
+                const Store::Result appended = store.appendChunk(key, sequence, offset, chunk);
+                if (!appended.ok()) {
+                    std::fprintf(stderr, "append failed: %s\n", qPrintable(appended.errorText));
+                    return 1;
+                }
+            }
+            if (!store.finishBody(key, Store::State::Complete, BodyBytes, QByteArray(), QString()).ok())
+                return 1;
+        }
+        store.flush();
+        appendSeconds = timer.elapsed() / 1000.0;
+
+        timer.restart();
+        for (int b = 0; b < BodyCount; ++b) {
+            Store::BodyKey key;
+            key.captureId = QStringLiteral("bench-%1").arg(b);
+            const QString out = dir.filePath(QStringLiteral("export.bin"));
+            const Store::Result exported = store.exportBody(key, out);
+            if (!exported.ok()) {
+                std::fprintf(stderr, "export failed: %s\n", qPrintable(exported.errorText));
+                return 1;
+            }
+        }
+        exportSeconds = timer.elapsed() / 1000.0;
+    }
+
+    const double ddSeconds =
+        runTimed(QStringLiteral("dd"), {QStringLiteral("if=") + input, QStringLiteral("of=") + dir.filePath("dd.out"),
+                                        QStringLiteral("bs=64K"), QStringLiteral("conv=fsync"),
+                                        QStringLiteral("status=none")});
+    const double shaSeconds = runTimed(QStringLiteral("sha256sum"), {input});
+
+    const double appendRatio = appendSeconds / ddSeconds;
+    const double exportRatio = exportSeconds / shaSeconds;
+    std::printf("append 1 GiB in 64 KiB chunks: %.2f s; dd: %.2f s; append ratio: %.2f (target 3)\n", appendSeconds,
+                ddSeconds, appendRatio);
+    std::printf("export 1 GiB: %.2f s; sha256sum: %.2f s; export ratio: %.2f (target 2)\n", exportSeconds,
+                shaSeconds, exportRatio);
+    std::printf("ratio: %.2f\n", appendRatio);
+    return 0;
+}

@@ -1,0 +1,474 @@
+// Test, listing and extraction of ZIP archives.
+
+#include "core/archive/ArchiveLibrary.h"
+#include "core/archive/ArchiveSupport.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/archive/ZipIO.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ArchiveSupport;
+
+namespace {
+
+// Every entry of an archive, in archive order; false (logged) when it cannot be read.
+bool readEntries(const QString& archivePath, const QString& password, QList<ZipEntryInfo>* entries,
+                 const QString& label)
+{
+    ZipReader reader;
+    if (!reader.open(archivePath, password)) {
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
+        return false;
+    }
+    ZipEntryInfo entry;
+    int status = 0;
+    while ((status = reader.next(&entry)) == 1)
+        entries->append(entry);
+    if (status < 0) {
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Checks the chosen entries before anything is written: no link entries, only
+// paths that stay inside the destination, no two entries with one output path.
+bool checkSelection(const QList<ZipEntryInfo>& entries, const QSet<quint32>& selected, const QString& destination,
+                    const QString& label, QHash<quint32, QString>* relativePaths)
+{
+    QHash<QString, quint32> owners;
+    const QString base = QDir::cleanPath(QDir(destination).absolutePath());
+    for (const ZipEntryInfo& entry : entries) {
+        if (!selected.contains(entry.index))
+            continue;
+        if (entry.isLink || (!entry.isFile && !entry.isDirectory)) {
+            qCritical().noquote() << label << "refused link or special entry" << entry.path;
+            return false;
+        }
+        QString output;
+        if (!resolveArchiveItemOutputPath(entry.path, destination, &output))
+            return false;
+        const auto owner = owners.constFind(output);
+        if (owner != owners.constEnd() && !(entry.isDirectory && entries.at(int(*owner)).isDirectory)) {
+            qCritical().noquote() << label << "refused duplicate archive entry" << entry.path;
+            return false;
+        }
+        owners.insert(output, entry.index);
+        relativePaths->insert(entry.index, QDir(base).relativeFilePath(output));
+    }
+    return true;
+}
+
+// Every extraction checks every entry, also those it does not extract: an archive
+// with a hostile entry is refused whole, before anything is written.
+bool checkWholeArchive(const QList<ZipEntryInfo>& entries, const QString& destination, const QString& label,
+                       QHash<quint32, QString>* relativePaths)
+{
+    QSet<quint32> all;
+    for (const ZipEntryInfo& entry : entries)
+        all.insert(entry.index);
+    return checkSelection(entries, all, destination, label, relativePaths);
+}
+
+void keepOnly(QHash<quint32, QString>* relativePaths, const QSet<quint32>& selected)
+{
+    for (auto it = relativePaths->begin(); it != relativePaths->end();)
+        it = selected.contains(it.key()) ? std::next(it) : relativePaths->erase(it);
+}
+
+bool verifyExtractedArchiveItem(const ZipEntryInfo& entry, const QString& destination, const QString& label)
+{
+    QString output;
+    if (!resolveArchiveItemOutputPath(entry.path, destination, &output))
+        return false;
+    struct stat info
+    {
+    };
+    const bool present = ::lstat(QFile::encodeName(output).constData(), &info) == 0;
+    if (entry.isDirectory) {
+        if (present && S_ISDIR(info.st_mode))
+            return true;
+        qCritical().noquote() << label << "directory verification failed"
+                              << "entry" << entry.path << "output" << output;
+        return false;
+    }
+    const bool isFile = present && S_ISREG(info.st_mode);
+    const qint64 actual = present ? qint64(info.st_size) : 0;
+    if (isFile && actual == entry.size)
+        return true;
+    qCritical().noquote() << label << "file verification failed"
+                          << "entry" << entry.path << "output" << output << "existsAsFile" << isFile << "expectedBytes"
+                          << entry.size << "actualBytes" << actual;
+    return false;
+}
+
+bool verifyExtractedItems(const QList<ZipEntryInfo>& entries, const QList<quint32>& indices, const QString& destination,
+                          const QString& label)
+{
+    for (quint32 index : indices) {
+        if (index >= quint32(entries.size())) {
+            qCritical().noquote() << label << "archive item index is out of range" << index << "items"
+                                  << entries.size();
+            return false;
+        }
+        if (!verifyExtractedArchiveItem(entries.at(int(index)), destination, label))
+            return false;
+    }
+    return true;
+}
+
+// One pass over the archive that writes the selected entries below the
+// destination. The progress receives the bytes written so far.
+bool writeSelection(const QString& archivePath, const QString& password, const QString& destination,
+                    const QHash<quint32, QString>& relativePaths, const std::function<bool(quint64)>& progress,
+                    const QString& label)
+{
+    SafeOutput output;
+    if (!output.open(destination)) {
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << "destination" << destination << output.errorString();
+        return false;
+    }
+    ZipReader reader;
+    if (!reader.open(archivePath, password)) {
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
+        return false;
+    }
+    quint64 done = 0;
+    ZipEntryInfo entry;
+    int status = 0;
+    while ((status = reader.next(&entry)) == 1) {
+        const auto relative = relativePaths.constFind(entry.index);
+        if (relative == relativePaths.constEnd())
+            continue;
+        auto failed = [&](const QString& reason) {
+            qCritical().noquote() << label << "error"
+                                  << "zip" << archivePath << "destination" << destination << "entry" << entry.path
+                                  << reason;
+            return false;
+        };
+        if (entry.isDirectory) {
+            if (!output.makeFolder(*relative))
+                return failed(output.errorString());
+            continue;
+        }
+        SafeOutput::File file;
+        if (!output.beginFile(*relative, &file))
+            return failed(output.errorString());
+        QString writeError;
+        const bool read = reader.readData([&](const char* data, qsizetype size) {
+            qsizetype written = 0;
+            while (written < size) {
+                const ssize_t count = ::write(file.fd, data + written, size_t(size - written));
+                if (count < 0 && errno == EINTR)
+                    continue;
+                if (count <= 0) {
+                    writeError = errnoText(errno);
+                    return false;
+                }
+                written += count;
+            }
+            done += quint64(size);
+            if (progress && !progress(done)) {
+                writeError = QStringLiteral("cancelled");
+                return false;
+            }
+            return true;
+        });
+        if (!read)
+            return failed(writeError.isEmpty() ? reader.errorString() : writeError);
+        if (!file.commit(&writeError))
+            return failed(writeError);
+    }
+    if (status < 0) {
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << reader.errorString();
+        return false;
+    }
+    return true;
+}
+
+quint64 selectedBytes(const QList<ZipEntryInfo>& entries, const QHash<quint32, QString>& relativePaths)
+{
+    quint64 total = 0;
+    for (const ZipEntryInfo& entry : entries)
+        if (entry.isFile && relativePaths.contains(entry.index))
+            total += quint64(std::max<qint64>(entry.size, 0));
+    return total;
+}
+
+QString normalizedEntryName(const QString& name)
+{
+    QString text = name;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(text);
+}
+
+} // namespace
+
+bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& password)
+{
+    const QString path = pathPrefix + archivePath;
+    const QFileInfo info(path);
+    const bool isFile = !archivePath.isEmpty() && info.isFile();
+    if (!library || !isFile || info.size() < 1) {
+        qCritical().noquote() << "Bit7zWrapper::testArchive invalid input"
+                              << "archive" << archivePath << "libraryReady" << (library != nullptr) << "isFile"
+                              << isFile << "bytes" << (isFile ? info.size() : 0);
+        return false;
+    }
+    ZipReader reader;
+    auto failed = [&](const QString& reason) {
+        qCritical().noquote() << "Bit7zWrapper::testArchive failed"
+                              << "archive" << archivePath << reason;
+        return false;
+    };
+    if (!reader.open(path, password))
+        return failed(reader.errorString());
+    quint64 files = 0;
+    ZipEntryInfo entry;
+    int status = 0;
+    while ((status = reader.next(&entry)) == 1) {
+        if (entry.isDirectory)
+            continue;
+        ++files;
+        if (!reader.readData([](const char*, qsizetype) { return true; }))
+            return failed(reader.errorString());
+    }
+    if (status < 0)
+        return failed(reader.errorString());
+    if (files == 0) {
+        qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << archivePath;
+        return false;
+    }
+    qWarning().noquote() << "Bit7zWrapper::testArchive verified"
+                         << "archive" << archivePath << "files" << files << "bytes" << info.size();
+    return true;
+}
+
+QList<QPair<QString, quint32>> Bit7zWrapper::getFileList(const QString& archivePath)
+{
+    qDebug().noquote() << "getFileList : " << archivePath;
+    QList<QPair<QString, quint32>> list;
+    if (!library) {
+        qDebug() << "Bit7zWrapper not initialized";
+        return list;
+    }
+    ZipReader reader;
+    if (!reader.open(pathPrefix + archivePath, QString())) {
+        qCritical().noquote() << "getFileList: " << reader.errorString();
+        return list;
+    }
+    ZipEntryInfo entry;
+    int status = 0;
+    while ((status = reader.next(&entry)) == 1)
+        list.append({entry.path, entry.index});
+    if (status < 0)
+        qCritical().noquote() << "getFileList: " << reader.errorString();
+    return list;
+}
+
+bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>& indices, const QString& destination,
+                                const QString& password, const ProgressCallback& progress)
+{
+    if (!library) {
+        qDebug() << "Bit7zWrapper not initialized";
+        return false;
+    }
+    const QString label = QStringLiteral("Bit7zWrapper::extractFiles");
+    const QString path = pathPrefix + archivePath;
+    QElapsedTimer timer;
+    timer.start();
+    qWarning().noquote() << "Bit7zWrapper::extractFiles start"
+                         << "zip" << archivePath << "itemCount" << indices.size() << "archiveBytes"
+                         << QFileInfo(path).size() << "destination" << destination << "passwordProtected"
+                         << !password.isEmpty();
+    qDebug().noquote() << "extractFiles : " << archivePath << indices << destination;
+    if (indices.isEmpty()) {
+        qCritical().noquote() << "Bit7zWrapper::extractFiles error"
+                              << "zip" << archivePath << "destination" << destination << "no items selected";
+        return false;
+    }
+    QList<ZipEntryInfo> entries;
+    if (!readEntries(path, password, &entries, label))
+        return false;
+    for (quint32 index : indices) {
+        if (index >= quint32(entries.size())) {
+            qCritical().noquote() << label << "archive item index is out of range" << index << "items"
+                                  << entries.size();
+            return false;
+        }
+    }
+    QHash<quint32, QString> relativePaths;
+    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths))
+        return false;
+    const QSet<quint32> selected(indices.cbegin(), indices.cend());
+    keepOnly(&relativePaths, selected);
+    progressTotal = selectedBytes(entries, relativePaths);
+    PercentProgress percent(progressTotal, progress);
+    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label) ||
+        !verifyExtractedItems(entries, indices, pathPrefix + destination, label))
+        return false;
+    const FsStats stats = collectFsStats(pathPrefix + destination);
+    qWarning().noquote() << "Bit7zWrapper::extractFiles done"
+                         << "zip" << archivePath << "destination" << destination << "outputFiles" << stats.files
+                         << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
+    return true;
+}
+
+bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryName, const QString& destination,
+                               const QString& password, const ProgressCallback& progress)
+{
+    if (!library) {
+        qDebug() << "Bit7zWrapper not initialized";
+        return false;
+    }
+    const QString label = QStringLiteral("Bit7zWrapper::extractFile");
+    const QString path = pathPrefix + archivePath;
+    QElapsedTimer timer;
+    timer.start();
+    qWarning().noquote() << "Bit7zWrapper::extractFile start"
+                         << "zip" << archivePath << "file" << entryName << "archiveBytes" << QFileInfo(path).size()
+                         << "destination" << destination << "passwordProtected" << !password.isEmpty();
+    qDebug().noquote() << "extractFile : " << archivePath << entryName << destination;
+    QList<ZipEntryInfo> entries;
+    if (!readEntries(path, password, &entries, label))
+        return false;
+    // The entry is chosen by its exact name, never by a pattern.
+    const QString wanted = normalizedEntryName(entryName);
+    QList<quint32> matches;
+    for (const ZipEntryInfo& entry : entries)
+        if (normalizedEntryName(entry.path) == wanted)
+            matches.append(entry.index);
+    if (matches.isEmpty()) {
+        qCritical().noquote() << "Bit7zWrapper::extractFile requested entry was not found" << entryName;
+        return false;
+    }
+    if (matches.size() > 1) {
+        qCritical().noquote() << "Bit7zWrapper::extractFile requested entry is ambiguous" << entryName << "matches"
+                              << matches.size();
+        return false;
+    }
+    QHash<quint32, QString> relativePaths;
+    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths))
+        return false;
+    keepOnly(&relativePaths, {matches.first()});
+    progressTotal = selectedBytes(entries, relativePaths);
+    PercentProgress percent(progressTotal, progress);
+    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label) ||
+        !verifyExtractedItems(entries, matches, pathPrefix + destination, label))
+        return false;
+    qWarning().noquote() << "Bit7zWrapper::extractFile done"
+                         << "zip" << archivePath << "file" << entryName << "destination" << destination << "elapsedMs"
+                         << timer.elapsed();
+    return true;
+}
+
+bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& destination, const QString& password,
+                                    const ProgressCallback& progress)
+{
+    return extractDirectory(archivePath, destination, password, progress, {}, nullptr);
+}
+
+bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& destination, const QString& password,
+                                    const ProgressCallback& progress, const ExtractionPredicate& exclude,
+                                    quint64* excludedCount)
+{
+    if (!library) {
+        qDebug() << "Bit7zWrapper not initialized";
+        return false;
+    }
+    if (excludedCount)
+        *excludedCount = 0;
+    const QString label = QStringLiteral("Bit7zWrapper::extractDirectory");
+    const QString path = pathPrefix + archivePath;
+    const QString target = pathPrefix + destination;
+    // Reports never go below the highest percentage seen; a refusal is remembered.
+    quint64 highest = 0;
+    bool cancelled = false;
+    auto relay = [&](quint64 value) {
+        highest = std::max(highest, value);
+        if (progress && !progress(highest))
+            cancelled = true;
+        return !cancelled;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    qWarning().noquote() << "Bit7zWrapper::extractDirectory start"
+                         << "zip" << archivePath << "archiveBytes" << QFileInfo(path).size() << "destination"
+                         << destination << "passwordProtected" << !password.isEmpty();
+    qDebug().noquote() << "extractDirectory : " << archivePath << destination;
+
+    QList<ZipEntryInfo> entries;
+    if (!readEntries(path, password, &entries, label))
+        return false;
+    QHash<quint32, QString> relativePaths;
+    if (!checkWholeArchive(entries, target, label, &relativePaths))
+        return false;
+    QList<quint32> selection;
+    quint64 excluded = 0;
+    for (const ZipEntryInfo& entry : entries) {
+        QString entryPath = entry.path;
+        entryPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (entry.isDirectory || !exclude || !exclude(entryPath)) {
+            selection.append(entry.index);
+        } else {
+            relativePaths.remove(entry.index);
+            ++excluded;
+        }
+    }
+
+    if (selection.isEmpty()) {
+        if (!QDir().mkpath(target)) {
+            qCritical().noquote() << "Bit7zWrapper::extractDirectory could not create destination" << destination;
+            return false;
+        }
+        if (!relay(100))
+            return false;
+    } else {
+        progressTotal = selectedBytes(entries, relativePaths);
+        PercentProgress percent(progressTotal, relay);
+        if (!writeSelection(path, password, target, relativePaths, percent, label)) {
+            if (cancelled)
+                qWarning().noquote() << "Bit7zWrapper::extractDirectory cancelled"
+                                     << "zip" << archivePath << "destination" << destination;
+            return false;
+        }
+        if (!verifyExtractedItems(entries, selection, target, label))
+            return false;
+        if (!exclude) {
+            quint64 files = 0;
+            quint64 bytes = 0;
+            for (const ZipEntryInfo& entry : entries) {
+                if (entry.isDirectory)
+                    continue;
+                ++files;
+                bytes += quint64(entry.size);
+            }
+            qWarning().noquote() << "Bit7zWrapper::extractDirectory verified"
+                                 << "destination" << destination << "files" << files << "bytes" << bytes;
+        }
+    }
+    if (cancelled)
+        return false;
+    if (excludedCount)
+        *excludedCount = excluded;
+    const FsStats stats = collectFsStats(target);
+    qWarning().noquote() << "Bit7zWrapper::extractDirectory done"
+                         << "zip" << archivePath << "destination" << destination << "excludedItems" << excluded
+                         << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
+                         << timer.elapsed();
+    return true;
+}

@@ -1,0 +1,230 @@
+#include "core/archive/ArchiveSupport.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ArchiveSupport {
+
+namespace {
+
+void walkStats(const QString& folder, FsStats& stats)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink()) {
+            qWarning().noquote() << "Bit7zWrapper statistics skipped linked entry" << entry.absoluteFilePath();
+        } else if (entry.isDir()) {
+            ++stats.folders;
+            walkStats(entry.absoluteFilePath(), stats);
+        } else if (entry.isFile()) {
+            ++stats.files;
+            stats.bytes += quint64(entry.size());
+        }
+    }
+}
+
+} // namespace
+
+FsStats collectFsStats(const QString& path)
+{
+    FsStats stats;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        qWarning().noquote() << "Bit7zWrapper statistics skipped linked path" << path;
+        return stats;
+    }
+    if (!info.exists())
+        return stats;
+    if (info.isFile()) {
+        stats.files = 1;
+        stats.bytes = quint64(info.size());
+        return stats;
+    }
+    walkStats(info.absoluteFilePath(), stats);
+    return stats;
+}
+
+PercentProgress::PercentProgress(quint64& total, std::function<bool(quint64)> callback)
+    : total(total), callback(std::move(callback))
+{}
+
+bool PercentProgress::operator()(quint64 done)
+{
+    if (total == 0 || !callback)
+        return true;
+    const quint64 percent = std::min<quint64>(done * 100 / total, 100);
+    if (qint64(percent) == lastPercent)
+        return true;
+    lastPercent = qint64(percent);
+    return callback(percent);
+}
+
+bool resolveArchiveItemOutputPath(const QString& entryPath, const QString& destination, QString* output)
+{
+    QString path = entryPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        qCritical().noquote() << "Bit7zWrapper::extractDirectory unsafe parent path component" << entryPath;
+        return false;
+    }
+    const QString cleaned = QDir::cleanPath(path);
+    const bool absolute = cleaned.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(cleaned);
+    if (cleaned.isEmpty() || cleaned == QLatin1String(".") || cleaned == QLatin1String("..") ||
+        cleaned.startsWith(QLatin1String("../")) || absolute || cleaned.contains(QChar(0))) {
+        qCritical().noquote() << "Bit7zWrapper::extractDirectory unsafe archive entry path" << entryPath;
+        return false;
+    }
+    QString base = QDir::cleanPath(QDir(destination).absolutePath());
+    const QString target = QDir::cleanPath(base + QLatin1Char('/') + cleaned);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    if (!target.startsWith(base)) {
+        qCritical().noquote() << "Bit7zWrapper::extractDirectory archive entry escapes destination" << entryPath
+                              << "destination" << base;
+        return false;
+    }
+    if (output)
+        *output = target;
+    return true;
+}
+
+int openSourceFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int code = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = code;
+        return -1;
+    }
+    return fd;
+}
+
+bool acceptedZipPassword(const QString& password)
+{
+    return std::all_of(password.cbegin(), password.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7e; });
+}
+
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(strerror(code));
+}
+
+SafeOutput::~SafeOutput()
+{
+    if (rootFd >= 0)
+        ::close(rootFd);
+}
+
+bool SafeOutput::open(const QString& destination)
+{
+    if (!QDir().mkpath(destination)) {
+        error = QStringLiteral("cannot create destination ") + destination;
+        return false;
+    }
+    rootFd = ::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0) {
+        error = QStringLiteral("cannot open destination: ") + errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+int SafeOutput::openFolder(const QStringList& parts, bool create)
+{
+    int fd = ::dup(rootFd);
+    for (const QString& part : parts) {
+        if (fd < 0)
+            break;
+        const QByteArray name = QFile::encodeName(part);
+        if (create && ::mkdirat(fd, name.constData(), 0755) != 0 && errno != EEXIST) {
+            error = part + QStringLiteral(": ") + errnoText(errno);
+            ::close(fd);
+            return -1;
+        }
+        const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0)
+            error = part + QStringLiteral(": ") + errnoText(errno);
+        ::close(fd);
+        fd = child;
+    }
+    return fd;
+}
+
+bool SafeOutput::makeFolder(const QString& relativePath)
+{
+    const int fd = openFolder(relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts), true);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+SafeOutput::File::~File()
+{
+    if (fd >= 0)
+        ::close(fd);
+    if (!temporaryName.isEmpty())
+        ::unlinkat(parentFd, temporaryName.constData(), 0);
+    if (parentFd >= 0)
+        ::close(parentFd);
+}
+
+bool SafeOutput::File::commit(QString* error)
+{
+    const bool closed = ::close(fd) == 0;
+    fd = -1;
+    if (!closed || ::renameat(parentFd, temporaryName.constData(), parentFd, finalName.constData()) != 0) {
+        *error = QFile::decodeName(finalName) + QStringLiteral(": ") + errnoText(errno);
+        return false;
+    }
+    temporaryName.clear();
+    return true;
+}
+
+bool SafeOutput::beginFile(const QString& relativePath, File* file)
+{
+    QStringList parts = relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) {
+        error = QStringLiteral("empty path");
+        return false;
+    }
+    const QString name = parts.takeLast();
+    file->parentFd = openFolder(parts, true);
+    if (file->parentFd < 0)
+        return false;
+    file->finalName = QFile::encodeName(name);
+    for (int attempt = 0; attempt < 100 && file->fd < 0; ++attempt) {
+        const QByteArray candidate = "." + file->finalName.left(64) + ".extracting-" + QByteArray::number(::getpid()) +
+                                     "-" + QByteArray::number(attempt);
+        file->fd =
+            ::openat(file->parentFd, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file->fd >= 0)
+            file->temporaryName = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (file->fd < 0) {
+        error = name + QStringLiteral(": ") + errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace ArchiveSupport

@@ -1,0 +1,338 @@
+#include "core/archive/Bit7zWrapper.h"
+
+#include "core/archive/ArchiveLibrary.h"
+#include "core/archive/ArchiveSupport.h"
+#include "core/archive/ZipIO.h"
+#include "core/services/ServiceSettings.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <archive.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ArchiveSupport;
+
+namespace {
+
+struct SourceEntry
+{
+    QString path;
+    QString entryName;
+};
+
+// Identity of the archive being written, so that it never archives itself.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool valid = false;
+};
+
+FileIdentity identityOf(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino, true};
+}
+
+struct ListedEntry
+{
+    QString name;
+    struct stat info;
+};
+
+// The entries of one folder (hidden ones included), folders first, then by name.
+bool listFolder(const QString& folder, QList<ListedEntry>* entries, int* errorCode)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        *errorCode = errno;
+        return false;
+    }
+    const int fd = ::dirfd(dir);
+    errno = 0;
+    while (dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        ListedEntry listed{QFile::decodeName(entry->d_name), {}};
+        if (::fstatat(fd, entry->d_name, &listed.info, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Vanished since it was listed: nothing to archive.
+            errno = 0;
+            continue;
+        }
+        entries->append(listed);
+        errno = 0;
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0) {
+        *errorCode = readError;
+        return false;
+    }
+    std::sort(entries->begin(), entries->end(), [](const ListedEntry& a, const ListedEntry& b) {
+        const bool aDir = S_ISDIR(a.info.st_mode);
+        const bool bDir = S_ISDIR(b.info.st_mode);
+        if (aDir != bDir)
+            return aDir;
+        return a.name < b.name;
+    });
+    return true;
+}
+
+// The entry list of a folder: depth first, links skipped, the archive left out.
+bool collectArchiveFileAliases(const QString& root, const QString& folder, const FileIdentity& archive,
+                               const Bit7zWrapper::ExclusionFilter& filter, QList<SourceEntry>* sources)
+{
+    QList<ListedEntry> entries;
+    int errorCode = 0;
+    if (!listFolder(folder, &entries, &errorCode)) {
+        qCritical().noquote() << "Bit7zWrapper::compressDirectory cannot list folder" << folder << errnoText(errorCode);
+        return false;
+    }
+    for (const ListedEntry& entry : entries) {
+        const QString path = folder + QLatin1Char('/') + entry.name;
+        const QString entryName = QDir(root).relativeFilePath(path);
+        if (filter && filter(entryName))
+            continue;
+        if (S_ISLNK(entry.info.st_mode)) {
+            qWarning().noquote() << "Bit7zWrapper::compressDirectory skipped linked entry" << path;
+        } else if (S_ISDIR(entry.info.st_mode)) {
+            if (!collectArchiveFileAliases(root, path, archive, filter, sources))
+                return false;
+        } else if (S_ISREG(entry.info.st_mode)) {
+            if (archive.valid && entry.info.st_dev == archive.device && entry.info.st_ino == archive.inode)
+                continue;
+            sources->append({path, entryName});
+        }
+    }
+    return true;
+}
+
+// Entry name of a listed file: its relative path as given, or its name alone when
+// the path is absolute or leaves the current folder.
+QString listedEntryName(const QString& path)
+{
+    const QString cleaned = QDir::cleanPath(path);
+    if (QDir::isAbsolutePath(cleaned) || cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
+        return QFileInfo(cleaned).fileName();
+    return cleaned;
+}
+
+// Writes the sources one after the other; false with the reason logged.
+bool writeSources(ZipWriter& writer, const QList<SourceEntry>& sources, const QString& context)
+{
+    for (const SourceEntry& source : sources) {
+        const int fd = openSourceFile(source.path);
+        if (fd < 0) {
+            qCritical().noquote() << context << "failedPath" << source.path << "reason" << errnoText(errno);
+            return false;
+        }
+        const ZipWriter::Status status = writer.addFile(fd, source.entryName);
+        ::close(fd);
+        if (status == ZipWriter::Status::SourceFailed)
+            qCritical().noquote() << context << "failedPath" << source.path << "reason" << writer.errorString();
+        if (status != ZipWriter::Status::Ok)
+            return false;
+    }
+    return true;
+}
+
+QString fileNameStamp()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")) + QStringLiteral("UTC");
+}
+
+} // namespace
+
+ArchiveLibrary* ArchiveLibrary::load(QString* reason)
+{
+    archive* probe = archive_write_new();
+    const bool aesReady = probe && archive_write_set_format_zip(probe) == ARCHIVE_OK &&
+                          archive_write_set_format_option(probe, "zip", "encryption", "aes256") == ARCHIVE_OK;
+    if (probe)
+        archive_write_free(probe);
+    if (!aesReady) {
+        *reason = QStringLiteral("libarchive lacks ZIP AES-256 support");
+        return nullptr;
+    }
+    QString program = ServiceSettings::value(Bit7zWrapper::SevenZipProgramSetting);
+    if (program.isEmpty())
+        program = QString::fromLatin1(Bit7zWrapper::DefaultSevenZipProgram);
+    const QFileInfo info(program);
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) {
+        *reason = QStringLiteral("7-Zip program not found at ") + program;
+        return nullptr;
+    }
+    return new ArchiveLibrary{program};
+}
+
+Bit7zWrapper::Bit7zWrapper(const QString& label, QObject* parent) : QObject(parent)
+{
+    qDebug().noquote() << "Bit7zWrapper : " << label;
+    QString reason;
+    library.reset(ArchiveLibrary::load(&reason));
+    if (!library)
+        qWarning().noquote() << "Bit7zWrapper initialization failed: " + reason;
+}
+
+Bit7zWrapper::~Bit7zWrapper() = default;
+
+QString Bit7zWrapper::normalizedArchiveSource(const QString& path)
+{
+    QString text = path;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (text.startsWith(QLatin1String("//?/UNC/"), Qt::CaseInsensitive))
+        return QStringLiteral("//") + QDir::cleanPath(text.mid(8));
+    if (text.startsWith(QLatin1String("//?/")))
+        text = text.mid(4);
+    return QDir::cleanPath(text);
+}
+
+bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& files, const QString& password,
+                                 const ProgressCallback& progress)
+{
+    if (!library) {
+        qDebug() << "Bit7zWrapper not initialized";
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    quint64 inputBytes = 0;
+    for (const QString& file : files)
+        inputBytes += quint64(std::max<qint64>(QFileInfo(pathPrefix + file).size(), 0));
+    qWarning().noquote() << "Bit7zWrapper::compressFiles start"
+                         << "zip" << archivePath << "fileCount" << files.size() << "inputBytes" << inputBytes
+                         << "passwordProtected" << !password.isEmpty();
+    auto failed = [&](const QString& reason) {
+        qCritical().noquote() << "Bit7zWrapper::compressFiles error"
+                              << "zip" << archivePath << "elapsedMs" << timer.elapsed() << reason;
+        return false;
+    };
+    if (!acceptedZipPassword(password))
+        return failed(QStringLiteral("Invalid password"));
+
+    QList<SourceEntry> sources;
+    for (const QString& file : files)
+        sources.append({pathPrefix + file, listedEntryName(file)});
+    ZipWriter writer;
+    if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store, password))
+        return failed(writer.errorString());
+    progressTotal = inputBytes;
+    if (progress)
+        writer.progress = PercentProgress(progressTotal, progress);
+    if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressFiles")) || !writer.finish()) {
+        const QString reason = writer.errorString();
+        writer.discard();
+        return failed(reason);
+    }
+    qWarning().noquote() << "Bit7zWrapper::compressFiles done"
+                         << "zip" << archivePath << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
+                         << timer.elapsed();
+    return true;
+}
+
+bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& archivePath, const QString& password,
+                                     const ProgressCallback& progress)
+{
+    return compressDirectory(directory, archivePath, password, progress, {});
+}
+
+bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& archivePath, const QString& password,
+                                     const ProgressCallback& progress, const ExclusionFilter& filter)
+{
+    if (!library) {
+        qDebug() << "Bit7zWrapper not initialized";
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const FsStats stats = collectFsStats(directory);
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory"
+                         << "start"
+                         << "path" << directory << "files" << stats.files << "dirs" << stats.folders << "bytes"
+                         << stats.bytes;
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory output"
+                         << "outFile" << archivePath << "passwordProtected" << !password.isEmpty();
+    qDebug().noquote() << "compressDirectory : " << directory << archivePath;
+    auto failed = [&](const QString& reason) {
+        qCritical().noquote() << "Bit7zWrapper::compressDirectory error"
+                              << "input" << directory << "outFile" << archivePath << reason;
+        return false;
+    };
+    if (!acceptedZipPassword(password))
+        return failed(QStringLiteral("Invalid password"));
+
+    const QString root = QDir::cleanPath(QFileInfo(pathPrefix + directory).absoluteFilePath());
+    const QFileInfo rootInfo(root);
+    if (!rootInfo.exists() || !rootInfo.isDir() || rootInfo.isSymLink()) {
+        qCritical().noquote() << "Bit7zWrapper::compressDirectory refused unsafe input" << directory;
+        return false;
+    }
+    ZipWriter writer;
+    if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store, password))
+        return failed(writer.errorString());
+    QList<SourceEntry> sources;
+    if (!collectArchiveFileAliases(root, root, identityOf(pathPrefix + archivePath), filter, &sources)) {
+        writer.discard();
+        return failed(QStringLiteral("source folder cannot be read completely"));
+    }
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
+                         << "input" << directory << "files" << sources.size();
+    progressTotal = 0;
+    for (const SourceEntry& source : sources)
+        progressTotal += quint64(std::max<qint64>(QFileInfo(source.path).size(), 0));
+    if (progress)
+        writer.progress = PercentProgress(progressTotal, progress);
+    if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressDirectory")) || !writer.finish()) {
+        const QString reason = writer.errorString();
+        writer.discard();
+        return failed(reason);
+    }
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory done"
+                         << "input" << directory << "outFile" << archivePath << "inputFiles" << stats.files
+                         << "inputBytes" << stats.bytes << "archiveBytes" << QFileInfo(archivePath).size()
+                         << "elapsedMs" << timer.elapsed();
+    return true;
+}
+
+bool Bit7zWrapper::zipByteArray(const QByteArray& data, const QString& password, const QString& fileName,
+                                QString* archivePath)
+{
+    if (!library) {
+        qDebug() << "Bit7zWrapper not initialized";
+        return false;
+    }
+    const QFileInfo info(fileName);
+    const QString path =
+        info.absolutePath() + QLatin1Char('/') + fileNameStamp() + QLatin1Char('-') + info.baseName() + ".zip";
+    if (!acceptedZipPassword(password)) {
+        qCritical().noquote() << "zipByteArray"
+                              << "Invalid password";
+        return false;
+    }
+    ZipWriter writer;
+    if (!writer.create(pathPrefix + path, ZipWriter::Compression::Deflate, password) ||
+        writer.addData(data, info.fileName()) != ZipWriter::Status::Ok || !writer.finish()) {
+        qCritical().noquote() << "zipByteArray" << writer.errorString();
+        writer.discard();
+        return false;
+    }
+    if (archivePath)
+        *archivePath = path;
+    return true;
+}

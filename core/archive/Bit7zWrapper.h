@@ -1,0 +1,94 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <system_error>
+
+struct ArchiveRecoveryReport;
+struct ArchiveLibrary;
+
+// The one place through which the system reads and writes archives. ZIP archives
+// go through libarchive, 7z archives through the 7zz program (its absolute path is
+// the setting "sevenZipProgram"). Every operation answers false (an empty list, no
+// archive) on failure and logs its reasons; nothing throws out of the class.
+// One instance serves one operation at a time, on the thread that calls it.
+class VELMO_LIB_EXPORT Bit7zWrapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Receives a percentage (or processed bytes for the secure 7z operations);
+    // returning false cancels the operation.
+    using ProgressCallback = std::function<bool(quint64)>;
+    // Receives an entry path relative to the archived folder ("/" separators);
+    // true leaves the entry out (a folder left out is not descended).
+    using ExclusionFilter = std::function<bool(const QString&)>;
+    using ExtractionPredicate = std::function<bool(const QString&)>;
+
+    static constexpr const char* SevenZipProgramSetting = "sevenZipProgram";
+    static constexpr const char* DefaultSevenZipProgram = "/usr/bin/7zz";
+
+    explicit Bit7zWrapper(const QString& label = QString(), QObject* parent = nullptr);
+    ~Bit7zWrapper() override;
+
+    bool isInitialized() const { return library != nullptr; }
+
+    // Plain compression (stored entries; AES-256 when a password is given).
+    bool compressFiles(const QString& archivePath, const QStringList& files, const QString& password,
+                       const ProgressCallback& progress);
+    bool compressDirectory(const QString& directory, const QString& archivePath, const QString& password,
+                           const ProgressCallback& progress, const ExclusionFilter& filter);
+    bool compressDirectory(const QString& directory, const QString& archivePath, const QString& password,
+                           const ProgressCallback& progress);
+    // A deflated ZIP of one in-memory entry named after the file name's last part,
+    // written beside that file as "<time stamp>-<base name>.zip". The written path
+    // is stored in archivePath when given.
+    bool zipByteArray(const QByteArray& data, const QString& password, const QString& fileName,
+                      QString* archivePath = nullptr);
+
+    // Compression that leaves unreadable sources out and records them in the report.
+    bool compressDirectoryRecoverable(const QString& directory, const QString& archivePath,
+                                      ArchiveRecoveryReport* report, const QString& password,
+                                      const ProgressCallback& progress, const ExclusionFilter& filter);
+    static bool isRecoverableSourceError(const std::error_code& error);
+
+    // Password-protected 7z archives holding one file, with encrypted headers.
+    bool compressSecureFile(const QString& archivePath, const QString& sourcePath, const QString& entryName,
+                            const QString& password, const ProgressCallback& progress);
+    bool compressSecureData(const QString& archivePath, const QByteArray& data, const QString& entryName,
+                            const QString& password, const ProgressCallback& progress);
+    bool compressSecureInput(const QString& archivePath, const QString& sourcePath, const QByteArray* data,
+                             const QString& entryName, const QString& password, const ProgressCallback& progress);
+    bool checkSecureFilePassword(const QString& archivePath, const QString& password);
+    bool exportSecureFile(const QString& archivePath, const QString& destinationPath, const QString& password,
+                          const ProgressCallback& progress);
+
+    // Test, listing and extraction of ZIP archives.
+    bool testArchive(const QString& archivePath, const QString& password);
+    QList<QPair<QString, quint32>> getFileList(const QString& archivePath);
+    bool extractFiles(const QString& archivePath, const QList<quint32>& indices, const QString& destination,
+                      const QString& password, const ProgressCallback& progress);
+    bool extractFile(const QString& archivePath, const QString& entryName, const QString& destination,
+                     const QString& password, const ProgressCallback& progress);
+    bool extractDirectory(const QString& archivePath, const QString& destination, const QString& password,
+                          const ProgressCallback& progress, const ExtractionPredicate& exclude, quint64* excludedCount);
+    bool extractDirectory(const QString& archivePath, const QString& destination, const QString& password,
+                          const ProgressCallback& progress);
+
+    // The comparable form of a source path (separators, long-path prefixes, cleaning).
+    static QString normalizedArchiveSource(const QString& path);
+
+private:
+    std::unique_ptr<ArchiveLibrary> library;
+    QString pathPrefix;
+    quint64 progressTotal = 0;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+struct archive;
+
+// Writes a ZIP archive through libarchive: stored or deflated entries, ZIP64 where
+// sizes need it, WinZip AES-256 when a password is given. The archive file is
+// created by create() and must not exist before; discard() removes it again.
+class ZipWriter
+{
+public:
+    enum class Compression { Store, Deflate };
+    enum class Status { Ok, SourceFailed, Failed, Cancelled };
+
+    ZipWriter() = default;
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    bool create(const QString& path, Compression compression, const QString& password);
+    // Streams the file open at fd (size from fstat) under the entry name. A read
+    // error of the source gives SourceFailed with sourceError(); the archive is
+    // unusable afterwards and must be discarded.
+    Status addFile(int fd, const QString& entryName);
+    Status addData(const QByteArray& data, const QString& entryName);
+    // Writes the central directory and closes the file.
+    bool finish();
+    // Closes and removes the file made by create(); true when nothing of it remains.
+    bool discard();
+
+    QString errorString() const { return error; }
+    int sourceError() const { return sourceErrno; }
+    quint64 bytesProcessed() const { return processed; }
+
+    // Called with the content bytes written so far; false cancels.
+    std::function<bool(quint64)> progress;
+
+private:
+    bool fail(const QString& context);
+    bool writeHeader(const QString& entryName, qint64 size, qint64 mtime, int mode);
+    void startWriteBack(quint64 bytes);
+
+    static constexpr quint64 WriteBackStep = 32 << 20;
+    quint64 unsyncedBytes = 0;
+
+    archive* handle = nullptr;
+    int fileDescriptor = -1;
+    QString archivePath;
+    bool created = false;
+    QString error;
+    int sourceErrno = 0;
+    quint64 processed = 0;
+};
+
+// One entry of a ZIP archive as the reader sees it.
+struct ZipEntryInfo
+{
+    QString path; // as stored, decoded from UTF-8
+    quint32 index = 0;
+    bool isDirectory = false;
+    bool isFile = false;
+    bool isLink = false; // symbolic or hard link
+    qint64 size = 0;
+    bool encrypted = false;
+};
+
+// Reads a ZIP archive through libarchive (central directory; the format is never
+// detected). Entries come in archive order with their index.
+class ZipReader
+{
+public:
+    ZipReader() = default;
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    bool open(const QString& path, const QString& password);
+    // 1 for an entry, 0 at the end, -1 on an error.
+    int next(ZipEntryInfo* entry);
+    // Streams the current entry's content (checksums are checked by libarchive);
+    // the sink returns false to stop, which gives false.
+    bool readData(const std::function<bool(const char*, qsizetype)>& sink);
+    QString errorString() const { return error; }
+
+private:
+    archive* handle = nullptr;
+    quint32 nextIndex = 0;
+    QString error;
+};

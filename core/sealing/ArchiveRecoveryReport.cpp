@@ -1,0 +1,62 @@
+#include "core/sealing/ArchiveRecoveryReport.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+const QString ArchiveRecoveryReport::FileName = QStringLiteral("acquisition-packaging-errors.json");
+
+void ArchiveRecoveryReport::add(const QString& stage, const QString& sourcePath, const QString& reason,
+                                const QString& action)
+{
+    qWarning().noquote() << "Acquisition packaging issue:" << stage << "path:" << sourcePath << "action:" << action
+                         << "reason:" << reason;
+    const QString time = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    const QString archivePath = root.isEmpty() ? QString() : QDir(root).relativeFilePath(sourcePath);
+    issues.append(QJsonObject{{QStringLiteral("timeUtc"), time},
+                              {QStringLiteral("stage"), stage},
+                              {QStringLiteral("sourcePath"), sourcePath},
+                              {QStringLiteral("archivePath"), archivePath},
+                              {QStringLiteral("reason"), reason},
+                              {QStringLiteral("action"), action}});
+}
+
+QByteArray ArchiveRecoveryReport::toJson() const
+{
+    const QJsonObject document{
+        {QStringLiteral("description"),
+         QStringLiteral("Available acquisition data was packaged with the issues listed below. Omitted files are "
+                        "NOT contained in this archive. Original source files are retained for recovery; their "
+                        "availability is not guaranteed. This report is covered by the acquisition archive "
+                        "hashes.")},
+        {QStringLiteral("issues"), issues},
+        {QStringLiteral("previousAttempts"), previousAttempts},
+        {QStringLiteral("schemaVersion"), 1}};
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+bool ArchiveRecoveryReport::saveCopy() const
+{
+    if ((issues.isEmpty() && previousAttempts.isEmpty()) || root.isEmpty())
+        return true;
+    const QString path = root + QLatin1Char('/') + FileName;
+    if (QFileInfo(path).isSymLink()) {
+        qWarning().noquote() << "Refusing linked acquisition packaging report copy" << path;
+        return false;
+    }
+    const QByteArray document = toJson();
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly) && file.write(document) == document.size();
+    if (written)
+        written = file.commit();
+    if (!written) {
+        qWarning().noquote() << "Could not save local acquisition packaging report copy" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,490 @@
+#include "core/traffic/TableRequestResponse.h"
+
+#include "core/firebird/DBUtil.h"
+#include "core/firebird/FirebirdEmbedded.h"
+#include "core/records/RequestResponse.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+
+const QString TableRequestResponse::Response_Data = QStringLiteral("Response_Data");
+const QString TableRequestResponse::Request_Data = QStringLiteral("Request_Data");
+const QString TableRequestResponse::TimeStamp_UTC = QStringLiteral("TimeStamp_UTC");
+const QString TableRequestResponse::Request_Url = QStringLiteral("Request_Url");
+const QString TableRequestResponse::Response_Mime_Type = QStringLiteral("Response_Mime_Type");
+const QString TableRequestResponse::Response_Data_Length = QStringLiteral("Response_Data_Length");
+
+namespace {
+
+using Store = RequestResponseBodyStore;
+
+// The columns of the insert, in order.
+const QStringList InsertColumns = {
+    QStringLiteral("TimeStamp_UTC"),
+    QStringLiteral("Request_Id"),
+    QStringLiteral("Request_Raw_Headers"),
+    QStringLiteral("Request_Resource_Type_id"),
+    QStringLiteral("Request_Navigation_Type_id"),
+    QStringLiteral("Request_Request_Method"),
+    QStringLiteral("Request_Url"),
+    QStringLiteral("Request_First_Party_Url"),
+    QStringLiteral("Request_Initiator"),
+    QStringLiteral("Response_Raw_Headers"),
+    QStringLiteral("Response_Mime_Type"),
+    QStringLiteral("Response_Remote_Endpoint"),
+    QStringLiteral("Request_Data"),
+    QStringLiteral("Request_Data_Length"),
+    QStringLiteral("Response_Data"),
+    QStringLiteral("Response_Data_Length"),
+    QStringLiteral("Request_Time"),
+    QStringLiteral("Response_Time"),
+    QStringLiteral("Capture_Id"),
+    QStringLiteral("Redirect_Index"),
+};
+
+} // namespace
+
+TableRequestResponse::TableRequestResponse(const QSqlDatabase& acquisitionDb, int& mode, QObject* parent)
+    : QObject(parent)
+{
+    if (mode == 0)
+        return;
+    openAcquisitionStore(acquisitionDb, mode);
+}
+
+void TableRequestResponse::openAcquisitionStore(const QSqlDatabase& acquisitionDb, int mode)
+{
+    const QFileInfo acquisitionFile(acquisitionDb.databaseName());
+    const QString target =
+        acquisitionFile.dir().path() + QLatin1Char('/') + acquisitionFile.completeBaseName() + QStringLiteral(".FDB");
+    qWarning() << "RR Firebird database target" << target;
+    QFileInfo targetInfo(target);
+    if (targetInfo.exists()) {
+        qWarning() << "RR Firebird database already exists"
+                   << "target" << targetInfo.absoluteFilePath() << "targetSize" << targetInfo.size() << "targetReadable"
+                   << targetInfo.isReadable() << "targetWritable" << targetInfo.isWritable();
+    } else if (mode == 1) {
+        qWarning() << "RR Firebird database missing in connect-only mode"
+                   << "target" << targetInfo.absoluteFilePath();
+        return;
+    } else {
+        const QString source = FirebirdEmbedded::seedDatabase();
+        QFile seed(source);
+        const QFileInfo sourceInfo(source);
+        const QFileInfo targetDir(targetInfo.absolutePath());
+        qWarning() << "RR Firebird seed copy start"
+                   << "cwd" << QDir::currentPath() << "source" << source << "sourceExists" << sourceInfo.exists()
+                   << "sourceReadable" << sourceInfo.isReadable() << "sourceSize" << sourceInfo.size() << "target"
+                   << target << "targetDir" << targetDir.absoluteFilePath() << "targetDirExists" << targetDir.exists()
+                   << "targetDirReadable" << targetDir.isReadable() << "targetDirWritable" << targetDir.isWritable();
+        const bool copied = seed.copy(target);
+        targetInfo.refresh();
+        qWarning() << "RR Firebird seed copy result"
+                   << "copied" << copied << "targetExists" << targetInfo.exists() << "targetSize" << targetInfo.size()
+                   << "sourceError" << seed.error() << "sourceErrorString" << seed.errorString();
+        if (!copied) {
+            qCritical() << "RR Firebird seed copy failed"
+                        << "cwd" << QDir::currentPath() << "source" << source << "sourceExists" << sourceInfo.exists()
+                        << "sourceReadable" << sourceInfo.isReadable() << "target" << target << "targetDirExists"
+                        << targetDir.exists() << "targetDirWritable" << targetDir.isWritable() << "reason"
+                        << seed.errorString();
+        } else {
+            // The copy is ours: writable whatever the seed's permissions were.
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+
+    FirebirdEmbedded::prepare();
+    connection = QSqlDatabase::addDatabase(
+        QStringLiteral("QIBASE"), QStringLiteral("WorkspaceDatabaseRequestResponse_%1").arg(quintptr(this), 0, 16));
+    connection.setDatabaseName(target);
+    connection.setUserName(FirebirdEmbedded::user());
+    connection.setPassword(FirebirdEmbedded::password());
+    if (!connection.open()) {
+        logConnectionFailure(target);
+        stopping.storeRelease(true);
+        return;
+    }
+
+    Store::Options options;
+    if (mode == 2) {
+        createTable();
+    } else {
+        options.migrateSchema = false;
+    }
+    bodyStore = std::make_unique<RequestResponseBodyStore>(connection.databaseName(), connection.userName(),
+                                                           connection.password(), options);
+    if (mode == 2 && !bodyStore->isReady())
+        qCritical() << "RR normalized body store initialization failed" << bodyStore->lastError();
+}
+
+void TableRequestResponse::createTable()
+{
+    const QStringList created = {QStringLiteral("ID"),
+                                 TimeStamp_UTC,
+                                 QStringLiteral("Request_Id"),
+                                 QStringLiteral("Request_Raw_Headers"),
+                                 QStringLiteral("Request_Resource_Type_id"),
+                                 QStringLiteral("Request_Navigation_Type_id"),
+                                 QStringLiteral("Request_Request_Method"),
+                                 Request_Url,
+                                 QStringLiteral("Request_First_Party_Url"),
+                                 QStringLiteral("Request_Initiator"),
+                                 QStringLiteral("Response_Raw_Headers"),
+                                 Response_Mime_Type,
+                                 QStringLiteral("Response_Remote_Endpoint")};
+    QString statement = QStringLiteral(
+        "CREATE TABLE \"%1\" (\"%2\" INTEGER PRIMARY KEY, \"%3\" bigint, \"%4\" bigint, \"%5\" BLOB SUB_TYPE 1, "
+        "\"%6\" INTEGER, \"%7\" INTEGER, \"%8\" BLOB SUB_TYPE 1, \"%9\" BLOB SUB_TYPE 1, \"%10\" BLOB SUB_TYPE 1, "
+        "\"%11\" BLOB SUB_TYPE 1, \"%12\" BLOB SUB_TYPE 1, \"%13\" BLOB SUB_TYPE 1, \"%14\" BLOB SUB_TYPE 1)");
+    statement = statement.arg(m_tableName);
+    for (const QString& column : created)
+        statement = statement.arg(column);
+    DBUtil::createTable(connection, m_tableName, statement);
+
+    const QList<QPair<QString, QString>> added = {
+        {QStringLiteral("Request_Navigation_Type_id"), QStringLiteral("INTEGER")},
+        {QStringLiteral("Request_Resource_Type_id"), QStringLiteral("INTEGER")},
+        {Response_Data, QStringLiteral("BLOB SUB_TYPE 0")},
+        {Response_Data_Length, QStringLiteral("bigint")},
+        {Request_Data, QStringLiteral("BLOB SUB_TYPE 0")},
+        {QStringLiteral("Request_Data_Length"), QStringLiteral("bigint")},
+        {QStringLiteral("Request_Time"), QStringLiteral("bigint")},
+        {QStringLiteral("Response_Time"), QStringLiteral("bigint")},
+        {QStringLiteral("Capture_Id"), QStringLiteral("VARCHAR(128)")},
+        {QStringLiteral("Redirect_Index"), QStringLiteral("BIGINT")},
+    };
+    for (const auto& [column, type] : added)
+        DBUtil::alterTable(connection, m_tableName, column,
+                           QStringLiteral("ALTER TABLE \"%1\" ADD \"%2\" %3").arg(m_tableName, column, type));
+}
+
+void TableRequestResponse::logConnectionFailure(const QString& target)
+{
+    {
+        QDebug diagnostics = qCritical();
+        diagnostics << "RR Firebird SQL diagnostics"
+                    << "database" << target << "qtDrivers" << QSqlDatabase::drivers() << "qtLibraryPaths"
+                    << QCoreApplication::libraryPaths() << "appDir" << QCoreApplication::applicationDirPath() << "cwd"
+                    << QDir::currentPath() << "FIREBIRD" << qEnvironmentVariable("FIREBIRD") << "FIREBIRD_LOCK"
+                    << qEnvironmentVariable("FIREBIRD_LOCK") << "FIREBIRD_TMP" << qEnvironmentVariable("FIREBIRD_TMP")
+                    << "Linux"
+                    << "LD_LIBRARY_PATH" << qEnvironmentVariable("LD_LIBRARY_PATH");
+        for (const QString& libraryPath : QCoreApplication::libraryPaths()) {
+            const QFileInfo candidate(libraryPath + QStringLiteral("/sqldrivers/libqsqlibase.so"));
+            diagnostics << "qsqlibaseCandidate" << candidate.absoluteFilePath() << "isFile" << candidate.isFile();
+        }
+        const QString firebird = qEnvironmentVariable("FIREBIRD");
+        if (!firebird.isEmpty()) {
+            const QFileInfo engine(firebird + QStringLiteral("/plugins/libEngine12.so"));
+            diagnostics << "engine" << engine.absoluteFilePath() << "engineReadable" << engine.isReadable();
+        }
+    }
+    const QFileInfo file(target);
+    qCritical() << "RR Firebird connection failed"
+                << "database" << file.absoluteFilePath() << "exists" << file.exists() << "size" << file.size()
+                << "readable" << file.isReadable() << "writable" << file.isWritable() << "error"
+                << connection.lastError().text();
+}
+
+TableRequestResponse::~TableRequestResponse()
+{
+    stop();
+    QMutexLocker lock(&databaseLock);
+    bodyStore.reset();
+    const QString name = connection.connectionName();
+    if (connection.isOpen())
+        connection.close();
+    connection = QSqlDatabase();
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+}
+
+TableRequestResponse::ExchangeKey TableRequestResponse::keyOf(const RequestResponse* record)
+{
+    return {qint32(record->id()), record->requestTime, record->responseTime};
+}
+
+void TableRequestResponse::stop()
+{
+    // Exchanges handed over before the stop are stored, not dropped: first
+    // those already queued to this thread, then those that wait for a body
+    // that never came (stored without one).
+    if (!stopping.loadAcquire() && QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    storePendingExchanges();
+    {
+        QMutexLocker lock(&insertLock);
+        stopping.storeRelease(true);
+    }
+    QList<QPointer<RequestResponse>> dropped;
+    {
+        QMutexLocker lock(&mapLock);
+        for (const PendingExchange& entry : std::as_const(pendingExchanges))
+            dropped << entry.record;
+        pendingExchanges.clear();
+        pendingRequestBodies.clear();
+        cancelledKeys.clear();
+        cancellationOrder.clear();
+    }
+    for (const QPointer<RequestResponse>& record : std::as_const(dropped)) {
+        if (record)
+            record->deleteLater();
+    }
+    qDebug() << "TableRequestResponse::stop";
+    if (QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    databaseLock.lock();
+    databaseLock.unlock();
+    qDebug() << "TableRequestResponse::stopped";
+}
+
+void TableRequestResponse::storePendingExchanges()
+{
+    if (stopping.loadAcquire())
+        return;
+    QList<QPointer<RequestResponse>> waiting;
+    {
+        QMutexLocker lock(&mapLock);
+        for (auto it = pendingExchanges.begin(); it != pendingExchanges.end();) {
+            if (it->record) {
+                waiting << it->record;
+                it = pendingExchanges.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (waiting.isEmpty())
+        return;
+    auto storeAll = [this, waiting] {
+        for (const QPointer<RequestResponse>& record : waiting) {
+            if (record)
+                insertExchange(record, QByteArray(), true);
+        }
+    };
+    if (QThread::currentThread() == thread())
+        storeAll();
+    else if (!QMetaObject::invokeMethod(this, storeAll, Qt::QueuedConnection))
+        qWarning() << "TableRequestResponse::stop could not store" << waiting.size() << "waiting exchanges";
+}
+
+void TableRequestResponse::AddQuorvex(QSqlDatabase*, RequestResponse* record)
+{
+    if (!record)
+        return;
+    if (!record->captureId().isEmpty()) {
+        dispatchAddQuorvex(record, QByteArray());
+        return;
+    }
+    const ExchangeKey key = keyOf(record);
+    QByteArray body;
+    bool ready = false;
+    QPointer<RequestResponse> replaced;
+    {
+        QMutexLocker lock(&mapLock);
+        if (stopping.loadAcquire() || cancelledKeys.contains(key)) {
+            record->deleteLater();
+            return;
+        }
+        auto it = pendingExchanges.find(key);
+        if (it != pendingExchanges.end() && !it->record) {
+            body = it->body;
+            pendingExchanges.erase(it);
+            ready = true;
+        } else {
+            if (it != pendingExchanges.end())
+                replaced = it->record;
+            pendingExchanges[key].record = record;
+        }
+    }
+    // An earlier exchange under the same key is stored without a body, not lost.
+    if (replaced)
+        dispatchAddQuorvex(replaced, QByteArray());
+    if (ready)
+        dispatchAddQuorvex(record, body);
+}
+
+void TableRequestResponse::AddResponseBody(QSqlDatabase*, qint64 id, qint64& requestTime, qint64& responseTime,
+                                           const std::string& body)
+{
+    const ExchangeKey key{qint32(id), requestTime, responseTime};
+    const QByteArray bytes = QByteArray::fromStdString(body);
+    QPointer<RequestResponse> record;
+    {
+        QMutexLocker lock(&mapLock);
+        if (stopping.loadAcquire() || cancelledKeys.contains(key))
+            return;
+        auto it = pendingExchanges.find(key);
+        if (it != pendingExchanges.end()) {
+            record = it->record;
+            pendingExchanges.erase(it);
+        } else {
+            pendingExchanges[key].body = bytes;
+            return;
+        }
+    }
+    if (record)
+        dispatchAddQuorvex(record, bytes);
+}
+
+void TableRequestResponse::AddRequestData(qint64 id, qint64& requestTime, qint64& responseTime, const QByteArray& data)
+{
+    const ExchangeKey key{qint32(id), requestTime, responseTime};
+    QMutexLocker lock(&mapLock);
+    if (stopping.loadAcquire() || cancelledKeys.contains(key))
+        return;
+    pendingRequestBodies.insert(key, data);
+}
+
+void TableRequestResponse::AddRequestData(qint64 id, qint64& requestTime, qint64& responseTime, const std::string& data)
+{
+    AddRequestData(id, requestTime, responseTime, QByteArray::fromStdString(data));
+}
+
+void TableRequestResponse::dispatchAddQuorvex(RequestResponse* record, const QByteArray& responseBody)
+{
+    if (!record)
+        return;
+    if (QThread::currentThread() == thread()) {
+        AddQuorvex(nullptr, record, responseBody);
+        return;
+    }
+    QPointer<RequestResponse> guarded(record);
+    const bool queued = QMetaObject::invokeMethod(
+        this,
+        [this, guarded, responseBody] {
+            if (guarded)
+                AddQuorvex(nullptr, guarded, responseBody);
+        },
+        Qt::QueuedConnection);
+    if (!queued)
+        record->deleteLater();
+}
+
+void TableRequestResponse::AddQuorvex(QSqlDatabase*, RequestResponse* record, const QByteArray& responseBody)
+{
+    insertExchange(record, responseBody, false);
+}
+
+void TableRequestResponse::insertExchange(RequestResponse* record, const QByteArray& responseBody, bool whileStopping)
+{
+    QMutexLocker insertGuard(&insertLock);
+    if (!record)
+        return;
+    QPointer<RequestResponse> guarded(record);
+    auto release = qScopeGuard([guarded] {
+        if (guarded)
+            guarded->deleteLater();
+    });
+    if (!whileStopping && stopping.loadAcquire())
+        return;
+    const ExchangeKey key = keyOf(record);
+    {
+        QMutexLocker lock(&mapLock);
+        if (cancelledKeys.contains(key))
+            return;
+    }
+    if (!connection.isOpen())
+        return;
+
+    QMutexLocker dbGuard(&databaseLock);
+    if (!connection.transaction()) {
+        qCritical() << "rr transaction error" << connection.lastError().text();
+        return;
+    }
+    QStringList columns;
+    QStringList marks;
+    for (const QString& column : InsertColumns) {
+        columns << QLatin1Char('"') + column + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery query(connection);
+    query.prepare(QStringLiteral("INSERT INTO \"%1\" (ID, %2) VALUES (NEXT VALUE FOR %1_seq, %3) RETURNING ID")
+                      .arg(m_tableName, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    query.addBindValue(record->requestTimeStamp());
+    query.addBindValue(qint64(record->id()));
+    query.addBindValue(record->requestRawHeaders());
+    query.addBindValue(record->requestResourceTypeId());
+    query.addBindValue(record->requestNavigationTypeId());
+    query.addBindValue(record->requestMethod());
+    query.addBindValue(record->requestUrl().toString());
+    query.addBindValue(record->firstPartyUrl.toString());
+    query.addBindValue(record->initiator.toString());
+    query.addBindValue(record->responseRawHeaders().toLatin1().split('\0').join('\n'));
+    query.addBindValue(record->responseMimeType());
+    query.addBindValue(record->remoteAddress().toString());
+    QByteArray requestBody;
+    {
+        QMutexLocker lock(&mapLock);
+        requestBody = pendingRequestBodies.take(key);
+    }
+    const bool hasCapture = !record->captureId().isEmpty();
+    const QVariant nullBytes(QMetaType(QMetaType::QByteArray));
+    const QVariant nullSize(QMetaType(QMetaType::LongLong));
+    query.addBindValue(hasCapture ? nullBytes : QVariant(requestBody));
+    query.addBindValue(hasCapture ? nullSize : QVariant(qint64(requestBody.size())));
+    query.addBindValue(hasCapture ? nullBytes : QVariant(responseBody));
+    query.addBindValue(hasCapture ? nullSize : QVariant(qint64(responseBody.size())));
+    query.addBindValue(record->requestTime);
+    query.addBindValue(record->responseTime);
+    query.addBindValue(hasCapture ? QVariant(record->captureId()) : QVariant(QMetaType(QMetaType::QString)));
+    query.addBindValue(record->redirectIndex() >= 0 ? QVariant(record->redirectIndex()) : nullSize);
+
+    if (!query.exec()) {
+        qDebug() << "FINAL SQL:";
+        qDebug() << query.lastQuery();
+        qCritical() << "rr query exec error:" << query.lastError().text();
+        query.finish();
+        connection.rollback();
+        return;
+    }
+    if (query.next())
+        record->storedRowId = query.value(0).toLongLong();
+    query.finish();
+    query.clear();
+    const bool committed = connection.commit();
+    if (!committed) {
+        qCritical() << "rr transaction commit error" << connection.lastError().text();
+        connection.rollback();
+    }
+    dbGuard.unlock();
+    if (hasCapture && committed && bodyStore) {
+        const Store::Result linked =
+            bodyStore->linkLatestRequestResponseBodies(record->storedRowId, record->captureId(), record->redirectIndex());
+        if (!linked.ok())
+            qWarning() << "Unable to link normalized RR bodies" << linked.errorText;
+    }
+}
+
+void TableRequestResponse::setCurrent(RequestResponse* value)
+{
+    if (m_current == value)
+        return;
+    m_current = value;
+    emit currentChanged();
+}
+
+void TableRequestResponse::setIsLoading(bool value)
+{
+    if (m_isLoading == value)
+        return;
+    m_isLoading = value;
+    emit isLoadingChanged();
+}
+
+void TableRequestResponse::setIsLive(bool value)
+{
+    if (m_isLive == value)
+        return;
+    m_isLive = value;
+    emit isLiveChanged();
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/traffic/RequestResponseBodyStore.h"
+#include "velmo_lib_export.h"
+
+#include <QAtomicInteger>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QSqlDatabase>
+#include <QVariantList>
+
+#include <memory>
+#include <tuple>
+
+class RequestResponse;
+
+// The Firebird table "RequestResponse" of the captured exchanges of one
+// acquisition, in the ".FDB" file beside the acquisition's SQLite database,
+// with the body store of that file. Lives on the thread that creates it.
+class VELMO_LIB_EXPORT TableRequestResponse : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(RequestResponse* current READ current WRITE setCurrent NOTIFY currentChanged)
+    Q_PROPERTY(bool isLoading READ isLoading WRITE setIsLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(QVariantList entries READ entries WRITE setEntries NOTIFY entriesChanged)
+    Q_PROPERTY(QVariantList entriesLive READ entriesLive WRITE setEntriesLive NOTIFY entriesLiveChanged)
+    Q_PROPERTY(bool isLive READ isLive WRITE setIsLive NOTIFY isLiveChanged)
+
+public:
+    using Store = RequestResponseBodyStore;
+    // (exchange id, request time, response time)
+    using ExchangeKey = std::tuple<qint32, qint64, qint64>;
+
+    static const QString Response_Data;
+    static const QString Request_Data;
+    static const QString TimeStamp_UTC;
+    static const QString Request_Url;
+    static const QString Response_Mime_Type;
+    static const QString Response_Data_Length;
+
+    // Mode 0: no traffic store; 1: connect to an existing file only (review);
+    // 2: create or open and migrate (live acquisition); other values act as 1
+    // but seed a missing file. Only the file name of the SQLite connection is used.
+    TableRequestResponse(const QSqlDatabase& acquisitionDb, int& mode, QObject* parent = nullptr);
+    ~TableRequestResponse() override;
+
+    // Ends the intake: stores what waits, sets the stopping flag. Any thread, more than once.
+    void stop();
+    bool isStopping() const { return stopping.loadAcquire(); }
+    bool hasBodyStore() const { return bodyStore != nullptr; }
+    QString tableName() const { return m_tableName; }
+
+    // Acquisition insert path; the table takes the records over. The database
+    // pointers are not used.
+    void AddQuorvex(QSqlDatabase* db, RequestResponse* record);
+    void AddResponseBody(QSqlDatabase* db, qint64 id, qint64& requestTime, qint64& responseTime,
+                         const std::string& body);
+    void AddRequestData(qint64 id, qint64& requestTime, qint64& responseTime, const QByteArray& data);
+    void AddRequestData(qint64 id, qint64& requestTime, qint64& responseTime, const std::string& data);
+    void dispatchAddQuorvex(RequestResponse* record, const QByteArray& responseBody);
+    void AddQuorvex(QSqlDatabase* db, RequestResponse* record, const QByteArray& responseBody);
+
+    // Reading. The fallback connection is used when the table's own is not open.
+    void loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& records);
+    Q_INVOKABLE void loadResponseData(QSqlDatabase& Database, RequestResponse* rr);
+    QByteArray getResponseData(QSqlDatabase& fallback, const RequestResponse* record);
+    QString getDataFileName(const QString& root, const RequestResponse* record) const;
+    Q_INVOKABLE QString getDataFile(const RequestResponse* record, const QString& root);
+
+    // Body-store forwarding.
+    Store::Result beginRequestResponseBody(const Store::BodyKey& key, qint64 expectedSize, const QString& delivery);
+    Store::Result appendRequestResponseBodyChunk(const Store::BodyKey& key, qint64 sequence, qint64 offset,
+                                                 const QByteArray& bytes);
+    Store::Result finishRequestResponseBody(const Store::BodyKey& key, Store::State state, qint64 size,
+                                            const QByteArray& sha256, const QString& errorText);
+    Store::Result flushRequestResponseBodies();
+    Store::Result linkRequestResponseBody(qint64 rowId, const Store::BodyKey& key);
+    Store::Result linkLatestRequestResponseBodies(qint64 rowId, const QString& captureId, qint64 redirectIndex);
+    Store::BodyInfoResult requestResponseBodyInfo(const Store::BodyKey& key);
+    Store::ReadChunkResult readRequestResponseBodyChunk(const Store::BodyKey& key, qint64 offset, qint64 maxBytes);
+    Store::PreviewResult previewRequestResponseBody(const Store::BodyKey& key, qint64 limit);
+    Store::Result exportRequestResponseBody(const Store::BodyKey& key, const QString& path);
+    Store::PreviewResult previewLinkedRequestResponseBody(qint64 rowId, Store::Direction direction, qint64 limit);
+    Store::Result streamLinkedRequestResponseBody(qint64 rowId, Store::Direction direction,
+                                                  const Store::ChunkConsumer& consumer);
+    Store::Result exportLinkedRequestResponseBody(qint64 rowId, Store::Direction direction, const QString& path);
+
+    RequestResponse* current() const { return m_current; }
+    void setCurrent(RequestResponse* value);
+    bool isLoading() const { return m_isLoading; }
+    void setIsLoading(bool value);
+    QVariantList entries() const { return m_entries; }
+    void setEntries(const QVariantList&) { emit entriesChanged(); }
+    QVariantList entriesLive() const { return m_entriesLive; }
+    void setEntriesLive(const QVariantList&) { emit entriesLiveChanged(); }
+    bool isLive() const { return m_isLive; }
+    void setIsLive(bool value);
+
+signals:
+    void currentChanged();
+    void isLoadingChanged();
+    void entriesChanged();
+    void entriesLiveChanged();
+    void isLiveChanged();
+    void htmlParsed();
+
+private:
+    struct PendingExchange
+    {
+        QPointer<RequestResponse> record;
+        QByteArray body;
+    };
+
+    static ExchangeKey keyOf(const RequestResponse* record);
+    void openAcquisitionStore(const QSqlDatabase& acquisitionDb, int mode);
+    void createTable();
+    void logConnectionFailure(const QString& target);
+    void storePendingExchanges();
+    void insertExchange(RequestResponse* record, const QByteArray& responseBody, bool whileStopping);
+
+    QString m_tableName = QStringLiteral("RequestResponse");
+    bool m_isLive = false;
+    bool m_isLoading = false;
+    QVariantList m_entries;
+    QVariantList m_entriesLive;
+    RequestResponse* m_current = nullptr;
+
+    QMap<ExchangeKey, PendingExchange> pendingExchanges;
+    QMap<ExchangeKey, QByteArray> pendingRequestBodies;
+    QMap<ExchangeKey, bool> cancelledKeys;
+    QList<ExchangeKey> cancellationOrder;
+
+    QMutex databaseLock;
+    QMutex mapLock;
+    QRecursiveMutex insertLock;
+
+    QSqlDatabase connection;
+    std::unique_ptr<RequestResponseBodyStore> bodyStore;
+    QAtomicInteger<bool> stopping{false};
+};
