@@ -65,7 +65,9 @@ private:
 // Only a literal address and a country code of 2 or 3 letters are kept.
 QString checkedAddress(const QString& text)
 {
-    if (text.isEmpty() || QHostAddress().setAddress(text))
+    if (text.isEmpty())
+        return QString(QLatin1String(""));
+    if (QHostAddress().setAddress(text))
         return text;
     qCWarning(acquisitionDbLog).noquote() << "Public address of the acquisition is not an address; not stored";
     return QString();
@@ -74,7 +76,9 @@ QString checkedAddress(const QString& text)
 QString checkedCountry(const QString& text)
 {
     static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}$"));
-    if (text.isEmpty() || code.match(text).hasMatch())
+    if (text.isEmpty())
+        return QString(QLatin1String(""));
+    if (code.match(text).hasMatch())
         return text;
     qCWarning(acquisitionDbLog).noquote() << "Country of the acquisition is not a country code; not stored";
     return QString();

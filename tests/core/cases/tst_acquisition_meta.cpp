@@ -222,6 +222,47 @@ private slots:
                  QStringLiteral("1|[Corrupted] Shop|1|1"));
     }
 
+    // The address text is split at its first colon; only an address and a country
+    // code are stored.
+    void addressAndHarTexts_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("route form") << "IT : 203.0.113.7"
+                                    << "'IT'|'203.0.113.7'";
+        QTest::newRow("no colon") << " IT "
+                                  << "'IT'|''";
+        QTest::newRow("IPv6") << "DE:2001:db8::1"
+                              << "'DE'|'2001:db8::1'";
+        QTest::newRow("empty") << ""
+                               << "''|''";
+        QTest::newRow("not a code or address") << "Italy\r\nX: 1:evil.example"
+                                               << "NULL|NULL";
+    }
+
+    void addressAndHarTexts()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, stored);
+        CaseFolder folder(m_folder.path());
+        const Acquired acquired = acquiredFor(folder);
+        auto database = folder.makeAcquisition(AcquisitionId, true);
+        Acquisition acquisition;
+        acquisition.setUid(AcquisitionId);
+        acquisition.setDoVideoRecording(false);
+        acquisition.setDoNetworkTraffic(false);
+        acquisition.setDoApplicationNetworkHar(true); // no HAR file was written
+        acquisition.setIP(ip);
+        QCOMPARE(AcquisitionMetaOperations::CollectMeta(database.data(), acquired.session, acquired.storage,
+                                                        &acquisition, QString(), QString(), QString()),
+                 1);
+        const QString path = folder.acquisitionDbFile(AcquisitionId);
+        QCOMPARE(row(path, QStringLiteral("quote(Country), quote(PublicIP)")), stored);
+        QCOMPARE(row(path, QStringLiteral("ApplicationNetworkHarFilename, quote(ApplicationNetworkHarSha2_256)")),
+                 QStringLiteral("Application network HAR acquisition was enabled, but the artifact was not created "
+                                "or could not be read|NULL"));
+    }
+
     void videoDurationKeepsOneRow()
     {
         CaseFolder folder(m_folder.path());
