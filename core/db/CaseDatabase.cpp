@@ -21,13 +21,17 @@
 
 namespace {
 
-qint64 toMilliseconds(const QDateTime& value)
+// A date that was never set (the closure date of an open case) is stored as
+// NULL and reads back as never set.
+QVariant toMilliseconds(const QDateTime& value)
 {
-    return value.isValid() ? value.toMSecsSinceEpoch() : 0;
+    return value.isValid() ? QVariant(value.toMSecsSinceEpoch()) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
 QDateTime fromMilliseconds(const QVariant& value)
 {
+    if (value.isNull())
+        return QDateTime();
     return QDateTime::fromMSecsSinceEpoch(qint64(value.toULongLong()), QTimeZone::utc());
 }
 

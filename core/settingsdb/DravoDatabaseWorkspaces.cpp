@@ -179,7 +179,8 @@ void DravoDatabase::loadWorkspace(WorkspaceBase* workspace, const QVariantList& 
     if (!workspace)
         return;
     QSqlQuery query = createQuery(QString());
-    beginTransaction();
+    // Commits only a transaction of its own, never one a caller holds open.
+    const bool ownTransaction = beginTransaction();
     workspace->freeResources();
     query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2").arg(WorkspaceTable, Uid));
     query.bindValue(QLatin1Char(':') + Uid, workspace->id());
@@ -190,7 +191,8 @@ void DravoDatabase::loadWorkspace(WorkspaceBase* workspace, const QVariantList& 
     else
         qCCritical(settingsDbLog).noquote() << "DravoDatabase::loadWorkspace no result ";
     query.finish();
-    commitTransaction();
+    if (ownTransaction)
+        commitTransaction();
 }
 
 void DravoDatabase::loadWorkspaceFromQuery(WorkspaceBase* workspace, const QSqlQuery& query,

@@ -128,6 +128,10 @@ private slots:
         std::unique_ptr<Case> read(qobject_cast<Case*>(cases.first()));
         compareRecords(*read, written);
         QCOMPARE(read->database(), database);
+        // The closure date of an open case stays unset.
+        QVERIFY(!read->closureDate().isValid());
+        QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT quote(ClosureDate) FROM Cases;")),
+                 QStringLiteral("NULL"));
         QVERIFY(!read->archive());
         QVERIFY(read->acquisitions().isEmpty());
     }

@@ -335,6 +335,23 @@ private slots:
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM header;")), QStringLiteral("0"));
     }
 
+    // Loading a workspace inside a caller's transaction leaves that transaction
+    // to the caller.
+    void loadingKeepsTheCallersTransaction()
+    {
+        WorkspaceBase workspace;
+        workspace.setId(QStringLiteral("W1"));
+        m_database->updateWorkspace(&workspace);
+        QVERIFY(m_database->beginTransaction());
+        Target target;
+        m_database->updateTarget(&target);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^DravoDatabase::beginTransaction")));
+        QObject owner;
+        m_database->loadWorkspace(&workspace, QVariantList(), QVariantList(), &owner);
+        m_database->rollbackTransaction();
+        QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM target;")), QStringLiteral("0"));
+    }
+
     void regexes()
     {
         sql(QStringLiteral("INSERT INTO regex VALUES ('U1', 'b', 'x', 0, 1), ('U2', 'A', 'y', 0, 0), ('U3', 'C', 'z', "
