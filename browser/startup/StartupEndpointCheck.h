@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkProxy>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// Proves the network route before an acquisition starts: downloads the start-up
+// configuration document, then asks the IP location services it lists for the
+// public IP and country. Every fetch has a time limit, a 2 MiB cap and can be
+// cancelled.
+class StartupEndpointCheck
+{
+public:
+    StartupEndpointCheck() = delete;
+
+    static constexpr qint64 MaximumBodyBytes = 2 * 1024 * 1024;
+    static constexpr int DirectBudgetMs = 10000;
+    static constexpr int RouteBudgetMs = 60000;
+    static constexpr int DirectRequestMs = 5000;
+    static constexpr int RouteRequestMs = 30000;
+
+    struct Result
+    {
+        QJsonDocument configuration;
+        QJsonObject location;
+        bool located = false;
+        QString error;
+
+        bool ok() const { return error.isEmpty() && configuration.isObject() && located; }
+    };
+
+    // Set cancelRequested, then emit cancelled(), once.
+    class Cancellation : public QObject
+    {
+        Q_OBJECT
+
+    public:
+        using QObject::QObject;
+        void cancel();
+        bool cancelRequested = false;
+
+    signals:
+        void cancelled();
+    };
+
+    struct FetchResult
+    {
+        QByteArray body;
+        QString error;
+    };
+
+    static Result check(const QUrl& configurationUrl, const QNetworkProxy& proxy, int budgetMs, bool throughRoute,
+                        Cancellation* cancellation = nullptr);
+
+    // Runs the attempt until it succeeds or the decision declines another try.
+    static std::optional<Result> runWithRetry(const std::function<Result()>& attempt,
+                                              const std::function<bool(const QString&)>& retryDecision);
+
+    static FetchResult get(const QUrl& url, const QNetworkProxy& proxy, int timeLimitMs,
+                           Cancellation* cancellation = nullptr);
+    static bool isEndpointUrl(const QUrl& url);
+};
