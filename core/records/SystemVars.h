@@ -82,8 +82,10 @@ public:
     static SystemVars* GetInstance();
 
     // Loads "domain_info.json" of the domain, from the cached file or by download.
-    bool Load(const QString& domain, Enums::AppTypes appType, bool fromFile);
-    void setLocale(const QString& language);
+    // Download: an overall bound (a service setting, 30 s by default) ends a stalled
+    // transfer with the network-failure message.
+    bool Load(const QString& domainName, Enums::AppTypes applicationType, bool fromFile);
+    void setLocale(const QString& code);
     static void readIcon(LogosEntryStruct& entry, const QString& value);
     QPixmap getQIcon() const;
 

@@ -2,12 +2,38 @@
 
 #include "velmo_lib_export.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QTime>
 
-// Text forms of time.
+// Text forms of time: the raw UTC form inside identifiers and file names, the long
+// form of hash lists, summaries and reports, and the display forms that follow the
+// process-wide display time zone.
 class VELMO_LIB_EXPORT TimeStamp
 {
 public:
-    // The current UTC time as "yyyyMMdd-HHmmsszzz", used in identifiers and file names.
+    TimeStamp() = delete;
+
+    static const QString _format; // "yyyyMMdd-HHmmsszzz"
+
     static QString RawUTC();
+    static QDateTime FromRawUTC(const QString& raw);
+    static QString ForFileName(const QString& prefix);
+    static QString ForFileName(const QString& prefix, const QString& raw);
+    static QDateTime FromFileName(const QString& prefix, const QString& name);
+    // True for prefix, the 18 characters of a valid raw form and "UTC", nothing else.
+    static bool IsIdentifier(const QString& prefix, const QString& text);
+
+    static QString ForGUI(const QDateTime& dateTime);
+    static QString ForGUIShort(const QDateTime& dateTime);
+    static QString ForGUIUTC(const QDateTime& dateTime, bool withZone);
+    static QString ForGUIDisplay(const QDateTime& dateTime, bool withZone);
+    static QString ForGUIClock(const QDateTime& dateTime);
+    static QString ForGrid(const QDateTime& dateTime);
+    static QString DurationForGUI(const QTime& duration);
+    static QString formatMilliseconds(qint64 milliseconds);
+
+    static QString DisplayTimeZoneId();
+    static QString DisplayTimeZoneName();
+    static void SetDisplayTimeZone(const QString& id);
 };

@@ -32,6 +32,8 @@ QString builtIn(const QString& key)
         return domain;
     if (key == QLatin1String(ServiceSettings::ContentServerPattern))
         return QStringLiteral("https://content.%1/");
+    if (key == QLatin1String(ServiceSettings::StartupDocumentTimeoutMs))
+        return QStringLiteral("30000");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
         return QStringLiteral("https://connectivity.%1/").arg(domain);
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))

@@ -23,6 +23,7 @@ public:
     static constexpr const char* I2pOutproxy = "i2pOutproxy";             // default I2P outproxy (http, .i2p host)
     static constexpr const char* ImapServer = "imapServer";               // default IMAP host of mail acquisitions
     static constexpr const char* Pop3Server = "pop3Server";               // default POP3 host of mail acquisitions
+    static constexpr const char* StartupDocumentTimeoutMs = "startupDocumentTimeoutMs"; // overall download bound
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

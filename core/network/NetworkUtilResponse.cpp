@@ -1,0 +1,42 @@
+// Blocking HTTP GET of the network helpers.
+
+#include "core/network/NetworkUtil.h"
+#include "core/network/ReplyTimeout.h"
+
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+
+#include <exception>
+#include <memory>
+
+QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs)
+{
+    error = QNetworkReply::NoError;
+    try {
+        // Deleted here rather than later: a pool thread may run no event loop after
+        // this call, and the reply (its child) goes with it.
+        const std::unique_ptr<QNetworkAccessManager> manager(new QNetworkAccessManager);
+        QEventLoop loop;
+        QObject::connect(manager.get(), &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+        QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(url)));
+        if (timeoutMs >= 0 && reply->isRunning())
+            new ReplyTimeout(reply, timeoutMs, ReplyTimeout::Abort);
+        if (reply->isRunning())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+        error = reply->error();
+        if (error != QNetworkReply::NoError) {
+            qWarning().noquote() << "Network request failed; host=" + reply->url().host()
+                                 << "networkError=" +
+                                        QString::fromLatin1(
+                                            QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+        }
+        return reply->readAll();
+    } catch (const std::exception& exception) {
+        qWarning() << "NetworkUtil::GetResponse failed:" << exception.what();
+        return {};
+    }
+}

@@ -1,0 +1,214 @@
+#include "core/records/FileDigests.h"
+
+#include <QFile>
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr qint64 BlockSize = 1024 * 1024;
+constexpr int RingSize = 8;
+// Below this size starting threads costs more than it saves.
+constexpr qint64 ParallelThreshold = 8 * BlockSize;
+
+const EVP_MD* evpDigest(QCryptographicHash::Algorithm algorithm)
+{
+    switch (algorithm) {
+    case QCryptographicHash::Md4:
+        return EVP_get_digestbyname("MD4");
+    case QCryptographicHash::Md5:
+        return EVP_md5();
+    case QCryptographicHash::Sha1:
+        return EVP_sha1();
+    case QCryptographicHash::Sha224:
+        return EVP_sha224();
+    case QCryptographicHash::Sha256:
+        return EVP_sha256();
+    case QCryptographicHash::Sha384:
+        return EVP_sha384();
+    case QCryptographicHash::Sha512:
+        return EVP_sha512();
+    case QCryptographicHash::Sha3_224:
+        return EVP_sha3_224();
+    case QCryptographicHash::Sha3_256:
+        return EVP_sha3_256();
+    case QCryptographicHash::Sha3_384:
+        return EVP_sha3_384();
+    case QCryptographicHash::Sha3_512:
+        return EVP_sha3_512();
+    case QCryptographicHash::Blake2b_512:
+        return EVP_blake2b512();
+    case QCryptographicHash::Blake2s_256:
+        return EVP_blake2s256();
+    default:
+        return nullptr; // Keccak and the short BLAKE2 forms: Qt's own code
+    }
+}
+
+QString hex(const unsigned char* digest, unsigned int size)
+{
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex());
+}
+
+// One libcrypto digest context.
+class Context
+{
+public:
+    explicit Context(const EVP_MD* md) : m_context(EVP_MD_CTX_new()) { EVP_DigestInit_ex(m_context, md, nullptr); }
+    ~Context() { EVP_MD_CTX_free(m_context); }
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    void update(const char* data, qint64 size) { EVP_DigestUpdate(m_context, data, size_t(size)); }
+    QString hexResult()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(m_context, digest, &size);
+        return hex(digest, size);
+    }
+
+private:
+    EVP_MD_CTX* m_context;
+};
+
+bool finishedCleanly(const QFile& file)
+{
+    return file.error() == QFileDevice::NoError && file.atEnd();
+}
+
+bool digestSequentially(QFile& file, std::array<Context*, 3> contexts)
+{
+    std::vector<char> block(BlockSize);
+    for (;;) {
+        const qint64 read = file.read(block.data(), BlockSize);
+        if (read <= 0)
+            return read == 0 && finishedCleanly(file);
+        for (Context* context : contexts)
+            context->update(block.data(), read);
+    }
+}
+
+// The calling thread reads blocks into a ring; each of three threads feeds every
+// block, in order, to its own digest. A slot is refilled once all three are done.
+bool digestInParallel(QFile& file, std::array<Context*, 3> contexts)
+{
+    struct Slot
+    {
+        std::vector<char> data = std::vector<char>(BlockSize);
+        qint64 size = 0;
+        int pending = 0;
+    };
+    std::array<Slot, RingSize> ring;
+    std::mutex mutex;
+    std::condition_variable changed;
+    qint64 produced = 0;
+    bool finished = false;
+
+    auto consume = [&](Context* context) {
+        for (qint64 index = 0;; ++index) {
+            Slot& slot = ring[index % RingSize];
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return produced > index || finished; });
+                if (produced <= index)
+                    return;
+            }
+            context->update(slot.data.data(), slot.size);
+            std::lock_guard lock(mutex);
+            if (--slot.pending == 0)
+                changed.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (Context* context : contexts)
+        workers.emplace_back(consume, context);
+
+    qint64 lastRead = 0;
+    for (qint64 index = 0;; ++index) {
+        Slot& slot = ring[index % RingSize];
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return slot.pending == 0; });
+        }
+        lastRead = file.read(slot.data.data(), BlockSize);
+        std::lock_guard lock(mutex);
+        if (lastRead <= 0) {
+            finished = true;
+            changed.notify_all();
+            break;
+        }
+        slot.size = lastRead;
+        slot.pending = int(contexts.size());
+        ++produced;
+        changed.notify_all();
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    return lastRead == 0 && finishedCleanly(file);
+}
+
+} // namespace
+
+namespace FileDigests {
+
+bool digestFile(QFile& file, Triple& result)
+{
+    Context md5(EVP_md5());
+    Context sha3(EVP_sha3_256());
+    Context sha2(EVP_sha256());
+    const std::array<Context*, 3> contexts{&md5, &sha3, &sha2};
+    const bool complete = file.size() >= ParallelThreshold ? digestInParallel(file, contexts)
+                                                           : digestSequentially(file, contexts);
+    if (!complete)
+        return false;
+    result.md5 = md5.hexResult();
+    result.sha3_256 = sha3.hexResult();
+    result.sha2_256 = sha2.hexResult();
+    return true;
+}
+
+Digest::Digest(QCryptographicHash::Algorithm algorithm)
+{
+    if (const EVP_MD* md = evpDigest(algorithm)) {
+        auto* context = EVP_MD_CTX_new();
+        if (context && EVP_DigestInit_ex(context, md, nullptr) == 1) {
+            m_context = context;
+            return;
+        }
+        EVP_MD_CTX_free(context);
+    }
+    m_fallback = new QCryptographicHash(algorithm);
+}
+
+Digest::~Digest()
+{
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_context));
+    delete m_fallback;
+}
+
+void Digest::addData(const char* data, qsizetype size)
+{
+    if (m_context)
+        EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(m_context), data, size_t(size));
+    else
+        m_fallback->addData(QByteArrayView(data, size));
+}
+
+QString Digest::hexResult()
+{
+    if (!m_context)
+        return QString::fromLatin1(m_fallback->result().toHex());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(m_context), digest, &size);
+    return hex(digest, size);
+}
+
+} // namespace FileDigests

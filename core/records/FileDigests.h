@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QString>
+
+class QFile;
+
+// Digests through OpenSSL's libcrypto. Internal to the library.
+namespace FileDigests {
+
+// MD5, SHA3-256 and SHA-256 of a file as lower-case hexadecimal text.
+struct Triple
+{
+    QString md5;
+    QString sha3_256;
+    QString sha2_256;
+};
+
+// Reads the open file once to its end, feeding the three digests of every block
+// (large files are hashed by three threads over shared read blocks). False on a
+// read error or when the file ends before its reported end.
+bool digestFile(QFile& file, Triple& result);
+
+// One digest of any Qt hash algorithm, through libcrypto where it has one.
+class Digest
+{
+public:
+    explicit Digest(QCryptographicHash::Algorithm algorithm);
+    ~Digest();
+    Digest(const Digest&) = delete;
+    Digest& operator=(const Digest&) = delete;
+
+    void addData(const char* data, qsizetype size);
+    QString hexResult();
+
+private:
+    void* m_context = nullptr; // EVP_MD_CTX
+    QCryptographicHash* m_fallback = nullptr;
+};
+
+} // namespace FileDigests

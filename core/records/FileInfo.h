@@ -1,0 +1,80 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+class BlockChain;
+class HashInfo;
+class SessionInfo;
+
+// One produced file that must later be proven: its name, path, size, birth time,
+// digests and blockchain time stamp, and its "-summary.json" document.
+class VELMO_LIB_EXPORT FileInfo : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("core/records/HashInfo.h")
+    Q_MOC_INCLUDE("core/sealing/BlockChain.h")
+    Q_PROPERTY(HashInfo* hashInfo READ hashInfo WRITE setHashInfo NOTIFY hashInfoChanged)
+    Q_PROPERTY(BlockChain* blockChain READ blockChain WRITE setBlockChain NOTIFY blockChainChanged)
+    Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
+    Q_PROPERTY(QString filePath READ filePath WRITE setFilePath NOTIFY filePathChanged)
+    Q_PROPERTY(int size READ qmlSize WRITE setQmlSize NOTIFY sizeChanged)
+    Q_PROPERTY(QString birthTimeUTCString READ birthTimeUTCString WRITE setBirthTimeUTCString NOTIFY
+                   birthTimeUTCStringChanged)
+
+public:
+    static const QString SummarySuffix; // "-summary.json"
+
+    explicit FileInfo(QObject* parent = nullptr);
+    // A record of an existing file, hashed unless skipHash is set.
+    FileInfo(const QFileInfo& fileInfo, QObject* parent, bool skipHash = false);
+    // A record read back from the summary document of the base path.
+    FileInfo(const QString& basePath, QObject* parent);
+
+    QString fileName() const { return m_fileName; }
+    QString filePath() const { return m_filePath; }
+    qint64 size() const { return m_size; }
+    QDateTime birthTimeUTC() const { return m_birthTimeUTC; }
+    HashInfo* hashInfo() const { return m_hashInfo; }
+    BlockChain* blockChain() const { return m_blockChain; }
+
+    void setFileName(const QString& value);
+    void setFilePath(const QString& value);
+    void setSize(qint64 value);
+    void setBirthTimeUTC(const QDateTime& value);
+    QString birthTimeUTCString() const;
+    void setBirthTimeUTCString(const QString&) {}
+    void setHashInfo(HashInfo*);
+    void setBlockChain(BlockChain*);
+
+    void loadHashInfo(const QFileInfo& fileInfo);
+    static QJsonObject createFileInfo(const FileInfo* info, const QString& mimeType);
+    // Writes the summary document and returns its path (basePath + SummarySuffix).
+    QString saveSummaryJson(const QString& basePath, const QString& reportPath, const SessionInfo* session,
+                            bool withSession, const QString& urlOrDeviceId, const QString& domain,
+                            const QString& mimeType, const QString& videoUrl, bool mobile) const;
+
+signals:
+    void hashInfoChanged();
+    void blockChainChanged();
+    void fileNameChanged();
+    void sizeChanged();
+    void filePathChanged();
+    void birthTimeUTCStringChanged();
+
+private:
+    int qmlSize() const { return int(m_size); }
+    void setQmlSize(int value) { setSize(value); }
+
+    qint64 m_size = 0;
+    QDateTime m_birthTimeUTC;
+    BlockChain* m_blockChain;
+    HashInfo* m_hashInfo;
+    QString m_fileName;
+    QString m_filePath;
+};

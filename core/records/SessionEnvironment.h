@@ -1,0 +1,119 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+class SessionInfo;
+
+// The environment of a browser session: what the case manager writes into the
+// browser program's environment and what the browser program reads back. Flags
+// travel as "1" and "0"; only exactly "1" reads as on. Optional groups are written
+// only when present (mobile, mail and web acquisitions, batch runs, channels).
+struct VELMO_LIB_EXPORT SessionEnvironment
+{
+    // Session identity.
+    QString caseId;
+    QString acquisitionId;
+    QString acquisitionName;
+    QString acquisitionStartedAt;
+    QString acquisitionType;
+    QString userName;
+    QString userSurname;
+    QString userEmail;
+    QString token;
+    QString telemetrySessionId;
+    bool isReview = false;
+    QString captureMode;
+    QString captureProcessName;
+    QString captureWindowTitle;
+    QString captureMonitorName;
+    QString captureMonitorResolution;
+    QString domainName;
+
+    // Acquisition options.
+    QString automate;
+    bool doVideo = false;
+    bool doWhois = false;
+    bool doNetwork = false;
+    bool doAutoTest = false;
+    bool doOnlineReport = false;
+    bool torEnabled = false;
+    bool doSysInfo = false;
+    bool doCertificates = false;
+    bool doRequestResponse = false;
+    bool doApplicationNetworkHar = false;
+    bool doChromiumNetLog = false;
+    bool doRealtimeEvidenceTimestamp = false;
+    bool doSendReportByMail = false;
+    bool doDeepCookiesCollection = false;
+    int cookieConsentAction = 0; // 0, 1 or 2; a larger value reads as 0
+    QString contentLanguage;
+    bool secureDownload = false;
+    QString secureDownloadPassword;
+    int screen = 0;
+
+    std::optional<QString> mobileDevice; // mobile acquisitions
+    struct MailAccount
+    {
+        QString type; // "IMAP" or "POP3"
+        QString server;
+        int port = 0;
+        QString user;
+        QString password;
+    };
+    std::optional<MailAccount> mail; // mail acquisitions
+    struct DnsOverHttps
+    {
+        QString servers;
+        int type = 0;
+    };
+    std::optional<DnsOverHttps> dnsOverHttps; // web acquisitions
+    struct Batch
+    {
+        QString url;
+        bool dumpImages = false;
+        bool dumpVideo = false;
+    };
+    std::optional<Batch> batch;            // web acquisitions with a batch list
+    std::optional<QString> resolution;     // never written by the case manager; read when present
+
+    // Routes and channels.
+    bool i2p = false;
+    QString i2pOutproxy;
+    std::optional<QString> acquisitionStartupServer;
+    std::optional<QString> reviewCloseServer;
+    struct ScreenCaptureTarget
+    {
+        QString mode;
+        qint64 target = 0;
+        qint32 processId = 0;
+        QString title;
+        QRect region;
+    };
+    std::optional<ScreenCaptureTarget> screenCaptureTarget; // screen acquisitions
+
+    static const QString CookieConsentActionVariable;
+    static const QString DeepCookiesCollectionVariable;
+    static const QString SecureDownloadVariable;
+    static const QString SecureDownloadPasswordVariable;
+    static const QString I2pVariable;
+    static const QString I2pOutproxyVariable;
+    static const QString AcquisitionStartupServerVariable;
+    static const QString ReviewCloseServerVariable;
+    static const QString ScreenCaptureModeVariable;
+    static const QString ScreenCaptureTargetVariable;
+    static const QString ScreenCaptureProcessVariable;
+    static const QString ScreenCaptureTitleVariable;
+    static const QString ScreenCaptureRegionVariable;
+
+    // The identity fields of a session.
+    void takeIdentity(const SessionInfo& session);
+    // Removes the screen-capture target and channel variables, then writes the contract.
+    void writeTo(QProcessEnvironment& environment) const;
+    static SessionEnvironment readFrom(const QProcessEnvironment& environment);
+};

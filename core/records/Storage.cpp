@@ -1,0 +1,329 @@
+#include "core/records/Storage.h"
+
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "core/sealing/ActionAudit.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+const QString Storage::archiveSuffix = QStringLiteral("-archive.zip");
+const QString Storage::reportSuffix = QStringLiteral("-report.");
+const QString Storage::evidencesDir = QStringLiteral("Evidences");
+const QString Storage::hashListSuffix = QStringLiteral("-hashlist.txt");
+const QString Storage::dbSuffix = QStringLiteral("-DB.sqlite");
+
+namespace {
+
+// An absolute data folder is taken as given; a relative one lies below the
+// application data folder (or the working folder while that is not set).
+QString resolvedDataFolder(const QString& dataFolder)
+{
+    QString folder = dataFolder.isEmpty() ? QDir::currentPath() : dataFolder;
+    if (QDir::isRelativePath(folder)) {
+        const QString base = FileSystemUtil::AppDataDir.isEmpty() ? QDir::currentPath() : FileSystemUtil::AppDataDir;
+        folder = base + QLatin1Char('/') + folder;
+    }
+    folder = QDir::cleanPath(QDir(folder).absolutePath());
+    return folder == QLatin1String("/") ? QString() : folder;
+}
+
+} // namespace
+
+Storage::Storage(SessionInfo* session, const QString& dataFolder, bool createAcquisition, QObject* parent)
+    : QObject(parent), m_dataFolder(resolvedDataFolder(dataFolder)), m_session(session)
+{
+    qDebug().noquote() << "data folder " + (m_dataFolder.isEmpty() ? m_separator : m_dataFolder);
+    QDir().mkpath(UserDirecotry());
+    QDir().mkpath(TempDirectory());
+    if (createAcquisition) {
+        QDir().mkpath(AcquisitionDirecotry());
+        QDir().mkdir(ArtifactsSessionDirecotry());
+        QDir().mkpath(AcquisitionDirecotry() + QLatin1String("/Pages-Source-Code"));
+        QDir().mkdir(BrowserProfileDirecotry());
+        QDir().mkpath(ArtifactsNetworkTSharkDirecotry());
+        QDir().mkpath(ArtifactsNetworkDirecotry() + QLatin1String("/Application-HAR"));
+    }
+}
+
+Storage::Storage(SessionInfo* session, QObject*) : QObject(session), m_session(session) {}
+
+QString Storage::UserDirecotry() const
+{
+    return m_dataFolder + m_separator + m_session->userEmailForFile();
+}
+
+QString Storage::CaseDirecotry() const
+{
+    return UserDirecotry() + m_separator + m_session->caseId();
+}
+
+QString Storage::AcquisitionDirecotry() const
+{
+    return CaseDirecotry() + m_separator + m_session->acquisitionId();
+}
+
+QString Storage::EvidenceRootDirectory() const
+{
+    return AcquisitionDirecotry() + m_separator + evidencesDir;
+}
+
+QString Storage::EvidenceDirectory() const
+{
+    return EvidenceRootDirectory() + m_separator + m_session->evidenceId();
+}
+
+QString Storage::VideoDirectory() const
+{
+    return EvidenceDirectory() + QLatin1String("/video");
+}
+
+QString Storage::TempDirectory() const
+{
+    return m_dataFolder + QLatin1String("/Temp");
+}
+
+QString Storage::CaseDbFile() const
+{
+    return CaseDirecotry() + m_separator + m_session->caseId() + dbSuffix;
+}
+
+QString Storage::AcquisitionDbFile() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + dbSuffix;
+}
+
+QString Storage::AcquisitionCookiesDbFile() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String("-Cookies.sqlite");
+}
+
+QString Storage::AcquisitionCertificatesDbFile() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String("-Certificates.sqlite");
+}
+
+QString Storage::AcquisitionTreeFile() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + hashListSuffix;
+}
+
+QString Storage::AcquisitionErrorsFile() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String(".errors.txt");
+}
+
+QString Storage::CaseTreeFile() const
+{
+    return CaseDirecotry() + m_separator + m_session->caseId() + hashListSuffix;
+}
+
+QString Storage::AcquisitionArchive() const
+{
+    return CaseDirecotry() + m_separator + m_session->acquisitionId() + archiveSuffix;
+}
+
+QString Storage::AcquisitionFinalArchive() const
+{
+    return CaseDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String(".zip");
+}
+
+QString Storage::CaseArchive() const
+{
+    return CaseDirecotry() + archiveSuffix;
+}
+
+QString Storage::CaseFinalArchive() const
+{
+    return CaseDirecotry() + QLatin1String(".zip");
+}
+
+QString Storage::CaseReport(const QString& extension) const
+{
+    return CaseDirecotry() + reportSuffix + extension;
+}
+
+QString Storage::AcquisitionReport(const QString& extension) const
+{
+    return CaseDirecotry() + m_separator + m_session->acquisitionId() + reportSuffix + extension;
+}
+
+QString Storage::ReportFilePath() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + reportSuffix;
+}
+
+QString Storage::EvidenceArchive() const
+{
+    return EvidenceRootDirectory() + m_separator + m_session->evidenceId() + archiveSuffix;
+}
+
+QString Storage::EvidenceFinalArchive() const
+{
+    return EvidenceRootDirectory() + m_separator + m_session->evidenceId() + QLatin1String(".zip");
+}
+
+QString Storage::EvidenceReportFullFilePath(const QString& extension) const
+{
+    return EvidenceRootDirectory() + m_separator + m_session->evidenceId() + QLatin1String("-Evidence-Report-Redacted.") +
+           extension;
+}
+
+QString Storage::LocalEvidenceReportFullFilePath(const QString& extension) const
+{
+    return EvidenceRootDirectory() + m_separator + m_session->evidenceId() + QLatin1String("-Evidence-Report.") +
+           extension;
+}
+
+QString Storage::EvidenceFullFilePath(const QString& name, const QString& side) const
+{
+    return EvidenceDirectory() + m_separator + QStringLiteral("%1-%3%2.txt").arg(m_session->evidenceId(), side, name);
+}
+
+QString Storage::ArtifactsNetworkDirecotry() const
+{
+    return AcquisitionDirecotry() + QLatin1String("/Artifacts-Network");
+}
+
+QString Storage::ArtifactsNetworkTSharkDirecotry() const
+{
+    return ArtifactsNetworkDirecotry() + QLatin1String("/Local-TShark");
+}
+
+QString Storage::ArtifactsNetworkTSharkLogFile() const
+{
+    return ArtifactsNetworkTSharkDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String(".log");
+}
+
+QString Storage::ArtifactsNetworkTSharkPCAPNGFile() const
+{
+    return ArtifactsNetworkTSharkDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String(".PCAPNG");
+}
+
+QString Storage::ArtifactsBrowserSSLLog() const
+{
+    return ArtifactsNetworkDirecotry() + m_separator + m_session->acquisitionId() +
+           QLatin1String(".PCAPNG-TLSKeys.log");
+}
+
+QString Storage::ArtifactsBrowserNetLog() const
+{
+    return ArtifactsNetworkDirecotry() + QLatin1String("/Chromium_NetLog_") + m_session->acquisitionId() +
+           QLatin1String(".json");
+}
+
+QString Storage::ArtifactsNetworkApplicationHarFile() const
+{
+    return ArtifactsNetworkDirecotry() + QLatin1String("/Application-HAR/") + m_session->acquisitionId() +
+           QLatin1String(".har");
+}
+
+QString Storage::ArtifactsSessionDirecotry() const
+{
+    return AcquisitionDirecotry() + QLatin1String("/Chain of Custody");
+}
+
+QString Storage::ActivityHtmlFile() const
+{
+    return ArtifactsSessionDirecotry() + QLatin1String("/User-Activity.html");
+}
+
+QString Storage::BrowserProfileDirecotry() const
+{
+    return AcquisitionDirecotry() + QLatin1String("/Browser-Profile");
+}
+
+QString Storage::VideoDevicePath() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String("-Video-Device.mp4");
+}
+
+QString Storage::VideoLogPath() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String("-Video.log");
+}
+
+QString Storage::MultiVideoPath() const
+{
+    return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String("-Video%03d.mp4");
+}
+
+QString Storage::EvidencePath(int index, Enums::EvidenceType type, const QString& folder, Enums::SideTypes side,
+                              bool plainScreenshot) const
+{
+    qDebug() << "EvidencePath" << index;
+    const QString sideSuffix = side == Enums::SideTypes::Left    ? QStringLiteral("-Left")
+                               : side == Enums::SideTypes::Right ? QStringLiteral("-Right")
+                                                                 : QString();
+    QString target = folder.isEmpty() ? EvidenceDirectory() : folder;
+    if (type == Enums::EvidenceType::FileDownloadAsPartOfEvidence)
+        target += QLatin1String("/Downloads");
+    QDir().mkpath(target);
+
+    QString kind;
+    switch (type) {
+    case Enums::EvidenceType::Screenshot:
+        kind = !plainScreenshot && SystemVars::GetInstance()->appType == int(Enums::AppTypes::Quorvex)
+                   ? QStringLiteral("-Screenshot-A4")
+                   : QStringLiteral("-Screenshot");
+        break;
+    case Enums::EvidenceType::Pageshot:
+        kind = QLatin1String("-Pageshot") + sideSuffix + QLatin1Char('-');
+        break;
+    case Enums::EvidenceType::PageSource:
+        kind = QLatin1String("-PageSource") + sideSuffix;
+        break;
+    case Enums::EvidenceType::Video:
+        kind = QStringLiteral("-Video");
+        break;
+    case Enums::EvidenceType::FileDownload:
+    case Enums::EvidenceType::FileDownloadAsPartOfEvidence:
+        kind = QStringLiteral("-FileDownload");
+        break;
+    case Enums::EvidenceType::AutoScrollPageSource:
+        kind = QLatin1String("-FullPageSource") + sideSuffix;
+        break;
+    case Enums::EvidenceType::Regionshot:
+        kind = QStringLiteral("-Regionshot");
+        break;
+    case Enums::EvidenceType::Mail:
+        kind = QStringLiteral("-Mail");
+        break;
+    default:
+        kind = QStringLiteral("-Uknown");
+        break;
+    }
+    QString path = target + m_separator + m_session->evidenceId() + kind;
+    if (type == Enums::EvidenceType::Pageshot)
+        path += QStringLiteral("%1").arg(index + 1, 4, 10, QLatin1Char('0'));
+    return path;
+}
+
+void Storage::CreateCaseFolder() const
+{
+    QDir().mkpath(CaseDirecotry());
+}
+
+void Storage::CreateCaseWorkspaceFolder() const
+{
+    QDir().mkpath(CaseDirecotry() + QLatin1String("/workspace"));
+}
+
+bool Storage::Erase() const
+{
+    if (!TimeStamp::IsIdentifier(QStringLiteral("A-"), m_session->acquisitionId())) {
+        qCritical().noquote() << "Storage::Erase refused: the acquisition id is not an identifier:"
+                              << m_session->acquisitionId();
+        return false;
+    }
+    const QString caseId = m_session->caseId();
+    if (caseId.isEmpty() || caseId == QLatin1String(".") || caseId == QLatin1String("..") ||
+        caseId.contains(QLatin1Char('/'))) {
+        qCritical().noquote() << "Storage::Erase refused: the case id is not a folder name:" << caseId;
+        return false;
+    }
+    return ActionAudit::remove(AcquisitionDirecotry(), QStringLiteral("Storage::Erase"), true,
+                               QStringLiteral("program"));
+}
