@@ -25,7 +25,7 @@ packages=(
   libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libwebsocketpp-dev libasio-dev rapidjson-dev
   # outside programs and test peers
-  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full unzip zip tar
+  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full unzip zip tar tinyproxy-bin
   xvfb xauth python3 ffmpeg
 )
 

@@ -2,6 +2,8 @@
 
 #include "velmo_lib_export.h"
 
+class Proxy;
+
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QString>
@@ -23,4 +25,21 @@ public:
     static QByteArray GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs);
 
     // --- Application proxy, host look-up, DNS servers, connectivity check ---
+
+    // Installs the proxy as the application-wide proxy when it is enabled or when
+    // forced; otherwise leaves the application proxy as it is.
+    static void SetProxy(const Proxy* proxy, bool force = false);
+    // Turns the application-wide proxy off.
+    static void RemoveProxy();
+    // First address of the URL's host, or empty text. Blocks on the look-up.
+    static QString GetIPFromUrl(const QUrl& url);
+    // The DNS servers that "resolvectl status" reports; empty without resolvectl.
+    static QStringList getNetworkParams();
+    // Longest wait of the connectivity check for an answer.
+    static constexpr int ConnectivityCheckTimeoutMs = 15000;
+    // GETs the connectivity-check address (a service setting); true when it
+    // answered without error or with 403. Blocks the calling thread in a local
+    // event loop, at most timeoutMs.
+    static bool CheckInternetConnection(int timeoutMs = ConnectivityCheckTimeoutMs);
+    static bool CheckInternetConnection(const QUrl& address, int timeoutMs = ConnectivityCheckTimeoutMs);
 };

@@ -1,0 +1,7 @@
+#include "core/util/SqlQueryWrapper.h"
+
+SqlQueryWrapper::~SqlQueryWrapper()
+{
+    finish();
+    clear();
+}

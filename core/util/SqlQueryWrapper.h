@@ -1,0 +1,18 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+// A SQL query that finishes and clears itself before it is destroyed, so that no
+// statement stays active on its connection.
+class VELMO_LIB_EXPORT SqlQueryWrapper : public QSqlQuery
+{
+public:
+    explicit SqlQueryWrapper(const QSqlDatabase& database) : QSqlQuery(database) {}
+    ~SqlQueryWrapper();
+
+    SqlQueryWrapper(const SqlQueryWrapper&) = delete;
+    SqlQueryWrapper& operator=(const SqlQueryWrapper&) = delete;
+};
