@@ -26,7 +26,7 @@ int remaining(int budgetMs, int capMs, const QElapsedTimer& clock)
 
 } // namespace
 
-void StartupEndpointCheck::Cancellation::cancel()
+void StartupCancellation::cancel()
 {
     if (cancelRequested)
         return;

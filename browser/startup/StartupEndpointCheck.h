@@ -10,6 +10,21 @@
 #include <functional>
 #include <optional>
 
+// The channel from the start-up window to a waiting check: whoever cancels sets
+// cancelRequested and then emits cancelled(), once.
+class StartupCancellation : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    void cancel();
+    bool cancelRequested = false;
+
+signals:
+    void cancelled();
+};
+
 // Proves the network route before an acquisition starts: downloads the start-up
 // configuration document, then asks the IP location services it lists for the
 // public IP and country. Every fetch has a time limit, a 2 MiB cap and can be
@@ -36,18 +51,7 @@ public:
     };
 
     // Set cancelRequested, then emit cancelled(), once.
-    class Cancellation : public QObject
-    {
-        Q_OBJECT
-
-    public:
-        using QObject::QObject;
-        void cancel();
-        bool cancelRequested = false;
-
-    signals:
-        void cancelled();
-    };
+    using Cancellation = StartupCancellation;
 
     struct FetchResult
     {

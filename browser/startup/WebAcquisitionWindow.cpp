@@ -19,7 +19,7 @@ QWindow* WebAcquisitionWindow::getOrCreate(QQmlEngine* engine, int screenIndex, 
         {{QStringLiteral("screenIndex"), screenIndex}, {QStringLiteral("route"), route}});
     auto* window = qobject_cast<QWindow*>(object);
     if (window) {
-        window->setParent(engine);
+        static_cast<QObject*>(window)->setParent(engine);
         return window;
     }
     delete object;
