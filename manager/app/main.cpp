@@ -3,15 +3,19 @@
 #include "core/library/Library.h"
 #include "core/logging/MessageLog.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
+#include <QtConcurrent>
 
 namespace {
 
@@ -44,6 +48,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    SystemVars* systemVars = SystemVars::GetInstance();
 
     initializeForensicsLibrary();
     initializeLibrary();
@@ -52,7 +57,7 @@ int main(int argc, char* argv[])
     FileSystemUtil::UserDataDir = QDir::homePath();
     FileSystemUtil::AppDataDir = QDir::homePath() + QLatin1Char('/') + domain;
 
-    const QString language = QStringLiteral("en");
+    const QString language = systemVars->language;
     QTranslator programTranslator;
     QTranslator libraryTranslator;
     installTranslator(app, programTranslator, QStringLiteral(":/translations/quorvex_"), language);
@@ -64,6 +69,20 @@ int main(int argc, char* argv[])
     MessageLog::openInFolder(FileSystemUtil::AppDataDir + QLatin1String("/log"), QStringLiteral("-main-log.txt"));
     qInstallMessageHandler(MessageHandlerImpl);
     writeApplicationStartupRecord(QStringLiteral("quorvex"));
+
+    // The start-up document is downloaded on a pool thread while this thread only
+    // processes events.
+    QFutureWatcher<bool> loading;
+    QEventLoop waiting;
+    QObject::connect(&loading, &QFutureWatcher<bool>::finished, &waiting, &QEventLoop::quit);
+    loading.setFuture(
+        QtConcurrent::run([systemVars, domain] { return systemVars->Load(domain, Enums::AppTypes::Quorvex, false); }));
+    if (!loading.isFinished())
+        waiting.exec();
+    if (!loading.result()) {
+        qCritical().noquote() << "start-up configuration could not be loaded:" << systemVars->loadError;
+        return 0;
+    }
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Welcome.qml")));

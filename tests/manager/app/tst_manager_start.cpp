@@ -1,6 +1,7 @@
 // The case manager starts, opens its log under {home}/{service domain}/log and
 // writes the start-up record first.
 
+#include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -16,9 +17,15 @@ private slots:
     void startsAndLogs()
     {
         QTemporaryDir home;
+        // The start-up document comes from the stand-in.
+        StandinServer standin;
+        QString standinError;
+        QVERIFY2(standin.start(home.filePath("standin"), &standinError), qPrintable(standinError));
         QFile services(home.filePath("services.json"));
         QVERIFY(services.open(QIODevice::WriteOnly));
-        services.write(R"({"defaultDomain": "standin.test"})");
+        services.write(QStringLiteral(R"({"defaultDomain": "standin.test", "contentServer": "%1%2/"})")
+                           .arg(standin.url().toString(), "%1")
+                           .toUtf8());
         services.close();
 
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
@@ -48,6 +55,8 @@ private slots:
         // Still running: the main window is up and the event loop turns.
         QTest::qWait(500);
         QCOMPARE(program.state(), QProcess::Running);
+        // The start-up document was fetched and cached in the home folder.
+        QVERIFY(QFile::exists(home.filePath("domain_info.json")));
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
     }

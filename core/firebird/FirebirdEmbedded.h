@@ -1,0 +1,38 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QString>
+
+// The embedded Firebird engine of this process: a private configuration root
+// (embedded provider only, Super mode with its exclusive file lock) and a
+// writable lock folder, set up before the first Firebird connection is made.
+// The database user, its password and the traffic seed file are settings.
+class VELMO_LIB_EXPORT FirebirdEmbedded
+{
+public:
+    FirebirdEmbedded() = delete;
+
+    // Environment overrides of the settings.
+    static constexpr const char* UserVariable = "QUORVEX_FIREBIRD_USER";
+    static constexpr const char* PasswordVariable = "QUORVEX_FIREBIRD_PASSWORD";
+    static constexpr const char* SeedVariable = "QUORVEX_TRAFFIC_SEED";
+    // The installed engine; found among the usual places when not set.
+    static constexpr const char* InstallRootVariable = "QUORVEX_FIREBIRD_INSTALL";
+
+    // Prepares FIREBIRD and FIREBIRD_LOCK once per process; a FIREBIRD that the
+    // caller set already is kept. Returns false when no engine was found.
+    static bool prepare();
+    // The error of the last prepare, empty when it succeeded.
+    static QString prepareError();
+
+    // The database user; "SYSDBA" unless set.
+    static QString user();
+    // The database password; empty unless set (the embedded engine needs none).
+    static QString password();
+    // Absolute path of the empty traffic database copied for new acquisitions;
+    // "DATABASE.FDB" in the program folder unless set.
+    static QString seedDatabase();
+    // The folder of the installed engine (holding plugins/), empty when none.
+    static QString installRoot();
+};

@@ -1,0 +1,335 @@
+#include "tests/core/traffic/BodyStoreTestSupport.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtConcurrent>
+
+using namespace BodyStoreTestSupport;
+using namespace FirebirdTestSupport;
+
+class TestBodyStoreCapture : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<Store> store;
+    int counter = 0;
+
+    Store::BodyKey nextKey() { return key(QStringLiteral("capture-%1").arg(++counter)); }
+
+    static QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(30000);
+        if (exitCode)
+            *exitCode = process.exitCode();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // The body's stored columns, read by a connection of the test's own.
+    static QVariantList bodyRow(const QString& path, const QString& captureId)
+    {
+        QSqlDatabase db = openConnection(path);
+        QVariantList row;
+        {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral(R"(SELECT "State", "CapturedSize", "NextSequence", "SHA256", "ErrorText" )"
+                                         R"(FROM "RRBody" WHERE "CaptureId" = ?)"));
+            query.addBindValue(captureId);
+            if (query.exec() && query.next()) {
+                for (int i = 0; i < 5; ++i)
+                    row << query.value(i);
+            }
+        }
+        closeConnection(db);
+        return row;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        path = dir.filePath(QStringLiteral("capture.fdb"));
+        QVERIFY(createDatabase(path, requestResponseTableScript()));
+        store = std::make_unique<Store>(path, FirebirdEmbedded::user(), FirebirdEmbedded::password());
+        QVERIFY2(store->isReady(), qPrintable(store->lastError()));
+    }
+
+    void cleanupTestCase() { store.reset(); }
+
+    void bodyRoundTripMatchesStandardTools()
+    {
+        const QByteArray input = randomBytes(100000);
+        const QString inputPath = dir.filePath(QStringLiteral("input.bin"));
+        QFile inputFile(inputPath);
+        QVERIFY(inputFile.open(QIODevice::WriteOnly));
+        inputFile.write(input);
+        inputFile.close();
+
+        const Store::BodyKey k = nextKey();
+        QVERIFY(store->beginBody(k, -1, QStringLiteral("network")).ok());
+        Store::Result result = store->appendChunk(k, 0, 0, input.first(65536));
+        QVERIFY(result.ok());
+        QCOMPARE(result.nextSequence, 1);
+        QCOMPARE(result.capturedSize, 65536);
+        QCOMPARE(result.committedSize, 0);
+        QVERIFY(!result.committed);
+        QVERIFY(store->appendChunk(k, 1, 65536, input.sliced(65536)).ok());
+        const QByteArray expectedSha = runTool(QStringLiteral("sha256sum"), {inputPath}).left(64).toLatin1();
+        result = store->finishBody(k, Store::State::Complete, 100000, expectedSha.toUpper(), QString());
+        QVERIFY2(result.ok(), qPrintable(result.errorText));
+        QCOMPARE(result.capturedSize, 100000);
+        QCOMPARE(result.nextSequence, 2);
+
+        const Store::BodyInfoResult info = store->bodyInfo(k);
+        QVERIFY(info.result.ok());
+        QCOMPARE(info.body.sha256, expectedSha);
+        QCOMPARE(info.body.state, Store::State::Complete);
+        QCOMPARE(info.body.delivery, QStringLiteral("network"));
+        QVERIFY(info.body.completedUtc > 0);
+
+        const QString exportPath = dir.filePath(QStringLiteral("export.bin"));
+        QVERIFY(store->exportBody(k, exportPath).ok());
+        int cmpExit = -1;
+        runTool(QStringLiteral("cmp"), {inputPath, exportPath}, &cmpExit);
+        QCOMPARE(cmpExit, 0);
+
+        // Piecewise reads never cross a chunk.
+        const Store::ReadChunkResult piece = store->readChunk(k, 70000, 65536);
+        QVERIFY(piece.result.ok());
+        QCOMPARE(piece.data, input.sliced(70000));
+        QVERIFY(piece.endOfBody);
+        const Store::ReadChunkResult end = store->readChunk(k, 100000, 10);
+        QVERIFY(end.result.ok() && end.data.isEmpty() && end.endOfBody);
+        QCOMPARE(store->readChunk(k, 100001, 10).result.code, Code::OffsetMismatch);
+        QCOMPARE(store->readChunk(k, -1, 10).result.code, Code::InvalidArgument);
+        QCOMPARE(store->readChunk(k, 0, 0).result.code, Code::InvalidArgument);
+
+        const Store::PreviewResult preview = store->previewBody(k, 70000);
+        QVERIFY(preview.result.ok());
+        QCOMPARE(preview.data, input.first(70000));
+        QVERIFY(preview.truncated);
+        QCOMPARE(preview.result.capturedSize, 100000);
+        const Store::PreviewResult none = store->previewBody(k, 0);
+        QVERIFY(none.result.ok() && none.data.isEmpty() && none.truncated);
+        const Store::PreviewResult whole = store->previewBody(k, -1);
+        QCOMPARE(whole.data, input);
+        QVERIFY(!whole.truncated);
+
+        int cancelledAt = -1;
+        const Store::Result cancelled = store->streamBody(k, [&](qint64 index, qint64, QByteArrayView) {
+            cancelledAt = int(index);
+            return false;
+        });
+        QCOMPARE(cancelled.code, Code::Cancelled);
+        QCOMPARE(cancelledAt, 0);
+    }
+
+    void refusedArguments_data()
+    {
+        QTest::addColumn<QString>("captureId");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<qint64>("redirectIndex");
+        QTest::addColumn<qint64>("sequence");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const QString c = QStringLiteral("refusals");
+        QTest::newRow("sequence gap") << c << 1 << qint64(0) << qint64(2) << qint64(10) << 5
+                                      << int(Code::SequenceMismatch) << "expected sequence 1, received 2";
+        QTest::newRow("wrong offset") << c << 1 << qint64(0) << qint64(1) << qint64(11) << 5
+                                      << int(Code::OffsetMismatch) << "expected offset 10, received 11";
+        QTest::newRow("oversized") << c << 1 << qint64(0) << qint64(1) << qint64(10) << 65537
+                                   << int(Code::ChunkTooLarge) << "chunk is 65537 bytes; maximum is 65536 bytes";
+        QTest::newRow("empty") << c << 1 << qint64(0) << qint64(1) << qint64(10) << 0 << int(Code::InvalidArgument)
+                               << "sequence and offset must be non-negative and chunk must not be empty";
+        QTest::newRow("negative sequence") << c << 1 << qint64(0) << qint64(-1) << qint64(10) << 5
+                                           << int(Code::InvalidArgument)
+                                           << "sequence and offset must be non-negative and chunk must not be empty";
+        QTest::newRow("long id") << QString(129, QLatin1Char('x')) << 1 << qint64(0) << qint64(1) << qint64(10) << 5
+                                 << int(Code::InvalidArgument) << "capture ID must contain 1 to 128 characters";
+        QTest::newRow("empty id") << QString() << 1 << qint64(0) << qint64(1) << qint64(10) << 5
+                                  << int(Code::InvalidArgument) << "capture ID must contain 1 to 128 characters";
+        QTest::newRow("direction 2") << c << 2 << qint64(0) << qint64(1) << qint64(10) << 5
+                                     << int(Code::InvalidArgument) << "body direction must be request or response";
+        QTest::newRow("redirect -1") << c << 1 << qint64(-1) << qint64(1) << qint64(10) << 5
+                                     << int(Code::InvalidArgument) << "redirect index and attempt must be non-negative";
+        QTest::newRow("unknown body") << QStringLiteral("nobody") << 1 << qint64(0) << qint64(0) << qint64(0) << 5
+                                      << int(Code::NotFound) << "capture body was not found";
+    }
+
+    void refusedArguments()
+    {
+        QFETCH(QString, captureId);
+        QFETCH(int, direction);
+        QFETCH(qint64, redirectIndex);
+        QFETCH(qint64, sequence);
+        QFETCH(qint64, offset);
+        QFETCH(int, size);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const Store::BodyKey good = key(QStringLiteral("refusals"));
+        if (!store->bodyInfo(good).result.ok()) {
+            QVERIFY(store->beginBody(good, -1, QString()).ok());
+            QVERIFY(store->appendChunk(good, 0, 0, QByteArray(10, 'a')).ok());
+        }
+        Store::BodyKey k = key(captureId, static_cast<Store::Direction>(direction), redirectIndex);
+        const Store::Result refused = store->appendChunk(k, sequence, offset, QByteArray(size, 'b'));
+        QCOMPARE(int(refused.code), code);
+        QCOMPARE(refused.errorText, text);
+        // Nothing changed: the body goes on where it was.
+        const Store::BodyInfoResult info = store->bodyInfo(good);
+        QCOMPARE(info.body.capturedSize, 10);
+        QCOMPARE(info.body.nextSequence, 1);
+    }
+
+    void beginAndFinishRules()
+    {
+        const Store::BodyKey k = nextKey();
+        QVERIFY(store->beginBody(k, 5, QString(64, QLatin1Char('d'))).ok());
+        const Store::Result twice = store->beginBody(k, 5, QString());
+        QCOMPARE(twice.code, Code::AlreadyExists);
+        QVERIFY(twice.bodyId > 0);
+        QCOMPARE(store->beginBody(nextKey(), 5, QString(65, QLatin1Char('d'))).code, Code::InvalidArgument);
+        QCOMPARE(store->beginBody(nextKey(), -2, QString()).errorText,
+                 QStringLiteral("expected size must be -1 or non-negative"));
+        QVERIFY(store->appendChunk(k, 0, 0, "hello").ok());
+        QCOMPARE(store->finishBody(k, Store::State::Complete, -1, QByteArray(31, 'a'), QString()).errorText,
+                 QStringLiteral("expected SHA-256 must be 32 raw or 64 hex bytes"));
+        QCOMPARE(store->finishBody(k, Store::State::Open, -1, QByteArray(), QString()).code, Code::InvalidArgument);
+        // The size given at the start is compared; the raw digest is accepted.
+        const QByteArray raw = QCryptographicHash::hash("hello", QCryptographicHash::Sha256);
+        QVERIFY(store->finishBody(k, Store::State::Complete, -1, raw, QString()).ok());
+        const Store::Result again = store->finishBody(k, Store::State::Incomplete, -1, QByteArray(), QString());
+        QCOMPARE(again.code, Code::Conflict);
+        QCOMPARE(again.errorText, QStringLiteral("body has already been finalized"));
+        QCOMPARE(store->appendChunk(k, 1, 5, "more").errorText, QStringLiteral("body is not open"));
+    }
+
+    void finishOutcomes_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("expectedSize");
+        QTest::addColumn<QByteArray>("sha");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("storedState");
+        QTest::addColumn<QString>("storedError");
+        const QByteArray colons = QCryptographicHash::hash(QByteArray(99, 'z'), QCryptographicHash::Sha256)
+                                      .toHex(':')
+                                      .toUpper();
+        QTest::newRow("size mismatch") << int(Store::State::Complete) << qint64(100) << QByteArray()
+                                       << int(Code::IntegrityError) << "storage-error"
+                                       << "body size mismatch: expected 100, captured 99";
+        QTest::newRow("sha mismatch") << int(Store::State::Complete) << qint64(99) << QByteArray(64, 'a')
+                                      << int(Code::IntegrityError) << "storage-error" << "body SHA-256 mismatch";
+        QTest::newRow("colon sha") << int(Store::State::Complete) << qint64(99) << colons << int(Code::Ok)
+                                   << "complete" << "";
+        QTest::newRow("incomplete") << int(Store::State::Incomplete) << qint64(-1) << QByteArray() << int(Code::Ok)
+                                    << "incomplete" << "capture incomplete";
+        QTest::newRow("storage error") << int(Store::State::StorageError) << qint64(-1) << QByteArray()
+                                       << int(Code::Ok) << "storage-error" << "body capture storage error";
+    }
+
+    void finishOutcomes()
+    {
+        QFETCH(int, state);
+        QFETCH(qint64, expectedSize);
+        QFETCH(QByteArray, sha);
+        QFETCH(int, code);
+        QFETCH(QString, storedState);
+        QFETCH(QString, storedError);
+        const Store::BodyKey k = nextKey();
+        QVERIFY(store->beginBody(k, -1, QString()).ok());
+        QVERIFY(store->appendChunk(k, 0, 0, QByteArray(99, 'z')).ok());
+        const Store::Result result =
+            store->finishBody(k, static_cast<Store::State>(state), expectedSize, sha, QString());
+        QCOMPARE(int(result.code), code);
+        QVERIFY(result.committed);
+        const Store::BodyInfoResult info = store->bodyInfo(k);
+        QCOMPARE(Store::stateName(info.body.state), storedState);
+        QCOMPARE(info.body.errorText, storedError);
+        QCOMPARE(info.body.capturedSize, 99);
+    }
+
+    void batchesCommitAndAreVisibleToOtherConnections()
+    {
+        const QString batchPath = dir.filePath(QStringLiteral("batch.fdb"));
+        QVERIFY(createDatabase(batchPath, requestResponseTableScript()));
+        Store::Options options;
+        options.maxBatchChunks = 3;
+        options.flushIntervalMs = 0;
+        Store batching(batchPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+        QVERIFY(batching.isReady());
+        const Store::BodyKey k = key(QStringLiteral("batch"));
+        QVERIFY(batching.beginBody(k, -1, QString()).ok());
+        QVERIFY(!batching.appendChunk(k, 0, 0, "aa").committed);
+        const Store::Result second = batching.appendChunk(k, 1, 2, "bb");
+        QVERIFY(!second.committed);
+        QCOMPARE(second.committedSize, 0);
+        // Not committed yet: another connection sees the body at size 0.
+        QCOMPARE(bodyRow(batchPath, QStringLiteral("batch")).value(1).toLongLong(), 0);
+        const Store::Result third = batching.appendChunk(k, 2, 4, "cc");
+        QVERIFY(third.committed);
+        QCOMPARE(third.committedSize, 6);
+        QCOMPARE(bodyRow(batchPath, QStringLiteral("batch")).value(1).toLongLong(), 6);
+        QVERIFY(!batching.appendChunk(k, 3, 6, "dd").committed);
+        QVERIFY(batching.flush().committed);
+        QCOMPARE(bodyRow(batchPath, QStringLiteral("batch")).value(2).toLongLong(), 4);
+    }
+
+    void timerCommitsAndShutdownCommits()
+    {
+        const QString timedPath = dir.filePath(QStringLiteral("timed.fdb"));
+        QVERIFY(createDatabase(timedPath));
+        {
+            Store::Options options;
+            options.flushIntervalMs = 50;
+            Store timed(timedPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+            const Store::BodyKey k = key(QStringLiteral("timed"));
+            QVERIFY(timed.beginBody(k, -1, QString()).ok());
+            QVERIFY(timed.appendChunk(k, 0, 0, "tick").ok());
+            QTRY_COMPARE(bodyRow(timedPath, QStringLiteral("timed")).value(1).toLongLong(), 4);
+        }
+        {
+            Store::Options options;
+            options.flushIntervalMs = 0;
+            Store closing(timedPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+            const Store::BodyKey k = key(QStringLiteral("closing"));
+            QVERIFY(closing.beginBody(k, -1, QString()).ok());
+            QVERIFY(closing.appendChunk(k, 0, 0, "bye").ok());
+        }
+        const QVariantList row = bodyRow(timedPath, QStringLiteral("closing"));
+        QCOMPARE(row.value(0).toString(), QStringLiteral("open"));
+        QCOMPARE(row.value(1).toLongLong(), 3);
+    }
+
+    void callsFromTwoThreadsAreServedInTurn()
+    {
+        const Store::BodyKey first = nextKey();
+        const Store::BodyKey second = nextKey();
+        QVERIFY(store->beginBody(first, -1, QString()).ok());
+        QVERIFY(store->beginBody(second, -1, QString()).ok());
+        auto fill = [this](Store::BodyKey k) {
+            for (int i = 0; i < 40; ++i) {
+                if (!store->appendChunk(k, i, i * 100, QByteArray(100, char('a' + i % 26))).ok())
+                    return false;
+            }
+            return store->finishBody(k, Store::State::Complete, 4000, QByteArray(), QString()).ok();
+        };
+        QFuture<bool> a = QtConcurrent::run(fill, first);
+        QFuture<bool> b = QtConcurrent::run(fill, second);
+        QVERIFY(a.result());
+        QVERIFY(b.result());
+        QCOMPARE(store->bodyInfo(first).body.capturedSize, 4000);
+        QCOMPARE(store->bodyInfo(second).body.nextSequence, 40);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBodyStoreCapture)
+#include "tst_bodystore_capture.moc"
