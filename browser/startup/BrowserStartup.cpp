@@ -105,7 +105,7 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
 
     const bool cloud = vars->isCloudSession;
     const QString sessionVersion = QLatin1String(cloud ? "C" : "D") + QLatin1String(QuorvexVersion::Number);
-    auto session = std::make_shared<SessionInfo>(sessionVersion, QLatin1String(QuorvexVersion::ReleaseDate));
+    QSharedPointer<SessionInfo> session(new SessionInfo(sessionVersion, QLatin1String(QuorvexVersion::ReleaseDate)));
     qDebug() << "IsKasm" << (cloud ? "true" : "false");
     session->readFromSession();
     // Read once; no child process may inherit them.

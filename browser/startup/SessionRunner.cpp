@@ -1,6 +1,10 @@
 #include "browser/startup/SessionRunner.h"
 
+#include "browser/custody/ChainOfCustody.h"
+#include "browser/custody/EventModel.h"
 #include "browser/startup/Configuration.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/records/Event.h"
 #include "browser/startup/WebAcquisitionWindow.h"
 #include "core/network/Proxy.h"
 #include "core/records/SessionInfo.h"
@@ -12,7 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-SessionRunner::SessionRunner(std::shared_ptr<SessionInfo> session, std::shared_ptr<Storage> storage,
+SessionRunner::SessionRunner(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
                              std::shared_ptr<Configuration> config, Proxy* route,
                              std::unique_ptr<QQmlApplicationEngine> engine)
     : m_session(std::move(session))
@@ -26,11 +30,30 @@ SessionRunner::SessionRunner(std::shared_ptr<SessionInfo> session, std::shared_p
     m_engine->rootContext()->setContextProperty(QStringLiteral("config"), m_config.get());
 }
 
-SessionRunner::~SessionRunner() = default;
+SessionRunner::~SessionRunner()
+{
+    // The writer ends first: its logger writes the activity page.
+    m_chainOfCustody.reset();
+}
 
 bool SessionRunner::newSession(bool logging)
 {
     Q_UNUSED(logging)
+    m_events = new EventModel(this);
+    if (!m_session->isAcquisitionReview()) {
+        auto database =
+            AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), m_session->acquisitionId(), 0, false);
+        if (!database->isReady()) {
+            qCritical() << "Cannot open the acquisition database:" << database->lastError();
+            return false;
+        }
+        m_chainOfCustody = std::make_shared<ChainOfCustody>(m_route, m_storage, database, m_session);
+        bool history = false;
+        Event* started = m_events->CreateNew(
+            new Event(Enums::EventType::System, tr("Acquisition session started"), Enums::EvidenceType::Unknown));
+        if (!m_chainOfCustody->Add(started, history))
+            return false;
+    }
     m_window = WebAcquisitionWindow::getOrCreate(m_engine.get(), m_config->screenIndex(), QString());
     auto* quickWindow = qobject_cast<QQuickWindow*>(m_window.data());
     if (!quickWindow)
