@@ -229,10 +229,7 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
                 qCCritical(applicationStartupLog) << "Cannot load the proxy startup window.";
                 return BrowserStartup::Cancelled;
             }
-            windowHidden = QObject::connect(window, &QWindow::visibleChanged, &cancellation, [&cancellation](bool visible) {
-                if (!visible && !cancellation.cancelRequested)
-                    cancellation.cancel();
-            });
+            windowHidden = StartupAttempt::cancelWhenHidden(window, &cancellation);
             window->requestActivate();
         }
         const auto dropWindowConnection = qScopeGuard([&windowHidden] { QObject::disconnect(windowHidden); });

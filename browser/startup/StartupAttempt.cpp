@@ -37,6 +37,15 @@ StartupAttempt::StartupAttempt(QWindow* window, I2pSession* i2p, StartupEndpoint
 {
 }
 
+QMetaObject::Connection StartupAttempt::cancelWhenHidden(QWindow* window,
+                                                         StartupEndpointCheck::Cancellation* cancellation)
+{
+    return QObject::connect(window, &QWindow::visibleChanged, cancellation, [cancellation](bool visible) {
+        if (!visible && !cancellation->cancelRequested)
+            cancellation->cancel();
+    });
+}
+
 QUrl StartupAttempt::configurationUrl(const QString& domain)
 {
     return QUrl(ServiceSettings::value(ServiceSettings::ContentServerPattern).arg(domain)

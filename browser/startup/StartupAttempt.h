@@ -21,6 +21,9 @@ public:
     StartupEndpointCheck::Result run();
     bool retry(const QString& errorText);
 
+    // Hiding the window cancels the check (the user closed it).
+    static QMetaObject::Connection cancelWhenHidden(QWindow* window, StartupEndpointCheck::Cancellation* cancellation);
+
     // "https://…/domain_info.json" of the service domain (a service setting).
     static QUrl configurationUrl(const QString& domain);
 

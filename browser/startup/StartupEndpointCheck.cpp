@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QRegularExpression>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -32,6 +34,18 @@ void StartupCancellation::cancel()
         return;
     cancelRequested = true;
     emit cancelled();
+}
+
+bool StartupEndpointCheck::isLocation(const QJsonObject& location)
+{
+    // These values go into the READY line and the acquisition's records.
+    const QJsonValue ip = location.value(QStringLiteral("ip"));
+    const QJsonValue country = location.value(QStringLiteral("ciso2"));
+    if (!ip.isString() || !country.isString())
+        return false;
+    const QString address = ip.toString();
+    static const QRegularExpression countryCode(QStringLiteral("^[A-Za-z]{2}$"));
+    return address.size() <= 45 && !QHostAddress(address).isNull() && countryCode.match(country.toString()).hasMatch();
 }
 
 bool StartupEndpointCheck::isEndpointUrl(const QUrl& url)
@@ -176,7 +190,7 @@ StartupEndpointCheck::Result StartupEndpointCheck::check(const QUrl& configurati
         QString reason = answer.error;
         if (reason.isEmpty()) {
             const QJsonDocument location = QJsonDocument::fromJson(answer.body);
-            if (location.isObject()) {
+            if (location.isObject() && isLocation(location.object())) {
                 result.location = location.object();
                 result.located = true;
                 result.error.clear();

@@ -69,4 +69,7 @@ public:
     static FetchResult get(const QUrl& url, const QNetworkProxy& proxy, int timeLimitMs,
                            Cancellation* cancellation = nullptr);
     static bool isEndpointUrl(const QUrl& url);
+    // An answer whose "ip" is an IP address and whose "ciso2" is a two-letter
+    // country code.
+    static bool isLocation(const QJsonObject& location);
 };
