@@ -92,6 +92,7 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
         domain = ServiceSettings::value(ServiceSettings::DefaultDomain);
     FileSystemUtil::UserDataDir = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     FileSystemUtil::AppDataDir = FileSystemUtil::UserDataDir + QLatin1Char('/') + domain;
+    vars->domain = domain; // user files (I2P runtime, outproxy setting) lie below it before the brand data loads
     QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
 
     MessageLog::setPolicy(MessageLog::browserPolicy());
