@@ -3,7 +3,7 @@
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/CommandLineModes.h"
 #include "browser/startup/Configuration.h"
-#include "browser/startup/CrashReporter.h"
+#include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "browser/startup/EngineArguments.h"
 #include "browser/startup/I2pSession.h"
 #include "browser/startup/KalventI2P.h"

@@ -28,6 +28,18 @@ private slots:
         QVERIFY2(lines.first().contains("Application startup: role=quorvex-browser version=6.4.6110.4"), lines.first());
         QVERIFY(lines.size() > 1 && lines.at(1).startsWith("Critical: ") && lines.at(1).contains("Error config.json not found."));
     }
+
+    // Started as the crash monitor, the program ends at once: no log, no window.
+    void crashMonitorEndsAtOnce()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
+        environment.insert("VELMO_DOMAIN_NAME", "standin.test");
+        QCOMPARE(TestSupport::runProgram(TestSupport::binDir() + "/quorvex-browser", {"x", "--velmo-crash-monitor"},
+                                         environment, 60000),
+                 0);
+        QVERIFY(!QFileInfo::exists(home.filePath("standin.test")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrowserStart)

@@ -7,10 +7,28 @@
 #include "browser/startup/WebAcquisitionWindow.h"
 
 #include <QElapsedTimer>
+#include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+class PropertyWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PropertyWatch(std::function<void()> onChange)
+        : m_onChange(std::move(onChange))
+    {
+    }
+
+public slots:
+    void changed() { m_onChange(); }
+
+private:
+    std::function<void()> m_onChange;
+};
 
 class TestStartupWindow : public QObject
 {
@@ -68,16 +86,12 @@ private slots:
                 });
             }
         };
-        QTimer poll;
-        QString last;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            const QString message = window->property("errorMessage").toString();
-            if (message != last) {
-                last = message;
-                onError();
-            }
-        });
-        poll.start(10);
+        // Every change of the property, as the window announces it.
+        PropertyWatch watch(onError);
+        const QMetaProperty property =
+            window->metaObject()->property(window->metaObject()->indexOfProperty("errorMessage"));
+        QObject::connect(window, property.notifySignal(), &watch,
+                         watch.metaObject()->method(watch.metaObject()->indexOfSlot("changed()")));
 
         const auto result = StartupEndpointCheck::runWithRetry([&attempt] { return attempt.run(); },
                                                                [&attempt](const QString& error) { return attempt.retry(error); });
