@@ -47,7 +47,15 @@ public:
     Q_ENUM(TelemetryActionTypes)
 
     // Kind of a chain-of-custody event.
-    enum class EventType { System = 0, User = 1, Timestamp = 2, Enviromental = 3, Exception = 4, Browser = 5, Hash = 6 };
+    enum class EventType {
+        System = 0,
+        User = 1,
+        Timestamp = 2,
+        Enviromental = 3,
+        Exception = 4,
+        Browser = 5,
+        Hash = 6
+    };
     Q_ENUM(EventType)
 
     // Type of an evidence file; values are not in declaration order.

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr qint64 BlockSize = 1024 * 1024;
-constexpr int RingSize = 8;
+constexpr int RingSize = 8; // 8 MiB in flight at most
 // Below this size starting threads costs more than it saves.
 constexpr qint64 ParallelThreshold = 8 * BlockSize;
 
@@ -95,9 +95,10 @@ bool digestSequentially(QFile& file, std::array<Context*, 3> contexts)
     }
 }
 
-// The calling thread reads blocks into a ring; each of three threads feeds every
-// block, in order, to its own digest. A slot is refilled once all three are done.
-bool digestInParallel(QFile& file, std::array<Context*, 3> contexts)
+// The calling thread reads blocks into a ring and feeds its own digests; each
+// worker thread feeds every block, in order, to its digests. A slot is refilled
+// once every worker is done with it.
+bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::vector<std::vector<Context*>>& groups)
 {
     struct Slot
     {
@@ -111,7 +112,7 @@ bool digestInParallel(QFile& file, std::array<Context*, 3> contexts)
     qint64 produced = 0;
     bool finished = false;
 
-    auto consume = [&](Context* context) {
+    auto consume = [&](const std::vector<Context*>& contexts) {
         for (qint64 index = 0;; ++index) {
             Slot& slot = ring[index % RingSize];
             {
@@ -120,15 +121,16 @@ bool digestInParallel(QFile& file, std::array<Context*, 3> contexts)
                 if (produced <= index)
                     return;
             }
-            context->update(slot.data.data(), slot.size);
+            for (Context* context : contexts)
+                context->update(slot.data.data(), slot.size);
             std::lock_guard lock(mutex);
             if (--slot.pending == 0)
                 changed.notify_all();
         }
     };
     std::vector<std::thread> workers;
-    for (Context* context : contexts)
-        workers.emplace_back(consume, context);
+    for (const std::vector<Context*>& group : groups)
+        workers.emplace_back(consume, std::cref(group));
 
     qint64 lastRead = 0;
     for (qint64 index = 0;; ++index) {
@@ -138,16 +140,20 @@ bool digestInParallel(QFile& file, std::array<Context*, 3> contexts)
             changed.wait(lock, [&] { return slot.pending == 0; });
         }
         lastRead = file.read(slot.data.data(), BlockSize);
-        std::lock_guard lock(mutex);
-        if (lastRead <= 0) {
-            finished = true;
+        {
+            std::lock_guard lock(mutex);
+            if (lastRead <= 0) {
+                finished = true;
+                changed.notify_all();
+                break;
+            }
+            slot.size = lastRead;
+            slot.pending = int(groups.size());
+            ++produced;
             changed.notify_all();
-            break;
         }
-        slot.size = lastRead;
-        slot.pending = int(contexts.size());
-        ++produced;
-        changed.notify_all();
+        for (Context* context : own)
+            context->update(slot.data.data(), slot.size);
     }
     for (std::thread& worker : workers)
         worker.join();
@@ -164,8 +170,9 @@ bool digestFile(QFile& file, Triple& result)
     Context sha3(EVP_sha3_256());
     Context sha2(EVP_sha256());
     const std::array<Context*, 3> contexts{&md5, &sha3, &sha2};
-    const bool complete = file.size() >= ParallelThreshold ? digestInParallel(file, contexts)
-                                                           : digestSequentially(file, contexts);
+    // SHA3-256 and MD5 each take a thread; the fast SHA-256 stays with the reader.
+    const bool complete = file.size() < ParallelThreshold ? digestSequentially(file, contexts)
+                                                          : digestInParallel(file, {&sha2}, {{&sha3}, {&md5}});
     if (!complete)
         return false;
     result.md5 = md5.hexResult();

@@ -18,7 +18,7 @@ struct Triple
 };
 
 // Reads the open file once to its end, feeding the three digests of every block
-// (large files are hashed by three threads over shared read blocks). False on a
+// (for large files the reading thread and two workers share the read blocks). False on a
 // read error or when the file ends before its reported end.
 bool digestFile(QFile& file, Triple& result);
 

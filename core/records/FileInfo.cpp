@@ -14,8 +14,7 @@ const QString FileInfo::SummarySuffix = QStringLiteral("-summary.json");
 
 FileInfo::FileInfo(QObject* parent)
     : QObject(parent), m_blockChain(new BlockChain(this)), m_hashInfo(new HashInfo(this))
-{
-}
+{}
 
 FileInfo::FileInfo(const QFileInfo& fileInfo, QObject* parent, bool skipHash) : FileInfo(parent)
 {
@@ -152,10 +151,10 @@ QString FileInfo::saveSummaryJson(const QString& basePath, const QString& report
                             QJsonObject{{QLatin1String("Process Name"), session->screenCaptureProcessName()},
                                         {QLatin1String("Window Title"), session->screenCaptureWindowTitle()}});
         } else {
-            document.insert(QLatin1String("Screen Information"),
-                            QJsonObject{{QLatin1String("Monitor Name"), session->screenCaptureMonitorName()},
-                                        {QLatin1String("Monitor Resolution"),
-                                         session->screenCaptureMonitorResolution()}});
+            document.insert(
+                QLatin1String("Screen Information"),
+                QJsonObject{{QLatin1String("Monitor Name"), session->screenCaptureMonitorName()},
+                            {QLatin1String("Monitor Resolution"), session->screenCaptureMonitorResolution()}});
         }
     }
     FileSystemUtil::writeToFile(summaryPath, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)),

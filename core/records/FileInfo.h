@@ -24,8 +24,8 @@ class VELMO_LIB_EXPORT FileInfo : public QObject
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
     Q_PROPERTY(QString filePath READ filePath WRITE setFilePath NOTIFY filePathChanged)
     Q_PROPERTY(int size READ qmlSize WRITE setQmlSize NOTIFY sizeChanged)
-    Q_PROPERTY(QString birthTimeUTCString READ birthTimeUTCString WRITE setBirthTimeUTCString NOTIFY
-                   birthTimeUTCStringChanged)
+    Q_PROPERTY(
+        QString birthTimeUTCString READ birthTimeUTCString WRITE setBirthTimeUTCString NOTIFY birthTimeUTCStringChanged)
 
 public:
     static const QString SummarySuffix; // "-summary.json"

@@ -90,8 +90,7 @@ void FileSystemUtil::deleteDirFiles(const QString& folder)
         QFile::remove(dir.filePath(name));
 }
 
-void FileSystemUtil::copyAndReplaceFolderContents(const QString& source, const QString& destination,
-                                                  bool removeSource)
+void FileSystemUtil::copyAndReplaceFolderContents(const QString& source, const QString& destination, bool removeSource)
 {
     const QString root = QFileInfo(source).absoluteFilePath();
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);

@@ -38,6 +38,7 @@ QString Hash::FileChecksum(const QString& path, QCryptographicHash::Algorithm al
 QString Hash::crc(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    const uLong value = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
+    const uLong value =
+        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
     return QString::number(quint32(value), 16);
 }

@@ -139,11 +139,9 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
         environment.insert(ScreenCaptureProcessVariable, QString::number(screenCaptureTarget->processId));
         environment.insert(ScreenCaptureTitleVariable, screenCaptureTarget->title);
         const QRect& region = screenCaptureTarget->region;
-        environment.insert(ScreenCaptureRegionVariable, QStringLiteral("%1,%2,%3,%4")
-                                                            .arg(region.x())
-                                                            .arg(region.y())
-                                                            .arg(region.width())
-                                                            .arg(region.height()));
+        environment.insert(
+            ScreenCaptureRegionVariable,
+            QStringLiteral("%1,%2,%3,%4").arg(region.x()).arg(region.y()).arg(region.width()).arg(region.height()));
     }
 }
 

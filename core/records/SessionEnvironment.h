@@ -79,8 +79,8 @@ struct VELMO_LIB_EXPORT SessionEnvironment
         bool dumpImages = false;
         bool dumpVideo = false;
     };
-    std::optional<Batch> batch;            // web acquisitions with a batch list
-    std::optional<QString> resolution;     // never written by the case manager; read when present
+    std::optional<Batch> batch;        // web acquisitions with a batch list
+    std::optional<QString> resolution; // never written by the case manager; read when present
 
     // Routes and channels.
     bool i2p = false;

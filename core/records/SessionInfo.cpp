@@ -34,8 +34,7 @@ const QStringList LoggableKasmKeys = {QStringLiteral("acquisitionId"), QStringLi
                                       QStringLiteral("comment"), QStringLiteral("investigator"),
                                       QStringLiteral("language")};
 
-template <typename Signal>
-void store(SessionInfo* session, QString& field, const QString& value, Signal changed)
+template <typename Signal> void store(SessionInfo* session, QString& field, const QString& value, Signal changed)
 {
     if (field == value)
         return;
@@ -50,7 +49,9 @@ QByteArray readPrivateFile(const QString& path)
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return {};
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
         (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         ::close(descriptor);
@@ -197,9 +198,8 @@ void SessionInfo::readFromKasm()
     setUserEmail(CloudUserEmail);
 }
 
-void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& processName,
-                                          const QString& windowTitle, const QString& monitorName,
-                                          const QString& monitorResolution)
+void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& processName, const QString& windowTitle,
+                                          const QString& monitorName, const QString& monitorResolution)
 {
     const bool window = mode == QLatin1String("window");
     setProperty(ProcessNameProperty, window ? processName : QString());
@@ -209,8 +209,7 @@ void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& pr
     setProperty(MonitorResolutionProperty, monitor ? monitorResolution : QString());
 }
 
-void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& processName,
-                                          const QString& windowTitle)
+void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& processName, const QString& windowTitle)
 {
     setScreenCaptureDetails(mode, processName, windowTitle, QString(), QString());
 }
@@ -258,7 +257,8 @@ bool SessionInfo::hasMonitorCapture() const
 QString SessionInfo::screenCaptureDescription() const
 {
     if (hasAppWindowCapture())
-        return QStringLiteral("Process: %1; Window title: %2").arg(screenCaptureProcessName(), screenCaptureWindowTitle());
+        return QStringLiteral("Process: %1; Window title: %2")
+            .arg(screenCaptureProcessName(), screenCaptureWindowTitle());
     if (hasMonitorCapture())
         return QStringLiteral("Monitor: %1; Resolution: %2 px")
             .arg(screenCaptureMonitorName(), screenCaptureMonitorResolution());

@@ -23,8 +23,8 @@ class VELMO_LIB_EXPORT SessionInfo : public QObject
     Q_PROPERTY(QString acquisitionId READ acquisitionId WRITE setAcquisitionId NOTIFY acquisitionIdChanged)
     Q_PROPERTY(QString acquisitionType READ acquisitionType WRITE setAcquisitionType NOTIFY acquisitionTypeChanged)
     Q_PROPERTY(QString acquisitionName READ acquisitionName WRITE setAcquisitionName NOTIFY acquisitionNameChanged)
-    Q_PROPERTY(QString acquisitionComment READ acquisitionComment WRITE setAcquisitionComment NOTIFY
-                   acquisitionCommentChanged)
+    Q_PROPERTY(
+        QString acquisitionComment READ acquisitionComment WRITE setAcquisitionComment NOTIFY acquisitionCommentChanged)
     Q_PROPERTY(QString sessionStart READ sessionStart CONSTANT)
     Q_PROPERTY(bool isKasm READ isKasm CONSTANT)
     Q_PROPERTY(QString sessionEnd READ sessionEnd WRITE setSessionEnd NOTIFY sessionEndChanged)

@@ -167,8 +167,8 @@ QString Storage::EvidenceFinalArchive() const
 
 QString Storage::EvidenceReportFullFilePath(const QString& extension) const
 {
-    return EvidenceRootDirectory() + m_separator + m_session->evidenceId() + QLatin1String("-Evidence-Report-Redacted.") +
-           extension;
+    return EvidenceRootDirectory() + m_separator + m_session->evidenceId() +
+           QLatin1String("-Evidence-Report-Redacted.") + extension;
 }
 
 QString Storage::LocalEvidenceReportFullFilePath(const QString& extension) const

@@ -15,11 +15,11 @@ class VELMO_LIB_EXPORT Storage : public QObject
     Q_OBJECT
 
 public:
-    static const QString archiveSuffix;   // "-archive.zip"
-    static const QString reportSuffix;    // "-report."
-    static const QString evidencesDir;    // "Evidences"
-    static const QString hashListSuffix;  // "-hashlist.txt"
-    static const QString dbSuffix;        // "-DB.sqlite"
+    static const QString archiveSuffix;  // "-archive.zip"
+    static const QString reportSuffix;   // "-report."
+    static const QString evidencesDir;   // "Evidences"
+    static const QString hashListSuffix; // "-hashlist.txt"
+    static const QString dbSuffix;       // "-DB.sqlite"
 
     // An empty data folder means the current working folder; a relative one lies
     // below the application data folder. Creates the user folder and Temp, and the

@@ -116,10 +116,11 @@ bool SystemVars::Load(const QString& domainName, Enums::AppTypes applicationType
         QNetworkReply::NetworkError error = QNetworkReply::NoError;
         const QByteArray body = NetworkUtil::GetResponse(url, error, startupDocumentTimeoutMs());
         if (error != QNetworkReply::NoError) {
-            loadError = QCoreApplication::translate("SystemVars",
-                                                    "Domain %1 not found, please check internet connection! (error: %2)")
-                            .arg(domainName, QString::fromLatin1(
-                                                 QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
+            loadError =
+                QCoreApplication::translate("SystemVars",
+                                            "Domain %1 not found, please check internet connection! (error: %2)")
+                    .arg(domainName,
+                         QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
             return false;
         }
         const QJsonDocument parsed = QJsonDocument::fromJson(body);
@@ -155,11 +156,11 @@ void SystemVars::setLocale(const QString& code)
 {
     language = code;
     static const QList<QPair<QString, QLocale::Language>> languages = {
-        {QStringLiteral("es"), QLocale::Spanish},  {QStringLiteral("ar"), QLocale::Arabic},
-        {QStringLiteral("hi"), QLocale::Hindi},    {QStringLiteral("it"), QLocale::Italian},
-        {QStringLiteral("de"), QLocale::German},   {QStringLiteral("ro"), QLocale::Romanian},
-        {QStringLiteral("fr"), QLocale::French},   {QStringLiteral("pt"), QLocale::Portuguese},
-        {QStringLiteral("zh"), QLocale::Chinese},  {QStringLiteral("lt"), QLocale::Lithuanian},
+        {QStringLiteral("es"), QLocale::Spanish}, {QStringLiteral("ar"), QLocale::Arabic},
+        {QStringLiteral("hi"), QLocale::Hindi},   {QStringLiteral("it"), QLocale::Italian},
+        {QStringLiteral("de"), QLocale::German},  {QStringLiteral("ro"), QLocale::Romanian},
+        {QStringLiteral("fr"), QLocale::French},  {QStringLiteral("pt"), QLocale::Portuguese},
+        {QStringLiteral("zh"), QLocale::Chinese}, {QStringLiteral("lt"), QLocale::Lithuanian},
     };
     for (const auto& [name, value] : languages) {
         if (name == code) {

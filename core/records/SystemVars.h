@@ -101,17 +101,17 @@ public:
     QString domain;
     KeysStruct keys;
     QString tempDirName = QStringLiteral("temp");
-    QString wwwPage;              // "www_page"
-    QString portalPage;           // "myportal_page"
-    QString contentServer;        // "content"
-    QString telemetryEndpoint;    // "telemetry"
-    QString supportPage;          // "support_page"
-    QString reportService;        // "reports"
-    QString timestampService;     // "timestamp"
-    QString caseReportEndpoint;   // "casereportcreation"
-    QString whoisPage;            // "whois_page"
-    QString loadingPage;          // "loadingintro"
-    QString acquisitionEndPage;   // "guide_acqend_page"
+    QString wwwPage;                // "www_page"
+    QString portalPage;             // "myportal_page"
+    QString contentServer;          // "content"
+    QString telemetryEndpoint;      // "telemetry"
+    QString supportPage;            // "support_page"
+    QString reportService;          // "reports"
+    QString timestampService;       // "timestamp"
+    QString caseReportEndpoint;     // "casereportcreation"
+    QString whoisPage;              // "whois_page"
+    QString loadingPage;            // "loadingintro"
+    QString acquisitionEndPage;     // "guide_acqend_page"
     QString evidenceReportEndpoint; // "evidencereportcreation"
 
 private:

@@ -1,0 +1,448 @@
+// The session record, the environment contract of a browser session (written
+// here, read back in a child process) and the cloud launch document.
+
+#include "core/records/Hash.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/SystemVars.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const char* const ChildVariable = "TST_SESSIONINFO_CHILD";
+
+QJsonObject toJson(const SessionEnvironment& e)
+{
+    QJsonObject o{{"caseId", e.caseId},
+                  {"acquisitionId", e.acquisitionId},
+                  {"acquisitionName", e.acquisitionName},
+                  {"acquisitionStartedAt", e.acquisitionStartedAt},
+                  {"acquisitionType", e.acquisitionType},
+                  {"userName", e.userName},
+                  {"userSurname", e.userSurname},
+                  {"userEmail", e.userEmail},
+                  {"token", e.token},
+                  {"telemetrySessionId", e.telemetrySessionId},
+                  {"isReview", e.isReview},
+                  {"captureMode", e.captureMode},
+                  {"captureProcessName", e.captureProcessName},
+                  {"captureWindowTitle", e.captureWindowTitle},
+                  {"captureMonitorName", e.captureMonitorName},
+                  {"captureMonitorResolution", e.captureMonitorResolution},
+                  {"domainName", e.domainName},
+                  {"automate", e.automate},
+                  {"doVideo", e.doVideo},
+                  {"doWhois", e.doWhois},
+                  {"doNetwork", e.doNetwork},
+                  {"doAutoTest", e.doAutoTest},
+                  {"doOnlineReport", e.doOnlineReport},
+                  {"torEnabled", e.torEnabled},
+                  {"doSysInfo", e.doSysInfo},
+                  {"doCertificates", e.doCertificates},
+                  {"doRequestResponse", e.doRequestResponse},
+                  {"doApplicationNetworkHar", e.doApplicationNetworkHar},
+                  {"doChromiumNetLog", e.doChromiumNetLog},
+                  {"doRealtimeEvidenceTimestamp", e.doRealtimeEvidenceTimestamp},
+                  {"doSendReportByMail", e.doSendReportByMail},
+                  {"doDeepCookiesCollection", e.doDeepCookiesCollection},
+                  {"cookieConsentAction", e.cookieConsentAction},
+                  {"contentLanguage", e.contentLanguage},
+                  {"secureDownload", e.secureDownload},
+                  {"secureDownloadPassword", e.secureDownloadPassword},
+                  {"screen", e.screen},
+                  {"i2p", e.i2p},
+                  {"i2pOutproxy", e.i2pOutproxy}};
+    if (e.mobileDevice)
+        o.insert("mobileDevice", *e.mobileDevice);
+    if (e.mail)
+        o.insert("mail", QJsonObject{{"type", e.mail->type},
+                                     {"server", e.mail->server},
+                                     {"port", e.mail->port},
+                                     {"user", e.mail->user},
+                                     {"password", e.mail->password}});
+    if (e.dnsOverHttps)
+        o.insert("doh", QJsonObject{{"servers", e.dnsOverHttps->servers}, {"type", e.dnsOverHttps->type}});
+    if (e.batch)
+        o.insert(
+            "batch",
+            QJsonObject{{"url", e.batch->url}, {"dumpImages", e.batch->dumpImages}, {"dumpVideo", e.batch->dumpVideo}});
+    if (e.resolution)
+        o.insert("resolution", *e.resolution);
+    if (e.acquisitionStartupServer)
+        o.insert("acquisitionStartupServer", *e.acquisitionStartupServer);
+    if (e.reviewCloseServer)
+        o.insert("reviewCloseServer", *e.reviewCloseServer);
+    if (e.screenCaptureTarget) {
+        const QRect& r = e.screenCaptureTarget->region;
+        o.insert("screenCaptureTarget",
+                 QJsonObject{
+                     {"mode", e.screenCaptureTarget->mode},
+                     {"target", QString::number(e.screenCaptureTarget->target)},
+                     {"processId", e.screenCaptureTarget->processId},
+                     {"title", e.screenCaptureTarget->title},
+                     {"region", QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())}});
+    }
+    return o;
+}
+
+QJsonObject toJson(const SessionInfo& s)
+{
+    return {{"caseId", s.caseId()},
+            {"acquisitionId", s.acquisitionId()},
+            {"acquisitionName", s.acquisitionName()},
+            {"acquisitionStart", s.acquisitionStart()},
+            {"acquisitionType", s.acquisitionType()},
+            {"userName", s.userName()},
+            {"userSurname", s.userSurname()},
+            {"userEmail", s.userEmail()},
+            {"token", s.token()},
+            {"telemetrySessionId", s.telemetrySessionId()},
+            {"isReview", s.isAcquisitionReview()},
+            {"processName", s.screenCaptureProcessName()},
+            {"windowTitle", s.screenCaptureWindowTitle()},
+            {"monitorName", s.screenCaptureMonitorName()},
+            {"monitorResolution", s.screenCaptureMonitorResolution()}};
+}
+
+// The child: reads its environment as the browser program does and prints it.
+int runChild()
+{
+    SystemVars::GetInstance();
+    SessionInfo session("D6.4.6110.4", "2026.11.21");
+    session.readFromSession();
+    const QJsonObject result{
+        {"session", toJson(session)},
+        {"contract", toJson(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()))}};
+    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << Qt::endl;
+    return 0;
+}
+
+SessionEnvironment filledContract(bool flags)
+{
+    SessionEnvironment e;
+    e.caseId = "C-20240101-101010101UTC";
+    e.acquisitionId = "A-20240101-111111111UTC";
+    e.acquisitionName = "Name with spaces, ünïcode and = sign";
+    e.acquisitionStartedAt = "2024-01-01 11:11:11";
+    e.acquisitionType = "App Window Acquisition";
+    e.userName = "Ada";
+    e.userSurname = "Lovelace";
+    e.userEmail = "Ada@Example.test";
+    e.token = "token-123";
+    e.telemetrySessionId = "telemetry-9";
+    e.isReview = flags;
+    e.captureMode = "window";
+    e.captureProcessName = "firefox";
+    e.captureWindowTitle = "Title";
+    e.captureMonitorName = "";
+    e.captureMonitorResolution = "";
+    e.domainName = "example.test";
+    e.automate = "/tmp/automation.json";
+    e.doVideo = e.doWhois = e.doNetwork = e.doAutoTest = e.doOnlineReport = e.torEnabled = e.doSysInfo =
+        e.doCertificates = e.doRequestResponse = e.doApplicationNetworkHar = e.doChromiumNetLog =
+            e.doRealtimeEvidenceTimestamp = e.doSendReportByMail = e.doDeepCookiesCollection = flags;
+    e.cookieConsentAction = flags ? 2 : 0;
+    e.contentLanguage = "de-DE";
+    e.secureDownload = flags;
+    e.secureDownloadPassword = flags ? "s3cret" : "";
+    e.screen = 1;
+    e.mobileDevice = "emulator-5554";
+    e.mail = SessionEnvironment::MailAccount{"IMAP", "127.0.0.1", 1143, "user", "pass"};
+    e.dnsOverHttps = SessionEnvironment::DnsOverHttps{"https://doh.test/dns-query", 2};
+    e.batch = SessionEnvironment::Batch{"https://example.test/next", flags, !flags};
+    e.resolution = "1280x1024x24";
+    e.i2p = flags;
+    e.i2pOutproxy = flags ? "outproxy.i2p" : "";
+    e.acquisitionStartupServer = "qxv-acq-0123456789abcdef0123456789abcdef";
+    e.reviewCloseServer = "quorvex-review-01234567-89ab-cdef-0123-456789abcdef";
+    e.screenCaptureTarget =
+        SessionEnvironment::ScreenCaptureTarget{"region", 8589934592LL, 4321, "Window", QRect(10, 20, 300, 400)};
+    return e;
+}
+
+} // namespace
+
+class TestSessionInfo : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+
+    void writeLaunchDocument(const QByteArray& content, QFileDevice::Permissions permissions)
+    {
+        QFile file(m_tmp.filePath("qz"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        QVERIFY(file.setPermissions(permissions));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SystemVars::GetInstance();
+        qputenv("TMPDIR", m_tmp.path().toUtf8()); // the launch document's folder
+    }
+
+    void defaults()
+    {
+        SessionInfo session("D6.4.6110.4", "2026.11.21");
+        QCOMPARE(session.caseId(), "C-20221029-152129692UTC");
+        QCOMPARE(session.acquisitionId(), "A-20221029-152129692UTC");
+        QCOMPARE(session.version(), "D6.4.6110.4");
+        QCOMPARE(session.sessionStart().size(), 18);
+        QVERIFY(!session.isKasm());
+        QCOMPARE(session.userEmail(), SessionInfo::PlaceholderUserEmail);
+    }
+
+    // Every variable of the contract survives the trip to another process; flags
+    // travel as "1" and "0".
+    void environmentRoundTrip_data()
+    {
+        QTest::addColumn<bool>("flags");
+        QTest::newRow("flags on") << true;
+        QTest::newRow("flags off") << false;
+    }
+
+    void environmentRoundTrip()
+    {
+        QFETCH(bool, flags);
+        const SessionEnvironment written = filledContract(flags);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ChildVariable, "1");
+        written.writeTo(environment);
+        const QString expectedFlag = flags ? "1" : "0";
+        for (const char* name : {"VELMO_ISREVIEW", "VELMO_DOVIDEO", "VELMO_TORENABLED", "VELMO_DO_RR",
+                                 "VELMO_SECURE_DOWNLOAD", "QUORVEX_I2P", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
+            QCOMPARE(environment.value(name), expectedFlag);
+
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const QJsonObject result = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+        QCOMPARE(result.value("contract").toObject(), toJson(written));
+
+        const QJsonObject session = result.value("session").toObject();
+        QCOMPARE(session.value("caseId").toString(), written.caseId);
+        QCOMPARE(session.value("acquisitionId").toString(), written.acquisitionId);
+        QCOMPARE(session.value("acquisitionName").toString(), written.acquisitionName);
+        QCOMPARE(session.value("acquisitionStart").toString(), written.acquisitionStartedAt);
+        QCOMPARE(session.value("acquisitionType").toString(), written.acquisitionType);
+        QCOMPARE(session.value("userName").toString(), written.userName);
+        QCOMPARE(session.value("userSurname").toString(), written.userSurname);
+        QCOMPARE(session.value("userEmail").toString(), written.userEmail);
+        QCOMPARE(session.value("token").toString(), written.token);
+        QCOMPARE(session.value("telemetrySessionId").toString(), written.telemetrySessionId);
+        QCOMPARE(session.value("isReview").toBool(), flags);
+        QCOMPARE(session.value("processName").toString(), "firefox");
+        QCOMPARE(session.value("windowTitle").toString(), "Title");
+    }
+
+    // Stale channel and capture-target variables never reach a new session.
+    void staleVariablesRemoved()
+    {
+        QProcessEnvironment environment;
+        environment.insert(SessionEnvironment::ReviewCloseServerVariable, "old");
+        environment.insert(SessionEnvironment::ScreenCaptureRegionVariable, "1,2,3,4");
+        SessionEnvironment().writeTo(environment);
+        QVERIFY(!environment.contains(SessionEnvironment::ReviewCloseServerVariable));
+        QVERIFY(!environment.contains(SessionEnvironment::ScreenCaptureRegionVariable));
+        QVERIFY(!environment.contains("VELMO_MOBILE"));
+        QVERIFY(!environment.contains("VELMO_MAIL_PASSWORD"));
+    }
+
+    void readerRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QJsonValue>("expected");
+        QTest::newRow("review true") << "VELMO_ISREVIEW"
+                                     << "true"
+                                     << "isReview" << QJsonValue(false);
+        QTest::newRow("review yes") << "VELMO_ISREVIEW"
+                                    << "yes"
+                                    << "isReview" << QJsonValue(false);
+        QTest::newRow("video 01") << "VELMO_DOVIDEO"
+                                  << "01"
+                                  << "doVideo" << QJsonValue(false);
+        QTest::newRow("cookie consent 3") << "VELMO_COOKIE_CONSENT_ACTION"
+                                          << "3"
+                                          << "cookieConsentAction" << QJsonValue(0);
+        QTest::newRow("cookie consent -1") << "VELMO_COOKIE_CONSENT_ACTION"
+                                           << "-1"
+                                           << "cookieConsentAction" << QJsonValue(0);
+        QTest::newRow("password without secure download") << "VELMO_SECURE_DOWNLOAD_PASSWORD"
+                                                          << "x"
+                                                          << "secureDownloadPassword" << QJsonValue("");
+    }
+
+    void readerRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        QFETCH(QJsonValue, expected);
+        QProcessEnvironment environment;
+        environment.insert(name, value);
+        QCOMPARE(toJson(SessionEnvironment::readFrom(environment)).value(field), expected);
+    }
+
+    void captureDetails_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("process");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("monitor");
+        QTest::addColumn<QString>("resolution");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("monitorCapture");
+        QTest::newRow("window with a monitor name") << "window"
+                                                    << "proc"
+                                                    << ""
+                                                    << "HDMI-1"
+                                                    << ""
+                                                    << "Process: proc; Window title: " << false;
+        QTest::newRow("region, resolution only") << "region"
+                                                 << "proc"
+                                                 << "t"
+                                                 << ""
+                                                 << "800x600"
+                                                 << "Monitor: ; Resolution: 800x600 px" << true;
+        QTest::newRow("unknown mode") << "Window"
+                                      << "proc"
+                                      << "t"
+                                      << "m"
+                                      << "r"
+                                      << "" << false;
+    }
+
+    void captureDetails()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, process);
+        QFETCH(QString, title);
+        QFETCH(QString, monitor);
+        QFETCH(QString, resolution);
+        QFETCH(QString, description);
+        QFETCH(bool, monitorCapture);
+        qputenv("VELMO_CAPTURE_INFO_MODE", mode.toUtf8());
+        qputenv("VELMO_CAPTURE_INFO_PROCESS_NAME", process.toUtf8());
+        qputenv("VELMO_CAPTURE_INFO_WINDOW_TITLE", title.toUtf8());
+        qputenv("VELMO_CAPTURE_INFO_MONITOR_NAME", monitor.toUtf8());
+        qputenv("VELMO_CAPTURE_INFO_MONITOR_RESOLUTION", resolution.toUtf8());
+        SessionInfo session("D", "R");
+        session.readFromSession();
+        for (const char* name :
+             {"VELMO_CAPTURE_INFO_MODE", "VELMO_CAPTURE_INFO_PROCESS_NAME", "VELMO_CAPTURE_INFO_WINDOW_TITLE",
+              "VELMO_CAPTURE_INFO_MONITOR_NAME", "VELMO_CAPTURE_INFO_MONITOR_RESOLUTION"})
+            qunsetenv(name);
+        QCOMPARE(session.screenCaptureDescription(), description);
+        QCOMPARE(session.hasMonitorCapture(), monitorCapture);
+    }
+
+    void acquisitionIdClearsDetails()
+    {
+        SessionInfo session("D", "R");
+        QSignalSpy spy(&session, &SessionInfo::acquisitionIdChanged);
+        session.setScreenCaptureDetails("window", "proc", "title");
+        session.setAcquisitionId(session.acquisitionId());
+        QVERIFY(session.hasAppWindowCapture());
+        QCOMPARE(spy.count(), 0);
+        session.setAcquisitionId("A-20240101-000000000UTC");
+        QVERIFY(!session.hasAppWindowCapture());
+        QCOMPARE(spy.count(), 1);
+        session.setScreenCaptureDetails("screen", "", "", "HDMI-1", "");
+        session.setIsAcquisitionReview(true, "C-1", "A-2"); // stores directly, keeps details
+        QVERIFY(session.hasMonitorCapture());
+        QCOMPARE(session.acquisitionId(), "A-2");
+    }
+
+    void userFolderName()
+    {
+        SessionInfo session("D", "R");
+        session.setUserEmail("");
+        QCOMPARE(session.userEmailForFile(), "0");
+        session.setUserEmail("Inv@Example.test");
+        const QString upper = session.userEmailForFile();
+        session.setUserEmail("inv@example.test");
+        QVERIFY(session.userEmailForFile() != upper);
+        QCOMPARE(session.userEmailForFile(), Hash::crc("inv@example.test"));
+    }
+
+    // The launch document is read only when private to this user; its acquisition id
+    // only in the identifier form; the token never reaches the log.
+    void cloudLaunchDocument_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("acquisitionId");
+        const int privateFile = int(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QByteArray good = R"json({"acquisitionId": "A-20240101-010101010UTC", "language": "it",
+            "comment": "c", "acquisitionName": "n", "investigator": "i", "token": "tok-SECRET",
+            "password": "pw-SECRET"})json";
+        QTest::newRow("private file") << good << privateFile << true << "A-20240101-010101010UTC";
+        QTest::newRow("group-writable file")
+            << good << int(privateFile | QFileDevice::WriteGroup) << false << "A-20221029-152129692UTC";
+        QTest::newRow("world-writable file")
+            << good << int(privateFile | QFileDevice::WriteOther) << false << "A-20221029-152129692UTC";
+        QTest::newRow("acquisition id as a path")
+            << QByteArray(R"json({"acquisitionId": "../../etc", "investigator": "i"})json") << privateFile << true
+            << "A-20221029-152129692UTC";
+    }
+
+    void cloudLaunchDocument()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, permissions);
+        QFETCH(bool, read);
+        QFETCH(QString, acquisitionId);
+        writeLaunchDocument(content, QFileDevice::Permissions(permissions));
+
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
+        SessionInfo session("C", "R");
+        session.readFromKasm();
+        qInstallMessageHandler(previous);
+
+        QVERIFY(!messages.join('\n').contains("SECRET"));
+        QCOMPARE(session.acquisitionId(), acquisitionId);
+        QCOMPARE(session.caseId(), SessionInfo::CloudCaseId);
+        QCOMPARE(session.userEmail(), SessionInfo::CloudUserEmail);
+        QCOMPARE(session.userName(), read ? "i" : "");
+        QCOMPARE(session.token(), read && content.contains("tok-") ? "tok-SECRET" : "");
+    }
+
+    void cloudLaunchDocumentLink()
+    {
+        writeLaunchDocument(R"json({"investigator": "i"})json", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(QFile::rename(m_tmp.filePath("qz"), m_tmp.filePath("target")));
+        QVERIFY(QFile::link(m_tmp.filePath("target"), m_tmp.filePath("qz")));
+        QVERIFY(SessionInfo::getKasmConfig().isEmpty());
+        QFile::remove(m_tmp.filePath("qz"));
+        QVERIFY(SessionInfo::getKasmConfig().isEmpty()); // missing
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(ChildVariable))
+        return runChild();
+    TestSessionInfo test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sessioninfo.moc"
