@@ -92,6 +92,7 @@ bool NetworkUtil::CheckInternetConnection(const QUrl& address, int timeoutMs)
     QEventLoop loop;
     QTimer bound;
     bound.setSingleShot(true);
+    bound.setTimerType(Qt::PreciseTimer);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     bound.start(timeoutMs);

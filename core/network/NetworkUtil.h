@@ -2,13 +2,13 @@
 
 #include "velmo_lib_export.h"
 
-class Proxy;
-
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+class Proxy; // core/network/Proxy.h
 
 // Static network helpers of the core library.
 class VELMO_LIB_EXPORT NetworkUtil

@@ -36,8 +36,7 @@ QString checkedCountry(const QString& text)
 Proxy::Proxy(const QString& ip, const QString& port)
     : ObjectBase(nullptr), m_ip(ip), m_port(port), m_password(new Password(QString(), this)),
       m_publicIP(tr("Not connected")), m_country(tr("Not connected"))
-{
-}
+{}
 
 Proxy::Proxy(const QJsonObject& object, QObject* parent)
     : ObjectBase(parent), m_publicIP(tr("Not connected")), m_country(tr("Not connected"))
@@ -151,6 +150,7 @@ void Proxy::retrievePublicIP(const QString& address)
     // A look-up that does not answer in time is aborted and counts as failed.
     auto* timeout = new QTimer(reply);
     timeout->setSingleShot(true);
+    timeout->setTimerType(Qt::PreciseTimer);
     connect(timeout, &QTimer::timeout, reply, [reply] {
         if (reply->isRunning())
             reply->abort();
@@ -167,8 +167,8 @@ void Proxy::lookupReplied(QNetworkReply* reply)
     if (reply->error() != QNetworkReply::NoError) {
         qWarning().noquote() << "Public IP lookup failed; host=" + reply->url().host()
                              << "networkError=" +
-                                    QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
-                                        reply->error()));
+                                    QString::fromLatin1(
+                                        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
         tryNextService();
         return;
     }

@@ -28,7 +28,7 @@ class VELMO_LIB_EXPORT Proxy : public ObjectBase
 public:
     static constexpr int LookupTimeoutMs = 5000;
 
-    Proxy(const QString& ip = QString(), const QString& port = QString());
+    explicit Proxy(const QString& ip = QString(), const QString& port = QString());
     explicit Proxy(const QJsonObject& object, QObject* parent = nullptr);
 
     QJsonObject Save() const;

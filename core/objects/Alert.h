@@ -19,13 +19,11 @@ public:
     Alert(const QString& timeStamp, const QString& type, const QString& action, const QString& details,
           const QString& image, QObject* parent = nullptr)
         : QObject(parent), m_type(type), m_timeStamp(timeStamp), m_action(action), m_details(details), m_image(image)
-    {
-    }
+    {}
     Alert(const QString& timeStamp, const QString& type, const QString& action, const QString& details,
           QObject* parent = nullptr)
         : Alert(timeStamp, type, action, details, QString(), parent)
-    {
-    }
+    {}
 
     QString type() const { return m_type; }
     QString timeStamp() const { return m_timeStamp; }

@@ -7,8 +7,7 @@
 class VELMO_LIB_EXPORT NotificationBase : public ObjectBase
 {
     Q_OBJECT
-    Q_PROPERTY(int notificationCount READ notificationCount WRITE setNotificationCount NOTIFY
-                   notificationCountChanged)
+    Q_PROPERTY(int notificationCount READ notificationCount WRITE setNotificationCount NOTIFY notificationCountChanged)
 
 public:
     explicit NotificationBase(QObject* parent = nullptr) : ObjectBase(parent) {}

@@ -14,8 +14,7 @@ ObjectBase::ObjectBase(QObject* parent) : QObject(parent), m_id(newId()) {}
 ObjectBase::ObjectBase(const QString& name, const QString& value, const QDateTime& timeStamp, const QString& image,
                        QObject* parent)
     : QObject(parent), m_value(value), m_timeStampValue(timeStamp), m_name(name), m_image(image)
-{
-}
+{}
 
 ObjectBase::~ObjectBase() = default;
 
