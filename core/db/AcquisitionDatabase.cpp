@@ -28,8 +28,8 @@ QSharedPointer<AcquisitionDatabase> AcquisitionDatabase::create(const QString& p
 AcquisitionDatabase::AcquisitionDatabase(const QString& path, const QString& label, int mode, bool readOnly)
     : m_label(label), m_mode(mode), m_ownerThread(QThread::currentThread())
 {
-    m_ownerFinishConnection = QObject::connect(
-        QThread::currentThread(), &QThread::finished, [this]() { onOwnerThreadFinishing(); });
+    m_ownerFinishConnection =
+        QObject::connect(QThread::currentThread(), &QThread::finished, [this]() { onOwnerThreadFinishing(); });
     m_filePath = QFileInfo(path).absoluteFilePath();
     if (open(path, readOnly))
         m_ready.storeRelease(true);
@@ -49,8 +49,8 @@ void AcquisitionDatabase::onOwnerThreadFinishing()
 {
     if (m_closed.loadAcquire())
         return;
-    qCWarning(acquisitionDbLog).noquote() << "AcquisitionDatabase owner thread is finishing; closing"
-                                          << m_connectionName;
+    qCWarning(acquisitionDbLog).noquote()
+        << "AcquisitionDatabase owner thread is finishing; closing" << m_connectionName;
     Close();
 }
 
@@ -66,8 +66,9 @@ bool AcquisitionDatabase::open(const QString& path, bool readOnly)
     const QFileInfo file(m_filePath);
     if (readOnly) {
         if (!file.exists() || !file.isFile()) {
-            failOpening(path, QStringLiteral("read-only acquisition database does not exist or is not a file: %1")
-                                  .arg(m_filePath));
+            failOpening(
+                path,
+                QStringLiteral("read-only acquisition database does not exist or is not a file: %1").arg(m_filePath));
             return false;
         }
     } else {
@@ -82,8 +83,8 @@ bool AcquisitionDatabase::open(const QString& path, bool readOnly)
         return false;
     }
 
-    m_connectionName = QStringLiteral("AcquisitionDatabase_%1_%2")
-                           .arg(m_label, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    m_connectionName =
+        QStringLiteral("AcquisitionDatabase_%1_%2").arg(m_label, QUuid::createUuid().toString(QUuid::WithoutBraces));
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     connection.setDatabaseName(path);
     connection.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
@@ -104,8 +105,8 @@ bool AcquisitionDatabase::open(const QString& path, bool readOnly)
             failOpening(path, message);
             return false;
         }
-        const bool enabled = query.exec(QStringLiteral("PRAGMA foreign_keys")) && query.next()
-                             && query.value(0).toInt() == 1;
+        const bool enabled =
+            query.exec(QStringLiteral("PRAGMA foreign_keys")) && query.next() && query.value(0).toInt() == 1;
         if (!enabled) {
             const QString message =
                 QStringLiteral("unable to enable SQLite foreign keys: %1").arg(query.lastError().text());
@@ -134,8 +135,7 @@ bool AcquisitionDatabase::open(const QString& path, bool readOnly)
         failOpening(path, error);
         return false;
     }
-    // The traffic table of the mode is attached here once the traffic store
-    // offers it; until then every traffic operation answers "unavailable".
+    attachTrafficTable();
     return true;
 }
 
@@ -145,10 +145,10 @@ bool AcquisitionDatabase::initializeSchema(QString* error)
     return m_database.executeTransaction(
         QStringLiteral("AcquisitionDatabase::initializeSchema"),
         [&](QSqlDatabase& connection, QString* operationError) {
-            const bool created = m_chainOfCustody.Create(connection) && m_domain.Create(connection)
-                                 && m_history.Create(m_domain, connection)
-                                 && m_evidence.Create(m_chainOfCustody, connection)
-                                 && m_evidenceMeta.Create(connection) && m_acquisitionMeta.Create(connection, nullptr);
+            const bool created = m_chainOfCustody.Create(connection) && m_domain.Create(connection) &&
+                                 m_history.Create(m_domain, connection) &&
+                                 m_evidence.Create(m_chainOfCustody, connection) && m_evidenceMeta.Create(connection) &&
+                                 m_acquisitionMeta.Create(connection, nullptr);
             if (!created) {
                 *operationError = schemaFailure;
                 return false;
@@ -159,19 +159,19 @@ bool AcquisitionDatabase::initializeSchema(QString* error)
                        connection, coc.TableName,
                        {id, coc.TimeStamp_UTC, coc.Event_Type, coc.Event_Description, coc.Source_IP, coc.Remote_IP,
                         coc.URL, coc.Evidence_Filename, coc.Evidence_Hash_SHA2_256},
-                       operationError)
-                   && AcquisitionSchema::validateRequiredColumns(connection, m_evidence.TableName,
-                                                                 m_evidence.columns(), operationError)
-                   && AcquisitionSchema::validateRequiredColumns(connection, m_domain.TableName,
-                                                                 {id, m_domain.URL}, operationError)
-                   && AcquisitionSchema::validateRequiredColumns(
-                       connection, m_history.TableName, {id, m_history.User_Request_Url, m_history.Domain_ID},
-                       operationError)
-                   && AcquisitionSchema::validateRequiredColumns(connection, m_evidenceMeta.TableName,
-                                                                 {m_evidenceMeta.Evidence_ID, m_evidenceMeta.Comment},
-                                                                 operationError)
-                   && AcquisitionSchema::validateRequiredColumns(connection, m_acquisitionMeta.TableName,
-                                                                 m_acquisitionMeta.requiredColumns(), operationError);
+                       operationError) &&
+                   AcquisitionSchema::validateRequiredColumns(connection, m_evidence.TableName, m_evidence.columns(),
+                                                              operationError) &&
+                   AcquisitionSchema::validateRequiredColumns(connection, m_domain.TableName, {id, m_domain.URL},
+                                                              operationError) &&
+                   AcquisitionSchema::validateRequiredColumns(connection, m_history.TableName,
+                                                              {id, m_history.User_Request_Url, m_history.Domain_ID},
+                                                              operationError) &&
+                   AcquisitionSchema::validateRequiredColumns(connection, m_evidenceMeta.TableName,
+                                                              {m_evidenceMeta.Evidence_ID, m_evidenceMeta.Comment},
+                                                              operationError) &&
+                   AcquisitionSchema::validateRequiredColumns(connection, m_acquisitionMeta.TableName,
+                                                              m_acquisitionMeta.requiredColumns(), operationError);
         },
         error);
 }
@@ -180,18 +180,20 @@ bool AcquisitionDatabase::validateReadOnlySchema(QString* error)
 {
     const QString id = AcquisitionSchema::IdColumn;
     return AcquisitionSchema::validateRequiredColumns(m_database, m_chainOfCustody.TableName,
-                                                      {id, m_chainOfCustody.TimeStamp_UTC}, error)
-           && AcquisitionSchema::validateRequiredColumns(m_database, m_evidence.TableName,
-                                                         {id, m_evidence.Event_ID, m_evidence.Type}, error)
-           && AcquisitionSchema::validateRequiredColumns(m_database, m_acquisitionMeta.TableName,
-                                                         {id, m_acquisitionMeta.AcquisitionID}, error);
+                                                      {id, m_chainOfCustody.TimeStamp_UTC}, error) &&
+           AcquisitionSchema::validateRequiredColumns(m_database, m_evidence.TableName,
+                                                      {id, m_evidence.Event_ID, m_evidence.Type}, error) &&
+           AcquisitionSchema::validateRequiredColumns(m_database, m_acquisitionMeta.TableName,
+                                                      {id, m_acquisitionMeta.AcquisitionID}, error);
 }
 
 void AcquisitionDatabase::Close()
 {
     if (m_closed.loadAcquire())
         return;
-    if (m_database.isValid() && m_database.ownerThread() != QThread::currentThread()) {
+    QThread* trafficThread = trafficTableThread();
+    if ((m_database.isValid() && m_database.ownerThread() != QThread::currentThread()) ||
+        (trafficThread && trafficThread != QThread::currentThread())) {
         m_lastError = QStringLiteral("acquisition database closed from a non-owner thread");
         qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::Close" << m_lastError;
         return;
@@ -199,6 +201,7 @@ void AcquisitionDatabase::Close()
     {
         QMutexLocker locker(&m_trafficLock);
         m_ready.storeRelease(false);
+        releaseTrafficTable();
     }
     QString name;
     QString error;

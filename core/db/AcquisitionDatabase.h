@@ -30,6 +30,7 @@ class QThread;
 class RequestResponse;
 class SessionInfo;
 class Storage;
+class TableRequestResponse;
 
 // The acquisition's SQLite database file (and, beside it, its HTTP traffic
 // store). It belongs to the thread that created it: its connection is used,
@@ -73,8 +74,9 @@ public:
     // row, in one transaction. On failure neither row remains, the event keeps
     // the id it had, and lastError() tells why.
     bool AddEvent(Event* event, const QSharedPointer<SessionInfo>& session, const QString& sourceAddress);
-    void AddChainOfCustody(Event* event, const QString& sourceAddress);
-    void AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session);
+    // Each in a transaction of its own; true when the row was committed.
+    bool AddChainOfCustody(Event* event, const QString& sourceAddress);
+    bool AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session);
     void AddHistory(Event* event);
     bool DiscardFailedVideoEvidence(const QString& evidenceId);
     bool DiscardFailedDownloadEvidence(const QString& evidenceId);
@@ -111,9 +113,13 @@ public:
     BodyResult exportLinkedRequestResponseBody(qint64 requestResponseId, RequestResponseBodyStore::Direction direction,
                                                const QString& targetPath);
 
+    // Takes the record over: it must have no Qt parent and live on the calling
+    // thread (or on the traffic table's thread).
     void AddRequestResponse(RequestResponse* record);
-    void AddRequestData(qint64 first, qint64 second, qint64 third, const QByteArray& body);
-    void AddResponseBody(qint64 first, qint64 second, qint64 third, const QByteArray& body);
+    // A body that arrives apart from its exchange, keyed by the exchange id and
+    // its request and response times.
+    void AddRequestData(qint64 id, qint64 requestTime, qint64 responseTime, const QByteArray& body);
+    void AddResponseBody(qint64 id, qint64 requestTime, qint64 responseTime, const QByteArray& body);
     void LoadRR(QList<QObject*>& records);
     void LoadRRData(RequestResponse* record);
 
@@ -125,7 +131,10 @@ private:
     bool validateReadOnlySchema(QString* error);
     void failOpening(const QString& path, const QString& message);
     void onOwnerThreadFinishing();
-    bool trafficStoreAvailable() const;
+    // The traffic table of the mode; its thread; its release (traffic lock held).
+    void attachTrafficTable();
+    QThread* trafficTableThread() const;
+    void releaseTrafficTable();
 
     QString m_filePath;
     VelmoQSqlDatabase m_database;
@@ -137,6 +146,7 @@ private:
     TableAcquisitionMeta m_acquisitionMeta;
     TableEvidence m_evidence;
     TableEvidenceMeta m_evidenceMeta;
+    QSharedPointer<TableRequestResponse> m_trafficTable;
     mutable QMutex m_trafficLock;
     QString m_connectionName;
     QString m_lastError;

@@ -15,7 +15,8 @@ bool AcquisitionDatabase::AddEvent(Event* event, const QSharedPointer<SessionInf
                                    const QString& sourceAddress)
 {
     if (!isReady() || !event) {
-        m_lastError = !isReady() ? QStringLiteral("acquisition database is not ready") : QStringLiteral("event is null");
+        m_lastError =
+            !isReady() ? QStringLiteral("acquisition database is not ready") : QStringLiteral("event is null");
         qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::AddEvent" << m_lastError;
         return false;
     }
@@ -42,18 +43,18 @@ bool AcquisitionDatabase::AddEvent(Event* event, const QSharedPointer<SessionInf
     return false;
 }
 
-void AcquisitionDatabase::AddChainOfCustody(Event* event, const QString& sourceAddress)
+bool AcquisitionDatabase::AddChainOfCustody(Event* event, const QString& sourceAddress)
 {
-    m_chainOfCustody.Add(event, &m_database, sourceAddress);
+    return m_chainOfCustody.Add(event, &m_database, sourceAddress);
 }
 
-void AcquisitionDatabase::AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session)
+bool AcquisitionDatabase::AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session)
 {
     if (!event || !event->evidenceFile || !event->evidenceFile->fileInfo()) {
         qCCritical(acquisitionDbLog) << "AcquisitionDatabase::AddEvidence invalid event or evidence file";
-        return;
+        return false;
     }
-    m_evidence.AddEvidence(event, session, &m_database);
+    return m_evidence.AddEvidence(event, session, &m_database);
 }
 
 void AcquisitionDatabase::AddHistory(Event* event)
@@ -110,8 +111,8 @@ bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceI
                 const QString parentType = select.value(0).toString();
                 const QString rowType = select.value(1).toString();
                 const QString acquisitionId = select.value(2).toString();
-                if (parentType != typeName || rowType == typeName || rowType == archive || rowType == downloadAsPart
-                    || acquisitionId != m_label) {
+                if (parentType != typeName || rowType == typeName || rowType == archive || rowType == downloadAsPart ||
+                    acquisitionId != m_label) {
                     *operationError = refusal;
                     return false;
                 }
@@ -130,7 +131,8 @@ bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceI
             }
             remove.addBindValue(evidenceId);
             if (!remove.exec() || remove.numRowsAffected() != checked) {
-                *operationError = QStringLiteral("failed transfer index cleanup failed: %1").arg(remove.lastError().text());
+                *operationError =
+                    QStringLiteral("failed transfer index cleanup failed: %1").arg(remove.lastError().text());
                 return false;
             }
             return true;

@@ -1,5 +1,6 @@
 // Traffic operations of the acquisition database: forwarded to the acquisition's
-// HTTP traffic store under the traffic lock, or answered as unavailable.
+// traffic table under the traffic lock, or answered as unavailable when the
+// database is not ready.
 
 #include "core/db/AcquisitionDatabase.h"
 
@@ -7,6 +8,73 @@
 #include "core/records/RequestResponse.h"
 
 #include <QMutexLocker>
+#include <QThread>
+
+#include <string>
+
+#if __has_include("core/traffic/TableRequestResponse.h")
+#include "core/traffic/TableRequestResponse.h"
+#else
+// Until the traffic table is part of the library: a table without a store, as
+// the traffic table is in mode 0. It takes exchanges over and drops them.
+class TableRequestResponse : public QObject
+{
+public:
+    using Store = RequestResponseBodyStore;
+
+    TableRequestResponse(const QSqlDatabase&, int&, QObject* parent = nullptr) : QObject(parent) {}
+
+    void AddQuorvex(QSqlDatabase*, RequestResponse* record) { static_cast<QObject*>(record)->deleteLater(); }
+    void AddResponseBody(QSqlDatabase*, qint64, qint64&, qint64&, const std::string&) {}
+    void AddRequestData(qint64, qint64&, qint64&, const QByteArray&) {}
+    void loadQuorvex(QSqlDatabase*, QList<QObject*>&) {}
+    void loadResponseData(QSqlDatabase&, RequestResponse*) {}
+
+    Store::Result beginRequestResponseBody(const Store::BodyKey&, qint64, const QString&) { return unavailable(); }
+    Store::Result appendRequestResponseBodyChunk(const Store::BodyKey&, qint64, qint64, const QByteArray&)
+    {
+        return unavailable();
+    }
+    Store::Result finishRequestResponseBody(const Store::BodyKey&, Store::State, qint64, const QByteArray&,
+                                            const QString&)
+    {
+        return unavailable();
+    }
+    Store::Result flushRequestResponseBodies() { return unavailable(); }
+    Store::Result linkRequestResponseBody(qint64, const Store::BodyKey&) { return unavailable(); }
+    Store::Result linkLatestRequestResponseBodies(qint64, const QString&, qint64) { return unavailable(); }
+    Store::BodyInfoResult requestResponseBodyInfo(const Store::BodyKey&) { return {unavailable(), {}}; }
+    Store::ReadChunkResult readRequestResponseBodyChunk(const Store::BodyKey&, qint64, qint64)
+    {
+        Store::ReadChunkResult result;
+        result.result = unavailable();
+        return result;
+    }
+    Store::PreviewResult previewRequestResponseBody(const Store::BodyKey&, qint64) { return preview(); }
+    Store::Result exportRequestResponseBody(const Store::BodyKey&, const QString&) { return unavailable(); }
+    Store::PreviewResult previewLinkedRequestResponseBody(qint64, Store::Direction, qint64) { return preview(); }
+    Store::Result streamLinkedRequestResponseBody(qint64, Store::Direction, const Store::ChunkConsumer&)
+    {
+        return unavailable();
+    }
+    Store::Result exportLinkedRequestResponseBody(qint64, Store::Direction, const QString&) { return unavailable(); }
+
+private:
+    static Store::Result unavailable()
+    {
+        Store::Result result;
+        result.code = Store::Result::Code::Unavailable;
+        result.errorText = QStringLiteral("RR body store is unavailable");
+        return result;
+    }
+    static Store::PreviewResult preview()
+    {
+        Store::PreviewResult result;
+        result.result = unavailable();
+        return result;
+    }
+};
+#endif
 
 namespace {
 
@@ -27,94 +95,114 @@ template <typename Wrapped> Wrapped unavailableWith()
 
 } // namespace
 
-bool AcquisitionDatabase::trafficStoreAvailable() const
-{
-    // No traffic table is attached yet (see open()).
-    return false;
-}
+// Runs the call on the traffic table under the traffic lock, or answers the
+// unavailable value when the database is not ready or has no table.
+#define FORWARD_TO_TRAFFIC_TABLE(unavailableValue, call)                                                               \
+    QMutexLocker locker(&m_trafficLock);                                                                               \
+    if (!isReady() || !m_trafficTable)                                                                                 \
+        return unavailableValue;                                                                                       \
+    return m_trafficTable->call
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::beginRequestResponseBody(const BodyKey&, qint64, const QString&)
+void AcquisitionDatabase::attachTrafficTable()
 {
     QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    int mode = m_mode;
+    const QSqlDatabase& connection = m_database;
+    m_trafficTable.reset(new TableRequestResponse(connection, mode, nullptr));
 }
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::appendRequestResponseBodyChunk(const BodyKey&, qint64, qint64,
-                                                                                    const QByteArray&)
+QThread* AcquisitionDatabase::trafficTableThread() const
 {
     QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    return m_trafficTable ? m_trafficTable->thread() : nullptr;
 }
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::finishRequestResponseBody(const BodyKey&,
-                                                                               RequestResponseBodyStore::State, qint64,
-                                                                               const QByteArray&, const QString&)
+void AcquisitionDatabase::releaseTrafficTable()
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    // The table stops its workers and closes its own connection when the last
+    // reference goes.
+    m_trafficTable.reset();
+}
+
+AcquisitionDatabase::BodyResult AcquisitionDatabase::beginRequestResponseBody(const BodyKey& key, qint64 expectedSize,
+                                                                              const QString& delivery)
+{
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), beginRequestResponseBody(key, expectedSize, delivery));
+}
+
+AcquisitionDatabase::BodyResult AcquisitionDatabase::appendRequestResponseBodyChunk(const BodyKey& key, qint64 sequence,
+                                                                                    qint64 offset,
+                                                                                    const QByteArray& bytes)
+{
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), appendRequestResponseBodyChunk(key, sequence, offset, bytes));
+}
+
+AcquisitionDatabase::BodyResult
+AcquisitionDatabase::finishRequestResponseBody(const BodyKey& key, RequestResponseBodyStore::State finalState,
+                                               qint64 size, const QByteArray& sha256, const QString& errorText)
+{
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), finishRequestResponseBody(key, finalState, size, sha256, errorText));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::flushRequestResponseBodies()
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), flushRequestResponseBodies());
 }
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::linkRequestResponseBody(qint64, const BodyKey&)
+AcquisitionDatabase::BodyResult AcquisitionDatabase::linkRequestResponseBody(qint64 requestResponseId,
+                                                                             const BodyKey& key)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), linkRequestResponseBody(requestResponseId, key));
 }
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::linkLatestRequestResponseBodies(qint64, const QString&, qint64)
+AcquisitionDatabase::BodyResult AcquisitionDatabase::linkLatestRequestResponseBodies(qint64 requestResponseId,
+                                                                                     const QString& captureId,
+                                                                                     qint64 redirectIndex)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(),
+                             linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex));
 }
 
-AcquisitionDatabase::BodyInfoResult AcquisitionDatabase::requestResponseBodyInfo(const BodyKey&)
+AcquisitionDatabase::BodyInfoResult AcquisitionDatabase::requestResponseBodyInfo(const BodyKey& key)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailableWith<BodyInfoResult>();
+    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<BodyInfoResult>(), requestResponseBodyInfo(key));
 }
 
-AcquisitionDatabase::ReadChunkResult AcquisitionDatabase::readRequestResponseBodyChunk(const BodyKey&, qint64, qint64)
+AcquisitionDatabase::ReadChunkResult AcquisitionDatabase::readRequestResponseBodyChunk(const BodyKey& key,
+                                                                                       qint64 offset, qint64 maxBytes)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailableWith<ReadChunkResult>();
+    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<ReadChunkResult>(), readRequestResponseBodyChunk(key, offset, maxBytes));
 }
 
-AcquisitionDatabase::PreviewResult AcquisitionDatabase::previewRequestResponseBody(const BodyKey&, qint64)
+AcquisitionDatabase::PreviewResult AcquisitionDatabase::previewRequestResponseBody(const BodyKey& key, qint64 limit)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailableWith<PreviewResult>();
+    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<PreviewResult>(), previewRequestResponseBody(key, limit));
 }
 
-AcquisitionDatabase::BodyResult AcquisitionDatabase::exportRequestResponseBody(const BodyKey&, const QString&)
+AcquisitionDatabase::BodyResult AcquisitionDatabase::exportRequestResponseBody(const BodyKey& key,
+                                                                               const QString& targetPath)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportRequestResponseBody(key, targetPath));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::streamLinkedRequestResponseBody(
-    qint64, RequestResponseBodyStore::Direction, const ChunkConsumer&)
+    qint64 requestResponseId, RequestResponseBodyStore::Direction direction, const ChunkConsumer& consumer)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), streamLinkedRequestResponseBody(requestResponseId, direction, consumer));
 }
 
-AcquisitionDatabase::PreviewResult AcquisitionDatabase::previewLinkedRequestResponseBody(
-    qint64, RequestResponseBodyStore::Direction, qint64)
+AcquisitionDatabase::PreviewResult
+AcquisitionDatabase::previewLinkedRequestResponseBody(qint64 requestResponseId,
+                                                      RequestResponseBodyStore::Direction direction, qint64 limit)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailableWith<PreviewResult>();
+    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<PreviewResult>(),
+                             previewLinkedRequestResponseBody(requestResponseId, direction, limit));
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::exportLinkedRequestResponseBody(
-    qint64, RequestResponseBodyStore::Direction, const QString&)
+    qint64 requestResponseId, RequestResponseBodyStore::Direction direction, const QString& targetPath)
 {
-    QMutexLocker locker(&m_trafficLock);
-    return unavailable();
+    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportLinkedRequestResponseBody(requestResponseId, direction, targetPath));
 }
 
 void AcquisitionDatabase::AddRequestResponse(RequestResponse* record)
@@ -122,47 +210,68 @@ void AcquisitionDatabase::AddRequestResponse(RequestResponse* record)
     QMutexLocker locker(&m_trafficLock);
     if (!record)
         return;
-    if (!isReady()) {
+    QObject* object = record;
+    if (!isReady() || !m_trafficTable) {
         qCWarning(acquisitionDbLog) << "AcquisitionDatabase::AddRequestResponse ignored because the database is closed";
-        record->deleteLater();
+        object->deleteLater();
         return;
     }
-    const QObject* owner = static_cast<QObject*>(record)->parent();
-    if (owner || record->thread() != QThread::currentThread()) {
-        qCCritical(acquisitionDbLog)
-            << "AcquisitionDatabase::AddRequestResponse rejected a request from a foreign owner thread";
-        record->deleteLater();
-        return;
+    // A record that another object owns is never taken over, whatever its thread.
+    QThread* tableThread = m_trafficTable->thread();
+    if (object->parent() || object->thread() != tableThread) {
+        if (object->parent() || object->thread() != QThread::currentThread()) {
+            qCCritical(acquisitionDbLog)
+                << "AcquisitionDatabase::AddRequestResponse rejected a request from a foreign owner thread";
+            object->deleteLater();
+            return;
+        }
+        object->moveToThread(tableThread);
+        if (object->thread() != tableThread) {
+            qCCritical(acquisitionDbLog) << "AcquisitionDatabase::AddRequestResponse could not transfer request "
+                                            "ownership to the writer thread";
+            object->deleteLater();
+            return;
+        }
     }
-    // Without a traffic store the exchange has nowhere to go.
-    qCWarning(acquisitionDbLog) << "AcquisitionDatabase::AddRequestResponse" << UnavailableStoreMessage;
-    record->deleteLater();
+    m_trafficTable->AddQuorvex(&m_database, record);
 }
 
-void AcquisitionDatabase::AddRequestData(qint64, qint64, qint64, const QByteArray&)
+void AcquisitionDatabase::AddRequestData(qint64 id, qint64 requestTime, qint64 responseTime, const QByteArray& body)
 {
     QMutexLocker locker(&m_trafficLock);
-    if (!isReady())
+    if (!isReady() || !m_trafficTable) {
         qCWarning(acquisitionDbLog) << "AcquisitionDatabase::AddRequestData ignored because the database is closed";
+        return;
+    }
+    m_trafficTable->AddRequestData(id, requestTime, responseTime, body);
 }
 
-void AcquisitionDatabase::AddResponseBody(qint64, qint64, qint64, const QByteArray&)
+void AcquisitionDatabase::AddResponseBody(qint64 id, qint64 requestTime, qint64 responseTime, const QByteArray& body)
 {
     QMutexLocker locker(&m_trafficLock);
-    if (!isReady())
+    if (!isReady() || !m_trafficTable) {
         qCWarning(acquisitionDbLog) << "AcquisitionDatabase::AddResponseBody ignored because the database is closed";
+        return;
+    }
+    m_trafficTable->AddResponseBody(&m_database, id, requestTime, responseTime, body.toStdString());
 }
 
-void AcquisitionDatabase::LoadRR(QList<QObject*>&)
+void AcquisitionDatabase::LoadRR(QList<QObject*>& records)
 {
     QMutexLocker locker(&m_trafficLock);
-    if (!isReady())
+    if (!isReady() || !m_trafficTable) {
         qCWarning(acquisitionDbLog) << "AcquisitionDatabase::LoadRR ignored because the database is closed";
+        return;
+    }
+    m_trafficTable->loadQuorvex(&m_database, records);
 }
 
-void AcquisitionDatabase::LoadRRData(RequestResponse*)
+void AcquisitionDatabase::LoadRRData(RequestResponse* record)
 {
     QMutexLocker locker(&m_trafficLock);
-    if (!isReady())
+    if (!isReady() || !m_trafficTable) {
         qCWarning(acquisitionDbLog) << "AcquisitionDatabase::LoadRRData ignored because the database is closed";
+        return;
+    }
+    m_trafficTable->loadResponseData(m_database, record);
 }

@@ -27,6 +27,7 @@ bool AcquisitionSchema::validateRequiredColumns(const QSqlDatabase& database, co
     if (missing.isEmpty())
         return true;
     if (error)
-        *error = QStringLiteral("table %1 is missing required columns: %2").arg(table, missing.join(QStringLiteral(", ")));
+        *error =
+            QStringLiteral("table %1 is missing required columns: %2").arg(table, missing.join(QStringLiteral(", ")));
     return false;
 }

@@ -6,8 +6,8 @@
 
 bool ScopedReadOnlyDatabase::isPersistentPath(const QString& path)
 {
-    return !path.trimmed().isEmpty() && path != QLatin1String(":memory:")
-           && !path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+    return !path.trimmed().isEmpty() && path != QLatin1String(":memory:") &&
+           !path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
 }
 
 ScopedReadOnlyDatabase::ScopedReadOnlyDatabase(const QString& path)

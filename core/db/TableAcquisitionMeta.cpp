@@ -98,24 +98,14 @@ constexpr int RequiredColumnCount = 47;
 } // namespace
 
 TableAcquisitionMeta::TableAcquisitionMeta()
-    : TableName(QStringLiteral("AcquisitionMeta")),
-      ID(QStringLiteral("ID")),
-      AppVersion(QStringLiteral("AppVersion")),
-      AppName(QStringLiteral("AppName")),
-      Operator(QStringLiteral("Operator")),
-      CreationTime(QStringLiteral("CreationTime")),
-      ClosureTime(QStringLiteral("ClosureTime")),
-      Duration(QStringLiteral("Duration")),
-      VideoFolder(QStringLiteral("VideoFolder")),
-      VideoDuration(QStringLiteral("VideoDuration")),
-      VideoLog(QStringLiteral("VideoLog")),
-      PublicIP(QStringLiteral("PublicIP")),
-      Country(QStringLiteral("Country")),
-      ProxyIP(QStringLiteral("ProxyIP")),
-      DNSServer1(QStringLiteral("DNSServer1")),
-      DNSServer2(QStringLiteral("DNSServer2")),
-      PCAPFilename(QStringLiteral("PCAPFilename")),
-      PCAPFilesize(QStringLiteral("PCAPFilesize")),
+    : TableName(QStringLiteral("AcquisitionMeta")), ID(QStringLiteral("ID")), AppVersion(QStringLiteral("AppVersion")),
+      AppName(QStringLiteral("AppName")), Operator(QStringLiteral("Operator")),
+      CreationTime(QStringLiteral("CreationTime")), ClosureTime(QStringLiteral("ClosureTime")),
+      Duration(QStringLiteral("Duration")), VideoFolder(QStringLiteral("VideoFolder")),
+      VideoDuration(QStringLiteral("VideoDuration")), VideoLog(QStringLiteral("VideoLog")),
+      PublicIP(QStringLiteral("PublicIP")), Country(QStringLiteral("Country")), ProxyIP(QStringLiteral("ProxyIP")),
+      DNSServer1(QStringLiteral("DNSServer1")), DNSServer2(QStringLiteral("DNSServer2")),
+      PCAPFilename(QStringLiteral("PCAPFilename")), PCAPFilesize(QStringLiteral("PCAPFilesize")),
       PCAPSha2_256(QStringLiteral("PCAPSha2_256")),
       ApplicationNetworkHarFilename(QStringLiteral("ApplicationNetworkHarFilename")),
       ApplicationNetworkHarFilesize(QStringLiteral("ApplicationNetworkHarFilesize")),
@@ -124,43 +114,26 @@ TableAcquisitionMeta::TableAcquisitionMeta()
       ChromiumNetLogFilesize(QStringLiteral("ChromiumNetLogFilesize")),
       ChromiumNetLogSha2_256(QStringLiteral("ChromiumNetLogSha2_256")),
       ChromiumNetLogIncomplete(QStringLiteral("ChromiumNetLogIncomplete")),
-      TsharkVersion(QStringLiteral("TsharkVersion")),
-      TsharkExeSha2_256(QStringLiteral("TsharkExeSha2_256")),
-      SSLKeysFile(QStringLiteral("SSLKeysFile")),
-      SSLKeysFileFolder(QStringLiteral("SSLKeysFileFolder")),
-      SSLKeysFileSha2_256(QStringLiteral("SSLKeysFileSha2_256")),
-      AcquisitionID(QStringLiteral("AcquisitionID")),
-      Name(QStringLiteral("Name")),
-      Comment(QStringLiteral("Comment")),
-      UserAgent(QStringLiteral("UserAgent")),
-      Type(QStringLiteral("Type")),
-      MailType(QStringLiteral("MailType")),
-      MailUser(QStringLiteral("MailUser")),
-      MailPassword(QStringLiteral("MailPassword")),
-      MailServer(QStringLiteral("MailServer")),
-      MailPort(QStringLiteral("MailPort")),
-      DnsOverHttps(QStringLiteral("DnsOverHttps")),
-      ContentLanguage(QStringLiteral("ContentLanguage")),
-      DnsOverHttpsServers(QStringLiteral("DnsOverHttpsServers")),
-      Device(QStringLiteral("Device")),
-      doSysInfo(QStringLiteral("doSysInfo")),
-      doCertificates(QStringLiteral("doCertificates")),
-      doRR(QStringLiteral("doRR")),
+      TsharkVersion(QStringLiteral("TsharkVersion")), TsharkExeSha2_256(QStringLiteral("TsharkExeSha2_256")),
+      SSLKeysFile(QStringLiteral("SSLKeysFile")), SSLKeysFileFolder(QStringLiteral("SSLKeysFileFolder")),
+      SSLKeysFileSha2_256(QStringLiteral("SSLKeysFileSha2_256")), AcquisitionID(QStringLiteral("AcquisitionID")),
+      Name(QStringLiteral("Name")), Comment(QStringLiteral("Comment")), UserAgent(QStringLiteral("UserAgent")),
+      Type(QStringLiteral("Type")), MailType(QStringLiteral("MailType")), MailUser(QStringLiteral("MailUser")),
+      MailPassword(QStringLiteral("MailPassword")), MailServer(QStringLiteral("MailServer")),
+      MailPort(QStringLiteral("MailPort")), DnsOverHttps(QStringLiteral("DnsOverHttps")),
+      ContentLanguage(QStringLiteral("ContentLanguage")), DnsOverHttpsServers(QStringLiteral("DnsOverHttpsServers")),
+      Device(QStringLiteral("Device")), doSysInfo(QStringLiteral("doSysInfo")),
+      doCertificates(QStringLiteral("doCertificates")), doRR(QStringLiteral("doRR")),
       doDeepCookiesCollection(QStringLiteral("doDeepCookiesCollection")),
-      sendReportViaMail(QStringLiteral("sendReportViaMail")),
-      doVideoRecording(QStringLiteral("doVideoRecording")),
+      sendReportViaMail(QStringLiteral("sendReportViaMail")), doVideoRecording(QStringLiteral("doVideoRecording")),
       doNetworkTraffic(QStringLiteral("doNetworkTraffic")),
       doApplicationNetworkHar(QStringLiteral("doApplicationNetworkHar")),
       doChromiumNetLog(QStringLiteral("doChromiumNetLog")),
-      doRealtimeEvidenceTimestamp(QStringLiteral("doRealtimeEvidenceTimestamp")),
-      doWhois(QStringLiteral("doWhois")),
-      Corrupted(QStringLiteral("Corrupted")),
-      doOnlineReports(QStringLiteral("doOnlineReports")),
-      doAutomaticTests(QStringLiteral("doAutomaticTests")),
-      doExtractObjects(QStringLiteral("doExtractObjects")),
+      doRealtimeEvidenceTimestamp(QStringLiteral("doRealtimeEvidenceTimestamp")), doWhois(QStringLiteral("doWhois")),
+      Corrupted(QStringLiteral("Corrupted")), doOnlineReports(QStringLiteral("doOnlineReports")),
+      doAutomaticTests(QStringLiteral("doAutomaticTests")), doExtractObjects(QStringLiteral("doExtractObjects")),
       doAutomaticScreenshots(QStringLiteral("doAutomaticScreenshots"))
-{
-}
+{}
 
 QStringList TableAcquisitionMeta::requiredColumns() const
 {
@@ -175,7 +148,8 @@ bool TableAcquisitionMeta::Create(QSqlDatabase& database, TableAcquisition* unus
     Q_UNUSED(unused)
     QStringList definitions;
     for (const ColumnDefinition& column : Columns)
-        definitions << QStringLiteral("`%1` %2").arg(QString::fromLatin1(column.name), QString::fromLatin1(column.type));
+        definitions << QStringLiteral("`%1` %2").arg(QString::fromLatin1(column.name),
+                                                     QString::fromLatin1(column.type));
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (%2)")
                         .arg(TableName, definitions.join(QStringLiteral(", "))))) {

@@ -40,18 +40,17 @@ TableChainOfCustody::TableChainOfCustody()
       Remote_IP(QStringLiteral("Remote_IP")), Source_IP(QStringLiteral("Source_IP")),
       Event_Description(QStringLiteral("Event_Description")), Event_Type(QStringLiteral("Event_Type")),
       TimeStamp_UTC(QStringLiteral("TimeStamp_UTC"))
-{
-}
+{}
 
 bool TableChainOfCustody::Create(QSqlDatabase& database) const
 {
     QSqlQuery query(database);
-    const QString statement = QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` INTEGER, "
-                                             "`%4` text, `%5` text, `%6` text, `%7` text, `%8` text, `%9` text, "
-                                             "`%10` text)")
-                                  .arg(TableName, AcquisitionSchema::IdColumn, TimeStamp_UTC, Event_Type,
-                                       Event_Description, Source_IP, Remote_IP, URL, Evidence_Filename,
-                                       Evidence_Hash_SHA2_256);
+    const QString statement =
+        QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` INTEGER, "
+                       "`%4` text, `%5` text, `%6` text, `%7` text, `%8` text, `%9` text, "
+                       "`%10` text)")
+            .arg(TableName, AcquisitionSchema::IdColumn, TimeStamp_UTC, Event_Type, Event_Description, Source_IP,
+                 Remote_IP, URL, Evidence_Filename, Evidence_Hash_SHA2_256);
     if (!query.exec(statement)) {
         qCCritical(acquisitionDbLog).noquote() << "TableChainOfCustody::Create" << query.lastError().text();
         return false;
@@ -108,11 +107,11 @@ bool TableChainOfCustody::Insert(Event* event, QSqlDatabase& database, const QSt
     return true;
 }
 
-void TableChainOfCustody::Add(Event* event, VelmoQSqlDatabase* database, const QString& sourceAddress) const
+bool TableChainOfCustody::Add(Event* event, VelmoQSqlDatabase* database, const QString& sourceAddress) const
 {
     if (!database) {
         qCCritical(acquisitionDbLog) << "TableChainOfCustody::Add database is null";
-        return;
+        return false;
     }
     QString error;
     const bool ok = database->executeTransaction(
@@ -123,13 +122,14 @@ void TableChainOfCustody::Add(Event* event, VelmoQSqlDatabase* database, const Q
         &error);
     if (!ok)
         qCCritical(acquisitionDbLog).noquote() << "TableChainOfCustody::Add" << error;
+    return ok;
 }
 
 QDateTime TableChainOfCustody::GetEventTimeStamp(const QString& eventId, QSqlDatabase& database) const
 {
     QSqlQuery query(database);
-    query.prepare(
-        QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ?").arg(TimeStamp_UTC, TableName, AcquisitionSchema::IdColumn));
+    query.prepare(QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ?")
+                      .arg(TimeStamp_UTC, TableName, AcquisitionSchema::IdColumn));
     query.addBindValue(eventId);
     if (!query.exec()) {
         qCCritical(acquisitionDbLog).noquote() << "TableChainOfCustody::GetEventTimeStamp" << query.lastError().text();
@@ -143,9 +143,10 @@ QDateTime TableChainOfCustody::GetEventTimeStamp(const QString& eventId, QSqlDat
 QDateTime TableChainOfCustody::GetLastEventTimeStamp(QSqlDatabase& database) const
 {
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT `%1` FROM `%2` ORDER BY rowid DESC LIMIT 1").arg(TimeStamp_UTC, TableName))) {
-        qCCritical(acquisitionDbLog).noquote() << "TableChainOfCustody::GetLastEventTimeStamp"
-                                               << query.lastError().text();
+    if (!query.exec(
+            QStringLiteral("SELECT `%1` FROM `%2` ORDER BY rowid DESC LIMIT 1").arg(TimeStamp_UTC, TableName))) {
+        qCCritical(acquisitionDbLog).noquote()
+            << "TableChainOfCustody::GetLastEventTimeStamp" << query.lastError().text();
         return {};
     }
     if (!query.next())

@@ -20,8 +20,9 @@ public:
     // Runs inside the caller's transaction; true when one row was added and the
     // event carries its id. The caller rolls back on failure.
     bool Insert(Event* event, QSqlDatabase& database, const QString& sourceAddress, QString* error = nullptr) const;
-    // Insert in a transaction of its own; failures are logged.
-    void Add(Event* event, VelmoQSqlDatabase* database, const QString& sourceAddress) const;
+    // Insert in a transaction of its own; failures are logged. True when the row
+    // was committed.
+    bool Add(Event* event, VelmoQSqlDatabase* database, const QString& sourceAddress) const;
     // The time of the event with that id (UTC), or an invalid date-time.
     QDateTime GetEventTimeStamp(const QString& eventId, QSqlDatabase& database) const;
     // The time of the most recently inserted event, or an invalid date-time.

@@ -13,8 +13,7 @@ TableDomain::TableDomain()
     : TableName(QStringLiteral("Domain")), URL(QStringLiteral("URL")),
       Whois_Record_Raw(QStringLiteral("Whois_Record_Raw")),
       Whois_Record_Query_TimeStamp_UTC(QStringLiteral("Whois_Record_Query_TimeStamp_UTC"))
-{
-}
+{}
 
 bool TableDomain::Create(QSqlDatabase& database) const
 {

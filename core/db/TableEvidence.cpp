@@ -43,8 +43,7 @@ TableEvidence::TableEvidence()
       Description(QStringLiteral("Description")), FileName(QStringLiteral("FileName")),
       FilePath(QStringLiteral("FilePath")), MD5(QStringLiteral("MD5")), SHA3_256(QStringLiteral("SHA3_256")),
       SHA2_256(QStringLiteral("SHA2_256")), Image(QStringLiteral("Image"))
-{
-}
+{}
 
 QStringList TableEvidence::laterColumns() const
 {
@@ -53,9 +52,27 @@ QStringList TableEvidence::laterColumns() const
 
 QStringList TableEvidence::columns() const
 {
-    return {AcquisitionSchema::IdColumn, Evidence_ID, Case_ID, Acquisition_ID, Event_ID, TimeStamp_UTC, Type,
-            Description, FileName, FilePath, MD5, SHA2_256, SHA3_256, URL, Image, Parent_Type, URL2, UA, UA2,
-            Page_Title, Page_Title2};
+    return {AcquisitionSchema::IdColumn,
+            Evidence_ID,
+            Case_ID,
+            Acquisition_ID,
+            Event_ID,
+            TimeStamp_UTC,
+            Type,
+            Description,
+            FileName,
+            FilePath,
+            MD5,
+            SHA2_256,
+            SHA3_256,
+            URL,
+            Image,
+            Parent_Type,
+            URL2,
+            UA,
+            UA2,
+            Page_Title,
+            Page_Title2};
 }
 
 bool TableEvidence::Create(const TableChainOfCustody& chainOfCustody, QSqlDatabase& database) const
@@ -66,10 +83,9 @@ bool TableEvidence::Create(const TableChainOfCustody& chainOfCustody, QSqlDataba
                        "`%6` INTEGER, `%7` INTEGER, `%8` text, `%9` text, `%10` text, `%11` text, `%12` text, "
                        "`%13` text, `%14` text, `%17` text, `%18` BLOB, `%19` text, `%20` text, `%21` text, "
                        "`%22` text, `%23` text, `%24` text, FOREIGN KEY(%6) REFERENCES %15(%16))")
-            .arg(TableName, AcquisitionSchema::IdColumn, Evidence_ID, Case_ID, Acquisition_ID, Event_ID,
-                 TimeStamp_UTC, Type, Description, FileName, FilePath, MD5, SHA2_256, SHA3_256,
-                 chainOfCustody.TableName, AcquisitionSchema::IdColumn, URL, Image, Parent_Type, URL2, UA, UA2,
-                 Page_Title, Page_Title2);
+            .arg(TableName, AcquisitionSchema::IdColumn, Evidence_ID, Case_ID, Acquisition_ID, Event_ID, TimeStamp_UTC,
+                 Type, Description, FileName, FilePath, MD5, SHA2_256, SHA3_256, chainOfCustody.TableName,
+                 AcquisitionSchema::IdColumn, URL, Image, Parent_Type, URL2, UA, UA2, Page_Title, Page_Title2);
     if (!query.exec(statement)) {
         qCCritical(acquisitionDbLog).noquote() << "TableEvidence::CreateFull" << query.lastError().text();
         return false;
@@ -161,12 +177,12 @@ bool TableEvidence::InsertEvidence(Event* event, const QSharedPointer<SessionInf
     return true;
 }
 
-void TableEvidence::AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session,
+bool TableEvidence::AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session,
                                 VelmoQSqlDatabase* database) const
 {
     if (!database) {
         qCCritical(acquisitionDbLog) << "TableEvidence::AddEvidence database is null";
-        return;
+        return false;
     }
     QString error;
     const bool ok = database->executeTransaction(
@@ -177,6 +193,7 @@ void TableEvidence::AddEvidence(Event* event, const QSharedPointer<SessionInfo>&
         &error);
     if (!ok)
         qCCritical(acquisitionDbLog).noquote() << "TableEvidence::AddEvidence" << error;
+    return ok;
 }
 
 EvidenceFile* TableEvidence::Exist(const EvidenceFile* evidenceFile, QSqlDatabase& database) const

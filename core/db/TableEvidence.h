@@ -29,8 +29,9 @@ public:
     // Runs inside the caller's transaction; true when one row was added.
     bool InsertEvidence(Event* event, const QSharedPointer<SessionInfo>& session, QSqlDatabase& database,
                         QString* error = nullptr) const;
-    // InsertEvidence in a transaction of its own; failures are logged.
-    void AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session, VelmoQSqlDatabase* database) const;
+    // InsertEvidence in a transaction of its own; failures are logged. True when
+    // the row was committed.
+    bool AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session, VelmoQSqlDatabase* database) const;
     // A new EvidenceFile (owned by the caller) with the stored digests, event and
     // evidence ids of the row with the same relative path; null when none.
     EvidenceFile* Exist(const EvidenceFile* evidenceFile, QSqlDatabase& database) const;

@@ -8,8 +8,7 @@
 TableEvidenceMeta::TableEvidenceMeta()
     : TableName(QStringLiteral("EvidenceMeta")), Evidence_ID(QStringLiteral("Evidence_ID")),
       Comment(QStringLiteral("Comment"))
-{
-}
+{}
 
 bool TableEvidenceMeta::Create(QSqlDatabase& database) const
 {

@@ -127,10 +127,9 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
 {
     const QString archive = typeName(Enums::EvidenceType::Archive);
     const QString mail = typeName(Enums::EvidenceType::Mail);
-    const QStringList captureTypes = {typeName(Enums::EvidenceType::Pageshot),
-                                      typeName(Enums::EvidenceType::Screenshot),
-                                      typeName(Enums::EvidenceType::Regionshot), typeName(Enums::EvidenceType::Video),
-                                      mail};
+    const QStringList captureTypes = {
+        typeName(Enums::EvidenceType::Pageshot), typeName(Enums::EvidenceType::Screenshot),
+        typeName(Enums::EvidenceType::Regionshot), typeName(Enums::EvidenceType::Video), mail};
     const QString evidenceRoot = storage ? storage->EvidenceRootDirectory() : QString();
 
     QList<QObject*> evidences, mails, archives;
@@ -146,13 +145,13 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
     QSqlQuery firstCapture(database);
     firstCapture.setForwardOnly(true);
     const bool prepared =
-        ids.prepare(QStringLiteral("SELECT DISTINCT `%1` FROM `%2`").arg(Evidence_ID, TableName))
-        && firstCapture.prepare(QStringLiteral("SELECT * FROM `%1` WHERE `%2` IN (?, ?, ?, ?, ?) AND `%3` = ? "
-                                               "ORDER BY `%4` LIMIT 1")
-                                    .arg(TableName, Type, Evidence_ID, AcquisitionSchema::IdColumn));
+        ids.prepare(QStringLiteral("SELECT DISTINCT `%1` FROM `%2`").arg(Evidence_ID, TableName)) &&
+        firstCapture.prepare(QStringLiteral("SELECT * FROM `%1` WHERE `%2` IN (?, ?, ?, ?, ?) AND `%3` = ? "
+                                            "ORDER BY `%4` LIMIT 1")
+                                 .arg(TableName, Type, Evidence_ID, AcquisitionSchema::IdColumn));
     if (!prepared || !ids.exec()) {
-        qCCritical(acquisitionDbLog).noquote() << " TableEvidence::GetEvidences4Manager" << ids.lastError().text()
-                                               << firstCapture.lastError().text();
+        qCCritical(acquisitionDbLog).noquote()
+            << " TableEvidence::GetEvidences4Manager" << ids.lastError().text() << firstCapture.lastError().text();
         return fail();
     }
     for (const QString& type : captureTypes)
@@ -180,8 +179,8 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
 
     QSqlQuery archiveRows(database);
     archiveRows.setForwardOnly(true);
-    bool ran = archiveRows.prepare(
-        QStringLiteral("SELECT * FROM `%1` WHERE `%2` = ? ORDER BY `%3`").arg(TableName, Type, AcquisitionSchema::IdColumn));
+    bool ran = archiveRows.prepare(QStringLiteral("SELECT * FROM `%1` WHERE `%2` = ? ORDER BY `%3`")
+                                       .arg(TableName, Type, AcquisitionSchema::IdColumn));
     if (ran) {
         archiveRows.addBindValue(archive);
         ran = archiveRows.exec();

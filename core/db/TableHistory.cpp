@@ -10,10 +10,9 @@
 
 TableHistory::TableHistory()
     : TableName(QStringLiteral("History")), User_Request_Url(QStringLiteral("User_Request_Url")),
-      URL_ErrorCode(QStringLiteral("URL_ErrorCode")), URL_ErrorCode_Descrption(QStringLiteral("URL_ErrorCode_Descrption")),
-      Domain_ID(QStringLiteral("Domain_ID"))
-{
-}
+      URL_ErrorCode(QStringLiteral("URL_ErrorCode")),
+      URL_ErrorCode_Descrption(QStringLiteral("URL_ErrorCode_Descrption")), Domain_ID(QStringLiteral("Domain_ID"))
+{}
 
 bool TableHistory::Create(const TableDomain& domainTable, QSqlDatabase& database) const
 {

@@ -75,8 +75,7 @@ bool VelmoQSqlDatabase::executeTransaction(const QString& name, const Operation&
 
     auto rollBack = [&]() {
         if (!rollback()) {
-            qCCritical(acquisitionDbLog).noquote()
-                << name << "rollback failed" << lastError().text();
+            qCCritical(acquisitionDbLog).noquote() << name << "rollback failed" << lastError().text();
         }
     };
 

@@ -43,8 +43,7 @@ Acquisition::Acquisition(QObject* parent)
     : QObject(parent), m_uid(TimeStamp::ForFileName(Prefix)), m_investigator(QStringLiteral("<<Unknown>>")),
       m_startedAt(QDateTime::currentDateTimeUtc()), m_contentLanguage(QStringLiteral("en-US")),
       m_mailPassword(new Password(QString(), this))
-{
-}
+{}
 
 Acquisition::Acquisition(const Acquisition* templateAcquisition, QObject* parent) : Acquisition(parent)
 {
@@ -381,6 +380,8 @@ QString Acquisition::startedAtString() const
 
 QString Acquisition::endedAtString() const
 {
+    if (!m_endedAt.isValid())
+        return {};
     return TimeStamp::ForGrid(m_endedAt);
 }
 

@@ -36,11 +36,14 @@ class VELMO_LIB_EXPORT Acquisition : public QObject
     Q_PROPERTY(QString userAgent READ userAgent WRITE setUserAgent NOTIFY userAgentChanged)
     Q_PROPERTY(QString device READ device WRITE setDevice NOTIFY deviceChanged)
     Q_PROPERTY(bool doVideoRecording READ doVideoRecording WRITE setDoVideoRecording NOTIFY doVideoRecordingChanged)
-    Q_PROPERTY(bool doAutomaticScreenshots READ doAutomaticScreenshots WRITE setDoAutomaticScreenshots NOTIFY doAutomaticScreenshotsChanged)
+    Q_PROPERTY(bool doAutomaticScreenshots READ doAutomaticScreenshots WRITE setDoAutomaticScreenshots NOTIFY
+                   doAutomaticScreenshotsChanged)
     Q_PROPERTY(bool doNetworkTraffic READ doNetworkTraffic WRITE setDoNetworkTraffic NOTIFY doNetworkTrafficChanged)
-    Q_PROPERTY(bool doApplicationNetworkHar READ doApplicationNetworkHar WRITE setDoApplicationNetworkHar NOTIFY doApplicationNetworkHarChanged)
+    Q_PROPERTY(bool doApplicationNetworkHar READ doApplicationNetworkHar WRITE setDoApplicationNetworkHar NOTIFY
+                   doApplicationNetworkHarChanged)
     Q_PROPERTY(bool doChromiumNetLog READ doChromiumNetLog WRITE setDoChromiumNetLog NOTIFY doChromiumNetLogChanged)
-    Q_PROPERTY(bool doRealtimeEvidenceTimestamp READ doRealtimeEvidenceTimestamp WRITE setDoRealtimeEvidenceTimestamp NOTIFY doRealtimeEvidenceTimestampChanged)
+    Q_PROPERTY(bool doRealtimeEvidenceTimestamp READ doRealtimeEvidenceTimestamp WRITE setDoRealtimeEvidenceTimestamp
+                   NOTIFY doRealtimeEvidenceTimestampChanged)
     Q_PROPERTY(bool doOnlineReports READ doOnlineReports WRITE setDoOnlineReports NOTIFY doOnlineReportsChanged)
     Q_PROPERTY(bool doAutomaticTests READ doAutomaticTests WRITE setDoAutomaticTests NOTIFY doAutomaticTestsChanged)
     Q_PROPERTY(bool doExtractObjects READ doExtractObjects WRITE setDoExtractObjects NOTIFY doExtractObjectsChanged)
@@ -48,18 +51,22 @@ class VELMO_LIB_EXPORT Acquisition : public QObject
     Q_PROPERTY(bool doSysInfo READ doSysInfo WRITE setDoSysInfo NOTIFY doSysInfoChanged)
     Q_PROPERTY(bool doCertificates READ doCertificates WRITE setDoCertificates NOTIFY doCertificatesChanged)
     Q_PROPERTY(bool doRR READ doRR WRITE setDoRR NOTIFY doRRChanged)
-    Q_PROPERTY(bool doDeepCookiesCollection READ doDeepCookiesCollection WRITE setDoDeepCookiesCollection NOTIFY doDeepCookiesCollectionChanged)
+    Q_PROPERTY(bool doDeepCookiesCollection READ doDeepCookiesCollection WRITE setDoDeepCookiesCollection NOTIFY
+                   doDeepCookiesCollectionChanged)
     Q_PROPERTY(bool sendReportViaMail READ sendReportViaMail WRITE setSendReportViaMail NOTIFY sendReportViaMailChanged)
     Q_PROPERTY(bool isTorEnabled READ isTorEnabled WRITE setIsTorEnabled NOTIFY isTorEnabledChanged)
     Q_PROPERTY(bool i2pEnabled READ i2pEnabled WRITE setI2pEnabled NOTIFY i2pEnabledChanged)
     Q_PROPERTY(QString i2pOutproxy READ i2pOutproxy WRITE setI2pOutproxy NOTIFY i2pOutproxyChanged)
     Q_PROPERTY(qint32 dnsOverHttps READ dnsOverHttps WRITE setDnsOverHttps NOTIFY dnsOverHttpsChanged)
-    Q_PROPERTY(QString dnsOverHttpsServers READ dnsOverHttpsServers WRITE setDnsOverHttpsServers NOTIFY dnsOverHttpsServersChanged)
+    Q_PROPERTY(QString dnsOverHttpsServers READ dnsOverHttpsServers WRITE setDnsOverHttpsServers NOTIFY
+                   dnsOverHttpsServersChanged)
     Q_PROPERTY(QString contentLanguage READ contentLanguage WRITE setContentLanguage NOTIFY contentLanguageChanged)
-    Q_PROPERTY(qint32 cookieConsentAction READ cookieConsentAction WRITE setCookieConsentAction NOTIFY cookieConsentActionChanged)
+    Q_PROPERTY(qint32 cookieConsentAction READ cookieConsentAction WRITE setCookieConsentAction NOTIFY
+                   cookieConsentActionChanged)
     Q_PROPERTY(bool secureDownload READ secureDownload WRITE setSecureDownload NOTIFY secureDownloadChanged)
     Q_PROPERTY(bool secureDownloadRecorded READ secureDownloadRecorded NOTIFY secureDownloadChanged)
-    Q_PROPERTY(QString secureDownloadPassword READ secureDownloadPassword WRITE setSecureDownloadPassword NOTIFY secureDownloadPasswordChanged)
+    Q_PROPERTY(QString secureDownloadPassword READ secureDownloadPassword WRITE setSecureDownloadPassword NOTIFY
+                   secureDownloadPasswordChanged)
     Q_PROPERTY(QString mailType READ mailType WRITE setMailType NOTIFY mailTypeChanged)
     Q_PROPERTY(QString mailServer READ mailServer WRITE setMailServer NOTIFY mailServerChanged)
     Q_PROPERTY(QString mailUser READ mailUser WRITE setMailUser NOTIFY mailUserChanged)

@@ -65,9 +65,7 @@ Event::HostLookup Event::hostLookup()
     return static_cast<HostLookup>(lookupMode.loadAcquire());
 }
 
-Event::Event(Enums::EvidenceType evidenceType, QObject* parent) : QObject(parent), evidenceType(evidenceType)
-{
-}
+Event::Event(Enums::EvidenceType evidenceType, QObject* parent) : QObject(parent), evidenceType(evidenceType) {}
 
 Event::Event(Enums::EventType type, const QString& description, Enums::EvidenceType evidenceType, QObject* parent)
     : Event(evidenceType, parent)

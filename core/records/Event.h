@@ -30,12 +30,12 @@ public:
           QObject* parent = nullptr);
     Event(Enums::EventType type, const QString& description, EvidenceFile* evidenceFile,
           Enums::EvidenceType evidenceType, QObject* parent = nullptr);
-    Event(Enums::EventType type, const QString& description, const QString& url, const QString& url2,
-          const QString& ua, const QString& ua2, const QString& pageTitle, const QString& pageTitle2,
+    Event(Enums::EventType type, const QString& description, const QString& url, const QString& url2, const QString& ua,
+          const QString& ua2, const QString& pageTitle, const QString& pageTitle2, Enums::EvidenceType evidenceType,
+          QObject* parent = nullptr);
+    Event(Enums::EventType type, const QString& description, const QString& url, const QString& url2, const QString& ua,
+          const QString& ua2, const QString& pageTitle, const QString& pageTitle2, EvidenceFile* evidenceFile,
           Enums::EvidenceType evidenceType, QObject* parent = nullptr);
-    Event(Enums::EventType type, const QString& description, const QString& url, const QString& url2,
-          const QString& ua, const QString& ua2, const QString& pageTitle, const QString& pageTitle2,
-          EvidenceFile* evidenceFile, Enums::EvidenceType evidenceType, QObject* parent = nullptr);
 
     Enums::EvidenceType evidenceType;
     QString timeStampGUI;

@@ -2,6 +2,7 @@
 
 #include "core/db/AcquisitionSchema.h"
 #include "core/db/ScopedReadOnlyDatabase.h"
+#include "core/db/TableEvidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/TimeStamp.h"
 
@@ -178,7 +179,9 @@ bool Evidence::readStoredContent(const char* prefix, QByteArray* content) const
         return false;
     }
     QSqlQuery query(scoped.database);
-    if (!query.prepare(QStringLiteral("SELECT `Image` FROM `Evidence` WHERE `%1` = ?").arg(AcquisitionSchema::IdColumn))) {
+    const TableEvidence table;
+    if (!query.prepare(QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ?")
+                           .arg(table.Image, table.TableName, AcquisitionSchema::IdColumn))) {
         qWarning().noquote() << prefix << m_uid << rowId << query.lastError().text();
         return false;
     }

@@ -48,10 +48,10 @@ RequestResponse::RequestResponse(quint32 id, const QString& requestRawHeaders, q
 QString RequestResponse::resourceTypeName(qint32 resourceTypeId)
 {
     static const char* const Names[] = {
-        "ResourceTypeMainFrame",  "ResourceTypeSubFrame",     "ResourceTypeStylesheet", "ResourceTypeScript",
-        "ResourceTypeImage",      "ResourceTypeFontResource", "ResourceTypeSubResource", "ResourceTypeObject",
-        "ResourceTypeMedia",      "ResourceTypeWorker",       "ResourceTypeSharedWorker", "ResourceTypePrefetch",
-        "ResourceTypeFavicon",    "ResourceTypeXhr",          "ResourceTypePing",       "ResourceTypeServiceWorker"};
+        "ResourceTypeMainFrame", "ResourceTypeSubFrame",     "ResourceTypeStylesheet",   "ResourceTypeScript",
+        "ResourceTypeImage",     "ResourceTypeFontResource", "ResourceTypeSubResource",  "ResourceTypeObject",
+        "ResourceTypeMedia",     "ResourceTypeWorker",       "ResourceTypeSharedWorker", "ResourceTypePrefetch",
+        "ResourceTypeFavicon",   "ResourceTypeXhr",          "ResourceTypePing",         "ResourceTypeServiceWorker"};
     if (resourceTypeId < 0 || resourceTypeId >= static_cast<qint32>(std::size(Names)))
         return QStringLiteral("Unknown type");
     return QString::fromLatin1(Names[resourceTypeId]);

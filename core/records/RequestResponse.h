@@ -25,10 +25,10 @@ class VELMO_LIB_EXPORT RequestResponse : public QObject
     Q_PROPERTY(QString requestResourceType READ requestResourceType WRITE setRequestResourceType NOTIFY
                    requestResourceTypeChanged)
     Q_PROPERTY(QString responseMimeType READ responseMimeType WRITE setResponseMimeType NOTIFY responseMimeTypeChanged)
-    Q_PROPERTY(QString responseRawHeaders READ responseRawHeaders WRITE setResponseRawHeaders NOTIFY
-                   responseRawHeadersChanged)
-    Q_PROPERTY(QString requestRawHeaders READ requestRawHeaders WRITE setRequestRawHeaders NOTIFY
-                   requestRawHeadersChanged)
+    Q_PROPERTY(
+        QString responseRawHeaders READ responseRawHeaders WRITE setResponseRawHeaders NOTIFY responseRawHeadersChanged)
+    Q_PROPERTY(
+        QString requestRawHeaders READ requestRawHeaders WRITE setRequestRawHeaders NOTIFY requestRawHeadersChanged)
     Q_PROPERTY(QByteArray responseBody READ responseBody WRITE setResponseBody NOTIFY responseBodyChanged)
     Q_PROPERTY(QByteArray requestBody READ requestBody WRITE setRequestBody NOTIFY requestBodyChanged)
     Q_PROPERTY(QString blockedReason READ blockedReason WRITE setBlockedReason NOTIFY blockedReasonChanged)

@@ -5,6 +5,8 @@
 #include "AcquisitionDbTestSupport.h"
 
 #include "core/db/AcquisitionDatabase.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -52,9 +54,12 @@ private:
     QTemporaryDir m_folder;
     int m_counter = 0;
 
+    QString m_current;
+
     QString newPath(const QString& name = QStringLiteral("A-DB.sqlite"))
     {
-        return m_folder.filePath(QStringLiteral("case%1/").arg(++m_counter) + name);
+        m_current = m_folder.filePath(QStringLiteral("case%1/").arg(++m_counter) + name);
+        return m_current;
     }
 
     QStringList tablesOf(const QString& path)
@@ -65,6 +70,15 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    // Every database a test leaves behind passes the integrity and key checks,
+    // except the one damaged on purpose.
+    void cleanup()
+    {
+        if (QFileInfo::exists(m_current) && qstrcmp(QTest::currentTestFunction(), "damagedPageIsRefused") != 0)
+            QVERIFY(checksPass(m_current));
+        m_current.clear();
+    }
 
     void newFileGetsSixTables()
     {
@@ -79,11 +93,12 @@ private slots:
                  QStringList({"ID", "TimeStamp_UTC", "Event_Type", "Event_Description", "Source_IP", "Remote_IP", "URL",
                               "Evidence_Filename", "Evidence_Hash_SHA2_256"}));
         QCOMPARE(columnsOf(path, "Evidence"),
-                 QStringList({"ID", "Evidence_ID", "Case_ID", "Acquisition_ID", "Event_ID", "TimeStamp_UTC", "Type",
-                              "Description", "FileName", "FilePath", "MD5", "SHA2_256", "SHA3_256", "URL", "Image",
-                              "Parent_Type", "URL2", "UA", "UA2", "Page_Title", "Page_Title2"}));
-        QCOMPARE(columnsOf(path, "History"), QStringList({"ID", "User_Request_Url", "Domain_ID", "URL_ErrorCode",
-                                                          "URL_ErrorCode_Descrption"}));
+                 QStringList({"ID",       "Evidence_ID", "Case_ID",    "Acquisition_ID", "Event_ID", "TimeStamp_UTC",
+                              "Type",     "Description", "FileName",   "FilePath",       "MD5",      "SHA2_256",
+                              "SHA3_256", "URL",         "Image",      "Parent_Type",    "URL2",     "UA",
+                              "UA2",      "Page_Title",  "Page_Title2"}));
+        QCOMPARE(columnsOf(path, "History"),
+                 QStringList({"ID", "User_Request_Url", "Domain_ID", "URL_ErrorCode", "URL_ErrorCode_Descrption"}));
         const QStringList meta = columnsOf(path, "AcquisitionMeta");
         QCOMPARE(meta.size(), 66);
         QCOMPARE(meta.at(46), QStringLiteral("Corrupted"));
@@ -187,8 +202,8 @@ private slots:
         QTest::newRow("meta without Corrupted, writable")
             << "meta-without-corrupted.sql" << false << "table AcquisitionMeta is missing required columns: Corrupted";
         QTest::newRow("meta without Corrupted, read-only") << "meta-without-corrupted.sql" << true << "";
-        QTest::newRow("no chain of custody, read-only")
-            << "DROP TABLE ChainOfCustody;" << true << "required table is missing or unreadable: ChainOfCustody";
+        QTest::newRow("no chain of custody, read-only") << "DROP TABLE Evidence; DROP TABLE ChainOfCustody;" << true
+                                                        << "required table is missing or unreadable: ChainOfCustody";
         QTest::newRow("column names in other letter case")
             << "ALTER TABLE ChainOfCustody RENAME COLUMN TimeStamp_UTC TO timestamp_utc;" << false << "";
         QTest::newRow("evidence without Type, read-only")
@@ -240,11 +255,24 @@ private slots:
         const QString path = newPath();
         auto database = AcquisitionDatabase::create(path, "A-1", 0, false);
         QVERIFY(database->isReady());
-        QThread* worker = QThread::create([&database]() { database->Close(); });
+        QSharedPointer<SessionInfo> session(new SessionInfo("6.4", "2026-01-01"));
+        bool recordedOnWorker = true;
+        QString writeError;
+        QThread* worker = QThread::create([&]() {
+            Event event(Enums::EventType::System, "from a worker", Enums::EvidenceType::Unknown);
+            recordedOnWorker = database->AddEvent(&event, session, "x");
+            writeError = database->lastError();
+            database->Close();
+        });
         worker->start();
         QVERIFY(worker->wait(30000));
         delete worker;
+        QVERIFY(!recordedOnWorker);
+        QCOMPARE(writeError, QStringLiteral("database connection used from a non-owner thread"));
         QCOMPARE(database->lastError(), QStringLiteral("acquisition database closed from a non-owner thread"));
+        Event event(Enums::EventType::System, "on the owner", Enums::EvidenceType::Unknown);
+        QVERIFY(database->AddEvent(&event, session, "x"));
+        QCOMPARE(event.id, 1);
         QVERIFY(database->isReady());
         QVERIFY(QSqlDatabase::contains(database->connectionName()));
 

@@ -52,7 +52,10 @@ private:
         return std::make_unique<EvidenceFile>(path, m_acquisitionFolder, type, evidenceId);
     }
 
-    QString count(const QString& table) { return sqlite(m_path, QStringLiteral("SELECT count(*) FROM %1;").arg(table)); }
+    QString count(const QString& table)
+    {
+        return sqlite(m_path, QStringLiteral("SELECT count(*) FROM %1;").arg(table));
+    }
 
 private slots:
     void initTestCase()
@@ -91,26 +94,30 @@ private slots:
 
         const QString digest = sha256sum(file->Path);
         QCOMPARE(file->fileInfo()->hashInfo()->sha2_256(), digest);
-        QCOMPARE(sqlite(m_path, "SELECT ID || '|' || TimeStamp_UTC || '|' || Event_Type || '|' || Source_IP || '|' || "
-                                "URL || '|' || Evidence_Filename || '|' || Evidence_Hash_SHA2_256 FROM ChainOfCustody;"),
+        QCOMPARE(sqlite(m_path,
+                        "SELECT ID || '|' || TimeStamp_UTC || '|' || Event_Type || '|' || Source_IP || '|' || "
+                        "URL || '|' || Evidence_Filename || '|' || Evidence_Hash_SHA2_256 FROM ChainOfCustody;"),
                  QStringLiteral("1|%1|Browser|203.0.113.7|https://example.org/a|/Evidences/E-1/page-1.PNG|%2")
                      .arg(event.timeStamp.toMSecsSinceEpoch())
                      .arg(digest));
-        QCOMPARE(sqlite(m_path, "SELECT Evidence_ID || '|' || Case_ID || '|' || Acquisition_ID || '|' || Event_ID || '|' "
-                                "|| Type || '|' || Parent_Type || '|' || FileName || '|' || FilePath || '|' || UA2 || "
-                                "'|' || Page_Title2 || '|' || SHA2_256 || '|' || MD5 || '|' || SHA3_256 FROM Evidence;"),
+        QCOMPARE(sqlite(m_path,
+                        "SELECT Evidence_ID || '|' || Case_ID || '|' || Acquisition_ID || '|' || Event_ID || '|' "
+                        "|| Type || '|' || Parent_Type || '|' || FileName || '|' || FilePath || '|' || UA2 || "
+                        "'|' || Page_Title2 || '|' || SHA2_256 || '|' || MD5 || '|' || SHA3_256 FROM Evidence;"),
                  QStringLiteral("E-20240101-100000000UTC|C-20240101-090000000UTC|A-20240101-093000000UTC|1|Pageshot|"
                                 "Pageshot|page-1.PNG|/Evidences/E-1/page-1.PNG|UA 2|Title 2|%1|%2|%3")
                      .arg(digest, file->fileInfo()->hashInfo()->md5(), file->fileInfo()->hashInfo()->sha3_256()));
         // The stored picture is the file, byte for byte.
         QFile stored(file->Path);
         QVERIFY(stored.open(QIODevice::ReadOnly));
-        QCOMPARE(sqlite(m_path, "SELECT hex(Image) FROM Evidence;"), QString::fromLatin1(stored.readAll().toHex().toUpper()));
+        QCOMPARE(sqlite(m_path, "SELECT hex(Image) FROM Evidence;"),
+                 QString::fromLatin1(stored.readAll().toHex().toUpper()));
 
         // The stored file is found again by its relative path, exactly.
         const EvidenceFile probe(file->Path, m_acquisitionFolder, Enums::EvidenceType::Unknown, "E-x");
         QVERIFY(m_database->EvidenceExist(const_cast<EvidenceFile*>(&probe)));
-        const EvidenceFile otherCase(evidencePath("page-1.png"), m_acquisitionFolder, Enums::EvidenceType::Unknown, "E-x");
+        const EvidenceFile otherCase(evidencePath("page-1.png"), m_acquisitionFolder, Enums::EvidenceType::Unknown,
+                                     "E-x");
         QVERIFY(!m_database->EvidenceExist(const_cast<EvidenceFile*>(&otherCase)));
     }
 
@@ -131,8 +138,7 @@ private slots:
             // A trigger stands for any failure of the evidence insert.
             bool ok = false;
             sqlite(m_path,
-                   "CREATE TRIGGER refuse BEFORE INSERT ON Evidence BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
-                   &ok);
+                   "CREATE TRIGGER refuse BEFORE INSERT ON Evidence BEGIN SELECT RAISE(ABORT, 'disk full'); END;", &ok);
             QVERIFY(ok);
             m_database = AcquisitionDatabase::create(m_path, m_session->acquisitionId(), 0, false);
         }
@@ -163,13 +169,14 @@ private slots:
         // An event that was never recorded cannot carry evidence.
         auto file = makeFile("source.mhtml", Enums::EvidenceType::PageSource);
         Event unrecorded(Enums::EventType::Browser, "Source", file.get(), Enums::EvidenceType::Pageshot);
-        m_database->AddEvidence(&unrecorded, m_session);
+        QVERIFY(!m_database->AddEvidence(&unrecorded, m_session));
         QCOMPARE(count("Evidence"), QStringLiteral("0"));
         // After recording, a non-PNG file stores an empty text as its picture.
-        m_database->AddChainOfCustody(&unrecorded, "x");
+        QVERIFY(m_database->AddChainOfCustody(&unrecorded, "x"));
         QCOMPARE(unrecorded.id, 3);
-        m_database->AddEvidence(&unrecorded, m_session);
-        QCOMPARE(sqlite(m_path, "SELECT typeof(Image) || ':' || length(Image) FROM Evidence;"), QStringLiteral("text:0"));
+        QVERIFY(m_database->AddEvidence(&unrecorded, m_session));
+        QCOMPARE(sqlite(m_path, "SELECT typeof(Image) || ':' || length(Image) FROM Evidence;"),
+                 QStringLiteral("text:0"));
     }
 
     void vanishedPngStillRecorded()
@@ -228,8 +235,8 @@ private slots:
         QTest::newRow("video baseline") << "Summary:Video:" + own + " Log:Video:" + own << true << true << "";
         QTest::newRow("completed video") << "Summary:Video:" + own + " Video:Video:" + own << true << false
                                          << "refusing to discard completed or non-video evidence";
-        QTest::newRow("other acquisition") << "Summary:Video:A-other" << true << false
-                                           << "refusing to discard completed or non-video evidence";
+        QTest::newRow("other acquisition")
+            << "Summary:Video:A-other" << true << false << "refusing to discard completed or non-video evidence";
         QTest::newRow("no rows") << "" << true << true << "";
         QTest::newRow("download baseline") << "Summary:FileDownload:" + own << false << true << "";
         QTest::newRow("persisted download") << "FileDownloadAsPartOfEvidence:FileDownload:" + own << false << false
@@ -256,15 +263,16 @@ private slots:
         sqlite(m_path, sql);
         const int before = count("Evidence").toInt();
 
-        const bool result = video ? m_database->DiscardFailedVideoEvidence("E-t")
-                                  : m_database->DiscardFailedDownloadEvidence("E-t");
+        const bool result =
+            video ? m_database->DiscardFailedVideoEvidence("E-t") : m_database->DiscardFailedDownloadEvidence("E-t");
         QCOMPARE(result, expected);
         QCOMPARE(m_database->lastError(), error);
         QCOMPARE(count("Evidence").toInt(), expected ? 1 : before);
         QCOMPARE(count("ChainOfCustody"), QStringLiteral("1"));
 
         QVERIFY(!m_database->DiscardFailedVideoEvidence(QString()));
-        QCOMPARE(m_database->lastError(), QStringLiteral("failed transfer evidence has no valid database context or ID"));
+        QCOMPARE(m_database->lastError(),
+                 QStringLiteral("failed transfer evidence has no valid database context or ID"));
     }
 
     void comments()
@@ -322,17 +330,18 @@ private slots:
 
     void trafficWithoutStore()
     {
-        for (AcquisitionDatabase* database : {m_database.data()}) {
-            QCOMPARE(int(database->beginRequestResponseBody({}, 10, "stream").code),
-                     int(RequestResponseBodyStore::Result::Code::Unavailable));
-            const auto preview = database->previewLinkedRequestResponseBody(1, RequestResponseBodyStore::Direction::Response, 10);
-            QCOMPARE(preview.result.errorText, AcquisitionDatabase::UnavailableStoreMessage);
-            QVERIFY(preview.data.isEmpty());
-        }
+        // Mode 0: the traffic table has no store.
+        QCOMPARE(int(m_database->beginRequestResponseBody({}, 10, "stream").code),
+                 int(RequestResponseBodyStore::Result::Code::Unavailable));
+        const auto preview =
+            m_database->previewLinkedRequestResponseBody(1, RequestResponseBodyStore::Direction::Response, 10);
+        QCOMPARE(int(preview.result.code), 2);
+        QVERIFY(preview.data.isEmpty());
+
         // A record that is not free to hand over is rejected and deleted later.
         QObject owner;
-        QPointer<RequestResponse> owned = new RequestResponse(1, "", 0, 0, "GET", QUrl("https://example.org"), QUrl(),
-                                                              QUrl(), 0, 0, "", "", &owner);
+        QPointer<RequestResponse> owned =
+            new RequestResponse(1, "", 0, 0, "GET", QUrl("https://example.org"), QUrl(), QUrl(), 0, 0, "", "", &owner);
         m_database->AddRequestResponse(owned);
         QTRY_VERIFY(owned.isNull());
 
@@ -340,8 +349,8 @@ private slots:
         const auto chunk = m_database->readRequestResponseBodyChunk({}, 0, 10);
         QCOMPARE(int(chunk.result.code), 2);
         QCOMPARE(chunk.result.errorText, AcquisitionDatabase::UnavailableStoreMessage);
-        QPointer<RequestResponse> free = new RequestResponse(2, "", 0, 0, "GET", QUrl("https://example.org"), QUrl(),
-                                                             QUrl(), 0, 0, "", "");
+        QPointer<RequestResponse> free =
+            new RequestResponse(2, "", 0, 0, "GET", QUrl("https://example.org"), QUrl(), QUrl(), 0, 0, "", "");
         m_database->AddRequestResponse(free);
         QTRY_VERIFY(free.isNull());
     }

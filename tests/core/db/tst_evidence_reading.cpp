@@ -200,10 +200,10 @@ private slots:
         page->loadImage();
         QCOMPARE(imageChanged.count(), 1);
         QCOMPARE(page->image().size(), QSize(5, 4));
-        QCOMPARE(QCryptographicHash::hash(QByteArray::fromBase64(page->imageBase64().toLatin1()),
-                                          QCryptographicHash::Sha256)
-                     .toHex(),
-                 m_pictureSha.toLatin1());
+        QCOMPARE(
+            QCryptographicHash::hash(QByteArray::fromBase64(page->imageBase64().toLatin1()), QCryptographicHash::Sha256)
+                .toHex(),
+            m_pictureSha.toLatin1());
         QCOMPARE(mail->mail(), QStringLiteral("Subject: Hello"));
 
         // Loaded once per row id: a changed stored value is not read again...

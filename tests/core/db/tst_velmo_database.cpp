@@ -62,9 +62,11 @@ private:
 
     void closeHandle(VelmoQSqlDatabase& handle)
     {
+        const QString path = handle.databaseName();
         QString name;
         QVERIFY(handle.close(&name, nullptr));
         QSqlDatabase::removeDatabase(name);
+        QVERIFY(checksPass(path));
     }
 
 private slots:
@@ -132,7 +134,8 @@ private slots:
     {
         VelmoQSqlDatabase invalid;
         QString error;
-        QVERIFY(!invalid.executeTransaction("test", [](QSqlDatabase&, QString*) { return true; }, &error));
+        QVERIFY(!invalid.executeTransaction(
+            "test", [](QSqlDatabase&, QString*) { return true; }, &error));
         QCOMPARE(error, QStringLiteral("database connection is invalid"));
 
         VelmoQSqlDatabase handle;
@@ -144,7 +147,8 @@ private slots:
         QVERIFY(handle.rollback());
 
         handle.QSqlDatabase::close();
-        QVERIFY(!handle.executeTransaction("test", [](QSqlDatabase&, QString*) { return true; }, &error));
+        QVERIFY(!handle.executeTransaction(
+            "test", [](QSqlDatabase&, QString*) { return true; }, &error));
         QCOMPARE(error, QStringLiteral("database connection is not open"));
         closeHandle(handle);
     }
