@@ -185,6 +185,11 @@ private slots:
         QCOMPARE(browser.process.state(), QProcess::Running);
         QVERIFY(!browser.server.hasPendingConnections());
         QVERIFY(!browser.logContains("Acquisition startup services"));
+        // No TLS key log in a review: the web engine's processes see none.
+        QList<qint64> children;
+        QTRY_VERIFY_WITH_TIMEOUT(!(children = descendants(browser.process.processId())).isEmpty(), 30000);
+        for (const qint64 pid : std::as_const(children))
+            QVERIFY(!environOf(pid).contains("SSLKEYLOGFILE="));
         browser.stop();
         QCOMPARE(BrowserHarness::listing(acquisition), before);
     }
