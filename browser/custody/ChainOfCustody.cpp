@@ -22,12 +22,9 @@ void discardUnpersistedEvent(Event* event)
 
 ChainOfCustody::ChainOfCustody(Proxy* route, std::shared_ptr<Storage> storage,
                                QSharedPointer<AcquisitionDatabase> database, QSharedPointer<SessionInfo> session)
-    : m_logger(std::make_shared<Logger>(std::move(storage)))
-    , m_database(std::move(database))
-    , m_session(std::move(session))
-    , m_route(route)
-{
-}
+    : m_logger(std::make_shared<Logger>(std::move(storage))), m_database(std::move(database)),
+      m_session(std::move(session)), m_route(route)
+{}
 
 ChainOfCustody::~ChainOfCustody() = default;
 

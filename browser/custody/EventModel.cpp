@@ -38,16 +38,13 @@ void disposeUnowned(QObject* object)
 
 } // namespace
 
-EventModel::EventModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
+EventModel::EventModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 EventModel::~EventModel() = default;
 
-Event* EventModel::CreateNew(Enums::EventType type, const QString& description, const QString& url,
-                             const QString& url2, const QString& ua, const QString& ua2, const QString& pageTitle,
-                             const QString& pageTitle2, EvidenceFile* evidenceFile, Enums::EvidenceType evidenceType)
+Event* EventModel::CreateNew(Enums::EventType type, const QString& description, const QString& url, const QString& url2,
+                             const QString& ua, const QString& ua2, const QString& pageTitle, const QString& pageTitle2,
+                             EvidenceFile* evidenceFile, Enums::EvidenceType evidenceType)
 {
     return CreateNew(
         new Event(type, description, url, url2, ua, ua2, pageTitle, pageTitle2, evidenceFile, evidenceType));
@@ -72,7 +69,8 @@ Event* EventModel::CreateNew(Event* event)
         insert(event);
         return event;
     }
-    if (!QMetaObject::invokeMethod(this, [this, event] { insert(event); }, Qt::BlockingQueuedConnection)) {
+    if (!QMetaObject::invokeMethod(
+            this, [this, event] { insert(event); }, Qt::BlockingQueuedConnection)) {
         qCritical() << "EventModel failed to dispatch an event to the model thread";
         if (file && !file->parent())
             file->deleteLater();
@@ -103,7 +101,8 @@ void EventModel::discardEvent(Event* event)
         remove(event);
         return;
     }
-    if (!QMetaObject::invokeMethod(this, [this, event] { remove(event); }, Qt::BlockingQueuedConnection))
+    if (!QMetaObject::invokeMethod(
+            this, [this, event] { remove(event); }, Qt::BlockingQueuedConnection))
         qCritical() << "EventModel failed to discard an unpersisted event";
 }
 

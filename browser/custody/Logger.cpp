@@ -45,10 +45,7 @@ bool usableTemplate(const QString& path, QString* text)
 
 } // namespace
 
-LoggerBase::LoggerBase(const QString& filePath)
-    : m_file(filePath)
-{
-}
+LoggerBase::LoggerBase(const QString& filePath) : m_file(filePath) {}
 
 LoggerBase::~LoggerBase()
 {
@@ -67,12 +64,12 @@ QStringList LoggerBase::record(const Event& event)
         if (event.evidenceFile->fileInfo() && event.evidenceFile->fileInfo()->hashInfo())
             fileHash = event.evidenceFile->fileInfo()->hashInfo()->sha2_256();
     }
-    return {event.timeStampGUI, type ? QString::fromLatin1(type) : QString(), event.description, event.url, fileName,
-            fileHash};
+    return {event.timeStampGUI, type ? QString::fromLatin1(type) : QString(),
+            event.description,  event.url,
+            fileName,           fileHash};
 }
 
-LoggerText::LoggerText(const QString& filePath)
-    : LoggerBase(filePath)
+LoggerText::LoggerText(const QString& filePath) : LoggerBase(filePath)
 {
     // Appending: the lines of an earlier session of this acquisition stay.
     m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
@@ -124,9 +121,7 @@ const QString LoggerHtml::FallbackTemplate = QStringLiteral(
     "  body.appendChild(tr);\n"
     "}\n</script>\n</body>\n</html>\n");
 
-LoggerHtml::LoggerHtml(const QString& filePath)
-    : LoggerBase(filePath)
-    , m_rows(previousRows(filePath))
+LoggerHtml::LoggerHtml(const QString& filePath) : LoggerBase(filePath), m_rows(previousRows(filePath))
 {
     // The file exists from the start; an earlier page is only replaced at the end,
     // by a page that holds its rows too.
@@ -167,8 +162,7 @@ QString LoggerHtml::templateText()
     const QString name = QStringLiteral("/User-Activity.html");
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QStringList candidates = {QDir::currentPath() + name, programFolder + name,
-                                    programFolder + QStringLiteral("/../Resources") + name,
-                                    QStringLiteral(":") + name};
+                                    programFolder + QStringLiteral("/../Resources") + name, QStringLiteral(":") + name};
     QString text;
     for (const QString& candidate : candidates) {
         if (usableTemplate(candidate, &text))
@@ -178,8 +172,7 @@ QString LoggerHtml::templateText()
     return FallbackTemplate;
 }
 
-Logger::Logger(std::shared_ptr<Storage> storage)
-    : m_storage(std::move(storage))
+Logger::Logger(std::shared_ptr<Storage> storage) : m_storage(std::move(storage))
 {
     const QString folder = m_storage->ArtifactsSessionDirecotry();
     m_text = std::make_shared<LoggerText>(folder + QStringLiteral("/User-Activity"));

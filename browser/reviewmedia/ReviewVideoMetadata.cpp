@@ -26,8 +26,7 @@ QString localFilePath(const QString& source)
 
 qint64 toMilliseconds(int64_t value, AVRational base)
 {
-    return av_rescale_q_rnd(value, base, AVRational{1, 1000},
-                            AVRounding(AV_ROUND_UP | AV_ROUND_PASS_MINMAX));
+    return av_rescale_q_rnd(value, base, AVRational{1, 1000}, AVRounding(AV_ROUND_UP | AV_ROUND_PASS_MINMAX));
 }
 
 struct Input

@@ -3,7 +3,6 @@
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/CommandLineModes.h"
 #include "browser/startup/Configuration.h"
-#include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "browser/startup/EngineArguments.h"
 #include "browser/startup/I2pSession.h"
 #include "browser/startup/KalventI2P.h"
@@ -25,6 +24,7 @@
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
+#include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,9 +72,9 @@ std::shared_ptr<Proxy> torRoute()
     // The case manager may name its Tor client's port; 9050 otherwise.
     bool numeric = false;
     const uint port = qEnvironmentVariable("VELMO_TOR_PORT").toUInt(&numeric, 10);
-    auto route = std::make_shared<Proxy>(QStringLiteral("127.0.0.1"),
-                                         numeric && port > 0 && port <= 65535 ? QString::number(port)
-                                                                              : QStringLiteral("9050"));
+    auto route =
+        std::make_shared<Proxy>(QStringLiteral("127.0.0.1"),
+                                numeric && port > 0 && port <= 65535 ? QString::number(port) : QStringLiteral("9050"));
     route->setEnabled(true);
     route->setType(QStringLiteral("SOCKS"));
     return route;
@@ -128,17 +128,16 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
         i2p = !outproxy.isEmpty();
     }
     config->setI2pEnabled(i2p);
-    if (i2p
-        && (review || config->isMobile() || config->isMail() || config->isScreenCapture() || config->torEnabled()
-            || config->automated())) {
+    if (i2p && (review || config->isMobile() || config->isMail() || config->isScreenCapture() || config->torEnabled() ||
+                config->automated())) {
         qCritical() << "I2P requires a non-automated web acquisition without Tor.";
         return BrowserStartup::Failure;
     }
 
     auto storage = std::make_shared<Storage>(session.get(), config->dataFolder(), false);
 
-    QFile configFile(FileSystemUtil::AppDataDir + QLatin1Char('/') + FileSystemUtil::ConfigDirName + QLatin1Char('/')
-                     + FileSystemUtil::ConfigFileName);
+    QFile configFile(FileSystemUtil::AppDataDir + QLatin1Char('/') + FileSystemUtil::ConfigDirName + QLatin1Char('/') +
+                     FileSystemUtil::ConfigFileName);
     if (!configFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qCritical() << "Error config.json not found.";
         return BrowserStartup::ConfigurationMissing;
@@ -152,9 +151,9 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
     qputenv("PULSE_PROP_media.role", "browser");
 
     const bool netLog = config->chromiumNetLog() && !review;
-    const QStringList engineArguments = ChromiumStartupArguments::arguments()
-                                        + ChromiumNetLogOptions::arguments(config->chromiumNetLog(), review,
-                                                                           storage->ArtifactsBrowserNetLog());
+    const QStringList engineArguments =
+        ChromiumStartupArguments::arguments() +
+        ChromiumNetLogOptions::arguments(config->chromiumNetLog(), review, storage->ArtifactsBrowserNetLog());
     // The application object keeps pointers into these bytes for its whole life.
     static QList<QByteArray> argumentBytes;
     static std::vector<char*> argumentPointers;
@@ -197,7 +196,8 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
     } else if (cloud) {
         route = std::make_shared<Proxy>(SessionInfo::getKasmConfig().value(QStringLiteral("proxy")).toObject());
     } else if (config->automated()) {
-        const QJsonObject automation = QJsonDocument::fromJson(FileSystemUtil::readFile(config->automationFile())).object();
+        const QJsonObject automation =
+            QJsonDocument::fromJson(FileSystemUtil::readFile(config->automationFile())).object();
         route = std::make_shared<Proxy>(automation.value(QStringLiteral("proxy")).toObject());
     } else if (config->torEnabled()) {
         route = torRoute();
@@ -210,21 +210,20 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
     if (!review) {
         const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        const auto restoreQuit =
-            qScopeGuard([quitOnLastWindowClosed] { QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed); });
+        const auto restoreQuit = qScopeGuard(
+            [quitOnLastWindowClosed] { QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed); });
         StartupEndpointCheck::Cancellation cancellation;
 
         QWindow* window = nullptr;
         QMetaObject::Connection windowHidden;
-        const bool showWindow = !cloud && !config->automated() && !config->isMobile() && !config->isMail()
-                                && !config->isScreenCapture()
-                                && (i2p || config->torEnabled() || route->enabled());
+        const bool showWindow = !cloud && !config->automated() && !config->isMobile() && !config->isMail() &&
+                                !config->isScreenCapture() && (i2p || config->torEnabled() || route->enabled());
         if (showWindow) {
             engine = std::make_unique<QQmlApplicationEngine>();
-            const QString label = i2p                                   ? QStringLiteral("I2P")
-                                  : config->torEnabled()                ? QStringLiteral("Tor")
+            const QString label = i2p                                      ? QStringLiteral("I2P")
+                                  : config->torEnabled()                   ? QStringLiteral("Tor")
                                   : route->type() == QLatin1String("HTTP") ? QStringLiteral("HTTP")
-                                                                        : QStringLiteral("SOCKS5");
+                                                                           : QStringLiteral("SOCKS5");
             window = WebAcquisitionWindow::getOrCreate(engine.get(), startupScreenIndex(environment), label);
             if (!window) {
                 qCCritical(applicationStartupLog) << "Cannot load the proxy startup window.";
@@ -235,7 +234,8 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
         }
         const auto dropWindowConnection = qScopeGuard([&windowHidden] { QObject::disconnect(windowHidden); });
 
-        StartupAttempt attempt(window, i2pSession.get(), &cancellation, domain, StartupAttempt::configurationUrl(domain));
+        StartupAttempt attempt(window, i2pSession.get(), &cancellation, domain,
+                               StartupAttempt::configurationUrl(domain));
         const std::optional<StartupEndpointCheck::Result> result = StartupEndpointCheck::runWithRetry(
             [&attempt] { return attempt.run(); }, [&attempt](const QString& error) { return attempt.retry(error); });
         if (!result || cancellation.cancelRequested) {
@@ -299,21 +299,20 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
 
     SessionRunner runner(session, storage, config, route.get(), std::move(engine));
 
-    writeJsonRecord(browserStartupLog,
-                    {{QStringLiteral("event"), QStringLiteral("browser_startup")},
-                     {QStringLiteral("stage"), QStringLiteral("environment-ready")},
-                     {QStringLiteral("pid"), QCoreApplication::applicationPid()},
-                     {QStringLiteral("elapsed_ms"), clock.elapsed()},
-                     {QStringLiteral("acquisition"), session->acquisitionId()},
-                     {QStringLiteral("review"), review},
-                     {QStringLiteral("dns_mode"), 0},
-                     {QStringLiteral("dns_template_count"), 0},
-                     {QStringLiteral("proxy_type"), int(QNetworkProxy::applicationProxy().type())},
-                     {QStringLiteral("network_recording_enabled"), config->networkTrafficEnabled()},
-                     {QStringLiteral("video_recording_enabled"), config->isVideoEnabled()},
-                     {QStringLiteral("har_recording_enabled"), config->applicationNetworkHar()},
-                     {QStringLiteral("netlog_recording_enabled"), netLog},
-                     {QStringLiteral("interceptor_configured"), true}});
+    writeJsonRecord(browserStartupLog, {{QStringLiteral("event"), QStringLiteral("browser_startup")},
+                                        {QStringLiteral("stage"), QStringLiteral("environment-ready")},
+                                        {QStringLiteral("pid"), QCoreApplication::applicationPid()},
+                                        {QStringLiteral("elapsed_ms"), clock.elapsed()},
+                                        {QStringLiteral("acquisition"), session->acquisitionId()},
+                                        {QStringLiteral("review"), review},
+                                        {QStringLiteral("dns_mode"), 0},
+                                        {QStringLiteral("dns_template_count"), 0},
+                                        {QStringLiteral("proxy_type"), int(QNetworkProxy::applicationProxy().type())},
+                                        {QStringLiteral("network_recording_enabled"), config->networkTrafficEnabled()},
+                                        {QStringLiteral("video_recording_enabled"), config->isVideoEnabled()},
+                                        {QStringLiteral("har_recording_enabled"), config->applicationNetworkHar()},
+                                        {QStringLiteral("netlog_recording_enabled"), netLog},
+                                        {QStringLiteral("interceptor_configured"), true}});
     if (!runner.newSession(MessageLog::isLogging()))
         return BrowserStartup::Failure;
 

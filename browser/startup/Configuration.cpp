@@ -48,8 +48,7 @@ QJsonObject readJsonObject(const QByteArray& bytes)
 
 } // namespace
 
-Configuration::Configuration(QObject* parent)
-    : QObject(parent)
+Configuration::Configuration(QObject* parent) : QObject(parent)
 {
     m_secureDownload = flag("VELMO_SECURE_DOWNLOAD");
     if (m_secureDownload)
@@ -139,8 +138,8 @@ void Configuration::ReadEnvironment()
         readEnvironmentVariables();
         return;
     }
-    const QJsonObject options = m_automated ? readJsonObject(FileSystemUtil::readFile(m_automationFile))
-                                            : SessionInfo::getKasmConfig();
+    const QJsonObject options =
+        m_automated ? readJsonObject(FileSystemUtil::readFile(m_automationFile)) : SessionInfo::getKasmConfig();
     applyOptionsDocument(options);
 }
 
@@ -247,8 +246,7 @@ void Configuration::applyOptionsDocument(const QJsonObject& options)
     m_advancedResourcesCollection = boolean("deep_collection", false);
     m_applicationNetworkHar = flagOr("VELMO_DO_APPLICATION_NETWORK_HAR", "applicationNetworkHar", false);
     m_chromiumNetLog = flagOr("VELMO_DO_CHROMIUM_NETLOG", "chromiumNetLog", false);
-    m_realtimeEvidenceTimestamp =
-        flagOr("VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP", "realtimeEvidenceTimestamp", true);
+    m_realtimeEvidenceTimestamp = flagOr("VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP", "realtimeEvidenceTimestamp", true);
     m_deepCookiesCollectionEnabled = boolean("deep_cookies_collection", false);
     m_cookieConsentAction = validCookieConsentAction(options.value(QStringLiteral("cookie_consent_action")).toInt(0));
     m_saveSystemInfo = boolean("save_sysinfo", false);

@@ -22,6 +22,7 @@ public:
     {
         if (!enabled || review || path.isEmpty())
             return {};
-        return {QStringLiteral("--log-net-log=%1").arg(path), QStringLiteral("--net-log-capture-mode=IncludeSensitive")};
+        return {QStringLiteral("--log-net-log=%1").arg(path),
+                QStringLiteral("--net-log-capture-mode=IncludeSensitive")};
     }
 };

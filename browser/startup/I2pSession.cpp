@@ -39,8 +39,7 @@ void pump(QTcpSocket* from, QTcpSocket* to)
 } // namespace
 
 I2pSession::I2pSession(QObject* parent, const QString& outproxyUrl)
-    : QObject(parent)
-    , outproxy(outproxyUrl.isEmpty() ? KalventI2P::outproxy() : outproxyUrl)
+    : QObject(parent), outproxy(outproxyUrl.isEmpty() ? KalventI2P::outproxy() : outproxyUrl)
 {
     relayServer.setProxy(QNetworkProxy::NoProxy);
     controlClient.setProxy(QNetworkProxy::NoProxy);
@@ -137,10 +136,10 @@ bool I2pSession::routerProgramUsable() const
     QJsonObject manifest;
     if (manifestFile.open(QIODevice::ReadOnly))
         manifest = QJsonDocument::fromJson(manifestFile.readAll()).object();
-    return manifest.value(QStringLiteral("version")).toString() == QLatin1String(RouterVersion)
-           && manifest.value(QStringLiteral("managedRuntime")).toDouble() == ManagedRuntime
-           && QFileInfo(folder + QStringLiteral("/i2pd")).isFile()
-           && QFileInfo(folder + QStringLiteral("/certificates")).isDir();
+    return manifest.value(QStringLiteral("version")).toString() == QLatin1String(RouterVersion) &&
+           manifest.value(QStringLiteral("managedRuntime")).toDouble() == ManagedRuntime &&
+           QFileInfo(folder + QStringLiteral("/i2pd")).isFile() &&
+           QFileInfo(folder + QStringLiteral("/certificates")).isDir();
 }
 
 void I2pSession::start()
@@ -187,10 +186,10 @@ void I2pSession::start()
     controlPassword = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     const QString directory = sessionDir->path();
-    const QByteArray configuration =
-        configurationText(routerHttpPort, outproxy, controlPort, controlPassword).toUtf8();
-    if (!writePrivateFile(directory + QStringLiteral("/i2pd.conf"), configuration)
-        || !writePrivateFile(directory + QStringLiteral("/tunnels.conf"), QByteArrayLiteral("# No application tunnels\n"))) {
+    const QByteArray configuration = configurationText(routerHttpPort, outproxy, controlPort, controlPassword).toUtf8();
+    if (!writePrivateFile(directory + QStringLiteral("/i2pd.conf"), configuration) ||
+        !writePrivateFile(directory + QStringLiteral("/tunnels.conf"),
+                          QByteArrayLiteral("# No application tunnels\n"))) {
         fail(tr("Cannot write I2P configuration."));
         return;
     }
@@ -243,7 +242,8 @@ QJsonObject I2pSession::metadata() const
                         QStringLiteral("WHOIS not collected"),
                         QStringLiteral("Auxiliary robots/sitemap redirects are not followed")}},
             {QStringLiteral("failures"), failures},
-            {QStringLiteral("captureLayer"), QStringLiteral("Browser HTTP before i2pd; external transport is encrypted I2P")}};
+            {QStringLiteral("captureLayer"),
+             QStringLiteral("Browser HTTP before i2pd; external transport is encrypted I2P")}};
 }
 
 void I2pSession::poll()
@@ -288,11 +288,11 @@ void I2pSession::poll()
                   {QStringLiteral("i2p.router.status"), QJsonValue::Null},
                   {QStringLiteral("i2p.router.version"), QJsonValue::Null}};
     }
-    const QJsonObject body{{QStringLiteral("id"), 1},
-                           {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                           {QStringLiteral("method"),
-                            authenticate ? QStringLiteral("Authenticate") : QStringLiteral("RouterInfo")},
-                           {QStringLiteral("params"), params}};
+    const QJsonObject body{
+        {QStringLiteral("id"), 1},
+        {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+        {QStringLiteral("method"), authenticate ? QStringLiteral("Authenticate") : QStringLiteral("RouterInfo")},
+        {QStringLiteral("params"), params}};
     QNetworkReply* reply = controlClient.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     pendingReply = reply;
     connect(reply, &QNetworkReply::encrypted, this, [reply, certificate] {

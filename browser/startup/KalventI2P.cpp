@@ -54,5 +54,6 @@ CloudI2pRoute CloudI2pRoute::fromLaunch(const QJsonObject& launch, bool review)
     const QString outproxy = launch.value(QStringLiteral("i2pOutproxy")).toString();
     if (KalventI2P::validOutproxy(outproxy))
         return {outproxy, {}};
-    return {{}, QStringLiteral("Cloud qz: i2pEnabled requires an explicit valid HTTP .i2p outproxy URL in i2pOutproxy.")};
+    return {{},
+            QStringLiteral("Cloud qz: i2pEnabled requires an explicit valid HTTP .i2p outproxy URL in i2pOutproxy.")};
 }

@@ -3,10 +3,10 @@
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
 #include "browser/startup/Configuration.h"
-#include "core/db/AcquisitionDatabase.h"
-#include "core/records/Event.h"
 #include "browser/startup/WebAcquisitionWindow.h"
+#include "core/db/AcquisitionDatabase.h"
 #include "core/network/Proxy.h"
+#include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
@@ -19,11 +19,8 @@
 SessionRunner::SessionRunner(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
                              std::shared_ptr<Configuration> config, Proxy* route,
                              std::unique_ptr<QQmlApplicationEngine> engine)
-    : m_session(std::move(session))
-    , m_storage(std::move(storage))
-    , m_config(std::move(config))
-    , m_route(route)
-    , m_engine(std::move(engine))
+    : m_session(std::move(session)), m_storage(std::move(storage)), m_config(std::move(config)), m_route(route),
+      m_engine(std::move(engine))
 {
     if (!m_engine)
         m_engine = std::make_unique<QQmlApplicationEngine>();

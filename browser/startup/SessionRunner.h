@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSharedPointer>
 #include <QQmlApplicationEngine>
+#include <QSharedPointer>
 
 #include <memory>
 

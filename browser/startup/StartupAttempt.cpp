@@ -29,13 +29,8 @@ StartupEndpointCheck::Result failure(const QString& error)
 
 StartupAttempt::StartupAttempt(QWindow* window, I2pSession* i2p, StartupEndpointCheck::Cancellation* cancellation,
                                const QString& domain, const QUrl& configurationUrl)
-    : m_window(window)
-    , m_i2p(i2p)
-    , m_cancellation(cancellation)
-    , m_domain(domain)
-    , m_configurationUrl(configurationUrl)
-{
-}
+    : m_window(window), m_i2p(i2p), m_cancellation(cancellation), m_domain(domain), m_configurationUrl(configurationUrl)
+{}
 
 QMetaObject::Connection StartupAttempt::cancelWhenHidden(QWindow* window,
                                                          StartupEndpointCheck::Cancellation* cancellation)
@@ -48,8 +43,8 @@ QMetaObject::Connection StartupAttempt::cancelWhenHidden(QWindow* window,
 
 QUrl StartupAttempt::configurationUrl(const QString& domain)
 {
-    return QUrl(ServiceSettings::value(ServiceSettings::ContentServerPattern).arg(domain)
-                + FileSystemUtil::DomainInfoFileName);
+    return QUrl(ServiceSettings::value(ServiceSettings::ContentServerPattern).arg(domain) +
+                FileSystemUtil::DomainInfoFileName);
 }
 
 StartupEndpointCheck::Result StartupAttempt::run()
@@ -79,8 +74,8 @@ StartupEndpointCheck::Result StartupAttempt::run()
         throughRoute = true;
     }
 
-    StartupEndpointCheck::Result result = StartupEndpointCheck::check(
-        m_configurationUrl, proxy, budgetMs, throughRoute, m_window ? m_cancellation : nullptr);
+    StartupEndpointCheck::Result result = StartupEndpointCheck::check(m_configurationUrl, proxy, budgetMs, throughRoute,
+                                                                      m_window ? m_cancellation : nullptr);
     if (!result.ok() || m_cancellation->cancelRequested)
         return result;
 
@@ -92,8 +87,8 @@ StartupEndpointCheck::Result StartupAttempt::run()
         const QNetworkProxy i2pProxy = m_i2p->proxy();
         QNetworkProxy::setApplicationProxy(i2pProxy);
         const QNetworkProxy installed = QNetworkProxy::applicationProxy();
-        if (installed.type() != QNetworkProxy::HttpProxy || installed.port() != i2pProxy.port()
-            || installed.hostName() != i2pProxy.hostName())
+        if (installed.type() != QNetworkProxy::HttpProxy || installed.port() != i2pProxy.port() ||
+            installed.hostName() != i2pProxy.hostName())
             return failure(QStringLiteral("Cannot isolate the I2P browser profile."));
     }
 

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QRegularExpression>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,12 +51,12 @@ bool StartupEndpointCheck::isLocation(const QJsonObject& location)
 bool StartupEndpointCheck::isEndpointUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty()
-           && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    return url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty() &&
+           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
 StartupEndpointCheck::FetchResult StartupEndpointCheck::get(const QUrl& url, const QNetworkProxy& proxy,
-                                                             int timeLimitMs, Cancellation* cancellation)
+                                                            int timeLimitMs, Cancellation* cancellation)
 {
     if (cancellation && cancellation->cancelRequested)
         return {{}, QStringLiteral("Cancelled")};

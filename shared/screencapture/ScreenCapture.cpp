@@ -22,11 +22,9 @@ namespace {
 constexpr quint32 PropertyUnits = 16384; // 64 KiB in 32-bit units
 constexpr quint32 IconicState = 3;
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <typename T>
-Reply<T> wrap(T* reply)
+template <typename T> Reply<T> wrap(T* reply)
 {
     return Reply<T>(reply, &std::free);
 }
@@ -55,8 +53,8 @@ struct Connection
 
     xcb_atom_t atom(const char* name) const
     {
-        auto reply = wrap(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name),
-                                                nullptr));
+        auto reply = wrap(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
@@ -102,14 +100,17 @@ struct Connection
 
     QList<Monitor> monitors() const
     {
-        auto version = wrap(xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
+        auto version =
+            wrap(xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
         if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5))
             return {};
-        auto reply = wrap(xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
+        auto reply =
+            wrap(xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
         if (!reply)
             return {};
         QList<Monitor> result;
-        for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+        for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
+             xcb_randr_monitor_info_next(&it)) {
             const xcb_randr_monitor_info_t* info = it.data;
             if (info->width == 0 || info->height == 0)
                 continue;
@@ -136,7 +137,8 @@ struct Connection
 
     Reply<xcb_get_window_attributes_reply_t> attributes(xcb_window_t window) const
     {
-        return wrap(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+        return wrap(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     }
 };
 
@@ -376,8 +378,8 @@ qint64 captureClock100ns()
 
 QList<QVariantMap> sources(bool applications)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")
-        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
         return {};
     const Connection& x = connection();
     if (!x.usable())
@@ -424,16 +426,18 @@ QList<QVariantMap> sources(bool applications)
         if (rect.width() == 0 || rect.height() == 0)
             continue;
         const QString process = processName(pid);
-        result.append({{QStringLiteral("id"), QString::number(window)},
-                       {QStringLiteral("processId"), pid},
-                       {QStringLiteral("name"), title},
-                       {QStringLiteral("processName"), process},
-                       {QStringLiteral("displayName"), process.isEmpty() ? title : process + QStringLiteral(" - ") + title},
-                       {QStringLiteral("screenIndex"), 0}});
+        result.append(
+            {{QStringLiteral("id"), QString::number(window)},
+             {QStringLiteral("processId"), pid},
+             {QStringLiteral("name"), title},
+             {QStringLiteral("processName"), process},
+             {QStringLiteral("displayName"), process.isEmpty() ? title : process + QStringLiteral(" - ") + title},
+             {QStringLiteral("screenIndex"), 0}});
     }
     QCollator collator;
     std::sort(result.begin(), result.end(), [&](const QVariantMap& a, const QVariantMap& b) {
-        return collator.compare(a.value(QStringLiteral("name")).toString(), b.value(QStringLiteral("name")).toString()) < 0;
+        return collator.compare(a.value(QStringLiteral("name")).toString(),
+                                b.value(QStringLiteral("name")).toString()) < 0;
     });
     return result;
 }

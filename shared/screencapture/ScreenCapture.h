@@ -20,10 +20,10 @@ inline constexpr const char* TitleKey = "VELMO_SCREEN_CAPTURE_TITLE";
 struct Target
 {
     QString mode;
-    quint64 id = 0;          // window id, or monitor id (the RandR monitor's name atom)
-    quint32 processId = 0;   // owner of a window target
-    QRect region;            // region targets only
-    QString title;           // for display only
+    quint64 id = 0;        // window id, or monitor id (the RandR monitor's name atom)
+    quint32 processId = 0; // owner of a window target
+    QRect region;          // region targets only
+    QString title;         // for display only
 
     bool valid() const;
     static Target fromEnvironment(const QProcessEnvironment& environment);

@@ -9,13 +9,9 @@ AcquisitionSystemGuard::NativeApi AcquisitionSystemGuard::NativeApi::builtIn()
             [](quint64) {}};
 }
 
-AcquisitionSystemGuard::AcquisitionSystemGuard()
-    : AcquisitionSystemGuard(NativeApi::builtIn())
-{
-}
+AcquisitionSystemGuard::AcquisitionSystemGuard() : AcquisitionSystemGuard(NativeApi::builtIn()) {}
 
-AcquisitionSystemGuard::AcquisitionSystemGuard(NativeApi api)
-    : m_api(std::move(api))
+AcquisitionSystemGuard::AcquisitionSystemGuard(NativeApi api) : m_api(std::move(api))
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }

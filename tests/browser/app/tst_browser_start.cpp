@@ -26,7 +26,8 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = log.readAll().split('\n');
         QVERIFY2(lines.first().contains("Application startup: role=quorvex-browser version=6.4.6110.4"), lines.first());
-        QVERIFY(lines.size() > 1 && lines.at(1).startsWith("Critical: ") && lines.at(1).contains("Error config.json not found."));
+        QVERIFY(lines.size() > 1 && lines.at(1).startsWith("Critical: ") &&
+                lines.at(1).contains("Error config.json not found."));
     }
 
     // Started as the crash monitor, the program ends at once: no log, no window.

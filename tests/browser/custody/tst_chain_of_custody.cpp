@@ -100,8 +100,8 @@ private slots:
         {
             ChainOfCustody writer(&m_route, m_storage, openDatabase(), m_session);
             bool history = false;
-            Event* first = model.CreateNew(new Event(Enums::EventType::System, QStringLiteral("Session started"),
-                                                     Enums::EvidenceType::Unknown));
+            Event* first = model.CreateNew(
+                new Event(Enums::EventType::System, QStringLiteral("Session started"), Enums::EvidenceType::Unknown));
             QVERIFY(writer.Add(first, history));
             auto* evidenceFile = new EvidenceFile(filePath, m_storage->AcquisitionDirecotry() + QLatin1Char('/'),
                                                   Enums::EvidenceType::Unknown, QStringLiteral("E-1"));
@@ -110,8 +110,8 @@ private slots:
                                             evidenceFile, Enums::EvidenceType::Unknown);
             history = true;
             QVERIFY(writer.Add(second, history));
-            Event* third = model.CreateNew(new Event(Enums::EventType::User, QStringLiteral("Comment | with bar"),
-                                                     Enums::EvidenceType::Unknown));
+            Event* third = model.CreateNew(
+                new Event(Enums::EventType::User, QStringLiteral("Comment | with bar"), Enums::EvidenceType::Unknown));
             history = false;
             QVERIFY(writer.Add(third, history));
 
@@ -120,16 +120,18 @@ private slots:
             QCOMPARE(model.eventAt(2), first);
             QCOMPARE(QFileInfo(page()).size(), 0); // the page is written at the end
 
-            const QStringList lines = QString::fromUtf8(readAll(textLog())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const QStringList lines =
+                QString::fromUtf8(readAll(textLog())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             QCOMPARE(lines.size(), 4);
             QCOMPARE(lines.at(0), QStringLiteral("TimeStamp | Event Type | Event Description | URL | File Name | "
                                                  "SHA2_256 File Hash |"));
             QCOMPARE(lines.at(1), QStringLiteral("%1 | System | Session started |  |  |  |").arg(first->timeStampGUI));
             const QString hash = evidenceFile->fileInfo()->hashInfo()->sha2_256();
             QVERIFY(!hash.isEmpty());
-            QCOMPARE(lines.at(2), QStringLiteral("%1 | Browser | Saved </script> & source | http://example.test/?q=%2&x=1 | "
-                                                 "%3 | %4 |")
-                                      .arg(second->timeStampGUI, QStringLiteral("%2"), evidenceFile->RelativePath, hash));
+            QCOMPARE(lines.at(2),
+                     QStringLiteral("%1 | Browser | Saved </script> & source | http://example.test/?q=%2&x=1 | "
+                                    "%3 | %4 |")
+                         .arg(second->timeStampGUI, QStringLiteral("%2"), evidenceFile->RelativePath, hash));
         }
         const QString database = m_storage->AcquisitionDbFile();
         QCOMPARE(sqlite(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("3"));
@@ -181,9 +183,9 @@ private slots:
             EventModel model;
             ChainOfCustody writer(&m_route, m_storage, openDatabase(), m_session);
             bool history = false;
-            QVERIFY(writer.Add(model.CreateNew(new Event(Enums::EventType::System, description,
-                                                         Enums::EvidenceType::Unknown)),
-                               history));
+            QVERIFY(writer.Add(
+                model.CreateNew(new Event(Enums::EventType::System, description, Enums::EvidenceType::Unknown)),
+                history));
         }
         const QString text = QString::fromUtf8(readAll(textLog()));
         QCOMPARE(text.count(QStringLiteral("TimeStamp | Event Type")), 1);
@@ -227,7 +229,7 @@ private slots:
         delete caller;
         QCOMPARE(refusedResult, nullptr);
         QCOMPARE(model.rowCount(), 1);
-        QCOMPARE(refusedChild->parent(), &foreignParent); // left to its parent
+        QCOMPARE(refusedChild->parent(), &foreignParent);     // left to its parent
         foreignParent.moveToThread(QThread::currentThread()); // not allowed from here: stays put
         third.quit();
         third.wait();
@@ -241,9 +243,10 @@ private slots:
         const QString artifact = m_folder.filePath(QStringLiteral("download.bin"));
         for (const QString& path : {artifact, artifact.toUpper(), artifact}) {
             QFile(path).open(QIODevice::WriteOnly);
-            model.CreateNew(Enums::EventType::Browser, QStringLiteral("download"), {}, {}, {}, {}, {}, {},
-                            new EvidenceFile(path, m_folder.path(), Enums::EvidenceType::Unknown, QStringLiteral("E-2")),
-                            Enums::EvidenceType::Unknown);
+            model.CreateNew(
+                Enums::EventType::Browser, QStringLiteral("download"), {}, {}, {}, {}, {}, {},
+                new EvidenceFile(path, m_folder.path(), Enums::EvidenceType::Unknown, QStringLiteral("E-2")),
+                Enums::EvidenceType::Unknown);
         }
         QSignalSpy changed(&model, &EventModel::dataChanged);
         const QString summary = artifact + QStringLiteral("-summary.json");

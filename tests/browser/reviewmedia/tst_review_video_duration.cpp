@@ -32,17 +32,17 @@ private slots:
         QTest::addColumn<qint64>("expected");
         // 10004 samples at 10 kHz: 1,000,400 µs, rounded up.
         QTest::newRow("rounded up") << "tone.wav"
-                                    << QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=10000:duration=1.0004"}
+                                    << QStringList{"-f", "lavfi", "-i",
+                                                   "sine=frequency=440:sample_rate=10000:duration=1.0004"}
                                     << qint64(1001);
         QTest::newRow("video") << "clip.mkv"
-                               << QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2", "-c:v",
-                                              "ffv1"}
+                               << QStringList{"-f",   "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2",
+                                              "-c:v", "ffv1"}
                                << qint64(2000);
         // A stream without index: measured from its packets, the last one's length included.
-        QTest::newRow("unindexed stream") << "stream.ts"
-                                          << QStringList{"-f", "lavfi", "-i", "sine=sample_rate=8000:duration=1.5",
-                                                         "-c:a", "mp2"}
-                                          << qint64(-1);
+        QTest::newRow("unindexed stream")
+            << "stream.ts" << QStringList{"-f", "lavfi", "-i", "sine=sample_rate=8000:duration=1.5", "-c:a", "mp2"}
+            << qint64(-1);
     }
 
     void durations()

@@ -110,9 +110,10 @@ private slots:
         QCOMPARE(monitor.value(QStringLiteral("monitorName")).toString(), screen->name());
         QCOMPARE(monitor.value(QStringLiteral("screenIndex")).toInt(), 0);
         QCOMPARE(monitor.value(QStringLiteral("processId")).toInt(), 0);
-        QCOMPARE(monitor.value(QStringLiteral("name")).toString(),
-                 QStringLiteral("%1 (%2 x %3)").arg(screen->name()).arg(screen->geometry().width()).arg(
-                     screen->geometry().height()));
+        QCOMPARE(monitor.value(QStringLiteral("name")).toString(), QStringLiteral("%1 (%2 x %3)")
+                                                                       .arg(screen->name())
+                                                                       .arg(screen->geometry().width())
+                                                                       .arg(screen->geometry().height()));
         QVERIFY(!monitor.contains(QStringLiteral("processName")));
 
         Target target;
@@ -244,15 +245,33 @@ private slots:
         QTest::addColumn<QString>("region");
         QTest::addColumn<QRect>("expectedRegion");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("region") << "region" << "" << "5,6,30,40" << QRect(5, 6, 30, 40) << true;
-        QTest::newRow("region one pixel wide") << "region" << "" << "5,6,1,40" << QRect(5, 6, 1, 40) << false;
-        QTest::newRow("three parts") << "region" << "" << "5,6,30" << QRect() << false;
-        QTest::newRow("five parts") << "region" << "" << "5,6,30,40,1" << QRect() << false;
-        QTest::newRow("not a number") << "region" << "" << "5,x,30,40" << QRect() << false;
-        QTest::newRow("process too large") << "window" << "4294967296" << "" << QRect() << false;
-        QTest::newRow("process not a number") << "window" << "12a" << "" << QRect() << false;
-        QTest::newRow("window") << "window" << "77" << "" << QRect() << true;
-        QTest::newRow("mode in capitals") << "Screen" << "" << "" << QRect() << false;
+        QTest::newRow("region") << "region"
+                                << ""
+                                << "5,6,30,40" << QRect(5, 6, 30, 40) << true;
+        QTest::newRow("region one pixel wide") << "region"
+                                               << ""
+                                               << "5,6,1,40" << QRect(5, 6, 1, 40) << false;
+        QTest::newRow("three parts") << "region"
+                                     << ""
+                                     << "5,6,30" << QRect() << false;
+        QTest::newRow("five parts") << "region"
+                                    << ""
+                                    << "5,6,30,40,1" << QRect() << false;
+        QTest::newRow("not a number") << "region"
+                                      << ""
+                                      << "5,x,30,40" << QRect() << false;
+        QTest::newRow("process too large") << "window"
+                                           << "4294967296"
+                                           << "" << QRect() << false;
+        QTest::newRow("process not a number") << "window"
+                                              << "12a"
+                                              << "" << QRect() << false;
+        QTest::newRow("window") << "window"
+                                << "77"
+                                << "" << QRect() << true;
+        QTest::newRow("mode in capitals") << "Screen"
+                                          << ""
+                                          << "" << QRect() << false;
     }
 
     void targetFromEnvironment()

@@ -131,8 +131,10 @@ public:
         while (it.hasNext()) {
             it.next();
             const QFileInfo info = it.fileInfo();
-            entries.append(QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(
-                info.lastModified().toMSecsSinceEpoch()));
+            entries.append(QStringLiteral("%1 %2 %3")
+                               .arg(info.filePath())
+                               .arg(info.size())
+                               .arg(info.lastModified().toMSecsSinceEpoch()));
         }
         entries.sort();
         return entries;

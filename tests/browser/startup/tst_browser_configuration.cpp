@@ -13,14 +13,37 @@
 
 namespace {
 
-const QList<QByteArray> SessionVariables = {
-    "VELMO_RESOLUTION", "VELMO_CONTENT_LANGUAGE", "VELMO_DOAUTOTEST", "VELMO_DOONLINEREPORT", "VELMO_TORENABLED",
-    "VELMO_DOWHOIS", "VELMO_DOVIDEO", "VELMO_DONETWORK", "VELMO_SCREEN", "VELMO_SCREEN_CAPTURE_MODE", "VELMO_MOBILE",
-    "VELMO_MAIL_SERVER", "VELMO_MAIL_PORT", "VELMO_MAIL_TYPE", "VELMO_MAIL_PASSWORD", "VELMO_MAIL_USER",
-    "VELMO_DO_SYSINFO", "VELMO_DO_CERTIFICATES", "VELMO_DO_RR", "VELMO_DO_APPLICATION_NETWORK_HAR",
-    "VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP", "VELMO_DO_CHROMIUM_NETLOG", "VELMO_COOKIE_CONSENT_ACTION",
-    "VELMO_DO_DEEP_COOKIES_COLLECTION", "VELMO_AUTOMATE", "VELMO_BATCH_URL", "VELMO_SECURE_DOWNLOAD",
-    "VELMO_SECURE_DOWNLOAD_PASSWORD", "VELMO_ISREVIEW", "VELMO_DUMP_IMAGES", "VELMO_DUMP_VIDEO"};
+const QList<QByteArray> SessionVariables = {"VELMO_RESOLUTION",
+                                            "VELMO_CONTENT_LANGUAGE",
+                                            "VELMO_DOAUTOTEST",
+                                            "VELMO_DOONLINEREPORT",
+                                            "VELMO_TORENABLED",
+                                            "VELMO_DOWHOIS",
+                                            "VELMO_DOVIDEO",
+                                            "VELMO_DONETWORK",
+                                            "VELMO_SCREEN",
+                                            "VELMO_SCREEN_CAPTURE_MODE",
+                                            "VELMO_MOBILE",
+                                            "VELMO_MAIL_SERVER",
+                                            "VELMO_MAIL_PORT",
+                                            "VELMO_MAIL_TYPE",
+                                            "VELMO_MAIL_PASSWORD",
+                                            "VELMO_MAIL_USER",
+                                            "VELMO_DO_SYSINFO",
+                                            "VELMO_DO_CERTIFICATES",
+                                            "VELMO_DO_RR",
+                                            "VELMO_DO_APPLICATION_NETWORK_HAR",
+                                            "VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP",
+                                            "VELMO_DO_CHROMIUM_NETLOG",
+                                            "VELMO_COOKIE_CONSENT_ACTION",
+                                            "VELMO_DO_DEEP_COOKIES_COLLECTION",
+                                            "VELMO_AUTOMATE",
+                                            "VELMO_BATCH_URL",
+                                            "VELMO_SECURE_DOWNLOAD",
+                                            "VELMO_SECURE_DOWNLOAD_PASSWORD",
+                                            "VELMO_ISREVIEW",
+                                            "VELMO_DUMP_IMAGES",
+                                            "VELMO_DUMP_VIDEO"};
 
 QVariant member(const Configuration& c, const QString& name)
 {
@@ -69,10 +92,12 @@ private slots:
             qunsetenv(name.constData());
         FileSystemUtil::AppDataDir = m_home.path();
         FileSystemUtil::UserDataDir = m_home.path();
-        writeFile("{\"configuration\":{\"general\":{\"logEnabled\":true,\"ask4comment\":false,\"datafolder\":\"/data/q\","
-                  "\"custom\":\"kept\"},\"browser.general\":{\"initialpage\":\"https://start.test/\",\"defaultagent\":\"Agent/1\"},"
-                  "\"video\":{\"enabled\":true},\"auto.test\":{\"enabled\":true,\"urls\":[\"a\",\"b\"]},"
-                  "\"network.tshark\":{\"enabled\":true}},\"other\":1}");
+        writeFile(
+            "{\"configuration\":{\"general\":{\"logEnabled\":true,\"ask4comment\":false,\"datafolder\":\"/data/q\","
+            "\"custom\":\"kept\"},\"browser.general\":{\"initialpage\":\"https://start.test/"
+            "\",\"defaultagent\":\"Agent/1\"},"
+            "\"video\":{\"enabled\":true},\"auto.test\":{\"enabled\":true,\"urls\":[\"a\",\"b\"]},"
+            "\"network.tshark\":{\"enabled\":true}},\"other\":1}");
     }
 
     void readsTheFile()
@@ -108,18 +133,18 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QVariant>("expected");
 
-        QTest::newRow("resolution with depth") << QByteArray("VELMO_RESOLUTION") << QByteArray("1920x1080x24") << "Height"
-                                               << QVariant(1080);
-        QTest::newRow("resolution width only") << QByteArray("VELMO_RESOLUTION") << QByteArray("1920") << "Height"
-                                               << QVariant(0);
-        QTest::newRow("resolution bad width") << QByteArray("VELMO_RESOLUTION") << QByteArray("abcx600") << "Width"
-                                              << QVariant(0);
-        QTest::newRow("flag word true is off") << QByteArray("VELMO_DOVIDEO") << QByteArray("true") << "isVideoEnabled"
-                                               << QVariant(false);
+        QTest::newRow("resolution with depth")
+            << QByteArray("VELMO_RESOLUTION") << QByteArray("1920x1080x24") << "Height" << QVariant(1080);
+        QTest::newRow("resolution width only")
+            << QByteArray("VELMO_RESOLUTION") << QByteArray("1920") << "Height" << QVariant(0);
+        QTest::newRow("resolution bad width")
+            << QByteArray("VELMO_RESOLUTION") << QByteArray("abcx600") << "Width" << QVariant(0);
+        QTest::newRow("flag word true is off")
+            << QByteArray("VELMO_DOVIDEO") << QByteArray("true") << "isVideoEnabled" << QVariant(false);
         QTest::newRow("tor on") << QByteArray("VELMO_TORENABLED") << QByteArray("1") << "torEnabled" << QVariant(true);
         QTest::newRow("screen index") << QByteArray("VELMO_SCREEN") << QByteArray("2") << "screenIndex" << QVariant(2);
-        QTest::newRow("screen not a number") << QByteArray("VELMO_SCREEN") << QByteArray("x") << "screenIndex"
-                                             << QVariant(0);
+        QTest::newRow("screen not a number")
+            << QByteArray("VELMO_SCREEN") << QByteArray("x") << "screenIndex" << QVariant(0);
         QTest::newRow("empty capture mode is a screen acquisition")
             << QByteArray("VELMO_SCREEN_CAPTURE_MODE") << QByteArray("") << "isWeb" << QVariant(false);
         QTest::newRow("mobile") << QByteArray("VELMO_MOBILE") << QByteArray("R58M") << "mobileDevice"
@@ -128,12 +153,12 @@ private slots:
                                       << QVariant(0);
         QTest::newRow("cookie action 3") << QByteArray("VELMO_COOKIE_CONSENT_ACTION") << QByteArray("3")
                                          << "cookieConsentAction" << QVariant(0);
-        QTest::newRow("cookie action -1") << QByteArray("VELMO_COOKIE_CONSENT_ACTION") << QByteArray("-1")
-                                          << "cookieConsentAction" << QVariant(0);
+        QTest::newRow("cookie action -1")
+            << QByteArray("VELMO_COOKIE_CONSENT_ACTION") << QByteArray("-1") << "cookieConsentAction" << QVariant(0);
         QTest::newRow("cookie action 2") << QByteArray("VELMO_COOKIE_CONSENT_ACTION") << QByteArray("2")
                                          << "cookieConsentAction" << QVariant(2);
-        QTest::newRow("deep collection off") << QByteArray("VELMO_DO_RR") << QByteArray("0")
-                                             << "advancedResourcesCollection" << QVariant(false);
+        QTest::newRow("deep collection off")
+            << QByteArray("VELMO_DO_RR") << QByteArray("0") << "advancedResourcesCollection" << QVariant(false);
     }
 
     void environment()
@@ -184,8 +209,9 @@ private slots:
     {
         QFile document(m_home.filePath(QStringLiteral("automation.json")));
         QVERIFY(document.open(QIODevice::WriteOnly));
-        document.write("{\"ask4comment\":true,\"chromiumNetLog\":true,\"videoRecording\":true,\"cookie_consent_action\":7,"
-                       "\"autoAcquisition\":true,\"autoAcquisitionURL\":\"https://auto.test/\",\"proxy\":{}}");
+        document.write(
+            "{\"ask4comment\":true,\"chromiumNetLog\":true,\"videoRecording\":true,\"cookie_consent_action\":7,"
+            "\"autoAcquisition\":true,\"autoAcquisitionURL\":\"https://auto.test/\",\"proxy\":{}}");
         document.close();
         qputenv("VELMO_AUTOMATE", document.fileName().toUtf8());
         qputenv("VELMO_DO_CHROMIUM_NETLOG", "yes");
@@ -231,12 +257,12 @@ private slots:
         QTest::newRow("pop3 lower case") << QStringList{"prog", " mail=pop3 "} << QStringList{} << "POP3/pop3/995";
         QTest::newRow("imap with port") << QStringList{"prog", "MAIL=IMAP"}
                                         << QStringList{"MAIL_PORT=1143", "VELMO_MAIL_PORT=7"} << "IMAP/imap/1143";
-        QTest::newRow("port not a number") << QStringList{"prog", "MAIL=1"} << QStringList{"VELMO_MAIL_PORT=x"}
-                                           << "IMAP/imap/0";
+        QTest::newRow("port not a number")
+            << QStringList{"prog", "MAIL=1"} << QStringList{"VELMO_MAIL_PORT=x"} << "IMAP/imap/0";
         QTest::newRow("mobile serial keeps case") << QStringList{"prog", "mobile=R58m1"} << QStringList{} << "R58m1";
         QTest::newRow("mobile default") << QStringList{"prog", "MOBILE="} << QStringList{} << "emulator-5554";
-        QTest::newRow("session device wins") << QStringList{"prog", "MOBILE=abc"} << QStringList{"VELMO_MOBILE=dev9"}
-                                             << "dev9";
+        QTest::newRow("session device wins")
+            << QStringList{"prog", "MOBILE=abc"} << QStringList{"VELMO_MOBILE=dev9"} << "dev9";
         QTest::newRow("later word wins") << QStringList{"prog", "MOBILE", "MAIL=POP"} << QStringList{}
                                          << "POP3/pop3/995";
     }

@@ -168,9 +168,9 @@ private slots:
         session.setUserEmail(browser.environment.value(QStringLiteral("VELMO_USEREMAIL")));
         session.setCaseId(QLatin1String(BrowserHarness::CaseId));
         session.setAcquisitionId(QLatin1String(BrowserHarness::AcquisitionId));
-        const QString acquisition = browser.appData() + QLatin1Char('/') + session.userEmailForFile() + QLatin1Char('/')
-                                    + QLatin1String(BrowserHarness::CaseId) + QLatin1Char('/')
-                                    + QLatin1String(BrowserHarness::AcquisitionId);
+        const QString acquisition = browser.appData() + QLatin1Char('/') + session.userEmailForFile() +
+                                    QLatin1Char('/') + QLatin1String(BrowserHarness::CaseId) + QLatin1Char('/') +
+                                    QLatin1String(BrowserHarness::AcquisitionId);
         QVERIFY(QDir().mkpath(acquisition + QStringLiteral("/Evidences")));
         QFile evidence(acquisition + QStringLiteral("/Evidences/page.png"));
         QVERIFY(evidence.open(QIODevice::WriteOnly));
@@ -228,8 +228,8 @@ private slots:
         QProcess socks;
         if (socksRunning) {
             socks.setProcessChannelMode(QProcess::MergedChannels);
-            socks.start(QStringLiteral("/usr/bin/microsocks"),
-                        {QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port)});
+            socks.start(QStringLiteral("/usr/bin/microsocks"), {QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                                                                QStringLiteral("-p"), QString::number(port)});
             QVERIFY(socks.waitForStarted());
         }
         const auto stopSocks = qScopeGuard([&socks] {

@@ -94,7 +94,8 @@ private slots:
         QVERIFY(QDir().mkpath(routerFolder() + QStringLiteral("/certificates")));
         const QString router = routerFolder() + QStringLiteral("/i2pd");
         QVERIFY(QFile::copy(QFINDTESTDATA("fake-i2pd.py"), router));
-        QVERIFY(QFile::setPermissions(router, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(router, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         setManifest("2.61.0", 2);
     }
 
@@ -143,15 +144,18 @@ private slots:
         QTest::addColumn<bool>("review");
         QTest::addColumn<QString>("outproxy");
         QTest::addColumn<QString>("error");
-        QTest::newRow("absent") << QByteArray("{}") << false << "" << "";
+        QTest::newRow("absent") << QByteArray("{}") << false << ""
+                                << "";
         QTest::newRow("text true") << QByteArray("{\"i2pEnabled\":\"true\"}") << false << ""
                                    << "Cloud qz: i2pEnabled must be a JSON boolean.";
         QTest::newRow("no outproxy") << QByteArray("{\"i2pEnabled\":true}") << false << ""
                                      << "Cloud qz: i2pEnabled requires an explicit valid HTTP .i2p outproxy URL in "
                                         "i2pOutproxy.";
         QTest::newRow("valid") << QByteArray("{\"i2pEnabled\":true,\"i2pOutproxy\":\"http://o.i2p\"}") << false
-                               << "http://o.i2p" << "";
-        QTest::newRow("review ignores it") << QByteArray("{\"i2pEnabled\":\"x\"}") << true << "" << "";
+                               << "http://o.i2p"
+                               << "";
+        QTest::newRow("review ignores it") << QByteArray("{\"i2pEnabled\":\"x\"}") << true << ""
+                                           << "";
         QTest::newRow("off") << QByteArray("{\"i2pEnabled\":false,\"i2pOutproxy\":\"http://o.i2p\"}") << false << ""
                              << "";
     }
@@ -172,8 +176,10 @@ private slots:
         const QString text = I2pSession::configurationText(1, QString(), 2, QString());
         QCOMPARE(text.size(), 428 - 8 + 2);
         QVERIFY(text.startsWith(QStringLiteral("daemon = false\nservice = false\n")));
-        QVERIFY(text.contains(QStringLiteral("[httpproxy]\nenabled = true\naddress = 127.0.0.1\nport = 1\noutproxy = \n")));
-        QVERIFY(text.endsWith(QStringLiteral("[i2pcontrol]\nenabled = true\naddress = 127.0.0.1\nport = 2\npassword = \n")));
+        QVERIFY(
+            text.contains(QStringLiteral("[httpproxy]\nenabled = true\naddress = 127.0.0.1\nport = 1\noutproxy = \n")));
+        QVERIFY(text.endsWith(
+            QStringLiteral("[i2pcontrol]\nenabled = true\naddress = 127.0.0.1\nport = 2\npassword = \n")));
         QVERIFY(!text.contains(QStringLiteral("\n\n")));
     }
 
@@ -287,7 +293,8 @@ private slots:
         // A key that this older release does not know yet.
         conf.remove(QStringLiteral("senduseragent = true\n"));
         QVERIFY(I2pSession::writePrivateFile(directory.filePath(QStringLiteral("i2pd.conf")), conf.toUtf8()));
-        QVERIFY(I2pSession::writePrivateFile(directory.filePath(QStringLiteral("tunnels.conf")), "# No application tunnels\n"));
+        QVERIFY(I2pSession::writePrivateFile(directory.filePath(QStringLiteral("tunnels.conf")),
+                                             "# No application tunnels\n"));
 
         QProcess router;
         QProcessEnvironment environment;
@@ -298,9 +305,9 @@ private slots:
         router.setWorkingDirectory(directory.path());
         router.setProcessChannelMode(QProcess::MergedChannels);
         router.start(QStringLiteral("/usr/sbin/i2pd"),
-                     KalventI2P::routerArguments(directory.path(), QStringLiteral("/usr/share/i2pd"))
-                         + QStringList{"--reseed.urls=http://127.0.0.1:9/", "--host=127.0.0.1",
-                                       "--ntcp2.published=false", "--ssu2.published=false"});
+                     KalventI2P::routerArguments(directory.path(), QStringLiteral("/usr/share/i2pd")) +
+                         QStringList{"--reseed.urls=http://127.0.0.1:9/", "--host=127.0.0.1", "--ntcp2.published=false",
+                                     "--ssu2.published=false"});
         QVERIFY(router.waitForStarted());
         const auto stop = qScopeGuard([&router] {
             router.kill();

@@ -32,9 +32,9 @@ private slots:
     {
         QTest::addColumn<int>("configurationStatus");
         QTest::addColumn<QByteArray>("configuration"); // "%1" is the server's base address
-        QTest::addColumn<QByteArray>("firstIpAnswer");  // status, a blank, body
+        QTest::addColumn<QByteArray>("firstIpAnswer"); // status, a blank, body
         QTest::addColumn<int>("budgetMs");
-        QTest::addColumn<QString>("expectedError");      // empty: the check succeeds
+        QTest::addColumn<QString>("expectedError"); // empty: the check succeeds
         QTest::addColumn<int>("expectedRequests");
 
         const QByteArray two = ipList({"%1/ip1", "%2/ip2"});
@@ -55,8 +55,7 @@ private slots:
                                      << "The startup configuration contains an invalid IP service address." << 1;
         QTest::newRow("document 404") << 404 << two << QByteArray() << 10000
                                       << "Could not load startup configuration from 127.0.0.1: HTTP error 404." << 1;
-        QTest::newRow("first service 503, second answers") << 200 << two << QByteArray("503 busy") << 10000 << ""
-                                                           << 3;
+        QTest::newRow("first service 503, second answers") << 200 << two << QByteArray("503 busy") << 10000 << "" << 3;
         QTest::newRow("first service answers") << 200 << two << QByteArray("200 ") + Location << 10000 << "" << 2;
         QTest::newRow("both services fail, second named")
             << 200 << ipList({"%1/ip1", "%2/missing"}) << QByteArray("500 x") << 10000
@@ -67,8 +66,7 @@ private slots:
         QTest::newRow("location with long country")
             << 200 << ipList({"%1/ip1"}) << QByteArray("200 {\"ip\":\"1.2.3.4\",\"ciso2\":\"DEU\"}") << 10000
             << "Could not contact IP service 127.0.0.1: The IP service returned invalid location data." << 2;
-        QTest::newRow("location not an object") << 200 << ipList({"%1/ip1"}) << QByteArray("200 [\"1.2.3.4\"]")
-                                                << 10000
+        QTest::newRow("location not an object") << 200 << ipList({"%1/ip1"}) << QByteArray("200 [\"1.2.3.4\"]") << 10000
                                                 << "Could not contact IP service 127.0.0.1: The IP service returned "
                                                    "invalid location data."
                                                 << 2;
@@ -124,8 +122,7 @@ private slots:
         QTest::addColumn<qint64>("announced");
         QTest::addColumn<int>("bodySize");
         QTest::addColumn<QString>("expectedError");
-        QTest::newRow("announced one byte too many") << qint64(2097153) << 0
-                                                     << "The service response is too large.";
+        QTest::newRow("announced one byte too many") << qint64(2097153) << 0 << "The service response is too large.";
         QTest::newRow("body one byte too many") << qint64(-1) << 2097153 << "The service response is too large.";
         QTest::newRow("body exactly at the cap") << qint64(-1) << 2097152 << "";
     }
@@ -139,8 +136,8 @@ private slots:
         server.routes[QStringLiteral("/big")] = {200, QByteArray(bodySize, 'x'), announced, false};
         QElapsedTimer clock;
         clock.start();
-        const auto fetched = StartupEndpointCheck::get(server.url(QStringLiteral("/big")),
-                                                       QNetworkProxy(QNetworkProxy::NoProxy), 4000);
+        const auto fetched =
+            StartupEndpointCheck::get(server.url(QStringLiteral("/big")), QNetworkProxy(QNetworkProxy::NoProxy), 4000);
         QCOMPARE(fetched.error, expectedError);
         QVERIFY(clock.elapsed() < 3000); // not by the time limit
         if (expectedError.isEmpty())
@@ -153,7 +150,8 @@ private slots:
         server.routes[QStringLiteral("/domain_info.json")] = {200, {}, -1, true};
         const auto result = StartupEndpointCheck::check(server.url(QStringLiteral("/domain_info.json")),
                                                         QNetworkProxy(QNetworkProxy::NoProxy), 700, false);
-        QCOMPARE(result.error, QStringLiteral("Could not load startup configuration from 127.0.0.1: The request timed out."));
+        QCOMPARE(result.error,
+                 QStringLiteral("Could not load startup configuration from 127.0.0.1: The request timed out."));
         QVERIFY(!result.configuration.isObject());
     }
 
@@ -162,8 +160,8 @@ private slots:
     {
         FakeHttpServer server;
         FakeHttpServer proxyServer;
-        server.routes[QStringLiteral("/domain_info.json")] = {
-            200, ipList({QStringLiteral("http://ip.standin.test/ip1")})};
+        server.routes[QStringLiteral("/domain_info.json")] = {200,
+                                                              ipList({QStringLiteral("http://ip.standin.test/ip1")})};
         proxyServer.routes[QStringLiteral("/ip1")] = {200, Location};
         const QNetworkProxy proxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyServer.serverPort());
         const auto result =

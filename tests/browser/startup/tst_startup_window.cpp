@@ -18,10 +18,7 @@ class PropertyWatch : public QObject
     Q_OBJECT
 
 public:
-    explicit PropertyWatch(std::function<void()> onChange)
-        : m_onChange(std::move(onChange))
-    {
-    }
+    explicit PropertyWatch(std::function<void()> onChange) : m_onChange(std::move(onChange)) {}
 
 public slots:
     void changed() { m_onChange(); }
@@ -93,8 +90,8 @@ private slots:
         QObject::connect(window, property.notifySignal(), &watch,
                          watch.metaObject()->method(watch.metaObject()->indexOfSlot("changed()")));
 
-        const auto result = StartupEndpointCheck::runWithRetry([&attempt] { return attempt.run(); },
-                                                               [&attempt](const QString& error) { return attempt.retry(error); });
+        const auto result = StartupEndpointCheck::runWithRetry(
+            [&attempt] { return attempt.run(); }, [&attempt](const QString& error) { return attempt.retry(error); });
         QVERIFY(!result);
         QVERIFY(cancellation.cancelRequested);
         QCOMPARE(shown.size(), 2);
@@ -117,8 +114,8 @@ private slots:
         QTimer::singleShot(300, window, [window] { window->close(); });
         QElapsedTimer clock;
         clock.start();
-        const auto result = StartupEndpointCheck::runWithRetry([&attempt] { return attempt.run(); },
-                                                               [&attempt](const QString& error) { return attempt.retry(error); });
+        const auto result = StartupEndpointCheck::runWithRetry(
+            [&attempt] { return attempt.run(); }, [&attempt](const QString& error) { return attempt.retry(error); });
         QVERIFY(!result);
         QVERIFY(clock.elapsed() < 3000);
         QCOMPARE(window->property("errorMessage").toString(), QString()); // no prompt
