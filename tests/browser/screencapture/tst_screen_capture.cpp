@@ -238,6 +238,14 @@ private slots:
         QCOMPARE(Native::bounds(read), Native::bounds(chosen));
     }
 
+    void noSourcesUnderWayland()
+    {
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
+        QVERIFY(Native::sources(true).isEmpty());
+        QVERIFY(Native::sources(false).isEmpty());
+    }
+
     void targetFromEnvironment_data()
     {
         QTest::addColumn<QString>("mode");
