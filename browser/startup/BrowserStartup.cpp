@@ -317,7 +317,7 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
         return BrowserStartup::Failure;
 
     const int code = QApplication::exec();
-    qDebug() << "exit code " << code;
+    qDebug().noquote() << QStringLiteral("exit code %1").arg(code);
     return code;
 }
 

@@ -129,6 +129,13 @@ private slots:
             QVERIFY(browser.logContains("Acquisition startup services ready."));
             QVERIFY(!browser.acquisitionFolder().isEmpty());
             QCOMPARE(browser.process.state(), QProcess::Running);
+            // The session's first chain-of-custody event is in the activity log.
+            const QString activity = browser.acquisitionFolder() + QStringLiteral("/Chain of Custody/User-Activity");
+            const auto activityLog = [&activity] {
+                QFile file(activity);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            };
+            QTRY_VERIFY2(activityLog().contains("| System | Acquisition session started |"), activityLog().constData());
         } else {
             QCOMPARE(browser.waitForExit(30000), expectedExit);
             QVERIFY(browser.logContains(NotConfirmed));
