@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -83,6 +84,8 @@ int main(int argc, char* argv[])
     acceptFixtureCertificates(&captured);
 
     RecordingInterceptor capture;
+    // The layer stops before the interceptor on this stack goes away, on every path.
+    const auto stopLayer = qScopeGuard([] { WebEngineLayer::shutdown(); });
     WebEngineLayer::instance()->setUrlRequestInterceptor(QStringLiteral("bench-captured"), &capture);
     if (!attachAndWait(&captured, QStringLiteral("bench-captured"))) {
         std::fprintf(stderr, "the captured page could not be attached\n");
@@ -108,7 +111,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the captured 100 MB body differs from what was served\n");
         return 1;
     }
-    WebEngineLayer::instance()->setUrlRequestInterceptor(QStringLiteral("bench-captured"), nullptr);
     std::printf("page with 200 resources and a 100 MB body: plain %lld ms, captured %lld ms\n",
                 static_cast<long long>(bestPlain), static_cast<long long>(bestCaptured));
     std::printf("ratio: %.2f\n", double(bestCaptured) / double(qMax<qint64>(bestPlain, 1)));

@@ -47,7 +47,7 @@ void WebEngineCookieStore::flush()
 {
     m_flushTimer.stop();
     const QList<Change> changes = std::exchange(m_changes, {});
-    WebEngineLayer* layer = WebEngineLayer::instance();
+    WebEngineLayer* layer = WebEngineLayer::existing();
     for (qsizetype i = 0; i < changes.size(); ++i) {
         const Change& change = changes[i];
         const QByteArray key = keyOf(change.cookie);
@@ -68,10 +68,13 @@ void WebEngineCookieStore::flush()
         }
         // A cookie that a response of this profile set by header is an HTTP
         // cookie; every other addition came from script.
-        const bool byHeader = layer->sawSetCookieHeader(m_profileStorageName, change.cookie.name());
-        const WebEngineCookie cookie = WebEngineCookie::fromNetworkCookie(
-            change.cookie, firstSeen(key, change.at), change.at,
-            byHeader ? WebEngineCookie::SourceTypeHttp : WebEngineCookie::SourceTypeScript);
+        WebEngineCookie::SourceType source = WebEngineCookie::SourceTypeUnknown;
+        if (layer)
+            source = layer->sawSetCookieHeader(m_profileStorageName, change.cookie.name())
+                         ? WebEngineCookie::SourceTypeHttp
+                         : WebEngineCookie::SourceTypeScript;
+        const WebEngineCookie cookie =
+            WebEngineCookie::fromNetworkCookie(change.cookie, firstSeen(key, change.at), change.at, source);
         emit cookieChanged(cookie, Inserted);
     }
 }

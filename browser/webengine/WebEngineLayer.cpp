@@ -4,12 +4,14 @@
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTcpServer>
 #include <QTimer>
@@ -160,15 +162,36 @@ private:
     QHash<quint64, QString> m_profiles;
 };
 
+// The engine binds the port seconds after it was chosen. A port of the
+// ephemeral range may meanwhile become the source port of any outgoing
+// connection of the machine, so the port is chosen below that range.
+static quint16 freeLoopbackPortBelowEphemeralRange()
+{
+    int ephemeralStart = 32768;
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly)) {
+        const int first = QString::fromLatin1(range.readAll()).simplified().section(QLatin1Char(' '), 0, 0).toInt();
+        if (first > 2048)
+            ephemeralStart = first;
+    }
+    const int lowest = qMax(1024, ephemeralStart - 12000);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const quint16 candidate = quint16(lowest + QRandomGenerator::global()->bounded(ephemeralStart - lowest));
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, candidate))
+            return candidate;
+    }
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
 quint16 WebEngineLayer::prepareEngineStart()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) {
+    g_debuggingPort = freeLoopbackPortBelowEphemeralRange();
+    if (g_debuggingPort == 0) {
         qCWarning(lcWebEngineLayer) << "No free loopback port for the web engine's DevTools endpoint";
         return 0;
     }
-    g_debuggingPort = probe.serverPort();
-    probe.close();
     qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QByteArray("127.0.0.1:") + QByteArray::number(g_debuggingPort));
     return g_debuggingPort;
 }
@@ -184,6 +207,11 @@ WebEngineLayer* WebEngineLayer::instance()
         g_layer = new WebEngineLayer();
         qAddPostRoutine(&WebEngineLayer::shutdown);
     }
+    return g_layer;
+}
+
+WebEngineLayer* WebEngineLayer::existing()
+{
     return g_layer;
 }
 

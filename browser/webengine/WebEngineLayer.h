@@ -34,6 +34,8 @@ public:
 
     // The process's layer, created on first use on the calling (interface) thread.
     static WebEngineLayer* instance();
+    // The layer when it runs, without creating it.
+    static WebEngineLayer* existing();
     // Stops the capture thread; pages are no longer observed. Also run at exit.
     static void shutdown();
 

@@ -151,8 +151,8 @@ void TestWebEngineCapture::requestBodyIsTheSentBytes()
     evaluate(m_page, script);
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("window.uploadResult || ''")).toString(),
                               QStringLiteral("received 200000"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_interceptor->request(QStringLiteral("/upload")).method, QByteArray("POST"), 10000);
     const Request upload = m_interceptor->request(QStringLiteral("/upload"));
-    QCOMPARE(upload.method, QByteArray("POST"));
     Body sent;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -261,7 +261,10 @@ int main(int argc, char* argv[])
     prepareEngine();
     QGuiApplication app(argc, argv);
     TestWebEngineCapture test;
-    return QTest::qExec(&test, argc, argv);
+    const int result = QTest::qExec(&test, argc, argv);
+    // The layer stops before the interceptors of the test go away.
+    WebEngineLayer::shutdown();
+    return result;
 }
 
 #include "tst_webengine_capture.moc"

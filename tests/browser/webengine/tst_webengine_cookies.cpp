@@ -178,7 +178,10 @@ int main(int argc, char* argv[])
     prepareEngine();
     QGuiApplication app(argc, argv);
     TestWebEngineCookies test;
-    return QTest::qExec(&test, argc, argv);
+    const int result = QTest::qExec(&test, argc, argv);
+    // The layer stops before the interceptors of the test go away.
+    WebEngineLayer::shutdown();
+    return result;
 }
 
 #include "tst_webengine_cookies.moc"

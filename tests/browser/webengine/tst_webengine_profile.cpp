@@ -175,7 +175,10 @@ int main(int argc, char* argv[])
     prepareEngine();
     QGuiApplication app(argc, argv);
     TestWebEngineProfile test;
-    return QTest::qExec(&test, argc, argv);
+    const int result = QTest::qExec(&test, argc, argv);
+    // The layer stops before the interceptors of the test go away.
+    WebEngineLayer::shutdown();
+    return result;
 }
 
 #include "tst_webengine_profile.moc"

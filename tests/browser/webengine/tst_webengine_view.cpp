@@ -73,7 +73,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     TestWebEngineView test;
     const int result = QTest::qExec(&test, argc, argv);
-    WebEngineLayer::instance()->setUrlRequestInterceptor(QStringLiteral("view-main"), nullptr);
+    // The layer stops before the interceptors of the test go away.
+    WebEngineLayer::shutdown();
     return result;
 }
 
