@@ -1,5 +1,7 @@
 #include "browser/startup/BrowserStartup.h"
 
+#include "browser/webengine/WebEngineLayer.h"
+
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/CommandLineModes.h"
 #include "browser/startup/Configuration.h"
@@ -166,6 +168,8 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
     argumentPointers.push_back(nullptr);
     int engineArgumentCount = int(argumentBytes.size());
 
+    // The capture layer reaches the engine over its DevTools endpoint on loopback.
+    WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
     QApplication app(engineArgumentCount, argumentPointers.data());
 
