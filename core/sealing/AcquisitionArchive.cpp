@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <thread>
+
 namespace {
 
 const QString Origin = QStringLiteral("program");
@@ -124,14 +126,24 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
         return false;
     }
 
+    // The test and the hashes read the same published file; they run side by side
+    // and both must succeed before the identity is checked again.
     const ArchiveFileIdentity first = captureArchiveFileIdentity(QFileInfo(archive));
-    if (!first.valid || !wrapper.testArchive(archive, QString())) {
+    ArchiveFileHashes hashes;
+    bool hashed = false;
+    std::thread hashing;
+    const bool wantHashes = first.valid && (token || !copyFolder.isEmpty());
+    if (wantHashes)
+        hashing = std::thread([&] { hashed = calculateArchiveFileHashes(archive, &hashes); });
+    const bool tested = first.valid && wrapper.testArchive(archive, QString());
+    if (hashing.joinable())
+        hashing.join();
+    if (!tested) {
         qCritical().noquote() << "Acquisition archive failed validation; previous output was restored" << archive;
         rollbackPublications(archiveBatch, archiveLabel);
         return false;
     }
-    ArchiveFileHashes hashes;
-    if ((token || !copyFolder.isEmpty()) && !calculateArchiveFileHashes(archive, &hashes)) {
+    if (wantHashes && !hashed) {
         qCritical().noquote() << "Acquisition archive hashes could not be calculated; previous output was restored"
                               << archive;
         rollbackPublications(archiveBatch, archiveLabel);

@@ -1,6 +1,6 @@
 #include "core/sealing/AcquisitionHashList.h"
 
-#include "core/records/HashInfo.h"
+#include "core/records/FileDigests.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionCleanup.h"
 #include "core/sealing/ArchiveRecoveryReport.h"
@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
 const QString AcquisitionHashList::Header = QStringLiteral(
     "Full Path & Filename\tCreated Time UTC\tLast Modified Time UTC\tFile Size Bytes\tAcquisition Hash "
@@ -21,6 +24,25 @@ namespace {
 QString utcText(const QDateTime& time)
 {
     return time.isValid() ? TimeStamp::ForGUI(time.toUTC()) : QString();
+}
+
+// The three digests of one file (all empty when it could not be read completely)
+// and the moment they were taken.
+struct FileHashes
+{
+    FileDigests::Triple digests;
+    QDateTime hashedAt;
+};
+
+FileHashes hashFile(const QString& path)
+{
+    FileHashes result;
+    QFile file(path);
+    FileDigests::Triple digests;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && FileDigests::digestFile(file, digests))
+        result.digests = digests;
+    result.hashedAt = QDateTime::currentDateTimeUtc();
+    return result;
 }
 
 } // namespace
@@ -70,14 +92,18 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
     stream.setEncoding(QStringConverter::Utf8);
     stream << Header << '\n';
 
+    // Files are hashed by a pool of this call (its threads start from this one and
+    // so share its credentials); lines are written in listing order as they come.
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    QFuture<FileHashes> hashing = QtConcurrent::mapped(&pool, files, hashFile);
     const qsizetype count = files.size();
     for (qsizetype i = 0; i < count; ++i) {
         if (progress)
             progress(int((i * 100) / count));
         const QString& file = files.at(i);
-        HashInfo hashes;
-        hashes.load(QFileInfo(file));
-        if (report && hashes.sha2_256().isEmpty())
+        const FileHashes hashes = hashing.resultAt(int(i));
+        if (report && hashes.digests.sha2_256.isEmpty())
             report->add(QStringLiteral("hashing"), file,
                         QStringLiteral("File could not be read completely; no file hash was produced."),
                         QStringLiteral("hash-unavailable"));
@@ -85,9 +111,13 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
         info.setCaching(false);
         stream << listedName(file, folder) << '\t' << utcText(info.birthTime()) << '\t'
                << utcText(info.lastModified()) << '\t' << info.size() << '\t'
-               << TimeStamp::ForGUI(QDateTime::currentDateTimeUtc()) << '\t' << hashes.sha2_256() << '\t'
-               << hashes.sha3_256() << '\t' << hashes.md5() << '\n';
+               << TimeStamp::ForGUI(hashes.hashedAt) << '\t' << hashes.digests.sha2_256 << '\t'
+               << hashes.digests.sha3_256 << '\t' << hashes.digests.md5 << '\n';
+        if (stream.status() != QTextStream::Ok)
+            break;
     }
+    hashing.cancel();
+    hashing.waitForFinished();
 
     stream.flush();
     if (stream.status() != QTextStream::Ok || output.error() != QFileDevice::NoError) {
