@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +31,12 @@ namespace {
 QString row(const QString& label, const QString& value)
 {
     return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+}
+
+// Hashes and file names in a fixed-pitch font, so that they read and copy exactly.
+QString codeRow(const QString& label, const QString& value)
+{
+    return QStringLiteral("<tr><td><b>%1</b></td><td><tt>%2</tt></td></tr>").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
 }
 
 // The problems recorded by the packaging run beside the acquisition's sources.
@@ -88,11 +95,11 @@ void Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
 
     if (const FileInfo* archive = acquisition->archive()) {
         html += QStringLiteral("<h3>Acquisition archive</h3><table cellpadding=\"3\">");
-        html += row(QStringLiteral("File"), archive->fileName());
+        html += codeRow(QStringLiteral("File"), archive->fileName());
         html += row(QStringLiteral("Size (bytes)"), QString::number(archive->size()));
-        html += row(QStringLiteral("MD5"), archive->hashInfo()->md5());
-        html += row(QStringLiteral("SHA2-256"), archive->hashInfo()->sha2_256());
-        html += row(QStringLiteral("SHA3-256"), archive->hashInfo()->sha3_256());
+        html += codeRow(QStringLiteral("MD5"), archive->hashInfo()->md5());
+        html += codeRow(QStringLiteral("SHA2-256"), archive->hashInfo()->sha2_256());
+        html += codeRow(QStringLiteral("SHA3-256"), archive->hashInfo()->sha3_256());
         html += QStringLiteral("</table>");
     }
 
@@ -124,6 +131,10 @@ void Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
         writer.setTitle(title.isEmpty() ? QStringLiteral("Acquisition Report") : title);
         writer.setCreator(QStringLiteral("Quorvex"));
         QTextDocument document;
+        // No ligatures: a hash like "...ffd2..." must not turn into other characters.
+        QFont font = document.defaultFont();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        document.setDefaultFont(font);
         document.setHtml(html);
         document.print(&writer);
     }

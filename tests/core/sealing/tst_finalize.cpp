@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(fixture.acquisition.archive()->hashInfo()->md5(), DigestTools::md5sum(fixture.archive()));
         QVERIFY(readFile(fixture.report()).startsWith("%PDF"));
         QVERIFY(pdfText(fixture.report()).contains(fixture.id));
-        QVERIFY(pdfText(fixture.report()).contains(token.sha256));
+        const QString reportText = pdfText(fixture.report()).remove(QLatin1Char(' ')); // long values may wrap
+        QVERIFY2(reportText.contains(token.sha256), qPrintable(reportText + " / " + token.sha256));
         const QJsonObject summary = QJsonDocument::fromJson(readFile(fixture.summary())).object();
         QVERIFY(!summary.isEmpty());
         QVERIFY(QJsonDocument(summary).toJson().contains(token.sha256.toUtf8()));
