@@ -41,7 +41,8 @@ bool makeAcquisition(const QString& folder, QStringList* files)
     const QByteArray text = QByteArray("captured page line with repeated text 0123456789\n").repeated(44000);
     for (int index = 0; index < FileCount; ++index) {
         const qint64 size = TreeBytes / FileCount;
-        const QString dir = folder + QStringLiteral("/Evidences/E-20240501-0931%1UTC").arg(index / 100, 5, 10, QLatin1Char('0'));
+        const QString dir =
+            folder + QStringLiteral("/Evidences/E-20240501-0931%1UTC").arg(index / 100, 5, 10, QLatin1Char('0'));
         if (!QDir().mkpath(dir))
             return false;
         const QString path = dir + QStringLiteral("/capture-%1.bin").arg(index);
@@ -91,10 +92,9 @@ int main(int argc, char** argv)
 
     const QString theirs = work.filePath(QStringLiteral("7zz.zip"));
     runTimed(QStringLiteral("/usr/bin/sha256sum"), files, folder); // warms the page cache
-    const qint64 zipMs = runTimed(QStringLiteral("/usr/bin/7zz"),
-                                  {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), theirs,
-                                   QStringLiteral(".")},
-                                  folder);
+    const qint64 zipMs = runTimed(
+        QStringLiteral("/usr/bin/7zz"),
+        {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), theirs, QStringLiteral(".")}, folder);
     const qint64 testMs = runTimed(QStringLiteral("/usr/bin/7zz"), {QStringLiteral("t"), theirs}, folder);
     const qint64 shaMs = runTimed(QStringLiteral("/usr/bin/sha256sum"), files, folder);
     QFile::remove(theirs);

@@ -36,7 +36,8 @@ QString row(const QString& label, const QString& value)
 // Hashes and file names in a fixed-pitch font, so that they read and copy exactly.
 QString codeRow(const QString& label, const QString& value)
 {
-    return QStringLiteral("<tr><td><b>%1</b></td><td><tt>%2</tt></td></tr>").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    return QStringLiteral("<tr><td><b>%1</b></td><td><tt>%2</tt></td></tr>")
+        .arg(label.toHtmlEscaped(), value.toHtmlEscaped());
 }
 
 // The problems recorded by the packaging run beside the acquisition's sources.
@@ -77,8 +78,10 @@ void Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
 
     QString html = QStringLiteral("<html><body>");
     if (!logo.isEmpty() && QFileInfo(logo).isFile())
-        html += QStringLiteral("<p><img src=\"%1\" height=\"60\"></p>").arg(QUrl::fromLocalFile(logo).toString().toHtmlEscaped());
-    html += QStringLiteral("<h1>%1</h1>").arg((title.isEmpty() ? QStringLiteral("Acquisition Report") : title).toHtmlEscaped());
+        html += QStringLiteral("<p><img src=\"%1\" height=\"60\"></p>")
+                    .arg(QUrl::fromLocalFile(logo).toString().toHtmlEscaped());
+    html += QStringLiteral("<h1>%1</h1>")
+                .arg((title.isEmpty() ? QStringLiteral("Acquisition Report") : title).toHtmlEscaped());
     if (!subtitle.isEmpty())
         html += QStringLiteral("<h2>%1</h2>").arg(subtitle.toHtmlEscaped());
 

@@ -64,9 +64,8 @@ bool copyFile(const QString& source, const QString& destination)
 
 } // namespace
 
-bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& progress,
-                                       ArchiveValidationToken* token, const QString& copyFolder,
-                                       ArchiveRecoveryReport* report)
+bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& progress, ArchiveValidationToken* token,
+                                       const QString& copyFolder, ArchiveRecoveryReport* report)
 {
     if (token)
         *token = ArchiveValidationToken();
@@ -76,8 +75,8 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
     QString evidencePrefix = QDir(folder).relativeFilePath(storage->EvidenceRootDirectory());
     evidencePrefix.replace(QLatin1Char('\\'), QLatin1Char('/'));
     evidencePrefix = QDir::cleanPath(evidencePrefix);
-    if (evidencePrefix.isEmpty() || evidencePrefix == QLatin1String(".") || evidencePrefix == QLatin1String("..")
-        || evidencePrefix.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(evidencePrefix)) {
+    if (evidencePrefix.isEmpty() || evidencePrefix == QLatin1String(".") || evidencePrefix == QLatin1String("..") ||
+        evidencePrefix.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(evidencePrefix)) {
         qCritical().noquote() << "Acquisition archive creation stopped because the evidence root alias is unsafe"
                               << evidencePrefix;
         return false;
@@ -101,8 +100,8 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
             return true;
         if (withReport || !path.startsWith(evidencePrefix))
             return false;
-        if (path.endsWith(FileInfo::SummarySuffix, Qt::CaseInsensitive)
-            || path.endsWith(BlockChain::RawFileSuffix, Qt::CaseInsensitive))
+        if (path.endsWith(FileInfo::SummarySuffix, Qt::CaseInsensitive) ||
+            path.endsWith(BlockChain::RawFileSuffix, Qt::CaseInsensitive))
             return true;
         return TS::isTimestampArtifactPath(path);
     };
@@ -120,8 +119,7 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
     const QString archiveLabel = QStringLiteral("Acquisition archive");
     FilePublicationBatch archiveBatch;
     if (!beginFilePublications({{candidate, archive}}, archiveLabel, &archiveBatch, false)) {
-        qCritical().noquote() << "Acquisition archive could not be published; existing output was preserved"
-                              << archive;
+        qCritical().noquote() << "Acquisition archive could not be published; existing output was preserved" << archive;
         removeCandidate(candidate, "unpublished_acquisition_archive_candidate_cleanup");
         return false;
     }
@@ -178,10 +176,10 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
             } else {
                 const ArchiveFileIdentity copyIdentity = captureArchiveFileIdentity(QFileInfo(copyTarget));
                 ArchiveFileHashes copyHashes;
-                const bool verified = copyIdentity.valid && copyIdentity.size == second.size
-                                      && calculateArchiveFileHashes(copyTarget, &copyHashes)
-                                      && copyHashes.sha256 == hashes.sha256
-                                      && archiveFileIdentityMatches(QFileInfo(copyTarget), copyIdentity);
+                const bool verified = copyIdentity.valid && copyIdentity.size == second.size &&
+                                      calculateArchiveFileHashes(copyTarget, &copyHashes) &&
+                                      copyHashes.sha256 == hashes.sha256 &&
+                                      archiveFileIdentityMatches(QFileInfo(copyTarget), copyIdentity);
                 if (!verified) {
                     const bool restored = rollbackPublications(copyBatch, copyLabel);
                     copyBatch.clear();

@@ -69,8 +69,7 @@ void removeEmpty(const QString& root, const QString& relative, const RelativePat
         }
         removeEmpty(root, entryRelative, preserve);
         if (sortedEntries(entry.absoluteFilePath()).isEmpty() && !QDir().rmdir(entry.absoluteFilePath()))
-            qWarning().noquote() << "Acquisition cleanup could not remove empty directory"
-                                 << entry.absoluteFilePath();
+            qWarning().noquote() << "Acquisition cleanup could not remove empty directory" << entry.absoluteFilePath();
     }
 }
 
@@ -149,9 +148,9 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
     int failures = 0;
     for (const QString& path : files) {
         const QString name = QFileInfo(path).fileName();
-        const bool keep = endsWithNoCase(name, FileInfo::SummarySuffix) || endsWithNoCase(name, Storage::dbSuffix)
-                          || endsWithNoCase(name, BlockChain::RawFileSuffix) || isTimelineOrSideFile(path, cookies)
-                          || isTimelineOrSideFile(path, certificates);
+        const bool keep = endsWithNoCase(name, FileInfo::SummarySuffix) || endsWithNoCase(name, Storage::dbSuffix) ||
+                          endsWithNoCase(name, BlockChain::RawFileSuffix) || isTimelineOrSideFile(path, cookies) ||
+                          isTimelineOrSideFile(path, certificates);
         if (keep)
             continue;
         if (QFile::remove(path)) {
@@ -181,8 +180,7 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
                 qWarning().noquote() << "Acquisition cleanup could not remove archived network artifact" << path;
         removeEmptyDirectoriesSafely(network, QString(), {});
         if (sortedEntries(network).isEmpty() && !QDir().rmdir(network))
-            qWarning().noquote() << "Acquisition cleanup could not remove empty network artifact directory"
-                                 << network;
+            qWarning().noquote() << "Acquisition cleanup could not remove empty network artifact directory" << network;
     }
 
     details.insert(QStringLiteral("removedFiles"), removed);

@@ -48,8 +48,8 @@ bool extractEvidencePackages(Acquisition* acquisition, SessionInfo* session, Sto
             break;
         }
         session->setEvidenceId(evidence->uid());
-        const QString package = QDir(storage->AcquisitionDirecotry()).filePath(Storage::evidencesDir)
-                                + QLatin1Char('/') + session->evidenceId() + QStringLiteral(".zip");
+        const QString package = QDir(storage->AcquisitionDirecotry()).filePath(Storage::evidencesDir) +
+                                QLatin1Char('/') + session->evidenceId() + QStringLiteral(".zip");
         if (!isNonEmptyRegularFile(package)) {
             qCritical().noquote() << "Acquisition::Finalize stopped on a missing evidence package" << package;
             ok = false;
@@ -87,8 +87,8 @@ bool validateArchive(const QString& archive, ArchiveValidationToken* working)
         return false;
     }
     const ArchiveFileIdentity second = captureArchiveFileIdentity(QFileInfo(archive));
-    if (!archiveFileIdentityMatches(QFileInfo(archive), first) || !second.valid || hashes.md5.isEmpty()
-        || hashes.sha3_256.isEmpty() || hashes.sha256.isEmpty()) {
+    if (!archiveFileIdentityMatches(QFileInfo(archive), first) || !second.valid || hashes.md5.isEmpty() ||
+        hashes.sha3_256.isEmpty() || hashes.sha256.isEmpty()) {
         qCritical().noquote()
             << "Acquisition::Finalize preserved source files because the acquisition archive changed during validation"
             << archive;
@@ -128,8 +128,8 @@ void recordTimeStampProblems(const QString& acquisitionFolder, const QString& su
 
 bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* session, Storage* storage,
                                     Telemetry* telemetry, const QString& copyFolder, const bool& timeStamps,
-                                    const QString& disabledText, const QString& reportLogo,
-                                    const QString& reportTitle, const QString& reportSubtitle)
+                                    const QString& disabledText, const QString& reportLogo, const QString& reportTitle,
+                                    const QString& reportSubtitle)
 {
     return Finalize(acquisition, session, storage, telemetry, copyFolder, timeStamps, disabledText, reportLogo,
                     reportTitle, reportSubtitle, nullptr);
@@ -137,9 +137,9 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
 
 bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* session, Storage* storage,
                                     Telemetry* telemetry, const QString& copyFolder, const bool& timeStamps,
-                                    const QString& disabledText, const QString& reportLogo,
-                                    const QString& reportTitle, const QString& reportSubtitle,
-                                    const ArchiveValidationToken* token, Outcome* outcome)
+                                    const QString& disabledText, const QString& reportLogo, const QString& reportTitle,
+                                    const QString& reportSubtitle, const ArchiveValidationToken* token,
+                                    Outcome* outcome)
 {
     Outcome local;
     Outcome& result = outcome ? *outcome : local;
@@ -164,7 +164,8 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
         if (!validateArchive(archive, &working))
             return false;
     } else if (!token->valid) {
-        qCritical().noquote() << "Acquisition::Finalize rejected an invalid archive validation token" << archiveAbsolute;
+        qCritical().noquote() << "Acquisition::Finalize rejected an invalid archive validation token"
+                              << archiveAbsolute;
         return false;
     } else {
         working = *token;
@@ -185,10 +186,11 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
 
     // 5, 6. Staging.
     const QString acquisitionFolder = storage->AcquisitionDirecotry();
-    const QString reportPath = storage->CaseDirecotry() + QLatin1Char('/') + QFileInfo(acquisitionFolder).fileName()
-                               + Storage::reportSuffix + QStringLiteral("pdf");
+    const QString reportPath = storage->CaseDirecotry() + QLatin1Char('/') + QFileInfo(acquisitionFolder).fileName() +
+                               Storage::reportSuffix + QStringLiteral("pdf");
     const QString summaryPath = acquisitionFolder + FileInfo::SummarySuffix;
-    const QString stagingTemplate = QFileInfo(reportPath).absolutePath() + QStringLiteral("/.acquisition-finalize-XXXXXX");
+    const QString stagingTemplate =
+        QFileInfo(reportPath).absolutePath() + QStringLiteral("/.acquisition-finalize-XXXXXX");
     QTemporaryDir staging(stagingTemplate);
     if (!staging.isValid()) {
         qCritical().noquote() << "Acquisition::Finalize could not create fresh-output staging directory"
@@ -205,8 +207,9 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     const QString stagedSummary =
         archiveInfo->saveSummaryJson(stagedSummaryBase, stagedReport, session, false, {}, {}, {}, {}, false);
     if (!isNonEmptyRegularFile(stagedReport) || !isNonEmptyRegularFile(stagedSummary)) {
-        qCritical().noquote() << "Acquisition::Finalize preserved source files because report or summary creation failed"
-                              << stagedReport << stagedSummary;
+        qCritical().noquote()
+            << "Acquisition::Finalize preserved source files because report or summary creation failed" << stagedReport
+            << stagedSummary;
         return false;
     }
 
@@ -251,7 +254,8 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     // 15. RFC 3161.
     if (timeStamps) {
         result.timeStampRequested = true;
-        result.timeStampOk = TS::doTS(summaryPath, summaryPath + QStringLiteral(".tsq"), summaryPath + QStringLiteral(".tsr"));
+        result.timeStampOk =
+            TS::doTS(summaryPath, summaryPath + QStringLiteral(".tsq"), summaryPath + QStringLiteral(".tsr"));
         if (!result.timeStampOk)
             result.timeStampProblems << QStringLiteral("The RFC 3161 time stamp of the summary could not be obtained "
                                                        "or verified.");

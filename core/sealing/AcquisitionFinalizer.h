@@ -27,9 +27,9 @@ public:
     {
         bool sourcesRemoved = false;
         bool timeStampRequested = false;
-        bool timeStampOk = false;            // RFC 3161 token obtained and verified
-        QString blockchainResult;            // the submission's result code
-        QStringList timeStampProblems;       // one sentence per failed stamp
+        bool timeStampOk = false;      // RFC 3161 token obtained and verified
+        QString blockchainResult;      // the submission's result code
+        QStringList timeStampProblems; // one sentence per failed stamp
     };
 
     // True when the report and summary were published and the archive still matched

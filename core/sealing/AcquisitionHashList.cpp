@@ -56,10 +56,18 @@ QString AcquisitionHashList::listedName(const QString& absolutePath, const QStri
     escaped.reserve(name.size());
     for (const QChar c : name) {
         switch (c.unicode()) {
-        case '\\': escaped += QLatin1String("\\\\"); break;
-        case '\t': escaped += QLatin1String("\\t"); break;
-        case '\n': escaped += QLatin1String("\\n"); break;
-        case '\r': escaped += QLatin1String("\\r"); break;
+        case '\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
@@ -79,8 +87,8 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
     const QString ownPath = QFileInfo(path).absoluteFilePath();
     const QString reportPath = QDir(folder).filePath(ArchiveRecoveryReport::FileName);
     files.removeIf([&](const QString& file) {
-        return file.compare(ownPath, Qt::CaseInsensitive) == 0
-               || (report && file.compare(reportPath, Qt::CaseInsensitive) == 0);
+        return file.compare(ownPath, Qt::CaseInsensitive) == 0 ||
+               (report && file.compare(reportPath, Qt::CaseInsensitive) == 0);
     });
 
     QSaveFile output(path);
@@ -109,10 +117,9 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
                         QStringLiteral("hash-unavailable"));
         QFileInfo info(file);
         info.setCaching(false);
-        stream << listedName(file, folder) << '\t' << utcText(info.birthTime()) << '\t'
-               << utcText(info.lastModified()) << '\t' << info.size() << '\t'
-               << TimeStamp::ForGUI(hashes.hashedAt) << '\t' << hashes.digests.sha2_256 << '\t'
-               << hashes.digests.sha3_256 << '\t' << hashes.digests.md5 << '\n';
+        stream << listedName(file, folder) << '\t' << utcText(info.birthTime()) << '\t' << utcText(info.lastModified())
+               << '\t' << info.size() << '\t' << TimeStamp::ForGUI(hashes.hashedAt) << '\t' << hashes.digests.sha2_256
+               << '\t' << hashes.digests.sha3_256 << '\t' << hashes.digests.md5 << '\n';
         if (stream.status() != QTextStream::Ok)
             break;
     }
@@ -121,14 +128,12 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
 
     stream.flush();
     if (stream.status() != QTextStream::Ok || output.error() != QFileDevice::NoError) {
-        qCritical().noquote() << "Acquisition::CreateHashList could not write output" << path
-                              << output.errorString();
+        qCritical().noquote() << "Acquisition::CreateHashList could not write output" << path << output.errorString();
         output.cancelWriting();
         return false;
     }
     if (!output.commit()) {
-        qCritical().noquote() << "Acquisition::CreateHashList could not publish output" << path
-                              << output.errorString();
+        qCritical().noquote() << "Acquisition::CreateHashList could not publish output" << path << output.errorString();
         return false;
     }
     return true;

@@ -66,9 +66,9 @@ bool archiveFileIdentityMatches(const QFileInfo& file, const ArchiveFileIdentity
     if (!identity.valid)
         return false;
     const QFileInfo info = fresh(file);
-    return cleanedAbsolutePath(info) == identity.absolutePath && info.canonicalFilePath() == identity.canonicalPath
-           && info.isFile() && info.size() == identity.size && info.lastModified() == identity.modified
-           && info.metadataChangeTime() == identity.metadataChanged && info.birthTime() == identity.birth;
+    return cleanedAbsolutePath(info) == identity.absolutePath && info.canonicalFilePath() == identity.canonicalPath &&
+           info.isFile() && info.size() == identity.size && info.lastModified() == identity.modified &&
+           info.metadataChangeTime() == identity.metadataChanged && info.birthTime() == identity.birth;
 }
 
 bool calculateArchiveFileHashes(const QString& path, ArchiveFileHashes* out)

@@ -28,10 +28,9 @@ namespace {
 
 const QSet<QString>& acceptedStatuses()
 {
-    static const QSet<QString> statuses{QStringLiteral("accepted"),  QStringLiteral("completed"),
-                                        QStringLiteral("confirmed"), QStringLiteral("ok"),
-                                        QStringLiteral("succeeded"), QStringLiteral("success"),
-                                        QStringLiteral("timestamped")};
+    static const QSet<QString> statuses{
+        QStringLiteral("accepted"),  QStringLiteral("completed"), QStringLiteral("confirmed"),  QStringLiteral("ok"),
+        QStringLiteral("succeeded"), QStringLiteral("success"),   QStringLiteral("timestamped")};
     return statuses;
 }
 
@@ -82,17 +81,15 @@ QList<QJsonObject> transactionMembers(const QJsonObject& object)
 QString apiKey()
 {
     const bool quorvex = SystemVars::GetInstance()->appType == int(Enums::AppTypes::Quorvex);
-    return ServiceSettings::value(quorvex ? ServiceSettings::BlockchainApiKey
-                                          : ServiceSettings::BlockchainApiKeyOther);
+    return ServiceSettings::value(quorvex ? ServiceSettings::BlockchainApiKey : ServiceSettings::BlockchainApiKeyOther);
 }
 
 } // namespace
 
-BlockChainInfo::BlockChainInfo(const QString& name, const QString& id, const QString& url,
-                               const QString& submittedHash, QObject* parent)
+BlockChainInfo::BlockChainInfo(const QString& name, const QString& id, const QString& url, const QString& submittedHash,
+                               QObject* parent)
     : QObject(parent), m_submittedHash(submittedHash), m_name(name), m_id(id), m_url(url)
-{
-}
+{}
 
 void BlockChainInfo::setName(const QString& value)
 {
@@ -178,9 +175,9 @@ bool BlockChain::hasRejectedResponseMetadata(const QJsonObject& object)
 {
     if (object.contains(QLatin1String("Error"))) {
         const QJsonValue error = object.value(QLatin1String("Error"));
-        if ((error.isString() && !error.toString().trimmed().isEmpty())
-            || (error.isObject() && !error.toObject().isEmpty()) || (error.isArray() && !error.toArray().isEmpty())
-            || (error.isBool() && error.toBool()) || (error.isDouble() && error.toDouble() != 0))
+        if ((error.isString() && !error.toString().trimmed().isEmpty()) ||
+            (error.isObject() && !error.toObject().isEmpty()) || (error.isArray() && !error.toArray().isEmpty()) ||
+            (error.isBool() && error.toBool()) || (error.isDouble() && error.toDouble() != 0))
             return true;
     }
     if (object.contains(QLatin1String("Status"))) {
@@ -191,8 +188,7 @@ bool BlockChain::hasRejectedResponseMetadata(const QJsonObject& object)
     return false;
 }
 
-bool BlockChain::isAcceptedResponse(const QString& reply, const QString& expectedRequestId,
-                                    const QString& expectedHash)
+bool BlockChain::isAcceptedResponse(const QString& reply, const QString& expectedRequestId, const QString& expectedHash)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8(), &error);
@@ -205,10 +201,10 @@ bool BlockChain::isAcceptedResponse(const QString& reply, const QString& expecte
     if (members.isEmpty())
         return false;
     for (const QJsonObject& member : members) {
-        if (hasRejectedResponseMetadata(member) || text(member, "BlockchainName").trimmed().isEmpty()
-            || text(member, "TransactionID").trimmed().isEmpty()
-            || text(member, "EvidenceID").trimmed() != expectedRequestId
-            || text(member, "SubmittedHash").trimmed().compare(expectedHash, Qt::CaseInsensitive) != 0)
+        if (hasRejectedResponseMetadata(member) || text(member, "BlockchainName").trimmed().isEmpty() ||
+            text(member, "TransactionID").trimmed().isEmpty() ||
+            text(member, "EvidenceID").trimmed() != expectedRequestId ||
+            text(member, "SubmittedHash").trimmed().compare(expectedHash, Qt::CaseInsensitive) != 0)
             return false;
     }
     return true;
@@ -247,8 +243,8 @@ void BlockChain::submitBlockchain(const QString& requestId, const QString& hash,
                                   const QFileInfo& file, Telemetry* telemetry, const QString& telemetrySubject,
                                   const bool enabled, const QString& disabledText)
 {
-    submitBlockchainWithTiming(requestId, hash, artifactBase, file, telemetry, telemetrySubject, enabled,
-                               disabledText, DefaultTimeoutMs);
+    submitBlockchainWithTiming(requestId, hash, artifactBase, file, telemetry, telemetrySubject, enabled, disabledText,
+                               DefaultTimeoutMs);
 }
 
 BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId, const QString& hash,
@@ -263,8 +259,7 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
 BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId, const QString& hash,
                                                         const QString& artifactBase, const QFileInfo& file,
                                                         Telemetry* telemetry, const QString& telemetrySubject,
-                                                        const bool enabled, const QString& disabledText,
-                                                        int timeoutMs)
+                                                        const bool enabled, const QString& disabledText, int timeoutMs)
 {
     BlockchainTiming timing;
     QElapsedTimer total;
@@ -293,7 +288,8 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
 
     if (!enabled) {
         store(disabledDocument(disabledText));
-        timing.resultCode = timing.artifactWritten ? QStringLiteral("disabled") : QStringLiteral("artifact_write_failed");
+        timing.resultCode =
+            timing.artifactWritten ? QStringLiteral("disabled") : QStringLiteral("artifact_write_failed");
         timing.totalNs = total.nsecsElapsed();
         return timing;
     }
@@ -344,8 +340,8 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
                       : QStringLiteral("Blockchain timestamp API is unavailable: %1").arg(reply->errorString());
         notify(message);
         store(unavailableDocument(status, message, requestId, hash));
-        qDebug().noquote() << "HashData::SubmitBlockchain "
-                                  + QString::fromLatin1(
+        qDebug().noquote() << "HashData::SubmitBlockchain " +
+                                  QString::fromLatin1(
                                       QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
         timing.resultCode = timing.artifactWritten ? status : status + QStringLiteral("_artifact_write_failed");
     } else {
@@ -365,7 +361,8 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
         timing.artifactPresent = isRegularFile(artifact);
         emit transactionsChanged();
         if (timing.responseAccepted)
-            timing.resultCode = timing.artifactWritten ? QStringLiteral("success") : QStringLiteral("artifact_write_failed");
+            timing.resultCode =
+                timing.artifactWritten ? QStringLiteral("success") : QStringLiteral("artifact_write_failed");
         else
             timing.resultCode = timing.artifactWritten ? QStringLiteral("invalid_response")
                                                        : QStringLiteral("invalid_response_artifact_write_failed");

@@ -67,8 +67,7 @@ struct VELMO_LIB_EXPORT BlockchainTiming
 class VELMO_LIB_EXPORT BlockChain : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool isTransactionDone READ isTransactionDone WRITE setIsTransactionDone NOTIFY
-                   isTransactionDoneChanged)
+    Q_PROPERTY(bool isTransactionDone READ isTransactionDone WRITE setIsTransactionDone NOTIFY isTransactionDoneChanged)
     Q_PROPERTY(QVariantList transactions READ transactions WRITE setTransactions NOTIFY transactionsChanged)
 
 public:
@@ -106,8 +105,7 @@ public:
     QJsonObject rawResult() const { return m_rawResult; }
 
     // Acceptance of a reply for the expected request id and hash.
-    static bool isAcceptedResponse(const QString& text, const QString& expectedRequestId,
-                                   const QString& expectedHash);
+    static bool isAcceptedResponse(const QString& text, const QString& expectedRequestId, const QString& expectedHash);
     static bool hasRejectedResponseMetadata(const QJsonObject& object);
     // The documents stored when no accepted reply exists.
     static QByteArray unavailableDocument(const QString& status, const QString& message, const QString& requestId,
@@ -123,4 +121,3 @@ private:
     bool m_isTransactionDone = false;
     QJsonObject m_rawResult;
 };
-

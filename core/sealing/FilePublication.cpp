@@ -27,8 +27,8 @@ void report(bool warningOnly, const QString& label, const char* message, const Q
 
 } // namespace
 
-bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QString& label,
-                           FilePublicationBatch* out, bool warningOnly)
+bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QString& label, FilePublicationBatch* out,
+                           bool warningOnly)
 {
     if (!out)
         return false;

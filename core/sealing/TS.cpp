@@ -106,9 +106,17 @@ bool endedCleanly(const QProcess& process, bool supervised)
 
 QStringList queryArguments(const QString& file, const QString& out, const QString& runtime)
 {
-    return {QStringLiteral("ts"),     QStringLiteral("-query"), QStringLiteral("-data"),    file,
-            QStringLiteral("-no_nonce"), QStringLiteral("-sha256"), QStringLiteral("-cert"), QStringLiteral("-out"),
-            out,                      QStringLiteral("-config"), QDir(runtime).absoluteFilePath(QStringLiteral("openssl.cfg"))};
+    return {QStringLiteral("ts"),
+            QStringLiteral("-query"),
+            QStringLiteral("-data"),
+            file,
+            QStringLiteral("-no_nonce"),
+            QStringLiteral("-sha256"),
+            QStringLiteral("-cert"),
+            QStringLiteral("-out"),
+            out,
+            QStringLiteral("-config"),
+            QDir(runtime).absoluteFilePath(QStringLiteral("openssl.cfg"))};
 }
 
 bool verifyTimestamp(const QString& file, const QString& query, const QString& reply, const QString& validate,
@@ -116,10 +124,12 @@ bool verifyTimestamp(const QString& file, const QString& query, const QString& r
 {
     const QString runtime = timestampRuntime(options);
     QProcess verify;
-    const QStringList verifyArguments{QStringLiteral("ts"),       QStringLiteral("-verify"),    QStringLiteral("-in"),
-                                      reply,                      QStringLiteral("-queryfile"), query,
-                                      QStringLiteral("-CAfile"),  QStringLiteral("cacert.pem"), QStringLiteral("-untrusted"),
-                                      QStringLiteral("tsa.crt"),  QStringLiteral("-config"),    QStringLiteral("openssl.cfg")};
+    const QStringList verifyArguments{QStringLiteral("ts"),         QStringLiteral("-verify"),
+                                      QStringLiteral("-in"),        reply,
+                                      QStringLiteral("-queryfile"), query,
+                                      QStringLiteral("-CAfile"),    QStringLiteral("cacert.pem"),
+                                      QStringLiteral("-untrusted"), QStringLiteral("tsa.crt"),
+                                      QStringLiteral("-config"),    QStringLiteral("openssl.cfg")};
     if (!startProcess(verify, verifyArguments, runtime))
         return false;
     qDebug() << verify.program() << verifyArguments;
@@ -160,8 +170,8 @@ bool TS::doTS(const QString& file, const QString& query, const QString& reply)
 bool TS::doTS(const QString& file, const QString& query, const QString& reply, const TimestampRequestOptions& options)
 {
     const TimestampTiming timing = doTSWithTiming(file, query, reply, options);
-    if (timing.queryCreated && timing.httpOk && timing.responseWritten && timestampArtifactPairState(query, reply) == 1
-        && validateTS(file, query, reply, options))
+    if (timing.queryCreated && timing.httpOk && timing.responseWritten &&
+        timestampArtifactPairState(query, reply) == 1 && validateTS(file, query, reply, options))
         return true;
     if (!discardTimestampArtifacts(query, reply))
         qWarning().noquote() << "Could not discard incomplete timestamp artifacts" << query << reply;
@@ -200,8 +210,8 @@ TimestampTiming TS::doTSWithTiming(const QString& file, const QString& query, co
     bool queryTimedOut = false;
     {
         QProcess process;
-        const bool ended = startProcess(process, queryArguments(file, query, runtime))
-                           && waitForTimestampProcess(process, options, &queryTimedOut);
+        const bool ended = startProcess(process, queryArguments(file, query, runtime)) &&
+                           waitForTimestampProcess(process, options, &queryTimedOut);
         timing.queryNs = step.nsecsElapsed();
         timing.queryCreated = endedCleanly(process, ended) && isNonEmptyFile(query);
     }
@@ -294,8 +304,8 @@ TimestampTiming TS::doTSWithTiming(const QString& file, const QString& query, co
                 code = QStringLiteral("empty_response");
             } else {
                 QSaveFile out(reply);
-                timing.responseWritten = out.open(QIODevice::WriteOnly) && out.write(body) == body.size()
-                                         && out.commit() && isNonEmptyFile(reply);
+                timing.responseWritten = out.open(QIODevice::WriteOnly) && out.write(body) == body.size() &&
+                                         out.commit() && isNonEmptyFile(reply);
                 code = timing.responseWritten ? QStringLiteral("response_written")
                                               : QStringLiteral("response_write_failed");
             }
@@ -341,9 +351,12 @@ bool TS::validateTS(const QString& file, const QString& query, const QString& re
 bool TS::validateOptionalTS(const QString& file, const QString& query, const QString& reply)
 {
     switch (timestampArtifactPairState(query, reply)) {
-    case 0: return true;
-    case 1: return validateTS(file, query, reply);
-    default: return false;
+    case 0:
+        return true;
+    case 1:
+        return validateTS(file, query, reply);
+    default:
+        return false;
     }
 }
 

@@ -18,9 +18,9 @@ namespace {
 void logError(QNetworkReply* reply)
 {
     if (reply->error() != QNetworkReply::NoError)
-        qCritical().noquote() << "Telemetry error "
-                                     + QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
-                                         reply->error()));
+        qCritical().noquote() << "Telemetry error " +
+                                     QString::fromLatin1(
+                                         QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
 }
 
 } // namespace
@@ -28,13 +28,8 @@ void logError(QNetworkReply* reply)
 Telemetry::Telemetry(const bool enabled, const QString& hashMain, const QString& hashBrowser,
                      const QString& hashLauncher, const QString& version, const QString& machineId,
                      const QString& sessionId)
-    : sessionId(sessionId.isEmpty() ? QUuid::createUuid().toString() : sessionId),
-      hashMain(hashMain),
-      hashLauncher(hashLauncher),
-      hashBrowser(hashBrowser),
-      version(version),
-      machineId(machineId),
-      enabled(enabled),
+    : sessionId(sessionId.isEmpty() ? QUuid::createUuid().toString() : sessionId), hashMain(hashMain),
+      hashLauncher(hashLauncher), hashBrowser(hashBrowser), version(version), machineId(machineId), enabled(enabled),
       appType(Enums::AppTypes(SystemVars::GetInstance()->appType))
 {
     domainCode = domainCodeFor(int(appType));
@@ -43,9 +38,12 @@ Telemetry::Telemetry(const bool enabled, const QString& hashMain, const QString&
 QString Telemetry::domainCodeFor(int appType)
 {
     switch (appType) {
-    case int(Enums::AppTypes::Quorvex): return QStringLiteral("QZCOM");
-    case int(Enums::AppTypes::DravoBrowser): return QStringLiteral("DRCOM");
-    default: return QStringLiteral("KVCOM");
+    case int(Enums::AppTypes::Quorvex):
+        return QStringLiteral("QZCOM");
+    case int(Enums::AppTypes::DravoBrowser):
+        return QStringLiteral("DRCOM");
+    default:
+        return QStringLiteral("KVCOM");
     }
 }
 
@@ -87,11 +85,14 @@ void Telemetry::send(const Enums::TelemetryActionTypes action, const QString& ac
     const QByteArray body = buildBody(actionDetails, crashDetails);
     auto* manager = new QNetworkAccessManager;
     if (asynchronous) {
-        QObject::connect(manager, &QNetworkAccessManager::finished, manager, [manager](QNetworkReply* reply) {
-            logError(reply);
-            reply->deleteLater();
-            manager->deleteLater();
-        }, Qt::DirectConnection);
+        QObject::connect(
+            manager, &QNetworkAccessManager::finished, manager,
+            [manager](QNetworkReply* reply) {
+                logError(reply);
+                reply->deleteLater();
+                manager->deleteLater();
+            },
+            Qt::DirectConnection);
         QNetworkReply* reply = manager->post(request, body);
         ServiceRequestDeadline::arm(reply, DeadlineMs, QStringLiteral("Telemetry"));
         return;

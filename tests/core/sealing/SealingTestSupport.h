@@ -21,14 +21,12 @@ inline const QString TelemetryKey = QStringLiteral("test-telemetry-key-23chr");
 inline bool writeJson(const QString& path, const QJsonObject& object)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(QJsonDocument(object).toJson()) > 0;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QJsonDocument(object).toJson()) > 0;
 }
 
 // Starts the stand-in and writes the settings file. Must run before anything reads
 // the service settings (they are read once per process).
-inline bool startServices(const QString& folder, StandinServer& standin, QString* error,
-                          QJsonObject extraSettings = {})
+inline bool startServices(const QString& folder, StandinServer& standin, QString* error, QJsonObject extraSettings = {})
 {
     const QString settings = QDir(folder).filePath(QStringLiteral("services.json"));
     QJsonObject values{{QStringLiteral("blockchainApiKey"), BlockchainKey},
@@ -45,8 +43,8 @@ inline bool startServices(const QString& folder, StandinServer& standin, QString
     QDir().mkpath(runtime);
     QFile::remove(runtime + QStringLiteral("/cacert.pem"));
     QFile::remove(runtime + QStringLiteral("/tsa.crt"));
-    if (!QFile::copy(data + QStringLiteral("/ca.pem"), runtime + QStringLiteral("/cacert.pem"))
-        || !QFile::copy(data + QStringLiteral("/tsa.pem"), runtime + QStringLiteral("/tsa.crt")))
+    if (!QFile::copy(data + QStringLiteral("/ca.pem"), runtime + QStringLiteral("/cacert.pem")) ||
+        !QFile::copy(data + QStringLiteral("/tsa.pem"), runtime + QStringLiteral("/tsa.crt")))
         return false;
     QFile config(runtime + QStringLiteral("/openssl.cfg"));
     if (!config.open(QIODevice::WriteOnly) || config.write("# time-stamp client configuration\n") <= 0)

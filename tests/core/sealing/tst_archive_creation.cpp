@@ -114,9 +114,12 @@ private slots:
     {
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("copy folder") << "copies" << "";
-        QTest::newRow("missing folder") << "missing" << "The additional acquisition copy directory is unavailable: ";
-        QTest::newRow("the case folder itself") << "case" << "";
+        QTest::newRow("copy folder") << "copies"
+                                     << "";
+        QTest::newRow("missing folder") << "missing"
+                                        << "The additional acquisition copy directory is unavailable: ";
+        QTest::newRow("the case folder itself") << "case"
+                                                << "";
     }
 
     void additionalCopy()

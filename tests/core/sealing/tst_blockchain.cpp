@@ -20,7 +20,8 @@ const QString Hash = QStringLiteral("ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd3
 
 QString transaction(const QString& extra = {}, const QString& id = RequestId, const QString& hash = Hash)
 {
-    return QStringLiteral(R"({"BlockchainName":"Chain","TransactionID":"tx1","EvidenceID":"%1","SubmittedHash":"%2"%3})")
+    return QStringLiteral(
+               R"({"BlockchainName":"Chain","TransactionID":"tx1","EvidenceID":"%1","SubmittedHash":"%2"%3})")
         .arg(id, hash, extra);
 }
 
@@ -50,8 +51,8 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("one transaction") << QString("{\"res0\":%1}").arg(transaction()) << true;
-        QTest::newRow("hash in capitals") << QString("{\"res0\":%1}").arg(transaction({}, RequestId, Hash.toUpper()))
-                                          << true;
+        QTest::newRow("hash in capitals")
+            << QString("{\"res0\":%1}").arg(transaction({}, RequestId, Hash.toUpper())) << true;
         QTest::newRow("request id in other case")
             << QString("{\"res0\":%1}").arg(transaction({}, RequestId.toLower())) << false;
         QTest::newRow("other hash") << QString("{\"res0\":%1}").arg(transaction({}, RequestId, "ff")) << false;
@@ -59,10 +60,9 @@ private slots:
             << QString("{\"res0\":%1,\"res1\":%2}").arg(transaction(), transaction(",\"Status\":\"pending\"")) << false;
         QTest::newRow("padded top-level status")
             << QString("{\"Status\":\"  Success \",\"res0\":%1}").arg(transaction()) << true;
-        QTest::newRow("harmless errors")
-            << QString("{\"Error\":false,\"res0\":%1,\"res1\":%2}")
-                   .arg(transaction(",\"Error\":0"), transaction(",\"Error\":\"\""))
-            << true;
+        QTest::newRow("harmless errors") << QString("{\"Error\":false,\"res0\":%1,\"res1\":%2}")
+                                                .arg(transaction(",\"Error\":0"), transaction(",\"Error\":\"\""))
+                                         << true;
         QTest::newRow("error text") << QString("{\"Error\":\"quota\",\"res0\":%1}").arg(transaction()) << false;
         QTest::newRow("status not text") << QString("{\"Status\":1,\"res0\":%1}").arg(transaction()) << false;
         QTest::newRow("no transaction member") << QString("{\"result\":%1}").arg(transaction()) << false;
@@ -108,9 +108,12 @@ private slots:
     {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("code");
-        QTest::newRow("error status (HTTP 404)") << "badkey" << "http_error";
-        QTest::newRow("no answer") << "silent" << "timeout";
-        QTest::newRow("unrelated reply") << "domain_info" << "invalid_response";
+        QTest::newRow("error status (HTTP 404)") << "badkey"
+                                                 << "http_error";
+        QTest::newRow("no answer") << "silent"
+                                   << "timeout";
+        QTest::newRow("unrelated reply") << "domain_info"
+                                         << "invalid_response";
     }
 
     void failuresKeepTheirReason()
@@ -123,13 +126,14 @@ private slots:
         if (service == "badkey")
             SystemVars::GetInstance()->timestampService = m_standin.url("missing").toString();
         else if (service == "silent")
-            SystemVars::GetInstance()->timestampService = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+            SystemVars::GetInstance()->timestampService =
+                QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
         else
             SystemVars::GetInstance()->timestampService = m_standin.url("domain_info.json").toString();
         const QString base = m_dir.filePath("F");
         BlockChain chain;
-        const BlockchainTiming timing = chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(base), nullptr,
-                                                                         "subject", true, {}, 300);
+        const BlockchainTiming timing =
+            chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(base), nullptr, "subject", true, {}, 300);
         SystemVars::GetInstance()->timestampService = endpoint;
         QCOMPARE(timing.resultCode, code);
         QVERIFY(timing.artifactWritten);
@@ -138,7 +142,8 @@ private slots:
         QCOMPARE(stored.value("EvidenceID").toString(), RequestId);
         QCOMPARE(stored.value("TransactionID").toString(), stored.value("Error").toString());
         if (code == "timeout")
-            QCOMPARE(stored.value("Error").toString(), QStringLiteral("Blockchain timestamp API did not respond within 300 ms"));
+            QCOMPARE(stored.value("Error").toString(),
+                     QStringLiteral("Blockchain timestamp API did not respond within 300 ms"));
         else if (code == "http_error")
             QVERIFY(stored.value("Error").toString().startsWith("Blockchain timestamp API is unavailable: "));
         QVERIFY(!BlockChain::isAcceptedResponse(QString::fromUtf8(readFile(base + BlockChain::RawFileSuffix)),
@@ -149,13 +154,14 @@ private slots:
     {
         const QString base = m_dir.filePath("D");
         BlockChain chain;
-        BlockchainTiming timing =
-            chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(base), nullptr, {}, false, "switched off");
+        BlockchainTiming timing = chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(base), nullptr, {},
+                                                                   false, "switched off");
         QCOMPARE(timing.resultCode, QStringLiteral("disabled"));
         QVERIFY(!timing.requestSent);
-        QCOMPARE(readFile(base + BlockChain::RawFileSuffix),
-                 QByteArray(R"({"res0":{"BlockchainName":"Blockchain","BlockchainType":"","EvidenceID":"","ExplorerUrl":"",)"
-                            R"("Seconds":"","SubmittedHash":"","Timestamped String":"","TransactionID":"switched off"}})"));
+        QCOMPARE(
+            readFile(base + BlockChain::RawFileSuffix),
+            QByteArray(R"({"res0":{"BlockchainName":"Blockchain","BlockchainType":"","EvidenceID":"","ExplorerUrl":"",)"
+                       R"("Seconds":"","SubmittedHash":"","Timestamped String":"","TransactionID":"switched off"}})"));
 
         // An old artifact that cannot be removed (a folder with content) stops the call.
         const QString blocked = m_dir.filePath("B");

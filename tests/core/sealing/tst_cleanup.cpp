@@ -36,9 +36,13 @@ private slots:
     {
         Acquisition acquisition;
         const QString id = acquisition.session.acquisitionId();
-        const QStringList kept{"Evidences/E-1/Report-SUMMARY.JSON", "x-db.sqlite", id + "-DB.sqlite",
-                               id + "-summary-json-timestamp.json", id + "-Cookies.sqlite-wal",
-                               id + "-Certificates.sqlite", "temp/domain/cache.bin"};
+        const QStringList kept{"Evidences/E-1/Report-SUMMARY.JSON",
+                               "x-db.sqlite",
+                               id + "-DB.sqlite",
+                               id + "-summary-json-timestamp.json",
+                               id + "-Cookies.sqlite-wal",
+                               id + "-Certificates.sqlite",
+                               "temp/domain/cache.bin"};
         const QStringList removed{"Evidences/E-1/page.png", id + "-DB.sqlite-wal", "sub/" + id + "-Cookies.sqlite",
                                   id + "-hashlist.txt", "temp/other/x.txt"};
         for (const QString& file : kept + removed)

@@ -84,11 +84,12 @@ struct Fixture
     QStringList temporaryNames() const
     {
         QStringList found;
-        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString name = QFileInfo(it.next()).fileName();
-            if (name.contains(".replaced-") || name.contains(".creating-") || name.contains(".copying-")
-                || name.startsWith(".acquisition-finalize-") || name.endsWith(".tsq_validate"))
+            if (name.contains(".replaced-") || name.contains(".creating-") || name.contains(".copying-") ||
+                name.startsWith(".acquisition-finalize-") || name.endsWith(".tsq_validate"))
                 found << name;
         }
         return found;
@@ -158,16 +159,18 @@ private slots:
         QVERIFY(QJsonDocument(summary).toJson().contains(token.sha256.toUtf8()));
         QVERIFY(QFileInfo(fixture.summary() + ".tsq").size() > 0);
         QVERIFY(QFileInfo(fixture.summary() + ".tsr").size() > 0);
-        const QJsonObject stamp =
-            QJsonDocument::fromJson(readFile(fixture.folder + BlockChain::RawFileSuffix)).object().value("res0").toObject();
+        const QJsonObject stamp = QJsonDocument::fromJson(readFile(fixture.folder + BlockChain::RawFileSuffix))
+                                      .object()
+                                      .value("res0")
+                                      .toObject();
         QCOMPARE(stamp.value("SubmittedHash").toString(), DigestTools::sha256sum(fixture.summary()));
         QCOMPARE(stamp.value("EvidenceID").toString(), fixture.id);
         QCOMPARE(fixture.acquisition.summary()->hashInfo()->sha2_256(), DigestTools::sha256sum(fixture.summary()));
 
         QProcess openssl;
-        openssl.start("/usr/bin/openssl", {"ts", "-verify", "-data", fixture.summary(), "-in", fixture.summary() + ".tsr",
-                                           "-CAfile", m_standin.dataDir() + "/ca.pem", "-untrusted",
-                                           m_standin.dataDir() + "/tsa.pem"});
+        openssl.start("/usr/bin/openssl",
+                      {"ts", "-verify", "-data", fixture.summary(), "-in", fixture.summary() + ".tsr", "-CAfile",
+                       m_standin.dataDir() + "/ca.pem", "-untrusted", m_standin.dataDir() + "/tsa.pem"});
         QVERIFY(openssl.waitForFinished(30000));
         QVERIFY(openssl.readAllStandardOutput().contains("Verification: OK"));
 
@@ -214,8 +217,9 @@ private slots:
             QVERIFY(file.write("XXXX") == 4);
         }
         const QStringList before = sourceFilesLeft(fixture);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Acquisition::Finalize preserved source files because "
-                                                               "the acquisition archive changed after worker validation"));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression("^Acquisition::Finalize preserved source files because "
+                                                "the acquisition archive changed after worker validation"));
         AcquisitionFinalizer::Outcome outcome;
         QVERIFY(!fixture.finalize(&token, &outcome));
         QCOMPARE(sourceFilesLeft(fixture), before);
@@ -260,8 +264,10 @@ private slots:
         const QString text = pdfText(fixture.report());
         QVERIFY(text.contains("Packaging warning"));
         QVERIFY(text.contains("locked.bin"));
-        const QJsonArray issues =
-            QJsonDocument::fromJson(readFile(fixture.path(ArchiveRecoveryReport::FileName))).object().value("issues").toArray();
+        const QJsonArray issues = QJsonDocument::fromJson(readFile(fixture.path(ArchiveRecoveryReport::FileName)))
+                                      .object()
+                                      .value("issues")
+                                      .toArray();
         QVERIFY(!issues.isEmpty());
         QVERIFY(QJsonDocument(issues).toJson().contains("locked.bin"));
     }
@@ -326,8 +332,10 @@ private slots:
         QVERIFY(QFileInfo(fixture.summary()).size() > 0);
         QVERIFY(!QFileInfo::exists(fixture.summary() + ".tsq"));
         QVERIFY(!QFileInfo::exists(fixture.summary() + ".tsr"));
-        const QJsonArray issues =
-            QJsonDocument::fromJson(readFile(fixture.path(ArchiveRecoveryReport::FileName))).object().value("issues").toArray();
+        const QJsonArray issues = QJsonDocument::fromJson(readFile(fixture.path(ArchiveRecoveryReport::FileName)))
+                                      .object()
+                                      .value("issues")
+                                      .toArray();
         QCOMPARE(issues.size(), 2);
         QCOMPARE(issues.at(0).toObject().value("stage").toString(), QStringLiteral("timestamp"));
         QCOMPARE(issues.at(0).toObject().value("sourcePath").toString(), fixture.summary());

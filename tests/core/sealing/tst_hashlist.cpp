@@ -68,9 +68,12 @@ private slots:
         QCOMPARE(names, QStringList({"/forged\\tname\\n/x\\tline\\r.txt", "/sub/b.bin", "/temp/other/kept.txt",
                                      "/a.txt", "/acquisition-packaging-errors.json", "/empty.bin"}));
 
-        const QStringList files{folder + "/forged\tname\n/x\tline\r.txt", folder + "/sub/b.bin",
-                                folder + "/temp/other/kept.txt", folder + "/a.txt",
-                                folder + "/acquisition-packaging-errors.json", folder + "/empty.bin"};
+        const QStringList files{folder + "/forged\tname\n/x\tline\r.txt",
+                                folder + "/sub/b.bin",
+                                folder + "/temp/other/kept.txt",
+                                folder + "/a.txt",
+                                folder + "/acquisition-packaging-errors.json",
+                                folder + "/empty.bin"};
         for (int i = 0; i < files.size(); ++i) {
             const QStringList fields = rows.at(i + 1).split(QLatin1Char('\t'));
             const QFileInfo info(files.at(i));
@@ -98,8 +101,8 @@ private slots:
 
         QTemporaryDir empty;
         progress.clear();
-        QVERIFY(AcquisitionHashList::CreateHashList(empty.filePath("h.txt"), true,
-                                                    [&](int value) { progress << value; }));
+        QVERIFY(
+            AcquisitionHashList::CreateHashList(empty.filePath("h.txt"), true, [&](int value) { progress << value; }));
         QVERIFY(progress.isEmpty());
         QCOMPARE(lines(empty.filePath("h.txt")).size(), 1);
     }

@@ -47,8 +47,9 @@ private slots:
             QVERIFY(writeFile(summary, "old summary"));
         }
         FilePublicationBatch batch;
-        QVERIFY(beginFilePublications({{dir.filePath("stage/report"), report}, {dir.filePath("stage/summary"), summary}},
-                                      "Acquisition report and summary", &batch, false));
+        QVERIFY(
+            beginFilePublications({{dir.filePath("stage/report"), report}, {dir.filePath("stage/summary"), summary}},
+                                  "Acquisition report and summary", &batch, false));
         QCOMPARE(batch.size(), 2);
         QCOMPARE(batch.at(0).backupCreated, previous);
         QVERIFY(batch.at(0).published && batch.at(1).published);
@@ -96,8 +97,9 @@ private slots:
         if (problem == "folder")
             QVERIFY(QDir().mkpath(dir.filePath("t2")));
         FilePublicationBatch batch{FilePublication()};
-        QVERIFY(!beginFilePublications({{dir.filePath("c1"), dir.filePath("t1")}, {dir.filePath("c2"), dir.filePath("t2")}},
-                                       "label", &batch, false));
+        QVERIFY(
+            !beginFilePublications({{dir.filePath("c1"), dir.filePath("t1")}, {dir.filePath("c2"), dir.filePath("t2")}},
+                                   "label", &batch, false));
         QVERIFY(batch.isEmpty());
         QCOMPARE(readFile(dir.filePath("t1")), QByteArray("old one"));
         QCOMPARE(readFile(dir.filePath("c1")), QByteArray("one"));
@@ -113,9 +115,9 @@ private slots:
         QVERIFY(writeFile(dir.filePath("t1"), "old one"));
         QVERIFY(writeFile(dir.filePath("c2"), "two"));
         FilePublicationBatch batch;
-        QVERIFY(!beginFilePublications({{dir.filePath("c1"), dir.filePath("t1")},
-                                        {dir.filePath("c2"), dir.filePath("gone/t2")}},
-                                       "label", &batch, true));
+        QVERIFY(!beginFilePublications(
+            {{dir.filePath("c1"), dir.filePath("t1")}, {dir.filePath("c2"), dir.filePath("gone/t2")}}, "label", &batch,
+            true));
         QCOMPARE(readFile(dir.filePath("t1")), QByteArray("old one"));
         QVERIFY(!QFileInfo::exists(dir.filePath("c1"))); // the new file was removed (audited)
         QVERIFY(backups(dir.path()).isEmpty());

@@ -115,7 +115,8 @@ private slots:
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const QString endpoint = SystemVars::GetInstance()->telemetryEndpoint;
-        SystemVars::GetInstance()->telemetryEndpoint = QStringLiteral("http://127.0.0.1:%1/telemetry").arg(closed.serverPort());
+        SystemVars::GetInstance()->telemetryEndpoint =
+            QStringLiteral("http://127.0.0.1:%1/telemetry").arg(closed.serverPort());
         closed.close();
         Telemetry telemetry(true, {}, {}, {}, {}, {}, {});
         QTest::ignoreMessage(QtCriticalMsg, "Telemetry error ConnectionRefusedError");

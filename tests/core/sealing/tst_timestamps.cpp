@@ -48,9 +48,9 @@ private slots:
         QVERIFY(TS::validateOptionalTS(file, file + ".tsq", file + ".tsr"));
 
         QProcess openssl;
-        openssl.start("/usr/bin/openssl", {"ts", "-verify", "-data", file, "-in", file + ".tsr", "-CAfile",
-                                           m_standin.dataDir() + "/ca.pem", "-untrusted",
-                                           m_standin.dataDir() + "/tsa.pem"});
+        openssl.start("/usr/bin/openssl",
+                      {"ts", "-verify", "-data", file, "-in", file + ".tsr", "-CAfile", m_standin.dataDir() + "/ca.pem",
+                       "-untrusted", m_standin.dataDir() + "/tsa.pem"});
         QVERIFY(openssl.waitForFinished(30000));
         QVERIFY(openssl.readAllStandardOutput().contains("Verification: OK"));
 
@@ -105,10 +105,10 @@ private slots:
         QVERIFY(!timing.cleanupOk);
         QVERIFY(!TS::validateTS(m_dir.filePath("x"), QString(), m_dir.filePath("x.tsr")));
         QVERIFY(!TS::discardTimestampArtifacts(QString(), m_dir.filePath("x.tsr")));
-        QCOMPARE(TS::doTSWithTiming(m_dir.filePath("missing"), m_dir.filePath("missing.tsq"),
-                                    m_dir.filePath("missing.tsr"))
-                     .resultCode,
-                 QStringLiteral("query_failed"));
+        QCOMPARE(
+            TS::doTSWithTiming(m_dir.filePath("missing"), m_dir.filePath("missing.tsq"), m_dir.filePath("missing.tsr"))
+                .resultCode,
+            QStringLiteral("query_failed"));
     }
 
     void pairState()
