@@ -57,4 +57,8 @@ public:
     static QString GetCacheDirectory(const QString& name, bool workspace);
     static QString CreateCacheDirectory(const QString& name, const QString& subName, bool workspace);
     static void EraseCacheDirs();
+
+    // ZIP of the configuration file and the settings database in
+    // UserDataDir/(service domain)/Backup; false when the archive was not written.
+    static bool backup();
 };

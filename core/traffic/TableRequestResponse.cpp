@@ -2,7 +2,7 @@
 
 #include "core/firebird/DBUtil.h"
 #include "core/firebird/FirebirdEmbedded.h"
-#include "core/traffic/RequestResponse.h"
+#include "core/records/RequestResponse.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -418,7 +418,7 @@ void TableRequestResponse::insertExchange(RequestResponse* record, const QByteAr
     query.addBindValue(record->requestMethod());
     query.addBindValue(record->requestUrl().toString());
     query.addBindValue(record->firstPartyUrl.toString());
-    query.addBindValue(record->initiatorUrl.toString());
+    query.addBindValue(record->initiator.toString());
     query.addBindValue(record->responseRawHeaders().toLatin1().split('\0').join('\n'));
     query.addBindValue(record->responseMimeType());
     query.addBindValue(record->remoteAddress().toString());
@@ -448,7 +448,7 @@ void TableRequestResponse::insertExchange(RequestResponse* record, const QByteAr
         return;
     }
     if (query.next())
-        record->rowId = query.value(0).toLongLong();
+        record->storedRowId = query.value(0).toLongLong();
     query.finish();
     query.clear();
     const bool committed = connection.commit();
@@ -459,7 +459,7 @@ void TableRequestResponse::insertExchange(RequestResponse* record, const QByteAr
     dbGuard.unlock();
     if (hasCapture && committed && bodyStore) {
         const Store::Result linked =
-            bodyStore->linkLatestRequestResponseBodies(record->rowId, record->captureId(), record->redirectIndex());
+            bodyStore->linkLatestRequestResponseBodies(record->storedRowId, record->captureId(), record->redirectIndex());
         if (!linked.ok())
             qWarning() << "Unable to link normalized RR bodies" << linked.errorText;
     }

@@ -2,7 +2,7 @@
 // and the forwarding of the body store's operations.
 #include "core/traffic/TableRequestResponse.h"
 
-#include "core/traffic/RequestResponse.h"
+#include "core/records/RequestResponse.h"
 
 #include <QDebug>
 #include <QFile>
@@ -65,14 +65,14 @@ void TableRequestResponse::loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& 
             record->setRedirectIndex(value("Redirect_Index").toLongLong());
         record->setRequestBodySize(value("Request_Data_Length").toLongLong());
         record->setResponseBodySize(value("Response_Data_Length").toLongLong());
-        record->rowId = value("ID").toLongLong();
+        record->storedRowId = value("ID").toLongLong();
         if (bodyStore && !record->captureId().isEmpty()) {
             const Store::PreviewResult request =
-                bodyStore->previewLinkedBody(record->rowId, Store::Direction::Request, 0);
+                bodyStore->previewLinkedBody(record->storedRowId, Store::Direction::Request, 0);
             if (request.result.ok() && !request.legacy)
                 record->setRequestBodySize(request.body.capturedSize);
             const Store::PreviewResult response =
-                bodyStore->previewLinkedBody(record->rowId, Store::Direction::Response, 0);
+                bodyStore->previewLinkedBody(record->storedRowId, Store::Direction::Response, 0);
             if (response.result.ok() && !response.legacy)
                 record->setResponseBodySize(response.body.capturedSize);
         }
@@ -88,13 +88,13 @@ QByteArray TableRequestResponse::getResponseData(QSqlDatabase& fallback, const R
     }
     if (bodyStore) {
         const Store::PreviewResult preview =
-            bodyStore->previewLinkedBody(record->rowId, Store::Direction::Response, -1);
+            bodyStore->previewLinkedBody(record->storedRowId, Store::Direction::Response, -1);
         if (preview.result.ok() && !preview.legacy) {
             if (!preview.truncated)
                 return preview.data;
             // A preview is not the whole body: read it all.
             QByteArray whole;
-            const Store::Result streamed = bodyStore->streamLinkedBody(record->rowId, Store::Direction::Response,
+            const Store::Result streamed = bodyStore->streamLinkedBody(record->storedRowId, Store::Direction::Response,
                                                                        [&whole](qint64, qint64, QByteArrayView bytes) {
                                                                            whole.append(bytes);
                                                                            return true;
@@ -110,7 +110,7 @@ QByteArray TableRequestResponse::getResponseData(QSqlDatabase& fallback, const R
     const QString statement = QStringLiteral("SELECT \"%3\" FROM \"%1\" WHERE \"%2\" = ?")
                                   .arg(m_tableName, QStringLiteral("ID"), Response_Data);
     query.prepare(statement);
-    query.addBindValue(record->rowId);
+    query.addBindValue(record->storedRowId);
     if (!query.exec()) {
         qCritical() << "TableRequestResponse::getDataFile" << query.lastError().text() << statement;
         return {};
@@ -123,7 +123,7 @@ void TableRequestResponse::loadResponseData(QSqlDatabase& Database, RequestRespo
     if (stopping.loadAcquire() || !rr || rr->responseBody().size() == rr->responseBodySize())
         return;
     if (bodyStore) {
-        const Store::PreviewResult preview = bodyStore->previewLinkedBody(rr->rowId, Store::Direction::Response, -1);
+        const Store::PreviewResult preview = bodyStore->previewLinkedBody(rr->storedRowId, Store::Direction::Response, -1);
         if (preview.result.ok() && !preview.legacy) {
             // A truncated preview stays marked: the size keeps the whole body's.
             rr->setResponseBody(preview.data);
@@ -146,7 +146,7 @@ QString TableRequestResponse::getDataFileName(const QString& root, const Request
         else if (extension.contains(QLatin1Char('-')))
             extension = extension.section(QLatin1Char('-'), 1, 1);
     }
-    return QStringLiteral("%1/%2.%4").arg(root, record->uid, extension);
+    return QStringLiteral("%1/%2.%4").arg(root, record->exchangeKey, extension);
 }
 
 QString TableRequestResponse::getDataFile(const RequestResponse* record, const QString& root)
@@ -160,7 +160,7 @@ QString TableRequestResponse::getDataFile(const RequestResponse* record, const Q
     if (existing.exists() && existing.size() == record->responseBodySize())
         return name;
     if (bodyStore) {
-        const Store::Result exported = bodyStore->exportLinkedBody(record->rowId, Store::Direction::Response, name);
+        const Store::Result exported = bodyStore->exportLinkedBody(record->storedRowId, Store::Direction::Response, name);
         if (!exported.ok()) {
             qWarning() << "RR streaming body export failed" << exported.errorText;
             return {};

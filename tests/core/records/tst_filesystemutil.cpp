@@ -3,6 +3,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,53 @@ private slots:
         QVERIFY(!QFile::exists(base + "/w"));
         QVERIFY(!QFile::exists(base + "/s"));
         QVERIFY(QFileInfo(base + "/cache").isDir());
+    }
+
+    // The backup names the archive after the cleaned application title and stores
+    // both settings files uncompressed under their own names.
+    void backup_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("nameInArchive");
+        QTest::newRow("blank title") << "   " << "-Application-Backup.zip";
+        QTest::newRow("reserved characters") << " Quorvex/Pro:1 " << "-Quorvex_Pro_1-Backup.zip";
+    }
+
+    void backup()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, nameInArchive);
+        const QString base = path("home/D");
+        QDir(base + "/Backup").removeRecursively();
+        QDir().mkpath(base);
+        FileSystemUtil::writeToFile(base + "/config.json", "{}", false);
+        FileSystemUtil::writeToBinFile(base + "/db.sqlite", QByteArray(4096, 's'), false);
+        SystemVars::GetInstance()->appTitle = title;
+
+        QVERIFY(FileSystemUtil::backup());
+        const QStringList archives = QDir(base + "/Backup").entryList({"*.zip"});
+        QCOMPARE(archives.size(), 1);
+        QVERIFY2(QRegularExpression("^\\d{8}-\\d{6}" + QRegularExpression::escape(nameInArchive) + "$")
+                     .match(archives.first())
+                     .hasMatch(),
+                 qPrintable(archives.first()));
+
+        QProcess zipinfo;
+        zipinfo.start("zipinfo", {base + "/Backup/" + archives.first()});
+        QVERIFY(zipinfo.waitForFinished());
+        const QString listing = QString::fromUtf8(zipinfo.readAllStandardOutput());
+        QVERIFY2(QRegularExpression(" stor .* config\\.json\\n").match(listing).hasMatch(), qPrintable(listing));
+        QVERIFY2(QRegularExpression(" stor .* db\\.sqlite\\n").match(listing).hasMatch(), qPrintable(listing));
+    }
+
+    // A missing settings file is reported, and no partial archive is left.
+    void backupOfMissingFileFails()
+    {
+        const QString base = path("home/D");
+        QDir(base + "/Backup").removeRecursively();
+        QFile::remove(base + "/db.sqlite");
+        QVERIFY(!FileSystemUtil::backup());
+        QVERIFY(QDir(base + "/Backup").entryList(QDir::Files).isEmpty());
     }
 };
 

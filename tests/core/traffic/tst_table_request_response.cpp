@@ -1,4 +1,4 @@
-#include "core/traffic/RequestResponse.h"
+#include "core/records/RequestResponse.h"
 #include "core/traffic/TableRequestResponse.h"
 #include "tests/core/traffic/BodyStoreTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -153,7 +153,7 @@ private slots:
         // The data read is never a preview.
         QCOMPARE(review.getResponseData(sqlite, captured), body);
         const QString file = review.getDataFile(captured, dir.path());
-        QCOMPARE(file, dir.path() + QLatin1Char('/') + captured->uid + QStringLiteral(".html"));
+        QCOMPARE(file, dir.path() + QLatin1Char('/') + captured->exchangeKey + QStringLiteral(".html"));
         QFile exported(file);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll(), body);
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(inlined->redirectIndex(), -1);
         QCOMPARE(inlined->requestBodySize(), 6);
         QCOMPARE(review.getResponseData(sqlite, inlined), QByteArray("inline body"));
-        QCOMPARE(review.previewLinkedRequestResponseBody(inlined->rowId, Store::Direction::Request, -1).data,
+        QCOMPARE(review.previewLinkedRequestResponseBody(inlined->storedRowId, Store::Direction::Request, -1).data,
                  QByteArray("posted"));
 
         RequestResponse* waited = records.at(2);
@@ -254,7 +254,7 @@ private slots:
         std::unique_ptr<RequestResponse> record(exchange(1, QString()));
         record->setResponseMimeType(mime);
         QCOMPARE(table.getDataFileName(QStringLiteral("/root"), record.get()),
-                 QStringLiteral("/root/") + record->uid + suffix);
+                 QStringLiteral("/root/") + record->exchangeKey + suffix);
         QVERIFY(table.getDataFileName(QString(), record.get()).isNull());
     }
 };

@@ -1,0 +1,472 @@
+#include "browser/webengine/WebEngineLayer.h"
+
+#include "browser/webengine/DevToolsTarget.h"
+#include "browser/webengine/WebEngineUrlRequestInterceptor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTcpServer>
+#include <QTimer>
+#include <QWebEnginePage>
+
+Q_LOGGING_CATEGORY(lcWebEngineLayer, "quorvex.browser.webengine")
+
+namespace {
+
+quint16 g_debuggingPort = 0;
+WebEngineLayer* g_layer = nullptr;
+
+constexpr int kTargetPollIntervalMs = 50;
+constexpr int kTargetPollAttempts = 400; // 20 s
+
+QString markerUrl(quint64 pageKey)
+{
+    return QStringLiteral("about:blank#quorvex-target-%1").arg(pageKey);
+}
+
+} // namespace
+
+// The capture thread's side: finds targets over http://127.0.0.1:<port>/json
+// and keeps one DevToolsTarget and NetworkCapture per page.
+class DevToolsSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DevToolsSession(WebEngineLayer* layer) : m_layer(layer) {}
+
+    void attach(quint64 pageKey, const QString& profileStorageName, std::shared_ptr<InterceptorSlot> slot,
+                std::shared_ptr<CaptureIds> ids)
+    {
+        if (!m_network) {
+            m_network = new QNetworkAccessManager(this);
+            m_network->setProxy(QNetworkProxy::NoProxy);
+        }
+        poll(pageKey, profileStorageName, std::move(slot), std::move(ids), kTargetPollAttempts);
+    }
+
+    void stopAll()
+    {
+        for (NetworkCapture* capture : std::as_const(m_captures))
+            capture->stop();
+        qDeleteAll(m_targets);
+        m_targets.clear();
+        m_captures.clear();
+        delete m_network;
+        m_network = nullptr;
+    }
+
+    DevToolsTarget* targetOf(quint64 pageKey) const { return m_targets.value(pageKey); }
+
+    DevToolsTarget* targetOfProfile(const QString& profileStorageName) const
+    {
+        for (auto it = m_targets.begin(); it != m_targets.end(); ++it) {
+            if (m_profiles.value(it.key()) == profileStorageName && it.value()->isOpen())
+                return it.value();
+        }
+        return nullptr;
+    }
+
+    QSet<quint64> cancelledSnapshots;
+
+signals:
+    void attached(quint64 pageKey);
+    void attachFailed(quint64 pageKey, const QString& error);
+    void documentTls(quint64 pageKey, const QUrl& url, const QVariantMap& tlsInfo);
+    void documentStarted(quint64 pageKey, const QUrl& url);
+    void captureLost(quint64 pageKey);
+
+private:
+    // A page target shows up in the list once its marker address has committed.
+    // Targets are matched by that marker only: DevTools ids and list order say
+    // nothing about which Qt page a target belongs to.
+    void poll(quint64 pageKey, const QString& profile, std::shared_ptr<InterceptorSlot> slot,
+              std::shared_ptr<CaptureIds> ids, int attemptsLeft)
+    {
+        if (!m_network)
+            return; // stopped
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(WebEngineLayer::debuggingPort())));
+        QNetworkReply* reply = m_network->get(request);
+        connect(reply, &QNetworkReply::finished, this, [=, this] {
+            reply->deleteLater();
+            const QString marker = markerUrl(pageKey);
+            const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
+            for (const QJsonValue& value : targets) {
+                const QJsonObject target = value.toObject();
+                if (target.value(QStringLiteral("type")).toString() != QLatin1String("page") ||
+                    target.value(QStringLiteral("url")).toString() != marker)
+                    continue;
+                open(pageKey, profile, target, slot, ids);
+                return;
+            }
+            if (attemptsLeft <= 1) {
+                emit attachFailed(pageKey, reply->error() != QNetworkReply::NoError
+                                               ? reply->errorString()
+                                               : QStringLiteral("the page's DevTools target did not appear"));
+                return;
+            }
+            QTimer::singleShot(kTargetPollIntervalMs, this,
+                               [=, this] { poll(pageKey, profile, slot, ids, attemptsLeft - 1); });
+        });
+    }
+
+    void open(quint64 pageKey, const QString& profile, const QJsonObject& target, std::shared_ptr<InterceptorSlot> slot,
+              std::shared_ptr<CaptureIds> ids)
+    {
+        QUrl socketUrl(target.value(QStringLiteral("webSocketDebuggerUrl")).toString());
+        if (socketUrl.host() != QLatin1String("127.0.0.1")) {
+            emit attachFailed(pageKey, QStringLiteral("the DevTools target is not on 127.0.0.1"));
+            return;
+        }
+        auto* devTools = new DevToolsTarget(target.value(QStringLiteral("id")).toString(), socketUrl, this);
+        auto* capture =
+            new NetworkCapture(devTools, profile, qint64(pageKey), std::move(slot), std::move(ids), devTools);
+        m_targets.insert(pageKey, devTools);
+        m_captures.insert(pageKey, capture);
+        m_profiles.insert(pageKey, profile);
+        connect(devTools, &DevToolsTarget::opened, capture, &NetworkCapture::start);
+        connect(devTools, &DevToolsTarget::closed, this, [this, pageKey] {
+            emit captureLost(pageKey);
+            m_profiles.remove(pageKey);
+            if (NetworkCapture* closed = m_captures.take(pageKey))
+                closed->stop();
+            if (DevToolsTarget* target = m_targets.take(pageKey))
+                target->deleteLater();
+        });
+        connect(capture, &NetworkCapture::ready, this, [this, pageKey] { emit attached(pageKey); });
+        connect(capture, &NetworkCapture::documentTls, this,
+                [this, pageKey](const QUrl& url, const QVariantMap& tls) { emit documentTls(pageKey, url, tls); });
+        connect(capture, &NetworkCapture::documentStarted, this,
+                [this, pageKey](const QUrl& url) { emit documentStarted(pageKey, url); });
+        connect(capture, &NetworkCapture::setCookieLines, this, [this, profile](const QUrl&, const QStringList& lines) {
+            QMutexLocker locker(&m_layer->m_mutex);
+            QSet<QByteArray>& names = m_layer->m_setCookieNames[profile];
+            for (const QString& line : lines)
+                names.insert(line.section(QLatin1Char('='), 0, 0).trimmed().toUtf8());
+        });
+        devTools->open();
+    }
+
+    WebEngineLayer* m_layer;
+    QNetworkAccessManager* m_network = nullptr;
+    QHash<quint64, DevToolsTarget*> m_targets;
+    QHash<quint64, NetworkCapture*> m_captures;
+    QHash<quint64, QString> m_profiles;
+};
+
+// The engine binds the port seconds after it was chosen. A port of the
+// ephemeral range may meanwhile become the source port of any outgoing
+// connection of the machine, so the port is chosen below that range.
+static quint16 freeLoopbackPortBelowEphemeralRange()
+{
+    int ephemeralStart = 32768;
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly)) {
+        const int first = QString::fromLatin1(range.readAll()).simplified().section(QLatin1Char(' '), 0, 0).toInt();
+        if (first > 2048)
+            ephemeralStart = first;
+    }
+    const int lowest = qMax(1024, ephemeralStart - 12000);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const quint16 candidate = quint16(lowest + QRandomGenerator::global()->bounded(ephemeralStart - lowest));
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, candidate))
+            return candidate;
+    }
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+quint16 WebEngineLayer::prepareEngineStart()
+{
+    g_debuggingPort = freeLoopbackPortBelowEphemeralRange();
+    if (g_debuggingPort == 0) {
+        qCWarning(lcWebEngineLayer) << "No free loopback port for the web engine's DevTools endpoint";
+        return 0;
+    }
+    qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QByteArray("127.0.0.1:") + QByteArray::number(g_debuggingPort));
+    return g_debuggingPort;
+}
+
+quint16 WebEngineLayer::debuggingPort()
+{
+    return g_debuggingPort;
+}
+
+WebEngineLayer* WebEngineLayer::instance()
+{
+    if (!g_layer) {
+        g_layer = new WebEngineLayer();
+        qAddPostRoutine(&WebEngineLayer::shutdown);
+    }
+    return g_layer;
+}
+
+WebEngineLayer* WebEngineLayer::existing()
+{
+    return g_layer;
+}
+
+void WebEngineLayer::shutdown()
+{
+    delete std::exchange(g_layer, nullptr);
+}
+
+WebEngineLayer::WebEngineLayer(QObject* parent) : QObject(parent), m_ids(std::make_shared<CaptureIds>())
+{
+    m_thread.setObjectName(QStringLiteral("quorvex-webengine-capture"));
+    m_session = new DevToolsSession(this);
+    m_session->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_session, &QObject::deleteLater);
+    connect(m_session, &DevToolsSession::attached, this, [this](quint64 key) {
+        QObject* page = nullptr;
+        {
+            QMutexLocker locker(&m_mutex);
+            auto it = m_pages.find(key);
+            if (it == m_pages.end())
+                return;
+            it->attached = true;
+            page = it->object;
+        }
+        if (page)
+            emit pageAttached(page);
+    });
+    connect(m_session, &DevToolsSession::attachFailed, this, [this](quint64 key, const QString& error) {
+        QObject* page = nullptr;
+        {
+            QMutexLocker locker(&m_mutex);
+            page = m_pages.value(key).object;
+        }
+        qCWarning(lcWebEngineLayer) << "Page could not be attached for capture:" << error;
+        if (page)
+            emit pageAttachFailed(page, error);
+    });
+    connect(m_session, &DevToolsSession::documentTls, this,
+            [this](quint64 key, const QUrl& url, const QVariantMap& tls) {
+                QObject* page = nullptr;
+                {
+                    QMutexLocker locker(&m_mutex);
+                    auto it = m_pages.find(key);
+                    if (it == m_pages.end())
+                        return;
+                    it->tls.insert(url.adjusted(QUrl::RemoveFragment), tls);
+                    page = it->object;
+                }
+                if (page)
+                    emit documentTls(page, url, tls);
+            });
+    connect(m_session, &DevToolsSession::captureLost, this,
+            [this](quint64 key) {
+                QObject* page = nullptr;
+                {
+                    QMutexLocker locker(&m_mutex);
+                    auto it = m_pages.find(key);
+                    if (it == m_pages.end())
+                        return;
+                    it->attached = false;
+                    page = it->object;
+                }
+                if (page) {
+                    qCWarning(lcWebEngineLayer)
+                        << "The DevTools connection of a page closed: its traffic is no longer captured";
+                    emit pageCaptureLost(page);
+                }
+            });
+    connect(m_session, &DevToolsSession::documentStarted, this, [this](quint64 key, const QUrl& url) {
+        QObject* page = nullptr;
+        {
+            QMutexLocker locker(&m_mutex);
+            auto it = m_pages.find(key);
+            if (it == m_pages.end())
+                return;
+            it->tls.remove(url.adjusted(QUrl::RemoveFragment));
+            page = it->object;
+        }
+        if (page)
+            emit documentStarted(page, url);
+    });
+    m_thread.start();
+}
+
+WebEngineLayer::~WebEngineLayer()
+{
+    QMetaObject::invokeMethod(
+        m_session, [this] { m_session->stopAll(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+std::shared_ptr<InterceptorSlot> WebEngineLayer::slotFor(const QString& profileStorageName)
+{
+    QMutexLocker locker(&m_mutex);
+    std::shared_ptr<InterceptorSlot>& slot = m_slots[profileStorageName];
+    if (!slot)
+        slot = std::make_shared<InterceptorSlot>();
+    return slot;
+}
+
+void WebEngineLayer::setUrlRequestInterceptor(const QString& profileStorageName,
+                                              WebEngineUrlRequestInterceptor* interceptor)
+{
+    std::shared_ptr<InterceptorSlot> slot = slotFor(profileStorageName);
+    QWriteLocker locker(&slot->lock);
+    slot->interceptor = interceptor;
+}
+
+void WebEngineLayer::attachPage(QObject* page, const QString& profileStorageName)
+{
+    if (!page)
+        return;
+    quint64 key = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        key = m_nextPageKey++;
+        Page entry;
+        entry.object = page;
+        entry.profileStorageName = profileStorageName;
+        m_pages.insert(key, entry);
+    }
+    connect(page, &QObject::destroyed, this, [this, key] {
+        QMutexLocker locker(&m_mutex);
+        m_pages.remove(key);
+    });
+    const QUrl marker(markerUrl(key));
+    if (auto* webPage = qobject_cast<QWebEnginePage*>(page))
+        webPage->setUrl(marker);
+    else
+        page->setProperty("url", marker);
+    std::shared_ptr<InterceptorSlot> slot = slotFor(profileStorageName);
+    QMetaObject::invokeMethod(m_session, [this, key, profileStorageName, slot, ids = m_ids] {
+        m_session->attach(key, profileStorageName, slot, ids);
+    });
+}
+
+quint64 WebEngineLayer::keyOf(QObject* page) const
+{
+    QMutexLocker locker(&m_mutex);
+    for (auto it = m_pages.begin(); it != m_pages.end(); ++it) {
+        if (it->object == page)
+            return it.key();
+    }
+    return 0;
+}
+
+bool WebEngineLayer::isAttached(QObject* page) const
+{
+    const quint64 key = keyOf(page);
+    QMutexLocker locker(&m_mutex);
+    return key && m_pages.value(key).attached;
+}
+
+QVariantMap WebEngineLayer::tlsInfo(QObject* page, const QUrl& url) const
+{
+    const quint64 key = keyOf(page);
+    QMutexLocker locker(&m_mutex);
+    return m_pages.value(key).tls.value(url.adjusted(QUrl::RemoveFragment));
+}
+
+void WebEngineLayer::whenTlsInfo(QObject* page, const QUrl& url, int timeoutMs,
+                                 std::function<void(const QVariantMap&)> callback)
+{
+    const QVariantMap known = tlsInfo(page, url);
+    if (!known.isEmpty()) {
+        callback(known);
+        return;
+    }
+    auto* waiter = new QObject(this);
+    auto done = std::make_shared<bool>(false);
+    auto finish = [waiter, done, callback](const QVariantMap& tls) {
+        if (std::exchange(*done, true))
+            return;
+        waiter->deleteLater();
+        callback(tls);
+    };
+    const QUrl wanted = url.adjusted(QUrl::RemoveFragment);
+    connect(this, &WebEngineLayer::documentTls, waiter,
+            [page, wanted, finish](QObject* from, const QUrl& loaded, const QVariantMap& tls) {
+                if (from == page && loaded.adjusted(QUrl::RemoveFragment) == wanted)
+                    finish(tls);
+            });
+    QTimer::singleShot(timeoutMs, waiter, [finish] { finish({}); });
+}
+
+void WebEngineLayer::getAllCookies(const QString& profileStorageName, CookieListCallback callback)
+{
+    QMetaObject::invokeMethod(m_session, [this, profileStorageName, callback = std::move(callback)] {
+        DevToolsTarget* target = m_session->targetOfProfile(profileStorageName);
+        if (!target) {
+            callback({}, false);
+            return;
+        }
+        target->send(QStringLiteral("Network.getAllCookies"), {},
+                     [callback](const QJsonObject& result, const QString& error) {
+                         callback(result.value(QStringLiteral("cookies")).toArray(), error.isEmpty());
+                     });
+    });
+}
+
+quint64 WebEngineLayer::fetchHtmlSnapshot(QObject* page, HtmlSnapshotCallback callback)
+{
+    const quint64 key = keyOf(page);
+    if (!key || !callback)
+        return 0;
+    static std::atomic<quint64> nextRequest{1};
+    const quint64 requestNumber = nextRequest.fetch_add(1);
+    QMetaObject::invokeMethod(m_session, [this, key, requestNumber, callback = std::move(callback)] {
+        DevToolsTarget* target = m_session->targetOf(key);
+        if (m_session->cancelledSnapshots.remove(requestNumber))
+            return;
+        if (!target) {
+            callback({}, QStringLiteral("the page is not attached"));
+            return;
+        }
+        const QJsonObject params{{QStringLiteral("expression"), QStringLiteral("document.documentElement ? "
+                                                                               "document.documentElement.outerHTML : "
+                                                                               "''")},
+                                 {QStringLiteral("returnByValue"), true}};
+        QPointer<DevToolsSession> session(m_session);
+        target->send(
+            QStringLiteral("Runtime.evaluate"), params,
+            [session, requestNumber, callback](const QJsonObject& result, const QString& error) {
+                if (!session || session->cancelledSnapshots.remove(requestNumber))
+                    return;
+                const QJsonObject exception = result.value(QStringLiteral("exceptionDetails")).toObject();
+                if (!error.isEmpty() || !exception.isEmpty()) {
+                    callback({}, error.isEmpty() ? exception.value(QStringLiteral("text")).toString() : error);
+                    return;
+                }
+                callback(result.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toString(),
+                         QString());
+            });
+    });
+    return requestNumber;
+}
+
+void WebEngineLayer::cancelHtmlSnapshot(quint64 requestNumber)
+{
+    QMetaObject::invokeMethod(m_session,
+                              [this, requestNumber] { m_session->cancelledSnapshots.insert(requestNumber); });
+}
+
+bool WebEngineLayer::sawSetCookieHeader(const QString& profileStorageName, const QByteArray& cookieName) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_setCookieNames.value(profileStorageName).contains(cookieName);
+}
+
+QString WebEngineLayer::profileOf(QObject* page) const
+{
+    const quint64 key = keyOf(page);
+    QMutexLocker locker(&m_mutex);
+    return m_pages.value(key).profileStorageName;
+}
+
+#include "WebEngineLayer.moc"

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "browser/webengine/NetworkCapture.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class DevToolsSession;
+class WebEngineUrlRequestInterceptor;
+
+// The extended web-engine layer of the browser program. The engine's DevTools
+// endpoint listens on 127.0.0.1 at a port chosen at start-up; the layer attaches
+// to the page target of every registered page or view and turns its Network
+// domain into the interceptor hooks and body sinks, on a thread of its own.
+class WebEngineLayer : public QObject
+{
+    Q_OBJECT
+public:
+    // Must run before the web engine starts (before QtWebEngineQuick::initialize
+    // and the application object): chooses a free loopback port and hands it to
+    // the engine through QTWEBENGINE_REMOTE_DEBUGGING. Returns the port, 0 when
+    // none was free.
+    static quint16 prepareEngineStart();
+    static quint16 debuggingPort();
+
+    // The process's layer, created on first use on the calling (interface) thread.
+    static WebEngineLayer* instance();
+    // The layer when it runs, without creating it.
+    static WebEngineLayer* existing();
+    // Stops the capture thread; pages are no longer observed. Also run at exit.
+    static void shutdown();
+
+    // Installs the interceptor of a profile (null removes it). Once this returns,
+    // a removed interceptor is not called any more.
+    void setUrlRequestInterceptor(const QString& profileStorageName, WebEngineUrlRequestInterceptor* interceptor);
+
+    // Registers a QWebEnginePage or a QQuickWebEngineView. The page first shows
+    // a marker address of its own ("about:blank#quorvex-target-<n>"), through
+    // which the layer finds its DevTools target; pageAttached follows once its
+    // traffic is observed, and only then should the page navigate.
+    void attachPage(QObject* page, const QString& profileStorageName);
+    bool isAttached(QObject* page) const;
+
+    // The TLS information of the page's last main-document load of `url`
+    // (empty when none is known yet; documentTls announces new ones).
+    QVariantMap tlsInfo(QObject* page, const QUrl& url) const;
+    // The same, once it is known: the callback comes once on the calling
+    // (interface) thread, with an empty map when none arrived within the time.
+    void whenTlsInfo(QObject* page, const QUrl& url, int timeoutMs, std::function<void(const QVariantMap&)> callback);
+
+    // All cookies of a profile, as DevTools objects, through one of its attached
+    // pages. The callback comes once, on the layer's thread.
+    using CookieListCallback = std::function<void(const QJsonArray& cookies, bool success)>;
+    void getAllCookies(const QString& profileStorageName, CookieListCallback callback);
+
+    // A serialised snapshot of the page's live document; the callback comes at
+    // most once, on the layer's thread. Returns the request number (0: refused).
+    using HtmlSnapshotCallback = std::function<void(const QString& html, const QString& error)>;
+    quint64 fetchHtmlSnapshot(QObject* page, HtmlSnapshotCallback callback);
+    void cancelHtmlSnapshot(quint64 requestNumber);
+
+    // The names of the cookies that responses of a profile set by header
+    // (Set-Cookie), so that a cookie change can be told apart from a script one.
+    bool sawSetCookieHeader(const QString& profileStorageName, const QByteArray& cookieName) const;
+
+signals:
+    void pageAttached(QObject* page);
+    void pageAttachFailed(QObject* page, const QString& error);
+    // The DevTools connection of a live page closed: its traffic is no longer
+    // captured from here on.
+    void pageCaptureLost(QObject* page);
+    void documentTls(QObject* page, const QUrl& url, const QVariantMap& tlsInfo);
+    void documentStarted(QObject* page, const QUrl& url);
+
+private:
+    explicit WebEngineLayer(QObject* parent = nullptr);
+    ~WebEngineLayer() override;
+
+    std::shared_ptr<InterceptorSlot> slotFor(const QString& profileStorageName);
+    QString profileOf(QObject* page) const;
+    quint64 keyOf(QObject* page) const;
+
+    struct Page
+    {
+        QPointer<QObject> object;
+        QString profileStorageName;
+        bool attached = false;
+        QHash<QUrl, QVariantMap> tls;
+    };
+
+    QThread m_thread;
+    DevToolsSession* m_session = nullptr;
+    mutable QMutex m_mutex; // guards the members below
+    QHash<QString, std::shared_ptr<InterceptorSlot>> m_slots;
+    QHash<quint64, Page> m_pages;
+    QHash<QString, QSet<QByteArray>> m_setCookieNames;
+    quint64 m_nextPageKey = 1;
+    std::shared_ptr<CaptureIds> m_ids;
+
+    friend class DevToolsSession;
+};

@@ -1,0 +1,235 @@
+// Recording and reading operations of the acquisition database.
+
+#include "core/db/AcquisitionDatabase.h"
+
+#include "core/db/AcquisitionSchema.h"
+#include "core/db/DbLog.h"
+#include "core/db/ScopedReadOnlyDatabase.h"
+#include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool AcquisitionDatabase::AddEvent(Event* event, const QSharedPointer<SessionInfo>& session,
+                                   const QString& sourceAddress)
+{
+    if (!isReady() || !event) {
+        m_lastError =
+            !isReady() ? QStringLiteral("acquisition database is not ready") : QStringLiteral("event is null");
+        qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::AddEvent" << m_lastError;
+        return false;
+    }
+    const qint32 previousId = event->id;
+    QString error;
+    const bool recorded = m_database.executeTransaction(
+        QStringLiteral("AcquisitionDatabase::AddEvent"),
+        [&](QSqlDatabase& connection, QString* operationError) {
+            if (!m_chainOfCustody.Insert(event, connection, sourceAddress, operationError))
+                return false;
+            if (!event->evidenceFile)
+                return true;
+            return m_evidence.InsertEvidence(event, session, connection, operationError);
+        },
+        &error);
+    if (recorded) {
+        m_lastError.clear();
+        return true;
+    }
+    // The rolled-back insert may have given the event an id that no row has.
+    event->id = previousId;
+    m_lastError = error;
+    qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::AddEvent" << m_lastError;
+    return false;
+}
+
+bool AcquisitionDatabase::AddChainOfCustody(Event* event, const QString& sourceAddress)
+{
+    return m_chainOfCustody.Add(event, &m_database, sourceAddress);
+}
+
+bool AcquisitionDatabase::AddEvidence(Event* event, const QSharedPointer<SessionInfo>& session)
+{
+    if (!event || !event->evidenceFile || !event->evidenceFile->fileInfo()) {
+        qCCritical(acquisitionDbLog) << "AcquisitionDatabase::AddEvidence invalid event or evidence file";
+        return false;
+    }
+    return m_evidence.AddEvidence(event, session, &m_database);
+}
+
+void AcquisitionDatabase::AddHistory(Event* event)
+{
+    if (!event)
+        return;
+    const qint32 domainId = m_domain.Add(event->domain, &m_database);
+    m_history.Add(event->url, domainId, &m_database);
+}
+
+bool AcquisitionDatabase::DiscardFailedVideoEvidence(const QString& evidenceId)
+{
+    return discardFailedTransferBaseline(evidenceId, Enums::EvidenceType::Video);
+}
+
+bool AcquisitionDatabase::DiscardFailedDownloadEvidence(const QString& evidenceId)
+{
+    return discardFailedTransferBaseline(evidenceId, Enums::EvidenceType::FileDownload);
+}
+
+bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceId, Enums::EvidenceType type)
+{
+    if (!isReady() || evidenceId.isEmpty()) {
+        m_lastError = QStringLiteral("failed transfer evidence has no valid database context or ID");
+        return false;
+    }
+    const QString typeName = Enums::keyName(type);
+    const QString archive = Enums::keyName(Enums::EvidenceType::Archive);
+    const QString downloadAsPart = Enums::keyName(Enums::EvidenceType::FileDownloadAsPartOfEvidence);
+    const QString refusal = type == Enums::EvidenceType::Video
+                                ? QStringLiteral("refusing to discard completed or non-video evidence")
+                                : QStringLiteral("refusing to discard persisted or unrelated download evidence");
+    const TableEvidence& table = m_evidence;
+
+    QString error;
+    const bool discarded = m_database.executeTransaction(
+        QStringLiteral("AcquisitionDatabase::discardFailedTransferBaseline"),
+        [&](QSqlDatabase& connection, QString* operationError) {
+            QSqlQuery select(connection);
+            if (!select.prepare(QStringLiteral("SELECT `%1`, `%2`, `%3` FROM `%4` WHERE `%5` = ?")
+                                    .arg(table.Parent_Type, table.Type, table.Acquisition_ID, table.TableName,
+                                         table.Evidence_ID))) {
+                *operationError = select.lastError().text();
+                return false;
+            }
+            select.addBindValue(evidenceId);
+            if (!select.exec()) {
+                *operationError = select.lastError().text();
+                return false;
+            }
+            int checked = 0;
+            while (select.next()) {
+                ++checked;
+                const QString parentType = select.value(0).toString();
+                const QString rowType = select.value(1).toString();
+                const QString acquisitionId = select.value(2).toString();
+                if (parentType != typeName || rowType == typeName || rowType == archive || rowType == downloadAsPart ||
+                    acquisitionId != m_label) {
+                    *operationError = refusal;
+                    return false;
+                }
+            }
+            if (select.lastError().isValid()) {
+                *operationError = select.lastError().text();
+                return false;
+            }
+            select.finish();
+
+            QSqlQuery remove(connection);
+            if (!remove.prepare(
+                    QStringLiteral("DELETE FROM `%1` WHERE `%2` = ?").arg(table.TableName, table.Evidence_ID))) {
+                *operationError = remove.lastError().text();
+                return false;
+            }
+            remove.addBindValue(evidenceId);
+            if (!remove.exec() || remove.numRowsAffected() != checked) {
+                *operationError =
+                    QStringLiteral("failed transfer index cleanup failed: %1").arg(remove.lastError().text());
+                return false;
+            }
+            return true;
+        },
+        &error);
+    m_lastError = error;
+    if (discarded) {
+        qCInfo(acquisitionDbLog).noquote()
+            << "Failed transfer evidence index discarded; CoC and source files preserved" << evidenceId;
+    } else {
+        qCCritical(acquisitionDbLog).noquote() << "Failed transfer evidence index retained" << evidenceId << error;
+    }
+    return discarded;
+}
+
+bool AcquisitionDatabase::TryGetEvidenceComment(const QString& evidenceId, QString* comment, QString* error) const
+{
+    if (comment)
+        comment->clear();
+    if (error)
+        error->clear();
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+
+    const ScopedReadOnlyDatabase scoped(m_filePath);
+    if (!scoped.database.isOpen())
+        return fail(scoped.errorText);
+
+    QSqlQuery table(scoped.database);
+    if (!table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'EvidenceMeta'")))
+        return fail(table.lastError().text());
+    if (!table.next()) {
+        // An older file without comments.
+        if (table.lastError().isValid())
+            return fail(table.lastError().text());
+        return true;
+    }
+
+    QSqlQuery select(scoped.database);
+    if (!select.prepare(QStringLiteral("SELECT Comment FROM EvidenceMeta WHERE Evidence_ID = ?")))
+        return fail(select.lastError().text());
+    select.addBindValue(evidenceId);
+    if (!select.exec())
+        return fail(select.lastError().text());
+    if (!select.next()) {
+        if (select.lastError().isValid())
+            return fail(select.lastError().text());
+        return true;
+    }
+    if (comment)
+        *comment = select.value(0).toString();
+    return true;
+}
+
+QString AcquisitionDatabase::GetEvidenceComment(const QString& evidenceId) const
+{
+    QString comment;
+    QString error;
+    if (!TryGetEvidenceComment(evidenceId, &comment, &error)) {
+        qCWarning(acquisitionDbLog).noquote() << "AcquisitionDatabase::GetEvidenceComment" << evidenceId << error;
+        return {};
+    }
+    return comment;
+}
+
+void AcquisitionDatabase::GetEvidences(Acquisition* acquisition, const QSharedPointer<Storage>& storage)
+{
+    m_evidence.GetEvidences(m_database, acquisition, storage);
+}
+
+bool AcquisitionDatabase::TryGetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage)
+{
+    if (!isReady() || !m_database.isOpen())
+        return false;
+    return m_evidence.TryGetEvidences4Manager(m_database, acquisition, storage);
+}
+
+void AcquisitionDatabase::GetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage)
+{
+    TryGetEvidences4Manager(acquisition, storage);
+}
+
+QDateTime AcquisitionDatabase::GetEventTimeStamp(const QString& eventId)
+{
+    return m_chainOfCustody.GetEventTimeStamp(eventId, m_database);
+}
+
+QDateTime AcquisitionDatabase::GetLastEventTimeStamp()
+{
+    return m_chainOfCustody.GetLastEventTimeStamp(m_database);
+}
+
+bool AcquisitionDatabase::EvidenceExist(EvidenceFile* evidenceFile)
+{
+    std::unique_ptr<EvidenceFile> found(m_evidence.Exist(evidenceFile, m_database));
+    return found != nullptr;
+}

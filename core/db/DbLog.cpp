@@ -1,0 +1,3 @@
+#include "core/db/DbLog.h"
+
+Q_LOGGING_CATEGORY(acquisitionDbLog, "quorvex.db.acquisition")

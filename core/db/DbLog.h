@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Log category of the acquisition database and its tables.
+Q_DECLARE_LOGGING_CATEGORY(acquisitionDbLog)

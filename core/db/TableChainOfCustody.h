@@ -1,0 +1,40 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+class Event;
+class VelmoQSqlDatabase;
+
+// The table "ChainOfCustody": one append-only row per recorded event; the row's
+// ID becomes the event's id.
+class VELMO_LIB_EXPORT TableChainOfCustody
+{
+public:
+    TableChainOfCustody();
+
+    bool Create(QSqlDatabase& database) const;
+    // Runs inside the caller's transaction; true when one row was added and the
+    // event carries its id. The caller rolls back on failure.
+    bool Insert(Event* event, QSqlDatabase& database, const QString& sourceAddress, QString* error = nullptr) const;
+    // Insert in a transaction of its own; failures are logged. True when the row
+    // was committed.
+    bool Add(Event* event, VelmoQSqlDatabase* database, const QString& sourceAddress) const;
+    // The time of the event with that id (UTC), or an invalid date-time.
+    QDateTime GetEventTimeStamp(const QString& eventId, QSqlDatabase& database) const;
+    // The time of the most recently inserted event, or an invalid date-time.
+    QDateTime GetLastEventTimeStamp(QSqlDatabase& database) const;
+
+    const QString TableName;
+    const QString Evidence_Hash_SHA2_256;
+    const QString Evidence_Filename;
+    const QString URL;
+    const QString Remote_IP;
+    const QString Source_IP;
+    const QString Event_Description;
+    const QString Event_Type;
+    const QString TimeStamp_UTC;
+};

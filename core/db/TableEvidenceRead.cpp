@@ -1,0 +1,207 @@
+// Reading evidence rows back into Evidence records for an acquisition.
+
+#include "core/db/AcquisitionSchema.h"
+#include "core/db/DbLog.h"
+#include "core/db/TableEvidence.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Enums.h"
+#include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
+#include "core/records/Storage.h"
+#include "core/util/Util.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTimeZone>
+
+namespace {
+
+// A column the file lacks (an older layout opened read-only) reads as empty text.
+QString textOf(const QSqlQuery& query, const QString& column)
+{
+    const QSqlRecord record = query.record();
+    const int index = record.indexOf(column);
+    return index < 0 ? QString() : query.value(index).toString();
+}
+
+QString typeName(Enums::EvidenceType type)
+{
+    return Enums::keyName(type);
+}
+
+} // namespace
+
+Evidence* TableEvidence::evidenceFromRow(const QSqlQuery& query, QSqlDatabase& database, Acquisition* acquisition,
+                                         const QString& evidenceRoot) const
+{
+    auto* evidence = new Evidence(acquisition);
+    evidence->investigator = acquisition->investigator();
+    evidence->setUid(textOf(query, Evidence_ID));
+    bool converted = false;
+    qint64 milliseconds = textOf(query, TimeStamp_UTC).toLongLong(&converted);
+    if (!converted)
+        milliseconds = 0;
+    evidence->setTimeStamp(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
+    evidence->setURL(textOf(query, URL));
+    evidence->setFilePath(textOf(query, FilePath));
+    evidence->setFileName(textOf(query, FileName));
+    evidence->setType(textOf(query, Type));
+    evidence->setParentType(textOf(query, Parent_Type));
+    evidence->setURL2(textOf(query, URL2));
+    evidence->setUA2(textOf(query, UA2));
+    evidence->setUA(textOf(query, UA));
+    evidence->setPageTitle(textOf(query, Page_Title));
+    evidence->setPageTitle2(textOf(query, Page_Title2));
+    evidence->rowId = textOf(query, AcquisitionSchema::IdColumn).toInt();
+    evidence->setSha2_256(textOf(query, SHA2_256));
+    evidence->setDatabase(database);
+    const QString url = evidence->url();
+    if (!url.isEmpty()) {
+        const QString host = Util::getDomain(url);
+        evidence->setDomain(host.isEmpty() ? url : host);
+    }
+    const QString base = evidenceRoot + QLatin1Char('/') + evidence->uid();
+    evidence->setArchive(new FileInfo(base, evidence));
+    evidence->setSummary(new FileInfo(QFileInfo(base + FileInfo::SummarySuffix), evidence, false));
+    return evidence;
+}
+
+void TableEvidence::GetEvidences(QSqlDatabase& database, Acquisition* acquisition,
+                                 const QSharedPointer<Storage>& storage) const
+{
+    const QString archive = typeName(Enums::EvidenceType::Archive);
+    const QStringList types = {archive,
+                               typeName(Enums::EvidenceType::Screenshot),
+                               typeName(Enums::EvidenceType::Pageshot),
+                               typeName(Enums::EvidenceType::Regionshot),
+                               typeName(Enums::EvidenceType::Video),
+                               typeName(Enums::EvidenceType::FileDownloadAsPartOfEvidence),
+                               typeName(Enums::EvidenceType::FileDownload),
+                               typeName(Enums::EvidenceType::Mail)};
+    const QString download = typeName(Enums::EvidenceType::FileDownload);
+    const QString downloadAsPart = typeName(Enums::EvidenceType::FileDownloadAsPartOfEvidence);
+    const QString mail = typeName(Enums::EvidenceType::Mail);
+
+    QList<QObject*> all, evidences, downloads, screenshots, mails, archives;
+    QSqlQuery query(database);
+    const QString statement = QStringLiteral("SELECT * FROM `%1` WHERE `%2` IN (?, ?, ?, ?, ?, ?, ?, ?) ORDER BY `%3`")
+                                  .arg(TableName, Type, AcquisitionSchema::IdColumn);
+    bool ran = query.prepare(statement);
+    if (ran) {
+        for (const QString& type : types)
+            query.addBindValue(type);
+        ran = query.exec();
+    }
+    if (!ran)
+        qCCritical(acquisitionDbLog).noquote() << " TableEvidence::Get" << query.lastError().text() << statement;
+
+    const QString evidenceRoot = storage ? storage->EvidenceRootDirectory() : QString();
+    while (ran && query.next()) {
+        Evidence* evidence = evidenceFromRow(query, database, acquisition, evidenceRoot);
+        all << evidence;
+        const QString type = evidence->type();
+        if (type == archive) {
+            archives << evidence;
+            continue;
+        }
+        evidences << evidence;
+        if (type.compare(downloadAsPart, Qt::CaseInsensitive) == 0 || type.compare(download, Qt::CaseInsensitive) == 0)
+            downloads << evidence;
+        else if (type.compare(mail, Qt::CaseInsensitive) == 0)
+            mails << evidence;
+        else
+            screenshots << evidence;
+    }
+
+    acquisition->setAllEvidences(all);
+    acquisition->setEvidences(evidences);
+    acquisition->setDownloads(downloads);
+    acquisition->setScreenshots(screenshots);
+    acquisition->setMails(mails);
+    acquisition->setEvidencesArchives(archives);
+}
+
+bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition* acquisition,
+                                            const QSharedPointer<Storage>& storage) const
+{
+    const QString archive = typeName(Enums::EvidenceType::Archive);
+    const QString mail = typeName(Enums::EvidenceType::Mail);
+    const QStringList captureTypes = {
+        typeName(Enums::EvidenceType::Pageshot), typeName(Enums::EvidenceType::Screenshot),
+        typeName(Enums::EvidenceType::Regionshot), typeName(Enums::EvidenceType::Video), mail};
+    const QString evidenceRoot = storage ? storage->EvidenceRootDirectory() : QString();
+
+    QList<QObject*> evidences, mails, archives;
+    auto fail = [&]() {
+        qDeleteAll(evidences);
+        qDeleteAll(mails);
+        qDeleteAll(archives);
+        return false;
+    };
+
+    QSqlQuery ids(database);
+    ids.setForwardOnly(true);
+    QSqlQuery firstCapture(database);
+    firstCapture.setForwardOnly(true);
+    const bool prepared =
+        ids.prepare(QStringLiteral("SELECT DISTINCT `%1` FROM `%2`").arg(Evidence_ID, TableName)) &&
+        firstCapture.prepare(QStringLiteral("SELECT * FROM `%1` WHERE `%2` IN (?, ?, ?, ?, ?) AND `%3` = ? "
+                                            "ORDER BY `%4` LIMIT 1")
+                                 .arg(TableName, Type, Evidence_ID, AcquisitionSchema::IdColumn));
+    if (!prepared || !ids.exec()) {
+        qCCritical(acquisitionDbLog).noquote()
+            << " TableEvidence::GetEvidences4Manager" << ids.lastError().text() << firstCapture.lastError().text();
+        return fail();
+    }
+    for (const QString& type : captureTypes)
+        firstCapture.addBindValue(type);
+    firstCapture.addBindValue(QString());
+
+    while (ids.next()) {
+        firstCapture.bindValue(captureTypes.size(), ids.value(0));
+        if (!firstCapture.exec()) {
+            qCCritical(acquisitionDbLog).noquote()
+                << " TableEvidence::GetEvidences4Manager equery" << firstCapture.lastError().text();
+            return fail();
+        }
+        if (firstCapture.next()) {
+            Evidence* evidence = evidenceFromRow(firstCapture, database, acquisition, evidenceRoot);
+            if (evidence->type().compare(mail, Qt::CaseInsensitive) == 0)
+                mails << evidence;
+            else
+                evidences << evidence;
+        }
+        firstCapture.finish();
+    }
+    if (ids.lastError().isValid())
+        return fail();
+
+    QSqlQuery archiveRows(database);
+    archiveRows.setForwardOnly(true);
+    bool ran = archiveRows.prepare(QStringLiteral("SELECT * FROM `%1` WHERE `%2` = ? ORDER BY `%3`")
+                                       .arg(TableName, Type, AcquisitionSchema::IdColumn));
+    if (ran) {
+        archiveRows.addBindValue(archive);
+        ran = archiveRows.exec();
+    }
+    if (!ran) {
+        qCCritical(acquisitionDbLog).noquote() << " TableEvidence::Get" << archiveRows.lastError().text();
+        return fail();
+    }
+    while (archiveRows.next())
+        archives << evidenceFromRow(archiveRows, database, acquisition, evidenceRoot);
+    if (archiveRows.lastError().isValid())
+        return fail();
+
+    acquisition->setEvidences(evidences);
+    acquisition->setMails(mails);
+    acquisition->setEvidencesArchives(archives);
+    return true;
+}
+
+void TableEvidence::GetEvidences4Manager(QSqlDatabase& database, Acquisition* acquisition,
+                                         const QSharedPointer<Storage>& storage) const
+{
+    TryGetEvidences4Manager(database, acquisition, storage);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/records/Enums.h"
+#include "velmo_lib_export.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class EvidenceFile;
+
+// One chain-of-custody event: when it happened (UTC), what kind of event it is,
+// which evidence it concerns, the web address involved and the evidence file it
+// produced. Recording it gives it the row id of its chain-of-custody row.
+class VELMO_LIB_EXPORT Event : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Whether an event with a URL looks up the address of the URL's host. The
+    // browser allows it only while its route is direct: on a Tor, I2P or proxy
+    // route a look-up through the system resolver would reveal the visited hosts
+    // outside that route, so the address stays empty.
+    enum class HostLookup { Off, DirectRoute };
+    static void setHostLookup(HostLookup lookup);
+    static HostLookup hostLookup();
+
+    explicit Event(Enums::EvidenceType evidenceType, QObject* parent = nullptr);
+    Event(Enums::EventType type, const QString& description, Enums::EvidenceType evidenceType,
+          QObject* parent = nullptr);
+    Event(Enums::EventType type, const QString& description, EvidenceFile* evidenceFile,
+          Enums::EvidenceType evidenceType, QObject* parent = nullptr);
+    Event(Enums::EventType type, const QString& description, const QString& url, const QString& url2, const QString& ua,
+          const QString& ua2, const QString& pageTitle, const QString& pageTitle2, Enums::EvidenceType evidenceType,
+          QObject* parent = nullptr);
+    Event(Enums::EventType type, const QString& description, const QString& url, const QString& url2, const QString& ua,
+          const QString& ua2, const QString& pageTitle, const QString& pageTitle2, EvidenceFile* evidenceFile,
+          Enums::EvidenceType evidenceType, QObject* parent = nullptr);
+
+    Enums::EvidenceType evidenceType;
+    QString timeStampGUI;
+    QDateTime timeStamp;
+    Enums::EventType type = Enums::EventType::System;
+    QString description;
+    // The address the URL's host resolved to; empty without URL, when the host did
+    // not resolve or when look-ups are off. The capture code may set the address
+    // the web engine already has.
+    QString remoteIP;
+    QString domain;
+    qint32 id = 0;
+    QString url;
+    QString url2;
+    QString ua;
+    QString ua2;
+    QString pageTitle;
+    QString pageTitle2;
+    // Not owned: belongs to the capture code and outlives the recording.
+    EvidenceFile* evidenceFile = nullptr;
+
+private:
+    void stamp(Enums::EventType kind, const QString& text);
+    void setUrls(const QString& firstUrl, const QString& secondUrl, const QString& userAgent,
+                 const QString& secondUserAgent, const QString& title, const QString& secondTitle);
+    void resolveRemoteAddress();
+};

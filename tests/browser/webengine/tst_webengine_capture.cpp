@@ -1,0 +1,270 @@
+// Request, response, body and TLS capture of a real page over HTTPS.
+
+#include "browser/webengine/WebEngineLayer.h"
+#include "tests/browser/webengine/WebEngineTestSupport.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+using namespace WebEngineTest;
+
+class TestWebEngineCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyRequestAndResponseIsReported();
+    void bodiesAreTheServedBytes_data();
+    void bodiesAreTheServedBytes();
+    void cutOffResponseFinishesIncomplete();
+    void requestBodyIsTheSentBytes();
+    void redirectChainSharesOneCaptureId();
+    void documentTlsHoldsTheChain();
+    void htmlSnapshotIsTheLiveDocument();
+
+private:
+    FixtureSite m_site;
+    QWebEngineProfile* m_profile = nullptr;
+    QWebEnginePage* m_page = nullptr;
+    RecordingInterceptor* m_interceptor = nullptr;
+    QList<QVariantMap> m_tls;
+};
+
+void TestWebEngineCapture::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_site.start(&error), qPrintable(error));
+    m_profile = new QWebEngineProfile(QStringLiteral("capture-main"), this);
+    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    m_interceptor = new RecordingInterceptor(this);
+    m_interceptor->interfaceThread = QThread::currentThread();
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    layer->setUrlRequestInterceptor(m_profile->storageName(), m_interceptor);
+    connect(layer, &WebEngineLayer::documentTls, this,
+            [this](QObject*, const QUrl&, const QVariantMap& tls) { m_tls.append(tls); });
+
+    m_page = new QWebEnginePage(m_profile, this);
+    acceptFixtureCertificates(m_page);
+    QVERIFY(attachAndWait(m_page, m_profile->storageName()));
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/page.html"))));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("document.getElementById('status').textContent"))
+                                 .toString()
+                                 .startsWith(QLatin1String("done")),
+                             60000);
+    for (const char* path : {"/page.html", "/script.js", "/image.png", "/chunked.txt", "/gzip.txt", "/big.bin",
+                             "/cutoff.bin", "/cookies/change"})
+        QTRY_VERIFY2_WITH_TIMEOUT(m_interceptor->hasFinishedResponseBody(QString::fromLatin1(path)), path, 30000);
+}
+
+void TestWebEngineCapture::cleanupTestCase()
+{
+    WebEngineLayer::instance()->setUrlRequestInterceptor(m_profile->storageName(), nullptr);
+    delete m_page;
+    m_site.stop();
+}
+
+void TestWebEngineCapture::everyRequestAndResponseIsReported()
+{
+    const QList<QJsonObject> log = m_site.requestLog();
+    QVERIFY(!log.isEmpty());
+    // Every request the server saw was reported with its method and raw headers,
+    // and its response with the raw header text.
+    for (const QJsonObject& entry : log) {
+        const QString path = entry.value(QStringLiteral("path")).toString();
+        const Request request = m_interceptor->request(path);
+        QVERIFY2(request.captureId != 0, qPrintable(path));
+        QCOMPARE(request.method, entry.value(QStringLiteral("method")).toString().toLatin1());
+        QCOMPARE(request.profileStorageName, m_profile->storageName());
+        QVERIFY2(request.headersRaw.startsWith(QStringLiteral("GET %1 HTTP/1.1\r\n").arg(path)),
+                 qPrintable(request.headersRaw));
+        QVERIFY(request.headersRaw.contains(
+            QStringLiteral("User-Agent: ") +
+            entry.value(QStringLiteral("headers")).toObject().value(QStringLiteral("user-agent")).toString()));
+        const Response response = m_interceptor->responseOf(request.captureId, 0);
+        QVERIFY2(response.headersRaw.startsWith(QLatin1String("HTTP/1.1 ")), qPrintable(path));
+        QCOMPARE(response.remoteAddress, QStringLiteral("127.0.0.1:%1").arg(m_site.url("/").port()));
+        QVERIFY(response.requestTimeUs > 0 && response.responseTimeUs >= response.requestTimeUs);
+    }
+    const Request page = m_interceptor->request(QStringLiteral("/page.html"));
+    QCOMPARE(page.resourceType, QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
+    const QString headers = m_interceptor->responseOf(page.captureId, 0).headersRaw;
+    QVERIFY(headers.contains(QLatin1String("Set-Cookie: hdr_keep=1; Path=/; Secure; HttpOnly\r\n")));
+    QVERIFY(headers.contains(QLatin1String("Set-Cookie: hdr_change=old; Path=/\r\n")));
+    QVERIFY(headers.contains(QLatin1String("Set-Cookie: hdr_remove=x; Path=/\r\n")));
+    QCOMPARE(m_interceptor->responseOf(page.captureId, 0).mimeType, QStringLiteral("text/html"));
+}
+
+void TestWebEngineCapture::bodiesAreTheServedBytes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("servedFile");
+    QTest::newRow("html page") << "/page.html"
+                               << "page.html";
+    QTest::newRow("script") << "/script.js"
+                            << "script.js";
+    QTest::newRow("image") << "/image.png"
+                           << "image.png";
+    QTest::newRow("chunked") << "/chunked.txt"
+                             << "chunked.txt";
+    // Decoded, as the page saw it: the server hashed the body before gzip.
+    QTest::newRow("gzip") << "/gzip.txt"
+                          << "gzip.txt";
+    QTest::newRow("20 MB") << "/big.bin"
+                           << "big.bin";
+}
+
+void TestWebEngineCapture::bodiesAreTheServedBytes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, servedFile);
+    const Body body = m_interceptor->responseBody(path);
+    QCOMPARE(body.finishCount, 1);
+    QVERIFY2(!body.orderError, "chunks out of sequence, a second start or a chunk after the finish");
+    QVERIFY2(!body.wrongThread, "the sink was called on the interface thread");
+    QCOMPARE(body.status, WebEngineBodyCaptureSink::Completed);
+    QVERIFY(body.complete);
+    QCOMPARE(qint64(body.deliveredBytes), QFileInfo(m_site.contentFile(servedFile)).size());
+    QCOMPARE(body.sha256, sha256sum(m_site.contentFile(servedFile)));
+}
+
+void TestWebEngineCapture::cutOffResponseFinishesIncomplete()
+{
+    const Body body = m_interceptor->responseBody(QStringLiteral("/cutoff.bin"));
+    QCOMPARE(body.finishCount, 1);
+    QVERIFY(!body.complete);
+    QCOMPARE(body.status, WebEngineBodyCaptureSink::NetworkError);
+    QVERIFY2(!body.errorText.isEmpty(), "the engine's error is kept");
+}
+
+void TestWebEngineCapture::requestBodyIsTheSentBytes()
+{
+    // 200,000 bytes of every value: more than one chunk, not text.
+    const QString script = QStringLiteral(
+        "(function() { const b = new Uint8Array(200000); for (let i = 0; i < b.length; ++i) b[i] = (i * 7) & 255;"
+        " fetch('/upload', {method: 'POST', body: b}).then(r => r.text()).then(t => window.uploadResult = t); })()");
+    evaluate(m_page, script);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("window.uploadResult || ''")).toString(),
+                              QStringLiteral("received 200000"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_interceptor->request(QStringLiteral("/upload")).method, QByteArray("POST"), 10000);
+    const Request upload = m_interceptor->request(QStringLiteral("/upload"));
+    Body sent;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Body& body : m_interceptor->bodies()) {
+                if (!body.direction && body.captureId == upload.captureId)
+                    sent = body;
+            }
+            return sent.finishCount == 1;
+        }(),
+        10000);
+    QVERIFY(!sent.orderError);
+    QVERIFY(sent.complete);
+    QCOMPARE(sent.size, 200000);
+    QCOMPARE(sent.sha256, sha256sum(m_site.contentFile(QStringLiteral("upload-received.bin"))));
+}
+
+void TestWebEngineCapture::redirectChainSharesOneCaptureId()
+{
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/redirect1"))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_interceptor->hasFinishedResponseBody(QStringLiteral("/final.html")), 20000);
+    const Request first = m_interceptor->request(QStringLiteral("/redirect1"));
+    const Request second = m_interceptor->request(QStringLiteral("/redirect2"));
+    const Request last = m_interceptor->request(QStringLiteral("/final.html"));
+    QVERIFY(first.captureId != 0);
+    QCOMPARE(second.captureId, first.captureId);
+    QCOMPARE(last.captureId, first.captureId);
+    QCOMPARE(first.redirectIndex, 0);
+    QCOMPARE(second.redirectIndex, 1);
+    QCOMPARE(last.redirectIndex, 2);
+    QVERIFY(m_interceptor->responseOf(first.captureId, 0).headersRaw.startsWith(QLatin1String("HTTP/1.1 302")));
+    QVERIFY(m_interceptor->responseOf(first.captureId, 1).headersRaw.contains(QLatin1String("Location: /final.html")));
+    QVERIFY(m_interceptor->responseOf(first.captureId, 2).headersRaw.startsWith(QLatin1String("HTTP/1.1 200")));
+    const Body finalBody = m_interceptor->responseBody(QStringLiteral("/final.html"));
+    QCOMPARE(finalBody.redirectIndex, 2);
+    QCOMPARE(finalBody.sha256, sha256sum(m_site.contentFile(QStringLiteral("final.html"))));
+}
+
+void TestWebEngineCapture::documentTlsHoldsTheChain()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tls.isEmpty(), 10000);
+    const QVariantMap tls = WebEngineLayer::instance()->tlsInfo(m_page, m_site.url(QStringLiteral("/page.html")));
+    QVERIFY(!tls.isEmpty());
+    QVERIFY2(tls.value("tlsVersion").toString().startsWith(QLatin1String("TLS 1.")),
+             qPrintable(tls.value("tlsVersion").toString()));
+    QVERIFY(!tls.value("cipher").toString().isEmpty());
+    QCOMPARE(tls.value("subjectName").toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(tls.value("issuer").toString(), QStringLiteral("Quorvex Test CA"));
+    QVERIFY(tls.value("sanList").toStringList().contains(QStringLiteral("127.0.0.1")));
+    const QDateTime validTo = tls.value("validTo").toDateTime();
+    QVERIFY(validTo > QDateTime::currentDateTimeUtc().addDays(29));
+    QVERIFY(tls.value("validFrom").toDateTime() <= QDateTime::currentDateTimeUtc());
+    QVERIFY(tls.value("certificateHasError").toBool()); // signed by a CA the engine does not trust
+
+    const QVariantList chain = tls.value("verifiedChainDer").toList();
+    QCOMPARE(chain.size(), 2);
+    const QStringList files{m_site.serverCertificate(), m_site.caCertificate()};
+    for (int i = 0; i < 2; ++i) {
+        QByteArray output;
+        QVERIFY(openssl({"x509", "-in", files[i], "-noout", "-fingerprint", "-sha256"}, &output));
+        const QByteArray expected = output.trimmed().mid(output.indexOf('=') + 1).replace(":", "").toLower();
+        const QByteArray der = chain[i].toByteArray();
+        QCOMPARE(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(), expected);
+        QVERIFY(!QSslCertificate::fromData(der, QSsl::Der).isEmpty());
+    }
+}
+
+void TestWebEngineCapture::htmlSnapshotIsTheLiveDocument()
+{
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/plain.html"))));
+    evaluate(m_page, QStringLiteral("document.body.textContent = 'changed by script'"));
+    QMutex mutex;
+    QString html, error;
+    int calls = 0;
+    const quint64 request =
+        WebEngineLayer::instance()->fetchHtmlSnapshot(m_page, [&](const QString& h, const QString& e) {
+            QMutexLocker locker(&mutex);
+            html = h;
+            error = e;
+            ++calls;
+        });
+    QVERIFY(request != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QMutexLocker locker(&mutex);
+            return calls == 1;
+        }(),
+        10000);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(html.contains(QLatin1String("<title>plain</title>")));
+    QVERIFY(html.contains(QLatin1String("changed by script")));
+
+    // A cancelled request never calls back; replies come in order, so once a
+    // later request has answered, the cancelled one would have answered too.
+    std::atomic<bool> cancelledCalled = false;
+    std::atomic<bool> laterCalled = false;
+    const quint64 cancelled = WebEngineLayer::instance()->fetchHtmlSnapshot(
+        m_page, [&](const QString&, const QString&) { cancelledCalled = true; });
+    WebEngineLayer::instance()->cancelHtmlSnapshot(cancelled);
+    WebEngineLayer::instance()->fetchHtmlSnapshot(m_page, [&](const QString&, const QString&) { laterCalled = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(laterCalled, 10000);
+    QVERIFY(!cancelledCalled);
+}
+
+int main(int argc, char* argv[])
+{
+    prepareEngine();
+    QGuiApplication app(argc, argv);
+    TestWebEngineCapture test;
+    const int result = QTest::qExec(&test, argc, argv);
+    // The layer stops before the interceptors of the test go away.
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_webengine_capture.moc"

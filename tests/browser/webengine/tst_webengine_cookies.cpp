@@ -1,0 +1,187 @@
+// Cookie changes by header and by script, with their causes, and the complete
+// cookie list of a profile.
+
+#include "browser/webengine/WebEngineCookieStore.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "tests/browser/webengine/WebEngineTestSupport.h"
+
+#include <QGuiApplication>
+#include <QSet>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+using namespace WebEngineTest;
+
+namespace {
+
+struct Change
+{
+    QByteArray name;
+    QByteArray value;
+    int cause = -1;
+    int sourceType = 0;
+    bool httpOnly = false;
+    bool secure = false;
+    QDateTime creation;
+};
+
+} // namespace
+
+class TestWebEngineCookies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void changesCarryTheirCause_data();
+    void changesCarryTheirCause();
+    void allCookiesArePageCookiesPlusHttpOnly();
+
+private:
+    QList<Change> changesOf(const QByteArray& name) const;
+
+    FixtureSite m_site;
+    QWebEngineProfile* m_profile = nullptr;
+    QWebEnginePage* m_page = nullptr;
+    WebEngineCookieStore* m_store = nullptr;
+    QList<Change> m_changes;
+};
+
+void TestWebEngineCookies::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_site.start(&error), qPrintable(error));
+    m_profile = new QWebEngineProfile(QStringLiteral("cookies-main"), this);
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    m_store = new WebEngineCookieStore(m_profile->cookieStore(), m_profile->storageName(), this);
+    connect(m_store, &WebEngineCookieStore::cookieChanged, this, [this](const WebEngineCookie& cookie, int cause) {
+        m_changes.append({cookie.name(), cookie.value(), cause, cookie.sourceType(), cookie.isHttpOnly(),
+                          cookie.isSecure(), cookie.creationDate()});
+    });
+    m_page = new QWebEnginePage(m_profile, this);
+    acceptFixtureCertificates(m_page);
+    QVERIFY(attachAndWait(m_page, m_profile->storageName()));
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/page.html"))));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("document.getElementById('status').textContent"))
+                                 .toString()
+                                 .startsWith(QLatin1String("done")),
+                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(changesOf("js_gone").size() == 2 && changesOf("hdr_remove").size() == 2 &&
+                                 changesOf("js_cookie").size() == 3,
+                             10000);
+}
+
+void TestWebEngineCookies::cleanupTestCase()
+{
+    delete m_page;
+    m_site.stop();
+}
+
+QList<Change> TestWebEngineCookies::changesOf(const QByteArray& name) const
+{
+    QList<Change> result;
+    for (const Change& change : m_changes) {
+        if (change.name == name)
+            result.append(change);
+    }
+    return result;
+}
+
+void TestWebEngineCookies::changesCarryTheirCause_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    // value:cause:source for each change, in order ("-" for a removal's source).
+    QTest::addColumn<QStringList>("expected");
+    using C = WebEngineCookieStore;
+    using W = WebEngineCookie;
+    auto row = [](const char* value, int cause, int source) {
+        return QStringLiteral("%1:%2:%3").arg(QLatin1String(value)).arg(cause).arg(source);
+    };
+    QTest::newRow("header, kept") << QByteArray("hdr_keep") << QStringList{row("1", C::Inserted, W::SourceTypeHttp)};
+    QTest::newRow("header, changed by header")
+        << QByteArray("hdr_change")
+        << QStringList{row("old", C::Inserted, W::SourceTypeHttp), row("old", C::Overwrite, W::SourceTypeUnknown),
+                       row("new", C::Inserted, W::SourceTypeHttp)};
+    QTest::newRow("header, removed by header")
+        << QByteArray("hdr_remove")
+        << QStringList{row("x", C::Inserted, W::SourceTypeHttp), row("x", C::Explicit, W::SourceTypeUnknown)};
+    QTest::newRow("script, changed by script")
+        << QByteArray("js_cookie")
+        << QStringList{row("first", C::Inserted, W::SourceTypeScript), row("first", C::Overwrite, W::SourceTypeUnknown),
+                       row("second", C::Inserted, W::SourceTypeScript)};
+    QTest::newRow("script, removed by script")
+        << QByteArray("js_gone")
+        << QStringList{row("soon", C::Inserted, W::SourceTypeScript), row("soon", C::Explicit, W::SourceTypeUnknown)};
+}
+
+void TestWebEngineCookies::changesCarryTheirCause()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QStringList, expected);
+    QStringList seen;
+    for (const Change& change : changesOf(name)) {
+        seen.append(
+            QStringLiteral("%1:%2:%3").arg(QString::fromUtf8(change.value)).arg(change.cause).arg(change.sourceType));
+        QVERIFY(change.creation.isValid());
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestWebEngineCookies::allCookiesArePageCookiesPlusHttpOnly()
+{
+    QList<WebEngineCookie> cookies;
+    bool success = false;
+    bool done = false;
+    QMutex mutex;
+    m_store->getAllCookies([&](const QList<WebEngineCookie>& all, bool ok) {
+        QMutexLocker locker(&mutex);
+        cookies = all;
+        success = ok;
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QMutexLocker locker(&mutex);
+            return done;
+        }(),
+        10000);
+    QVERIFY(success);
+
+    QSet<QString> all, httpOnly;
+    for (const WebEngineCookie& cookie : std::as_const(cookies)) {
+        const QString pair = QString::fromUtf8(cookie.name() + '=' + cookie.value());
+        all.insert(pair);
+        if (cookie.isHttpOnly())
+            httpOnly.insert(pair);
+        if (cookie.name() == "hdr_keep") {
+            QVERIFY(cookie.isSecure());
+            QCOMPARE(cookie.sourceScheme(), int(WebEngineCookie::SourceSchemeSecure));
+            QCOMPARE(cookie.sourcePort(), m_site.url("/").port());
+            // Times the engine does not report are when the layer first saw the cookie.
+            QCOMPARE(cookie.creationDate(), changesOf("hdr_keep").first().creation);
+        }
+    }
+    QSet<QString> pageSees;
+    const QString documentCookie = evaluate(m_page, QStringLiteral("document.cookie")).toString();
+    for (const QString& pair : documentCookie.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        pageSees.insert(pair);
+    QCOMPARE(all, pageSees + httpOnly);
+    QCOMPARE(httpOnly, QSet<QString>{QStringLiteral("hdr_keep=1")});
+    QCOMPARE(all, (QSet<QString>{"hdr_keep=1", "hdr_change=new", "js_cookie=second"}));
+}
+
+int main(int argc, char* argv[])
+{
+    prepareEngine();
+    QGuiApplication app(argc, argv);
+    TestWebEngineCookies test;
+    const int result = QTest::qExec(&test, argc, argv);
+    // The layer stops before the interceptors of the test go away.
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_webengine_cookies.moc"

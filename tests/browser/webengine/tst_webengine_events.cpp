@@ -1,0 +1,241 @@
+// The Network domain events as the engine may order them: extra information
+// before or after its request or response, redirects, failures, bodies that
+// cannot be read. Driven without an engine through a target that is not open.
+
+#include "browser/webengine/DevToolsTarget.h"
+#include "browser/webengine/NetworkCapture.h"
+#include "tests/browser/webengine/WebEngineTestSupport.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace WebEngineTest;
+
+namespace {
+
+QJsonObject object(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QJsonObject request(const char* id, const char* url, double timestamp = 10.0)
+{
+    QJsonObject params =
+        object("{\"type\":\"Fetch\",\"frameId\":\"F\",\"documentURL\":\"https://a.test/\",\"wallTime\":1700000000.0, "
+               "\"request\":{\"method\":\"GET\",\"headers\":{\"Accept\":\"*/*\"}}}");
+    params.insert("requestId", id);
+    params.insert("timestamp", timestamp);
+    QJsonObject inner = params.value("request").toObject();
+    inner.insert("url", url);
+    params.insert("request", inner);
+    return params;
+}
+
+QJsonObject response(const char* id, int status, double timestamp = 10.5)
+{
+    QJsonObject params = object(
+        "{\"type\":\"Fetch\",\"response\":{\"url\":\"https://a.test/x\",\"statusText\":\"OK\", "
+        "\"headers\":{\"Content-Type\":\"text/plain\",\"Set-Cookie\":\"a=1\\nb=2\"},\"mimeType\":\"text/plain\", "
+        "\"remoteIPAddress\":\"127.0.0.1\",\"remotePort\":443,\"protocol\":\"http/"
+        "1.1\",\"timing\":{\"requestTime\":10.0}}}");
+    params.insert("requestId", id);
+    params.insert("timestamp", timestamp);
+    QJsonObject inner = params.value("response").toObject();
+    inner.insert("status", status);
+    params.insert("response", inner);
+    return params;
+}
+
+} // namespace
+
+class TestWebEngineEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void requestExtraInfoBeforeItsRequest();
+    void responseExtraInfoAfterItsResponse();
+    void responseWithoutExtraInfoIsReportedOnceAtTheEnd();
+    void redirectHopsGetTheirOwnIndexAndHeaders();
+    void failuresEndTheBody_data();
+    void failuresEndTheBody();
+    void unreadableBodyEndsWithSourceError();
+    void stopEndsOpenBodiesOnce();
+
+private:
+    void send(const char* method, const QJsonObject& params)
+    {
+        emit m_target->event(QString::fromLatin1(method), params);
+    }
+    int responseCount(quint64 captureId, quint64 redirectIndex) const;
+
+    DevToolsTarget* m_target = nullptr;
+    NetworkCapture* m_capture = nullptr;
+    RecordingInterceptor* m_interceptor = nullptr;
+};
+
+void TestWebEngineEvents::init()
+{
+    m_interceptor = new RecordingInterceptor(this);
+    auto slot = std::make_shared<InterceptorSlot>();
+    slot->interceptor = m_interceptor;
+    m_target = new DevToolsTarget(QStringLiteral("T"), QUrl(QStringLiteral("ws://127.0.0.1:9/closed")), this);
+    m_capture = new NetworkCapture(m_target, QStringLiteral("events"), 7, slot, std::make_shared<CaptureIds>(), this);
+}
+
+void TestWebEngineEvents::cleanup()
+{
+    delete m_capture;
+    delete m_target;
+    delete m_interceptor;
+}
+
+int TestWebEngineEvents::responseCount(quint64 captureId, quint64 redirectIndex) const
+{
+    int count = 0;
+    for (const Response& r : m_interceptor->responses())
+        count += r.captureId == captureId && r.redirectIndex == redirectIndex;
+    return count;
+}
+
+void TestWebEngineEvents::requestExtraInfoBeforeItsRequest()
+{
+    send("Network.requestWillBeSentExtraInfo",
+         object("{\"requestId\":\"1\",\"headers\":{\"Accept\":\"*/*\",\"Cookie\":\"sid=1\",\"User-Agent\":\"UA\"}}"));
+    send("Network.requestWillBeSent", request("1", "https://a.test/x?q=1"));
+    const Request r = m_interceptor->request(QStringLiteral("/x"));
+    QVERIFY(r.captureId != 0);
+    QCOMPARE(r.redirectIndex, 0);
+    QCOMPARE(r.profileStorageName, QStringLiteral("events"));
+    QVERIFY2(r.headersRaw.startsWith(QLatin1String("GET /x?q=1 HTTP/1.1\r\n")), qPrintable(r.headersRaw));
+    // The headers as sent (with the cookie), not the page's view of them.
+    QVERIFY(r.headersRaw.contains(QLatin1String("Cookie: sid=1\r\n")));
+    QCOMPARE(m_interceptor->requests().size(), 1);
+}
+
+void TestWebEngineEvents::responseExtraInfoAfterItsResponse()
+{
+    send("Network.requestWillBeSent", request("2", "https://a.test/x"));
+    send("Network.responseReceived", response("2", 200));
+    const quint64 captureId = m_interceptor->request(QStringLiteral("/x")).captureId;
+    QCOMPARE(responseCount(captureId, 0), 0); // waits for the raw header text
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"2\",\"statusCode\":200,\"headers\":{}, \"headersText\":\"HTTP/1.1 200 "
+                "OK\\r\\nSet-Cookie: a=1\\r\\nSet-Cookie: b=2\\r\\n\\r\\n\"}"));
+    QCOMPARE(responseCount(captureId, 0), 1);
+    const Response r = m_interceptor->responseOf(captureId, 0);
+    QCOMPARE(r.headersRaw, QStringLiteral("HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\nSet-Cookie: b=2\r\n\r\n"));
+    QCOMPARE(r.remoteAddress, QStringLiteral("127.0.0.1:443"));
+    QCOMPARE(r.requestTimeUs, qint64(1700000000000000));
+    QCOMPARE(r.responseTimeUs, qint64(1700000000500000));
+}
+
+void TestWebEngineEvents::responseWithoutExtraInfoIsReportedOnceAtTheEnd()
+{
+    send("Network.requestWillBeSent", request("3", "https://a.test/x"));
+    send("Network.responseReceived", response("3", 200));
+    send("Network.loadingFinished", object("{\"requestId\":\"3\",\"encodedDataLength\":0}"));
+    const quint64 captureId = m_interceptor->request(QStringLiteral("/x")).captureId;
+    QCOMPARE(responseCount(captureId, 0), 1);
+    const QString raw = m_interceptor->responseOf(captureId, 0).headersRaw;
+    // Composed from the header object: one line per Set-Cookie value.
+    QVERIFY2(raw.startsWith(QLatin1String("HTTP/1.1 200 OK\r\n")), qPrintable(raw));
+    QVERIFY(raw.contains(QLatin1String("Set-Cookie: a=1\r\nSet-Cookie: b=2\r\n")));
+    QVERIFY(raw.endsWith(QLatin1String("\r\n\r\n")));
+    // A late extra-info event reports nothing more.
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"3\",\"headersText\":\"HTTP/1.1 200 OK\\r\\n\\r\\n\"}"));
+    QCOMPARE(m_interceptor->responses().size(), 1);
+}
+
+void TestWebEngineEvents::redirectHopsGetTheirOwnIndexAndHeaders()
+{
+    send("Network.requestWillBeSent", request("4", "https://a.test/one"));
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"4\",\"headersText\":\"HTTP/1.1 302 Found\\r\\nLocation: /two\\r\\n\\r\\n\"}"));
+    QJsonObject redirect = request("4", "https://a.test/two", 10.2);
+    redirect.insert("redirectResponse",
+                    object("{\"url\":\"https://a.test/one\",\"status\":302,\"statusText\":\"Found\", "
+                           "\"headers\":{\"Location\":\"/two\",\"Content-Length\":\"0\"}}"));
+    send("Network.requestWillBeSent", redirect);
+    send("Network.responseReceived", response("4", 200));
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"4\",\"headersText\":\"HTTP/1.1 200 OK\\r\\n\\r\\n\"}"));
+
+    const Request first = m_interceptor->request(QStringLiteral("/one"));
+    const Request second = m_interceptor->request(QStringLiteral("/two"));
+    QCOMPARE(second.captureId, first.captureId);
+    QCOMPARE(first.redirectIndex, 0);
+    QCOMPARE(second.redirectIndex, 1);
+    QCOMPARE(m_interceptor->responseOf(first.captureId, 0).headersRaw,
+             QStringLiteral("HTTP/1.1 302 Found\r\nLocation: /two\r\n\r\n"));
+    QCOMPARE(m_interceptor->responseOf(first.captureId, 1).headersRaw, QStringLiteral("HTTP/1.1 200 OK\r\n\r\n"));
+    // The empty redirect body is complete, under its own index.
+    const QList<Body> bodies = m_interceptor->bodies();
+    QCOMPARE(bodies.size(), 1);
+    QCOMPARE(bodies[0].redirectIndex, 0);
+    QVERIFY(bodies[0].complete);
+}
+
+void TestWebEngineEvents::failuresEndTheBody_data()
+{
+    QTest::addColumn<bool>("canceled");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<int>("status");
+    QTest::newRow("cut off") << false << "net::ERR_CONTENT_LENGTH_MISMATCH"
+                             << int(WebEngineBodyCaptureSink::NetworkError);
+    QTest::newRow("cancelled") << true << "net::ERR_ABORTED" << int(WebEngineBodyCaptureSink::Aborted);
+}
+
+void TestWebEngineEvents::failuresEndTheBody()
+{
+    QFETCH(bool, canceled);
+    QFETCH(QString, errorText);
+    QFETCH(int, status);
+    send("Network.requestWillBeSent", request("5", "https://a.test/x"));
+    send("Network.responseReceived", response("5", 200));
+    send("Network.loadingFailed", QJsonObject{{"requestId", "5"}, {"errorText", errorText}, {"canceled", canceled}});
+    const QList<Body> bodies = m_interceptor->bodies();
+    QCOMPARE(bodies.size(), 1);
+    QCOMPARE(bodies[0].finishCount, 1);
+    QCOMPARE(int(bodies[0].status), status);
+    QVERIFY(!bodies[0].complete);
+    QCOMPARE(bodies[0].errorText, errorText);
+    QCOMPARE(responseCount(bodies[0].captureId, 0), 1);
+    // Nothing is reported for the request id after it ended.
+    send("Network.loadingFinished", object("{\"requestId\":\"5\"}"));
+    QCOMPARE(m_interceptor->bodies().first().finishCount, 1);
+}
+
+void TestWebEngineEvents::unreadableBodyEndsWithSourceError()
+{
+    // The target is not open: getResponseBody fails at once.
+    send("Network.requestWillBeSent", request("6", "https://a.test/x"));
+    send("Network.responseReceived", response("6", 200));
+    send("Network.loadingFinished", object("{\"requestId\":\"6\"}"));
+    const Body body = m_interceptor->responseBody(QStringLiteral("/x"));
+    QCOMPARE(body.finishCount, 1);
+    QCOMPARE(body.status, WebEngineBodyCaptureSink::SourceError);
+    QVERIFY(!body.complete);
+    QVERIFY(!body.errorText.isEmpty());
+}
+
+void TestWebEngineEvents::stopEndsOpenBodiesOnce()
+{
+    send("Network.requestWillBeSent", request("7", "https://a.test/x"));
+    send("Network.responseReceived", response("7", 200));
+    m_capture->stop();
+    m_capture->stop();
+    send("Network.loadingFinished", object("{\"requestId\":\"7\"}"));
+    const QList<Body> bodies = m_interceptor->bodies();
+    QCOMPARE(bodies.size(), 1);
+    QCOMPARE(bodies[0].finishCount, 1);
+    QCOMPARE(bodies[0].status, WebEngineBodyCaptureSink::CaptureStopped);
+    QVERIFY(!bodies[0].complete);
+}
+
+QTEST_GUILESS_MAIN(TestWebEngineEvents)
+
+#include "tst_webengine_events.moc"

@@ -1,0 +1,253 @@
+// Reading an acquisition's evidence back: the full lists and the case manager's
+// short form from a fixture acquisition, records that load their stored picture
+// or mail only when asked, and failures that leave the acquisition unchanged.
+
+#include "AcquisitionDbTestSupport.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace AcquisitionDbTest;
+
+namespace {
+
+QStringList fileNames(const QList<QObject*>& list)
+{
+    QStringList names;
+    for (const QObject* object : list)
+        names << qobject_cast<const Evidence*>(object)->fileName();
+    return names;
+}
+
+Evidence* byRow(const QList<QObject*>& list, int rowId)
+{
+    for (QObject* object : list) {
+        auto* evidence = qobject_cast<Evidence*>(object);
+        if (evidence->rowId == rowId)
+            return evidence;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEvidenceReading : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+    SessionInfo* m_session = nullptr;
+    QSharedPointer<Storage> m_storage;
+    QString m_pictureSha;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_session = new SessionInfo("6.4", "2026-01-01", this);
+        m_session->setCaseId("C-1");
+        m_session->setAcquisitionId("A-1");
+        m_storage.reset(new Storage(m_session, m_folder.path(), true));
+        QVERIFY(QDir().mkpath(m_storage->EvidenceRootDirectory()));
+        m_path = m_storage->AcquisitionDbFile();
+        AcquisitionDatabase::create(m_path, "A-1", 0, false).reset();
+        QVERIFY(makeFromFixture("evidence-rows.sql", m_path));
+
+        // A real picture in the second page-shot row, and the summary document of
+        // the page-shot evidence.
+        const QString picture = m_folder.filePath("page.png");
+        QVERIFY(writePng(picture, Qt::red, 5, 4));
+        m_pictureSha = sha256sum(picture);
+        bool ok = false;
+        sqlite(m_path, QStringLiteral("UPDATE Evidence SET Image = readfile('%1') WHERE ID = 3;").arg(picture), &ok);
+        QVERIFY(ok);
+        QFile summary(m_storage->EvidenceRootDirectory() + "/E-20240101-100000000UTC-summary.json");
+        QVERIFY(summary.open(QIODevice::WriteOnly));
+        summary.write("{\n}\n");
+        summary.close();
+        QVERIFY(checksPass(m_path));
+    }
+
+    void fullLists()
+    {
+        auto database = AcquisitionDatabase::create(m_path, "A-1", 0, true);
+        QVERIFY2(database->isReady(), qPrintable(database->lastError()));
+        Acquisition acquisition;
+        acquisition.setInvestigator("Ada Lovelace");
+        QSignalSpy evidencesChanged(&acquisition, &Acquisition::evidencesChanged);
+        database->GetEvidences(&acquisition, m_storage);
+
+        QCOMPARE(fileNames(acquisition.allEvidences()),
+                 QStringList({"page-1.png", "page-2.png", "page-3.png", "file.zip", "mail.eml",
+                              "E-20240101-100000000UTC.zip"}));
+        QCOMPARE(fileNames(acquisition.evidences()),
+                 QStringList({"page-1.png", "page-2.png", "page-3.png", "file.zip", "mail.eml"}));
+        QCOMPARE(fileNames(acquisition.screenshots()), QStringList({"page-1.png", "page-2.png", "page-3.png"}));
+        QCOMPARE(fileNames(acquisition.downloads()), QStringList({"file.zip"}));
+        QCOMPARE(fileNames(acquisition.mails()), QStringList({"mail.eml"}));
+        QCOMPARE(fileNames(acquisition.evidencesArchive()), QStringList({"E-20240101-100000000UTC.zip"}));
+        QCOMPARE(evidencesChanged.count(), 1);
+
+        const Evidence* first = byRow(acquisition.allEvidences(), 2);
+        QVERIFY(first);
+        QCOMPARE(first->parent(), &acquisition);
+        QCOMPARE(first->investigator, QStringLiteral("Ada Lovelace"));
+        QCOMPARE(first->uid(), QStringLiteral("E-20240101-100000000UTC"));
+        QCOMPARE(first->url2(), QStringLiteral("https://example.org/second"));
+        QCOMPARE(first->ua2(), QStringLiteral("UA two"));
+        QCOMPARE(first->pageTitle2(), QStringLiteral("Second page"));
+        QCOMPARE(first->domain(), QStringLiteral("example.org"));
+        QCOMPARE(first->sha2_256(), QStringLiteral("sha-page-1"));
+        QCOMPARE(first->type(), QStringLiteral("Pageshot"));
+        QCOMPARE(first->timeStamp(), QDateTime::fromMSecsSinceEpoch(1704103200000, Qt::UTC));
+        QCOMPARE(first->databasePath(), QFileInfo(m_path).absoluteFilePath());
+        QCOMPARE(first->summary()->hashInfo()->sha2_256(),
+                 sha256sum(m_storage->EvidenceRootDirectory() + "/E-20240101-100000000UTC-summary.json"));
+        // No summary document: the record is still listed, with an empty summary.
+        const Evidence* download = byRow(acquisition.allEvidences(), 5);
+        QCOMPARE(download->summary()->size(), 0);
+        QVERIFY(download->summary()->hashInfo()->sha2_256().isEmpty());
+    }
+
+    void managerShortForm()
+    {
+        auto database = AcquisitionDatabase::create(m_path, "A-1", 0, true);
+        Acquisition acquisition;
+        QObject previous;
+        acquisition.setAllEvidences({&previous});
+        acquisition.setDownloads({&previous});
+        QVERIFY(database->TryGetEvidences4Manager(&acquisition, m_storage));
+        // One record per capture evidence, from its first capture row.
+        QCOMPARE(fileNames(acquisition.evidences()), QStringList({"page-1.png"}));
+        QCOMPARE(byRow(acquisition.evidences(), 2)->uid(), QStringLiteral("E-20240101-100000000UTC"));
+        QCOMPARE(fileNames(acquisition.mails()), QStringList({"mail.eml"}));
+        QCOMPARE(fileNames(acquisition.evidencesArchive()), QStringList({"E-20240101-100000000UTC.zip"}));
+        QCOMPARE(acquisition.allEvidences(), QList<QObject*>({&previous}));
+        QCOMPARE(acquisition.downloads(), QList<QObject*>({&previous}));
+
+        // A closed database answers false and changes nothing.
+        database->Close();
+        const QList<QObject*> before = acquisition.evidences();
+        QVERIFY(!database->TryGetEvidences4Manager(&acquisition, m_storage));
+        QCOMPARE(acquisition.evidences(), before);
+    }
+
+    void failedReadingChangesNothing()
+    {
+        const QString broken = m_folder.filePath("broken.sqlite");
+        sqlite(broken, "CREATE TABLE Other (x);");
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "broken");
+        connection.setDatabaseName(broken);
+        QVERIFY(connection.open());
+        {
+            Acquisition acquisition;
+            QObject previous;
+            acquisition.setEvidences({&previous});
+            acquisition.setMails({&previous});
+            const int children = acquisition.children().size();
+            TableEvidence table;
+            QVERIFY(!table.TryGetEvidences4Manager(connection, &acquisition, m_storage));
+            QCOMPARE(acquisition.evidences(), QList<QObject*>({&previous}));
+            QCOMPARE(acquisition.children().size(), children);
+
+            // The full reading replaces earlier lists by empty ones.
+            table.GetEvidences(connection, &acquisition, m_storage);
+            QVERIFY(acquisition.evidences().isEmpty());
+            QVERIFY(acquisition.mails().isEmpty());
+        }
+        connection.close();
+        connection = QSqlDatabase();
+        QSqlDatabase::removeDatabase("broken");
+    }
+
+    void olderLayoutListsEmptyLaterFields()
+    {
+        const QString older = m_folder.filePath("older.sqlite");
+        QVERIFY(makeFromFixture("older-layout.sql", older));
+        auto database = AcquisitionDatabase::create(older, "A-1", 0, true);
+        QVERIFY(database->isReady());
+        Acquisition acquisition;
+        database->GetEvidences(&acquisition, m_storage);
+        QCOMPARE(acquisition.screenshots().size(), 1);
+        const auto* evidence = qobject_cast<Evidence*>(acquisition.screenshots().first());
+        QCOMPARE(evidence->url(), QStringLiteral("https://example.org/a"));
+        QVERIFY(evidence->url2().isEmpty() && evidence->ua().isEmpty() && evidence->ua2().isEmpty());
+        QVERIFY(evidence->pageTitle().isEmpty() && evidence->pageTitle2().isEmpty());
+    }
+
+    void lazyContent()
+    {
+        auto database = AcquisitionDatabase::create(m_path, "A-1", 0, true);
+        Acquisition acquisition;
+        database->GetEvidences(&acquisition, m_storage);
+        Evidence* page = byRow(acquisition.allEvidences(), 3);
+        Evidence* mail = byRow(acquisition.allEvidences(), 6);
+        QVERIFY(page && mail);
+
+        QSignalSpy imageChanged(page, &Evidence::imageChanged);
+        page->loadImage();
+        QCOMPARE(imageChanged.count(), 1);
+        QCOMPARE(page->image().size(), QSize(5, 4));
+        QCOMPARE(
+            QCryptographicHash::hash(QByteArray::fromBase64(page->imageBase64().toLatin1()), QCryptographicHash::Sha256)
+                .toHex(),
+            m_pictureSha.toLatin1());
+        QCOMPARE(mail->mail(), QStringLiteral("Subject: Hello"));
+
+        // Loaded once per row id: a changed stored value is not read again...
+        sqlite(m_path, "UPDATE Evidence SET Image = CAST('garbage' AS BLOB) WHERE ID = 3;");
+        QVERIFY(!page->image().isNull());
+        // ...until the row id changes, and a value that is no picture gives nothing.
+        page->rowId = 2;
+        QVERIFY(page->image().isNull());
+        page->rowId = 3;
+        QVERIFY(page->image().isNull());
+        QVERIFY(page->imageBase64().isEmpty());
+
+        // Rows that hold no picture, records without a source.
+        Evidence unbound;
+        QVERIFY(unbound.mail().isEmpty());
+        unbound.setImage(QImage());
+        QVERIFY(unbound.imageBase64().isEmpty());
+    }
+
+    void bindingNeedsPersistentFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("memory") << ":memory:";
+        QTest::newRow("uri") << "FILE:acquisition.sqlite";
+        QTest::newRow("blank") << " ";
+    }
+
+    void bindingNeedsPersistentFile()
+    {
+        QFETCH(QString, name);
+        {
+            QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "binding");
+            connection.setDatabaseName(name);
+            Evidence evidence;
+            evidence.rowId = 1;
+            evidence.setDatabase(connection);
+            QVERIFY(evidence.databasePath().isEmpty());
+            QSqlDatabase invalid;
+            evidence.setDatabase(invalid);
+            QVERIFY(evidence.databasePath().isEmpty());
+        }
+        QSqlDatabase::removeDatabase("binding");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEvidenceReading)
+#include "tst_evidence_reading.moc"
