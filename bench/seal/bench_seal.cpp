@@ -1,20 +1,15 @@
 // Seals a 1 GiB fixture acquisition of 1,000 files (hash list, archive with its
-// test and hashes, and, where the acquisition records are part of the library,
-// the finalisation without network time stamps) against "7zz a -tzip -mx0",
-// "7zz t" and "sha256sum" run on the same folder. Prints "ratio: N.NN" last:
-// sealing time divided by the sum of the three tools' times.
+// test and hashes, and the finalisation without network time stamps) against
+// "7zz a -tzip -mx0", "7zz t" and "sha256sum" run on the same folder. Prints
+// "ratio: N.NN" last: sealing time divided by the sum of the three tools' times.
 
+#include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/AcquisitionFinalizer.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ArchiveRecoveryReport.h"
-
-#if __has_include("core/records/Acquisition.h")
-#include "core/records/Acquisition.h"
-#include "core/sealing/AcquisitionFinalizer.h"
-#define BENCH_WITH_FINALIZE 1
-#endif
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,25 +108,17 @@ int main(int argc, char** argv)
     if (!AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report) || !token.valid)
         return 1;
     const qint64 archiveMs = timer.elapsed() - hashListMs;
-#ifdef BENCH_WITH_FINALIZE
     Acquisition acquisition;
     acquisition.setUid(session.acquisitionId());
     if (!AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), false, QString(), {}, {},
                                         {}, &token))
         return 1;
-#endif
     const qint64 sealMs = timer.elapsed();
     const qint64 toolsMs = zipMs + testMs + shaMs;
 
     std::printf("hash list (MD5, SHA-256, SHA3-256): %lld ms\n", static_cast<long long>(hashListMs));
     std::printf("archive, test and hashes: %lld ms\n", static_cast<long long>(archiveMs));
-    std::printf("sealing%s: %lld ms\n",
-#ifdef BENCH_WITH_FINALIZE
-                " (with finalisation)",
-#else
-                "",
-#endif
-                static_cast<long long>(sealMs));
+    std::printf("sealing with finalisation: %lld ms\n", static_cast<long long>(sealMs));
     std::printf("7zz a -tzip -mx0: %lld ms, 7zz t: %lld ms, sha256sum: %lld ms, sum %lld ms\n",
                 static_cast<long long>(zipMs), static_cast<long long>(testMs), static_cast<long long>(shaMs),
                 static_cast<long long>(toolsMs));

@@ -1,9 +1,5 @@
 #include "core/reports/Report.h"
 
-// The acquisition records arrive with the acquisition database; until they are
-// part of the library this unit compiles to nothing.
-#if __has_include("core/records/Acquisition.h")
-
 #include "core/records/Acquisition.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -144,5 +140,3 @@ void Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     if (!file.commit())
         qCritical().noquote() << "Report::CreateAcquisitionReport could not write" << path << file.errorString();
 }
-
-#endif

@@ -1,9 +1,5 @@
 #include "core/sealing/AcquisitionFinalizer.h"
 
-// The acquisition records arrive with the acquisition database; until they are
-// part of the library this unit compiles to nothing.
-#if __has_include("core/records/Acquisition.h")
-
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
@@ -279,5 +275,3 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
         qWarning().noquote() << "Acquisition::Finalize" << problem << summaryPath;
     return true;
 }
-
-#endif
