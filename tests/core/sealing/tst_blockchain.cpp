@@ -4,7 +4,10 @@
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -171,6 +174,42 @@ private slots:
         QCOMPARE(timing.resultCode, QStringLiteral("output_cleanup_failed"));
         QVERIFY(!other.isTransactionDone());
         QVERIFY(other.transactions().isEmpty());
+    }
+
+    // The stand-in answers only requests that carry the configured keys.
+    void standInRefusesOtherKeys_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("status");
+        QTest::newRow("time stamp, wrong key")
+            << "timestamp/" << QByteArray("X-Timestamp-Api") << QByteArray("wrong") << 401;
+        QTest::newRow("time stamp, no key") << "timestamp/" << QByteArray("X-Other") << QByteArray("x") << 401;
+        QTest::newRow("time stamp, key") << "timestamp/" << QByteArray("X-Timestamp-Api")
+                                         << SealingTest::BlockchainKey.toUtf8() << 200;
+        QTest::newRow("telemetry, wrong key")
+            << "telemetry" << QByteArray("X-apiauthkey") << QByteArray("wrong") << 401;
+    }
+
+    void standInRefusesOtherKeys()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, key);
+        QFETCH(int, status);
+        QNetworkAccessManager manager;
+        QNetworkRequest request(m_standin.url(path));
+        request.setRawHeader(header, key);
+        request.setRawHeader("X-Hash", Hash.toUtf8());
+        request.setRawHeader("X-RequestID", RequestId.toUtf8());
+        std::unique_ptr<QNetworkReply> reply(path == "telemetry" ? manager.post(request, QByteArray("{}"))
+                                                                 : manager.get(request));
+        QEventLoop loop;
+        connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
     }
 
     void readingBack()
