@@ -5,6 +5,7 @@
 #include "core/records/TimeStamp.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QMutex>
 
 #include <atomic>
@@ -109,7 +110,7 @@ QByteArray MessageLog::line(QtMsgType type, const QMessageLogContext& context, c
     if (!level)
         return {};
 
-    const QByteArray text = (policy.stampTime ? TimeStamp::RawUTC() + QLatin1Char(' ') + message : message).toLocal8Bit();
+    const QByteArray text = (policy.stampTime ? TimeStamp::RawUTC() + QLatin1Char(' ') + message : message).toUtf8();
     return QByteArray(level) + ": " + text + " (" + QByteArray(context.file ? context.file : "") + ':'
            + QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
 }
@@ -125,6 +126,11 @@ void MessageLog::handle(QtMsgType type, const QMessageLogContext& context, const
     }
     if (logFilePtr)
         std::fflush(logFilePtr);
+}
+
+void writeJsonRecord(const QLoggingCategory& (*category)(), const QJsonObject& record)
+{
+    qCInfo(category).noquote() << QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
 void writeApplicationStartupRecord(const QString& role)

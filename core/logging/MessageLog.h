@@ -3,6 +3,8 @@
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -55,6 +57,9 @@ public:
 
     static const QString StyleWarning;
 };
+
+// Writes a one-line JSON record: compact, unquoted, at info level on the category.
+VELMO_LIB_EXPORT void writeJsonRecord(const QLoggingCategory& (*category)(), const QJsonObject& record);
 
 // Writes the first record of every log: "Application startup: role=… version=…
 // releaseDate=… qtVersion=…" on the start-up category, unquoted.

@@ -40,6 +40,12 @@ QString builtIn(const QString& key)
         return QStringLiteral("/usr/bin/openssl");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
         return QStringLiteral("https://connectivity.%1/").arg(domain);
+    if (key == QLatin1String(ServiceSettings::I2pOutproxy))
+        return QStringLiteral("http://exit.stormycloud.i2p");
+    if (key == QLatin1String(ServiceSettings::ImapServer))
+        return QStringLiteral("imap.%1").arg(domain);
+    if (key == QLatin1String(ServiceSettings::Pop3Server))
+        return QStringLiteral("pop3.%1").arg(domain);
     return {};
 }
 

@@ -1,5 +1,5 @@
 // The browser program starts, logs under {home}/{VELMO_DOMAIN_NAME}/log and ends
-// with code 0 when its configuration file is missing.
+// with its own code (not 0) when its configuration file is missing.
 
 #include "tests/support/TestSupport.h"
 
@@ -12,12 +12,12 @@ class TestBrowserStart : public QObject
     Q_OBJECT
 
 private slots:
-    void missingConfigurationEndsWithZero()
+    void missingConfigurationEndsWithDistinctCode()
     {
         QTemporaryDir home;
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
         environment.insert("VELMO_DOMAIN_NAME", "standin.test");
-        QCOMPARE(TestSupport::runProgram(TestSupport::binDir() + "/quorvex-browser", {}, environment, 60000), 0);
+        QCOMPARE(TestSupport::runProgram(TestSupport::binDir() + "/quorvex-browser", {}, environment, 60000), 66);
 
         const QDir logDir(home.filePath("standin.test/log"));
         const QStringList logs = logDir.entryList({"*-browser-log.txt"});
@@ -26,7 +26,20 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = log.readAll().split('\n');
         QVERIFY2(lines.first().contains("Application startup: role=quorvex-browser version=6.4.6110.4"), lines.first());
-        QVERIFY(lines.size() > 1 && lines.at(1).startsWith("Warning: ") && lines.at(1).contains("browser configuration not found"));
+        QVERIFY(lines.size() > 1 && lines.at(1).startsWith("Critical: ") &&
+                lines.at(1).contains("Error config.json not found."));
+    }
+
+    // Started as the crash monitor, the program ends at once: no log, no window.
+    void crashMonitorEndsAtOnce()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
+        environment.insert("VELMO_DOMAIN_NAME", "standin.test");
+        QCOMPARE(TestSupport::runProgram(TestSupport::binDir() + "/quorvex-browser", {"x", "--velmo-crash-monitor"},
+                                         environment, 60000),
+                 0);
+        QVERIFY(!QFileInfo::exists(home.filePath("standin.test")));
     }
 };
 

@@ -1,0 +1,193 @@
+#include "browser/custody/Logger.h"
+
+#include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
+#include "core/records/Storage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QRegularExpression>
+
+namespace {
+
+const QString Placeholder = QStringLiteral("%%DATA%%");
+
+// The rows of a page written earlier: the array after "const data = ".
+QJsonArray previousRows(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString page = QString::fromUtf8(file.readAll());
+    static const QRegularExpression data(QStringLiteral("const data = (\\[.*?\\]);\\s*\\n"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = data.match(page);
+    if (!match.hasMatch())
+        return {};
+    return QJsonDocument::fromJson(match.captured(1).toUtf8()).array();
+}
+
+bool usableTemplate(const QString& path, QString* text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString content = QString::fromUtf8(file.readAll());
+    if (content.isEmpty() || !content.contains(Placeholder))
+        return false;
+    *text = content;
+    return true;
+}
+
+} // namespace
+
+LoggerBase::LoggerBase(const QString& filePath) : m_file(filePath) {}
+
+LoggerBase::~LoggerBase()
+{
+    if (m_stream)
+        m_stream->flush();
+    m_file.close();
+}
+
+QStringList LoggerBase::record(const Event& event)
+{
+    const char* type = QMetaEnum::fromType<Enums::EventType>().valueToKey(int(event.type));
+    QString fileName;
+    QString fileHash;
+    if (event.evidenceFile) {
+        fileName = event.evidenceFile->RelativePath;
+        if (event.evidenceFile->fileInfo() && event.evidenceFile->fileInfo()->hashInfo())
+            fileHash = event.evidenceFile->fileInfo()->hashInfo()->sha2_256();
+    }
+    return {event.timeStampGUI, type ? QString::fromLatin1(type) : QString(),
+            event.description,  event.url,
+            fileName,           fileHash};
+}
+
+LoggerText::LoggerText(const QString& filePath) : LoggerBase(filePath)
+{
+    // Appending: the lines of an earlier session of this acquisition stay.
+    m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    m_stream = std::make_shared<QTextStream>(&m_file);
+    if (m_file.isOpen() && m_file.size() == 0) {
+        *m_stream << line({QCoreApplication::translate("Logger", "TimeStamp"),
+                           QCoreApplication::translate("Logger", "Event Type"),
+                           QCoreApplication::translate("Logger", "Event Description"),
+                           QCoreApplication::translate("Logger", "URL"),
+                           QCoreApplication::translate("Logger", "File Name"),
+                           QCoreApplication::translate("Logger", "SHA2_256 File Hash")})
+                  << '\n';
+        m_stream->flush();
+    }
+}
+
+LoggerText::~LoggerText() = default;
+
+QString LoggerText::line(const QStringList& fields)
+{
+    // One pass: a "%2" inside a field stays as it is.
+    return fields.join(QStringLiteral(" | ")) + QStringLiteral(" |");
+}
+
+void LoggerText::Log(const Event& event)
+{
+    if (!m_file.isOpen())
+        return;
+    *m_stream << line(record(event)) << '\n';
+    m_stream->flush();
+}
+
+const QString LoggerHtml::FallbackTemplate = QStringLiteral(
+    "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>User Activity Log - Chain of Custody</title>\n"
+    "<style>\ntable { border-collapse: collapse; }\ntd, th { border: 1px solid #999; padding: 2px 4px; }\n"
+    "th { background: #2d3748; color: #fff; }\ntr:nth-child(even) td { background: #f0f0f0; }\n</style>\n"
+    "</head>\n<body>\n<table>\n<thead><tr><th>Timestamp</th><th>Type</th><th>Description</th><th>File Name</th>"
+    "<th>SHA2_256 File Hash</th><th>URL</th></tr></thead>\n<tbody id=\"tableBody\"></tbody>\n</table>\n<script>\n"
+    "const data = %%DATA%%;\n"
+    "const body = document.getElementById('tableBody');\n"
+    "for (const row of data) {\n"
+    "  const tr = document.createElement('tr');\n"
+    "  for (const index of [0, 1, 2, 4, 5, 3]) {\n"
+    "    const td = document.createElement('td');\n"
+    "    const value = row[index];\n"
+    "    td.textContent = value ? value : '-';\n"
+    "    tr.appendChild(td);\n"
+    "  }\n"
+    "  body.appendChild(tr);\n"
+    "}\n</script>\n</body>\n</html>\n");
+
+LoggerHtml::LoggerHtml(const QString& filePath) : LoggerBase(filePath), m_rows(previousRows(filePath))
+{
+    // The file exists from the start; an earlier page is only replaced at the end,
+    // by a page that holds its rows too.
+    m_file.open(QIODevice::ReadWrite | QIODevice::Text);
+    m_stream = std::make_shared<QTextStream>(&m_file);
+}
+
+LoggerHtml::~LoggerHtml()
+{
+    if (!m_file.isOpen())
+        return;
+    QString page = templateText();
+    page.replace(Placeholder, dataText(m_rows));
+    m_file.resize(0);
+    m_file.seek(0);
+    *m_stream << page;
+    m_stream->flush();
+}
+
+void LoggerHtml::Log(const Event& event)
+{
+    m_rows.append(QJsonArray::fromStringList(record(event)));
+}
+
+QString LoggerHtml::dataText(const QJsonArray& rows)
+{
+    QString text = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    text.replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
+    text.replace(QLatin1Char('>'), QStringLiteral("\\u003e"));
+    text.replace(QLatin1Char('&'), QStringLiteral("\\u0026"));
+    text.replace(QChar(0x2028), QStringLiteral("\\u2028"));
+    text.replace(QChar(0x2029), QStringLiteral("\\u2029"));
+    return text;
+}
+
+QString LoggerHtml::templateText()
+{
+    const QString name = QStringLiteral("/User-Activity.html");
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {QDir::currentPath() + name, programFolder + name,
+                                    programFolder + QStringLiteral("/../Resources") + name, QStringLiteral(":") + name};
+    QString text;
+    for (const QString& candidate : candidates) {
+        if (usableTemplate(candidate, &text))
+            return text;
+    }
+    qWarning() << "User activity HTML template was not found; using fallback template";
+    return FallbackTemplate;
+}
+
+Logger::Logger(std::shared_ptr<Storage> storage) : m_storage(std::move(storage))
+{
+    const QString folder = m_storage->ArtifactsSessionDirecotry();
+    m_text = std::make_shared<LoggerText>(folder + QStringLiteral("/User-Activity"));
+    m_html = std::make_shared<LoggerHtml>(folder + QStringLiteral("/User-Activity.html"));
+}
+
+Logger::~Logger()
+{
+    m_storage.reset();
+    m_html.reset();
+    m_text.reset();
+}
+
+void Logger::Log(const Event& event)
+{
+    m_text->Log(event);
+    m_html->Log(event);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+class QNetworkReply;
+class QTcpSocket;
+
+// One owned I2P router for the life of an acquisition: a private configuration,
+// the router process, its control interface polled until tunnels and address
+// book are ready, and a local relay that the web engine uses as its proxy and
+// that stops forwarding as soon as the router fails.
+class I2pSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* RouterVersion = "2.61.0";
+    static constexpr int ManagedRuntime = 2;
+    static constexpr int PollIntervalMs = 2000;
+    static constexpr qint64 ReadyLimitMs = 300000;
+    static constexpr qint64 RelayBufferBytes = 262144;
+    static constexpr int MaximumFailureRecords = 256;
+
+    I2pSession(QObject* parent, const QString& outproxy);
+    ~I2pSession() override;
+
+    void start();
+    QNetworkProxy proxy() const;
+    void cancel();
+    QJsonObject metadata() const;
+
+    // The folder of the router program: "i2pd" in the program folder.
+    static QString routerFolder();
+    // The text of "i2pd.conf".
+    static QString configurationText(quint16 routerHttpPort, const QString& outproxy, quint16 controlPort,
+                                     const QString& controlPassword);
+    // Writes a file through a temporary one, readable by the owner only.
+    static bool writePrivateFile(const QString& path, const QByteArray& bytes);
+
+    bool ready = false;
+    bool failed = false;
+    bool busy = false;
+    QString statusText;
+
+signals:
+    void changed();
+
+private:
+    void poll();
+    void handleControlReply(QNetworkReply* reply, bool authenticate);
+    void handleRouterInfo(const QJsonObject& result);
+    void acceptConnections();
+    void closeConnections();
+    void stopRouter();
+    void fail(const QString& reason);
+    void recordFailure(const QString& reason);
+    void setStatus(const QString& text, bool isReady, bool isFailed, bool isBusy);
+    void showProgress(const QString& text);
+    bool routerProgramUsable() const;
+
+    QTcpServer relayServer;
+    QProcess router;
+    QNetworkAccessManager controlClient;
+    QPointer<QNetworkReply> pendingReply;
+    QTimer pollTimer;
+    QElapsedTimer startClock;
+    std::unique_ptr<QTemporaryDir> sessionDir;
+    QString outproxy;
+    QString controlPassword;
+    QString controlToken;
+    QString startedAt;
+    QString readyAt;
+    QJsonArray failures;
+    quint16 routerHttpPort = 0;
+    quint16 controlPort = 0;
+    int controlFailures = 0;
+    bool stopping = false;
+};

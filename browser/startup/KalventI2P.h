@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// Rules around the I2P outproxy and the router's command line.
+class KalventI2P
+{
+public:
+    KalventI2P() = delete;
+
+    // An http URL of a ".i2p" host, without user, query, fragment or path.
+    static bool validOutproxy(const QString& text);
+    static QStringList routerArguments(const QString& sessionDirectory, const QString& routerFolder);
+    // "network/outproxy" of "kalvent-i2p.ini", else the built-in default.
+    static QString outproxy();
+};
+
+// The I2P route that a cloud-workspace launch document asks for.
+struct CloudI2pRoute
+{
+    QString outproxy; // empty: no I2P
+    QString error;    // empty: no error
+
+    static CloudI2pRoute fromLaunch(const QJsonObject& launch, bool review);
+};

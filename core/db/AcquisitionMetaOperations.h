@@ -1,0 +1,45 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+class Acquisition;
+class AcquisitionDatabase;
+class Case;
+class SessionInfo;
+class Storage;
+
+// What moves an acquisition's facts between its record and the table
+// "AcquisitionMeta" of its opened acquisition database. Every operation runs on
+// the thread that opened the database.
+namespace AcquisitionMetaOperations {
+
+// Adds one acquisition per row of the table to the case, each holding a strong
+// reference to the database; one record marked corrupted (named after the file)
+// when the database is not ready, its query fails or it has no row.
+VELMO_LIB_EXPORT void GetAcquisitions(AcquisitionDatabase* database, Case* target,
+                                      const QSharedPointer<Storage>& storage, bool forManager,
+                                      bool loadEvidence = true);
+
+// Fills the acquisition's Meta map with the facts of the ended acquisition (the
+// storage is that of its own session) and stores it in its row. The number of
+// rows changed: 0 means the row is missing or storing failed, and the
+// acquisition is to be marked corrupted.
+VELMO_LIB_EXPORT int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                                 const QSharedPointer<Storage>& storage, Acquisition* acquisition,
+                                 const QString& captureFile, const QString& captureTool, const QString& proxyText);
+
+// Marks the acquisition corrupted under the given name, inserting its row when
+// there is none.
+VELMO_LIB_EXPORT bool AddCorrupted(AcquisitionDatabase* database, const QString& acquisitionId, const QString& name);
+
+// Stores the recorded video duration in the row of the session's acquisition.
+VELMO_LIB_EXPORT bool AddVideoDuration(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                                       quint32 duration);
+
+// Stores (or replaces) the comment of an evidence.
+VELMO_LIB_EXPORT bool AddEvidenceMeta(AcquisitionDatabase* database, const QString& evidenceId, const QString& comment);
+
+} // namespace AcquisitionMetaOperations

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QVariantMap>
+
+// The target of a screen acquisition and the X11 functions around it.
+namespace ScreenCapture {
+
+inline constexpr const char* ModeKey = "VELMO_SCREEN_CAPTURE_MODE";
+inline constexpr const char* TargetKey = "VELMO_SCREEN_CAPTURE_TARGET";
+inline constexpr const char* ProcessKey = "VELMO_SCREEN_CAPTURE_PROCESS";
+inline constexpr const char* RegionKey = "VELMO_SCREEN_CAPTURE_REGION";
+inline constexpr const char* TitleKey = "VELMO_SCREEN_CAPTURE_TITLE";
+
+// A whole monitor ("screen"), a rectangle of a monitor ("region", relative to
+// the monitor) or an application window ("window").
+struct Target
+{
+    QString mode;
+    quint64 id = 0;        // window id, or monitor id (the RandR monitor's name atom)
+    quint32 processId = 0; // owner of a window target
+    QRect region;          // region targets only
+    QString title;         // for display only
+
+    bool valid() const;
+    static Target fromEnvironment(const QProcessEnvironment& environment);
+};
+
+// X11 through xcb and RandR 1.5; each calling thread has its own connection.
+namespace Native {
+
+// Application windows (true) or monitors (false) offered for capture.
+QList<QVariantMap> sources(bool applications);
+QRect bounds(const Target& target);
+QRectF logicalBounds(const Target& target);
+bool available(const Target& target);
+bool minimized(const Target& target);
+// Brings a minimised window back; whether the target can be captured.
+bool prepare(const Target& target);
+quint64 windowAt(const QPointF& point);
+int screenIndex(quint64 monitorId);
+QString processName(quint32 processId);
+qint64 captureClock100ns();
+
+} // namespace Native
+} // namespace ScreenCapture

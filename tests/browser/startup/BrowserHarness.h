@@ -1,0 +1,148 @@
+#pragma once
+
+// Drives the real browser program for a test: a home folder with a
+// configuration file, the stand-in serving the start-up document and the IP
+// look-up, and the case manager's side of the start-up channel.
+
+#include "tests/support/StandinServer.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+class BrowserHarness
+{
+public:
+    static constexpr const char* Domain = "standin.test";
+    static constexpr const char* CaseId = "C-20261217-100000000UTC";
+    static constexpr const char* AcquisitionId = "A-20261217-100000000UTC";
+
+    BrowserHarness()
+    {
+        environment = TestSupport::programEnvironment(home.path());
+        environment.insert(QStringLiteral("VELMO_DOMAIN_NAME"), QLatin1String(Domain));
+        environment.insert(QStringLiteral("VELMO_CASEID"), QLatin1String(CaseId));
+        environment.insert(QStringLiteral("VELMO_ACQID"), QLatin1String(AcquisitionId));
+        environment.insert(QStringLiteral("VELMO_USEREMAIL"), QStringLiteral("investigator@example.test"));
+        environment.remove(QStringLiteral("QUORVEX_ACQUISITION_STARTUP_SERVER"));
+    }
+
+    ~BrowserHarness() { stop(); }
+
+    QString appData() const { return home.filePath(QLatin1String(Domain)); }
+
+    void writeConfiguration(const QJsonObject& configuration)
+    {
+        QDir().mkpath(appData() + QStringLiteral("/config"));
+        QFile file(appData() + QStringLiteral("/config/config.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("configuration"), configuration}}).toJson());
+    }
+
+    // The stand-in serves the start-up document of the domain and the IP look-up.
+    bool startServices()
+    {
+        QString error;
+        if (!standin.start(home.filePath(QStringLiteral("standin")), &error)) {
+            qWarning() << error;
+            return false;
+        }
+        return useContentServer(standin.url().toString() + QStringLiteral("%1/"));
+    }
+
+    bool useContentServer(const QString& pattern)
+    {
+        QFile file(home.filePath(QStringLiteral("services.json")));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("contentServer"), pattern}}).toJson());
+        environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), file.fileName());
+        return true;
+    }
+
+    // The case manager's side of the start-up channel.
+    bool listen()
+    {
+        const QString name = QStringLiteral("qxv-acq-") + QUuid::createUuid().toString(QUuid::Id128);
+        server.setSocketOptions(QLocalServer::UserAccessOption);
+        server.setMaxPendingConnections(1);
+        if (!server.listen(name))
+            return false;
+        environment.insert(QStringLiteral("QUORVEX_ACQUISITION_STARTUP_SERVER"), server.fullServerName());
+        return true;
+    }
+
+    void start(const QStringList& arguments = {})
+    {
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(TestSupport::binDir() + QStringLiteral("/quorvex-browser"), arguments);
+        QVERIFY(process.waitForStarted());
+    }
+
+    // The exit code, or -1 when the program did not end in time.
+    int waitForExit(int timeoutMs)
+    {
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    void stop()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+
+    QByteArray log() const
+    {
+        const QDir folder(appData() + QStringLiteral("/log"));
+        const QStringList files = folder.entryList({QStringLiteral("*-browser-log.txt")}, QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            return {};
+        QFile file(folder.filePath(files.last()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool logContains(const QByteArray& text) const { return log().contains(text); }
+
+    QString acquisitionFolder() const
+    {
+        QDirIterator it(appData(), {QLatin1String(AcquisitionId)}, QDir::Dirs, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+
+    // Every file and folder below the path, with size and modification time.
+    static QStringList listing(const QString& path)
+    {
+        QStringList entries;
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            entries.append(QStringLiteral("%1 %2 %3")
+                               .arg(info.filePath())
+                               .arg(info.size())
+                               .arg(info.lastModified().toMSecsSinceEpoch()));
+        }
+        entries.sort();
+        return entries;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    StandinServer standin;
+    QLocalServer server;
+    QProcess process;
+};

@@ -1,0 +1,307 @@
+// The browser program in the acquisition and review roles, driven as the case
+// manager drives it: the start-up check against the stand-in, the READY/CONTINUE
+// handshake on a local server of the test, the routes refused before any
+// window, and the environment that its child processes inherit.
+
+#include "BrowserHarness.h"
+
+#include "core/records/SessionInfo.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+namespace {
+
+const QByteArray ExpectedReady = "READY {\"ciso2\":\"ZZ\",\"ip\":\"127.0.0.1\"}\n";
+const QByteArray NotConfirmed = "The acquisition manager did not confirm startup readiness.";
+
+// Reads until the first line feed or the time-out.
+QByteArray readLine(QLocalSocket* socket, int timeoutMs)
+{
+    QByteArray bytes;
+    QElapsedTimer clock;
+    clock.start();
+    while (!bytes.contains('\n') && clock.elapsed() < timeoutMs) {
+        if (socket->bytesAvailable() == 0)
+            socket->waitForReadyRead(100);
+        bytes += socket->readAll();
+    }
+    return bytes;
+}
+
+QLocalSocket* acceptConnection(QLocalServer& server, int timeoutMs)
+{
+    if (!server.hasPendingConnections())
+        server.waitForNewConnection(timeoutMs);
+    return server.nextPendingConnection();
+}
+
+QList<qint64> descendants(qint64 root)
+{
+    QMultiHash<qint64, qint64> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // "pid (comm) state ppid ..."; comm may hold blanks and parentheses.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.insert(fields.at(1).toLongLong(), pid);
+    }
+    QList<qint64> result;
+    QList<qint64> pending{root};
+    while (!pending.isEmpty()) {
+        const QList<qint64> next = children.values(pending.takeFirst());
+        result += next;
+        pending += next;
+    }
+    return result;
+}
+
+QByteArray environOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestBrowserHandshake : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void managerAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("expectedExit"); // -1: the session runs
+
+        QTest::newRow("continue") << QByteArray("CONTINUE\n") << -1;
+        QTest::newRow("continue split over two writes") << QByteArray("CONT|INUE\n") << -1;
+        QTest::newRow("another line") << QByteArray("STOP\n") << 1;
+        QTest::newRow("continue with carriage return") << QByteArray("CONTINUE\r\n") << 1;
+        QTest::newRow("continue and more") << QByteArray("CONTINUE\nX") << 1;
+        QTest::newRow("dropped without answer") << QByteArray() << 1;
+    }
+
+    // Only the exact "CONTINUE\n" lets the session go on; folders come after it.
+    void managerAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, expectedExit);
+
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        browser.start();
+
+        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QVERIFY2(socket, browser.process.readAll().constData());
+        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        QVERIFY2(browser.acquisitionFolder().isEmpty(), "the acquisition folder exists before the handshake ended");
+
+        for (const QByteArray& part : answer.split('|')) {
+            if (part.isEmpty())
+                continue;
+            socket->write(part);
+            socket->flush();
+            socket->waitForBytesWritten(1000);
+            QTest::qWait(50);
+        }
+        if (answer.isEmpty())
+            socket->disconnectFromServer();
+
+        if (expectedExit < 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("\"stage\":\"environment-ready\""), 60000);
+            QVERIFY(browser.logContains("Acquisition startup services ready."));
+            QVERIFY(!browser.acquisitionFolder().isEmpty());
+            QCOMPARE(browser.process.state(), QProcess::Running);
+            // The session's first chain-of-custody event is in the activity log.
+            const QString activity = browser.acquisitionFolder() + QStringLiteral("/Chain of Custody/User-Activity");
+            const auto activityLog = [&activity] {
+                QFile file(activity);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            };
+            QTRY_VERIFY2(activityLog().contains("| System | Acquisition session started |"), activityLog().constData());
+        } else {
+            QCOMPARE(browser.waitForExit(30000), expectedExit);
+            QVERIFY(browser.logContains(NotConfirmed));
+            QVERIFY(browser.acquisitionFolder().isEmpty());
+        }
+    }
+
+    // A case manager that accepts and never answers: the browser gives up after 10 s.
+    void silentManagerEndsAfterTimeout()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        browser.start();
+        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QVERIFY(socket);
+        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(browser.waitForExit(30000), 1);
+        QVERIFY2(clock.elapsed() >= 9000, QByteArray::number(clock.elapsed()).constData());
+        QVERIFY(browser.logContains(NotConfirmed));
+    }
+
+    // A review proves no route, sends no READY and writes nothing into the
+    // acquisition it shows.
+    void reviewLeavesAcquisitionUntouched()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
+
+        SessionInfo session(QStringLiteral("D"), QStringLiteral("2026.11.21"));
+        session.setUserEmail(browser.environment.value(QStringLiteral("VELMO_USEREMAIL")));
+        session.setCaseId(QLatin1String(BrowserHarness::CaseId));
+        session.setAcquisitionId(QLatin1String(BrowserHarness::AcquisitionId));
+        const QString acquisition = browser.appData() + QLatin1Char('/') + session.userEmailForFile() +
+                                    QLatin1Char('/') + QLatin1String(BrowserHarness::CaseId) + QLatin1Char('/') +
+                                    QLatin1String(BrowserHarness::AcquisitionId);
+        QVERIFY(QDir().mkpath(acquisition + QStringLiteral("/Evidences")));
+        QFile evidence(acquisition + QStringLiteral("/Evidences/page.png"));
+        QVERIFY(evidence.open(QIODevice::WriteOnly));
+        evidence.write("not really a picture");
+        evidence.close();
+        const QStringList before = BrowserHarness::listing(acquisition);
+
+        browser.start();
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("\"stage\":\"environment-ready\""), 60000);
+        QVERIFY(browser.logContains("\"review\":true"));
+        QTest::qWait(1000);
+        QCOMPARE(browser.process.state(), QProcess::Running);
+        QVERIFY(!browser.server.hasPendingConnections());
+        QVERIFY(!browser.logContains("Acquisition startup services"));
+        // No TLS key log in a review: the web engine's processes see none.
+        QList<qint64> children;
+        QTRY_VERIFY_WITH_TIMEOUT(!(children = descendants(browser.process.processId())).isEmpty(), 30000);
+        for (const qint64 pid : std::as_const(children))
+            QVERIFY(!environOf(pid).contains("SSLKEYLOGFILE="));
+        browser.stop();
+        QCOMPARE(BrowserHarness::listing(acquisition), before);
+    }
+
+    void i2pWithTorIsRefusedBeforeAnyWindow()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.listen());
+        browser.environment.insert(QStringLiteral("QUORVEX_I2P"), QStringLiteral("1"));
+        browser.environment.insert(QStringLiteral("VELMO_TORENABLED"), QStringLiteral("1"));
+        browser.start();
+        QCOMPARE(browser.waitForExit(30000), 1);
+        QVERIFY(browser.logContains("I2P requires a non-automated web acquisition without Tor."));
+        QVERIFY(!browser.server.hasPendingConnections());
+        QVERIFY(browser.acquisitionFolder().isEmpty());
+    }
+
+    // The Tor route: the IP look-up goes through the SOCKS server, the start-up
+    // document directly. Without the SOCKS server the route is not proven.
+    void torRouteIsProvenThroughSocks_data()
+    {
+        QTest::addColumn<bool>("socksRunning");
+        QTest::newRow("socks server running") << true;
+        QTest::newRow("no socks server") << false;
+    }
+
+    void torRouteIsProvenThroughSocks()
+    {
+        QFETCH(bool, socksRunning);
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        const quint16 port = freePort();
+        QProcess socks;
+        if (socksRunning) {
+            socks.setProcessChannelMode(QProcess::MergedChannels);
+            socks.start(QStringLiteral("/usr/bin/microsocks"), {QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                                                                QStringLiteral("-p"), QString::number(port)});
+            QVERIFY(socks.waitForStarted());
+        }
+        const auto stopSocks = qScopeGuard([&socks] {
+            socks.kill();
+            socks.waitForFinished();
+        });
+        browser.environment.insert(QStringLiteral("VELMO_TORENABLED"), QStringLiteral("1"));
+        browser.environment.insert(QStringLiteral("VELMO_TOR_PORT"), QString::number(port));
+        browser.start();
+
+        if (socksRunning) {
+            QLocalSocket* socket = acceptConnection(browser.server, 60000);
+            QVERIFY2(socket, browser.log().constData());
+            QCOMPARE(readLine(socket, 10000), ExpectedReady);
+            socket->write("CONTINUE\n");
+            socket->flush();
+            QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("\"stage\":\"environment-ready\""), 60000);
+            QVERIFY(browser.logContains("\"proxy_type\":1"));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Acquisition startup services unavailable: Could not contact "
+                                                         "IP service 127.0.0.1"),
+                                     60000);
+            QVERIFY(!browser.server.hasPendingConnections());
+            QCOMPARE(browser.process.state(), QProcess::Running); // waiting in the start-up window
+        }
+    }
+
+    // No child of the browser (web-engine processes included) inherits a password
+    // or the access token.
+    void childProcessesHoldNoSecrets()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        const QList<QPair<QString, QByteArray>> secrets = {
+            {QStringLiteral("VELMO_TOKEN"), "token-4f1d2c"},
+            {QStringLiteral("VELMO_MAIL_PASSWORD"), "mail-password-8e2a"},
+            {QStringLiteral("MAIL_PASSWORD"), "mail-password-93bc"},
+            {QStringLiteral("VELMO_SECURE_DOWNLOAD_PASSWORD"), "archive-password-77d0"}};
+        for (const auto& [name, value] : secrets)
+            browser.environment.insert(name, QString::fromLatin1(value));
+        browser.environment.insert(QStringLiteral("VELMO_SECURE_DOWNLOAD"), QStringLiteral("1"));
+        browser.environment.insert(QStringLiteral("VELMO_BATCH_URL"), browser.standin.url().toString());
+        browser.start();
+
+        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QVERIFY(socket);
+        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        socket->write("CONTINUE\n");
+        socket->flush();
+
+        QList<qint64> children;
+        QTRY_VERIFY_WITH_TIMEOUT((children = descendants(browser.process.processId())).size() >= 2, 60000);
+        for (const qint64 pid : std::as_const(children)) {
+            const QByteArray environ = environOf(pid);
+            QVERIFY2(!environ.isEmpty(), QByteArray::number(pid).constData());
+            for (const auto& [name, value] : secrets) {
+                QVERIFY2(!environ.contains(value), qPrintable(name));
+                QVERIFY2(!environ.contains(name.toLatin1() + '='), qPrintable(name));
+            }
+            QVERIFY(environ.contains("SSLKEYLOGFILE="));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrowserHandshake)
+#include "tst_browser_handshake.moc"
