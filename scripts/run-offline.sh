@@ -24,12 +24,19 @@ base="http://127.0.0.1:$port"
 # API keys of the stand-in's blockchain and telemetry services: made per run,
 # known only to this profile (the stand-in reads them from the same file).
 key() { /usr/bin/openssl rand -hex 16 | cut -c1-"$1"; }
+# The RFC 3161 client verifies the stand-in's tokens against its CA.
+mkdir -p "$profile/ts"
+cp "$profile/standin/ca.pem" "$profile/ts/cacert.pem"
+cp "$profile/standin/tsa.pem" "$profile/ts/tsa.crt"
+echo "# time-stamp client configuration" >"$profile/ts/openssl.cfg"
+touch "$profile/services.json" && chmod 600 "$profile/services.json"
 cat >"$profile/services.json" <<JSON
 {
   "defaultDomain": "offline.quorvex.local",
   "contentServer": "$base/%1/",
   "connectivityCheck": "$base/",
   "timeStampAuthority": "$base/tsa",
+  "timeStampRuntimeDirectory": "$profile/ts",
   "blockchainApiKey": "$(key 23)",
   "blockchainApiKeyOther": "$(key 16)",
   "telemetryApiKey": "$(key 23)"
