@@ -9,7 +9,7 @@ profile="$build/offline-profile"
 mkdir -p "$profile/home" "$profile/standin"
 rm -f "$profile/standin.port"
 
-python3 "$here/tools/standin/quorvex-standin.py" --data-dir "$profile/standin" \
+QUORVEX_SERVICES_FILE="$profile/services.json" python3 "$here/tools/standin/quorvex-standin.py" --data-dir "$profile/standin" \
   --port-file "$profile/standin.port" >"$profile/standin.log" 2>&1 &
 standin=$!
 trap 'kill $standin 2>/dev/null || true' EXIT
@@ -21,12 +21,25 @@ for _ in $(seq 1 100); do
 done
 port=$(cat "$profile/standin.port")
 base="http://127.0.0.1:$port"
+# API keys of the stand-in's blockchain and telemetry services: made per run,
+# known only to this profile (the stand-in reads them from the same file).
+key() { /usr/bin/openssl rand -hex 16 | cut -c1-"$1"; }
+# The RFC 3161 client verifies the stand-in's tokens against its CA.
+mkdir -p "$profile/ts"
+cp "$profile/standin/ca.pem" "$profile/ts/cacert.pem"
+cp "$profile/standin/tsa.pem" "$profile/ts/tsa.crt"
+echo "# time-stamp client configuration" >"$profile/ts/openssl.cfg"
+touch "$profile/services.json" && chmod 600 "$profile/services.json"
 cat >"$profile/services.json" <<JSON
 {
   "defaultDomain": "offline.quorvex.local",
   "contentServer": "$base/%1/",
   "connectivityCheck": "$base/",
-  "timeStampAuthority": "$base/tsa"
+  "timeStampAuthority": "$base/tsa",
+  "timeStampRuntimeDirectory": "$profile/ts",
+  "blockchainApiKey": "$(key 23)",
+  "blockchainApiKeyOther": "$(key 16)",
+  "telemetryApiKey": "$(key 23)"
 }
 JSON
 echo "stand-in on $base; profile in $profile"

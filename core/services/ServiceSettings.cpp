@@ -34,6 +34,10 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://content.%1/");
     if (key == QLatin1String(ServiceSettings::StartupDocumentTimeoutMs))
         return QStringLiteral("30000");
+    if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
+        return QStringLiteral("https://timestamp.%1/tsr").arg(domain);
+    if (key == QLatin1String(ServiceSettings::OpensslProgram))
+        return QStringLiteral("/usr/bin/openssl");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
         return QStringLiteral("https://connectivity.%1/").arg(domain);
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))

@@ -9,6 +9,16 @@ Serves, on 127.0.0.1 only:
                               answered by "openssl ts -reply" with a CA and a TSA
                               certificate made on first start in the data folder
   GET  /tsa/ca.pem, /tsa/tsa.pem   the authority's certificates
+  GET  /timestamp/            blockchain time-stamp service: headers X-Hash, X-Timestamp-Api,
+                              X-Filename, X-Filesize, X-RequestID; answers {"res0": {...}}
+  POST /telemetry             usage events: headers X-apiauthkey, X-domain, X-uhwid, ...,
+                              X-Action_type and a small JSON body
+  GET  /telemetry/events      the events received so far (for tests)
+
+The API keys of the two services are read, at each request, from the JSON file
+named by QUORVEX_SERVICES_FILE ("blockchainApiKey", "blockchainApiKeyOther",
+"telemetryApiKey"); a request whose key is missing or does not match is refused
+with 401. Without such a file both services refuse every request.
 
 The port is chosen by the system unless --port is given; the first line on
 standard output is "quorvex-standin listening on http://127.0.0.1:<port>/", and
@@ -16,7 +26,9 @@ standard output is "quorvex-standin listening on http://127.0.0.1:<port>/", and
 """
 
 import argparse
+import hashlib
 import json
+import time
 import os
 import subprocess
 import sys
@@ -94,6 +106,8 @@ class StandIn(ThreadingHTTPServer):
         self.data = data
         self.tsa_config = ensure_authority(data)
         self.tsa_lock = threading.Lock()
+        self.events_lock = threading.Lock()
+        self.telemetry_events = []
 
     def base(self):
         return "http://127.0.0.1:%d/" % self.server_address[1]
@@ -116,6 +130,41 @@ class StandIn(ThreadingHTTPServer):
             "guide_acqend_page": base + "acqend/",
             "evidencereportcreation": base + "reports/evidence",
             "ip": [base + "ip"],
+        }
+
+    @staticmethod
+    def service_keys():
+        path = os.environ.get("QUORVEX_SERVICES_FILE")
+        if not path:
+            return {}
+        try:
+            with open(path) as f:
+                value = json.load(f)
+        except (OSError, ValueError):
+            return {}
+        return value if isinstance(value, dict) else {}
+
+    def key_accepted(self, given, *names):
+        keys = self.service_keys()
+        expected = [keys.get(name) for name in names]
+        return bool(given) and any(isinstance(k, str) and k and k == given for k in expected)
+
+    def blockchain_stamp(self, headers):
+        digest, request_id = headers.get("X-Hash", ""), headers.get("X-RequestID", "")
+        transaction = hashlib.sha256(("%s|%s|%f" % (digest, request_id, time.time())).encode()).hexdigest()
+        return {
+            "Status": "success",
+            "res0": {
+                "BlockchainName": "Stand-in Chain",
+                "BlockchainType": "standin",
+                "TransactionID": transaction,
+                "EvidenceID": request_id,
+                "SubmittedHash": digest,
+                "ExplorerUrl": self.base() + "timestamp/tx/" + transaction,
+                "Timestamped String": digest,
+                "Seconds": str(int(time.time())),
+                "Status": "timestamped",
+            },
         }
 
     def time_stamp(self, query):
@@ -155,6 +204,17 @@ class Handler(BaseHTTPRequestHandler):
             self.reply_json(self.server.domain_info())
         elif path == "/ip":
             self.reply_json({"ip": "127.0.0.1", "ciso2": "ZZ", "country": "Loopback"})
+        elif path == "/timestamp/":
+            if not self.server.key_accepted(self.headers.get("X-Timestamp-Api"), "blockchainApiKey",
+                                            "blockchainApiKeyOther"):
+                self.reply_json({"error": "unauthorised"}, 401)
+            elif not self.headers.get("X-Hash") or not self.headers.get("X-RequestID"):
+                self.reply_json({"error": "X-Hash and X-RequestID are required"}, 400)
+            else:
+                self.reply_json(self.server.blockchain_stamp(self.headers))
+        elif path == "/telemetry/events":
+            with self.server.events_lock:
+                self.reply_json(list(self.server.telemetry_events))
         elif path in ("/tsa/ca.pem", "/tsa/tsa.pem"):
             with open(os.path.join(self.server.data, os.path.basename(path)), "rb") as f:
                 self.reply(200, f.read(), "application/x-pem-file")
@@ -179,6 +239,19 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json({"error": "bad time-stamp query"}, 400)
                 return
             self.reply(200, answer, "application/timestamp-reply")
+        elif path == "/telemetry":
+            if not self.server.key_accepted(self.headers.get("X-apiauthkey"), "telemetryApiKey"):
+                self.reply_json({"error": "unauthorised"}, 401)
+                return
+            try:
+                details = json.loads(body.decode() or "{}")
+            except ValueError:
+                self.reply_json({"error": "body is not JSON"}, 400)
+                return
+            event = {"headers": [[k, v] for k, v in self.headers.items()], "body": details}
+            with self.server.events_lock:
+                self.server.telemetry_events.append(event)
+            self.reply_json({"received": True})
         else:
             self.reply_json({"error": "not found"}, 404)
 

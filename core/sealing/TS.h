@@ -1,0 +1,64 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QNetworkProxy>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// Configuration of one RFC 3161 request or validation.
+struct VELMO_LIB_EXPORT TimestampRequestOptions
+{
+    // Folder of "openssl.cfg", "cacert.pem" and "tsa.crt"; empty: the setting
+    // "timeStampRuntimeDirectory", or "ts" in the working folder when that is empty.
+    QString runtimeDirectory;
+    QNetworkProxy networkProxy{QNetworkProxy::DefaultProxy};
+    QUrl tsaUrl = defaultTsaUrl();
+    int timeoutMs = 120000;
+    std::function<bool()> cancelRequested;
+
+    static QUrl defaultTsaUrl(); // the setting "timeStampAuthority"
+};
+
+struct VELMO_LIB_EXPORT TimestampTiming
+{
+    qint64 totalNs = 0;
+    qint64 queryNs = 0;
+    qint64 queryTextNs = 0;
+    qint64 httpNs = 0;
+    qint64 writeNs = 0;
+    bool cleanupOk = true;
+    bool queryCreated = false;
+    bool queryTextCreated = false;
+    bool requestSent = false;
+    bool httpOk = false;
+    bool responseWritten = false;
+    QString resultCode;
+};
+
+// RFC 3161 time stamps of files through the openssl program (its absolute path is
+// the setting "opensslProgram") and a time-stamp authority. Artifacts of a file F:
+// query Q, reply R (callers pass F + ".tsq" and F + ".tsr"), Q + "_text" and, during
+// a validation only, Q + "_validate".
+class VELMO_LIB_EXPORT TS
+{
+public:
+    TS() = delete;
+
+    static bool doTS(const QString& file, const QString& query, const QString& reply);
+    static bool doTS(const QString& file, const QString& query, const QString& reply,
+                     const TimestampRequestOptions& options);
+    static TimestampTiming doTSWithTiming(const QString& file, const QString& query, const QString& reply);
+    static TimestampTiming doTSWithTiming(const QString& file, const QString& query, const QString& reply,
+                                          const TimestampRequestOptions& options);
+    static bool validateTS(const QString& file, const QString& query, const QString& reply);
+    static bool validateTS(const QString& file, const QString& query, const QString& reply,
+                           const TimestampRequestOptions& options);
+    static bool validateOptionalTS(const QString& file, const QString& query, const QString& reply);
+    // 0: neither exists; 1: both are distinct non-empty regular files; 2: anything else.
+    static int timestampArtifactPairState(const QString& query, const QString& reply);
+    static bool isTimestampArtifactPath(const QString& path);
+    static bool discardTimestampArtifacts(const QString& query, const QString& reply);
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+// The services of the sealing tests: the local stand-in with the time-stamp
+// authority, the blockchain time-stamp service and the telemetry endpoint, the
+// settings file that points at it and the openssl run-time folder of its CA.
+
+#include "core/records/SystemVars.h"
+#include "tests/support/StandinServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+namespace SealingTest {
+
+inline const QString BlockchainKey = QStringLiteral("test-blockchain-key-23ch");
+inline const QString TelemetryKey = QStringLiteral("test-telemetry-key-23chr");
+
+inline bool writeJson(const QString& path, const QJsonObject& object)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QJsonDocument(object).toJson()) > 0;
+}
+
+// Starts the stand-in and writes the settings file. Must run before anything reads
+// the service settings (they are read once per process).
+inline bool startServices(const QString& folder, StandinServer& standin, QString* error, QJsonObject extraSettings = {})
+{
+    const QString settings = QDir(folder).filePath(QStringLiteral("services.json"));
+    QJsonObject values{{QStringLiteral("blockchainApiKey"), BlockchainKey},
+                       {QStringLiteral("blockchainApiKeyOther"), QStringLiteral("other-key-16chrs")},
+                       {QStringLiteral("telemetryApiKey"), TelemetryKey}};
+    if (!writeJson(settings, values))
+        return false;
+    qputenv("QUORVEX_SERVICES_FILE", QFile::encodeName(settings));
+    const QString data = QDir(folder).filePath(QStringLiteral("standin"));
+    if (!standin.start(data, error))
+        return false;
+
+    const QString runtime = QDir(folder).filePath(QStringLiteral("ts-runtime"));
+    QDir().mkpath(runtime);
+    QFile::remove(runtime + QStringLiteral("/cacert.pem"));
+    QFile::remove(runtime + QStringLiteral("/tsa.crt"));
+    if (!QFile::copy(data + QStringLiteral("/ca.pem"), runtime + QStringLiteral("/cacert.pem")) ||
+        !QFile::copy(data + QStringLiteral("/tsa.pem"), runtime + QStringLiteral("/tsa.crt")))
+        return false;
+    QFile config(runtime + QStringLiteral("/openssl.cfg"));
+    if (!config.open(QIODevice::WriteOnly) || config.write("# time-stamp client configuration\n") <= 0)
+        return false;
+    config.close();
+
+    values.insert(QStringLiteral("timeStampAuthority"), standin.url(QStringLiteral("tsa")).toString());
+    values.insert(QStringLiteral("timeStampRuntimeDirectory"), runtime);
+    for (auto it = extraSettings.constBegin(); it != extraSettings.constEnd(); ++it)
+        values.insert(it.key(), it.value());
+    if (!writeJson(settings, values))
+        return false;
+    SystemVars::GetInstance()->appType = 2;
+    SystemVars::GetInstance()->timestampService = standin.url(QStringLiteral("timestamp/")).toString();
+    SystemVars::GetInstance()->telemetryEndpoint = standin.url(QStringLiteral("telemetry")).toString();
+    return true;
+}
+
+} // namespace SealingTest

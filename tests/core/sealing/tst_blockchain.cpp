@@ -1,0 +1,231 @@
+// Blockchain time stamps: acceptance of replies, artifacts and transaction records.
+
+#include "core/sealing/BlockChain.h"
+#include "tests/core/archive/ArchiveTestUtil.h"
+#include "tests/core/sealing/SealingTestSupport.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using ArchiveTest::readFile;
+using ArchiveTest::writeFile;
+
+namespace {
+
+const QString RequestId = QStringLiteral("A-20240501-093000125UTC");
+const QString Hash = QStringLiteral("ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12");
+
+QString transaction(const QString& extra = {}, const QString& id = RequestId, const QString& hash = Hash)
+{
+    return QStringLiteral(
+               R"({"BlockchainName":"Chain","TransactionID":"tx1","EvidenceID":"%1","SubmittedHash":"%2"%3})")
+        .arg(id, hash, extra);
+}
+
+QJsonObject artifact(const QString& path)
+{
+    return QJsonDocument::fromJson(readFile(path)).object();
+}
+
+} // namespace
+
+class TestBlockChain : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    StandinServer m_standin;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(SealingTest::startServices(m_dir.path(), m_standin, &error), qPrintable(error));
+    }
+
+    void acceptance_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("one transaction") << QString("{\"res0\":%1}").arg(transaction()) << true;
+        QTest::newRow("hash in capitals")
+            << QString("{\"res0\":%1}").arg(transaction({}, RequestId, Hash.toUpper())) << true;
+        QTest::newRow("request id in other case")
+            << QString("{\"res0\":%1}").arg(transaction({}, RequestId.toLower())) << false;
+        QTest::newRow("other hash") << QString("{\"res0\":%1}").arg(transaction({}, RequestId, "ff")) << false;
+        QTest::newRow("second transaction rejected")
+            << QString("{\"res0\":%1,\"res1\":%2}").arg(transaction(), transaction(",\"Status\":\"pending\"")) << false;
+        QTest::newRow("padded top-level status")
+            << QString("{\"Status\":\"  Success \",\"res0\":%1}").arg(transaction()) << true;
+        QTest::newRow("harmless errors") << QString("{\"Error\":false,\"res0\":%1,\"res1\":%2}")
+                                                .arg(transaction(",\"Error\":0"), transaction(",\"Error\":\"\""))
+                                         << true;
+        QTest::newRow("error text") << QString("{\"Error\":\"quota\",\"res0\":%1}").arg(transaction()) << false;
+        QTest::newRow("status not text") << QString("{\"Status\":1,\"res0\":%1}").arg(transaction()) << false;
+        QTest::newRow("no transaction member") << QString("{\"result\":%1}").arg(transaction()) << false;
+        QTest::newRow("empty transaction id")
+            << QString("{\"res0\":%1}").arg(transaction()).replace("tx1", " ") << false;
+        QTest::newRow("not an object") << "[1]" << false;
+        QTest::newRow("not JSON") << "<html>" << false;
+    }
+
+    void acceptance()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, accepted);
+        QCOMPARE(BlockChain::isAcceptedResponse(reply, RequestId, Hash), accepted);
+    }
+
+    void submissionToTheService()
+    {
+        const QString file = m_dir.filePath("A-summary.json");
+        QVERIFY(writeFile(file, "summary"));
+        const QString base = m_dir.filePath("A");
+        QVERIFY(writeFile(base + BlockChain::RawFileSuffix, "old artifact"));
+        BlockChain chain;
+        QSignalSpy transactions(&chain, &BlockChain::transactionsChanged);
+        const BlockchainTiming timing =
+            chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(file), nullptr, "subject", true, {});
+        QCOMPARE(timing.resultCode, QStringLiteral("success"));
+        QVERIFY(timing.enabled && timing.requestSent && timing.httpOk && timing.responseAccepted);
+        QVERIFY(timing.artifactWritten && timing.artifactPresent);
+        QVERIFY(chain.isTransactionDone());
+        QCOMPARE(transactions.count(), 1);
+        const QJsonObject stored = artifact(base + BlockChain::RawFileSuffix).value("res0").toObject();
+        QCOMPARE(stored.value("EvidenceID").toString(), RequestId);
+        QCOMPARE(stored.value("SubmittedHash").toString(), Hash);
+        BlockChainInfo* info = chain.getByName("Stand-in Chain");
+        QVERIFY(info);
+        QCOMPARE(info->submittedHash(), Hash);
+        QCOMPARE(info->id(), stored.value("TransactionID").toString());
+        QCOMPARE(info->parent(), &chain);
+    }
+
+    void failuresKeepTheirReason_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("error status (HTTP 404)") << "badkey"
+                                                 << "http_error";
+        QTest::newRow("no answer") << "silent"
+                                   << "timeout";
+        QTest::newRow("unrelated reply") << "domain_info"
+                                         << "invalid_response";
+    }
+
+    void failuresKeepTheirReason()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, code);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString endpoint = SystemVars::GetInstance()->timestampService;
+        if (service == "badkey")
+            SystemVars::GetInstance()->timestampService = m_standin.url("missing").toString();
+        else if (service == "silent")
+            SystemVars::GetInstance()->timestampService =
+                QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+        else
+            SystemVars::GetInstance()->timestampService = m_standin.url("domain_info.json").toString();
+        const QString base = m_dir.filePath("F");
+        BlockChain chain;
+        const BlockchainTiming timing =
+            chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(base), nullptr, "subject", true, {}, 300);
+        SystemVars::GetInstance()->timestampService = endpoint;
+        QCOMPARE(timing.resultCode, code);
+        QVERIFY(timing.artifactWritten);
+        const QJsonObject stored = artifact(base + BlockChain::RawFileSuffix).value("res0").toObject();
+        QCOMPARE(stored.value("Status").toString(), code);
+        QCOMPARE(stored.value("EvidenceID").toString(), RequestId);
+        QCOMPARE(stored.value("TransactionID").toString(), stored.value("Error").toString());
+        if (code == "timeout")
+            QCOMPARE(stored.value("Error").toString(),
+                     QStringLiteral("Blockchain timestamp API did not respond within 300 ms"));
+        else if (code == "http_error")
+            QVERIFY(stored.value("Error").toString().startsWith("Blockchain timestamp API is unavailable: "));
+        QVERIFY(!BlockChain::isAcceptedResponse(QString::fromUtf8(readFile(base + BlockChain::RawFileSuffix)),
+                                                RequestId, Hash));
+    }
+
+    void disabledDocumentAndCleanupFailure()
+    {
+        const QString base = m_dir.filePath("D");
+        BlockChain chain;
+        BlockchainTiming timing = chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(base), nullptr, {},
+                                                                   false, "switched off");
+        QCOMPARE(timing.resultCode, QStringLiteral("disabled"));
+        QVERIFY(!timing.requestSent);
+        QCOMPARE(
+            readFile(base + BlockChain::RawFileSuffix),
+            QByteArray(R"({"res0":{"BlockchainName":"Blockchain","BlockchainType":"","EvidenceID":"","ExplorerUrl":"",)"
+                       R"("Seconds":"","SubmittedHash":"","Timestamped String":"","TransactionID":"switched off"}})"));
+
+        // An old artifact that cannot be removed (a folder with content) stops the call.
+        const QString blocked = m_dir.filePath("B");
+        QVERIFY(writeFile(blocked + BlockChain::RawFileSuffix + "/inner", "x"));
+        BlockChain other;
+        timing = other.submitBlockchainWithTiming(RequestId, Hash, blocked, QFileInfo(blocked), nullptr, {}, true, {});
+        QCOMPARE(timing.resultCode, QStringLiteral("output_cleanup_failed"));
+        QVERIFY(!other.isTransactionDone());
+        QVERIFY(other.transactions().isEmpty());
+    }
+
+    // The stand-in answers only requests that carry the configured keys.
+    void standInRefusesOtherKeys_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("status");
+        QTest::newRow("time stamp, wrong key")
+            << "timestamp/" << QByteArray("X-Timestamp-Api") << QByteArray("wrong") << 401;
+        QTest::newRow("time stamp, no key") << "timestamp/" << QByteArray("X-Other") << QByteArray("x") << 401;
+        QTest::newRow("time stamp, key") << "timestamp/" << QByteArray("X-Timestamp-Api")
+                                         << SealingTest::BlockchainKey.toUtf8() << 200;
+        QTest::newRow("telemetry, wrong key")
+            << "telemetry" << QByteArray("X-apiauthkey") << QByteArray("wrong") << 401;
+    }
+
+    void standInRefusesOtherKeys()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, key);
+        QFETCH(int, status);
+        QNetworkAccessManager manager;
+        QNetworkRequest request(m_standin.url(path));
+        request.setRawHeader(header, key);
+        request.setRawHeader("X-Hash", Hash.toUtf8());
+        request.setRawHeader("X-RequestID", RequestId.toUtf8());
+        std::unique_ptr<QNetworkReply> reply(path == "telemetry" ? manager.post(request, QByteArray("{}"))
+                                                                 : manager.get(request));
+        QEventLoop loop;
+        connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    }
+
+    void readingBack()
+    {
+        BlockChain chain;
+        chain.fromRaw(QStringLiteral(R"({"res0":{"BlockchainName":"Chain","TransactionID":"t"},"Status":"ok"})"));
+        QCOMPARE(chain.transactions().size(), 2);
+        // Members in key order: "Status" before "res0".
+        QVERIFY(chain.transactions().at(0).value<BlockChainInfo*>()->name().isEmpty());
+        QCOMPARE(chain.transactions().at(1).value<BlockChainInfo*>()->name(), QStringLiteral("Chain"));
+        chain.setTransactions({});
+        QCOMPARE(chain.transactions().size(), 2);
+        chain.fromRawFile(m_dir.filePath("nothing"));
+        QCOMPARE(chain.transactions().size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBlockChain)
+#include "tst_blockchain.moc"
