@@ -9,9 +9,15 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
+
 class AcquisitionDatabase;
 class FileInfo;
 class Password;
+class SessionInfo;
+class Storage;
+class Telemetry;
+struct ArchiveValidationToken;
 
 // One acquisition: a session in which evidence was captured from one source (web,
 // mobile device, mailbox or screen), with its options, times, results and the
@@ -91,6 +97,18 @@ public:
     QMap<QString, QString> Meta;
     // The opened acquisition database; the record holds one strong reference.
     QSharedPointer<AcquisitionDatabase> Database;
+
+    // Sealing (implemented with the finalisation in core/sealing).
+    using ArchiveValidationToken = ::ArchiveValidationToken;
+    bool Finalize(SessionInfo* session, Storage* storage, Telemetry* telemetry, const QString& copyFolder,
+                  const bool& timeStamps, const QString& disabledText, const QString& reportLogo,
+                  const QString& reportTitle, const QString& reportSubtitle,
+                  const ArchiveValidationToken* token = nullptr);
+    static bool CreateArchive(const Storage* storage, const std::function<bool(quint64)>& progress,
+                              ArchiveValidationToken* token, const QString& copyFolder);
+    static bool TryCreateHashList(const QString& path, const bool& recursive,
+                                  const std::function<void(int)>& progress);
+    static void eraseAcquisitionDir(const Storage* storage);
 
     QString typeAsString() const;
     QString duration() const;
