@@ -5,6 +5,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_BASEDIR = $(CURDIR)
 
 .PHONY: all setup configure build test run bench clean
 
