@@ -60,20 +60,25 @@ BodyStoreWorker::Result BodyStoreWorker::selectBody(const BodyKey& key, BodyInfo
         return result;
     if (!normalizedSchemaValid)
         return failure(Code::NotFound, QStringLiteral("normalized RR body schema is unavailable"));
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        R"(SELECT "ID", "CaptureId", "Direction", "RedirectIndex", "Attempt", "Delivery", "State", "ExpectedSize", )"
-        R"("CapturedSize", "NextSequence", "SHA256", "ErrorText", "CreatedUtc", "UpdatedUtc", "CompletedUtc" FROM )"
-        R"("RRBody" WHERE "CaptureId" = ? AND "Direction" = ? AND "RedirectIndex" = ? AND "Attempt" = ?)"));
-    query.addBindValue(key.captureId);
-    query.addBindValue(static_cast<int>(key.direction));
-    query.addBindValue(key.redirectIndex);
-    query.addBindValue(key.attempt);
+    // Inside a batch the prepared statement of the batch serves every chunk.
+    ReusableStatement oneOff;
+    ReusableStatement& statement = batchOpen ? selectBodyStatement : oneOff;
+    QSqlQuery& query = statement.query;
+    if (!prepareOnce(statement, R"(SELECT "ID", "CaptureId", "Direction", "RedirectIndex", "Attempt", "Delivery", )"
+                                R"("State", "ExpectedSize", "CapturedSize", "NextSequence", "SHA256", "ErrorText", )"
+                                R"("CreatedUtc", "UpdatedUtc", "CompletedUtc" FROM "RRBody" WHERE "CaptureId" = ? )"
+                                R"(AND "Direction" = ? AND "RedirectIndex" = ? AND "Attempt" = ?)"))
+        return databaseError(QStringLiteral("select logical body"), query);
+    query.bindValue(0, key.captureId);
+    query.bindValue(1, static_cast<int>(key.direction));
+    query.bindValue(2, key.redirectIndex);
+    query.bindValue(3, key.attempt);
     if (!query.exec())
         return databaseError(QStringLiteral("select logical body"), query);
-    if (!query.next())
+    if (!query.next()) {
+        query.finish();
         return failure(Code::NotFound, QStringLiteral("capture body was not found"));
+    }
     info.id = query.value(0).toLongLong();
     info.key.captureId = query.value(1).toString();
     info.key.direction = static_cast<Direction>(query.value(2).toInt());
@@ -89,6 +94,7 @@ BodyStoreWorker::Result BodyStoreWorker::selectBody(const BodyKey& key, BodyInfo
     info.createdUtc = query.value(12).toLongLong();
     info.updatedUtc = query.value(13).toLongLong();
     info.completedUtc = query.value(14).toLongLong();
+    query.finish();
     Result done;
     done.bodyId = info.id;
     done.nextSequence = info.nextSequence;
