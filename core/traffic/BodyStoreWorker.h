@@ -107,6 +107,8 @@ public:
     Result streamLegacy(const LinkedBody& linked, Direction direction, const ChunkConsumer& consumer, bool allowPartial,
                         bool& stopped);
     Result exportLegacy(const LinkedBody& linked, Direction direction, const QString& path);
+    // Commits the batch, finds the row's body and, for a normalized one, reads its row.
+    Result openLinkedBody(qint64 requestResponseId, Direction direction, LinkedBody& linked, BodyInfo& info);
     Result streamLinkedBody(qint64 requestResponseId, Direction direction, const ChunkConsumer& consumer);
     PreviewResult previewLinkedBody(qint64 requestResponseId, Direction direction, qint64 limit);
     Result exportLinkedBody(qint64 requestResponseId, Direction direction, const QString& path);
