@@ -5,6 +5,7 @@
 #include "core/traffic/Sha256.h"
 
 #include <QSqlError>
+#include <QtConcurrent>
 
 using namespace BodyStoreText;
 
@@ -108,9 +109,17 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
 {
     scan.stopped = false;
     Sha256 digest;
+    // The digest of the whole body takes in each proven chunk on a pool thread
+    // while the next chunk is read and proven; one update at a time, in order.
+    QFuture<void> digesting;
+    auto digestChunk = [&](const QByteArray& data) {
+        digesting.waitForFinished();
+        digesting = QtConcurrent::run([&digest, data] { digest.addData(data); });
+    };
     qint64 index = 0;
     qint64 offset = 0;
     auto record = [&] {
+        digesting.waitForFinished();
         scan.bytes = offset;
         scan.chunks = index;
         scan.digest = digest.hexResult();
@@ -139,7 +148,7 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
             record();
             return failure(Code::IntegrityError, QStringLiteral("body chunk SHA-256 mismatch"));
         }
-        digest.addData(data);
+        digestChunk(data);
         if (consumer && !consumer(index, offset, QByteArrayView(data))) {
             scan.stopped = true;
             ++index;
