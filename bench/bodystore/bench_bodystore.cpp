@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
             return 1;
         for (int i = 0; i < BodyCount; ++i)
             file.write(body);
+        // On disk before any timing, so that its write-back is charged to no one.
+        if (!file.flush() || ::fsync(file.handle()) != 0)
+            return 1;
     }
 
     using Store = RequestResponseBodyStore;

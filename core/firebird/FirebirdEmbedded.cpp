@@ -84,10 +84,13 @@ bool FirebirdEmbedded::prepare()
             return false;
         }
         // Embedded access only: no network provider, and Super mode so that
-        // a database file is opened by one process at a time.
+        // a database file is opened by one process at a time. On a database
+        // with forced writes off, every commit syncs the transaction's pages
+        // before it writes the commit mark.
         const QByteArray config = "Providers = Engine12\n"
                                   "ServerMode = Super\n"
-                                  "UdfAccess = None\n";
+                                  "UdfAccess = None\n"
+                                  "MaxUnflushedWrites = 0\n";
         if (!QDir().mkpath(root) || QFileInfo(root).ownerId() != ::getuid() ||
             !QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
             !writeIfDifferent(root + QStringLiteral("/firebird.conf"), config)) {

@@ -3,6 +3,7 @@
 
 #include <QDebug>
 #include <QSqlError>
+#include <QtConcurrent>
 
 #include <limits>
 
@@ -140,6 +141,9 @@ BodyStoreWorker::Result BodyStoreWorker::beginBody(const BodyKey& key, qint64 ex
         db.rollback();
         return failed;
     }
+    result = syncCommit();
+    if (!result.ok())
+        return result;
     Result done;
     done.bodyId = id;
     done.committed = true;
@@ -169,6 +173,9 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
             return databaseError(QStringLiteral("begin body chunk batch"));
         batchOpen = true;
     }
+
+    // The chunk's SHA-256 is computed on a pool thread while its body is looked up.
+    const QFuture<QByteArray> chunkHash = QtConcurrent::run([bytes] { return sha256Hex(bytes); });
 
     // A refused first chunk leaves no empty batch behind.
     auto refuse = [this](Result refused) {
@@ -215,27 +222,30 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
     if (batchChunks == MaxInt64 || batchBytes > MaxInt64 - bytes.size())
         return batchFailure(QStringLiteral("body chunk batch counters overflowed"));
 
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral(R"(INSERT INTO "RRBodyChunk" ("BodyId", "SequenceNo", "ByteOffset", "ByteLength",  )"
-                                 R"("ChunkSHA256", "Data") VALUES (?, ?, ?, ?, ?, ?))"));
-    query.addBindValue(info.id);
-    query.addBindValue(sequence);
-    query.addBindValue(offset);
-    query.addBindValue(qint64(bytes.size()));
-    query.addBindValue(QString::fromLatin1(sha256Hex(bytes)));
-    query.addBindValue(bytes);
-    if (!query.exec())
-        return batchFailure(sqlError(QStringLiteral("insert body chunk"), query));
+    QSqlQuery& insert = insertChunkStatement.query;
+    if (!prepareOnce(insertChunkStatement, R"(INSERT INTO "RRBodyChunk" ("BodyId", "SequenceNo", "ByteOffset", )"
+                                           R"("ByteLength",  "ChunkSHA256", "Data") VALUES (?, ?, ?, ?, ?, ?))"))
+        return batchFailure(sqlError(QStringLiteral("insert body chunk"), insert));
+    insert.bindValue(0, info.id);
+    insert.bindValue(1, sequence);
+    insert.bindValue(2, offset);
+    insert.bindValue(3, qint64(bytes.size()));
+    insert.bindValue(4, QString::fromLatin1(chunkHash.result()));
+    insert.bindValue(5, bytes);
+    if (!insert.exec())
+        return batchFailure(sqlError(QStringLiteral("insert body chunk"), insert));
 
-    query.prepare(QStringLiteral(R"(UPDATE "RRBody" SET "CapturedSize" = ?, "NextSequence" = ?, "UpdatedUtc" = ? )"
-                                 R"(WHERE "ID" = ? AND "State" = 'open' AND "CapturedSize" = ? AND )"
-                                 R"("NextSequence" = ?)"));
-    query.addBindValue(offset + bytes.size());
-    query.addBindValue(sequence + 1);
-    query.addBindValue(nowUtcMs());
-    query.addBindValue(info.id);
-    query.addBindValue(offset);
-    query.addBindValue(sequence);
+    QSqlQuery& query = advanceBodyStatement.query;
+    if (!prepareOnce(advanceBodyStatement,
+                     R"(UPDATE "RRBody" SET "CapturedSize" = ?, "NextSequence" = ?, "UpdatedUtc" = ? )"
+                     R"(WHERE "ID" = ? AND "State" = 'open' AND "CapturedSize" = ? AND "NextSequence" = ?)"))
+        return batchFailure(sqlError(QStringLiteral("advance logical body"), query));
+    query.bindValue(0, offset + bytes.size());
+    query.bindValue(1, sequence + 1);
+    query.bindValue(2, nowUtcMs());
+    query.bindValue(3, info.id);
+    query.bindValue(4, offset);
+    query.bindValue(5, sequence);
     if (!query.exec())
         return batchFailure(sqlError(QStringLiteral("advance logical body"), query));
     if (query.numRowsAffected() != 1)
@@ -365,6 +375,9 @@ BodyStoreWorker::Result BodyStoreWorker::finishBody(const BodyKey& key, State fi
         db.rollback();
         return failed;
     }
+    result = syncCommit();
+    if (!result.ok())
+        return result;
     Result done;
     done.code = code;
     if (code != Code::Ok)
@@ -392,6 +405,9 @@ BodyStoreWorker::Result BodyStoreWorker::commitBatch()
         return Result();
     if (!db.commit())
         return failBatch(sqlError(QStringLiteral("commit body chunk batch"), db));
+    // Chunks that may not be on disk are not reported as stored.
+    if (!fileSync.sync())
+        return failBatch(QStringLiteral("sync body chunk batch: %1").arg(fileSync.errorText()));
     clearBatchState();
     Result done;
     done.committed = true;
@@ -427,6 +443,8 @@ BodyStoreWorker::Result BodyStoreWorker::failBatch(const QString& reason)
             }
             if (markError.isEmpty() && !db.commit())
                 markError = sqlError(QStringLiteral("commit body storage error state"), db);
+            else if (markError.isEmpty() && !fileSync.sync())
+                markError = QStringLiteral("sync body storage error state: %1").arg(fileSync.errorText());
             if (!markError.isEmpty())
                 db.rollback();
         }
@@ -439,6 +457,7 @@ BodyStoreWorker::Result BodyStoreWorker::failBatch(const QString& reason)
 
 void BodyStoreWorker::clearBatchState()
 {
+    releaseStatements();
     batchOpen = false;
     batchBytes = 0;
     batchChunks = 0;
@@ -507,6 +526,9 @@ BodyStoreWorker::Result BodyStoreWorker::linkRequestResponse(qint64 requestRespo
         db.rollback();
         return failed;
     }
+    result = syncCommit();
+    if (!result.ok())
+        return result;
     Result done;
     done.bodyId = info.id;
     done.nextSequence = info.nextSequence;
@@ -593,5 +615,8 @@ BodyStoreWorker::Result BodyStoreWorker::linkLatestRequestResponseBodies(qint64 
         db.rollback();
         return failed;
     }
+    result = syncCommit();
+    if (!result.ok())
+        return result;
     return done;
 }

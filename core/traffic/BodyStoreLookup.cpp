@@ -5,6 +5,7 @@
 #include "core/traffic/Sha256.h"
 
 #include <QSqlError>
+#include <QtConcurrent>
 
 using namespace BodyStoreText;
 
@@ -60,20 +61,25 @@ BodyStoreWorker::Result BodyStoreWorker::selectBody(const BodyKey& key, BodyInfo
         return result;
     if (!normalizedSchemaValid)
         return failure(Code::NotFound, QStringLiteral("normalized RR body schema is unavailable"));
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        R"(SELECT "ID", "CaptureId", "Direction", "RedirectIndex", "Attempt", "Delivery", "State", "ExpectedSize", )"
-        R"("CapturedSize", "NextSequence", "SHA256", "ErrorText", "CreatedUtc", "UpdatedUtc", "CompletedUtc" FROM )"
-        R"("RRBody" WHERE "CaptureId" = ? AND "Direction" = ? AND "RedirectIndex" = ? AND "Attempt" = ?)"));
-    query.addBindValue(key.captureId);
-    query.addBindValue(static_cast<int>(key.direction));
-    query.addBindValue(key.redirectIndex);
-    query.addBindValue(key.attempt);
+    // Inside a batch the prepared statement of the batch serves every chunk.
+    ReusableStatement oneOff;
+    ReusableStatement& statement = batchOpen ? selectBodyStatement : oneOff;
+    QSqlQuery& query = statement.query;
+    if (!prepareOnce(statement, R"(SELECT "ID", "CaptureId", "Direction", "RedirectIndex", "Attempt", "Delivery", )"
+                                R"("State", "ExpectedSize", "CapturedSize", "NextSequence", "SHA256", "ErrorText", )"
+                                R"("CreatedUtc", "UpdatedUtc", "CompletedUtc" FROM "RRBody" WHERE "CaptureId" = ? )"
+                                R"(AND "Direction" = ? AND "RedirectIndex" = ? AND "Attempt" = ?)"))
+        return databaseError(QStringLiteral("select logical body"), query);
+    query.bindValue(0, key.captureId);
+    query.bindValue(1, static_cast<int>(key.direction));
+    query.bindValue(2, key.redirectIndex);
+    query.bindValue(3, key.attempt);
     if (!query.exec())
         return databaseError(QStringLiteral("select logical body"), query);
-    if (!query.next())
+    if (!query.next()) {
+        query.finish();
         return failure(Code::NotFound, QStringLiteral("capture body was not found"));
+    }
     info.id = query.value(0).toLongLong();
     info.key.captureId = query.value(1).toString();
     info.key.direction = static_cast<Direction>(query.value(2).toInt());
@@ -89,6 +95,7 @@ BodyStoreWorker::Result BodyStoreWorker::selectBody(const BodyKey& key, BodyInfo
     info.createdUtc = query.value(12).toLongLong();
     info.updatedUtc = query.value(13).toLongLong();
     info.completedUtc = query.value(14).toLongLong();
+    query.finish();
     Result done;
     done.bodyId = info.id;
     done.nextSequence = info.nextSequence;
@@ -102,9 +109,17 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
 {
     scan.stopped = false;
     Sha256 digest;
+    // The digest of the whole body takes in each proven chunk on a pool thread
+    // while the next chunk is read and proven; one update at a time, in order.
+    QFuture<void> digesting;
+    auto digestChunk = [&](const QByteArray& data) {
+        digesting.waitForFinished();
+        digesting = QtConcurrent::run([&digest, data] { digest.addData(data); });
+    };
     qint64 index = 0;
     qint64 offset = 0;
     auto record = [&] {
+        digesting.waitForFinished();
         scan.bytes = offset;
         scan.chunks = index;
         scan.digest = digest.hexResult();
@@ -133,7 +148,7 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
             record();
             return failure(Code::IntegrityError, QStringLiteral("body chunk SHA-256 mismatch"));
         }
-        digest.addData(data);
+        digestChunk(data);
         if (consumer && !consumer(index, offset, QByteArrayView(data))) {
             scan.stopped = true;
             ++index;

@@ -337,23 +337,27 @@ BodyStoreWorker::Result BodyStoreWorker::exportLegacy(const LinkedBody& linked, 
     return streamed;
 }
 
+BodyStoreWorker::Result BodyStoreWorker::openLinkedBody(qint64 requestResponseId, Direction direction,
+                                                        LinkedBody& linked, BodyInfo& info)
+{
+    Result result = flush();
+    if (result.ok())
+        result = linkedBody(requestResponseId, direction, linked);
+    if (result.ok() && linked.normalized)
+        result = selectBody(linked.key, info);
+    return result;
+}
+
 BodyStoreWorker::Result BodyStoreWorker::streamLinkedBody(qint64 requestResponseId, Direction direction,
                                                           const ChunkConsumer& consumer)
 {
-    Result result = flush();
-    if (!result.ok())
-        return result;
     LinkedBody linked;
-    result = linkedBody(requestResponseId, direction, linked);
+    BodyInfo info;
+    const Result result = openLinkedBody(requestResponseId, direction, linked, info);
     if (!result.ok())
         return result;
-    if (linked.normalized) {
-        BodyInfo info;
-        result = selectBody(linked.key, info);
-        if (!result.ok())
-            return result;
+    if (linked.normalized)
         return streamNormalized(info, consumer, false);
-    }
     bool stopped = false;
     return streamLegacy(linked, direction, consumer, false, stopped);
 }
@@ -362,22 +366,15 @@ BodyStoreWorker::PreviewResult BodyStoreWorker::previewLinkedBody(qint64 request
                                                                   qint64 limit)
 {
     PreviewResult preview;
-    preview.result = flush();
-    if (!preview.result.ok())
-        return preview;
     LinkedBody linked;
-    preview.result = linkedBody(requestResponseId, direction, linked);
-    if (!preview.result.ok())
+    BodyInfo info;
+    preview.result = openLinkedBody(requestResponseId, direction, linked, info);
+    if (!preview.result.ok()) {
+        preview.body = info;
         return preview;
-    if (linked.normalized) {
-        BodyInfo info;
-        preview.result = selectBody(linked.key, info);
-        if (!preview.result.ok()) {
-            preview.body = info;
-            return preview;
-        }
-        return previewNormalized(info, limit);
     }
+    if (linked.normalized)
+        return previewNormalized(info, limit);
     if (limit < 0)
         limit = options.defaultPreviewBytes;
     preview.legacy = true;
@@ -404,19 +401,12 @@ BodyStoreWorker::PreviewResult BodyStoreWorker::previewLinkedBody(qint64 request
 BodyStoreWorker::Result BodyStoreWorker::exportLinkedBody(qint64 requestResponseId, Direction direction,
                                                           const QString& path)
 {
-    Result result = flush();
-    if (!result.ok())
-        return result;
     LinkedBody linked;
-    result = linkedBody(requestResponseId, direction, linked);
+    BodyInfo info;
+    const Result result = openLinkedBody(requestResponseId, direction, linked, info);
     if (!result.ok())
         return result;
-    if (linked.normalized) {
-        BodyInfo info;
-        result = selectBody(linked.key, info);
-        if (!result.ok())
-            return result;
+    if (linked.normalized)
         return exportNormalized(info, path);
-    }
     return exportLegacy(linked, direction, path);
 }

@@ -264,6 +264,12 @@ void BodyStoreWorker::initialize()
         return;
     }
 
+    if (!fileSync.attach(db)) {
+        lastError = QStringLiteral("unable to prepare RR Firebird database syncing: %1").arg(fileSync.errorText());
+        db.close();
+        return;
+    }
+
     const QString rr = QStringLiteral("RequestResponse");
     if (options.migrateSchema) {
         if (!db.transaction()) {
@@ -304,6 +310,10 @@ void BodyStoreWorker::initialize()
             db.close();
             return;
         }
+        if (!syncCommit().ok()) {
+            db.close();
+            return;
+        }
 
         if (!db.transaction()) {
             lastError = sqlError(QStringLiteral("begin RR body schema version"), db);
@@ -340,6 +350,10 @@ void BodyStoreWorker::initialize()
             db.close();
             return;
         }
+        if (!syncCommit().ok()) {
+            db.close();
+            return;
+        }
     }
 
     normalizedSchemaValid = validateNormalizedSchema();
@@ -371,6 +385,30 @@ void BodyStoreWorker::onCommitTimer()
         qWarning() << "RR body-store timed commit failed" << result.errorText;
 }
 
+bool BodyStoreWorker::prepareOnce(ReusableStatement& statement, const char* sql)
+{
+    if (statement.prepared)
+        return true;
+    statement.query = QSqlQuery(db);
+    statement.query.setForwardOnly(true);
+    statement.prepared = statement.query.prepare(QString::fromLatin1(sql));
+    return statement.prepared;
+}
+
+BodyStoreWorker::Result BodyStoreWorker::syncCommit()
+{
+    if (fileSync.sync())
+        return Result();
+    lastError = QStringLiteral("sync RR body database: %1").arg(fileSync.errorText());
+    return failure(Code::DatabaseError, lastError);
+}
+
+void BodyStoreWorker::releaseStatements()
+{
+    for (ReusableStatement* statement : {&selectBodyStatement, &insertChunkStatement, &advanceBodyStatement})
+        *statement = ReusableStatement();
+}
+
 void BodyStoreWorker::shutdown()
 {
     if (commitTimer)
@@ -380,9 +418,11 @@ void BodyStoreWorker::shutdown()
         if (!result.ok())
             qWarning() << "RR body-store shutdown commit failed" << result.errorText;
     }
+    releaseStatements();
     if (db.isOpen())
         db.close();
     db = QSqlDatabase();
+    fileSync.detach();
     if (!connectionName.isEmpty())
         QSqlDatabase::removeDatabase(connectionName);
     ready = false;

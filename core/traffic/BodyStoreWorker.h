@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/firebird/FirebirdFileSync.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 
 #include <QMap>
@@ -106,9 +107,26 @@ public:
     Result streamLegacy(const LinkedBody& linked, Direction direction, const ChunkConsumer& consumer, bool allowPartial,
                         bool& stopped);
     Result exportLegacy(const LinkedBody& linked, Direction direction, const QString& path);
+    // Commits the batch, finds the row's body and, for a normalized one, reads its row.
+    Result openLinkedBody(qint64 requestResponseId, Direction direction, LinkedBody& linked, BodyInfo& info);
     Result streamLinkedBody(qint64 requestResponseId, Direction direction, const ChunkConsumer& consumer);
     PreviewResult previewLinkedBody(qint64 requestResponseId, Direction direction, qint64 limit);
     Result exportLinkedBody(qint64 requestResponseId, Direction direction, const QString& path);
+
+    // The statements of the chunk path, prepared once per batch and run again
+    // with new values. The driver ties a prepared statement to the transaction
+    // it was prepared in, so they are released when the batch ends.
+    struct ReusableStatement
+    {
+        QSqlQuery query;
+        bool prepared = false;
+    };
+    // Prepares on first use; false with the driver's error left in the query.
+    bool prepareOnce(ReusableStatement& statement, const char* sql);
+    void releaseStatements();
+
+    // Puts the commit just made on disk; a DatabaseError when that fails.
+    Result syncCommit();
 
     // A DatabaseError whose text also becomes the last error.
     Result databaseError(const QString& context, const QSqlQuery& query);
@@ -120,6 +138,7 @@ public:
     Options options;
     QString connectionName;
     QSqlDatabase db;
+    FirebirdFileSync fileSync;
     QTimer* commitTimer = nullptr;
     QString lastError;
     bool ready = false;
@@ -133,6 +152,10 @@ public:
     qint64 batchChunks = 0;
     QSet<qint64> batchBodies;
     QMap<qint64, qint64> batchStartSizes;
+
+    ReusableStatement selectBodyStatement;
+    ReusableStatement insertChunkStatement;
+    ReusableStatement advanceBodyStatement;
 
 private:
     bool probe(const QString& statement, const QStringList& values);

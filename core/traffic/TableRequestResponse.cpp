@@ -113,6 +113,8 @@ void TableRequestResponse::openAcquisitionStore(const QSqlDatabase& acquisitionD
         stopping.storeRelease(true);
         return;
     }
+    if (!connectionSync.attach(connection))
+        qCritical() << "RR Firebird database cannot be synced" << connectionSync.errorText();
 
     Store::Options options;
     if (mode == 2) {
@@ -455,11 +457,13 @@ void TableRequestResponse::insertExchange(RequestResponse* record, const QByteAr
     if (!committed) {
         qCritical() << "rr transaction commit error" << connection.lastError().text();
         connection.rollback();
+    } else if (!connectionSync.sync()) {
+        qCritical() << "rr transaction sync error" << connectionSync.errorText();
     }
     dbGuard.unlock();
     if (hasCapture && committed && bodyStore) {
-        const Store::Result linked =
-            bodyStore->linkLatestRequestResponseBodies(record->storedRowId, record->captureId(), record->redirectIndex());
+        const Store::Result linked = bodyStore->linkLatestRequestResponseBodies(
+            record->storedRowId, record->captureId(), record->redirectIndex());
         if (!linked.ok())
             qWarning() << "Unable to link normalized RR bodies" << linked.errorText;
     }

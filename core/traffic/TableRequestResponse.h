@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/firebird/FirebirdFileSync.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "velmo_lib_export.h"
 
@@ -138,6 +139,8 @@ private:
     QRecursiveMutex insertLock;
 
     QSqlDatabase connection;
+    // Puts the rows this connection commits on disk (forced writes are off).
+    FirebirdFileSync connectionSync;
     std::unique_ptr<RequestResponseBodyStore> bodyStore;
     QAtomicInteger<bool> stopping{false};
 };
