@@ -3,7 +3,7 @@
 // A user folder with one case: the session, its storage and the case database,
 // and acquisition databases made in its acquisition folders.
 
-#include "SqliteProgram.h"
+#include "tests/support/SqliteProgram.h"
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"

@@ -2,7 +2,7 @@
 // that keep what the insert wrote, closed cases, and a read on a worker followed
 // by a write on the main thread, each on a connection of its own thread.
 
-#include "SqliteProgram.h"
+#include "tests/support/SqliteProgram.h"
 
 #include "core/db/CaseDatabase.h"
 #include "core/records/Case.h"

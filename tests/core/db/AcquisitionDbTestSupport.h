@@ -3,6 +3,7 @@
 // Helpers of the acquisition database tests: the sqlite3 and sha256sum
 // programs, fixtures made from SQL text, small picture files.
 
+#include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
 #include <QColor>
@@ -16,20 +17,10 @@
 namespace AcquisitionDbTest {
 
 // Runs sqlite3 on the file with the SQL text on its standard input; the
-// standard output, trimmed. Fails the test (through ok) when sqlite3 fails.
+// standard output, trimmed.
 inline QString sqlite(const QString& path, const QString& sql, bool* ok = nullptr)
 {
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path});
-    process.write(sql.toUtf8());
-    process.closeWriteChannel();
-    const bool finished = process.waitForFinished(30000);
-    const bool succeeded = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (ok)
-        *ok = succeeded;
-    if (!succeeded)
-        qWarning().noquote() << "sqlite3 failed:" << process.readAllStandardError();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return SqliteProgram::run(path, sql, ok);
 }
 
 // Makes a database file from an SQL fixture of tests/fixtures/acquisition-db.
@@ -46,25 +37,13 @@ inline bool makeFromFixture(const QString& fixtureName, const QString& path)
 // The columns of a table in order, as sqlite3 reports them.
 inline QStringList columnsOf(const QString& path, const QString& table)
 {
-    return sqlite(path, QStringLiteral("SELECT name FROM pragma_table_info('%1');").arg(table))
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return SqliteProgram::columns(path, table);
 }
 
 // True when the integrity and foreign-key checks of sqlite3 pass.
 inline bool checksPass(const QString& path)
 {
-    bool ok = false;
-    const QString integrity = sqlite(path, QStringLiteral("PRAGMA integrity_check;"), &ok);
-    if (!ok || integrity != QLatin1String("ok")) {
-        qWarning().noquote() << "integrity_check:" << integrity;
-        return false;
-    }
-    const QString foreignKeys = sqlite(path, QStringLiteral("PRAGMA foreign_key_check;"), &ok);
-    if (!ok || !foreignKeys.isEmpty()) {
-        qWarning().noquote() << "foreign_key_check:" << foreignKeys;
-        return false;
-    }
-    return true;
+    return SqliteProgram::integrityOk(path);
 }
 
 // The SHA-256 that sha256sum gives for the file.

@@ -1,6 +1,6 @@
 // Location headers of a resource from a location answer, and their removal.
 
-#include "tests/core/cases/SqliteProgram.h"
+#include "tests/support/SqliteProgram.h"
 
 #include "core/objects/Resource.h"
 #include "core/objects/WorkspaceBase.h"

@@ -2,7 +2,7 @@
 // proxies, workspaces with resources and headers, the order of resources,
 // ratings, regexes and targets.
 
-#include "tests/core/cases/SqliteProgram.h"
+#include "tests/support/SqliteProgram.h"
 
 #include "core/network/Proxy.h"
 #include "core/objects/Regex.h"

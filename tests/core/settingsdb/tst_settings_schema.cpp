@@ -2,7 +2,7 @@
 // and the resource connection migration of older files, the foreign keys, and a
 // file that cannot be used.
 
-#include "tests/core/cases/SqliteProgram.h"
+#include "tests/support/SqliteProgram.h"
 
 #include "core/settingsdb/DravoDatabase.h"
 

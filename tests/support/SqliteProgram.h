@@ -32,10 +32,21 @@ inline QStringList columns(const QString& path, const QString& table)
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// True when the integrity and foreign-key checks of sqlite3 pass; what fails is logged.
 inline bool integrityOk(const QString& path)
 {
-    return run(path, QStringLiteral("PRAGMA integrity_check;")) == QLatin1String("ok") &&
-           run(path, QStringLiteral("PRAGMA foreign_key_check;")).isEmpty();
+    bool ok = false;
+    const QString integrity = run(path, QStringLiteral("PRAGMA integrity_check;"), &ok);
+    if (!ok || integrity != QLatin1String("ok")) {
+        qWarning().noquote() << "integrity_check:" << integrity;
+        return false;
+    }
+    const QString foreignKeys = run(path, QStringLiteral("PRAGMA foreign_key_check;"), &ok);
+    if (!ok || !foreignKeys.isEmpty()) {
+        qWarning().noquote() << "foreign_key_check:" << foreignKeys;
+        return false;
+    }
+    return true;
 }
 
 } // namespace SqliteProgram
