@@ -87,11 +87,8 @@ BodyStoreWorker::Result BodyStoreWorker::beginBody(const BodyKey& key, qint64 ex
     query.addBindValue(directionValue(key.direction));
     query.addBindValue(key.redirectIndex);
     query.addBindValue(key.attempt);
-    if (!query.exec()) {
-        Result failed = databaseError(QStringLiteral("look up body"), query);
-        db.rollback();
-        return failed;
-    }
+    if (!query.exec())
+        return rolledBack(databaseError(QStringLiteral("look up body"), query));
     if (query.next()) {
         Result exists = failure(Code::AlreadyExists, QStringLiteral("capture body already exists"));
         exists.bodyId = query.value(0).toLongLong();
@@ -99,16 +96,12 @@ BodyStoreWorker::Result BodyStoreWorker::beginBody(const BodyKey& key, qint64 ex
         exists.committedSize = exists.capturedSize;
         exists.nextSequence = query.value(3).toLongLong();
         query.finish();
-        db.rollback();
-        return exists;
+        return rolledBack(exists);
     }
     query.finish();
 
-    if (!query.exec(QStringLiteral(R"(SELECT NEXT VALUE FOR "RRBody_seq" FROM RDB$DATABASE)")) || !query.next()) {
-        Result failed = databaseError(QStringLiteral("allocate body identifier"));
-        db.rollback();
-        return failed;
-    }
+    if (!query.exec(QStringLiteral(R"(SELECT NEXT VALUE FOR "RRBody_seq" FROM RDB$DATABASE)")) || !query.next())
+        return rolledBack(databaseError(QStringLiteral("allocate body identifier")));
     const qint64 id = query.value(0).toLongLong();
     query.finish();
 
@@ -126,22 +119,12 @@ BodyStoreWorker::Result BodyStoreWorker::beginBody(const BodyKey& key, qint64 ex
     query.addBindValue(nullableSize(expectedSize));
     query.addBindValue(now);
     query.addBindValue(now);
-    if (!query.exec()) {
-        Result failed = databaseError(QStringLiteral("insert logical body"));
-        db.rollback();
-        return failed;
-    }
+    if (!query.exec())
+        return rolledBack(databaseError(QStringLiteral("insert logical body")));
     result = updateLinkedLengths(id, key, 0);
-    if (!result.ok()) {
-        db.rollback();
-        return result;
-    }
-    if (!db.commit()) {
-        Result failed = databaseError(QStringLiteral("commit logical body"));
-        db.rollback();
-        return failed;
-    }
-    result = syncCommit();
+    if (!result.ok())
+        return rolledBack(result);
+    result = commitTransaction(QStringLiteral("commit logical body"));
     if (!result.ok())
         return result;
     Result done;
@@ -293,18 +276,13 @@ BodyStoreWorker::Result BodyStoreWorker::finishBody(const BodyKey& key, State fi
 
     BodyInfo info;
     result = selectBody(key, info);
-    if (!result.ok()) {
-        db.rollback();
-        return result;
-    }
+    if (!result.ok())
+        return rolledBack(result);
     if (info.state != State::Open) {
-        db.rollback();
-        Result conflict = failure(Code::Conflict, QStringLiteral("body has already been finalized"));
-        conflict.bodyId = info.id;
-        conflict.nextSequence = info.nextSequence;
-        conflict.capturedSize = info.capturedSize;
-        conflict.committedSize = info.capturedSize;
-        return conflict;
+        Result conflict = bodyResult(info);
+        conflict.code = Code::Conflict;
+        conflict.errorText = QStringLiteral("body has already been finalized");
+        return rolledBack(conflict);
     }
 
     ScanRecord scan;
@@ -360,22 +338,12 @@ BodyStoreWorker::Result BodyStoreWorker::finishBody(const BodyKey& key, State fi
     query.addBindValue(now);
     query.addBindValue(now);
     query.addBindValue(info.id);
-    if (!query.exec()) {
-        Result failed = databaseError(QStringLiteral("finalize logical body"), query);
-        db.rollback();
-        return failed;
-    }
+    if (!query.exec())
+        return rolledBack(databaseError(QStringLiteral("finalize logical body"), query));
     result = updateLinkedLengths(info.id, key, storedSize);
-    if (!result.ok()) {
-        db.rollback();
-        return result;
-    }
-    if (!db.commit()) {
-        Result failed = databaseError(QStringLiteral("commit body finalization"));
-        db.rollback();
-        return failed;
-    }
-    result = syncCommit();
+    if (!result.ok())
+        return rolledBack(result);
+    result = commitTransaction(QStringLiteral("commit body finalization"));
     if (!result.ok())
         return result;
     Result done;
@@ -500,40 +468,27 @@ BodyStoreWorker::Result BodyStoreWorker::linkRequestResponse(qint64 requestRespo
         query.addBindValue(requestResponseId);
         if (!query.exec() || !query.next()) {
             query.finish();
-            db.rollback();
-            return failure(Code::NotFound, QStringLiteral("RequestResponse row was not found"));
+            return rolledBack(failure(Code::NotFound, QStringLiteral("RequestResponse row was not found")));
         }
         if (captureColumnsExist && !query.isNull(0)) {
             const bool matches = query.value(0).toString() == key.captureId && !query.isNull(1) &&
                                  query.value(1).toLongLong() == key.redirectIndex;
             if (!matches) {
                 query.finish();
-                db.rollback();
-                return failure(Code::Conflict,
-                               QStringLiteral("body and RequestResponse capture metadata do not match"));
+                return rolledBack(
+                    failure(Code::Conflict, QStringLiteral("body and RequestResponse capture metadata do not match")));
             }
         }
     }
     result = upsertLink(requestResponseId, key.direction, info.id);
     if (result.ok())
         result = updateRequestResponseLength(requestResponseId, key.direction, info.capturedSize);
-    if (!result.ok()) {
-        db.rollback();
-        return result;
-    }
-    if (!db.commit()) {
-        Result failed = databaseError(QStringLiteral("commit body link"));
-        db.rollback();
-        return failed;
-    }
-    result = syncCommit();
+    if (!result.ok())
+        return rolledBack(result);
+    result = commitTransaction(QStringLiteral("commit body link"));
     if (!result.ok())
         return result;
-    Result done;
-    done.bodyId = info.id;
-    done.nextSequence = info.nextSequence;
-    done.capturedSize = info.capturedSize;
-    done.committedSize = info.capturedSize;
+    Result done = bodyResult(info);
     done.committed = true;
     return done;
 }
@@ -555,43 +510,32 @@ BodyStoreWorker::Result BodyStoreWorker::linkLatestRequestResponseBodies(qint64 
         query.setForwardOnly(true);
         query.prepare(QStringLiteral(R"(SELECT "Capture_Id", "Redirect_Index" FROM "RequestResponse" WHERE "ID" = ?)"));
         query.addBindValue(requestResponseId);
-        if (!query.exec()) {
-            Result failed = databaseError(QStringLiteral("select RequestResponse metadata"), query);
-            db.rollback();
-            return failed;
-        }
-        if (!query.next()) {
-            db.rollback();
-            return failure(Code::NotFound, QStringLiteral("RequestResponse row was not found"));
-        }
+        if (!query.exec())
+            return rolledBack(databaseError(QStringLiteral("select RequestResponse metadata"), query));
+        if (!query.next())
+            return rolledBack(failure(Code::NotFound, QStringLiteral("RequestResponse row was not found")));
         const bool matches = !query.isNull(0) && !query.isNull(1) && query.value(0).toString() == captureId &&
                              query.value(1).toLongLong() == redirectIndex;
         query.finish();
-        if (!matches) {
-            db.rollback();
-            return failure(Code::Conflict, QStringLiteral("RequestResponse capture metadata does not match"));
-        }
+        if (!matches)
+            return rolledBack(
+                failure(Code::Conflict, QStringLiteral("RequestResponse capture metadata does not match")));
     }
     Result done;
     done.committed = true;
     for (Direction direction : {Direction::Request, Direction::Response}) {
         LatestBody latest;
         result = selectLatestBody(captureId, redirectIndex, direction, latest);
-        if (!result.ok()) {
-            db.rollback();
-            return result;
-        }
+        if (!result.ok())
+            return rolledBack(result);
         if (!latest.found) {
             QSqlQuery query(db);
             query.prepare(
                 QStringLiteral(R"(DELETE FROM "RRBodyLink" WHERE "RequestResponseId" = ? AND "Direction" = ?)"));
             query.addBindValue(requestResponseId);
             query.addBindValue(directionValue(direction));
-            if (!query.exec()) {
-                Result failed = databaseError(QStringLiteral("remove stale RR body link"), query);
-                db.rollback();
-                return failed;
-            }
+            if (!query.exec())
+                return rolledBack(databaseError(QStringLiteral("remove stale RR body link"), query));
             continue;
         }
         bool elsewhere = false;
@@ -600,22 +544,15 @@ BodyStoreWorker::Result BodyStoreWorker::linkLatestRequestResponseBodies(qint64 
             result = upsertLink(requestResponseId, direction, latest.id);
         if (result.ok())
             result = updateRequestResponseLength(requestResponseId, direction, latest.capturedSize);
-        if (!result.ok()) {
-            db.rollback();
-            return result;
-        }
+        if (!result.ok())
+            return rolledBack(result);
         if (direction == Direction::Response) {
             done.bodyId = latest.id;
             done.capturedSize = latest.capturedSize;
             done.committedSize = latest.capturedSize;
         }
     }
-    if (!db.commit()) {
-        Result failed = databaseError(QStringLiteral("commit latest body links"));
-        db.rollback();
-        return failed;
-    }
-    result = syncCommit();
+    result = commitTransaction(QStringLiteral("commit latest body links"));
     if (!result.ok())
         return result;
     return done;

@@ -7,17 +7,10 @@
 #include <QSqlError>
 #include <QtConcurrent>
 
+using namespace BodyStoreColumns;
 using namespace BodyStoreText;
 
 namespace {
-
-const QString RequestResponseTable = QStringLiteral("RequestResponse");
-
-QString lengthColumn(RequestResponseBodyStore::Direction direction)
-{
-    return direction == RequestResponseBodyStore::Direction::Request ? QStringLiteral("Request_Data_Length")
-                                                                     : QStringLiteral("Response_Data_Length");
-}
 
 RequestResponseBodyStore::State stateFromText(const QString& text)
 {
@@ -96,12 +89,15 @@ BodyStoreWorker::Result BodyStoreWorker::selectBody(const BodyKey& key, BodyInfo
     info.updatedUtc = query.value(13).toLongLong();
     info.completedUtc = query.value(14).toLongLong();
     query.finish();
-    Result done;
-    done.bodyId = info.id;
-    done.nextSequence = info.nextSequence;
-    done.capturedSize = info.capturedSize;
-    done.committedSize = info.capturedSize;
-    return done;
+    return bodyResult(info);
+}
+
+BodyStoreWorker::Result BodyStoreWorker::openBody(const BodyKey& key, BodyInfo& info)
+{
+    Result result = flush();
+    if (result.ok())
+        result = selectBody(key, info);
+    return result;
 }
 
 BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkConsumer& consumer, qint64 maxChunks,

@@ -5,22 +5,10 @@
 #include <QSaveFile>
 #include <QSqlError>
 
+using namespace BodyStoreColumns;
 using namespace BodyStoreText;
 
 namespace {
-
-const QString RequestResponseTable = QStringLiteral("RequestResponse");
-
-QString blobColumn(RequestResponseBodyStore::Direction direction)
-{
-    return direction == RequestResponseBodyStore::Direction::Request ? QStringLiteral("Request_Data")
-                                                                     : QStringLiteral("Response_Data");
-}
-
-QString lengthColumn(RequestResponseBodyStore::Direction direction)
-{
-    return blobColumn(direction) + QStringLiteral("_Length");
-}
 
 // Writes all bytes; remembers the file's error text on failure.
 bool writeAll(QSaveFile& file, QByteArrayView bytes, QString& writeError)
@@ -35,6 +23,30 @@ bool writeAll(QSaveFile& file, QByteArrayView bytes, QString& writeError)
         written += count;
     }
     return true;
+}
+
+// Writes what `stream` hands its consumer to a file at `path`, in full or not
+// at all.
+BodyStoreWorker::Result
+exportStream(const QString& path,
+             const std::function<BodyStoreWorker::Result(const BodyStoreWorker::ChunkConsumer&)>& stream)
+{
+    using Code = BodyStoreWorker::Code;
+    if (path.isEmpty())
+        return BodyStoreWorker::failure(Code::InvalidArgument, QStringLiteral("export destination is empty"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return BodyStoreWorker::failure(Code::StorageError, file.errorString());
+    QString writeError;
+    const BodyStoreWorker::Result streamed =
+        stream([&](qint64, qint64, QByteArrayView bytes) { return writeAll(file, bytes, writeError); });
+    if (!streamed.ok()) {
+        file.cancelWriting();
+        return writeError.isEmpty() ? streamed : BodyStoreWorker::failure(Code::StorageError, writeError);
+    }
+    if (!file.commit())
+        return BodyStoreWorker::failure(Code::StorageError, file.errorString());
+    return streamed;
 }
 
 } // namespace
@@ -63,12 +75,7 @@ BodyStoreWorker::Result BodyStoreWorker::streamNormalized(const BodyInfo& info, 
         return failure(Code::IntegrityError, QStringLiteral("logical body metadata does not match its chunks"));
     if (!info.sha256.isEmpty() && info.sha256.toLower() != scan.digest)
         return failure(Code::IntegrityError, QStringLiteral("logical body SHA-256 does not match its chunks"));
-    Result done;
-    done.bodyId = info.id;
-    done.nextSequence = info.nextSequence;
-    done.capturedSize = info.capturedSize;
-    done.committedSize = info.capturedSize;
-    return done;
+    return bodyResult(info);
 }
 
 BodyStoreWorker::PreviewResult BodyStoreWorker::previewNormalized(const BodyInfo& info, qint64 limit)
@@ -110,10 +117,7 @@ BodyStoreWorker::ReadChunkResult BodyStoreWorker::readChunk(const BodyKey& key, 
                               QStringLiteral("read offset must be non-negative and maximum bytes must be positive"));
         return read;
     }
-    read.result = flush();
-    if (!read.result.ok())
-        return read;
-    read.result = selectBody(key, read.body);
+    read.result = openBody(key, read.body);
     if (!read.result.ok())
         return read;
     const BodyInfo& body = read.body;
@@ -151,32 +155,13 @@ BodyStoreWorker::ReadChunkResult BodyStoreWorker::readChunk(const BodyKey& key, 
     const qint64 count = qMin(qMin(chunkOffset + chunkLength - offset, options.maxChunkBytes), maxBytes);
     read.data = data.mid(offset - chunkOffset, count);
     read.endOfBody = offset + read.data.size() >= body.capturedSize && body.state != State::Open;
-    Result done;
-    done.bodyId = body.id;
-    done.nextSequence = body.nextSequence;
-    done.capturedSize = body.capturedSize;
-    done.committedSize = body.capturedSize;
-    read.result = done;
+    read.result = bodyResult(body);
     return read;
 }
 
 BodyStoreWorker::Result BodyStoreWorker::exportNormalized(const BodyInfo& info, const QString& path)
 {
-    if (path.isEmpty())
-        return failure(Code::InvalidArgument, QStringLiteral("export destination is empty"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(Code::StorageError, file.errorString());
-    QString writeError;
-    const Result streamed = streamNormalized(
-        info, [&](qint64, qint64, QByteArrayView bytes) { return writeAll(file, bytes, writeError); }, false);
-    if (!streamed.ok()) {
-        file.cancelWriting();
-        return writeError.isEmpty() ? streamed : failure(Code::StorageError, writeError);
-    }
-    if (!file.commit())
-        return failure(Code::StorageError, file.errorString());
-    return streamed;
+    return exportStream(path, [&](const ChunkConsumer& consumer) { return streamNormalized(info, consumer, false); });
 }
 
 BodyStoreWorker::Result BodyStoreWorker::linkedBody(qint64 requestResponseId, Direction direction, LinkedBody& out)
@@ -318,23 +303,10 @@ BodyStoreWorker::Result BodyStoreWorker::streamLegacy(const LinkedBody& linked, 
 BodyStoreWorker::Result BodyStoreWorker::exportLegacy(const LinkedBody& linked, Direction direction,
                                                       const QString& path)
 {
-    if (path.isEmpty())
-        return failure(Code::InvalidArgument, QStringLiteral("export destination is empty"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(Code::StorageError, file.errorString());
-    QString writeError;
-    bool stopped = false;
-    const Result streamed = streamLegacy(
-        linked, direction, [&](qint64, qint64, QByteArrayView bytes) { return writeAll(file, bytes, writeError); },
-        false, stopped);
-    if (!streamed.ok()) {
-        file.cancelWriting();
-        return writeError.isEmpty() ? streamed : failure(Code::StorageError, writeError);
-    }
-    if (!file.commit())
-        return failure(Code::StorageError, file.errorString());
-    return streamed;
+    return exportStream(path, [&](const ChunkConsumer& consumer) {
+        bool stopped = false;
+        return streamLegacy(linked, direction, consumer, false, stopped);
+    });
 }
 
 BodyStoreWorker::Result BodyStoreWorker::openLinkedBody(qint64 requestResponseId, Direction direction,

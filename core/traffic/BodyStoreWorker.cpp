@@ -124,6 +124,16 @@ BodyStoreWorker::Result BodyStoreWorker::failure(Code code, const QString& text)
     return result;
 }
 
+BodyStoreWorker::Result BodyStoreWorker::bodyResult(const BodyInfo& info)
+{
+    Result result;
+    result.bodyId = info.id;
+    result.nextSequence = info.nextSequence;
+    result.capturedSize = info.capturedSize;
+    result.committedSize = info.capturedSize;
+    return result;
+}
+
 BodyStoreWorker::Result BodyStoreWorker::databaseError(const QString& context, const QSqlQuery& query)
 {
     lastError = sqlError(context, query);
@@ -304,13 +314,7 @@ void BodyStoreWorker::initialize()
                 return;
             }
         }
-        if (!db.commit()) {
-            lastError = sqlError(QStringLiteral("commit RR body schema migration"), db);
-            db.rollback();
-            db.close();
-            return;
-        }
-        if (!syncCommit().ok()) {
+        if (!commitTransaction(QStringLiteral("commit RR body schema migration")).ok()) {
             db.close();
             return;
         }
@@ -344,13 +348,7 @@ void BodyStoreWorker::initialize()
             db.close();
             return;
         }
-        if (!db.commit()) {
-            lastError = sqlError(QStringLiteral("commit RR body schema version"), db);
-            db.rollback();
-            db.close();
-            return;
-        }
-        if (!syncCommit().ok()) {
+        if (!commitTransaction(QStringLiteral("commit RR body schema version")).ok()) {
             db.close();
             return;
         }
@@ -401,6 +399,19 @@ BodyStoreWorker::Result BodyStoreWorker::syncCommit()
         return Result();
     lastError = QStringLiteral("sync RR body database: %1").arg(fileSync.errorText());
     return failure(Code::DatabaseError, lastError);
+}
+
+BodyStoreWorker::Result BodyStoreWorker::commitTransaction(const QString& context)
+{
+    if (!db.commit())
+        return rolledBack(databaseError(context));
+    return syncCommit();
+}
+
+BodyStoreWorker::Result BodyStoreWorker::rolledBack(const Result& result)
+{
+    db.rollback();
+    return result;
 }
 
 void BodyStoreWorker::releaseStatements()

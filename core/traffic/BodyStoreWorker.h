@@ -71,6 +71,8 @@ public:
     static QString sqlError(const QString& context, const QSqlQuery& query);
     static QString quoted(const QString& identifier);
     static Result failure(Code code, const QString& text);
+    // A success that carries the body's identity and sizes.
+    static Result bodyResult(const BodyInfo& info);
 
     // Write path.
     Result beginBody(const BodyKey& key, qint64 expectedSize, const QString& delivery);
@@ -89,6 +91,8 @@ public:
     // Shared look-ups and bookkeeping.
     Result validateCaptureArguments(const BodyKey& key, qint64 expectedSize);
     Result selectBody(const BodyKey& key, BodyInfo& info);
+    // Commits the batch, then reads the body's row.
+    Result openBody(const BodyKey& key, BodyInfo& info);
     Result scanBody(qint64 bodyId, const ChunkConsumer& consumer, qint64 maxChunks, ScanRecord& scan);
     Result selectLatestBody(const QString& captureId, qint64 redirectIndex, Direction direction, LatestBody& latest);
     Result upsertLink(qint64 requestResponseId, Direction direction, qint64 bodyId);
@@ -127,6 +131,11 @@ public:
 
     // Puts the commit just made on disk; a DatabaseError when that fails.
     Result syncCommit();
+    // Commits the open transaction and puts it on disk; rolls back when the
+    // commit fails.
+    Result commitTransaction(const QString& context);
+    // Rolls back the open transaction and answers the given result.
+    Result rolledBack(const Result& result);
 
     // A DatabaseError whose text also becomes the last error.
     Result databaseError(const QString& context, const QSqlQuery& query);
@@ -168,3 +177,19 @@ bool validRowId(qint64 id);
 qint64 nowUtcMs();
 QByteArray sha256Hex(QByteArrayView data);
 } // namespace BodyStoreText
+
+// The request/response table and its body columns.
+namespace BodyStoreColumns {
+inline const QString RequestResponseTable = QStringLiteral("RequestResponse");
+
+inline QString blobColumn(RequestResponseBodyStore::Direction direction)
+{
+    return direction == RequestResponseBodyStore::Direction::Request ? QStringLiteral("Request_Data")
+                                                                     : QStringLiteral("Response_Data");
+}
+
+inline QString lengthColumn(RequestResponseBodyStore::Direction direction)
+{
+    return blobColumn(direction) + QStringLiteral("_Length");
+}
+} // namespace BodyStoreColumns

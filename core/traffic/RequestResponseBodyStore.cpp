@@ -141,9 +141,7 @@ RequestResponseBodyStore::BodyInfoResult RequestResponseBodyStore::bodyInfo(cons
 {
     return d->call([&] {
         BodyInfoResult answer;
-        answer.result = d->worker->flush();
-        if (answer.result.ok())
-            answer.result = d->worker->selectBody(key, answer.body);
+        answer.result = d->worker->openBody(key, answer.body);
         return answer;
     });
 }
@@ -151,11 +149,8 @@ RequestResponseBodyStore::BodyInfoResult RequestResponseBodyStore::bodyInfo(cons
 RequestResponseBodyStore::Result RequestResponseBodyStore::streamBody(const BodyKey& key, const ChunkConsumer& consumer)
 {
     return d->call([&] {
-        Result result = d->worker->flush();
-        if (!result.ok())
-            return result;
         BodyInfo info;
-        result = d->worker->selectBody(key, info);
+        const Result result = d->worker->openBody(key, info);
         if (!result.ok())
             return result;
         return d->worker->streamNormalized(info, consumer, false);
@@ -172,11 +167,8 @@ RequestResponseBodyStore::PreviewResult RequestResponseBodyStore::previewBody(co
 {
     return d->call([&] {
         PreviewResult preview;
-        preview.result = d->worker->flush();
-        if (!preview.result.ok())
-            return preview;
         BodyInfo info;
-        preview.result = d->worker->selectBody(key, info);
+        preview.result = d->worker->openBody(key, info);
         if (!preview.result.ok()) {
             preview.body = info;
             return preview;
@@ -189,11 +181,8 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::exportBody(const Body
                                                                       const QString& destinationPath)
 {
     return d->call([&] {
-        Result result = d->worker->flush();
-        if (!result.ok())
-            return result;
         BodyInfo info;
-        result = d->worker->selectBody(key, info);
+        const Result result = d->worker->openBody(key, info);
         if (!result.ok())
             return result;
         return d->worker->exportNormalized(info, destinationPath);
