@@ -15,6 +15,9 @@ class DevToolsTarget : public QObject
     Q_OBJECT
 public:
     using Reply = std::function<void(const QJsonObject& result, const QString& error)>;
+    // The reply of Network.getResponseBody: the decoded body bytes, and the
+    // result without its "body" string.
+    using BodyReply = std::function<void(const QJsonObject& result, QByteArray body, const QString& error)>;
 
     DevToolsTarget(const QString& targetId, const QUrl& socketUrl, QObject* parent = nullptr);
     ~DevToolsTarget() override;
@@ -25,6 +28,10 @@ public:
     // Sends a command; the reply comes once (an error text when the engine
     // refused the command or the socket closed first).
     void send(const QString& method, const QJsonObject& params = {}, Reply reply = {});
+    // Sends a command whose result carries a body string ("body", with
+    // "base64Encoded"). A large body is cut out of the message text and decoded
+    // once, without building it as a JSON value.
+    void sendForBody(const QString& method, const QJsonObject& params, BodyReply reply);
 
 signals:
     void opened();
@@ -32,6 +39,12 @@ signals:
     void event(const QString& method, const QJsonObject& params);
 
 private:
+    struct Pending
+    {
+        Reply reply;
+        BodyReply bodyReply;
+    };
+    qint64 sendCommand(const QString& method, const QJsonObject& params, Pending pending);
     void onMessage(const QString& message);
     void failPending(const QString& error);
 
@@ -39,5 +52,5 @@ private:
     QUrl m_socketUrl;
     QWebSocket m_socket;
     qint64 m_nextCommandId = 1;
-    QHash<qint64, Reply> m_pending;
+    QHash<qint64, Pending> m_pending;
 };

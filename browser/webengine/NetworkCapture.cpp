@@ -482,9 +482,9 @@ void NetworkCapture::deliverResponseBody(const QString& networkId, Tracked track
     if (!wantsBody || !m_target)
         return;
     QPointer<NetworkCapture> self(this);
-    m_target->send(
+    m_target->sendForBody(
         QStringLiteral("Network.getResponseBody"), {{kNetId, networkId}},
-        [self, tracked](const QJsonObject& result, const QString& error) {
+        [self, tracked](const QJsonObject&, const QByteArray& body, const QString& error) {
             if (!self)
                 return;
             const QUrl url(tracked.hop.request.value(QStringLiteral("url")).toString());
@@ -500,10 +500,6 @@ void NetworkCapture::deliverResponseBody(const QString& networkId, Tracked track
                                                   self->m_stopped ? QStringLiteral("body capture stopped") : error);
                 return;
             }
-            const QString text = result.value(QStringLiteral("body")).toString();
-            const QByteArray body = result.value(QStringLiteral("base64Encoded")).toBool()
-                                        ? QByteArray::fromBase64(text.toLatin1())
-                                        : text.toUtf8();
             {
                 QReadLocker locker(&self->m_interceptor->lock);
                 if (self->m_interceptor->interceptor)
