@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include <array>
+
 namespace {
 
 // Messages from this size on are searched for a body string to cut out.
@@ -60,11 +62,65 @@ bool findResultBody(QStringView text, qsizetype* begin, qsizetype* end)
     return false;
 }
 
+// Decodes well-formed base64 (length a multiple of four, padding only at the
+// end) straight from the message's characters; anything else goes through
+// QByteArray::fromBase64, which is several times slower on large bodies.
+bool decodeStrictBase64(QStringView text, QByteArray* out)
+{
+    static const auto table = [] {
+        std::array<qint8, 128> values;
+        values.fill(-1);
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            values[uchar(alphabet[i])] = qint8(i);
+        return values;
+    }();
+    if (text.size() % 4 != 0)
+        return false;
+    qsizetype padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == QLatin1Char('='))
+        ++padding;
+    const qsizetype dataChars = text.size() - padding;
+    QByteArray bytes(dataChars * 3 / 4, Qt::Uninitialized);
+    const char16_t* in = text.utf16();
+    char* outBytes = bytes.data();
+    auto value = [&](qsizetype i) -> int {
+        const char16_t c = in[i];
+        return c < 128 ? table[c] : -1;
+    };
+    qsizetype i = 0;
+    for (; i + 4 <= dataChars; i += 4) {
+        const int a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+        if ((a | b | c | d) < 0)
+            return false;
+        const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+        *outBytes++ = char(group >> 16);
+        *outBytes++ = char(group >> 8);
+        *outBytes++ = char(group);
+    }
+    const qsizetype tail = dataChars - i;
+    if (tail == 1)
+        return false;
+    if (tail >= 2) {
+        const int a = value(i), b = value(i + 1), c = tail == 3 ? value(i + 2) : 0;
+        if ((a | b | c) < 0)
+            return false;
+        const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6;
+        *outBytes++ = char(group >> 16);
+        if (tail == 3)
+            *outBytes++ = char(group >> 8);
+    }
+    *out = std::move(bytes);
+    return true;
+}
+
 QByteArray decodeBody(QStringView text, bool base64)
 {
     if (!base64)
         return text.toUtf8();
-    // Decoded in place: the base64 text is the only copy besides the message.
+    QByteArray bytes;
+    if (decodeStrictBase64(text, &bytes))
+        return bytes;
     return QByteArray::fromBase64Encoding(text.toLatin1()).decoded;
 }
 
