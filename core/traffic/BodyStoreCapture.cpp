@@ -169,10 +169,21 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
         return refused;
     };
 
+    // A body already in the batch is known without reading its row: the batch
+    // is the only writer of an open body's row until it commits.
+    const QString bodyKey = batchKey(key);
     BodyInfo info;
-    result = selectBody(key, info);
-    if (!result.ok())
-        return refuse(result);
+    if (const auto known = batchBodyIds.constFind(bodyKey); known != batchBodyIds.cend()) {
+        const BatchBody& body = batchBodies[*known];
+        info.id = *known;
+        info.state = State::Open;
+        info.capturedSize = body.capturedSize;
+        info.nextSequence = body.nextSequence;
+    } else {
+        result = selectBody(key, info);
+        if (!result.ok())
+            return refuse(result);
+    }
     Result mismatch;
     mismatch.bodyId = info.id;
     mismatch.nextSequence = info.nextSequence;
@@ -192,9 +203,14 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
         return refuse(mismatch);
     }
 
-    if (!batchStartSizes.contains(info.id))
-        batchStartSizes.insert(info.id, info.capturedSize);
-    batchBodies.insert(info.id);
+    if (!batchBodies.contains(info.id)) {
+        BatchBody entered;
+        entered.startSize = entered.capturedSize = info.capturedSize;
+        entered.startSequence = entered.nextSequence = info.nextSequence;
+        batchBodies.insert(info.id, entered);
+        batchBodyIds.insert(bodyKey, info.id);
+    }
+    BatchBody& batchBody = batchBodies[info.id];
 
     auto batchFailure = [&](const QString& reason) {
         Result failed = failBatch(reason);
@@ -217,22 +233,9 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
     insert.bindValue(5, bytes);
     if (!insert.exec())
         return batchFailure(sqlError(QStringLiteral("insert body chunk"), insert));
-
-    QSqlQuery& query = advanceBodyStatement.query;
-    if (!prepareOnce(advanceBodyStatement,
-                     R"(UPDATE "RRBody" SET "CapturedSize" = ?, "NextSequence" = ?, "UpdatedUtc" = ? )"
-                     R"(WHERE "ID" = ? AND "State" = 'open' AND "CapturedSize" = ? AND "NextSequence" = ?)"))
-        return batchFailure(sqlError(QStringLiteral("advance logical body"), query));
-    query.bindValue(0, offset + bytes.size());
-    query.bindValue(1, sequence + 1);
-    query.bindValue(2, nowUtcMs());
-    query.bindValue(3, info.id);
-    query.bindValue(4, offset);
-    query.bindValue(5, sequence);
-    if (!query.exec())
-        return batchFailure(sqlError(QStringLiteral("advance logical body"), query));
-    if (query.numRowsAffected() != 1)
-        return batchFailure(QStringLiteral("logical body changed while appending a chunk"));
+    batchBody.capturedSize = offset + bytes.size();
+    batchBody.nextSequence = sequence + 1;
+    batchBody.updatedUtc = nowUtcMs();
 
     batchBytes += bytes.size();
     batchChunks += 1;
@@ -240,7 +243,7 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
     done.bodyId = info.id;
     done.nextSequence = sequence + 1;
     done.capturedSize = offset + bytes.size();
-    done.committedSize = batchStartSizes.value(info.id);
+    done.committedSize = batchBody.startSize;
     if (batchBytes >= options.maxBatchBytes || batchChunks >= options.maxBatchChunks) {
         Result committed = commitBatch();
         if (!committed.ok()) {
@@ -371,6 +374,9 @@ BodyStoreWorker::Result BodyStoreWorker::commitBatch()
 {
     if (!batchOpen)
         return Result();
+    const Result advanced = advanceBatchBodies();
+    if (!advanced.ok())
+        return advanced;
     if (!db.commit())
         return failBatch(sqlError(QStringLiteral("commit body chunk batch"), db));
     // Chunks that may not be on disk are not reported as stored.
@@ -382,9 +388,41 @@ BodyStoreWorker::Result BodyStoreWorker::commitBatch()
     return done;
 }
 
+QString BodyStoreWorker::batchKey(const BodyKey& key)
+{
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(directionValue(key.direction))
+        .arg(key.redirectIndex)
+        .arg(key.attempt)
+        .arg(key.captureId);
+}
+
+BodyStoreWorker::Result BodyStoreWorker::advanceBatchBodies()
+{
+    QSqlQuery& query = advanceBodyStatement.query;
+    if (!batchBodies.isEmpty() &&
+        !prepareOnce(advanceBodyStatement,
+                     R"(UPDATE "RRBody" SET "CapturedSize" = ?, "NextSequence" = ?, "UpdatedUtc" = ? )"
+                     R"(WHERE "ID" = ? AND "State" = 'open' AND "CapturedSize" = ? AND "NextSequence" = ?)"))
+        return failBatch(sqlError(QStringLiteral("advance logical body"), query));
+    for (auto body = batchBodies.cbegin(); body != batchBodies.cend(); ++body) {
+        query.bindValue(0, body->capturedSize);
+        query.bindValue(1, body->nextSequence);
+        query.bindValue(2, body->updatedUtc);
+        query.bindValue(3, body.key());
+        query.bindValue(4, body->startSize);
+        query.bindValue(5, body->startSequence);
+        if (!query.exec())
+            return failBatch(sqlError(QStringLiteral("advance logical body"), query));
+        if (query.numRowsAffected() != 1)
+            return failBatch(QStringLiteral("logical body changed while appending a chunk"));
+    }
+    return Result();
+}
+
 BodyStoreWorker::Result BodyStoreWorker::failBatch(const QString& reason)
 {
-    const QSet<qint64> bodies = batchBodies;
+    const QList<qint64> bodies = batchBodies.keys();
     db.rollback();
     clearBatchState();
 
@@ -430,7 +468,7 @@ void BodyStoreWorker::clearBatchState()
     batchBytes = 0;
     batchChunks = 0;
     batchBodies.clear();
-    batchStartSizes.clear();
+    batchBodyIds.clear();
 }
 
 BodyStoreWorker::Result BodyStoreWorker::linkRequestResponse(qint64 requestResponseId, const BodyKey& key)

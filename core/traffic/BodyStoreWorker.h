@@ -3,7 +3,7 @@
 #include "core/firebird/FirebirdFileSync.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 
-#include <QMap>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
@@ -159,8 +159,22 @@ public:
     bool batchOpen = false;
     qint64 batchBytes = 0;
     qint64 batchChunks = 0;
-    QSet<qint64> batchBodies;
-    QMap<qint64, qint64> batchStartSizes;
+    // A body with chunks in the open batch: its row as the batch found it and
+    // as the batch leaves it. The row is advanced once, when the batch commits.
+    struct BatchBody
+    {
+        qint64 startSize = 0;
+        qint64 startSequence = 0;
+        qint64 capturedSize = 0;
+        qint64 nextSequence = 0;
+        qint64 updatedUtc = 0;
+    };
+    QHash<qint64, BatchBody> batchBodies;
+    // The batch's bodies by key, so that later chunks skip the row look-up.
+    QHash<QString, qint64> batchBodyIds;
+    static QString batchKey(const BodyKey& key);
+    // Writes every batch body's new size and sequence into its row.
+    Result advanceBatchBodies();
 
     ReusableStatement selectBodyStatement;
     ReusableStatement insertChunkStatement;

@@ -292,6 +292,71 @@ private slots:
         QCOMPARE(bodyRow(batchPath, QStringLiteral("batch")).value(2).toLongLong(), 4);
     }
 
+    void interleavedBodiesShareOneBatch()
+    {
+        const QString batchPath = dir.filePath(QStringLiteral("interleaved.fdb"));
+        QVERIFY(createDatabase(batchPath, requestResponseTableScript()));
+        Store::Options options;
+        options.maxBatchChunks = 5;
+        options.flushIntervalMs = 0;
+        Store batching(batchPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+        QVERIFY(batching.isReady());
+        const Store::BodyKey a = key(QStringLiteral("left"));
+        const Store::BodyKey b = key(QStringLiteral("right"));
+        QVERIFY(batching.beginBody(a, -1, QString()).ok());
+        QVERIFY(batching.beginBody(b, -1, QString()).ok());
+        QVERIFY(batching.appendChunk(a, 0, 0, "aaa").ok());
+        QVERIFY(batching.appendChunk(b, 0, 0, "b").ok());
+        // A body already in the batch still refuses a repeated or skipped piece.
+        const Store::Result repeated = batching.appendChunk(a, 0, 0, "aaa");
+        QCOMPARE(repeated.code, Code::SequenceMismatch);
+        QCOMPARE(repeated.nextSequence, 1);
+        QCOMPARE(batching.appendChunk(a, 1, 4, "aaa").code, Code::OffsetMismatch);
+        QCOMPARE(batching.appendChunk(a, 1, 3, "aaa").committedSize, 0);
+        QVERIFY(batching.appendChunk(b, 1, 1, "bb").ok());
+        const Store::Result fifth = batching.appendChunk(a, 2, 6, "a");
+        QVERIFY(fifth.committed);
+        QCOMPARE(fifth.committedSize, 7);
+        QCOMPARE(bodyRow(batchPath, QStringLiteral("left")).mid(1, 2), (QVariantList{7, 3}));
+        QCOMPARE(bodyRow(batchPath, QStringLiteral("right")).mid(1, 2), (QVariantList{3, 2}));
+        // The next batch starts from the committed sizes.
+        QCOMPARE(batching.appendChunk(b, 2, 3, "bbb").committedSize, 3);
+        QVERIFY(batching.finishBody(a, Store::State::Complete, 7, QByteArray(), QString()).ok());
+        QVERIFY(batching.finishBody(b, Store::State::Complete, 6, QByteArray(), QString()).ok());
+        QCOMPARE(batching.bodyInfo(b).body.sha256,
+                 QCryptographicHash::hash("bbbbbb", QCryptographicHash::Sha256).toHex());
+    }
+
+    void rowChangedByAnotherWriterFailsTheBatch()
+    {
+        const QString batchPath = dir.filePath(QStringLiteral("changed.fdb"));
+        QVERIFY(createDatabase(batchPath, requestResponseTableScript()));
+        Store::Options options;
+        options.flushIntervalMs = 0;
+        Store batching(batchPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+        const Store::BodyKey k = key(QStringLiteral("changed"));
+        QVERIFY(batching.beginBody(k, -1, QString()).ok());
+        QVERIFY(batching.appendChunk(k, 0, 0, "first").ok());
+        QVERIFY(batching.flush().committed);
+        QVERIFY(batching.appendChunk(k, 1, 5, "second").ok());
+        {
+            QSqlDatabase other = openConnection(batchPath);
+            QVERIFY(other.transaction());
+            QSqlQuery query(other);
+            QVERIFY(
+                query.exec(QStringLiteral(R"(UPDATE "RRBody" SET "CapturedSize" = 1 WHERE "CaptureId" = 'changed')")));
+            QVERIFY(other.commit());
+            query = QSqlQuery();
+            closeConnection(other);
+        }
+        const Store::Result flushed = batching.flush();
+        QCOMPARE(flushed.code, Code::StorageError);
+        QVERIFY2(flushed.errorText.contains(QLatin1String("logical body")), qPrintable(flushed.errorText));
+        QVERIFY(!flushed.committed);
+        // The batch's chunk is not stored.
+        QCOMPARE(batching.bodyInfo(k).body.nextSequence, 1);
+    }
+
     void timerCommitsAndShutdownCommits()
     {
         const QString timedPath = dir.filePath(QStringLiteral("timed.fdb"));
