@@ -157,9 +157,6 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
         batchOpen = true;
     }
 
-    // The chunk's SHA-256 is computed on a pool thread while its body is looked up.
-    const QFuture<QByteArray> chunkHash = QtConcurrent::run([bytes] { return sha256Hex(bytes); });
-
     // A refused first chunk leaves no empty batch behind.
     auto refuse = [this](Result refused) {
         if (batchChunks == 0) {
@@ -229,7 +226,7 @@ BodyStoreWorker::Result BodyStoreWorker::appendChunk(const BodyKey& key, qint64 
     insert.bindValue(1, sequence);
     insert.bindValue(2, offset);
     insert.bindValue(3, qint64(bytes.size()));
-    insert.bindValue(4, QString::fromLatin1(chunkHash.result()));
+    insert.bindValue(4, QString::fromLatin1(sha256Hex(bytes)));
     insert.bindValue(5, bytes);
     if (!insert.exec())
         return batchFailure(sqlError(QStringLiteral("insert body chunk"), insert));

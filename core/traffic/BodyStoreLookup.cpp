@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QtConcurrent>
 
-#include <optional>
 
 using namespace BodyStoreColumns;
 using namespace BodyStoreText;
@@ -107,11 +106,13 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
 {
     scan.stopped = false;
     Sha256 digest;
-    // Three stages overlap: the store thread reads chunk i + 1 while a pool
-    // thread hashes chunk i for its check and another adds the proven chunk
-    // i - 1 to the digest of the whole body. A chunk is judged, digested and
-    // handed to the consumer strictly in order.
+    // The digest of the whole body takes in each proven chunk on a pool thread
+    // while the next chunk is read and proven; one update at a time, in order.
     QFuture<void> digesting;
+    auto digestChunk = [&](const QByteArray& data) {
+        digesting.waitForFinished();
+        digesting = QtConcurrent::run([&digest, data] { digest.addData(data); });
+    };
     qint64 index = 0;
     qint64 offset = 0;
     auto record = [&] {
@@ -119,35 +120,6 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
         scan.bytes = offset;
         scan.chunks = index;
         scan.digest = digest.hexResult();
-    };
-
-    struct Pending
-    {
-        QByteArray data;
-        QByteArray storedSha;
-        QFuture<QByteArray> sha;
-    };
-    std::optional<Pending> pending;
-    // Proves the chunk read before, then digests and delivers it. False ends
-    // the scan: a mismatch (in result) or a refusal by the consumer.
-    auto settle = [&](Result& result) {
-        if (!pending)
-            return true;
-        const Pending chunk = std::move(*pending);
-        pending.reset();
-        if (chunk.sha.result() != chunk.storedSha) {
-            result = failure(Code::IntegrityError, QStringLiteral("body chunk SHA-256 mismatch"));
-            return false;
-        }
-        digesting.waitForFinished();
-        const QByteArray data = chunk.data;
-        digesting = QtConcurrent::run([&digest, data] { digest.addData(data); });
-        const bool goOn = !consumer || consumer(index, offset, QByteArrayView(chunk.data));
-        ++index;
-        offset += chunk.data.size();
-        if (!goOn)
-            scan.stopped = true;
-        return goOn;
     };
 
     QSqlQuery query(db);
@@ -159,30 +131,29 @@ BodyStoreWorker::Result BodyStoreWorker::scanBody(qint64 bodyId, const ChunkCons
         record();
         return databaseError(QStringLiteral("stream body chunks"), query);
     }
-    Result failed;
-    while ((maxChunks < 0 || index + (pending ? 1 : 0) < maxChunks) && query.next()) {
-        QByteArray data = query.value(4).toByteArray();
-        QFuture<QByteArray> sha = QtConcurrent::run([data] { return sha256Hex(data); });
-        if (!settle(failed)) {
-            sha.waitForFinished();
-            record();
-            return failed;
-        }
+    while ((maxChunks < 0 || index < maxChunks) && query.next()) {
+        const QByteArray data = query.value(4).toByteArray();
         if (query.value(0).toLongLong() != index || query.value(1).toLongLong() != offset) {
-            sha.waitForFinished();
             record();
             return failure(Code::IntegrityError, QStringLiteral("body chunk order or offset is not contiguous"));
         }
         if (query.value(2).toLongLong() != data.size()) {
-            sha.waitForFinished();
             record();
             return failure(Code::IntegrityError, QStringLiteral("body chunk length does not match its BLOB"));
         }
-        pending = Pending{std::move(data), query.value(3).toString().toLatin1().toLower(), std::move(sha)};
-    }
-    if (!settle(failed) && !scan.stopped) {
-        record();
-        return failed;
+        if (sha256Hex(data) != query.value(3).toString().toLatin1().toLower()) {
+            record();
+            return failure(Code::IntegrityError, QStringLiteral("body chunk SHA-256 mismatch"));
+        }
+        digestChunk(data);
+        if (consumer && !consumer(index, offset, QByteArrayView(data))) {
+            scan.stopped = true;
+            ++index;
+            offset += data.size();
+            break;
+        }
+        ++index;
+        offset += data.size();
     }
     record();
     if (query.lastError().isValid())
