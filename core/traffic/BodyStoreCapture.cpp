@@ -3,7 +3,6 @@
 
 #include <QDebug>
 #include <QSqlError>
-#include <QtConcurrent>
 
 #include <limits>
 
