@@ -1,6 +1,8 @@
 // Appends 1 GiB of bodies in 64 KiB chunks to the body store and exports them
 // again, beside dd writing the same bytes to the same disk and sha256sum
-// reading them. Prints both ratios; the last line is the append ratio.
+// reading them. Prints both ratios, and the engine's own share of the append
+// for reference; the last line is the append ratio.
+#include "bench/bodystore/EngineFloor.h"
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 
@@ -113,18 +115,38 @@ int main(int argc, char** argv)
         exportSeconds = timer.elapsed() / 1000.0;
     }
 
-    const double ddSeconds =
-        runTimed(QStringLiteral("dd"), {QStringLiteral("if=") + input, QStringLiteral("of=") + dir.filePath("dd.out"),
-                                        QStringLiteral("bs=64K"), QStringLiteral("conv=fsync"),
-                                        QStringLiteral("status=none")});
+    // The engine alone, on a fresh copy that has the store's tables.
+    const QString floorDatabase = dir.filePath(QStringLiteral("floor.FDB"));
+    if (!QFile::copy(FirebirdEmbedded::seedDatabase(), floorDatabase))
+        return 1;
+    QFile::setPermissions(floorDatabase, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        Store schema(floorDatabase, FirebirdEmbedded::user(), FirebirdEmbedded::password());
+        if (!schema.isReady())
+            return 1;
+    }
+    QString floorError;
+    const double floorSeconds = measureEngineFloor(floorDatabase, body, BodyCount, ChunkBytes,
+                                                   int(Store::Options().maxBatchChunks), &floorError);
+    if (floorSeconds < 0) {
+        std::fprintf(stderr, "engine floor: %s\n", qPrintable(floorError));
+        return 1;
+    }
+    QFile::remove(floorDatabase);
+
+    const double ddSeconds = runTimed(
+        QStringLiteral("dd"), {QStringLiteral("if=") + input, QStringLiteral("of=") + dir.filePath("dd.out"),
+                               QStringLiteral("bs=64K"), QStringLiteral("conv=fsync"), QStringLiteral("status=none")});
     const double shaSeconds = runTimed(QStringLiteral("sha256sum"), {input});
 
     const double appendRatio = appendSeconds / ddSeconds;
     const double exportRatio = exportSeconds / shaSeconds;
     std::printf("append 1 GiB in 64 KiB chunks: %.2f s; dd: %.2f s; append ratio: %.2f (target 3)\n", appendSeconds,
                 ddSeconds, appendRatio);
-    std::printf("export 1 GiB: %.2f s; sha256sum: %.2f s; export ratio: %.2f (target 2)\n", exportSeconds,
-                shaSeconds, exportRatio);
+    std::printf("engine alone (its C API, the same chunks, commits and syncs, no checks): %.2f s; ratio to dd: %.2f\n",
+                floorSeconds, floorSeconds / ddSeconds);
+    std::printf("export 1 GiB: %.2f s; sha256sum: %.2f s; export ratio: %.2f (target 2)\n", exportSeconds, shaSeconds,
+                exportRatio);
     std::printf("ratio: %.2f\n", appendRatio);
     return 0;
 }
