@@ -50,6 +50,21 @@ private:
         return row;
     }
 
+    // A store on a new database of its own whose batch commits only when full
+    // or flushed; null when the store is not ready.
+    std::unique_ptr<Store> batchingStore(const QString& name, qint64 maxBatchChunks)
+    {
+        const QString batchPath = dir.filePath(name);
+        if (!createDatabase(batchPath, requestResponseTableScript()))
+            return {};
+        Store::Options options;
+        options.maxBatchChunks = maxBatchChunks;
+        options.flushIntervalMs = 0;
+        auto store =
+            std::make_unique<Store>(batchPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+        return store->isReady() ? std::move(store) : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -269,12 +284,9 @@ private slots:
     void batchesCommitAndAreVisibleToOtherConnections()
     {
         const QString batchPath = dir.filePath(QStringLiteral("batch.fdb"));
-        QVERIFY(createDatabase(batchPath, requestResponseTableScript()));
-        Store::Options options;
-        options.maxBatchChunks = 3;
-        options.flushIntervalMs = 0;
-        Store batching(batchPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
-        QVERIFY(batching.isReady());
+        const auto store = batchingStore(QStringLiteral("batch.fdb"), 3);
+        QVERIFY(store);
+        Store& batching = *store;
         const Store::BodyKey k = key(QStringLiteral("batch"));
         QVERIFY(batching.beginBody(k, -1, QString()).ok());
         QVERIFY(!batching.appendChunk(k, 0, 0, "aa").committed);
@@ -295,12 +307,9 @@ private slots:
     void interleavedBodiesShareOneBatch()
     {
         const QString batchPath = dir.filePath(QStringLiteral("interleaved.fdb"));
-        QVERIFY(createDatabase(batchPath, requestResponseTableScript()));
-        Store::Options options;
-        options.maxBatchChunks = 5;
-        options.flushIntervalMs = 0;
-        Store batching(batchPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
-        QVERIFY(batching.isReady());
+        const auto store = batchingStore(QStringLiteral("interleaved.fdb"), 5);
+        QVERIFY(store);
+        Store& batching = *store;
         const Store::BodyKey a = key(QStringLiteral("left"));
         const Store::BodyKey b = key(QStringLiteral("right"));
         QVERIFY(batching.beginBody(a, -1, QString()).ok());
@@ -330,10 +339,9 @@ private slots:
     void rowChangedByAnotherWriterFailsTheBatch()
     {
         const QString batchPath = dir.filePath(QStringLiteral("changed.fdb"));
-        QVERIFY(createDatabase(batchPath, requestResponseTableScript()));
-        Store::Options options;
-        options.flushIntervalMs = 0;
-        Store batching(batchPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+        const auto store = batchingStore(QStringLiteral("changed.fdb"), Store::Options().maxBatchChunks);
+        QVERIFY(store);
+        Store& batching = *store;
         const Store::BodyKey k = key(QStringLiteral("changed"));
         QVERIFY(batching.beginBody(k, -1, QString()).ok());
         QVERIFY(batching.appendChunk(k, 0, 0, "first").ok());
