@@ -21,8 +21,6 @@ enum Opcode : quint8 {
 };
 
 constexpr qsizetype kMaximumHandshakeBytes = 16 * 1024;
-// Messages larger than this are announced with their first bytes.
-constexpr qsizetype kMessageHeadBytes = 256;
 
 QByteArray acceptKeyFor(const QByteArray& key)
 {
@@ -177,7 +175,6 @@ bool DevToolsSocket::readFrames()
             if (!control) {
                 if (!m_inMessage) {
                     m_inMessage = true;
-                    m_messageAnnounced = false;
                     m_message.clear();
                 }
                 m_message.reserve(m_message.size() + length);
@@ -192,13 +189,8 @@ bool DevToolsSocket::readFrames()
             m_inputOffset += take;
             m_frameRemaining -= take;
         }
-        if (m_frameRemaining > 0) {
-            if (!control && !m_messageAnnounced && m_message.size() >= kMessageHeadBytes) {
-                m_messageAnnounced = true;
-                emit messageBegins(m_message.first(kMessageHeadBytes), m_message.size() + m_frameRemaining);
-            }
+        if (m_frameRemaining > 0)
             return true;
-        }
         m_inFrame = false;
         if (!control) {
             if (m_frameFinal) {

@@ -29,9 +29,6 @@ public:
 signals:
     void connected();
     void disconnected();
-    // The first bytes of a text message whose frame is still arriving; sent at
-    // most once per message and only for messages larger than those bytes.
-    void messageBegins(const QByteArray& head, qint64 announcedSize);
     void messageReceived(const QByteArray& utf8);
 
 private:
@@ -63,6 +60,5 @@ private:
     QByteArray m_control;
     // The message being read (text frames and their continuations).
     bool m_inMessage = false;
-    bool m_messageAnnounced = false;
     QByteArray m_message;
 };

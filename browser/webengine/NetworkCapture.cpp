@@ -136,48 +136,6 @@ QString headerValue(const QJsonObject& headers, const QString& name)
     return {};
 }
 
-// Responses declaring at least this many bytes are read in the browser process
-// at the response stage; the renderer would take seconds to hand them over.
-constexpr qint64 kHeldBodyMinimumBytes = 4 * 1024 * 1024;
-// Beyond the Network domain's own per-resource limit a body is not read at all.
-constexpr qint64 kHeldBodyMaximumBytes = 512 * 1024 * 1024;
-
-// The declared length of a paused response; -1 when it has none or not exactly
-// one plain number.
-qint64 declaredLength(const QJsonArray& headers)
-{
-    qint64 length = -1;
-    for (const QJsonValue& value : headers) {
-        const QJsonObject header = value.toObject();
-        if (header.value(QStringLiteral("name")).toString().compare(QLatin1String("Content-Length"),
-                                                                      Qt::CaseInsensitive) != 0)
-            continue;
-        if (length >= 0)
-            return -1;
-        const QString text = header.value(QStringLiteral("value")).toString().trimmed();
-        bool ok = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-        length = ok ? text.toLongLong(&ok) : -1;
-        if (!ok)
-            return -1;
-    }
-    return length;
-}
-
-bool isStreamContentType(const QJsonArray& headers)
-{
-    for (const QJsonValue& value : headers) {
-        const QJsonObject header = value.toObject();
-        if (header.value(QStringLiteral("name")).toString().compare(QLatin1String("Content-Type"),
-                                                                      Qt::CaseInsensitive) != 0)
-            continue;
-        const QString type = header.value(QStringLiteral("value")).toString().trimmed().toLower();
-        if (type.startsWith(QLatin1String("text/event-stream")) ||
-            type.startsWith(QLatin1String("multipart/x-mixed-replace")))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 NetworkCapture::NetworkCapture(DevToolsTarget* target, const QString& profileStorageName, qint64 browserTabId,
@@ -206,27 +164,13 @@ void NetworkCapture::start()
                                       .value(QStringLiteral("id"))
                                       .toString();
     });
-    // Responses are paused once their headers are in, so that a large body can
-    // be read in the browser process (see onRequestPaused). Stream-like types
-    // are never paused.
-    QJsonArray patterns;
-    for (const char* type : {"Document", "Stylesheet", "Image", "Font", "Script", "XHR", "Fetch", "Ping",
-                             "CSPViolationReport", "Other"})
-        patterns.append(QJsonObject{{QStringLiteral("resourceType"), QLatin1String(type)},
-                                    {QStringLiteral("requestStage"), QStringLiteral("Response")}});
-    auto enabled = std::make_shared<int>(0);
-    auto confirm = [self, enabled](const QString& domain, const QString& error) {
+    m_target->send(QStringLiteral("Network.enable"), networkParams, [self](const QJsonObject&, const QString& error) {
         if (!self)
             return;
         if (!error.isEmpty())
-            qCWarning(lcNetworkCapture) << domain << "capture could not be enabled:" << error;
-        if (++*enabled == 2)
-            emit self->ready();
-    };
-    m_target->send(QStringLiteral("Network.enable"), networkParams,
-                   [confirm](const QJsonObject&, const QString& error) { confirm(QStringLiteral("Network"), error); });
-    m_target->send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), patterns}},
-                   [confirm](const QJsonObject&, const QString& error) { confirm(QStringLiteral("Fetch"), error); });
+            qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
+        emit self->ready();
+    });
 }
 
 void NetworkCapture::stop()
@@ -234,11 +178,6 @@ void NetworkCapture::stop()
     if (m_stopped)
         return;
     m_stopped = true;
-    // Paused responses go on unchanged; the engine also releases them when the
-    // connection closes.
-    if (m_target && m_target->isOpen())
-        m_target->send(QStringLiteral("Fetch.disable"));
-    m_heldBodies.clear();
     // Requests still under way end with their body marked as stopped, so that
     // none of them looks complete.
     const QHash<QString, Tracked> open = std::exchange(m_requests, {});
@@ -254,10 +193,6 @@ void NetworkCapture::stop()
 
 void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)
 {
-    if (method == QLatin1String("Fetch.requestPaused")) {
-        onRequestPaused(params);
-        return;
-    }
     if (m_stopped)
         return;
     if (method == QLatin1String("Network.requestWillBeSent"))
@@ -400,25 +335,11 @@ void NetworkCapture::onLoadingFinished(const QJsonObject& params)
         tracked.hop.responseExtra = tracked.earlyResponseExtras.takeFirst();
     reportRequest(tracked);
     reportResponse(tracked);
-    auto held = m_heldBodies.find(networkId);
-    if (held != m_heldBodies.end() && !held->failed) {
-        if (!held->received) {
-            held->finished = std::move(tracked);
-            return;
-        }
-        const QByteArray body = std::exchange(held->body, {});
-        m_heldBodies.erase(held);
-        deliverBody(tracked, body, QString());
-        return;
-    }
-    if (held != m_heldBodies.end())
-        m_heldBodies.erase(held);
     deliverResponseBody(networkId, std::move(tracked));
 }
 
 void NetworkCapture::onLoadingFailed(const QJsonObject& params)
 {
-    m_heldBodies.remove(params.value(kNetId).toString());
     auto it = m_requests.find(params.value(kNetId).toString());
     if (it == m_requests.end() || it->captureId == 0)
         return;
@@ -430,74 +351,6 @@ void NetworkCapture::onLoadingFailed(const QJsonObject& params)
     reportResponse(tracked);
     deliverFailure(tracked, params.value(QStringLiteral("errorText")).toString(),
                    params.value(QStringLiteral("canceled")).toBool());
-}
-
-// Every paused response goes on at once, except one that declares a large
-// body: the engine reads that body whole, hands it over here, and then gives
-// the page the same response from its buffer. A response without a declared
-// length is never held, so endless streams keep flowing.
-void NetworkCapture::onRequestPaused(const QJsonObject& params)
-{
-    const QString fetchId = params.value(kNetId).toString();
-    const QString networkId = params.value(QStringLiteral("networkId")).toString();
-    const int status = params.value(QStringLiteral("responseStatusCode")).toInt();
-    const QJsonArray headers = params.value(QStringLiteral("responseHeaders")).toArray();
-    const qint64 length = declaredLength(headers);
-    bool hold = !m_stopped && m_target && !networkId.isEmpty() && !m_heldBodies.contains(networkId) &&
-                !params.contains(QStringLiteral("responseErrorReason")) && status >= 200 &&
-                (status < 300 || status >= 400) && length >= kHeldBodyMinimumBytes &&
-                length <= kHeldBodyMaximumBytes && !isStreamContentType(headers) &&
-                params.value(QStringLiteral("request")).toObject().value(QStringLiteral("method")).toString() !=
-                    QLatin1String("HEAD");
-    if (hold) {
-        const auto tracked = m_requests.constFind(networkId);
-        QReadLocker locker(&m_interceptor->lock);
-        hold = (tracked != m_requests.cend() && tracked->sink) || m_interceptor->interceptor;
-    }
-    if (!hold) {
-        continuePaused(fetchId);
-        return;
-    }
-    m_heldBodies.insert(networkId, HeldBody());
-    QPointer<NetworkCapture> self(this);
-    m_target->sendForBody(
-        QStringLiteral("Fetch.getResponseBody"), {{kNetId, fetchId}},
-        [self, fetchId, networkId](const QJsonObject&, const QByteArray& body, const QString& error) {
-            if (!self)
-                return;
-            self->continuePaused(fetchId);
-            auto held = self->m_heldBodies.find(networkId);
-            if (held == self->m_heldBodies.end())
-                return; // the load failed or capture stopped meanwhile
-            if (!error.isEmpty()) {
-                qCInfo(lcNetworkCapture) << "Response body not read at the response stage:" << error;
-                held->failed = true; // read through the Network domain instead
-                if (held->finished) {
-                    Tracked tracked = std::move(*held->finished);
-                    self->m_heldBodies.erase(held);
-                    self->deliverResponseBody(networkId, std::move(tracked));
-                }
-                return;
-            }
-            held->received = true;
-            held->body = body;
-            if (held->finished) {
-                const Tracked tracked = std::move(*held->finished);
-                const QByteArray bytes = std::exchange(held->body, {});
-                self->m_heldBodies.erase(held);
-                self->deliverBody(tracked, bytes, QString());
-            }
-        });
-}
-
-void NetworkCapture::continuePaused(const QString& fetchId)
-{
-    if (m_target)
-        m_target->send(QStringLiteral("Fetch.continueRequest"), {{kNetId, fetchId}},
-                       [fetchId](const QJsonObject&, const QString& error) {
-                           if (!error.isEmpty())
-                               qCInfo(lcNetworkCapture) << "Paused response" << fetchId << "not continued:" << error;
-                       });
 }
 
 void NetworkCapture::reportRequest(Tracked& tracked)

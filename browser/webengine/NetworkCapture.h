@@ -14,7 +14,6 @@
 
 #include <atomic>
 #include <memory>
-#include <optional>
 
 class DevToolsTarget;
 class WebEngineUrlRequestInterceptor;
@@ -102,7 +101,6 @@ private:
     void onResponseExtraInfo(const QJsonObject& params);
     void onLoadingFinished(const QJsonObject& params);
     void onLoadingFailed(const QJsonObject& params);
-    void onRequestPaused(const QJsonObject& params);
 
     Tracked& trackedFor(const QString& networkId);
     void reportRequest(Tracked& tracked);
@@ -111,7 +109,6 @@ private:
     void deliverRequestBody(Tracked& tracked);
     void deliverResponseBody(const QString& networkId, Tracked tracked);
     void deliverBody(const Tracked& tracked, const QByteArray& body, const QString& error);
-    void continuePaused(const QString& fetchId);
     void deliverFailure(Tracked& tracked, const QString& errorText, bool canceled);
     void observeTls(const Tracked& tracked);
 
@@ -126,15 +123,5 @@ private:
     std::shared_ptr<CaptureIds> m_ids;
     QString m_mainFrameId;
     QHash<QString, Tracked> m_requests;
-    // Large bodies read at the response stage, by network id, until the page's
-    // load of them ends.
-    struct HeldBody
-    {
-        bool received = false;
-        bool failed = false;
-        QByteArray body;
-        std::optional<Tracked> finished; // loadingFinished came before the body
-    };
-    QHash<QString, HeldBody> m_heldBodies;
     bool m_stopped = false;
 };
