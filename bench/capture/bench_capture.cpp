@@ -63,6 +63,8 @@ qint64 timedLoad(QWebEnginePage* page, const QUrl& url, RecordingInterceptor* ca
 
 int main(int argc, char* argv[])
 {
+    // As the browser program runs.
+    WebEngineLayer::restartWithEngineMemorySettings(argv);
     if (qEnvironmentVariableIsEmpty("QUORVEX_SOURCE_DIR"))
         qputenv("QUORVEX_SOURCE_DIR", QUORVEX_SOURCE_TREE);
     prepareEngine();
