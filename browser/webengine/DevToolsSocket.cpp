@@ -160,7 +160,7 @@ bool DevToolsSocket::readFrames()
             // control frame and a continuation without a message are faults.
             if ((first & 0x70) || (second & 0x80) || (control && (!m_frameFinal || length > 125)) ||
                 (!control && m_frameOpcode > OpBinary) || (control && m_frameOpcode > OpPong) ||
-                (m_frameOpcode == OpContinuation) != m_inMessage) {
+                (!control && (m_frameOpcode == OpContinuation) != m_inMessage)) {
                 fail(QStringLiteral("malformed frame"));
                 return false;
             }
