@@ -44,6 +44,13 @@ DevToolsSocket::DevToolsSocket(QObject* parent) : QObject(parent)
     });
 }
 
+DevToolsSocket::~DevToolsSocket()
+{
+    // Nothing of a half-destroyed object runs on the socket's last signals.
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
 void DevToolsSocket::open(const QUrl& url)
 {
     if (m_state != State::Closed)

@@ -13,6 +13,7 @@ class DevToolsSocket : public QObject
     Q_OBJECT
 public:
     explicit DevToolsSocket(QObject* parent = nullptr);
+    ~DevToolsSocket() override;
 
     // Connects to a ws:// address; `connected` follows the handshake,
     // `disconnected` any failure or close.

@@ -9,7 +9,7 @@ namespace {
 // Messages from this size on are searched for a body string to cut out.
 constexpr qsizetype kLargeMessageBytes = 64 * 1024;
 
-// Finds the characters of "result"."body" in a reply when that string holds no
+// Finds the bytes of "result"."body" in a reply when that string holds no
 // escape sequence (a base64 body never does). Strings are skipped whole, so a
 // key inside another string is never taken for it.
 bool findResultBody(QByteArrayView text, qsizetype* begin, qsizetype* end)
@@ -64,7 +64,7 @@ bool findResultBody(QByteArrayView text, qsizetype* begin, qsizetype* end)
 }
 
 // Decodes well-formed base64 (length a multiple of four, padding only at the
-// end) straight from the message's characters; anything else goes through
+// end) straight from the message's bytes; anything else goes through
 // QByteArray::fromBase64, which is several times slower on large bodies.
 bool decodeStrictBase64(QByteArrayView text, QByteArray* out)
 {
@@ -138,7 +138,6 @@ DevToolsTarget::DevToolsTarget(const QString& targetId, const QUrl& socketUrl, Q
         emit closed();
     });
     connect(&m_socket, &DevToolsSocket::messageReceived, this, &DevToolsTarget::onMessage);
-
 }
 
 DevToolsTarget::~DevToolsTarget()

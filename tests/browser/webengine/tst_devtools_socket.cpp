@@ -2,8 +2,11 @@
 // frames byte by byte as written here.
 
 #include "browser/webengine/DevToolsSocket.h"
+#include "browser/webengine/DevToolsTarget.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -142,6 +145,8 @@ private slots:
     void messagesBothWays();
     void faultsCloseTheConnection_data();
     void faultsCloseTheConnection();
+    void bodyRepliesAreDecoded_data();
+    void bodyRepliesAreDecoded();
 };
 
 void TestDevToolsSocket::messagesBothWays()
@@ -249,6 +254,71 @@ void TestDevToolsSocket::faultsCloseTheConnection()
     QCOMPARE(received.size(), 0);
     QVERIFY(!socket.isOpen());
     QVERIFY(peer.waitForClose());
+}
+
+void TestDevToolsSocket::bodyRepliesAreDecoded_data()
+{
+    QByteArray binary(100000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+    const QByteArray text = QStringLiteral("line \u00e4\u20ac ").repeated(10000).toUtf8();
+    const QByteArray lookalike = QByteArray("QUJD").repeated(20000);
+    QTest::addColumn<QByteArray>("result"); // %1 stands for the body string
+    QTest::addColumn<QByteArray>("bodyText");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("large base64, flag after") << QByteArray("{\"body\":\"%1\",\"base64Encoded\":true}")
+                                              << binary.toBase64() << binary;
+    QTest::newRow("large base64, flag before") << QByteArray("{\"base64Encoded\":true,\"body\":\"%1\"}")
+                                               << binary.toBase64() << binary;
+    QTest::newRow("small base64") << QByteArray("{\"body\":\"%1\",\"base64Encoded\":true}") << QByteArray("AAEC/w==")
+                                  << QByteArray("\x00\x01\x02\xff", 4);
+    QTest::newRow("large text") << QByteArray("{\"body\":\"%1\",\"base64Encoded\":false}") << text << text;
+    QTest::newRow("text that reads as base64")
+        << QByteArray("{\"body\":\"%1\",\"base64Encoded\":false}") << lookalike << lookalike;
+    QTest::newRow("large text with escapes")
+        << QByteArray("{\"body\":\"%1\",\"base64Encoded\":false}")
+        << QByteArray("q\\\"\\n\\u00e4").repeated(20000) << QStringLiteral("q\"\n\u00e4").repeated(20000).toUtf8();
+    QTest::newRow("base64 with escaped line breaks")
+        << QByteArray("{\"body\":\"%1\",\"base64Encoded\":true}")
+        << binary.toBase64().replace(QByteArray("AAAA"), QByteArray("AA\\nAA")) << binary;
+}
+
+void TestDevToolsSocket::bodyRepliesAreDecoded()
+{
+    QFETCH(QByteArray, result);
+    QFETCH(QByteArray, bodyText);
+    QFETCH(QByteArray, expected);
+    Peer peer;
+    QVERIFY(peer.start());
+    DevToolsTarget target(QStringLiteral("T1"), peer.url());
+    QSignalSpy opened(&target, &DevToolsTarget::opened);
+    target.open();
+    QByteArray request;
+    QVERIFY(peer.handshake(&request));
+    QTRY_COMPARE(opened.size(), 1);
+
+    QByteArray body;
+    QJsonObject rest;
+    QString error;
+    int replies = 0;
+    target.sendForBody(QStringLiteral("Network.getResponseBody"), {{QStringLiteral("requestId"), QStringLiteral("9")}},
+                       [&](const QJsonObject& r, const QByteArray& b, const QString& e) {
+                           rest = r;
+                           body = b;
+                           error = e;
+                           ++replies;
+                       });
+    ClientFrame command;
+    QVERIFY(peer.readFrame(&command));
+    const qint64 id = QJsonDocument::fromJson(command.payload).object().value(QStringLiteral("id")).toInteger();
+    QVERIFY(id > 0);
+    const QByteArray resultText = QByteArray(result).replace("%1", bodyText);
+    peer.write(serverFrame(0x1, "{\"id\":" + QByteArray::number(id) + ",\"result\":" + resultText + "}"));
+    QTRY_COMPARE(replies, 1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(body.size(), expected.size());
+    QVERIFY(body == expected);
+    QVERIFY(!rest.contains(QStringLiteral("body")));
+    QVERIFY(rest.contains(QStringLiteral("base64Encoded")));
 }
 
 QTEST_GUILESS_MAIN(TestDevToolsSocket)
