@@ -7,6 +7,9 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcDevToolsSocket, "quorvex.browser.webengine.socket")
 
 namespace {
@@ -30,6 +33,18 @@ QByteArray acceptKeyFor(const QByteArray& key)
 }
 
 } // namespace
+
+void adviseHugePages(QByteArray& buffer)
+{
+    constexpr qsizetype kMinimumBytes = 8 * 1024 * 1024;
+    if (buffer.capacity() < kMinimumBytes)
+        return;
+    const quintptr pageSize = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (quintptr(buffer.data()) + pageSize - 1) & ~(pageSize - 1);
+    const quintptr end = (quintptr(buffer.data()) + quintptr(buffer.capacity())) & ~(pageSize - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 DevToolsSocket::DevToolsSocket(QObject* parent) : QObject(parent)
 {
@@ -185,6 +200,7 @@ bool DevToolsSocket::readFrames()
                     m_message.clear();
                 }
                 m_message.reserve(m_message.size() + length);
+                adviseHugePages(m_message);
             }
             continue;
         }

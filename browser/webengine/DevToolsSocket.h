@@ -5,6 +5,10 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+// Asks for transparent huge pages behind a large buffer not yet written: a body
+// of 100 MB then takes one page fault per 2 MiB instead of per 4 KiB.
+void adviseHugePages(QByteArray& buffer);
+
 // A web socket client (RFC 6455) for the engine's DevTools endpoint on
 // loopback. Text messages stay the UTF-8 bytes they came as: a reply carrying
 // a body of a hundred megabytes is never turned into a string.

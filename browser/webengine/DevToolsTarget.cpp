@@ -83,6 +83,7 @@ bool decodeStrictBase64(QByteArrayView text, QByteArray* out)
         ++padding;
     const qsizetype dataChars = text.size() - padding;
     QByteArray bytes(dataChars * 3 / 4, Qt::Uninitialized);
+    adviseHugePages(bytes);
     const uchar* in = reinterpret_cast<const uchar*>(text.data());
     char* outBytes = bytes.data();
     auto value = [&](qsizetype i) -> int {
