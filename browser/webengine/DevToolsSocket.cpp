@@ -1,8 +1,8 @@
 #include "browser/webengine/DevToolsSocket.h"
 
 #include <QCryptographicHash>
-#include <QNetworkProxy>
 #include <QLoggingCategory>
+#include <QNetworkProxy>
 #include <QRandomGenerator>
 
 #include <cstring>

@@ -43,14 +43,13 @@ bool findResultBody(QByteArrayView text, qsizetype* begin, qsizetype* end)
             }
             const QByteArrayView string = text.sliced(i + 1, close - i - 1);
             qsizetype next = close + 1;
-            while (next < text.size() && (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' ||
-                                          text[next] == '\r'))
+            while (next < text.size() &&
+                   (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r'))
                 ++next;
             const bool isKey = next < text.size() && text[next] == ':';
             if (isKey && depth < kTrackedDepth) {
                 keys[depth] = string;
-            } else if (!isKey && depth == 2 && inObject[1] && inObject[2] && keys[1] == "result" &&
-                       keys[2] == "body") {
+            } else if (!isKey && depth == 2 && inObject[1] && inObject[2] && keys[1] == "result" && keys[2] == "body") {
                 if (string.contains('\\'))
                     return false;
                 *begin = i + 1;

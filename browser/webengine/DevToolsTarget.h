@@ -1,10 +1,11 @@
 #pragma once
 
+#include "browser/webengine/DevToolsSocket.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QUrl>
-#include "browser/webengine/DevToolsSocket.h"
 
 #include <functional>
 

@@ -499,4 +499,3 @@ QString WebEngineLayer::profileOf(QObject* page) const
 }
 
 #include "WebEngineLayer.moc"
-

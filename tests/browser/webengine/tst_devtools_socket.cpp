@@ -46,10 +46,7 @@ struct ClientFrame
 class Peer
 {
 public:
-    bool start()
-    {
-        return m_server.listen(QHostAddress::LocalHost, 0);
-    }
+    bool start() { return m_server.listen(QHostAddress::LocalHost, 0); }
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/devtools/page/T1").arg(m_server.serverPort())); }
 
     // Accepts the client and answers its handshake (with `acceptKey` in place
@@ -76,12 +73,13 @@ public:
                 key = line.mid(18).trimmed();
         }
         const QByteArray accept =
-            acceptKey.isEmpty() ? QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
-                                                           QCryptographicHash::Sha1)
-                                      .toBase64()
-                                : acceptKey;
-        m_socket->write("HTTP/1.1 " + status + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
-                        accept + "\r\n\r\n");
+            acceptKey.isEmpty()
+                ? QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
+                      .toBase64()
+                : acceptKey;
+        m_socket->write("HTTP/1.1 " + status +
+                        "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " + accept +
+                        "\r\n\r\n");
         return true;
     }
 
@@ -216,8 +214,8 @@ void TestDevToolsSocket::faultsCloseTheConnection_data()
     QTest::addColumn<QByteArray>("acceptKey");
     QTest::addColumn<QByteArray>("frames");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("wrong accept key") << QByteArray("101 Switching Protocols") << QByteArray("d3Jvbmc=")
-                                      << QByteArray() << false;
+    QTest::newRow("wrong accept key") << QByteArray("101 Switching Protocols") << QByteArray("d3Jvbmc=") << QByteArray()
+                                      << false;
     QTest::newRow("not switching") << QByteArray("404 Not Found") << QByteArray() << QByteArray() << false;
     QTest::newRow("masked server frame") << QByteArray("101 Switching Protocols") << QByteArray()
                                          << serverFrame(0x1, "{}", true, true) << true;
@@ -265,18 +263,18 @@ void TestDevToolsSocket::bodyRepliesAreDecoded_data()
     QTest::addColumn<QByteArray>("result"); // %1 stands for the body string
     QTest::addColumn<QByteArray>("bodyText");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("large base64, flag after") << QByteArray("{\"body\":\"%1\",\"base64Encoded\":true}")
-                                              << binary.toBase64() << binary;
-    QTest::newRow("large base64, flag before") << QByteArray("{\"base64Encoded\":true,\"body\":\"%1\"}")
-                                               << binary.toBase64() << binary;
+    QTest::newRow("large base64, flag after")
+        << QByteArray("{\"body\":\"%1\",\"base64Encoded\":true}") << binary.toBase64() << binary;
+    QTest::newRow("large base64, flag before")
+        << QByteArray("{\"base64Encoded\":true,\"body\":\"%1\"}") << binary.toBase64() << binary;
     QTest::newRow("small base64") << QByteArray("{\"body\":\"%1\",\"base64Encoded\":true}") << QByteArray("AAEC/w==")
                                   << QByteArray("\x00\x01\x02\xff", 4);
     QTest::newRow("large text") << QByteArray("{\"body\":\"%1\",\"base64Encoded\":false}") << text << text;
     QTest::newRow("text that reads as base64")
         << QByteArray("{\"body\":\"%1\",\"base64Encoded\":false}") << lookalike << lookalike;
     QTest::newRow("large text with escapes")
-        << QByteArray("{\"body\":\"%1\",\"base64Encoded\":false}")
-        << QByteArray("q\\\"\\n\\u00e4").repeated(20000) << QStringLiteral("q\"\n\u00e4").repeated(20000).toUtf8();
+        << QByteArray("{\"body\":\"%1\",\"base64Encoded\":false}") << QByteArray("q\\\"\\n\\u00e4").repeated(20000)
+        << QStringLiteral("q\"\n\u00e4").repeated(20000).toUtf8();
     QTest::newRow("base64 with escaped line breaks")
         << QByteArray("{\"body\":\"%1\",\"base64Encoded\":true}")
         << binary.toBase64().replace(QByteArray("AAAA"), QByteArray("AA\\nAA")) << binary;
