@@ -30,6 +30,13 @@ bool pageDone(QWebEnginePage* page)
         .startsWith(QLatin1String("done"));
 }
 
+bool isPageBody(const Body& body)
+{
+    const QString path = body.url.path();
+    return body.direction && (path == QLatin1String("/bench.html") || path == QLatin1String("/bench-big.bin") ||
+                              (path.startsWith(QLatin1String("/res/")) && path.endsWith(QLatin1String(".png"))));
+}
+
 qint64 timedLoad(QWebEnginePage* page, const QUrl& url, RecordingInterceptor* capture)
 {
     const qsizetype before = capture ? capture->bodies().size() : 0;
@@ -40,17 +47,15 @@ qint64 timedLoad(QWebEnginePage* page, const QUrl& url, RecordingInterceptor* ca
     if (!QTest::qWaitFor([&] { return pageDone(page); }, 120000))
         return -1;
     if (capture) {
-        // Captured means every body reached the sink's finish.
+        // Captured means every body of the page reached the sink's finish; the
+        // engine's other requests (a favicon) do not stand in for one of them.
         const bool finished = QTest::qWaitFor(
             [&] {
                 const QList<Body> bodies = capture->bodies();
-                if (bodies.size() - before < kBodies)
-                    return false;
-                for (qsizetype i = before; i < bodies.size(); ++i) {
-                    if (bodies[i].finishCount == 0)
-                        return false;
-                }
-                return true;
+                qsizetype finishedBodies = 0;
+                for (qsizetype i = before; i < bodies.size(); ++i)
+                    finishedBodies += isPageBody(bodies[i]) && bodies[i].finishCount > 0;
+                return finishedBodies >= kBodies;
             },
             120000);
         if (!finished)
@@ -63,6 +68,8 @@ qint64 timedLoad(QWebEnginePage* page, const QUrl& url, RecordingInterceptor* ca
 
 int main(int argc, char* argv[])
 {
+    // As the browser program runs.
+    WebEngineLayer::restartWithEngineMemorySettings(argv);
     if (qEnvironmentVariableIsEmpty("QUORVEX_SOURCE_DIR"))
         qputenv("QUORVEX_SOURCE_DIR", QUORVEX_SOURCE_TREE);
     prepareEngine();
@@ -106,9 +113,19 @@ int main(int argc, char* argv[])
         bestPlain = bestPlain < 0 ? plainMs : qMin(bestPlain, plainMs);
         bestCaptured = bestCaptured < 0 ? capturedMs : qMin(bestCaptured, capturedMs);
     }
-    const Body big = capture.responseBody(QStringLiteral("/bench-big.bin"));
-    if (big.sha256 != sha256sum(site.contentFile(QStringLiteral("bench-big.bin")))) {
-        std::fprintf(stderr, "the captured 100 MB body differs from what was served\n");
+    const QByteArray served = sha256sum(site.contentFile(QStringLiteral("bench-big.bin")));
+    int bigBodies = 0;
+    for (const Body& body : capture.bodies()) {
+        if (!body.direction || body.url.path() != QLatin1String("/bench-big.bin"))
+            continue;
+        ++bigBodies;
+        if (body.sha256 != served || !body.complete) {
+            std::fprintf(stderr, "a captured 100 MB body differs from what was served\n");
+            return 1;
+        }
+    }
+    if (bigBodies != kRounds) {
+        std::fprintf(stderr, "%d captured 100 MB bodies instead of %d\n", bigBodies, kRounds);
         return 1;
     }
     std::printf("page with 200 resources and a 100 MB body: plain %lld ms, captured %lld ms\n",

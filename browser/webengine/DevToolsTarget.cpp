@@ -7,50 +7,50 @@
 namespace {
 
 // Messages from this size on are searched for a body string to cut out.
-constexpr qsizetype kLargeMessageChars = 64 * 1024;
+constexpr qsizetype kLargeMessageBytes = 64 * 1024;
 
-// Finds the characters of "result"."body" in a reply when that string holds no
+// Finds the bytes of "result"."body" in a reply when that string holds no
 // escape sequence (a base64 body never does). Strings are skipped whole, so a
 // key inside another string is never taken for it.
-bool findResultBody(QStringView text, qsizetype* begin, qsizetype* end)
+bool findResultBody(QByteArrayView text, qsizetype* begin, qsizetype* end)
 {
     constexpr int kTrackedDepth = 3;
-    QStringView keys[kTrackedDepth];
+    QByteArrayView keys[kTrackedDepth];
     bool inObject[kTrackedDepth] = {};
     int depth = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
+        const char c = text[i];
+        if (c == '{' || c == '[') {
             ++depth;
             if (depth < kTrackedDepth) {
-                inObject[depth] = c == QLatin1Char('{');
+                inObject[depth] = c == '{';
                 keys[depth] = {};
             }
-        } else if (c == QLatin1Char('}') || c == QLatin1Char(']')) {
+        } else if (c == '}' || c == ']') {
             --depth;
-        } else if (c == QLatin1Char('"')) {
+        } else if (c == '"') {
             qsizetype close = i + 1;
             for (;;) {
-                close = text.indexOf(QLatin1Char('"'), close);
+                close = text.indexOf('"', close);
                 if (close < 0)
                     return false;
                 qsizetype backslashes = 0;
-                while (text[close - 1 - backslashes] == QLatin1Char('\\'))
+                while (text[close - 1 - backslashes] == '\\')
                     ++backslashes;
                 if (backslashes % 2 == 0)
                     break;
                 ++close;
             }
-            const QStringView string = text.sliced(i + 1, close - i - 1);
+            const QByteArrayView string = text.sliced(i + 1, close - i - 1);
             qsizetype next = close + 1;
-            while (next < text.size() && text[next].isSpace())
+            while (next < text.size() &&
+                   (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r'))
                 ++next;
-            const bool isKey = next < text.size() && text[next] == QLatin1Char(':');
+            const bool isKey = next < text.size() && text[next] == ':';
             if (isKey && depth < kTrackedDepth) {
                 keys[depth] = string;
-            } else if (!isKey && depth == 2 && inObject[1] && inObject[2] && keys[1] == QLatin1String("result") &&
-                       keys[2] == QLatin1String("body")) {
-                if (string.contains(QLatin1Char('\\')))
+            } else if (!isKey && depth == 2 && inObject[1] && inObject[2] && keys[1] == "result" && keys[2] == "body") {
+                if (string.contains('\\'))
                     return false;
                 *begin = i + 1;
                 *end = close;
@@ -63,9 +63,9 @@ bool findResultBody(QStringView text, qsizetype* begin, qsizetype* end)
 }
 
 // Decodes well-formed base64 (length a multiple of four, padding only at the
-// end) straight from the message's characters; anything else goes through
+// end) straight from the message's bytes; anything else goes through
 // QByteArray::fromBase64, which is several times slower on large bodies.
-bool decodeStrictBase64(QStringView text, QByteArray* out)
+bool decodeStrictBase64(QByteArrayView text, QByteArray* out)
 {
     static const auto table = [] {
         std::array<qint8, 128> values;
@@ -78,14 +78,15 @@ bool decodeStrictBase64(QStringView text, QByteArray* out)
     if (text.size() % 4 != 0)
         return false;
     qsizetype padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == QLatin1Char('='))
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
     const qsizetype dataChars = text.size() - padding;
     QByteArray bytes(dataChars * 3 / 4, Qt::Uninitialized);
-    const char16_t* in = text.utf16();
+    adviseHugePages(bytes);
+    const uchar* in = reinterpret_cast<const uchar*>(text.data());
     char* outBytes = bytes.data();
     auto value = [&](qsizetype i) -> int {
-        const char16_t c = in[i];
+        const uchar c = in[i];
         return c < 128 ? table[c] : -1;
     };
     qsizetype i = 0;
@@ -114,14 +115,14 @@ bool decodeStrictBase64(QStringView text, QByteArray* out)
     return true;
 }
 
-QByteArray decodeBody(QStringView text, bool base64)
+QByteArray decodeBody(QByteArrayView text, bool base64)
 {
     if (!base64)
-        return text.toUtf8();
+        return text.toByteArray();
     QByteArray bytes;
     if (decodeStrictBase64(text, &bytes))
         return bytes;
-    return QByteArray::fromBase64Encoding(text.toLatin1()).decoded;
+    return QByteArray::fromBase64Encoding(text.toByteArray()).decoded;
 }
 
 } // namespace
@@ -130,14 +131,13 @@ DevToolsTarget::DevToolsTarget(const QString& targetId, const QUrl& socketUrl, Q
     : QObject(parent), m_targetId(targetId), m_socketUrl(socketUrl)
 {
     // Response bodies of many megabytes arrive as one text message.
-    m_socket.setMaxAllowedIncomingMessageSize(1024LL * 1024 * 1024);
-    m_socket.setMaxAllowedIncomingFrameSize(1024LL * 1024 * 1024);
-    connect(&m_socket, &QWebSocket::connected, this, &DevToolsTarget::opened);
-    connect(&m_socket, &QWebSocket::disconnected, this, [this] {
+    m_socket.setMaximumMessageSize(1024LL * 1024 * 1024);
+    connect(&m_socket, &DevToolsSocket::connected, this, &DevToolsTarget::opened);
+    connect(&m_socket, &DevToolsSocket::disconnected, this, [this] {
         failPending(QStringLiteral("DevTools connection closed"));
         emit closed();
     });
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &DevToolsTarget::onMessage);
+    connect(&m_socket, &DevToolsSocket::messageReceived, this, &DevToolsTarget::onMessage);
 }
 
 DevToolsTarget::~DevToolsTarget()
@@ -171,8 +171,7 @@ qint64 DevToolsTarget::sendCommand(const QString& method, const QJsonObject& par
     const bool wantsReply = pending.reply || pending.bodyReply;
     if (wantsReply)
         m_pending.insert(id, std::move(pending));
-    if (m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact))) <= 0 &&
-        wantsReply) {
+    if (!m_socket.sendText(QJsonDocument(message).toJson(QJsonDocument::Compact)) && wantsReply) {
         const Pending failed = m_pending.take(id);
         const QString error = QStringLiteral("DevTools connection is not open");
         if (failed.reply)
@@ -183,22 +182,22 @@ qint64 DevToolsTarget::sendCommand(const QString& method, const QJsonObject& par
     return id;
 }
 
-void DevToolsTarget::onMessage(const QString& message)
+void DevToolsTarget::onMessage(const QByteArray& message)
 {
     // A large body is never turned into a JSON value: the message is parsed
     // without it and the body's text decoded straight from the message.
     qsizetype bodyBegin = -1;
     qsizetype bodyEnd = -1;
-    const bool bodyCut = message.size() >= kLargeMessageChars && findResultBody(message, &bodyBegin, &bodyEnd);
+    const bool bodyCut = message.size() >= kLargeMessageBytes && findResultBody(message, &bodyBegin, &bodyEnd);
     QJsonObject object;
     if (bodyCut) {
-        QString rest;
+        QByteArray rest;
         rest.reserve(message.size() - (bodyEnd - bodyBegin));
-        rest.append(QStringView(message).first(bodyBegin));
-        rest.append(QStringView(message).sliced(bodyEnd));
-        object = QJsonDocument::fromJson(rest.toUtf8()).object();
+        rest.append(QByteArrayView(message).first(bodyBegin));
+        rest.append(QByteArrayView(message).sliced(bodyEnd));
+        object = QJsonDocument::fromJson(rest).object();
     } else {
-        object = QJsonDocument::fromJson(message.toUtf8()).object();
+        object = QJsonDocument::fromJson(message).object();
     }
     if (object.contains(QStringLiteral("id"))) {
         const Pending pending = m_pending.take(object.value(QStringLiteral("id")).toInteger());
@@ -222,9 +221,9 @@ void DevToolsTarget::onMessage(const QString& message)
         const bool base64 = result.value(QStringLiteral("base64Encoded")).toBool();
         QByteArray body;
         if (bodyCut)
-            body = decodeBody(QStringView(message).sliced(bodyBegin, bodyEnd - bodyBegin), base64);
+            body = decodeBody(QByteArrayView(message).sliced(bodyBegin, bodyEnd - bodyBegin), base64);
         else
-            body = decodeBody(result.value(QStringLiteral("body")).toString(), base64);
+            body = decodeBody(result.value(QStringLiteral("body")).toString().toUtf8(), base64);
         result.remove(QStringLiteral("body"));
         pending.bodyReply(result, std::move(body), QString());
         return;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "browser/webengine/DevToolsSocket.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QUrl>
-#include <QWebSocket>
 
 #include <functional>
 
@@ -23,7 +24,7 @@ public:
     ~DevToolsTarget() override;
 
     QString targetId() const { return m_targetId; }
-    bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    bool isOpen() const { return m_socket.isOpen(); }
     void open();
     // Sends a command; the reply comes once (an error text when the engine
     // refused the command or the socket closed first).
@@ -45,12 +46,12 @@ private:
         BodyReply bodyReply;
     };
     qint64 sendCommand(const QString& method, const QJsonObject& params, Pending pending);
-    void onMessage(const QString& message);
+    void onMessage(const QByteArray& message);
     void failPending(const QString& error);
 
     QString m_targetId;
     QUrl m_socketUrl;
-    QWebSocket m_socket;
+    DevToolsSocket m_socket;
     qint64 m_nextCommandId = 1;
     QHash<qint64, Pending> m_pending;
 };

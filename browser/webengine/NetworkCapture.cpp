@@ -482,48 +482,47 @@ void NetworkCapture::deliverResponseBody(const QString& networkId, Tracked track
     if (!wantsBody || !m_target)
         return;
     QPointer<NetworkCapture> self(this);
-    m_target->sendForBody(
-        QStringLiteral("Network.getResponseBody"), {{kNetId, networkId}},
-        [self, tracked](const QJsonObject&, const QByteArray& body, const QString& error) {
-            if (!self)
-                return;
-            const QUrl url(tracked.hop.request.value(QStringLiteral("url")).toString());
-            WebEngineBodyCaptureSink::Event event = self->bodyEvent(tracked, true);
-            if (!error.isEmpty() || self->m_stopped) {
-                if (!self->m_stopped)
-                    emit self->bodyUnavailable(url, error);
-                if (tracked.sink && tracked.sink->captureStarted(event))
-                    tracked.sink->captureFinished(event,
-                                                  self->m_stopped ? WebEngineBodyCaptureSink::CaptureStopped
-                                                                  : WebEngineBodyCaptureSink::SourceError,
-                                                  0, 0, false,
-                                                  self->m_stopped ? QStringLiteral("body capture stopped") : error);
-                return;
-            }
-            {
-                QReadLocker locker(&self->m_interceptor->lock);
-                if (self->m_interceptor->interceptor)
-                    self->m_interceptor->interceptor->interceptResponseBody(tracked.captureId, tracked.requestId, body);
-            }
-            if (!tracked.sink || !tracked.sink->captureStarted(event))
-                return;
-            bool accepted = true;
-            for (qint64 offset = 0; accepted && offset < body.size();
-                 offset += WebEngineBodyCaptureSink::MaximumChunkBytes) {
-                event.offset = offset;
-                accepted =
-                    tracked.sink->captureChunk(event, body.mid(offset, WebEngineBodyCaptureSink::MaximumChunkBytes));
-                ++event.sequence;
-            }
-            event.offset = 0;
-            event.sequence = 0;
-            if (accepted)
-                tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::Completed, 0, quint64(body.size()), true,
-                                              QString());
-            else
-                tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::ConsumerClosed, 0, quint64(body.size()),
-                                              false, QString());
-        });
+    m_target->sendForBody(QStringLiteral("Network.getResponseBody"), {{kNetId, networkId}},
+                          [self, tracked](const QJsonObject&, const QByteArray& body, const QString& error) {
+                              if (self)
+                                  self->deliverBody(tracked, body, error);
+                          });
+}
+
+void NetworkCapture::deliverBody(const Tracked& tracked, const QByteArray& body, const QString& error)
+{
+    const QUrl url(tracked.hop.request.value(QStringLiteral("url")).toString());
+    WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, true);
+    if (!error.isEmpty() || m_stopped) {
+        if (!m_stopped)
+            emit bodyUnavailable(url, error);
+        if (tracked.sink && tracked.sink->captureStarted(event))
+            tracked.sink->captureFinished(
+                event, m_stopped ? WebEngineBodyCaptureSink::CaptureStopped : WebEngineBodyCaptureSink::SourceError, 0,
+                0, false, m_stopped ? QStringLiteral("body capture stopped") : error);
+        return;
+    }
+    {
+        QReadLocker locker(&m_interceptor->lock);
+        if (m_interceptor->interceptor)
+            m_interceptor->interceptor->interceptResponseBody(tracked.captureId, tracked.requestId, body);
+    }
+    if (!tracked.sink || !tracked.sink->captureStarted(event))
+        return;
+    bool accepted = true;
+    for (qint64 offset = 0; accepted && offset < body.size(); offset += WebEngineBodyCaptureSink::MaximumChunkBytes) {
+        event.offset = offset;
+        accepted = tracked.sink->captureChunk(event, body.mid(offset, WebEngineBodyCaptureSink::MaximumChunkBytes));
+        ++event.sequence;
+    }
+    event.offset = 0;
+    event.sequence = 0;
+    if (accepted)
+        tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::Completed, 0, quint64(body.size()), true,
+                                      QString());
+    else
+        tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::ConsumerClosed, 0, quint64(body.size()), false,
+                                      QString());
 }
 
 void NetworkCapture::deliverFailure(Tracked& tracked, const QString& errorText, bool canceled)

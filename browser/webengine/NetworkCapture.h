@@ -108,6 +108,7 @@ private:
     void closeRedirectHop(Tracked& tracked);
     void deliverRequestBody(Tracked& tracked);
     void deliverResponseBody(const QString& networkId, Tracked tracked);
+    void deliverBody(const Tracked& tracked, const QByteArray& body, const QString& error);
     void deliverFailure(Tracked& tracked, const QString& errorText, bool canceled);
     void observeTls(const Tracked& tracked);
 

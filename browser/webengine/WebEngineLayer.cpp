@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include <cerrno>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcWebEngineLayer, "quorvex.browser.webengine")
 
 namespace {
@@ -185,8 +188,34 @@ static quint16 freeLoopbackPortBelowEphemeralRange()
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
 
+// The engine passes a large response body through several buffers of its size,
+// each new memory; with the C library's large blocks on transparent huge pages
+// these take one page fault per 2 MiB instead of per 4 KiB, which on virtual
+// machines is most of the time a body of 100 MB takes. Processes read this at
+// their start; a choice already made in the environment is kept. Returns
+// whether the setting was added.
+static bool preferHugePagesInNewProcesses()
+{
+    QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+    if (tunables.contains("glibc.malloc.hugetlb"))
+        return false;
+    if (!tunables.isEmpty())
+        tunables += ':';
+    return qputenv("GLIBC_TUNABLES", tunables + "glibc.malloc.hugetlb=1");
+}
+
+void WebEngineLayer::restartWithEngineMemorySettings(char* argv[])
+{
+    if (!preferHugePagesInNewProcesses())
+        return;
+    ::execv("/proc/self/exe", argv);
+    // Not restarted: the engine's child processes still get the setting.
+    qCWarning(lcWebEngineLayer) << "Could not restart with the engine's memory settings:" << qt_error_string(errno);
+}
+
 quint16 WebEngineLayer::prepareEngineStart()
 {
+    preferHugePagesInNewProcesses();
     g_debuggingPort = freeLoopbackPortBelowEphemeralRange();
     if (g_debuggingPort == 0) {
         qCWarning(lcWebEngineLayer) << "No free loopback port for the web engine's DevTools endpoint";
