@@ -1,12 +1,14 @@
 #pragma once
 
+#include "velmo_lib_export.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <memory>
 
 // SHA-256 through OpenSSL (hardware-accelerated where the CPU allows).
-class Sha256
+class VELMO_LIB_EXPORT Sha256
 {
 public:
     Sha256();

@@ -229,7 +229,7 @@ public:
             if (bodyKey(other.captureId, other.direction, other.redirectIndex) == key)
                 body.orderError = true; // a second start for one body
         }
-        m_owner->m_hashes.insert(key, std::make_shared<QCryptographicHash>(QCryptographicHash::Sha256));
+        m_owner->m_hashes.insert(key, std::make_shared<Sha256>());
         m_owner->m_bodies.append(body);
         return true;
     }
@@ -266,7 +266,7 @@ public:
         body->deliveredBytes = deliveredBytes;
         body->errorText = errorText;
         body->sha256 =
-            m_owner->m_hashes.value(bodyKey(event.captureId, event.direction, event.redirectIndex))->result().toHex();
+            m_owner->m_hashes.value(bodyKey(event.captureId, event.direction, event.redirectIndex))->hexResult();
     }
 
 private:

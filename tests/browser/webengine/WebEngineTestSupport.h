@@ -2,6 +2,8 @@
 
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
 
+#include "core/traffic/Sha256.h"
+
 #include <QCryptographicHash>
 #include <QJsonObject>
 #include <QList>
@@ -133,7 +135,7 @@ public:
     QList<Request> m_requests;
     QList<Response> m_responses;
     QList<Body> m_bodies;
-    QMap<QString, std::shared_ptr<QCryptographicHash>> m_hashes;
+    QMap<QString, std::shared_ptr<Sha256>> m_hashes;
     QThread* interfaceThread = nullptr;
 };
 
