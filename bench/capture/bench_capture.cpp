@@ -22,14 +22,6 @@ namespace {
 constexpr int kRounds = 3;
 constexpr int kBodies = 202; // page, 200 images, the 100 MB body
 
-bool pageDone(QWebEnginePage* page)
-{
-    return evaluate(page, QStringLiteral("document.getElementById('status') ? "
-                                         "document.getElementById('status').textContent : ''"))
-        .toString()
-        .startsWith(QLatin1String("done"));
-}
-
 bool isPageBody(const Body& body)
 {
     const QString path = body.url.path();
@@ -44,7 +36,7 @@ qint64 timedLoad(QWebEnginePage* page, const QUrl& url, RecordingInterceptor* ca
     timer.start();
     if (!loadAndWait(page, url, 120000))
         return -1;
-    if (!QTest::qWaitFor([&] { return pageDone(page); }, 120000))
+    if (!QTest::qWaitFor([&] { return fixturePageDone(page); }, 120000))
         return -1;
     if (capture) {
         // Captured means every body of the page reached the sink's finish; the

@@ -459,17 +459,8 @@ void NetworkCapture::deliverRequestBody(Tracked& tracked)
         return;
     WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, false);
     event.delivery = WebEngineBodyCaptureSink::DeliveryUpload;
-    if (!tracked.sink->captureStarted(event))
-        return;
-    for (qint64 offset = 0; offset < body.size(); offset += WebEngineBodyCaptureSink::MaximumChunkBytes) {
-        event.offset = offset;
-        if (!tracked.sink->captureChunk(event, body.mid(offset, WebEngineBodyCaptureSink::MaximumChunkBytes)))
-            break;
-        ++event.sequence;
-    }
-    event.offset = 0;
-    event.sequence = 0;
-    tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::Completed, 0, quint64(body.size()), true, QString());
+    if (tracked.sink->captureStarted(event))
+        sendWholeBody(*tracked.sink, event, body);
 }
 
 void NetworkCapture::deliverResponseBody(const QString& networkId, Tracked tracked)
@@ -507,22 +498,25 @@ void NetworkCapture::deliverBody(const Tracked& tracked, const QByteArray& body,
         if (m_interceptor->interceptor)
             m_interceptor->interceptor->interceptResponseBody(tracked.captureId, tracked.requestId, body);
     }
-    if (!tracked.sink || !tracked.sink->captureStarted(event))
-        return;
+    if (tracked.sink && tracked.sink->captureStarted(event))
+        sendWholeBody(*tracked.sink, event, body);
+}
+
+void NetworkCapture::sendWholeBody(WebEngineBodyCaptureSink& sink, WebEngineBodyCaptureSink::Event event,
+                                   const QByteArray& body)
+{
     bool accepted = true;
     for (qint64 offset = 0; accepted && offset < body.size(); offset += WebEngineBodyCaptureSink::MaximumChunkBytes) {
         event.offset = offset;
-        accepted = tracked.sink->captureChunk(event, body.mid(offset, WebEngineBodyCaptureSink::MaximumChunkBytes));
+        accepted = sink.captureChunk(event, body.mid(offset, WebEngineBodyCaptureSink::MaximumChunkBytes));
         ++event.sequence;
     }
     event.offset = 0;
     event.sequence = 0;
-    if (accepted)
-        tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::Completed, 0, quint64(body.size()), true,
-                                      QString());
-    else
-        tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::ConsumerClosed, 0, quint64(body.size()), false,
-                                      QString());
+    // A sink that refused a chunk closed the capture: the body is not complete.
+    sink.captureFinished(event,
+                         accepted ? WebEngineBodyCaptureSink::Completed : WebEngineBodyCaptureSink::ConsumerClosed, 0,
+                         quint64(body.size()), accepted, QString());
 }
 
 void NetworkCapture::deliverFailure(Tracked& tracked, const QString& errorText, bool canceled)

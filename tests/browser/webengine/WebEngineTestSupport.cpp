@@ -201,6 +201,14 @@ QVariant evaluate(QWebEnginePage* page, const QString& script, int timeoutMs)
     return answer->value;
 }
 
+bool fixturePageDone(QWebEnginePage* page)
+{
+    return evaluate(page, QStringLiteral("document.getElementById('status') ? "
+                                         "document.getElementById('status').textContent : ''"))
+        .toString()
+        .startsWith(QLatin1String("done"));
+}
+
 namespace {
 
 QString bodyKey(quint64 captureId, bool direction, qint64 redirectIndex)
@@ -250,7 +258,7 @@ public:
         if (body->firstBytes.size() < 64)
             body->firstBytes += bytes.left(64 - body->firstBytes.size());
         m_owner->m_hashes.value(bodyKey(event.captureId, event.direction, event.redirectIndex))->addData(bytes);
-        return true;
+        return event.sequence == 0 || event.url.query() != QLatin1String(RecordingInterceptor::RefuseAfterFirstChunk);
     }
 
     void captureFinished(const Event& event, FinishStatus status, qint64, quint64 deliveredBytes, bool complete,

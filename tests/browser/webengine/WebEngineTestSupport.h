@@ -61,6 +61,8 @@ bool loadAndWait(QWebEnginePage* page, const QUrl& url, int timeoutMs = 30000);
 bool attachAndWait(QWebEnginePage* page, const QString& profileStorageName, int timeoutMs = 30000);
 // Runs the script in the page and returns its result.
 QVariant evaluate(QWebEnginePage* page, const QString& script, int timeoutMs = 10000);
+// Whether a fixture page's script has written "done..." into its status element.
+bool fixturePageDone(QWebEnginePage* page);
 
 struct Body
 {
@@ -137,6 +139,8 @@ public:
     QList<Body> m_bodies;
     QMap<QString, std::shared_ptr<Sha256>> m_hashes;
     QThread* interfaceThread = nullptr;
+    // Bodies whose address has this query are refused after their first chunk.
+    static constexpr const char* RefuseAfterFirstChunk = "refuse-after-first-chunk";
 };
 
 } // namespace WebEngineTest

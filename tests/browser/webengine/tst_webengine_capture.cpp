@@ -24,6 +24,7 @@ private slots:
     void bodiesAreTheServedBytes();
     void cutOffResponseFinishesIncomplete();
     void requestBodyIsTheSentBytes();
+    void refusedChunkEndsTheBodyIncomplete();
     void redirectChainSharesOneCaptureId();
     void documentTlsHoldsTheChain();
     void htmlSnapshotIsTheLiveDocument();
@@ -53,10 +54,7 @@ void TestWebEngineCapture::initTestCase()
     acceptFixtureCertificates(m_page);
     QVERIFY(attachAndWait(m_page, m_profile->storageName()));
     QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/page.html"))));
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("document.getElementById('status').textContent"))
-                                 .toString()
-                                 .startsWith(QLatin1String("done")),
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixturePageDone(m_page), 60000);
     for (const char* path : {"/page.html", "/script.js", "/image.png", "/chunked.txt", "/gzip.txt", "/big.bin",
                              "/cutoff.bin", "/cookies/change"})
         QTRY_VERIFY2_WITH_TIMEOUT(m_interceptor->hasFinishedResponseBody(QString::fromLatin1(path)), path, 30000);
@@ -167,6 +165,33 @@ void TestWebEngineCapture::requestBodyIsTheSentBytes()
     QVERIFY(sent.complete);
     QCOMPARE(sent.size, 200000);
     QCOMPARE(sent.sha256, sha256sum(m_site.contentFile(QStringLiteral("upload-received.bin"))));
+}
+
+void TestWebEngineCapture::refusedChunkEndsTheBodyIncomplete()
+{
+    // The upload is larger than one chunk; the sink refuses its second.
+    evaluate(m_page, QStringLiteral("fetch('/upload?%1', {method: 'POST', body: new Uint8Array(200000)})"
+                                    ".then(r => r.text()).then(t => window.refusedResult = t)")
+                         .arg(QLatin1String(RecordingInterceptor::RefuseAfterFirstChunk)));
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("window.refusedResult || ''")).toString(),
+                              QStringLiteral("received 200000"), 20000);
+    QList<Body> refused;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            refused.clear();
+            for (const Body& body : m_interceptor->bodies()) {
+                if (!body.direction && body.url.query() == QLatin1String(RecordingInterceptor::RefuseAfterFirstChunk) &&
+                    body.finishCount == 1)
+                    refused << body;
+            }
+            return refused.size() == 1;
+        }(),
+        10000);
+    const Body sent = refused.constFirst();
+    QCOMPARE(sent.status, WebEngineBodyCaptureSink::ConsumerClosed);
+    QVERIFY(!sent.complete);
+    // Nothing is offered after the refused second chunk.
+    QCOMPARE(sent.size, 2 * WebEngineBodyCaptureSink::MaximumChunkBytes);
 }
 
 void TestWebEngineCapture::redirectChainSharesOneCaptureId()

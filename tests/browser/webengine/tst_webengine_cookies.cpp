@@ -65,10 +65,7 @@ void TestWebEngineCookies::initTestCase()
     acceptFixtureCertificates(m_page);
     QVERIFY(attachAndWait(m_page, m_profile->storageName()));
     QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/page.html"))));
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate(m_page, QStringLiteral("document.getElementById('status').textContent"))
-                                 .toString()
-                                 .startsWith(QLatin1String("done")),
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixturePageDone(m_page), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(changesOf("js_gone").size() == 2 && changesOf("hdr_remove").size() == 2 &&
                                  changesOf("js_cookie").size() == 3,
                              10000);
