@@ -267,6 +267,18 @@ QRectF logicalBounds(const Target& target)
     return QRectF(placed.left(), placed.top(), placed.width(), placed.height());
 }
 
+// The target's box, a region placed on it, is not empty.
+static bool hasArea(const Target& target)
+{
+    QRect box = bounds(target);
+    if (target.mode == QLatin1String("region")) {
+        box = placedRegion(box, target.region);
+        if (box.isNull())
+            return false;
+    }
+    return box.right() >= box.left() && box.bottom() >= box.top();
+}
+
 bool available(const Target& target)
 {
     if (!target.valid())
@@ -280,13 +292,7 @@ bool available(const Target& target)
             return false;
         return x.first(window, "_NET_WM_PID") == target.processId;
     }
-    QRect box = bounds(target);
-    if (target.mode == QLatin1String("region")) {
-        box = placedRegion(box, target.region);
-        if (box.isNull())
-            return false;
-    }
-    return box.right() >= box.left() && box.bottom() >= box.top();
+    return hasArea(target);
 }
 
 bool minimized(const Target& target)
@@ -321,13 +327,7 @@ bool prepare(const Target& target)
                        reinterpret_cast<const char*>(&event));
         return xcb_flush(x.connection) > 0;
     }
-    QRect box = bounds(target);
-    if (target.mode == QLatin1String("region")) {
-        box = placedRegion(box, target.region);
-        if (box.isNull())
-            return false;
-    }
-    return box.right() >= box.left() && box.bottom() >= box.top();
+    return hasArea(target);
 }
 
 quint64 windowAt(const QPointF& point)
