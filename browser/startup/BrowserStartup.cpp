@@ -71,10 +71,10 @@ QString programFolder(const char* firstArgument)
 // either goes on (no value) or ends the process with its exit code. Members are
 // released in reverse order: the application object after the QML engine, the
 // I2P session and the translators.
-class Startup
+class StartupSequence
 {
 public:
-    Startup(int argc, char* argv[], const QElapsedTimer& clock, const QProcessEnvironment& environment)
+    StartupSequence(int argc, char* argv[], const QElapsedTimer& clock, const QProcessEnvironment& environment)
         : m_argc(argc), m_argv(argv), m_clock(clock), m_environment(environment)
     {}
 
@@ -130,7 +130,7 @@ private:
 
 // Environment: the session is read once, its secrets leave the environment, and
 // the case and acquisition ids are checked before anything touches the disk.
-std::optional<int> Startup::readEnvironment()
+std::optional<int> StartupSequence::readEnvironment()
 {
     // Lines go to the standard error stream until the log file opens; debug and
     // info lines only once the configuration turns logging on.
@@ -166,7 +166,7 @@ std::optional<int> Startup::readEnvironment()
 
 // Configuration: the log file, the browser's configuration, the route decision,
 // the session's storage, "config.json", the web engine and the translators.
-std::optional<int> Startup::configure()
+std::optional<int> StartupSequence::configure()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
     MessageLog::openInFolder(FileSystemUtil::AppDataDir + QStringLiteral("/log"), QStringLiteral("-browser-log.txt"));
@@ -203,7 +203,7 @@ std::optional<int> Startup::configure()
     return std::nullopt;
 }
 
-std::optional<int> Startup::decideI2p()
+std::optional<int> StartupSequence::decideI2p()
 {
     if (!m_cloud) {
         m_i2p = m_launch.i2p;
@@ -226,7 +226,7 @@ std::optional<int> Startup::decideI2p()
     return std::nullopt;
 }
 
-std::optional<int> Startup::readConfigurationFile()
+std::optional<int> StartupSequence::readConfigurationFile()
 {
     QFile file(FileSystemUtil::AppDataDir + QLatin1Char('/') + FileSystemUtil::ConfigDirName + QLatin1Char('/') +
                FileSystemUtil::ConfigFileName);
@@ -241,7 +241,7 @@ std::optional<int> Startup::readConfigurationFile()
 
 // The web engine reads its switches, the sound server's names and its DevTools
 // endpoint at its start, which is the application object's.
-void Startup::startEngine()
+void StartupSequence::startEngine()
 {
     qputenv("PULSE_PROP_application.name", "Quorvex Browser");
     qputenv("PULSE_PROP_application.process.binary", "quorvex-browser");
@@ -271,7 +271,7 @@ void Startup::startEngine()
 
 // Route: the first that applies of I2P, the cloud launch's proxy, the automation
 // file's proxy, Tor and the configured proxy, installed for the application.
-void Startup::chooseRoute()
+void StartupSequence::chooseRoute()
 {
     if (m_i2p) {
         m_i2pSession = std::make_unique<I2pSession>(nullptr, m_outproxy);
@@ -297,7 +297,7 @@ void Startup::chooseRoute()
 }
 
 // Index of the start-up window's screen: 0 when absent, not a number or out of range.
-int Startup::startupScreenIndex() const
+int StartupSequence::startupScreenIndex() const
 {
     const int index = m_launch.screen;
     return index >= 0 && index < QGuiApplication::screens().size() ? index : 0;
@@ -305,7 +305,7 @@ int Startup::startupScreenIndex() const
 
 // Handshake: the start-up check proves the route and the maker's services, then
 // the case manager confirms READY with CONTINUE.
-std::optional<int> Startup::handshake()
+std::optional<int> StartupSequence::handshake()
 {
     const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -363,7 +363,7 @@ std::optional<int> Startup::handshake()
 
 // Session: the acquisition's folders, the engine's key log and profile, the
 // command-line words, the session runner and the event loop.
-int Startup::runSession()
+int StartupSequence::runSession()
 {
     const QString firebird = m_environment.value(QStringLiteral("FIREBIRD"));
     const QString plugin = firebird + QStringLiteral("/plugins/udr/libftsudr.so");
@@ -439,7 +439,7 @@ int BrowserStartup::run(int argc, char* argv[])
     clock.start();
     QDir::setCurrent(programFolder(argc > 0 ? argv[0] : ""));
     try {
-        Startup startup(argc, argv, clock, QProcessEnvironment::systemEnvironment());
+        StartupSequence startup(argc, argv, clock, QProcessEnvironment::systemEnvironment());
         return startup.run();
     } catch (const std::exception& exception) {
         qCritical().noquote() << "Fatal browser initialization error:" << exception.what();

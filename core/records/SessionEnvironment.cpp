@@ -70,7 +70,7 @@ private:
     QSet<QString>& m_present;
 };
 
-void insert(QProcessEnvironment& environment, const char* name, const QString& value)
+void insertVariable(QProcessEnvironment& environment, const char* name, const QString& value)
 {
     environment.insert(QLatin1String(name), value);
 }
@@ -117,81 +117,82 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
           SV::ScreenCaptureRegion, SV::AcquisitionStartupServer, SV::ReviewCloseServer})
         environment.remove(QLatin1String(name));
 
-    insert(environment, SV::CaseId, caseId);
-    insert(environment, SV::AcquisitionId, acquisitionId);
-    insert(environment, SV::AcquisitionName, acquisitionName);
-    insert(environment, SV::AcquisitionStartedAt, acquisitionStartedAt);
-    insert(environment, SV::AcquisitionType, acquisitionType);
-    insert(environment, SV::UserName, userName);
-    insert(environment, SV::UserSurname, userSurname);
-    insert(environment, SV::UserEmail, userEmail);
-    insert(environment, SV::Token, token);
-    insert(environment, SV::TelemetrySessionId, telemetrySessionId);
-    insert(environment, SV::IsReview, flag(isReview));
-    insert(environment, SV::CaptureInfoMode, captureMode);
-    insert(environment, SV::CaptureInfoProcessName, captureProcessName);
-    insert(environment, SV::CaptureInfoWindowTitle, captureWindowTitle);
-    insert(environment, SV::CaptureInfoMonitorName, captureMonitorName);
-    insert(environment, SV::CaptureInfoMonitorResolution, captureMonitorResolution);
-    insert(environment, SV::DomainName, domainName);
+    insertVariable(environment, SV::CaseId, caseId);
+    insertVariable(environment, SV::AcquisitionId, acquisitionId);
+    insertVariable(environment, SV::AcquisitionName, acquisitionName);
+    insertVariable(environment, SV::AcquisitionStartedAt, acquisitionStartedAt);
+    insertVariable(environment, SV::AcquisitionType, acquisitionType);
+    insertVariable(environment, SV::UserName, userName);
+    insertVariable(environment, SV::UserSurname, userSurname);
+    insertVariable(environment, SV::UserEmail, userEmail);
+    insertVariable(environment, SV::Token, token);
+    insertVariable(environment, SV::TelemetrySessionId, telemetrySessionId);
+    insertVariable(environment, SV::IsReview, flag(isReview));
+    insertVariable(environment, SV::CaptureInfoMode, captureMode);
+    insertVariable(environment, SV::CaptureInfoProcessName, captureProcessName);
+    insertVariable(environment, SV::CaptureInfoWindowTitle, captureWindowTitle);
+    insertVariable(environment, SV::CaptureInfoMonitorName, captureMonitorName);
+    insertVariable(environment, SV::CaptureInfoMonitorResolution, captureMonitorResolution);
+    insertVariable(environment, SV::DomainName, domainName);
 
-    insert(environment, SV::Automate, automate);
-    insert(environment, SV::DoVideo, flag(doVideo));
-    insert(environment, SV::DoWhois, flag(doWhois));
-    insert(environment, SV::DoNetwork, flag(doNetwork));
-    insert(environment, SV::DoAutoTest, flag(doAutoTest));
-    insert(environment, SV::DoOnlineReport, flag(doOnlineReport));
-    insert(environment, SV::TorEnabled, flag(torEnabled));
-    insert(environment, SV::DoSysInfo, flag(doSysInfo));
-    insert(environment, SV::DoCertificates, flag(doCertificates));
-    insert(environment, SV::DoRequestResponse, flag(doRequestResponse));
-    insert(environment, SV::DoApplicationNetworkHar, flag(doApplicationNetworkHar));
-    insert(environment, SV::DoChromiumNetLog, flag(doChromiumNetLog));
-    insert(environment, SV::DoRealtimeEvidenceTimestamp, flag(doRealtimeEvidenceTimestamp));
-    insert(environment, SV::DoSendReportByMail, flag(doSendReportByMail));
-    insert(environment, SV::DoDeepCookiesCollection, flag(doDeepCookiesCollection));
-    insert(environment, SV::CookieConsentAction, QString::number(cookieConsentAction));
-    insert(environment, SV::ContentLanguage, contentLanguage);
-    insert(environment, SV::SecureDownload, flag(secureDownload));
-    insert(environment, SV::SecureDownloadPassword, secureDownloadPassword);
-    insert(environment, SV::Screen, QString::number(screen));
+    insertVariable(environment, SV::Automate, automate);
+    insertVariable(environment, SV::DoVideo, flag(doVideo));
+    insertVariable(environment, SV::DoWhois, flag(doWhois));
+    insertVariable(environment, SV::DoNetwork, flag(doNetwork));
+    insertVariable(environment, SV::DoAutoTest, flag(doAutoTest));
+    insertVariable(environment, SV::DoOnlineReport, flag(doOnlineReport));
+    insertVariable(environment, SV::TorEnabled, flag(torEnabled));
+    insertVariable(environment, SV::DoSysInfo, flag(doSysInfo));
+    insertVariable(environment, SV::DoCertificates, flag(doCertificates));
+    insertVariable(environment, SV::DoRequestResponse, flag(doRequestResponse));
+    insertVariable(environment, SV::DoApplicationNetworkHar, flag(doApplicationNetworkHar));
+    insertVariable(environment, SV::DoChromiumNetLog, flag(doChromiumNetLog));
+    insertVariable(environment, SV::DoRealtimeEvidenceTimestamp, flag(doRealtimeEvidenceTimestamp));
+    insertVariable(environment, SV::DoSendReportByMail, flag(doSendReportByMail));
+    insertVariable(environment, SV::DoDeepCookiesCollection, flag(doDeepCookiesCollection));
+    insertVariable(environment, SV::CookieConsentAction, QString::number(cookieConsentAction));
+    insertVariable(environment, SV::ContentLanguage, contentLanguage);
+    insertVariable(environment, SV::SecureDownload, flag(secureDownload));
+    insertVariable(environment, SV::SecureDownloadPassword, secureDownloadPassword);
+    insertVariable(environment, SV::Screen, QString::number(screen));
     if (mobileDevice)
-        insert(environment, SV::Mobile, *mobileDevice);
+        insertVariable(environment, SV::Mobile, *mobileDevice);
     if (mail) {
-        insert(environment, SV::MailType, mail->type);
-        insert(environment, SV::MailServer, mail->server);
-        insert(environment, SV::MailPort, QString::number(mail->port));
-        insert(environment, SV::MailUser, mail->user);
-        insert(environment, SV::MailPassword, mail->password);
+        insertVariable(environment, SV::MailType, mail->type);
+        insertVariable(environment, SV::MailServer, mail->server);
+        insertVariable(environment, SV::MailPort, QString::number(mail->port));
+        insertVariable(environment, SV::MailUser, mail->user);
+        insertVariable(environment, SV::MailPassword, mail->password);
     }
     if (dnsOverHttps) {
-        insert(environment, SV::DohServers, dnsOverHttps->servers);
-        insert(environment, SV::DohType, QString::number(dnsOverHttps->type));
+        insertVariable(environment, SV::DohServers, dnsOverHttps->servers);
+        insertVariable(environment, SV::DohType, QString::number(dnsOverHttps->type));
     }
     if (batch) {
-        insert(environment, SV::BatchUrl, batch->url);
-        insert(environment, SV::DumpImages, flag(batch->dumpImages));
-        insert(environment, SV::DumpVideo, flag(batch->dumpVideo));
+        insertVariable(environment, SV::BatchUrl, batch->url);
+        insertVariable(environment, SV::DumpImages, flag(batch->dumpImages));
+        insertVariable(environment, SV::DumpVideo, flag(batch->dumpVideo));
     }
     if (resolution)
-        insert(environment, SV::Resolution, *resolution);
+        insertVariable(environment, SV::Resolution, *resolution);
     if (torPort)
-        insert(environment, SV::TorPort, QString::number(*torPort));
+        insertVariable(environment, SV::TorPort, QString::number(*torPort));
 
-    insert(environment, SV::I2p, flag(i2p));
-    insert(environment, SV::I2pOutproxy, i2pOutproxy);
+    insertVariable(environment, SV::I2p, flag(i2p));
+    insertVariable(environment, SV::I2pOutproxy, i2pOutproxy);
     if (acquisitionStartupServer)
-        insert(environment, SV::AcquisitionStartupServer, *acquisitionStartupServer);
+        insertVariable(environment, SV::AcquisitionStartupServer, *acquisitionStartupServer);
     if (reviewCloseServer)
-        insert(environment, SV::ReviewCloseServer, *reviewCloseServer);
+        insertVariable(environment, SV::ReviewCloseServer, *reviewCloseServer);
     if (screenCaptureTarget) {
-        insert(environment, SV::ScreenCaptureMode, screenCaptureTarget->mode);
-        insert(environment, SV::ScreenCaptureTarget, QString::number(screenCaptureTarget->target));
-        insert(environment, SV::ScreenCaptureProcess, QString::number(screenCaptureTarget->processId));
-        insert(environment, SV::ScreenCaptureTitle, screenCaptureTarget->title);
+        insertVariable(environment, SV::ScreenCaptureMode, screenCaptureTarget->mode);
+        insertVariable(environment, SV::ScreenCaptureTarget, QString::number(screenCaptureTarget->target));
+        insertVariable(environment, SV::ScreenCaptureProcess, QString::number(screenCaptureTarget->processId));
+        insertVariable(environment, SV::ScreenCaptureTitle, screenCaptureTarget->title);
         const QRect& region = screenCaptureTarget->region;
-        insert(environment, SV::ScreenCaptureRegion,
-               QStringLiteral("%1,%2,%3,%4").arg(region.x()).arg(region.y()).arg(region.width()).arg(region.height()));
+        insertVariable(
+            environment, SV::ScreenCaptureRegion,
+            QStringLiteral("%1,%2,%3,%4").arg(region.x()).arg(region.y()).arg(region.width()).arg(region.height()));
     }
     addEngineMemoryTunable(environment);
 }
