@@ -1,5 +1,6 @@
 #include "browser/startup/BrowserStartup.h"
 
+#include "browser/logging/BrowserLogCategories.h"
 #include "browser/webengine/WebEngineLayer.h"
 
 #include "browser/startup/AcquisitionStartupClient.h"
@@ -18,7 +19,7 @@
 #include "core/logging/LogCategories.h"
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -97,7 +98,7 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
     vars->domain = domain; // user files (I2P runtime, outproxy setting) lie below it before the brand data loads
     QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
 
-    MessageLog::setPolicy(MessageLog::browserPolicy());
+    MessageLog::setPolicy(browserLogPolicy());
     MessageLog::openInFolder(FileSystemUtil::AppDataDir + QStringLiteral("/log"), QStringLiteral("-browser-log.txt"));
     qInstallMessageHandler(MessageHandlerImpl);
     writeApplicationStartupRecord(Role);

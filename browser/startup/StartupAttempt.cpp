@@ -56,19 +56,19 @@ StartupEndpointCheck::Result StartupAttempt::run()
     QNetworkProxy proxy = QNetworkProxy::applicationProxy();
     bool throughRoute = false;
     if (m_i2p) {
-        if (!m_i2p->ready) {
+        if (!m_i2p->ready()) {
             QEventLoop loop;
             QObject::connect(m_cancellation, &StartupEndpointCheck::Cancellation::cancelled, &loop, &QEventLoop::quit);
             QObject::connect(m_i2p, &I2pSession::changed, &loop, [&] {
-                if (m_i2p->ready || m_i2p->failed)
+                if (m_i2p->ready() || m_i2p->failed())
                     loop.quit();
             });
             m_i2p->start();
-            if (!m_cancellation->cancelRequested && !m_i2p->ready && !m_i2p->failed)
+            if (!m_cancellation->cancelRequested && !m_i2p->ready() && !m_i2p->failed())
                 loop.exec();
         }
-        if (m_cancellation->cancelRequested || !m_i2p->ready)
-            return failure(m_i2p->statusText);
+        if (m_cancellation->cancelRequested || !m_i2p->ready())
+            return failure(m_i2p->statusText());
         budgetMs = StartupEndpointCheck::RouteBudgetMs;
         proxy = m_i2p->proxy();
         throughRoute = true;
@@ -80,8 +80,8 @@ StartupEndpointCheck::Result StartupAttempt::run()
         return result;
 
     if (m_i2p) {
-        if (!m_i2p->ready)
-            return failure(m_i2p->statusText);
+        if (!m_i2p->ready())
+            return failure(m_i2p->statusText());
         // This web engine takes its proxy from the application proxy: tie both
         // web layers to the router's relay and check that it holds.
         const QNetworkProxy i2pProxy = m_i2p->proxy();

@@ -15,16 +15,21 @@ namespace {
 FILE* logFilePtr = nullptr;
 QString logFilePath;
 std::atomic_bool logging{false};
-MessageLog::Policy policy = MessageLog::caseManagerPolicy();
+MessageLog::Policy policy;
 
 const char* levelName(QtMsgType type, bool unknownAsDebug)
 {
     switch (type) {
-    case QtDebugMsg: return "Debug";
-    case QtInfoMsg: return "Info";
-    case QtWarningMsg: return "Warning";
-    case QtCriticalMsg: return "Critical";
-    case QtFatalMsg: return "Fatal";
+    case QtDebugMsg:
+        return "Debug";
+    case QtInfoMsg:
+        return "Info";
+    case QtWarningMsg:
+        return "Warning";
+    case QtCriticalMsg:
+        return "Critical";
+    case QtFatalMsg:
+        return "Fatal";
     }
     return unknownAsDebug ? "Debug" : nullptr;
 }
@@ -33,33 +38,6 @@ const char* levelName(QtMsgType type, bool unknownAsDebug)
 
 const QString MessageLog::StyleWarning =
     QStringLiteral("The current style does not support customization of this control");
-
-MessageLog::Policy MessageLog::caseManagerPolicy()
-{
-    Policy p;
-    p.alwaysWrittenCategories = {QString::fromLatin1(LogCategories::Startup)};
-    return p;
-}
-
-MessageLog::Policy MessageLog::browserPolicy()
-{
-    Policy p;
-    p.alwaysWrittenCategories = {
-        QString::fromLatin1(LogCategories::Startup), QString::fromLatin1(LogCategories::BrowserStartup),
-        QString::fromLatin1(LogCategories::BrowserShutdown), QString::fromLatin1(LogCategories::BrowserCapture),
-        QString::fromLatin1(LogCategories::EvidenceTiming)};
-    return p;
-}
-
-MessageLog::Policy MessageLog::recorderPolicy()
-{
-    Policy p;
-    p.stampTime = false;
-    p.honourSwitch = false;
-    p.dropStyleWarning = false;
-    p.unknownLevelAsDebug = true;
-    return p;
-}
 
 void MessageLog::setPolicy(const Policy& newPolicy)
 {
@@ -111,8 +89,8 @@ QByteArray MessageLog::line(QtMsgType type, const QMessageLogContext& context, c
         return {};
 
     const QByteArray text = (policy.stampTime ? TimeStamp::RawUTC() + QLatin1Char(' ') + message : message).toUtf8();
-    return QByteArray(level) + ": " + text + " (" + QByteArray(context.file ? context.file : "") + ':'
-           + QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
+    return QByteArray(level) + ": " + text + " (" + QByteArray(context.file ? context.file : "") + ':' +
+           QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
 }
 
 void MessageLog::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)

@@ -4,9 +4,10 @@
 #include "velmo_lib_export.h"
 
 #include <QLocale>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
+
+class QPixmap;
 
 // Process-wide start-up configuration and the names of the environment variables
 // that carry a session from the case manager to the browser program.
@@ -87,6 +88,8 @@ public:
     bool Load(const QString& domainName, Enums::AppTypes applicationType, bool fromFile);
     void setLocale(const QString& code);
     static void readIcon(LogosEntryStruct& entry, const QString& value);
+    // The application logo as a pixmap. Paints: needs a QGuiApplication, and
+    // returns a null pixmap without one.
     QPixmap getQIcon() const;
 
     int appType = 0;

@@ -1,7 +1,9 @@
 #include "core/sealing/AcquisitionFinalizer.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
+#include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -9,8 +11,6 @@
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
 #include "core/sealing/AcquisitionCleanup.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 #include "core/sealing/FilePublication.h"
 #include "core/sealing/TS.h"
 
