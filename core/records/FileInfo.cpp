@@ -1,10 +1,10 @@
 #include "core/records/FileInfo.h"
 
+#include "core/records/BlockChain.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
-#include "core/sealing/BlockChain.h"
 
 #include <QDir>
 #include <QJsonDocument>

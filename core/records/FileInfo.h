@@ -18,7 +18,7 @@ class VELMO_LIB_EXPORT FileInfo : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/records/HashInfo.h")
-    Q_MOC_INCLUDE("core/sealing/BlockChain.h")
+    Q_MOC_INCLUDE("core/records/BlockChain.h")
     Q_PROPERTY(HashInfo* hashInfo READ hashInfo WRITE setHashInfo NOTIFY hashInfoChanged)
     Q_PROPERTY(BlockChain* blockChain READ blockChain WRITE setBlockChain NOTIFY blockChainChanged)
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)

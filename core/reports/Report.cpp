@@ -1,11 +1,11 @@
 #include "core/reports/Report.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/records/Acquisition.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 
 #include <QDebug>
 #include <QDir>

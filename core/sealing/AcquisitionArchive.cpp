@@ -1,13 +1,13 @@
 #include "core/sealing/AcquisitionArchive.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/records/BlockChain.h"
 #include "core/records/FileInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionCleanup.h"
 #include "core/sealing/ActionAudit.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 #include "core/sealing/FilePublication.h"
 #include "core/sealing/TS.h"
 

@@ -1,11 +1,11 @@
 #include "core/sealing/AcquisitionCleanup.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
+#include "core/records/BlockChain.h"
 #include "core/records/FileInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 
 #include <QDebug>
 #include <QDir>

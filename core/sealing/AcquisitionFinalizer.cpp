@@ -1,8 +1,10 @@
 #include "core/sealing/AcquisitionFinalizer.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
+#include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -10,8 +12,6 @@
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
 #include "core/sealing/AcquisitionCleanup.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 #include "core/sealing/FilePublication.h"
 #include "core/sealing/TS.h"
 

@@ -1,9 +1,9 @@
 #include "core/sealing/AcquisitionHashList.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/records/FileDigests.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionCleanup.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 
 #include <QDebug>
 #include <QDir>

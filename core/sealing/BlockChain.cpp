@@ -1,4 +1,4 @@
-#include "core/sealing/BlockChain.h"
+#include "core/records/BlockChain.h"
 
 #include "core/records/Enums.h"
 #include "core/records/FileSystemUtil.h"

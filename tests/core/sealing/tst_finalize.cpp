@@ -1,8 +1,10 @@
 // Sealing a fixture acquisition: hash list, archive, finalisation with report,
 // summary, publication, source removal and both time stamps.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
+#include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -11,8 +13,6 @@
 #include "core/sealing/AcquisitionArchive.h"
 #include "core/sealing/AcquisitionFinalizer.h"
 #include "core/sealing/AcquisitionHashList.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 #include "core/sealing/Telemetry.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/records/DigestTools.h"

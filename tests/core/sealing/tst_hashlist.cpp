@@ -1,7 +1,7 @@
 // The forensic hash list of a folder.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/sealing/AcquisitionHashList.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/records/DigestTools.h"
 

@@ -1,4 +1,4 @@
-#include "core/sealing/ArchiveRecoveryReport.h"
+#include "core/archive/ArchiveRecoveryReport.h"
 
 #include <QDateTime>
 #include <QDebug>
