@@ -1,6 +1,7 @@
 #include "core/sealing/AcquisitionCleanup.h"
 
 #include "core/records/FileInfo.h"
+#include "core/records/NamespaceStep.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/ArchiveRecoveryReport.h"
@@ -19,6 +20,22 @@ const QString TemporaryDomainCache = QStringLiteral("temp/domain");
 QString joined(const QString& relative, const QString& name)
 {
     return relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+}
+
+bool removeFile(const QString& path)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", path);
+    const bool removed = QFile::remove(path);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "remove", path);
+    return removed;
+}
+
+bool removeFolder(const QString& path)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", path);
+    const bool removed = QDir().rmdir(path);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "remove", path);
+    return removed;
 }
 
 bool present(const QString& path)
@@ -68,7 +85,7 @@ void removeEmpty(const QString& root, const QString& relative, const RelativePat
             continue;
         }
         removeEmpty(root, entryRelative, preserve);
-        if (sortedEntries(entry.absoluteFilePath()).isEmpty() && !QDir().rmdir(entry.absoluteFilePath()))
+        if (sortedEntries(entry.absoluteFilePath()).isEmpty() && !removeFolder(entry.absoluteFilePath()))
             qWarning().noquote() << "Acquisition cleanup could not remove empty directory" << entry.absoluteFilePath();
     }
 }
@@ -153,7 +170,7 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
                           isTimelineOrSideFile(path, certificates);
         if (keep)
             continue;
-        if (QFile::remove(path)) {
+        if (removeFile(path)) {
             ++removed;
         } else {
             ++failures;
@@ -176,10 +193,10 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
         QStringList networkFiles;
         collectRegularFilesSafely(network, QString(), true, {}, &networkFiles);
         for (const QString& path : networkFiles)
-            if (!QFile::remove(path))
+            if (!removeFile(path))
                 qWarning().noquote() << "Acquisition cleanup could not remove archived network artifact" << path;
         removeEmptyDirectoriesSafely(network, QString(), {});
-        if (sortedEntries(network).isEmpty() && !QDir().rmdir(network))
+        if (sortedEntries(network).isEmpty() && !removeFolder(network))
             qWarning().noquote() << "Acquisition cleanup could not remove empty network artifact directory" << network;
     }
 

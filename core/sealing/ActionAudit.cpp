@@ -1,5 +1,7 @@
 #include "core/sealing/ActionAudit.h"
 
+#include "core/records/NamespaceStep.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -82,12 +84,14 @@ bool ActionAudit::remove(const QString& path, const QString& reason, bool recurs
     // recursive removal is removed like a single file, so that success always
     // means that nothing is left.
     bool removed = false;
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", path);
     if (recursive && folder)
         removed = QDir(path).removeRecursively();
     else if (recursive && !existed)
         removed = true;
     else
         removed = QFile::remove(path);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "remove", path);
 
     details.insert(QStringLiteral("result"), removed   ? QStringLiteral("removed")
                                              : existed ? QStringLiteral("failed")

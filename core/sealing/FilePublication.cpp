@@ -1,5 +1,7 @@
 #include "core/sealing/FilePublication.h"
 
+#include "core/records/CheckedFile.h"
+#include "core/records/NamespaceStep.h"
 #include "core/sealing/ActionAudit.h"
 
 #include <QDebug>
@@ -15,6 +17,14 @@ bool exists(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+bool rename(const QString& from, const QString& to)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "rename", to);
+    const bool renamed = QFile::rename(from, to);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "rename", to);
+    return renamed;
 }
 
 void report(bool warningOnly, const QString& label, const char* message, const QString& path)
@@ -57,7 +67,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
     for (FilePublication& publication : batch) {
         if (!exists(publication.target))
             continue;
-        if (!QFile::rename(publication.target, publication.backup)) {
+        if (!rename(publication.target, publication.backup)) {
             report(warningOnly, label, "could not move the previous file aside", publication.target);
             rollbackPublications(batch, label);
             return false;
@@ -65,7 +75,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
         publication.backupCreated = true;
     }
     for (FilePublication& publication : batch) {
-        if (!QFile::rename(publication.source, publication.target)) {
+        if (!rename(publication.source, publication.target)) {
             report(warningOnly, label, "candidate could not be published", publication.source);
             rollbackPublications(batch, label);
             return false;
@@ -78,6 +88,16 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
 
 void commitFilePublications(const FilePublicationBatch& batch, const QString& label)
 {
+    // The new names are made durable before anything that relies on them.
+    QStringList folders;
+    for (const FilePublication& publication : batch) {
+        const QString folder = QFileInfo(publication.target).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : std::as_const(folders))
+        if (!syncFolder(folder))
+            qWarning().noquote() << label << "folder could not be synced" << folder;
     for (const FilePublication& publication : batch) {
         if (!publication.backupCreated)
             continue;
@@ -101,7 +121,7 @@ bool rollbackPublications(const FilePublicationBatch& batch, const QString& labe
             }
         }
         if (publication.backupCreated) {
-            if (exists(publication.target) || !QFile::rename(publication.backup, publication.target)) {
+            if (exists(publication.target) || !rename(publication.backup, publication.target)) {
                 qCritical().noquote() << label << "rollback could not restore the previous file; it remains at"
                                       << publication.backup;
                 ok = false;

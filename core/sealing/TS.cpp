@@ -1,5 +1,6 @@
 #include "core/sealing/TS.h"
 
+#include "core/records/CheckedFile.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
 
@@ -12,7 +13,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -303,9 +303,7 @@ TimestampTiming TS::doTSWithTiming(const QString& file, const QString& query, co
             if (body.isEmpty()) {
                 code = QStringLiteral("empty_response");
             } else {
-                QSaveFile out(reply);
-                timing.responseWritten = out.open(QIODevice::WriteOnly) && out.write(body) == body.size() &&
-                                         out.commit() && isNonEmptyFile(reply);
+                timing.responseWritten = CheckedFileWriter::writeFile(reply, body) && isNonEmptyFile(reply);
                 code = timing.responseWritten ? QStringLiteral("response_written")
                                               : QStringLiteral("response_write_failed");
             }
