@@ -85,7 +85,7 @@ quint64 freeBytes(const QString& path)
                : 0;
 }
 
-// Three entries of 3.3 GiB each, as declared, in about 1 kB.
+// Three entries of 3.3 GiB each, as declared, in about 1 kB: each alone is over the bound.
 QList<Entry> tenGigabytesDeclared()
 {
     QList<Entry> entries;
@@ -119,17 +119,18 @@ class TestArchiveExtractBounds : public QObject
     QTemporaryDir m_dir;
 
 private slots:
-    // The margin leaves 1 GiB of the free space for extraction (settings are read
+    // The margin leaves 2 GiB of the free space for extraction (settings are read
     // once, so this runs before any wrapper exists).
     void initTestCase()
     {
         const quint64 free = freeBytes(m_dir.path());
-        QVERIFY2(free > (2ULL << 30), "the test needs 2 GiB of free space");
+        if (free < (3ULL << 30))
+            QSKIP("needs 3 GiB of free space to set a 2 GiB bound");
         const QString settings = m_dir.filePath("services.json");
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(QJsonObject{{ServiceSettings::ExtractionFreeSpaceMarginBytes,
-                                              QString::number(free - (1ULL << 30))}})
+                                              QString::number(free - (2ULL << 30))}})
                        .toJson());
         file.close();
         qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(settings));
