@@ -1,4 +1,5 @@
 #include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/CheckedFile.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-const QString Origin = QStringLiteral("program");
-
 QString freshUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -36,13 +35,7 @@ void removeCandidate(const QString& path, const char* reason)
 {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
-        ActionAudit::remove(path, QString::fromLatin1(reason), false, Origin);
-}
-
-bool isNonEmptyRegularFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
+        ActionAudit::remove(path, QString::fromLatin1(reason), false, SealingPaths::AuditOrigin);
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -65,12 +58,6 @@ bool copyFile(const QString& source, const QString& destination)
         if (out.write(block) != block.size())
             return false;
     return in.error() == QFileDevice::NoError && in.atEnd() && out.flush();
-}
-
-bool lexists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 QString packagingWarningText()
@@ -266,17 +253,17 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
     // A sealing never packs again over what an earlier one left: an archive is
     // checked and used, a summary or an interrupted finalisation without one is refused.
     SealingState::removeSealingLeftovers(storage);
-    if (lexists(archive))
+    if (SealingPaths::present(archive))
         return ResumeArchive(storage, token, copyFolder);
     const QString summary = storage->AcquisitionDirecotry() + FileInfo::SummarySuffix;
     const QString journal = SealingState::journalPath(storage);
-    if (lexists(summary) || lexists(journal))
+    if (SealingPaths::present(summary) || SealingPaths::present(journal))
         return refuse(
             token, "Acquisition archive creation refused: the acquisition was sealed before and its archive is missing",
             archive,
             tr("This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing "
                "was packed, so that the sealed record is not replaced by an incomplete one.")
-                .arg(QDir::toNativeSeparators(lexists(summary) ? summary : journal),
+                .arg(QDir::toNativeSeparators(SealingPaths::present(summary) ? summary : journal),
                      QDir::toNativeSeparators(archive)));
 
     QString staleHashList;
@@ -307,7 +294,7 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
     const bool compressed =
         report ? wrapper.compressDirectoryRecoverable(folder, candidate, report, QString(), progress, exclude)
                : wrapper.compressDirectory(folder, candidate, QString(), progress, exclude);
-    if (!compressed || !isNonEmptyRegularFile(candidate)) {
+    if (!compressed || !SealingPaths::isNonEmptyRegularFile(candidate)) {
         removeCandidate(candidate, "invalid_acquisition_archive_candidate_cleanup");
         return false;
     }

@@ -1,4 +1,5 @@
 #include "core/sealing/AcquisitionFinalizer.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
@@ -26,13 +27,6 @@
 
 namespace {
 
-bool isNonEmptyRegularFile(const QString& path)
-{
-    QFileInfo info(path);
-    info.setCaching(false);
-    return info.isFile() && info.size() > 0;
-}
-
 // Extracts the evidence packages into the evidence root; restores the session's
 // evidence id whatever happens.
 bool extractEvidencePackages(Acquisition* acquisition, SessionInfo* session, Storage* storage)
@@ -49,7 +43,7 @@ bool extractEvidencePackages(Acquisition* acquisition, SessionInfo* session, Sto
         session->setEvidenceId(evidence->uid());
         const QString package = QDir(storage->AcquisitionDirecotry()).filePath(Storage::evidencesDir) +
                                 QLatin1Char('/') + session->evidenceId() + QStringLiteral(".zip");
-        if (!isNonEmptyRegularFile(package)) {
+        if (!SealingPaths::isNonEmptyRegularFile(package)) {
             qCritical().noquote() << "Acquisition::Finalize stopped on a missing evidence package" << package;
             ok = false;
             break;
@@ -121,12 +115,6 @@ void recordTimeStampProblems(const QString& acquisitionFolder, const QString& su
     if (!report.saveCopy())
         qWarning().noquote() << "Acquisition::Finalize could not record the failed time stamps"
                              << QDir(acquisitionFolder).filePath(ArchiveRecoveryReport::FileName);
-}
-
-bool lexists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 // A summary read back from disk: a JSON object that records exactly this archive.
@@ -220,7 +208,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
                                                    "was changed.")
                            .arg(QDir::toNativeSeparators(journalPath)));
     const bool interrupted = journal.state == SealingState::Journal::State::Present;
-    const bool sealedBefore = !interrupted && lexists(summaryPath);
+    const bool sealedBefore = !interrupted && SealingPaths::present(summaryPath);
 
     // 1. Evidence packages (a first finalisation only: later ones may have removed them).
     const bool firstFinalisation = !interrupted && !sealedBefore && !(token && token->resumed);
@@ -232,7 +220,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     const QString archive = storage->AcquisitionArchive();
     const QString archiveAbsolute = QFileInfo(archive).absoluteFilePath();
     const QString archiveName = QFileInfo(archive).fileName();
-    if (!isNonEmptyRegularFile(archive)) {
+    if (!SealingPaths::isNonEmptyRegularFile(archive)) {
         qCritical().noquote() << "Acquisition::Finalize stopped because the acquisition archive is missing"
                               << archiveAbsolute;
         return false;
@@ -293,7 +281,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     const QString reportPath = storage->CaseDirecotry() + QLatin1Char('/') + QFileInfo(acquisitionFolder).fileName() +
                                Storage::reportSuffix + QStringLiteral("pdf");
     const bool publishedBefore = interrupted && journal.stage == QLatin1String(SealingState::StagePublished) &&
-                                 isNonEmptyRegularFile(reportPath) &&
+                                 SealingPaths::isNonEmptyRegularFile(reportPath) &&
                                  summaryRecordsArchive(summaryPath, archiveName, working);
     if (!publishedBefore) {
         // 5, 6. Staging.
@@ -314,7 +302,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
         report.CreateAcquisitionReport(stagedReport, acquisition, reportLogo, reportTitle, reportSubtitle);
         const QString stagedSummary =
             archiveInfo->saveSummaryJson(stagedSummaryBase, stagedReport, session, false, {}, {}, {}, {}, false);
-        if (!isNonEmptyRegularFile(stagedReport) || !isNonEmptyRegularFile(stagedSummary)) {
+        if (!SealingPaths::isNonEmptyRegularFile(stagedReport) || !SealingPaths::isNonEmptyRegularFile(stagedSummary)) {
             qCritical().noquote() << "Acquisition::Finalize preserved source files because report or summary "
                                      "creation failed"
                                   << stagedReport << stagedSummary;

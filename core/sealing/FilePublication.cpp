@@ -1,4 +1,5 @@
 #include "core/sealing/FilePublication.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/records/CheckedFile.h"
 #include "core/records/NamespaceStep.h"
@@ -10,14 +11,6 @@
 #include <QUuid>
 
 namespace {
-
-const QString Origin = QStringLiteral("program");
-
-bool exists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 
 bool rename(const QString& from, const QString& to)
 {
@@ -53,7 +46,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
             return false;
         }
         const QFileInfo target(pair.second);
-        if (exists(pair.second) && (target.isSymLink() || !target.isFile())) {
+        if (SealingPaths::present(pair.second) && (target.isSymLink() || !target.isFile())) {
             report(warningOnly, label, "publication refused a non-file destination", pair.second);
             return false;
         }
@@ -65,7 +58,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
     }
 
     for (FilePublication& publication : batch) {
-        if (!exists(publication.target))
+        if (!SealingPaths::present(publication.target))
             continue;
         if (!rename(publication.target, publication.backup)) {
             report(warningOnly, label, "could not move the previous file aside", publication.target);
@@ -102,7 +95,7 @@ void commitFilePublications(const FilePublicationBatch& batch, const QString& la
         if (!publication.backupCreated)
             continue;
         if (!ActionAudit::remove(publication.backup, QStringLiteral("archive_publication_old_backup_cleanup"), false,
-                                 Origin))
+                                 SealingPaths::AuditOrigin))
             qWarning().noquote() << label << "previous-file backup could not be removed" << publication.backup;
     }
 }
@@ -112,16 +105,16 @@ bool rollbackPublications(const FilePublicationBatch& batch, const QString& labe
     bool ok = true;
     for (auto it = batch.crbegin(); it != batch.crend(); ++it) {
         const FilePublication& publication = *it;
-        if (publication.published && exists(publication.target)) {
+        if (publication.published && SealingPaths::present(publication.target)) {
             if (!ActionAudit::remove(publication.target, QStringLiteral("archive_publication_rollback"), false,
-                                     Origin)) {
+                                     SealingPaths::AuditOrigin)) {
                 qCritical().noquote() << label << "rollback could not remove the newly published file"
                                       << publication.target;
                 ok = false;
             }
         }
         if (publication.backupCreated) {
-            if (exists(publication.target) || !rename(publication.backup, publication.target)) {
+            if (SealingPaths::present(publication.target) || !rename(publication.backup, publication.target)) {
                 qCritical().noquote() << label << "rollback could not restore the previous file; it remains at"
                                       << publication.backup;
                 ok = false;
