@@ -54,7 +54,8 @@ public:
 
     void loadHashInfo(const QFileInfo& fileInfo);
     static QJsonObject createFileInfo(const FileInfo* info, const QString& mimeType);
-    // Writes the summary document and returns its path (basePath + SummarySuffix).
+    // Writes the summary document and returns its path (basePath + SummarySuffix);
+    // empty (and nothing at that path changed) when it could not be written completely.
     QString saveSummaryJson(const QString& basePath, const QString& reportPath, const SessionInfo* session,
                             bool withSession, const QString& urlOrDeviceId, const QString& domain,
                             const QString& mimeType, const QString& videoUrl, bool mobile) const;

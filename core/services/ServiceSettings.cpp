@@ -36,6 +36,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("30000");
     if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
         return QStringLiteral("https://timestamp.%1/tsr").arg(domain);
+    if (key == QLatin1String(ServiceSettings::ExtractionFreeSpaceMarginBytes))
+        return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::OpensslProgram))
         return QStringLiteral("/usr/bin/openssl");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
