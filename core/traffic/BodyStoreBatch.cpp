@@ -46,7 +46,7 @@ void BodyStoreBatch::dropIfEmpty()
 {
     if (batchOpen && batchChunks == 0 && batchBodies.isEmpty() && batchExchanges.isEmpty()) {
         database.rollback();
-        clear();
+        clearBatchState();
     }
 }
 
@@ -70,15 +70,15 @@ BodyStoreBatch::Result BodyStoreBatch::commit()
     insertChunkPrepared = false;
     QSqlDatabase& db = database.connection();
     if (!db.commit())
-        return fail(database.databaseError(QStringLiteral("commit body chunk batch")).errorText, false);
+        return failBatch(database.databaseError(QStringLiteral("commit body chunk batch")).errorText, false);
     // Work that may not be on disk is not reported as stored.
     const Result synced = database.syncCommit();
     if (!synced.ok())
-        return fail(QStringLiteral("sync body chunk batch: %1").arg(synced.errorText), true);
+        return failBatch(QStringLiteral("sync body chunk batch: %1").arg(synced.errorText), true);
     Result done;
     done.committed = true;
     report(done);
-    clear();
+    clearBatchState();
     return done;
 }
 
@@ -104,7 +104,7 @@ qint64 BodyStoreBatch::bodyIdOf(const BodyKey& key) const
 BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes)
 {
     if (batchChunks == MaxInt64 || batchBytes > MaxInt64 - bytes.size())
-        return fail(QStringLiteral("body chunk batch counters overflowed"), false);
+        return failBatch(QStringLiteral("body chunk batch counters overflowed"), false);
     if (!insertChunkPrepared) {
         insertChunkQuery = QSqlQuery(database.connection());
         insertChunkPrepared =
@@ -112,7 +112,8 @@ BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequenc
                                                     R"("ByteOffset", "ByteLength",  "ChunkSHA256", "Data") VALUES )"
                                                     R"((?, ?, ?, ?, ?, ?))"));
         if (!insertChunkPrepared)
-            return fail(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText, false);
+            return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,
+                             false);
     }
     insertChunkQuery.bindValue(0, bodyId);
     insertChunkQuery.bindValue(1, sequence);
@@ -121,7 +122,8 @@ BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequenc
     insertChunkQuery.bindValue(4, QString::fromLatin1(Sha256::hex(bytes)));
     insertChunkQuery.bindValue(5, QByteArray::fromRawData(bytes.data(), bytes.size()));
     if (!insertChunkQuery.exec())
-        return fail(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText, false);
+        return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,
+                         false);
     Body& body = batchBodies[bodyId];
     body.capturedSize = offset + bytes.size();
     body.nextSequence = sequence + 1;
@@ -136,7 +138,7 @@ BodyStoreBatch::Result BodyStoreBatch::finishBody(qint64 bodyId)
     Body& body = batchBodies[bodyId];
     const Result advanced = advance(bodyId, body);
     if (!advanced.ok())
-        return fail(advanced.errorText, false);
+        return failBatch(advanced.errorText, false);
     body.finished = true;
     return Result();
 }
@@ -180,7 +182,7 @@ BodyStoreBatch::Result BodyStoreBatch::advanceAll()
     for (auto body = batchBodies.begin(); body != batchBodies.end(); ++body) {
         const Result advanced = advance(body.key(), *body);
         if (!advanced.ok())
-            return fail(advanced.errorText, false);
+            return failBatch(advanced.errorText, false);
     }
     return Result();
 }
@@ -189,7 +191,7 @@ BodyStoreBatch::Result BodyStoreBatch::advanceAll()
 // batch's bodies are marked "storage-error" in a transaction of their own;
 // after a failed sync, which follows a commit, every body of the batch is
 // marked, finished or not. Everything the batch held is reported lost.
-BodyStoreBatch::Result BodyStoreBatch::fail(const QString& reason, bool committed)
+BodyStoreBatch::Result BodyStoreBatch::failBatch(const QString& reason, bool committed)
 {
     insertChunkQuery = QSqlQuery();
     insertChunkPrepared = false;
@@ -206,7 +208,7 @@ BodyStoreBatch::Result BodyStoreBatch::fail(const QString& reason, bool committe
     database.setLastError(message);
     const Result failed = BodyStoreDatabase::failure(Code::StorageError, message);
     report(failed);
-    clear();
+    clearBatchState();
     return failed;
 }
 
@@ -298,7 +300,7 @@ void BodyStoreBatch::reportExchange(const ExchangeOutcome& outcome) const
         reporter.exchangeStored(outcome);
 }
 
-void BodyStoreBatch::clear()
+void BodyStoreBatch::clearBatchState()
 {
     insertChunkQuery = QSqlQuery();
     insertChunkPrepared = false;

@@ -61,7 +61,7 @@ public:
     Result commitWhenFull();
     Result commit();
     // Ends the batch after a failure (see the source); answers the StorageError.
-    Result fail(const QString& reason, bool committed);
+    Result failBatch(const QString& reason, bool committed);
 
     // Enters a body (once) with its row's size and sequence as they are now.
     Body& enter(qint64 bodyId, const BodyKey& key, qint64 capturedSize, qint64 nextSequence);
@@ -85,7 +85,7 @@ private:
     Result advanceAll();
     QString markFailedBodies(const QString& reason, bool committed);
     void report(const Result& batchResult);
-    void clear();
+    void clearBatchState();
     static QString keyText(const BodyKey& key);
 
     BodyStoreDatabase& database;

@@ -427,7 +427,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::wholeBody(const WholeBody& jo
     result = insertBody(job.key, expectedSize, job.delivery, bodyId);
     if (!result.ok()) {
         if (database.connectionLost())
-            return batch.fail(result.errorText, false);
+            return batch.failBatch(result.errorText, false);
         batch.dropIfEmpty();
         return result;
     }
@@ -506,7 +506,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::finishInBatch(qint64 bodyId, 
     Finalisation done;
     result = finalise(info, job.key, job.finalState, expectedSize, expectedHash, job.errorText, done);
     if (!result.ok())
-        return batch.fail(result.errorText, false);
+        return batch.failBatch(result.errorText, false);
     batch.addFinishedBody(job.key, done.outcome);
     return batch.commitWhenFull();
 }
@@ -566,7 +566,7 @@ void BodyStoreBatchWriter::storeExchange(const ExchangeRow& row)
         result = database.databaseError(QStringLiteral("insert RequestResponse row"), query);
         if (database.connectionLost()) {
             batch.addExchange(outcome);
-            batch.fail(result.errorText, false);
+            batch.failBatch(result.errorText, false);
             return;
         }
         batch.dropIfEmpty();
@@ -581,7 +581,7 @@ void BodyStoreBatchWriter::storeExchange(const ExchangeRow& row)
         schema.linkTableExists()) {
         const Result linked = linker.linkLatestBodies(outcome.rowId, row.captureId, row.redirectIndex);
         if (database.connectionLost()) {
-            batch.fail(linked.errorText, false);
+            batch.failBatch(linked.errorText, false);
             return;
         }
         if (!linked.ok())
