@@ -35,14 +35,30 @@ template <typename Wrapped> Wrapped unavailableWith()
 
 } // namespace
 
+// The call runs without the traffic lock: the store serialises its calls, and
+// holding the store keeps it alive while the database closes.
 template <typename Answer, typename Call> Answer AcquisitionDatabase::withTrafficStore(Call&& call) const
 {
-    if (const std::shared_ptr<RequestResponseBodyStore> store = trafficBodyStore())
+    std::shared_ptr<RequestResponseBodyStore> store;
+    QString unavailableText = UnavailableStoreMessage;
+    {
+        QMutexLocker locker(&m_trafficLock);
+        if (isReady() && m_trafficTable) {
+            store = m_trafficTable->sharedBodyStore();
+            unavailableText = QStringLiteral("RR body store is unavailable"); // the table's own answer
+        }
+    }
+    if (store)
         return call(*store);
-    if constexpr (std::is_same_v<Answer, BodyResult>)
-        return unavailable();
-    else
-        return unavailableWith<Answer>();
+    Answer answer;
+    if constexpr (std::is_same_v<Answer, BodyResult>) {
+        answer = unavailable();
+        answer.errorText = unavailableText;
+    } else {
+        answer = unavailableWith<Answer>();
+        answer.result.errorText = unavailableText;
+    }
+    return answer;
 }
 
 void AcquisitionDatabase::attachTrafficTable()

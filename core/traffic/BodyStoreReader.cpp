@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QtConcurrent>
 
+#include <deque>
+
 namespace {
 
 RequestResponseBodyStore::State stateFromText(const QString& text)
@@ -199,13 +201,45 @@ BodyStoreReader::Result BodyStoreReader::scanBody(qint64 bodyId, const ChunkCons
         digesting.waitForFinished();
         digesting = QtConcurrent::run([&digest, data] { digest.addData(data); });
     };
+    // Accepted chunks: proven and in the digest.
     qint64 index = 0;
     qint64 offset = 0;
+    // Chunks read whose hash is still being checked, oldest first. Without a
+    // consumer nothing waits for a chunk's proof, so hashes are checked on pool
+    // threads while the next chunks are read; a consumer gets a chunk only
+    // after its check.
+    constexpr size_t ChecksInFlight = 8;
+    std::deque<std::pair<QFuture<bool>, QByteArray>> checking;
+    qint64 readIndex = 0;
+    qint64 readOffset = 0;
+    auto acceptChecked = [&](size_t keep) {
+        while (checking.size() > keep) {
+            auto [passed, data] = std::move(checking.front());
+            checking.pop_front();
+            if (!passed.result()) {
+                for (auto& later : checking)
+                    later.first.waitForFinished();
+                checking.clear();
+                return false;
+            }
+            digestChunk(data);
+            ++index;
+            offset += data.size();
+        }
+        return true;
+    };
     auto record = [&] {
         digesting.waitForFinished();
         scan.bytes = offset;
         scan.chunks = index;
         scan.digest = digest.hexResult();
+    };
+    auto refuse = [&](const char* text) {
+        // An earlier chunk's failed check comes first.
+        const QString reason =
+            acceptChecked(0) ? QString::fromLatin1(text) : QStringLiteral("body chunk SHA-256 mismatch");
+        record();
+        return BodyStoreDatabase::failure(Code::IntegrityError, reason);
     };
 
     QSqlQuery query(database.connection());
@@ -217,32 +251,33 @@ BodyStoreReader::Result BodyStoreReader::scanBody(qint64 bodyId, const ChunkCons
         record();
         return database.databaseError(QStringLiteral("stream body chunks"), query);
     }
-    while ((maxChunks < 0 || index < maxChunks) && query.next()) {
+    while ((maxChunks < 0 || readIndex < maxChunks) && query.next()) {
         const QByteArray data = query.value(4).toByteArray();
-        if (query.value(0).toLongLong() != index || query.value(1).toLongLong() != offset) {
-            record();
-            return BodyStoreDatabase::failure(Code::IntegrityError,
-                                              QStringLiteral("body chunk order or offset is not contiguous"));
+        if (query.value(0).toLongLong() != readIndex || query.value(1).toLongLong() != readOffset)
+            return refuse("body chunk order or offset is not contiguous");
+        if (query.value(2).toLongLong() != data.size())
+            return refuse("body chunk length does not match its BLOB");
+        const QByteArray stored = query.value(3).toString().toLatin1().toLower();
+        ++readIndex;
+        readOffset += data.size();
+        if (!consumer) {
+            checking.emplace_back(QtConcurrent::run([data, stored] { return Sha256::hex(data) == stored; }), data);
+            if (!acceptChecked(ChecksInFlight - 1))
+                return refuse("body chunk SHA-256 mismatch");
+            continue;
         }
-        if (query.value(2).toLongLong() != data.size()) {
-            record();
-            return BodyStoreDatabase::failure(Code::IntegrityError,
-                                              QStringLiteral("body chunk length does not match its BLOB"));
-        }
-        if (Sha256::hex(data) != query.value(3).toString().toLatin1().toLower()) {
-            record();
-            return BodyStoreDatabase::failure(Code::IntegrityError, QStringLiteral("body chunk SHA-256 mismatch"));
-        }
+        if (Sha256::hex(data) != stored)
+            return refuse("body chunk SHA-256 mismatch");
         digestChunk(data);
-        if (consumer && !consumer(index, offset, QByteArrayView(data))) {
-            scan.stopped = true;
-            ++index;
-            offset += data.size();
-            break;
-        }
         ++index;
         offset += data.size();
+        if (!consumer(index - 1, offset - data.size(), QByteArrayView(data))) {
+            scan.stopped = true;
+            break;
+        }
     }
+    if (!acceptChecked(0))
+        return refuse("body chunk SHA-256 mismatch");
     record();
     if (query.lastError().isValid())
         return database.databaseError(QStringLiteral("read body chunks"), query);
