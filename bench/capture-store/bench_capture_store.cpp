@@ -245,12 +245,13 @@ int main(int argc, char* argv[])
                     info.result.ok() && info.body.state == Store::State::Complete && info.body.sha256 == served;
             }
             bool hashedChecked = false;
-            {
+            const QHash<quint64, QByteArray> hashed = [&] {
                 QMutexLocker lock(&hashing.mutex);
-                for (auto it = hashing.finished.cbegin(); it != hashing.finished.cend(); ++it)
-                    hashedChecked |=
-                        !hashedBefore.contains(it.key()) && hashing.pathOf(it.key()) == BigPath && it.value() == served;
-            }
+                return hashing.finished;
+            }();
+            for (auto it = hashed.cbegin(); it != hashed.cend(); ++it)
+                hashedChecked |=
+                    !hashedBefore.contains(it.key()) && hashing.pathOf(it.key()) == BigPath && it.value() == served;
             if (!bigChecked || !hashedChecked) {
                 std::fprintf(stderr, "round %d: a 100 MB body differs from what was served\n", round);
                 exitCode = 1;
