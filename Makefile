@@ -1,13 +1,16 @@
 # make run   set up, build, start the case manager on the local offline profile
 # make test  set up, build, run every test
 # make bench set up, build and run the benchmarks
+# make format          format every tracked C++ source with the checked-in .clang-format
+# make check-format    fail when a tracked C++ source is not formatted
+# make check-headers   compile every header of the two libraries on its own
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 
-.PHONY: all setup configure build test run bench clean
+.PHONY: all setup configure build test run bench clean format check-format check-headers
 
 all: build
 
@@ -29,6 +32,15 @@ run: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-benchmarks
 	@bash scripts/run-benchmarks.sh $(BUILD)
+
+format:
+	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format -i
+
+check-format:
+	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+check-headers: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-header-check
 
 clean:
 	rm -rf $(BUILD)

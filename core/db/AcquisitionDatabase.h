@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -27,7 +28,6 @@
 class Acquisition;
 class Event;
 class EvidenceFile;
-class QThread;
 class RequestResponse;
 class SessionInfo;
 class Storage;

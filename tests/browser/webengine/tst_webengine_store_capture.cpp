@@ -4,9 +4,9 @@
 #include "browser/webengine/WebEngineBodyStoreSink.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/firebird/FirebirdEmbedded.h"
-#include "tests/browser/webengine/WebEngineTestSupport.h"
 #include "tests/core/firebird/FirebirdTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
