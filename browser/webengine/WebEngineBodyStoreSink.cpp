@@ -2,11 +2,11 @@
 
 #include <limits>
 
-namespace {
-
 using Store = RequestResponseBodyStore;
 
-QString statusName(WebEngineBodyCaptureSink::FinishStatus status)
+namespace {
+
+QString finishStatusName(WebEngineBodyCaptureSink::FinishStatus status)
 {
     switch (status) {
     case WebEngineBodyCaptureSink::NetworkError:
@@ -133,7 +133,7 @@ void WebEngineBodyStoreSink::captureFinished(const Event& event, FinishStatus st
     }
     QString error = !active.error.isEmpty() ? active.error : message;
     if (error.isEmpty() && status >= NetworkError)
-        error = QStringLiteral("%1 (network error %2)").arg(statusName(status)).arg(networkErrorCode);
+        error = QStringLiteral("%1 (network error %2)").arg(finishStatusName(status)).arg(networkErrorCode);
     const bool completed = (status == Completed || status == CompletedUnqualified) && complete && size >= 0;
     Store::State state = active.failed ? Store::State::StorageError
                          : completed   ? Store::State::Complete

@@ -1,6 +1,7 @@
 #include "core/traffic/BodyStoreBatch.h"
 
 #include "core/traffic/BodyStoreDatabase.h"
+#include "core/traffic/BodyStoreSql.h"
 #include "core/traffic/Sha256.h"
 
 #include <QDateTime>
@@ -8,22 +9,6 @@
 #include <QVariant>
 
 #include <limits>
-
-namespace {
-
-constexpr qint64 MaxInt64 = std::numeric_limits<qint64>::max();
-
-QVariant nullableText(const QString& text)
-{
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
-
-QVariant nullableSize(qint64 size)
-{
-    return size == -1 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(size);
-}
-
-} // namespace
 
 BodyStoreBatch::BodyStoreBatch(BodyStoreDatabase& database) : database(database) {}
 
@@ -103,7 +88,7 @@ qint64 BodyStoreBatch::bodyIdOf(const BodyKey& key) const
 
 BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes)
 {
-    if (batchChunks == MaxInt64 || batchBytes > MaxInt64 - bytes.size())
+    if (batchChunks == BodyStoreSql::MaxInt64 || batchBytes > BodyStoreSql::MaxInt64 - bytes.size())
         return failBatch(QStringLiteral("body chunk batch counters overflowed"), false);
     if (!insertChunkPrepared) {
         insertChunkQuery = QSqlQuery(database.connection());
@@ -234,8 +219,8 @@ QString BodyStoreBatch::markFailedBodies(const QString& reason, bool committed)
             query.addBindValue(static_cast<int>(body->key.direction));
             query.addBindValue(body->key.redirectIndex);
             query.addBindValue(body->key.attempt);
-            query.addBindValue(nullableText(body->delivery));
-            query.addBindValue(nullableSize(body->expectedSize));
+            query.addBindValue(BodyStoreSql::nullableText(body->delivery));
+            query.addBindValue(BodyStoreSql::nullableSize(body->expectedSize));
             query.addBindValue(reason);
             query.addBindValue(body->createdUtc);
             query.addBindValue(now);

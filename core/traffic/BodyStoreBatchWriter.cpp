@@ -4,6 +4,7 @@
 #include "core/traffic/BodyStoreLinker.h"
 #include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/BodyStoreSchema.h"
+#include "core/traffic/BodyStoreSql.h"
 #include "core/traffic/Sha256.h"
 
 #include <QDateTime>
@@ -16,27 +17,6 @@
 namespace {
 
 using Store = RequestResponseBodyStore;
-constexpr qint64 MaxInt64 = std::numeric_limits<qint64>::max();
-
-qint64 nowUtcMs()
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
-
-int directionValue(Store::Direction direction)
-{
-    return static_cast<int>(direction);
-}
-
-QVariant nullableText(const QString& text)
-{
-    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
-}
-
-QVariant nullableSize(qint64 size)
-{
-    return size == -1 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(size);
-}
 
 bool isAsciiSpace(char c)
 {
@@ -142,7 +122,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::insertBody(const BodyKey& key
     query.prepare(QStringLiteral(R"(SELECT "ID", "State", "CapturedSize", "NextSequence" FROM "RRBody" WHERE )"
                                  R"("CaptureId" = ? AND "Direction" = ? AND "RedirectIndex" = ? AND "Attempt" = ?)"));
     query.addBindValue(key.captureId);
-    query.addBindValue(directionValue(key.direction));
+    query.addBindValue(BodyStoreSql::directionValue(key.direction));
     query.addBindValue(key.redirectIndex);
     query.addBindValue(key.attempt);
     if (!query.exec())
@@ -162,18 +142,18 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::insertBody(const BodyKey& key
     bodyId = query.value(0).toLongLong();
     query.finish();
 
-    const qint64 now = nowUtcMs();
+    const qint64 now = BodyStoreSql::nowUtcMs();
     query.prepare(QStringLiteral(
         R"(INSERT INTO "RRBody" ("ID", "CaptureId", "Direction", "RedirectIndex",  "Attempt", "Delivery", "State",  )"
         R"("ExpectedSize", "CapturedSize", "NextSequence",  "CreatedUtc", "UpdatedUtc") VALUES )"
         R"((?, ?, ?, ?, ?, ?, 'open', ?, 0, 0, ?, ?))"));
     query.addBindValue(bodyId);
     query.addBindValue(key.captureId);
-    query.addBindValue(directionValue(key.direction));
+    query.addBindValue(BodyStoreSql::directionValue(key.direction));
     query.addBindValue(key.redirectIndex);
     query.addBindValue(key.attempt);
-    query.addBindValue(nullableText(delivery));
-    query.addBindValue(nullableSize(expectedSize));
+    query.addBindValue(BodyStoreSql::nullableText(delivery));
+    query.addBindValue(BodyStoreSql::nullableSize(expectedSize));
     query.addBindValue(now);
     query.addBindValue(now);
     if (!query.exec())
@@ -197,7 +177,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& ke
         return BodyStoreDatabase::failure(Code::ChunkTooLarge, QStringLiteral("chunk is %1 bytes; maximum is %2 bytes")
                                                                    .arg(bytes.size())
                                                                    .arg(database.options().maxChunkBytes));
-    if (sequence == MaxInt64 || offset > MaxInt64 - bytes.size())
+    if (sequence == BodyStoreSql::MaxInt64 || offset > BodyStoreSql::MaxInt64 - bytes.size())
         return BodyStoreDatabase::failure(Code::InvalidArgument,
                                           QStringLiteral("body sequence or byte offset would overflow qint64"));
     result = batch.open();
@@ -360,17 +340,17 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::finalise(const BodyInfo& info
             storedError = QStringLiteral("body capture storage error");
     }
 
-    const qint64 now = nowUtcMs();
+    const qint64 now = BodyStoreSql::nowUtcMs();
     QSqlQuery query(database.connection());
     query.prepare(QStringLiteral(R"(UPDATE "RRBody" SET "State" = ?, "ExpectedSize" = ?, "CapturedSize" = ?, )"
                                  R"("NextSequence" = ?, "SHA256" = ?, "ErrorText" = ?, "UpdatedUtc" = ?, )"
                                  R"("CompletedUtc" = ? WHERE "ID" = ? AND "State" = 'open')"));
     query.addBindValue(stateText);
-    query.addBindValue(nullableSize(expected));
+    query.addBindValue(BodyStoreSql::nullableSize(expected));
     query.addBindValue(storedSize);
     query.addBindValue(storedChunks);
     query.addBindValue(QString::fromLatin1(storedSha));
-    query.addBindValue(nullableText(storedError));
+    query.addBindValue(BodyStoreSql::nullableText(storedError));
     query.addBindValue(now);
     query.addBindValue(now);
     query.addBindValue(info.id);
@@ -435,7 +415,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::wholeBody(const WholeBody& jo
     begun.begunInBatch = true;
     begun.delivery = job.delivery;
     begun.expectedSize = expectedSize;
-    begun.createdUtc = nowUtcMs();
+    begun.createdUtc = BodyStoreSql::nowUtcMs();
 
     const qint64 chunkBytes = database.options().maxChunkBytes;
     qint64 sequence = 0;
@@ -469,7 +449,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::markBodyFailed(qint64 bodyId,
         QSqlQuery query(db);
         query.prepare(QStringLiteral(R"(UPDATE "RRBody" SET "State" = 'storage-error', "ErrorText" = ?, )"
                                      R"("UpdatedUtc" = ?, "CompletedUtc" = ? WHERE "ID" = ? AND "State" = 'open')"));
-        const qint64 now = nowUtcMs();
+        const qint64 now = BodyStoreSql::nowUtcMs();
         query.addBindValue(why.errorText);
         query.addBindValue(now);
         query.addBindValue(now);

@@ -1,6 +1,7 @@
 #include "core/traffic/BodyStoreDatabase.h"
 
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/traffic/BodyStoreSql.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -10,12 +11,6 @@
 namespace {
 
 const QString NotEnoughDiskSpace = QStringLiteral("not enough disk space");
-
-bool validDirection(RequestResponseBodyStore::Direction direction)
-{
-    const int value = static_cast<int>(direction);
-    return value == 0 || value == 1;
-}
 
 } // namespace
 
@@ -148,7 +143,7 @@ BodyStoreDatabase::Result BodyStoreDatabase::validateCaptureArguments(const Body
         return failure(Code::Unavailable, unavailableText(m_lastError));
     if (key.captureId.isEmpty() || key.captureId.size() > 128)
         return failure(Code::InvalidArgument, QStringLiteral("capture ID must contain 1 to 128 characters"));
-    if (!validDirection(key.direction))
+    if (!BodyStoreSql::validDirection(key.direction))
         return failure(Code::InvalidArgument, QStringLiteral("body direction must be request or response"));
     if (key.redirectIndex < 0 || key.attempt < 0)
         return failure(Code::InvalidArgument, QStringLiteral("redirect index and attempt must be non-negative"));

@@ -4,6 +4,7 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <functional>

@@ -3,26 +3,10 @@
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/BodyStoreSchema.h"
+#include "core/traffic/BodyStoreSql.h"
 
 #include <QSqlQuery>
 #include <QVariant>
-
-namespace {
-
-const QString RequestResponseTable = QStringLiteral("RequestResponse");
-
-QString lengthColumn(RequestResponseBodyStore::Direction direction)
-{
-    return direction == RequestResponseBodyStore::Direction::Request ? QStringLiteral("Request_Data_Length")
-                                                                     : QStringLiteral("Response_Data_Length");
-}
-
-bool validRowId(qint64 id)
-{
-    return static_cast<quint64>(id) <= 2147483647ULL;
-}
-
-} // namespace
 
 BodyStoreLinker::BodyStoreLinker(BodyStoreDatabase& database, const BodyStoreSchema& schema, BodyStoreReader& reader,
                                  std::function<Result()> flush)
@@ -31,7 +15,7 @@ BodyStoreLinker::BodyStoreLinker(BodyStoreDatabase& database, const BodyStoreSch
 
 BodyStoreLinker::Result BodyStoreLinker::linkRequestResponse(qint64 requestResponseId, const BodyKey& key)
 {
-    if (!validRowId(requestResponseId))
+    if (!BodyStoreSql::validRowId(requestResponseId))
         return BodyStoreDatabase::failure(Code::InvalidArgument,
                                           QStringLiteral("request-response ID is outside the legacy INTEGER range"));
     Result result = flush();
@@ -95,7 +79,8 @@ BodyStoreLinker::Result BodyStoreLinker::linkRequestResponse(qint64 requestRespo
 BodyStoreLinker::Result BodyStoreLinker::linkLatestRequestResponseBodies(qint64 requestResponseId,
                                                                          const QString& captureId, qint64 redirectIndex)
 {
-    if (!validRowId(requestResponseId) || captureId.isEmpty() || captureId.size() > 128 || redirectIndex < 0)
+    if (!BodyStoreSql::validRowId(requestResponseId) || captureId.isEmpty() || captureId.size() > 128 ||
+        redirectIndex < 0)
         return BodyStoreDatabase::failure(Code::InvalidArgument,
                                           QStringLiteral("invalid RequestResponse body-link metadata"));
     Result result = flush();
@@ -187,9 +172,9 @@ BodyStoreLinker::Result BodyStoreLinker::updateRequestResponseLength(qint64 requ
                                                                      qint64 length)
 {
     QSqlQuery query(database.connection());
-    query.prepare(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"ID\" = ?")
-            .arg(BodyStoreDatabase::quoted(RequestResponseTable), BodyStoreDatabase::quoted(lengthColumn(direction))));
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"ID\" = ?")
+                      .arg(BodyStoreDatabase::quoted(BodyStoreSql::RequestResponseTable),
+                           BodyStoreDatabase::quoted(BodyStoreSql::lengthColumn(direction))));
     query.addBindValue(length);
     query.addBindValue(requestResponseId);
     if (!query.exec())
@@ -210,8 +195,8 @@ BodyStoreLinker::Result BodyStoreLinker::updateLinkedLengths(qint64 bodyId, cons
 
     QSqlQuery query(database.connection());
     query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ?")
-                      .arg(BodyStoreDatabase::quoted(RequestResponseTable),
-                           BodyStoreDatabase::quoted(lengthColumn(key.direction)),
+                      .arg(BodyStoreDatabase::quoted(BodyStoreSql::RequestResponseTable),
+                           BodyStoreDatabase::quoted(BodyStoreSql::lengthColumn(key.direction)),
                            BodyStoreDatabase::quoted(QStringLiteral("Capture_Id")),
                            BodyStoreDatabase::quoted(QStringLiteral("Redirect_Index"))));
     query.addBindValue(length);

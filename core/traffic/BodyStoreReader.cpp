@@ -4,6 +4,7 @@
 
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSchema.h"
+#include "core/traffic/BodyStoreSql.h"
 #include "core/traffic/Sha256.h"
 
 #include <QSaveFile>
@@ -25,30 +26,6 @@ RequestResponseBodyStore::State stateFromText(const QString& text)
     if (text == QLatin1String("storage-error"))
         return State::StorageError;
     return State::Open;
-}
-
-bool validDirection(RequestResponseBodyStore::Direction direction)
-{
-    const int value = static_cast<int>(direction);
-    return value == 0 || value == 1;
-}
-
-const QString RequestResponseTable = QStringLiteral("RequestResponse");
-
-QString blobColumn(RequestResponseBodyStore::Direction direction)
-{
-    return direction == RequestResponseBodyStore::Direction::Request ? QStringLiteral("Request_Data")
-                                                                     : QStringLiteral("Response_Data");
-}
-
-QString lengthColumn(RequestResponseBodyStore::Direction direction)
-{
-    return blobColumn(direction) + QStringLiteral("_Length");
-}
-
-bool validRowId(qint64 id)
-{
-    return static_cast<quint64>(id) <= 2147483647ULL;
 }
 
 // Writes all bytes; remembers the file's error text on failure.
@@ -287,7 +264,7 @@ BodyStoreReader::Result BodyStoreReader::scanBody(qint64 bodyId, const ChunkCons
 BodyStoreReader::Result BodyStoreReader::selectLatestBody(const QString& captureId, qint64 redirectIndex,
                                                           Direction direction, LatestBody& latest)
 {
-    if (!validDirection(direction))
+    if (!BodyStoreSql::validDirection(direction))
         return BodyStoreDatabase::failure(Code::InvalidArgument,
                                           QStringLiteral("latest body output and valid direction are required"));
     latest = LatestBody();
@@ -435,7 +412,7 @@ BodyStoreReader::Result BodyStoreReader::linkedBody(qint64 requestResponseId, Di
     if (direction != Direction::Request && direction != Direction::Response)
         return BodyStoreDatabase::failure(Code::InvalidArgument,
                                           QStringLiteral("body direction must be request or response"));
-    if (!validRowId(requestResponseId))
+    if (!BodyStoreSql::validRowId(requestResponseId))
         return BodyStoreDatabase::failure(Code::InvalidArgument,
                                           QStringLiteral("request-response ID is outside the legacy INTEGER range"));
     if (!schema.requestResponseTableExists())
@@ -444,13 +421,13 @@ BodyStoreReader::Result BodyStoreReader::linkedBody(qint64 requestResponseId, Di
     QSqlQuery query(database.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1, OCTET_LENGTH(%2), %3, %4 FROM %5 WHERE \"ID\" = ?")
-                      .arg(BodyStoreDatabase::quoted(lengthColumn(direction)),
-                           BodyStoreDatabase::quoted(blobColumn(direction)),
+                      .arg(BodyStoreDatabase::quoted(BodyStoreSql::lengthColumn(direction)),
+                           BodyStoreDatabase::quoted(BodyStoreSql::blobColumn(direction)),
                            schema.captureColumnsExist() ? BodyStoreDatabase::quoted(QStringLiteral("Capture_Id"))
                                                         : QStringLiteral("CAST(NULL AS VARCHAR(128))"),
                            schema.captureColumnsExist() ? BodyStoreDatabase::quoted(QStringLiteral("Redirect_Index"))
                                                         : QStringLiteral("CAST(NULL AS BIGINT)"),
-                           BodyStoreDatabase::quoted(RequestResponseTable)));
+                           BodyStoreDatabase::quoted(BodyStoreSql::RequestResponseTable)));
     query.addBindValue(requestResponseId);
     if (!query.exec())
         return database.databaseError(QStringLiteral("select linked body"), query);
@@ -543,8 +520,9 @@ BodyStoreReader::Result BodyStoreReader::streamLegacy(const LinkedBody& linked, 
     while (offset < total) {
         const qint64 count = qMin(pieceSize, total - offset);
         query.prepare(QStringLiteral("SELECT SUBSTRING(%1 FROM %2 FOR %3) FROM %4 WHERE \"ID\" = ?")
-                          .arg(BodyStoreDatabase::quoted(blobColumn(direction)), QString::number(offset + 1),
-                               QString::number(count), BodyStoreDatabase::quoted(RequestResponseTable)));
+                          .arg(BodyStoreDatabase::quoted(BodyStoreSql::blobColumn(direction)),
+                               QString::number(offset + 1), QString::number(count),
+                               BodyStoreDatabase::quoted(BodyStoreSql::RequestResponseTable)));
         query.addBindValue(linked.requestResponseId);
         if (!query.exec() || !query.next())
             return database.databaseError(QStringLiteral("stream legacy body BLOB"), query);

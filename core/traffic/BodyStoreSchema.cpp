@@ -1,6 +1,7 @@
 #include "core/traffic/BodyStoreSchema.h"
 
 #include "core/traffic/BodyStoreDatabase.h"
+#include "core/traffic/BodyStoreSql.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -9,11 +10,10 @@
 
 namespace {
 
-const QString PrimaryKey = QStringLiteral("PRIMARY KEY");
-const QString Unique = QStringLiteral("UNIQUE");
-const QString ForeignKey = QStringLiteral("FOREIGN KEY");
-const QString Check = QStringLiteral("CHECK");
-const QString RequestResponseTable = QStringLiteral("RequestResponse");
+const QString PrimaryKeyConstraint = QStringLiteral("PRIMARY KEY");
+const QString UniqueConstraint = QStringLiteral("UNIQUE");
+const QString ForeignKeyConstraint = QStringLiteral("FOREIGN KEY");
+const QString CheckConstraint = QStringLiteral("CHECK");
 
 const char* const CreateSequence = R"(CREATE SEQUENCE "RRBody_seq")";
 
@@ -151,18 +151,18 @@ bool BodyStoreSchema::validateNormalizedSchema()
         if (!fieldExists(chunk, QString::fromLatin1(column)))
             return false;
     }
-    if (!constraintExists(body, QStringLiteral("PK_RRBody"), PrimaryKey) ||
-        !constraintExists(body, QStringLiteral("UQ_RRBody_Capture"), Unique) ||
-        !constraintExists(chunk, QStringLiteral("PK_RRBodyChunk"), PrimaryKey) ||
-        !constraintExists(chunk, QStringLiteral("UQ_RRBodyChunk_Offset"), Unique) ||
-        !constraintExists(chunk, QStringLiteral("FK_RRBodyChunk_Body"), ForeignKey) ||
-        !constraintExists(chunk, QStringLiteral("CK_RRBodyChunk_Values"), Check) ||
-        !constraintExists(schema, QStringLiteral("PK_RRBodySchema"), PrimaryKey))
+    if (!constraintExists(body, QStringLiteral("PK_RRBody"), PrimaryKeyConstraint) ||
+        !constraintExists(body, QStringLiteral("UQ_RRBody_Capture"), UniqueConstraint) ||
+        !constraintExists(chunk, QStringLiteral("PK_RRBodyChunk"), PrimaryKeyConstraint) ||
+        !constraintExists(chunk, QStringLiteral("UQ_RRBodyChunk_Offset"), UniqueConstraint) ||
+        !constraintExists(chunk, QStringLiteral("FK_RRBodyChunk_Body"), ForeignKeyConstraint) ||
+        !constraintExists(chunk, QStringLiteral("CK_RRBodyChunk_Values"), CheckConstraint) ||
+        !constraintExists(schema, QStringLiteral("PK_RRBodySchema"), PrimaryKeyConstraint))
         return false;
-    if (!relationExists(RequestResponseTable))
+    if (!relationExists(BodyStoreSql::RequestResponseTable))
         return true;
-    if (!fieldExists(RequestResponseTable, QStringLiteral("Capture_Id")) ||
-        !fieldExists(RequestResponseTable, QStringLiteral("Redirect_Index")))
+    if (!fieldExists(BodyStoreSql::RequestResponseTable, QStringLiteral("Capture_Id")) ||
+        !fieldExists(BodyStoreSql::RequestResponseTable, QStringLiteral("Redirect_Index")))
         return false;
     if (!relationExists(link))
         return false;
@@ -170,9 +170,9 @@ bool BodyStoreSchema::validateNormalizedSchema()
         if (!fieldExists(link, QString::fromLatin1(column)))
             return false;
     }
-    return constraintExists(link, QStringLiteral("PK_RRBodyLink"), PrimaryKey) &&
-           constraintExists(link, QStringLiteral("FK_RRBodyLink_RR"), ForeignKey) &&
-           constraintExists(link, QStringLiteral("FK_RRBodyLink_Body"), ForeignKey) &&
+    return constraintExists(link, QStringLiteral("PK_RRBodyLink"), PrimaryKeyConstraint) &&
+           constraintExists(link, QStringLiteral("FK_RRBodyLink_RR"), ForeignKeyConstraint) &&
+           constraintExists(link, QStringLiteral("FK_RRBodyLink_Body"), ForeignKeyConstraint) &&
            triggerExists(QStringLiteral("TR_RRBody_Cleanup"));
 }
 
@@ -203,10 +203,10 @@ void BodyStoreSchema::initialize()
     }
 
     m_normalizedSchemaValid = validateNormalizedSchema();
-    m_requestResponseTableExists = relationExists(RequestResponseTable);
+    m_requestResponseTableExists = relationExists(BodyStoreSql::RequestResponseTable);
     m_captureColumnsExist = m_requestResponseTableExists &&
-                            fieldExists(RequestResponseTable, QStringLiteral("Capture_Id")) &&
-                            fieldExists(RequestResponseTable, QStringLiteral("Redirect_Index"));
+                            fieldExists(BodyStoreSql::RequestResponseTable, QStringLiteral("Capture_Id")) &&
+                            fieldExists(BodyStoreSql::RequestResponseTable, QStringLiteral("Redirect_Index"));
     m_linkTableExists = m_requestResponseTableExists && relationExists(QStringLiteral("RRBodyLink"));
 
     if (database.options().migrateSchema && !m_normalizedSchemaValid) {
@@ -232,10 +232,10 @@ bool BodyStoreSchema::migrate()
         statements << QString::fromLatin1(CreateBody);
     if (!relationExists(QStringLiteral("RRBodyChunk")))
         statements << QString::fromLatin1(CreateChunk);
-    if (relationExists(RequestResponseTable)) {
-        if (!fieldExists(RequestResponseTable, QStringLiteral("Capture_Id")))
+    if (relationExists(BodyStoreSql::RequestResponseTable)) {
+        if (!fieldExists(BodyStoreSql::RequestResponseTable, QStringLiteral("Capture_Id")))
             statements << QStringLiteral(R"(ALTER TABLE "RequestResponse" ADD "Capture_Id" VARCHAR(128))");
-        if (!fieldExists(RequestResponseTable, QStringLiteral("Redirect_Index")))
+        if (!fieldExists(BodyStoreSql::RequestResponseTable, QStringLiteral("Redirect_Index")))
             statements << QStringLiteral(R"(ALTER TABLE "RequestResponse" ADD "Redirect_Index" BIGINT)");
         if (!relationExists(QStringLiteral("RRBodyLink")))
             statements << QString::fromLatin1(CreateLink);
