@@ -40,6 +40,10 @@ QString builtIn(const QString& key)
         return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::OpensslProgram))
         return QStringLiteral("/usr/bin/openssl");
+    if (key == QLatin1String(ServiceSettings::GfixProgram))
+        return QStringLiteral("/usr/bin/gfix");
+    if (key == QLatin1String(ServiceSettings::TrafficMinimumFreeBytes))
+        return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
         return QStringLiteral("https://connectivity.%1/").arg(domain);
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))
