@@ -48,6 +48,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://connectivity.%1/").arg(domain);
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))
         return QStringLiteral("http://exit.stormycloud.i2p");
+    if (key == QLatin1String(ServiceSettings::WiresharkSite))
+        return QStringLiteral("https://www.wireshark.org");
     if (key == QLatin1String(ServiceSettings::ImapServer))
         return QStringLiteral("imap.%1").arg(domain);
     if (key == QLatin1String(ServiceSettings::Pop3Server))

@@ -33,6 +33,7 @@ public:
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
     static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
+    static constexpr const char* WiresharkSite = "wiresharkSite"; // web site of the Wireshark project
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

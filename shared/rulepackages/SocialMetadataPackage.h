@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The social-metadata rule package: where its copies live.
+class SocialMetadataPackage
+{
+public:
+    SocialMetadataPackage() = delete;
+
+    struct Directories
+    {
+        QString cacheDirectory;     // installed (downloaded) packages
+        QString seedDirectory;      // packages that ship with the program
+        QString runtimeLibraryPath; // the archive runtime library
+    };
+
+    // The archive runtime library ("7z.so") in the folder.
+    static QString runtimeLibrary(const QString& folder) { return folder + QStringLiteral("/7z.so"); }
+};
