@@ -41,8 +41,10 @@ QByteArray xdotool(const QStringList& arguments)
 // The visible windows of the process whose title matches.
 QStringList windowsOf(qint64 pid, const QString& title)
 {
-    const QByteArray found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), title});
+    // "--all": xdotool otherwise takes any window that meets one of the conditions.
+    const QByteArray found =
+        xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), title});
     return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -157,6 +159,9 @@ struct ManagerRun
             process.kill();
             process.waitForFinished(10000);
         }
+        // The program's own output tells why a check failed.
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << QString::fromLocal8Bit(process.readAllStandardError().right(4000));
     }
 
     QStringList logFiles() const
