@@ -1,13 +1,19 @@
 # make run   set up, build, start the case manager on the local offline profile
 # make test  set up, build, run every test
 # make bench set up, build and run the benchmarks
+# make fuzz  set up, build the fuzz targets with clang and sanitizers in
+#            $(FUZZ_BUILD), run the sanitized DevTools socket test, then each
+#            target for FUZZ_SECONDS (FUZZ_JOBS targets at a time)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 
-.PHONY: all setup configure build test run bench clean
+.PHONY: all setup configure build test run bench fuzz clean
 
 all: build
 
@@ -30,5 +36,9 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-benchmarks
 	@bash scripts/run-benchmarks.sh $(BUILD)
 
+fuzz:
+	@bash scripts/setup.sh fuzz
+	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZ_JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -17,17 +17,18 @@ public:
     static constexpr const char* EnvironmentVariable = "QUORVEX_SERVICES_FILE";
 
     // Keys.
-    static constexpr const char* DefaultDomain = "defaultDomain";         // service domain without config.json
-    static constexpr const char* ContentServerPattern = "contentServer";  // "%1" is the service domain
+    static constexpr const char* DefaultDomain = "defaultDomain";        // service domain without config.json
+    static constexpr const char* ContentServerPattern = "contentServer"; // "%1" is the service domain
     static constexpr const char* ConnectivityCheckUrl = "connectivityCheck";
-    static constexpr const char* I2pOutproxy = "i2pOutproxy";             // default I2P outproxy (http, .i2p host)
-    static constexpr const char* ImapServer = "imapServer";               // default IMAP host of mail acquisitions
-    static constexpr const char* Pop3Server = "pop3Server";               // default POP3 host of mail acquisitions
-    static constexpr const char* StartupDocumentTimeoutMs = "startupDocumentTimeoutMs"; // overall download bound
-    static constexpr const char* TimeStampAuthority = "timeStampAuthority";       // RFC 3161 authority URL
-    static constexpr const char* OpensslProgram = "opensslProgram";               // absolute path of openssl
+    static constexpr const char* I2pOutproxy = "i2pOutproxy"; // default I2P outproxy (http, .i2p host)
+    static constexpr const char* ImapServer = "imapServer";   // default IMAP host of mail acquisitions
+    static constexpr const char* Pop3Server = "pop3Server";   // default POP3 host of mail acquisitions
+    static constexpr const char* StartupDocumentTimeoutMs = "startupDocumentTimeoutMs";   // overall download bound
+    static constexpr const char* DevToolsStallTimeoutMs = "devToolsStallTimeoutMs";       // engine's DevTools endpoint
+    static constexpr const char* TimeStampAuthority = "timeStampAuthority";               // RFC 3161 authority URL
+    static constexpr const char* OpensslProgram = "opensslProgram";                       // absolute path of openssl
     static constexpr const char* TimeStampRuntimeDirectory = "timeStampRuntimeDirectory"; // openssl.cfg, CA files
-    static constexpr const char* BlockchainApiKey = "blockchainApiKey";           // Quorvex (no built-in value)
+    static constexpr const char* BlockchainApiKey = "blockchainApiKey";                   // Quorvex (no built-in value)
     static constexpr const char* BlockchainApiKeyOther = "blockchainApiKeyOther"; // other app types (none built in)
     static constexpr const char* TelemetryApiKey = "telemetryApiKey";             // no built-in value
 
