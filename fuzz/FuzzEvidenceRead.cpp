@@ -7,6 +7,8 @@
 
 #include "fuzz/FuzzTarget.h"
 
+#include <QThread> // before AcquisitionDatabase.h, whose QPointer<QThread> needs it
+
 #include "core/db/AcquisitionDatabase.h"
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
@@ -22,7 +24,9 @@ namespace {
 
 struct Fixture
 {
-    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/quorvex-fuzz-evidence-XXXXXX")};
+    // On memory where the machine has it: every input rewrites the rows.
+    QTemporaryDir folder{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+                         QStringLiteral("/quorvex-fuzz-evidence-XXXXXX")};
     SessionInfo* session = nullptr;
     QSharedPointer<Storage> storage;
     QString path;
@@ -51,7 +55,7 @@ struct Fixture
         }
         QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz-writer"));
         writer.setDatabaseName(path);
-        ready = writer.open();
+        ready = writer.open() && QSqlQuery(writer).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     }
 };
 

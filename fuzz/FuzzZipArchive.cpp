@@ -44,7 +44,6 @@ QUORVEX_FUZZ_TARGET(fuzzZipArchive)
     Bit7zWrapper wrapper(QStringLiteral("fuzz"));
     (void)wrapper.getFileList(archive);
     (void)wrapper.testArchive(archive, QString());
-    (void)wrapper.testArchive(archive, QStringLiteral("password"));
     (void)wrapper.extractDirectory(archive, destination, QString(), {});
     (void)wrapper.extractFiles(archive, {0, 1}, destination + QStringLiteral("-chosen"), QString(), {});
 

@@ -430,8 +430,8 @@ void TableRequestResponse::insertExchange(RequestResponse* record, const QByteAr
         requestBody = pendingRequestBodies.take(key);
     }
     const bool hasCapture = !record->captureId().isEmpty();
-    const QVariant nullBytes(QMetaType(QMetaType::QByteArray));
-    const QVariant nullSize(QMetaType(QMetaType::LongLong));
+    const QVariant nullBytes{QMetaType(QMetaType::QByteArray)};
+    const QVariant nullSize{QMetaType(QMetaType::LongLong)};
     query.addBindValue(hasCapture ? nullBytes : QVariant(requestBody));
     query.addBindValue(hasCapture ? nullSize : QVariant(qint64(requestBody.size())));
     query.addBindValue(hasCapture ? nullBytes : QVariant(responseBody));

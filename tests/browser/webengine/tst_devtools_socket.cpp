@@ -162,6 +162,9 @@ private slots:
     void unbalancedRepliesAreRefused();
     void bodyRepliesAreDecoded_data();
     void bodyRepliesAreDecoded();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 // A short stall bound for this process, in the settings file the program reads.
