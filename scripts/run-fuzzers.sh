@@ -50,5 +50,8 @@ run_one() {
 export -f run_one
 export build seconds source_dir
 
-targets=("$build"/fuzz/fuzz-*)
+targets=()
+for target in "$build"/fuzz/fuzz-*; do
+  [ -f "$target" ] && [ -x "$target" ] && targets+=("$target")
+done
 printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_one "$1"' _ {}
