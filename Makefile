@@ -4,6 +4,9 @@
 # make fuzz  set up, build the fuzz targets with clang and sanitizers in
 #            $(FUZZ_BUILD), run the sanitized DevTools socket test, then each
 #            target for FUZZ_SECONDS (FUZZ_JOBS targets at a time)
+# make format          format every tracked C++ source with the checked-in .clang-format
+# make check-format    fail when a tracked C++ source is not formatted
+# make check-headers   compile every header of the two libraries on its own
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -13,7 +16,7 @@ FUZZ_JOBS ?= 1
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 
-.PHONY: all setup configure build test run bench fuzz clean
+.PHONY: all setup configure build test run bench fuzz clean format check-format check-headers
 
 all: build
 
@@ -39,6 +42,15 @@ bench: configure
 fuzz:
 	@bash scripts/setup.sh fuzz
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZ_JOBS)
+
+format:
+	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format -i
+
+check-format:
+	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+check-headers: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-header-check
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -1,19 +1,5 @@
 # Build helpers shared by every deliverable, the tests and the benchmarks.
 
-# Adds each direct subfolder that holds a CMakeLists.txt, in name order. Each
-# area folder adds its sources to the deliverable's target with target_sources.
-function(quorvex_add_areas)
-  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS
-       RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
-       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-endfunction()
-
 set(QUORVEX_PCH_HEADERS
   <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QSet>
   <QVariant> <QDateTime> <QDir> <QFile> <QFileInfo> <QJsonDocument> <QJsonObject>
@@ -75,9 +61,25 @@ function(quorvex_add_bench name)
   add_dependencies(quorvex-benchmarks bench-${name})
 endfunction()
 
-# Adds every .cpp and .h of the calling area folder to the target, so that an
-# area gains files without editing its CMakeLists.txt.
-function(quorvex_area_sources target)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  target_sources(${target} PRIVATE ${sources})
+# Compiles every header of the given libraries on its own, in a translation unit
+# that includes nothing else, so that a header that lacks an include fails here
+# instead of hiding behind a precompiled header. Not part of "all"; CI builds it.
+function(quorvex_add_header_check name)
+  set(units)
+  foreach(library IN LISTS ARGN)
+    get_target_property(sources ${library} SOURCES)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.h$" OR source MATCHES "^${CMAKE_BINARY_DIR}")
+        continue()
+      endif()
+      file(RELATIVE_PATH header ${CMAKE_SOURCE_DIR} ${source})
+      string(REGEX REPLACE "\\.h$" ".cpp" unit ${CMAKE_BINARY_DIR}/${name}/${header})
+      file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
+      list(APPEND units ${unit})
+    endforeach()
+  endforeach()
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${units})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_compile_options(${name} PRIVATE -O0 -g0)
 endfunction()

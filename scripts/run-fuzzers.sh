@@ -14,9 +14,8 @@ jobs=${3:-$(nproc)}
 parallel=${4:-1}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -G Ninja -DQUORVEX_FUZZ=ON
-fi
+# Warnings are the ordinary build's business: clang's own do not stop this one.
+CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -G Ninja -DQUORVEX_FUZZ=ON -DQUORVEX_WERROR=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target quorvex-fuzzers tst_devtools_socket
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -3,8 +3,8 @@
 // response and body it captures into a hashing sink. Prints the ratio of the
 // captured load time to the plain one (best of three rounds each).
 
+#include "WebEngineTestSupport.h"
 #include "browser/webengine/WebEngineLayer.h"
-#include "tests/browser/webengine/WebEngineTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -20,13 +20,13 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QThread>
 
 #include <functional>
 
 class Acquisition;
 class Event;
 class EvidenceFile;
-class QThread;
 class RequestResponse;
 class SessionInfo;
 class Storage;

@@ -20,11 +20,16 @@ MessageLog::Policy policy = MessageLog::caseManagerPolicy();
 const char* levelName(QtMsgType type, bool unknownAsDebug)
 {
     switch (type) {
-    case QtDebugMsg: return "Debug";
-    case QtInfoMsg: return "Info";
-    case QtWarningMsg: return "Warning";
-    case QtCriticalMsg: return "Critical";
-    case QtFatalMsg: return "Fatal";
+    case QtDebugMsg:
+        return "Debug";
+    case QtInfoMsg:
+        return "Info";
+    case QtWarningMsg:
+        return "Warning";
+    case QtCriticalMsg:
+        return "Critical";
+    case QtFatalMsg:
+        return "Fatal";
     }
     return unknownAsDebug ? "Debug" : nullptr;
 }
@@ -111,8 +116,8 @@ QByteArray MessageLog::line(QtMsgType type, const QMessageLogContext& context, c
         return {};
 
     const QByteArray text = (policy.stampTime ? TimeStamp::RawUTC() + QLatin1Char(' ') + message : message).toUtf8();
-    return QByteArray(level) + ": " + text + " (" + QByteArray(context.file ? context.file : "") + ':'
-           + QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
+    return QByteArray(level) + ": " + text + " (" + QByteArray(context.file ? context.file : "") + ':' +
+           QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
 }
 
 void MessageLog::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)

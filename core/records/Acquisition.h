@@ -106,8 +106,7 @@ public:
                   const ArchiveValidationToken* token = nullptr);
     static bool CreateArchive(const Storage* storage, const std::function<bool(quint64)>& progress,
                               ArchiveValidationToken* token, const QString& copyFolder);
-    static bool TryCreateHashList(const QString& path, const bool& recursive,
-                                  const std::function<void(int)>& progress);
+    static bool TryCreateHashList(const QString& path, const bool& recursive, const std::function<void(int)>& progress);
     static void eraseAcquisitionDir(const Storage* storage);
 
     QString typeAsString() const;

@@ -21,9 +21,9 @@ bool FileSystemUtil::backup()
     static const QRegularExpression reserved(QStringLiteral("[\\\\/:*?\"<>|]"));
     applicationName.replace(reserved, QStringLiteral("_"));
 
-    const QString archivePath = backupFolder + QLatin1Char('/')
-                                + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                                + QStringLiteral("-%1-Backup.zip").arg(applicationName);
+    const QString archivePath = backupFolder + QLatin1Char('/') +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                                QStringLiteral("-%1-Backup.zip").arg(applicationName);
     Bit7zWrapper wrapper;
     const bool written = wrapper.compressFiles(archivePath, files, QString(), {});
     if (!written)

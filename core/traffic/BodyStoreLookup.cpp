@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QtConcurrent>
 
-
 using namespace BodyStoreColumns;
 using namespace BodyStoreText;
 

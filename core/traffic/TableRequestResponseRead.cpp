@@ -123,7 +123,8 @@ void TableRequestResponse::loadResponseData(QSqlDatabase& Database, RequestRespo
     if (stopping.loadAcquire() || !rr || rr->responseBody().size() == rr->responseBodySize())
         return;
     if (bodyStore) {
-        const Store::PreviewResult preview = bodyStore->previewLinkedBody(rr->storedRowId, Store::Direction::Response, -1);
+        const Store::PreviewResult preview =
+            bodyStore->previewLinkedBody(rr->storedRowId, Store::Direction::Response, -1);
         if (preview.result.ok() && !preview.legacy) {
             // A truncated preview stays marked: the size keeps the whole body's.
             rr->setResponseBody(preview.data);
@@ -160,7 +161,8 @@ QString TableRequestResponse::getDataFile(const RequestResponse* record, const Q
     if (existing.exists() && existing.size() == record->responseBodySize())
         return name;
     if (bodyStore) {
-        const Store::Result exported = bodyStore->exportLinkedBody(record->storedRowId, Store::Direction::Response, name);
+        const Store::Result exported =
+            bodyStore->exportLinkedBody(record->storedRowId, Store::Direction::Response, name);
         if (!exported.ok()) {
             qWarning() << "RR streaming body export failed" << exported.errorText;
             return {};

@@ -31,8 +31,8 @@ int main(int argc, char* argv[])
     }
 
     MessageLog::setPolicy(MessageLog::recorderPolicy());
-    const bool opened = MessageLog::open(
-        QStringLiteral("%1/%3-quorvex-recorder-log.txt").arg(arguments.at(1), TimeStamp::RawUTC()));
+    const bool opened =
+        MessageLog::open(QStringLiteral("%1/%3-quorvex-recorder-log.txt").arg(arguments.at(1), TimeStamp::RawUTC()));
     qInstallMessageHandler(MessageHandlerImpl);
     if (!opened)
         qWarning() << "Recorder log file could not be opened; using stderr";

@@ -1,6 +1,7 @@
 // The browser program starts, logs under {home}/{VELMO_DOMAIN_NAME}/log and ends
 // with its own code (not 0) when its configuration file is missing.
 
+#include "core/library/Version.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -25,7 +26,9 @@ private slots:
         QFile log(logDir.filePath(logs.first()));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = log.readAll().split('\n');
-        QVERIFY2(lines.first().contains("Application startup: role=quorvex-browser version=6.4.6110.4"), lines.first());
+        QVERIFY2(lines.first().contains(QByteArray("Application startup: role=quorvex-browser version=") +
+                                        QuorvexVersion::Number),
+                 lines.first());
         QVERIFY(lines.size() > 1 && lines.at(1).startsWith("Critical: ") &&
                 lines.at(1).contains("Error config.json not found."));
     }

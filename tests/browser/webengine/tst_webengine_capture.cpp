@@ -1,7 +1,7 @@
 // Request, response, body and TLS capture of a real page over HTTPS.
 
 #include "browser/webengine/WebEngineLayer.h"
-#include "tests/browser/webengine/WebEngineTestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

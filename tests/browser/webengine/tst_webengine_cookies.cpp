@@ -3,7 +3,7 @@
 
 #include "browser/webengine/WebEngineCookieStore.h"
 #include "browser/webengine/WebEngineLayer.h"
-#include "tests/browser/webengine/WebEngineTestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include <QGuiApplication>
 #include <QSet>

@@ -4,7 +4,7 @@
 
 #include "browser/webengine/DevToolsTarget.h"
 #include "browser/webengine/NetworkCapture.h"
-#include "tests/browser/webengine/WebEngineTestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineProfileExtension.h"
-#include "tests/browser/webengine/WebEngineTestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // found through the marker address, its traffic and TLS are captured.
 
 #include "browser/webengine/WebEngineLayer.h"
-#include "tests/browser/webengine/WebEngineTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

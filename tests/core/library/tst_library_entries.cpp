@@ -16,9 +16,12 @@ private slots:
     {
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("core") << "libvelmo-lib.so" << "initializeLibrary";
-        QTest::newRow("forensics") << "libvelmo-forensics-lib.so" << "initializeForensicsLibrary";
-        QTest::newRow("full-text plug-in") << "libftsudr.so" << "firebird_udr_plugin";
+        QTest::newRow("core") << "libvelmo-lib.so"
+                              << "initializeLibrary";
+        QTest::newRow("forensics") << "libvelmo-forensics-lib.so"
+                                   << "initializeForensicsLibrary";
+        QTest::newRow("full-text plug-in") << "libftsudr.so"
+                                           << "firebird_udr_plugin";
     }
 
     void entries()
@@ -31,8 +34,9 @@ private slots:
         QProcess nm;
         nm.start("nm", {"-D", "--defined-only", path});
         QVERIFY(nm.waitForFinished());
-        QVERIFY2(QRegularExpression(" T " + entry + "\\n").match(QString::fromLatin1(nm.readAllStandardOutput())).hasMatch(),
-                 qPrintable(entry));
+        QVERIFY2(
+            QRegularExpression(" T " + entry + "\\n").match(QString::fromLatin1(nm.readAllStandardOutput())).hasMatch(),
+            qPrintable(entry));
 
         QLibrary handle(path);
         QVERIFY2(handle.load(), qPrintable(handle.errorString()));
@@ -47,8 +51,10 @@ private slots:
     {
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("core") << "libvelmo-lib.so" << ":/translations/lib_";
-        QTest::newRow("forensics") << "libvelmo-forensics-lib.so" << ":/translations/forensics_lib_";
+        QTest::newRow("core") << "libvelmo-lib.so"
+                              << ":/translations/lib_";
+        QTest::newRow("forensics") << "libvelmo-forensics-lib.so"
+                                   << ":/translations/forensics_lib_";
     }
 
     void translationsInResources()

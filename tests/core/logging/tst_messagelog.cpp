@@ -25,24 +25,36 @@ private slots:
         const QString dflt = QStringLiteral("default");
         const QString capture = QStringLiteral("quorvex.browser.capture");
         const QString style = MessageLog::StyleWarning;
-        QTest::newRow("browser debug, switch off") << "browser" << false << int(QtDebugMsg) << dflt << "x" << "";
-        QTest::newRow("browser info on capture category") << "browser" << false << int(QtInfoMsg) << capture << "x" << "Info";
-        QTest::newRow("browser warning, switch off") << "browser" << false << int(QtWarningMsg) << dflt << "x" << "Warning";
-        QTest::newRow("browser debug, switch on") << "browser" << true << int(QtDebugMsg) << dflt << "x" << "Debug";
+        QTest::newRow("browser debug, switch off") << "browser" << false << int(QtDebugMsg) << dflt << "x"
+                                                   << "";
+        QTest::newRow("browser info on capture category") << "browser" << false << int(QtInfoMsg) << capture << "x"
+                                                          << "Info";
+        QTest::newRow("browser warning, switch off") << "browser" << false << int(QtWarningMsg) << dflt << "x"
+                                                     << "Warning";
+        QTest::newRow("browser debug, switch on") << "browser" << true << int(QtDebugMsg) << dflt << "x"
+                                                  << "Debug";
         QTest::newRow("category differing in case is ordinary")
-            << "browser" << false << int(QtInfoMsg) << "Quorvex.Browser.Capture" << "x" << "";
+            << "browser" << false << int(QtInfoMsg) << "Quorvex.Browser.Capture"
+            << "x"
+            << "";
         QTest::newRow("style warning dropped on always category")
             << "browser" << true << int(QtWarningMsg) << capture << ("a " + style + " b") << "";
-        QTest::newRow("style text at critical kept") << "browser" << false << int(QtCriticalMsg) << dflt << style << "Critical";
+        QTest::newRow("style text at critical kept")
+            << "browser" << false << int(QtCriticalMsg) << dflt << style << "Critical";
         QTest::newRow("style warning in other case kept")
             << "manager" << false << int(QtWarningMsg) << dflt << style.toLower() << "Warning";
         // The case manager keeps only its start-up category while the switch is off.
-        QTest::newRow("manager capture category dropped") << "manager" << false << int(QtInfoMsg) << capture << "x" << "";
-        QTest::newRow("manager start-up category kept")
-            << "manager" << false << int(QtInfoMsg) << "quorvex.startup" << "x" << "Info";
-        QTest::newRow("recorder ignores the switch") << "recorder" << false << int(QtDebugMsg) << dflt << "x" << "Debug";
-        QTest::newRow("recorder keeps the style warning") << "recorder" << false << int(QtWarningMsg) << dflt << style << "Warning";
-        QTest::newRow("fatal always") << "manager" << false << int(QtFatalMsg) << dflt << "x" << "Fatal";
+        QTest::newRow("manager capture category dropped") << "manager" << false << int(QtInfoMsg) << capture << "x"
+                                                          << "";
+        QTest::newRow("manager start-up category kept") << "manager" << false << int(QtInfoMsg) << "quorvex.startup"
+                                                        << "x"
+                                                        << "Info";
+        QTest::newRow("recorder ignores the switch") << "recorder" << false << int(QtDebugMsg) << dflt << "x"
+                                                     << "Debug";
+        QTest::newRow("recorder keeps the style warning")
+            << "recorder" << false << int(QtWarningMsg) << dflt << style << "Warning";
+        QTest::newRow("fatal always") << "manager" << false << int(QtFatalMsg) << dflt << "x"
+                                      << "Fatal";
     }
 
     void filter()
@@ -73,10 +85,11 @@ private slots:
         MessageLog::setLogging(true);
         QMessageLogContext context("src/a.cpp", 42, "int g(int)", "default");
         const QByteArray line = MessageLog::line(QtDebugMsg, context, QStringLiteral("hello"));
-        QVERIFY2(QRegularExpression(QStringLiteral("^Debug: \\d{8}-\\d{9} hello \\(src/a\\.cpp:42, int g\\(int\\)\\)\\n$"))
-                     .match(QString::fromLocal8Bit(line))
-                     .hasMatch(),
-                 line.constData());
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Debug: \\d{8}-\\d{9} hello \\(src/a\\.cpp:42, int g\\(int\\)\\)\\n$"))
+                .match(QString::fromLocal8Bit(line))
+                .hasMatch(),
+            line.constData());
 
         // Without source information: empty names and line 0.
         QMessageLogContext bare;

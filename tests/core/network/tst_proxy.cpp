@@ -1,9 +1,9 @@
 // Proxy records: type mapping, JSON form, and the exit-node look-up through the
 // look-up services, directly and through a real proxy.
 
-#include "../../support/StandinServer.h"
 #include "LoopbackHttpServer.h"
 #include "LoopbackProxy.h"
+#include "tests/support/StandinServer.h"
 
 #include "core/network/NetworkUtil.h"
 #include "core/network/Proxy.h"

@@ -124,8 +124,10 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("nameInArchive");
-        QTest::newRow("blank title") << "   " << "-Application-Backup.zip";
-        QTest::newRow("reserved characters") << " Quorvex/Pro:1 " << "-Quorvex_Pro_1-Backup.zip";
+        QTest::newRow("blank title") << "   "
+                                     << "-Application-Backup.zip";
+        QTest::newRow("reserved characters") << " Quorvex/Pro:1 "
+                                             << "-Quorvex_Pro_1-Backup.zip";
     }
 
     void backup()

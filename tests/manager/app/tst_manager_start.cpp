@@ -47,7 +47,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((content += log.readAll()).contains('\n'), 10000);
         const QString first = QString::fromLocal8Bit(content.left(content.indexOf('\n')));
         QVERIFY2(QRegularExpression("^Info: \\d{8}-\\d{9} Application startup: role=quorvex version=6\\.4\\.6110\\.4 "
-                                    "releaseDate=2026\\.11\\.21 qtVersion=" + QRegularExpression::escape(qVersion()) + " \\(")
+                                    "releaseDate=2026\\.11\\.21 qtVersion=" +
+                                    QRegularExpression::escape(qVersion()) + " \\(")
                      .match(first)
                      .hasMatch(),
                  qPrintable(first));

@@ -53,7 +53,8 @@ private slots:
         TestSupport::runProgram(TestSupport::binDir() + "/quorvex-recorder", arguments(dir.filePath("absent"), 10),
                                 TestSupport::programEnvironment(dir.path()), 30000, &error);
         // The first line of the handler (Qt may print its own lines before it is installed).
-        const QRegularExpression handlerLine("^(Debug|Info|Warning|Critical|Fatal): .*$", QRegularExpression::MultilineOption);
+        const QRegularExpression handlerLine("^(Debug|Info|Warning|Critical|Fatal): .*$",
+                                             QRegularExpression::MultilineOption);
         const QString first = handlerLine.match(QString::fromLocal8Bit(error)).captured(0);
         QVERIFY2(first.startsWith("Warning: Recorder log file could not be opened; using stderr"), error.constData());
         QVERIFY(!QFileInfo::exists(dir.filePath("absent")));

@@ -73,8 +73,8 @@ private slots:
             const QJsonArray lookups = document.value("ip").toArray();
             QCOMPARE(lookups.size(), 1);
 
-            const QJsonObject ip = QJsonDocument::fromJson(fetch(m_network, QNetworkRequest(QUrl(lookups.at(0).toString()))))
-                                       .object();
+            const QJsonObject ip =
+                QJsonDocument::fromJson(fetch(m_network, QNetworkRequest(QUrl(lookups.at(0).toString())))).object();
             QCOMPARE(ip.value("ip").toString(), QString("127.0.0.1"));
             QVERIFY(!ip.value("ciso2").toString().isEmpty());
         }
@@ -88,7 +88,9 @@ private slots:
         QVERIFY(data.open(QIODevice::WriteOnly));
         data.write("evidence bytes");
         data.close();
-        QCOMPARE(openssl({"ts", "-query", "-data", "evidence.bin", "-sha256", "-cert", "-out", "query.tsq"}, work.path()), 0);
+        QCOMPARE(
+            openssl({"ts", "-query", "-data", "evidence.bin", "-sha256", "-cert", "-out", "query.tsq"}, work.path()),
+            0);
         QFile query(work.filePath("query.tsq"));
         QVERIFY(query.open(QIODevice::ReadOnly));
 

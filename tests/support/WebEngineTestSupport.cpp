@@ -1,4 +1,4 @@
-#include "tests/browser/webengine/WebEngineTestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
 
 #include "browser/webengine/WebEngineLayer.h"
 #include "tests/support/TestSupport.h"
