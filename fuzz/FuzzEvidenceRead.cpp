@@ -7,8 +7,6 @@
 
 #include "fuzz/FuzzTarget.h"
 
-#include <QThread> // before AcquisitionDatabase.h, whose QPointer<QThread> needs it
-
 #include "core/db/AcquisitionDatabase.h"
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
