@@ -17,12 +17,6 @@
 
 namespace {
 
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
 QDateTime utcFromMilliseconds(const QVariant& value)
 {
     bool ok = false;
@@ -62,7 +56,7 @@ bool TableChainOfCustody::Insert(Event* event, QSqlDatabase& database, const QSt
                                  QString* error) const
 {
     if (!event) {
-        setError(error, QStringLiteral("chain-of-custody event is null"));
+        DbLog::setError(error, QStringLiteral("chain-of-custody event is null"));
         return false;
     }
     QSqlQuery insert(database);
@@ -72,7 +66,8 @@ bool TableChainOfCustody::Insert(Event* event, QSqlDatabase& database, const QSt
             .arg(TableName, AcquisitionSchema::IdColumn, TimeStamp_UTC, Event_Type, Event_Description, Source_IP,
                  Remote_IP, URL, Evidence_Filename, Evidence_Hash_SHA2_256);
     if (!insert.prepare(statement)) {
-        setError(error, QStringLiteral("unable to prepare chain-of-custody insert: %1").arg(insert.lastError().text()));
+        DbLog::setError(error,
+                        QStringLiteral("unable to prepare chain-of-custody insert: %1").arg(insert.lastError().text()));
         return false;
     }
     const EvidenceFile* file = event->evidenceFile;
@@ -87,18 +82,20 @@ bool TableChainOfCustody::Insert(Event* event, QSqlDatabase& database, const QSt
     insert.addBindValue(AcquisitionSchema::text(file ? file->RelativePath : QString()));
     insert.addBindValue(AcquisitionSchema::text(hashInfo ? hashInfo->sha2_256() : QString()));
     if (!insert.exec()) {
-        setError(error, QStringLiteral("unable to insert chain-of-custody event: %1").arg(insert.lastError().text()));
+        DbLog::setError(error,
+                        QStringLiteral("unable to insert chain-of-custody event: %1").arg(insert.lastError().text()));
         return false;
     }
     if (insert.numRowsAffected() != 1) {
-        setError(error,
-                 QStringLiteral("chain-of-custody insert affected %1 rows instead of 1").arg(insert.numRowsAffected()));
+        DbLog::setError(
+            error,
+            QStringLiteral("chain-of-custody insert affected %1 rows instead of 1").arg(insert.numRowsAffected()));
         return false;
     }
     bool converted = false;
     const qint64 id = insert.lastInsertId().toLongLong(&converted);
     if (!converted || id < 1 || id > std::numeric_limits<qint32>::max()) {
-        setError(error, QStringLiteral("chain-of-custody insert returned an invalid ID"));
+        DbLog::setError(error, QStringLiteral("chain-of-custody insert returned an invalid ID"));
         return false;
     }
     event->id = static_cast<qint32>(id);

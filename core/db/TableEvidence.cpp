@@ -17,12 +17,6 @@
 
 namespace {
 
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
 QString quotedList(const QStringList& names)
 {
     QStringList quoted;
@@ -107,20 +101,20 @@ bool TableEvidence::InsertEvidence(Event* event, const QSharedPointer<SessionInf
                                    QString* error) const
 {
     if (!event) {
-        setError(error, QStringLiteral("evidence event is null"));
+        DbLog::setError(error, QStringLiteral("evidence event is null"));
         return false;
     }
     const EvidenceFile* file = event->evidenceFile;
     if (!file) {
-        setError(error, QStringLiteral("evidence event has no file"));
+        DbLog::setError(error, QStringLiteral("evidence event has no file"));
         return false;
     }
     if (!session) {
-        setError(error, QStringLiteral("evidence session information is null"));
+        DbLog::setError(error, QStringLiteral("evidence session information is null"));
         return false;
     }
     if (event->id <= 0) {
-        setError(error, QStringLiteral("evidence event has no chain-of-custody ID"));
+        DbLog::setError(error, QStringLiteral("evidence event has no chain-of-custody ID"));
         return false;
     }
 
@@ -129,7 +123,7 @@ bool TableEvidence::InsertEvidence(Event* event, const QSharedPointer<SessionInf
     const QString statement = QStringLiteral("INSERT INTO `%1` (%2) VALUES (NULL%3)")
                                   .arg(TableName, quotedList(names), QStringLiteral(", ?").repeated(names.size() - 1));
     if (!insert.prepare(statement)) {
-        setError(error, QStringLiteral("unable to prepare evidence insert: %1").arg(insert.lastError().text()));
+        DbLog::setError(error, QStringLiteral("unable to prepare evidence insert: %1").arg(insert.lastError().text()));
         return false;
     }
 
@@ -165,11 +159,12 @@ bool TableEvidence::InsertEvidence(Event* event, const QSharedPointer<SessionInf
     insert.addBindValue(text(event->pageTitle2));
 
     if (!insert.exec()) {
-        setError(error, QStringLiteral("unable to insert evidence: %1").arg(insert.lastError().text()));
+        DbLog::setError(error, QStringLiteral("unable to insert evidence: %1").arg(insert.lastError().text()));
         return false;
     }
     if (insert.numRowsAffected() != 1) {
-        setError(error, QStringLiteral("evidence insert affected %1 rows instead of 1").arg(insert.numRowsAffected()));
+        DbLog::setError(error,
+                        QStringLiteral("evidence insert affected %1 rows instead of 1").arg(insert.numRowsAffected()));
         return false;
     }
     if (error && !error->isNull())

@@ -1,4 +1,5 @@
 #include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/FileInfo.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-const QString Origin = QStringLiteral("program");
-
 QString freshUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -31,13 +30,7 @@ void removeCandidate(const QString& path, const char* reason)
 {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
-        ActionAudit::remove(path, QString::fromLatin1(reason), false, Origin);
-}
-
-bool isNonEmptyRegularFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
+        ActionAudit::remove(path, QString::fromLatin1(reason), false, SealingPaths::AuditOrigin);
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -111,7 +104,7 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
     const bool compressed =
         report ? wrapper.compressDirectoryRecoverable(folder, candidate, report, QString(), progress, exclude)
                : wrapper.compressDirectory(folder, candidate, QString(), progress, exclude);
-    if (!compressed || !isNonEmptyRegularFile(candidate)) {
+    if (!compressed || !SealingPaths::isNonEmptyRegularFile(candidate)) {
         removeCandidate(candidate, "invalid_acquisition_archive_candidate_cleanup");
         return false;
     }

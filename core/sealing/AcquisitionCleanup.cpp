@@ -1,4 +1,5 @@
 #include "core/sealing/AcquisitionCleanup.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/records/FileInfo.h"
 #include "core/records/Storage.h"
@@ -19,12 +20,6 @@ const QString TemporaryDomainCache = QStringLiteral("temp/domain");
 QString joined(const QString& relative, const QString& name)
 {
     return relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
-}
-
-bool present(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 QFileInfoList sortedEntries(const QString& folder)
@@ -130,7 +125,7 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
     details.insert(QStringLiteral("reason"), QStringLiteral("validated_archive_source_cleanup"));
     ActionAudit::write(QStringLiteral("acquisition_cleanup_started"), details);
 
-    if (present(directory.filePath(ArchiveRecoveryReport::FileName))) {
+    if (SealingPaths::present(directory.filePath(ArchiveRecoveryReport::FileName))) {
         qWarning().noquote() << "Acquisition cleanup preserved sources with a packaging issue report"
                              << directory.absolutePath();
         details.insert(QStringLiteral("result"), QStringLiteral("preserved_recovery_sources"));
@@ -138,7 +133,7 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
         return;
     }
 
-    const bool domainCache = present(directory.filePath(TemporaryDomainCache));
+    const bool domainCache = SealingPaths::present(directory.filePath(TemporaryDomainCache));
     const QString cookies = QFileInfo(storage->AcquisitionCookiesDbFile()).absoluteFilePath();
     const QString certificates = QFileInfo(storage->AcquisitionCertificatesDbFile()).absoluteFilePath();
 
@@ -185,7 +180,7 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
 
     details.insert(QStringLiteral("removedFiles"), removed);
     details.insert(QStringLiteral("fileFailures"), failures);
-    details.insert(QStringLiteral("networkDirectoryRemaining"), present(network));
+    details.insert(QStringLiteral("networkDirectoryRemaining"), SealingPaths::present(network));
     details.insert(QStringLiteral("archivePresent"), QFileInfo::exists(storage->AcquisitionArchive()));
     details.insert(QStringLiteral("databasePresent"), QFileInfo::exists(storage->AcquisitionDbFile()));
     ActionAudit::write(QStringLiteral("acquisition_cleanup_finished"), details);

@@ -1,4 +1,5 @@
 #include "core/sealing/AcquisitionFinalizer.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
@@ -23,13 +24,6 @@
 
 namespace {
 
-bool isNonEmptyRegularFile(const QString& path)
-{
-    QFileInfo info(path);
-    info.setCaching(false);
-    return info.isFile() && info.size() > 0;
-}
-
 // Extracts the evidence packages into the evidence root; restores the session's
 // evidence id whatever happens.
 bool extractEvidencePackages(Acquisition* acquisition, SessionInfo* session, Storage* storage)
@@ -46,7 +40,7 @@ bool extractEvidencePackages(Acquisition* acquisition, SessionInfo* session, Sto
         session->setEvidenceId(evidence->uid());
         const QString package = QDir(storage->AcquisitionDirecotry()).filePath(Storage::evidencesDir) +
                                 QLatin1Char('/') + session->evidenceId() + QStringLiteral(".zip");
-        if (!isNonEmptyRegularFile(package)) {
+        if (!SealingPaths::isNonEmptyRegularFile(package)) {
             qCritical().noquote() << "Acquisition::Finalize stopped on a missing evidence package" << package;
             ok = false;
             break;
@@ -150,7 +144,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     // 2, 3. The archive and its validation.
     const QString archive = storage->AcquisitionArchive();
     const QString archiveAbsolute = QFileInfo(archive).absoluteFilePath();
-    if (!isNonEmptyRegularFile(archive)) {
+    if (!SealingPaths::isNonEmptyRegularFile(archive)) {
         qCritical().noquote() << "Acquisition::Finalize stopped because the acquisition archive is missing"
                               << archiveAbsolute;
         return false;
@@ -202,7 +196,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     report.CreateAcquisitionReport(stagedReport, acquisition, reportLogo, reportTitle, reportSubtitle);
     const QString stagedSummary =
         archiveInfo->saveSummaryJson(stagedSummaryBase, stagedReport, session, false, {}, {}, {}, {}, false);
-    if (!isNonEmptyRegularFile(stagedReport) || !isNonEmptyRegularFile(stagedSummary)) {
+    if (!SealingPaths::isNonEmptyRegularFile(stagedReport) || !SealingPaths::isNonEmptyRegularFile(stagedSummary)) {
         qCritical().noquote()
             << "Acquisition::Finalize preserved source files because report or summary creation failed" << stagedReport
             << stagedSummary;

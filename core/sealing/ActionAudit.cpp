@@ -1,4 +1,5 @@
 #include "core/sealing/ActionAudit.h"
+#include "core/sealing/SealingPaths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,13 +16,6 @@ const QRegularExpression& idPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("(?:^|[/\\\\])([CAE]-[0-9]{8}-[0-9]{9}UTC)"));
     return pattern;
-}
-
-// A dangling symbolic link counts as existing.
-bool present(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -57,7 +51,7 @@ bool ActionAudit::remove(const QString& path, const QString& reason, bool recurs
     details.insert(QStringLiteral("reason"), reason);
     details.insert(QStringLiteral("artifact"), QFileInfo(path).fileName());
     details.insert(QStringLiteral("recursive"), recursive);
-    const bool existed = present(path);
+    const bool existed = SealingPaths::present(path);
     details.insert(QStringLiteral("existed"), existed);
 
     // A link is removed itself, never what it points to.
@@ -92,7 +86,7 @@ bool ActionAudit::remove(const QString& path, const QString& reason, bool recurs
     details.insert(QStringLiteral("result"), removed   ? QStringLiteral("removed")
                                              : existed ? QStringLiteral("failed")
                                                        : QStringLiteral("absent"));
-    details.insert(QStringLiteral("remaining"), present(path));
+    details.insert(QStringLiteral("remaining"), SealingPaths::present(path));
     write(QStringLiteral("storage_remove_finished"), details);
     return removed;
 }

@@ -1,4 +1,5 @@
 #include "core/sealing/FilePublication.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/sealing/ActionAudit.h"
 
@@ -8,14 +9,6 @@
 #include <QUuid>
 
 namespace {
-
-const QString Origin = QStringLiteral("program");
-
-bool exists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 
 void report(bool warningOnly, const QString& label, const char* message, const QString& path)
 {
@@ -43,7 +36,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
             return false;
         }
         const QFileInfo target(pair.second);
-        if (exists(pair.second) && (target.isSymLink() || !target.isFile())) {
+        if (SealingPaths::present(pair.second) && (target.isSymLink() || !target.isFile())) {
             report(warningOnly, label, "publication refused a non-file destination", pair.second);
             return false;
         }
@@ -55,7 +48,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
     }
 
     for (FilePublication& publication : batch) {
-        if (!exists(publication.target))
+        if (!SealingPaths::present(publication.target))
             continue;
         if (!QFile::rename(publication.target, publication.backup)) {
             report(warningOnly, label, "could not move the previous file aside", publication.target);
@@ -82,7 +75,7 @@ void commitFilePublications(const FilePublicationBatch& batch, const QString& la
         if (!publication.backupCreated)
             continue;
         if (!ActionAudit::remove(publication.backup, QStringLiteral("archive_publication_old_backup_cleanup"), false,
-                                 Origin))
+                                 SealingPaths::AuditOrigin))
             qWarning().noquote() << label << "previous-file backup could not be removed" << publication.backup;
     }
 }
@@ -92,16 +85,16 @@ bool rollbackPublications(const FilePublicationBatch& batch, const QString& labe
     bool ok = true;
     for (auto it = batch.crbegin(); it != batch.crend(); ++it) {
         const FilePublication& publication = *it;
-        if (publication.published && exists(publication.target)) {
+        if (publication.published && SealingPaths::present(publication.target)) {
             if (!ActionAudit::remove(publication.target, QStringLiteral("archive_publication_rollback"), false,
-                                     Origin)) {
+                                     SealingPaths::AuditOrigin)) {
                 qCritical().noquote() << label << "rollback could not remove the newly published file"
                                       << publication.target;
                 ok = false;
             }
         }
         if (publication.backupCreated) {
-            if (exists(publication.target) || !QFile::rename(publication.backup, publication.target)) {
+            if (SealingPaths::present(publication.target) || !QFile::rename(publication.backup, publication.target)) {
                 qCritical().noquote() << label << "rollback could not restore the previous file; it remains at"
                                       << publication.backup;
                 ok = false;

@@ -1,4 +1,5 @@
 #include "core/sealing/TS.h"
+#include "core/sealing/SealingPaths.h"
 
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
@@ -21,18 +22,6 @@ namespace {
 
 constexpr int StartBudgetMs = 5000;
 constexpr int RunBudgetMs = 30000;
-
-bool isNonEmptyFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
-}
-
-bool exists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 
 bool cancelled(const TimestampRequestOptions& options)
 {
@@ -143,7 +132,7 @@ bool verifyTimestamp(const QString& file, const QString& query, const QString& r
     if (!startProcess(regenerate, queryArguments(file, validate, runtime), runtime))
         return false;
     const bool regenerated = waitForTimestampProcess(regenerate, options, nullptr);
-    if (!endedCleanly(regenerate, regenerated) || !isNonEmptyFile(validate))
+    if (!endedCleanly(regenerate, regenerated) || !SealingPaths::isNonEmptyRegularFile(validate))
         return false;
     return FileSystemUtil::readFile(query) == FileSystemUtil::readFile(validate);
 }
@@ -213,7 +202,7 @@ TimestampTiming TS::doTSWithTiming(const QString& file, const QString& query, co
         const bool ended = startProcess(process, queryArguments(file, query, runtime)) &&
                            waitForTimestampProcess(process, options, &queryTimedOut);
         timing.queryNs = step.nsecsElapsed();
-        timing.queryCreated = endedCleanly(process, ended) && isNonEmptyFile(query);
+        timing.queryCreated = endedCleanly(process, ended) && SealingPaths::isNonEmptyRegularFile(query);
     }
     if (!timing.queryCreated) {
         const QString code = cancelled(options) ? QStringLiteral("cancelled")
@@ -235,13 +224,13 @@ TimestampTiming TS::doTSWithTiming(const QString& file, const QString& query, co
         arguments << QStringLiteral("-text");
         const bool ended = startProcess(process, arguments) && waitForTimestampProcess(process, options, nullptr);
         timing.queryTextNs = step.nsecsElapsed();
-        timing.queryTextCreated = endedCleanly(process, ended) && isNonEmptyFile(queryText);
+        timing.queryTextCreated = endedCleanly(process, ended) && SealingPaths::isNonEmptyRegularFile(queryText);
     }
     if (cancelled(options)) {
         discard(query, reply, timing);
         return finish(QStringLiteral("cancelled"));
     }
-    if (!timing.queryTextCreated && exists(queryText) && !QFile::remove(queryText)) {
+    if (!timing.queryTextCreated && SealingPaths::present(queryText) && !QFile::remove(queryText)) {
         timing.cleanupOk = false;
         discard(query, reply, timing);
         timing.cleanupOk = false;
@@ -305,7 +294,7 @@ TimestampTiming TS::doTSWithTiming(const QString& file, const QString& query, co
             } else {
                 QSaveFile out(reply);
                 timing.responseWritten = out.open(QIODevice::WriteOnly) && out.write(body) == body.size() &&
-                                         out.commit() && isNonEmptyFile(reply);
+                                         out.commit() && SealingPaths::isNonEmptyRegularFile(reply);
                 code = timing.responseWritten ? QStringLiteral("response_written")
                                               : QStringLiteral("response_write_failed");
             }
@@ -334,14 +323,15 @@ bool TS::validateTS(const QString& file, const QString& query, const QString& re
     if (query.isEmpty() || reply.isEmpty())
         return false;
     const QString validate = query + QStringLiteral("_validate");
-    const bool clean = !exists(validate) || QFile::remove(validate);
-    if (!clean || cancelled(options) || !isNonEmptyFile(file) || timestampArtifactPairState(query, reply) != 1) {
-        if (exists(validate))
+    const bool clean = !SealingPaths::present(validate) || QFile::remove(validate);
+    if (!clean || cancelled(options) || !SealingPaths::isNonEmptyRegularFile(file) ||
+        timestampArtifactPairState(query, reply) != 1) {
+        if (SealingPaths::present(validate))
             QFile::remove(validate);
         return false;
     }
     const bool verified = verifyTimestamp(file, query, reply, validate, options);
-    if (exists(validate) && !QFile::remove(validate))
+    if (SealingPaths::present(validate) && !QFile::remove(validate))
         return false;
     if (!verified)
         return false;
@@ -362,9 +352,10 @@ bool TS::validateOptionalTS(const QString& file, const QString& query, const QSt
 
 int TS::timestampArtifactPairState(const QString& query, const QString& reply)
 {
-    if (!exists(query) && !exists(reply))
+    if (!SealingPaths::present(query) && !SealingPaths::present(reply))
         return 0;
-    if (!query.isEmpty() && !reply.isEmpty() && query != reply && isNonEmptyFile(query) && isNonEmptyFile(reply))
+    if (!query.isEmpty() && !reply.isEmpty() && query != reply && SealingPaths::isNonEmptyRegularFile(query) &&
+        SealingPaths::isNonEmptyRegularFile(reply))
         return 1;
     return 2;
 }
@@ -383,7 +374,7 @@ bool TS::discardTimestampArtifacts(const QString& query, const QString& reply)
         return false;
     bool ok = true;
     for (const QString& path : {query, query + QStringLiteral("_text"), reply, query + QStringLiteral("_validate")})
-        if (exists(path) && !QFile::remove(path))
+        if (SealingPaths::present(path) && !QFile::remove(path))
             ok = false;
     return ok;
 }
