@@ -32,10 +32,27 @@ function(quorvex_add_translations target prefix)
                       LUPDATE_OPTIONS -no-obsolete)
 endfunction()
 
+# The C library's huge-page tunable that whoever starts the browser, or a program
+# hosting its web engine, sets: name and value as core/records/SessionVariables.h
+# spells them.
+file(STRINGS ${CMAKE_SOURCE_DIR}/core/records/SessionVariables.h QUORVEX_TUNABLE_LINES
+     REGEX "(MemoryTunables|HugePageTunable)\\[\\] = ")
+string(REGEX MATCH "MemoryTunables\\[\\] = \"([^\"]+)\"" _ "${QUORVEX_TUNABLE_LINES}")
+set(QUORVEX_MEMORY_TUNABLE_NAME ${CMAKE_MATCH_1})
+string(REGEX MATCH "HugePageTunable\\[\\] = \"([^\"]+)\"" _ "${QUORVEX_TUNABLE_LINES}")
+set(QUORVEX_MEMORY_TUNABLE_VALUE ${CMAKE_MATCH_1})
+if(NOT QUORVEX_MEMORY_TUNABLE_NAME OR NOT QUORVEX_MEMORY_TUNABLE_VALUE)
+  message(FATAL_ERROR "core/records/SessionVariables.h names no memory tunable")
+endif()
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/core/records/SessionVariables.h)
+
 # A Qt Test executable registered with CTest.
 #   quorvex_add_test(name SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [ENVIRONMENT ...])
-# Tests run offscreen with the web engine sandbox off, each with a home folder
-# of its own under the build tree. XVFB runs the test under a virtual X server.
+# Tests run offscreen with the web engine sandbox off and the browser's memory
+# tunable (they host the web engine as the browser does), each with a home
+# folder of its own under the build tree. XVFB runs the test under a virtual X
+# server.
 find_program(XVFB_RUN_PROGRAM xvfb-run)
 function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
@@ -61,7 +78,7 @@ function(quorvex_add_test name)
   file(MAKE_DIRECTORY ${home})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "${platform};HOME=${home};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;${T_ENVIRONMENT}")
+    ENVIRONMENT "${platform};HOME=${home};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
 endfunction()
 
 # A benchmark program bench-<name>, built and run by "make bench".

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark program built under <build>/bench.
 set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
 shopt -s nullglob
 benches=("$build"/bench/bench-*)
@@ -8,7 +9,12 @@ if [ ${#benches[@]} -eq 0 ]; then
   echo "no benchmarks built"
   exit 0
 fi
+source "$here/scripts/browser-memory-tunable.sh"
 for bench in "${benches[@]}"; do
   echo "== $(basename "$bench")"
-  "$bench"
+  case "$(basename "$bench")" in
+    # Hosts the web engine as the browser program does: started as the browser is.
+    bench-capture) (export_browser_memory_tunable "$here" && exec "$bench") ;;
+    *) "$bench" ;;
+  esac
 done

@@ -5,6 +5,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
+# The build folder is ours; any further words go to the case manager.
+[ $# -gt 0 ] && shift
+# The case manager starts the browser with the environment it has.
+source "$here/scripts/browser-memory-tunable.sh"
+export_browser_memory_tunable "$here"
 profile="$build/offline-profile"
 mkdir -p "$profile/home" "$profile/standin"
 rm -f "$profile/standin.port"

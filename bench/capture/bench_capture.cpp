@@ -60,8 +60,8 @@ qint64 timedLoad(QWebEnginePage* page, const QUrl& url, RecordingInterceptor* ca
 
 int main(int argc, char* argv[])
 {
-    // As the browser program runs.
-    WebEngineLayer::restartWithEngineMemorySettings(argv);
+    // As the browser program runs: scripts/run-benchmarks.sh starts this program
+    // with the memory tunable that whoever starts the browser sets.
     if (qEnvironmentVariableIsEmpty("QUORVEX_SOURCE_DIR"))
         qputenv("QUORVEX_SOURCE_DIR", QUORVEX_SOURCE_TREE);
     prepareEngine();

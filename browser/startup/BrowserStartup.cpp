@@ -20,7 +20,9 @@
 #include "core/network/NetworkUtil.h"
 #include "core/network/Proxy.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/SessionVariables.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
@@ -41,12 +43,15 @@
 #include <QWindow>
 #include <QtWebEngineQuick>
 
+#include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const QString Role = QStringLiteral("quorvex-browser");
+constexpr quint16 DefaultTorPort = 9050;
 
 void MessageHandlerImpl(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -61,101 +66,191 @@ QString programFolder(const char* firstArgument)
     return QFileInfo(QString::fromLocal8Bit(firstArgument)).absolutePath();
 }
 
-// Index of the start-up window's screen: 0 when absent, not a number or out of range.
-int startupScreenIndex(const QProcessEnvironment& environment)
+// One run of the start-up sequence in its named steps: environment,
+// configuration, route, handshake (acquisition role only) and session. A step
+// either goes on (no value) or ends the process with its exit code. Members are
+// released in reverse order: the application object after the QML engine, the
+// I2P session and the translators.
+class StartupSequence
 {
-    bool ok = false;
-    const int index = environment.value(QStringLiteral("VELMO_SCREEN")).toInt(&ok, 10);
-    return ok && index >= 0 && index < QGuiApplication::screens().size() ? index : 0;
-}
+public:
+    StartupSequence(int argc, char* argv[], const QElapsedTimer& clock, const QProcessEnvironment& environment)
+        : m_argc(argc), m_argv(argv), m_clock(clock), m_environment(environment)
+    {}
 
-std::shared_ptr<Proxy> torRoute()
-{
-    // The case manager may name its Tor client's port; 9050 otherwise.
-    bool numeric = false;
-    const uint port = qEnvironmentVariable("VELMO_TOR_PORT").toUInt(&numeric, 10);
-    auto route =
-        std::make_shared<Proxy>(QStringLiteral("127.0.0.1"),
-                                numeric && port > 0 && port <= 65535 ? QString::number(port) : QStringLiteral("9050"));
-    route->setEnabled(true);
-    route->setType(QStringLiteral("SOCKS"));
-    return route;
-}
+    int run()
+    {
+        if (const std::optional<int> code = readEnvironment())
+            return *code;
+        if (const std::optional<int> code = configure())
+            return *code;
+        chooseRoute();
+        if (!m_review) {
+            if (const std::optional<int> code = handshake())
+                return *code;
+        }
+        return runSession();
+    }
 
-int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProcessEnvironment& environment)
+private:
+    std::optional<int> readEnvironment();
+    std::optional<int> configure();
+    std::optional<int> decideI2p();
+    std::optional<int> readConfigurationFile();
+    void startEngine();
+    void chooseRoute();
+    std::optional<int> handshake();
+    int runSession();
+    int startupScreenIndex() const;
+
+    const int m_argc;
+    char** const m_argv;
+    const QElapsedTimer& m_clock;
+    const QProcessEnvironment m_environment; // snapshot of the process start
+
+    SessionEnvironment m_launch; // the session as the case manager handed it over
+    QString m_domain;
+    bool m_cloud = false;
+    bool m_review = false;
+    bool m_i2p = false;
+    bool m_netLog = false;
+    QString m_outproxy;
+    QSharedPointer<SessionInfo> m_session;
+    std::shared_ptr<Configuration> m_config;
+    std::shared_ptr<Storage> m_storage;
+    QJsonObject m_configuration; // the "configuration" object of "config.json"
+
+    int m_engineArgumentCount = 0; // the application object keeps a reference
+    std::unique_ptr<QApplication> m_application;
+    std::array<QTranslator, 3> m_translators;
+    std::shared_ptr<Proxy> m_route;
+    std::unique_ptr<I2pSession> m_i2pSession;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+// Environment: the session is read once, its secrets leave the environment, and
+// the case and acquisition ids are checked before anything touches the disk.
+std::optional<int> StartupSequence::readEnvironment()
 {
-    // Library resources.
+    // Lines go to the standard error stream until the log file opens; debug and
+    // info lines only once the configuration turns logging on.
+    MessageLog::setPolicy(MessageLog::browserPolicy());
+    qInstallMessageHandler(MessageHandlerImpl);
+
+    m_launch = SessionEnvironment::readFrom(m_environment);
+    SessionSecrets::removeFromEnvironment();
+
     initializeLibrary();
     initializeForensicsLibrary();
     SystemVars* vars = SystemVars::GetInstance();
-
-    QString domain = environment.value(QStringLiteral("VELMO_DOMAIN_NAME"));
-    if (!environment.contains(QStringLiteral("VELMO_DOMAIN_NAME")))
-        domain = ServiceSettings::value(ServiceSettings::DefaultDomain);
+    m_cloud = vars->isCloudSession;
+    m_domain = m_launch.has(SessionVariables::DomainName) ? m_launch.domainName
+                                                          : ServiceSettings::value(ServiceSettings::DefaultDomain);
     FileSystemUtil::UserDataDir = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    FileSystemUtil::AppDataDir = FileSystemUtil::UserDataDir + QLatin1Char('/') + domain;
-    vars->domain = domain; // user files (I2P runtime, outproxy setting) lie below it before the brand data loads
-    QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
+    FileSystemUtil::AppDataDir = FileSystemUtil::UserDataDir + QLatin1Char('/') + m_domain;
+    vars->domain = m_domain; // user files (I2P runtime, outproxy setting) lie below it before the brand data loads
 
-    MessageLog::setPolicy(MessageLog::browserPolicy());
+    const QString sessionVersion = QLatin1String(m_cloud ? "C" : "D") + QLatin1String(QuorvexVersion::Number);
+    m_session.reset(new SessionInfo(sessionVersion, QLatin1String(QuorvexVersion::ReleaseDate)));
+    m_session->readFromSession(m_launch);
+    m_review = m_session->isAcquisitionReview();
+
+    // The ids name the case and acquisition folders: no other text may.
+    const QString identifierError = m_session->identifierError();
+    if (!identifierError.isEmpty()) {
+        qCCritical(applicationStartupLog).noquote() << identifierError;
+        return BrowserStartup::InvalidSessionIdentifiers;
+    }
+    return std::nullopt;
+}
+
+// Configuration: the log file, the browser's configuration, the route decision,
+// the session's storage, "config.json", the web engine and the translators.
+std::optional<int> StartupSequence::configure()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
     MessageLog::openInFolder(FileSystemUtil::AppDataDir + QStringLiteral("/log"), QStringLiteral("-browser-log.txt"));
-    qInstallMessageHandler(MessageHandlerImpl);
     writeApplicationStartupRecord(Role);
 
-    QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
-    auto config = std::make_shared<Configuration>();
-    MessageLog::setLogging(config->logEnabled());
+    m_config = std::make_shared<Configuration>(m_launch);
+    MessageLog::setLogging(m_config->logEnabled());
+    qDebug() << "IsKasm" << (m_cloud ? "true" : "false");
 
-    const bool cloud = vars->isCloudSession;
-    const QString sessionVersion = QLatin1String(cloud ? "C" : "D") + QLatin1String(QuorvexVersion::Number);
-    QSharedPointer<SessionInfo> session(new SessionInfo(sessionVersion, QLatin1String(QuorvexVersion::ReleaseDate)));
-    qDebug() << "IsKasm" << (cloud ? "true" : "false");
-    session->readFromSession();
-    // Read once; no child process may inherit them.
-    SessionSecrets::removeFromEnvironment();
-    const bool review = session->isAcquisitionReview();
+    if (const std::optional<int> code = decideI2p())
+        return code;
 
-    bool i2p = false;
-    QString outproxy;
-    if (!cloud) {
-        i2p = environment.value(QStringLiteral("QUORVEX_I2P")) == QLatin1String("1");
-        outproxy = environment.value(QStringLiteral("QUORVEX_I2P_OUTPROXY"));
+    // The acquisition's folders are created only after the handshake.
+    m_storage = std::make_shared<Storage>(m_session.get(), m_config->dataFolder(), false);
+    if (const std::optional<int> code = readConfigurationFile())
+        return code;
+
+    startEngine();
+
+    CrashReporter::initialize(FileSystemUtil::AppDataDir, Role, QLatin1String(QuorvexVersion::Number),
+                              m_storage->AcquisitionDirecotry(), true);
+
+    const QString language = SystemVars::GetInstance()->language;
+    const std::array<QString, 3> prefixes = {QStringLiteral(":/translations/quorvex_browser_"),
+                                             QStringLiteral(":/translations/lib_"),
+                                             QStringLiteral(":/translations/forensics_lib_")};
+    for (size_t i = 0; i < prefixes.size(); ++i) {
+        (void)m_translators[i].load(prefixes[i] + language + QStringLiteral(".qm"));
+        QCoreApplication::installTranslator(&m_translators[i]);
+    }
+
+    if (m_review)
+        SystemVars::GetInstance()->Load(m_domain, Enums::AppTypes::Quorvex, false);
+    return std::nullopt;
+}
+
+std::optional<int> StartupSequence::decideI2p()
+{
+    if (!m_cloud) {
+        m_i2p = m_launch.i2p;
+        m_outproxy = m_launch.i2pOutproxy;
     } else {
-        const CloudI2pRoute route = CloudI2pRoute::fromLaunch(SessionInfo::getKasmConfig(), review);
+        const CloudI2pRoute route = CloudI2pRoute::fromLaunch(SessionInfo::getKasmConfig(), m_review);
         if (!route.error.isEmpty()) {
             qCCritical(applicationStartupLog).noquote() << route.error;
             return BrowserStartup::Failure;
         }
-        outproxy = route.outproxy;
-        i2p = !outproxy.isEmpty();
+        m_outproxy = route.outproxy;
+        m_i2p = !m_outproxy.isEmpty();
     }
-    config->setI2pEnabled(i2p);
-    if (i2p && (review || config->isMobile() || config->isMail() || config->isScreenCapture() || config->torEnabled() ||
-                config->automated())) {
+    m_config->setI2pEnabled(m_i2p);
+    if (m_i2p && (m_review || m_config->isMobile() || m_config->isMail() || m_config->isScreenCapture() ||
+                  m_config->torEnabled() || m_config->automated())) {
         qCritical() << "I2P requires a non-automated web acquisition without Tor.";
         return BrowserStartup::Failure;
     }
+    return std::nullopt;
+}
 
-    auto storage = std::make_shared<Storage>(session.get(), config->dataFolder(), false);
-
-    QFile configFile(FileSystemUtil::AppDataDir + QLatin1Char('/') + FileSystemUtil::ConfigDirName + QLatin1Char('/') +
-                     FileSystemUtil::ConfigFileName);
-    if (!configFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
+std::optional<int> StartupSequence::readConfigurationFile()
+{
+    QFile file(FileSystemUtil::AppDataDir + QLatin1Char('/') + FileSystemUtil::ConfigDirName + QLatin1Char('/') +
+               FileSystemUtil::ConfigFileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qCritical() << "Error config.json not found.";
         return BrowserStartup::ConfigurationMissing;
     }
-    const QJsonObject configuration =
-        QJsonDocument::fromJson(configFile.readAll()).object().value(QStringLiteral("configuration")).toObject();
-    configFile.close();
+    m_configuration =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("configuration")).toObject();
+    return std::nullopt;
+}
 
+// The web engine reads its switches, the sound server's names and its DevTools
+// endpoint at its start, which is the application object's.
+void StartupSequence::startEngine()
+{
     qputenv("PULSE_PROP_application.name", "Quorvex Browser");
     qputenv("PULSE_PROP_application.process.binary", "quorvex-browser");
     qputenv("PULSE_PROP_media.role", "browser");
 
-    const bool netLog = config->chromiumNetLog() && !review;
+    m_netLog = m_config->chromiumNetLog() && !m_review;
     const QStringList engineArguments =
         ChromiumStartupArguments::arguments() +
-        ChromiumNetLogOptions::arguments(config->chromiumNetLog(), review, storage->ArtifactsBrowserNetLog());
+        ChromiumNetLogOptions::arguments(m_config->chromiumNetLog(), m_review, m_storage->ArtifactsBrowserNetLog());
     // The application object keeps pointers into these bytes for its whole life.
     static QList<QByteArray> argumentBytes;
     static std::vector<char*> argumentPointers;
@@ -166,117 +261,123 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
     for (QByteArray& bytes : argumentBytes)
         argumentPointers.push_back(bytes.data());
     argumentPointers.push_back(nullptr);
-    int engineArgumentCount = int(argumentBytes.size());
+    m_engineArgumentCount = int(argumentBytes.size());
 
     // The capture layer reaches the engine over its DevTools endpoint on loopback.
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
-    QApplication app(engineArgumentCount, argumentPointers.data());
+    m_application = std::make_unique<QApplication>(m_engineArgumentCount, argumentPointers.data());
+}
 
-    CrashReporter::initialize(FileSystemUtil::AppDataDir, Role, QLatin1String(QuorvexVersion::Number),
-                              storage->AcquisitionDirecotry(), true);
-
-    QTranslator browserTranslator;
-    QTranslator libraryTranslator;
-    QTranslator forensicsTranslator;
-    const QString language = vars->language;
-    (void)browserTranslator.load(QStringLiteral(":/translations/quorvex_browser_") + language + QStringLiteral(".qm"));
-    (void)libraryTranslator.load(QStringLiteral(":/translations/lib_") + language + QStringLiteral(".qm"));
-    (void)forensicsTranslator.load(QStringLiteral(":/translations/forensics_lib_") + language + QStringLiteral(".qm"));
-    QCoreApplication::installTranslator(&browserTranslator);
-    QCoreApplication::installTranslator(&libraryTranslator);
-    QCoreApplication::installTranslator(&forensicsTranslator);
-
-    if (review)
-        vars->Load(domain, Enums::AppTypes::Quorvex, false);
-
-    std::shared_ptr<Proxy> route;
-    std::unique_ptr<I2pSession> i2pSession;
-    if (i2p) {
-        i2pSession = std::make_unique<I2pSession>(nullptr, outproxy);
-        const QNetworkProxy relay = i2pSession->proxy();
-        route = std::make_shared<Proxy>(relay.hostName(), QString::number(relay.port()));
-        route->setType(QStringLiteral("HTTP"));
-    } else if (cloud) {
-        route = std::make_shared<Proxy>(SessionInfo::getKasmConfig().value(QStringLiteral("proxy")).toObject());
-    } else if (config->automated()) {
+// Route: the first that applies of I2P, the cloud launch's proxy, the automation
+// file's proxy, Tor and the configured proxy, installed for the application.
+void StartupSequence::chooseRoute()
+{
+    if (m_i2p) {
+        m_i2pSession = std::make_unique<I2pSession>(nullptr, m_outproxy);
+        const QNetworkProxy relay = m_i2pSession->proxy();
+        m_route = std::make_shared<Proxy>(relay.hostName(), QString::number(relay.port()));
+        m_route->setType(QStringLiteral("HTTP"));
+    } else if (m_cloud) {
+        m_route = std::make_shared<Proxy>(SessionInfo::getKasmConfig().value(QStringLiteral("proxy")).toObject());
+    } else if (m_config->automated()) {
         const QJsonObject automation =
-            QJsonDocument::fromJson(FileSystemUtil::readFile(config->automationFile())).object();
-        route = std::make_shared<Proxy>(automation.value(QStringLiteral("proxy")).toObject());
-    } else if (config->torEnabled()) {
-        route = torRoute();
+            QJsonDocument::fromJson(FileSystemUtil::readFile(m_config->automationFile())).object();
+        m_route = std::make_shared<Proxy>(automation.value(QStringLiteral("proxy")).toObject());
+    } else if (m_config->torEnabled()) {
+        // The case manager may name its Tor client's port.
+        m_route = std::make_shared<Proxy>(QStringLiteral("127.0.0.1"),
+                                          QString::number(m_launch.torPort.value_or(DefaultTorPort)));
+        m_route->setEnabled(true);
+        m_route->setType(QStringLiteral("SOCKS"));
     } else {
-        route = std::make_shared<Proxy>(configuration.value(QStringLiteral("proxy")).toObject());
+        m_route = std::make_shared<Proxy>(m_configuration.value(QStringLiteral("proxy")).toObject());
     }
-    NetworkUtil::SetProxy(route.get(), false);
+    NetworkUtil::SetProxy(m_route.get(), false);
+}
 
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    if (!review) {
-        const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        const auto restoreQuit = qScopeGuard(
-            [quitOnLastWindowClosed] { QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed); });
-        StartupEndpointCheck::Cancellation cancellation;
+// Index of the start-up window's screen: 0 when absent, not a number or out of range.
+int StartupSequence::startupScreenIndex() const
+{
+    const int index = m_launch.screen;
+    return index >= 0 && index < QGuiApplication::screens().size() ? index : 0;
+}
 
-        QWindow* window = nullptr;
-        QMetaObject::Connection windowHidden;
-        const bool showWindow = !cloud && !config->automated() && !config->isMobile() && !config->isMail() &&
-                                !config->isScreenCapture() && (i2p || config->torEnabled() || route->enabled());
-        if (showWindow) {
-            engine = std::make_unique<QQmlApplicationEngine>();
-            const QString label = i2p                                      ? QStringLiteral("I2P")
-                                  : config->torEnabled()                   ? QStringLiteral("Tor")
-                                  : route->type() == QLatin1String("HTTP") ? QStringLiteral("HTTP")
-                                                                           : QStringLiteral("SOCKS5");
-            window = WebAcquisitionWindow::getOrCreate(engine.get(), startupScreenIndex(environment), label);
-            if (!window) {
-                qCCritical(applicationStartupLog) << "Cannot load the proxy startup window.";
-                return BrowserStartup::Cancelled;
-            }
-            windowHidden = StartupAttempt::cancelWhenHidden(window, &cancellation);
-            window->requestActivate();
-        }
-        const auto dropWindowConnection = qScopeGuard([&windowHidden] { QObject::disconnect(windowHidden); });
+// Handshake: the start-up check proves the route and the maker's services, then
+// the case manager confirms READY with CONTINUE.
+std::optional<int> StartupSequence::handshake()
+{
+    const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto restoreQuit =
+        qScopeGuard([quitOnLastWindowClosed] { QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed); });
+    StartupEndpointCheck::Cancellation cancellation;
 
-        StartupAttempt attempt(window, i2pSession.get(), &cancellation, domain,
-                               StartupAttempt::configurationUrl(domain));
-        const std::optional<StartupEndpointCheck::Result> result = StartupEndpointCheck::runWithRetry(
-            [&attempt] { return attempt.run(); }, [&attempt](const QString& error) { return attempt.retry(error); });
-        if (!result || cancellation.cancelRequested) {
-            qCInfo(applicationStartupLog) << "Acquisition cancelled before startup.";
+    QWindow* window = nullptr;
+    QMetaObject::Connection windowHidden;
+    const bool showWindow = !m_cloud && !m_config->automated() && !m_config->isMobile() && !m_config->isMail() &&
+                            !m_config->isScreenCapture() && (m_i2p || m_config->torEnabled() || m_route->enabled());
+    if (showWindow) {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        const QString label = m_i2p                                      ? QStringLiteral("I2P")
+                              : m_config->torEnabled()                   ? QStringLiteral("Tor")
+                              : m_route->type() == QLatin1String("HTTP") ? QStringLiteral("HTTP")
+                                                                         : QStringLiteral("SOCKS5");
+        window = WebAcquisitionWindow::getOrCreate(m_engine.get(), startupScreenIndex(), label);
+        if (!window) {
+            qCCritical(applicationStartupLog) << "Cannot load the proxy startup window.";
             return BrowserStartup::Cancelled;
         }
-        if (window)
-            window->setProperty("canCancel", false);
-
-        const QJsonObject location = result->location;
-        route->setLocationData(QString::fromUtf8(QJsonDocument(location).toJson(QJsonDocument::Compact)));
-        route->setPublicIP(location.value(QStringLiteral("ip")).toString());
-        route->setCountry(location.value(QStringLiteral("ciso2")).toString());
-        emit route->exitNodeAcquired(true);
-
-        QString error;
-        const QString server = qEnvironmentVariable(AcquisitionStartupProtocol::ServerEnvironmentVariable);
-        if (!AcquisitionStartupClient::exchange(
-                server, AcquisitionStartupProtocol::readyMessage(route->country(), route->publicIP()), &error, 10000)) {
-            qCCritical(applicationStartupLog).noquote() << error;
-            return BrowserStartup::Failure;
-        }
-        qCInfo(applicationStartupLog) << "Acquisition startup services ready.";
+        windowHidden = StartupAttempt::cancelWhenHidden(window, &cancellation);
+        window->requestActivate();
     }
+    const auto dropWindowConnection = qScopeGuard([&windowHidden] { QObject::disconnect(windowHidden); });
 
-    const QString firebird = environment.value(QStringLiteral("FIREBIRD"));
+    StartupAttempt attempt(window, m_i2pSession.get(), &cancellation, m_domain,
+                           StartupAttempt::configurationUrl(m_domain));
+    const std::optional<StartupEndpointCheck::Result> result = StartupEndpointCheck::runWithRetry(
+        [&attempt] { return attempt.run(); }, [&attempt](const QString& error) { return attempt.retry(error); });
+    if (!result || cancellation.cancelRequested) {
+        qCInfo(applicationStartupLog) << "Acquisition cancelled before startup.";
+        return BrowserStartup::Cancelled;
+    }
+    if (window)
+        window->setProperty("canCancel", false);
+
+    const QJsonObject location = result->location;
+    m_route->setLocationData(QString::fromUtf8(QJsonDocument(location).toJson(QJsonDocument::Compact)));
+    m_route->setPublicIP(location.value(QStringLiteral("ip")).toString());
+    m_route->setCountry(location.value(QStringLiteral("ciso2")).toString());
+    emit m_route->exitNodeAcquired(true);
+
+    QString error;
+    if (!AcquisitionStartupClient::exchange(
+            m_launch.acquisitionStartupServer.value_or(QString()),
+            AcquisitionStartupProtocol::readyMessage(m_route->country(), m_route->publicIP()), &error, 10000)) {
+        qCCritical(applicationStartupLog).noquote() << error;
+        return BrowserStartup::Failure;
+    }
+    qCInfo(applicationStartupLog) << "Acquisition startup services ready.";
+    return std::nullopt;
+}
+
+// Session: the acquisition's folders, the engine's key log and profile, the
+// command-line words, the session runner and the event loop.
+int StartupSequence::runSession()
+{
+    const QString firebird = m_environment.value(QStringLiteral("FIREBIRD"));
     const QString plugin = firebird + QStringLiteral("/plugins/udr/libftsudr.so");
     if (firebird.isEmpty() || !QFileInfo::exists(plugin))
         qWarning().noquote() << "Bundled Firebird Lucene UDR is unavailable" << QStringLiteral("\"%1\"").arg(plugin);
 
     // The acquisition's folders exist only from here on; a review creates
     // nothing inside the acquisition it shows.
-    storage = std::make_shared<Storage>(session.get(), config->dataFolder(), !review);
+    if (!m_review)
+        m_storage->CreateAcquisitionFolders();
 
-    if (netLog) {
-        const QString path = storage->ArtifactsBrowserNetLog();
-        if (!QDir().mkpath(storage->ArtifactsNetworkDirecotry()) || QFileInfo::exists(path)) {
+    if (m_netLog) {
+        const QString path = m_storage->ArtifactsBrowserNetLog();
+        if (!QDir().mkpath(m_storage->ArtifactsNetworkDirecotry()) || QFileInfo::exists(path)) {
             qCCritical(applicationStartupLog).noquote()
                 << "Cannot start Chromium NetLog: directory unavailable or file already exists"
                 << QStringLiteral("\"%1\"").arg(path);
@@ -286,10 +387,10 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
             << "Chromium NetLog requested; capture mode: IncludeSensitive" << QStringLiteral("\"%1\"").arg(path);
     }
 
-    if (review)
-        qunsetenv("SSLKEYLOGFILE");
+    if (m_review)
+        qunsetenv(EngineVariables::TlsKeyLog);
     else
-        qputenv("SSLKEYLOGFILE", QFile::encodeName(storage->ArtifactsBrowserSSLLog()));
+        qputenv(EngineVariables::TlsKeyLog, QFile::encodeName(m_storage->ArtifactsBrowserSSLLog()));
 
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     const QString engineFolder = FileSystemUtil::UserDataDir + QStringLiteral("/Qt");
@@ -297,26 +398,27 @@ int runStartup(int argc, char* argv[], const QElapsedTimer& clock, const QProces
     profile->setPersistentStoragePath(engineFolder);
 
     QStringList processArguments;
-    for (int i = 0; i < argc; ++i)
-        processArguments.append(QString::fromLocal8Bit(argv[i]));
-    CommandLineModes::apply(processArguments, environment, *config);
+    for (int i = 0; i < m_argc; ++i)
+        processArguments.append(QString::fromLocal8Bit(m_argv[i]));
+    CommandLineModes::apply(processArguments, m_launch, *m_config);
 
-    SessionRunner runner(session, storage, config, route.get(), std::move(engine));
+    SessionRunner runner(m_session, m_storage, m_config, m_route.get(), std::move(m_engine));
 
-    writeJsonRecord(browserStartupLog, {{QStringLiteral("event"), QStringLiteral("browser_startup")},
-                                        {QStringLiteral("stage"), QStringLiteral("environment-ready")},
-                                        {QStringLiteral("pid"), QCoreApplication::applicationPid()},
-                                        {QStringLiteral("elapsed_ms"), clock.elapsed()},
-                                        {QStringLiteral("acquisition"), session->acquisitionId()},
-                                        {QStringLiteral("review"), review},
-                                        {QStringLiteral("dns_mode"), 0},
-                                        {QStringLiteral("dns_template_count"), 0},
-                                        {QStringLiteral("proxy_type"), int(QNetworkProxy::applicationProxy().type())},
-                                        {QStringLiteral("network_recording_enabled"), config->networkTrafficEnabled()},
-                                        {QStringLiteral("video_recording_enabled"), config->isVideoEnabled()},
-                                        {QStringLiteral("har_recording_enabled"), config->applicationNetworkHar()},
-                                        {QStringLiteral("netlog_recording_enabled"), netLog},
-                                        {QStringLiteral("interceptor_configured"), true}});
+    writeJsonRecord(browserStartupLog,
+                    {{QStringLiteral("event"), QStringLiteral("browser_startup")},
+                     {QStringLiteral("stage"), QStringLiteral("environment-ready")},
+                     {QStringLiteral("pid"), QCoreApplication::applicationPid()},
+                     {QStringLiteral("elapsed_ms"), m_clock.elapsed()},
+                     {QStringLiteral("acquisition"), m_session->acquisitionId()},
+                     {QStringLiteral("review"), m_review},
+                     {QStringLiteral("dns_mode"), 0},
+                     {QStringLiteral("dns_template_count"), 0},
+                     {QStringLiteral("proxy_type"), int(QNetworkProxy::applicationProxy().type())},
+                     {QStringLiteral("network_recording_enabled"), m_config->networkTrafficEnabled()},
+                     {QStringLiteral("video_recording_enabled"), m_config->isVideoEnabled()},
+                     {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
+                     {QStringLiteral("netlog_recording_enabled"), m_netLog},
+                     {QStringLiteral("interceptor_configured"), true}});
     if (!runner.newSession(MessageLog::isLogging()))
         return BrowserStartup::Failure;
 
@@ -336,9 +438,9 @@ int BrowserStartup::run(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     QDir::setCurrent(programFolder(argc > 0 ? argv[0] : ""));
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     try {
-        return runStartup(argc, argv, clock, environment);
+        StartupSequence startup(argc, argv, clock, QProcessEnvironment::systemEnvironment());
+        return startup.run();
     } catch (const std::exception& exception) {
         qCritical().noquote() << "Fatal browser initialization error:" << exception.what();
     } catch (...) {

@@ -1,19 +1,11 @@
 #include "browser/startup/CommandLineModes.h"
 
 #include "browser/startup/Configuration.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionVariables.h"
 #include "core/services/ServiceSettings.h"
 
 namespace {
-
-// The first variable present wins, even when empty.
-QString firstPresent(const QProcessEnvironment& environment, const QStringList& names, const QString& fallback)
-{
-    for (const QString& name : names) {
-        if (environment.contains(name))
-            return environment.value(name);
-    }
-    return fallback;
-}
 
 int port(const QString& text)
 {
@@ -22,33 +14,46 @@ int port(const QString& text)
     return ok && value >= 0 && value <= 65535 ? value : 0;
 }
 
-void applyMail(bool imap, const QProcessEnvironment& environment, Configuration& configuration)
+// The override when the person starting the program set it (even empty), then the
+// session's value when its variable is present, then the fallback.
+QString chosen(const std::optional<QString>& override, const SessionEnvironment& session, const char* variable,
+               const QString& sessionValue, const QString& fallback)
 {
+    if (override)
+        return *override;
+    return session.has(variable) ? sessionValue : fallback;
+}
+
+void applyMail(bool imap, const SessionEnvironment& session, Configuration& configuration)
+{
+    namespace SV = SessionVariables;
+    const SessionEnvironment::MailOverrides& overrides = session.mailOverrides;
+    const SessionEnvironment::MailAccount account = session.mail.value_or(SessionEnvironment::MailAccount{});
     const QString server =
-        firstPresent(environment, {QStringLiteral("MAIL_SERVER"), QStringLiteral("VELMO_MAIL_SERVER")},
-                     ServiceSettings::value(imap ? ServiceSettings::ImapServer : ServiceSettings::Pop3Server));
-    const QString portText = firstPresent(environment, {QStringLiteral("MAIL_PORT"), QStringLiteral("VELMO_MAIL_PORT")},
-                                          imap ? QStringLiteral("993") : QStringLiteral("995"));
-    const QString user =
-        firstPresent(environment, {QStringLiteral("MAIL_USER"), QStringLiteral("VELMO_MAIL_USER")}, QString());
-    const QString password =
-        firstPresent(environment, {QStringLiteral("MAIL_PASSWORD"), QStringLiteral("VELMO_MAIL_PASSWORD")}, QString());
-    const QString type = firstPresent(environment, {QStringLiteral("MAIL_TYPE")},
-                                      imap ? QStringLiteral("IMAP") : QStringLiteral("POP3"));
-    configuration.setMail(type, server, port(portText), user, password);
+        chosen(overrides.server, session, SV::MailServer, account.server,
+               ServiceSettings::value(imap ? ServiceSettings::ImapServer : ServiceSettings::Pop3Server));
+    int mailPort = imap ? 993 : 995;
+    if (overrides.port)
+        mailPort = port(*overrides.port);
+    else if (session.has(SV::MailPort))
+        mailPort = account.port >= 0 && account.port <= 65535 ? account.port : 0;
+    const QString user = chosen(overrides.user, session, SV::MailUser, account.user, QString());
+    const QString password = chosen(overrides.password, session, SV::MailPassword, account.password, QString());
+    const QString type = overrides.type.value_or(imap ? QStringLiteral("IMAP") : QStringLiteral("POP3"));
+    configuration.setMail(type, server, mailPort, user, password);
 }
 
 } // namespace
 
-void CommandLineModes::apply(const QStringList& arguments, const QProcessEnvironment& environment,
+void CommandLineModes::apply(const QStringList& arguments, const SessionEnvironment& session,
                              Configuration& configuration)
 {
     for (const QString& argument : arguments) {
         const QString word = argument.trimmed().toUpper();
         if (word == QLatin1String("MAIL=1") || word == QLatin1String("MAIL=IMAP")) {
-            applyMail(true, environment, configuration);
+            applyMail(true, session, configuration);
         } else if (word == QLatin1String("MAIL=POP") || word == QLatin1String("MAIL=POP3")) {
-            applyMail(false, environment, configuration);
+            applyMail(false, session, configuration);
         } else if (word == QLatin1String("MOBILE") || word.startsWith(QLatin1String("MOBILE="))) {
             QString device = QLatin1String(DefaultMobileDevice);
             if (word.startsWith(QLatin1String("MOBILE="))) {
@@ -57,8 +62,8 @@ void CommandLineModes::apply(const QStringList& arguments, const QProcessEnviron
                 if (!serial.isEmpty() && serial != QLatin1String("1"))
                     device = serial;
             }
-            if (environment.contains(QStringLiteral("VELMO_MOBILE")))
-                device = environment.value(QStringLiteral("VELMO_MOBILE"));
+            if (session.mobileDevice)
+                device = *session.mobileDevice;
             configuration.setMobile(device);
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QStringList>
 
 class Configuration;
+struct SessionEnvironment;
 
 // The mail and mobile words of the command line ("MAIL=IMAP", "MOBILE=<serial>",
 // …), applied to the configuration; a later word overrides an earlier one.
@@ -14,8 +14,6 @@ public:
 
     static constexpr const char* DefaultMobileDevice = "emulator-5554";
 
-    // environment: the snapshot taken when the program started (the secrets are
-    // gone from the live environment by then).
-    static void apply(const QStringList& arguments, const QProcessEnvironment& environment,
-                      Configuration& configuration);
+    // session: the environment as read when the program started.
+    static void apply(const QStringList& arguments, const SessionEnvironment& session, Configuration& configuration);
 };

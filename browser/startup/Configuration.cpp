@@ -1,7 +1,9 @@
 #include "browser/startup/Configuration.h"
 
 #include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/SessionVariables.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 
@@ -14,19 +16,11 @@
 
 namespace {
 
-bool present(const char* name)
-{
-    return qEnvironmentVariableIsSet(name);
-}
+namespace SV = SessionVariables;
 
-QString value(const char* name)
+int validCookieConsentAction(int action)
 {
-    return qEnvironmentVariable(name);
-}
-
-bool flag(const char* name)
-{
-    return value(name) == QLatin1String("1");
+    return action >= 0 && action <= 2 ? action : 0;
 }
 
 int number(const QString& text)
@@ -36,11 +30,6 @@ int number(const QString& text)
     return ok ? result : 0;
 }
 
-int validCookieConsentAction(int action)
-{
-    return action >= 0 && action <= 2 ? action : 0;
-}
-
 QJsonObject readJsonObject(const QByteArray& bytes)
 {
     return QJsonDocument::fromJson(bytes).object();
@@ -48,20 +37,19 @@ QJsonObject readJsonObject(const QByteArray& bytes)
 
 } // namespace
 
-Configuration::Configuration(QObject* parent) : QObject(parent)
+Configuration::Configuration(const SessionEnvironment& session, QObject* parent) : QObject(parent)
 {
-    m_secureDownload = flag("VELMO_SECURE_DOWNLOAD");
+    m_secureDownload = session.secureDownload;
     if (m_secureDownload)
-        m_secureDownloadPassword = value("VELMO_SECURE_DOWNLOAD_PASSWORD");
-    // No child process (renderers, recorder, tools) may inherit the password.
-    qunsetenv("VELMO_SECURE_DOWNLOAD_PASSWORD");
+        m_secureDownloadPassword = session.secureDownloadPassword;
 
-    const QString batchUrl = value("VELMO_BATCH_URL");
-    m_dumpImages = flag("VELMO_DUMP_IMAGES");
-    m_dumpVideo = flag("VELMO_DUMP_VIDEO");
-    if (!batchUrl.isEmpty()) {
-        m_isBatch = true;
-        m_initialPage = batchUrl;
+    if (session.batch) {
+        m_dumpImages = session.batch->dumpImages;
+        m_dumpVideo = session.batch->dumpVideo;
+        if (!session.batch->url.isEmpty()) {
+            m_isBatch = true;
+            m_initialPage = session.batch->url;
+        }
     }
     m_screenIndex = 0;
     m_width = 1000;
@@ -76,7 +64,7 @@ Configuration::Configuration(QObject* parent) : QObject(parent)
     readFile();
     if (!m_fileRead)
         return;
-    ReadEnvironment();
+    ReadEnvironment(session);
 }
 
 void Configuration::readFile()
@@ -125,107 +113,109 @@ void Configuration::readFile()
         configuration.value(QStringLiteral("network.tshark")).toObject().value(QStringLiteral("enabled")).toBool(false);
 }
 
-void Configuration::ReadEnvironment()
+void Configuration::ReadEnvironment(const SessionEnvironment& session)
 {
-    if (present("VELMO_AUTOMATE")) {
-        m_automationFile = value("VELMO_AUTOMATE");
-        qDebug() << "VELMO_AUTOMATE" << m_automationFile;
+    if (session.has(SV::Automate)) {
+        m_automationFile = session.automate;
+        qDebug() << SV::Automate << m_automationFile;
     }
     m_automated = !m_automationFile.isEmpty();
 
     const bool cloud = SystemVars::GetInstance()->isCloudSession;
     if (!cloud && !m_automated) {
-        readEnvironmentVariables();
+        readEnvironmentVariables(session);
         return;
     }
     const QJsonObject options =
         m_automated ? readJsonObject(FileSystemUtil::readFile(m_automationFile)) : SessionInfo::getKasmConfig();
-    applyOptionsDocument(options);
+    applyOptionsDocument(options, session);
 }
 
-void Configuration::readEnvironmentVariables()
+void Configuration::readEnvironmentVariables(const SessionEnvironment& session)
 {
-    const auto found = [](const char* name) {
-        if (!present(name))
+    const auto found = [&session](const char* name, const QVariant& value) {
+        if (!session.has(name))
             return false;
-        qDebug() << name << value(name);
+        qDebug() << name << value;
         return true;
     };
-    if (present("VELMO_RESOLUTION")) {
-        const QString resolution = value("VELMO_RESOLUTION");
+    if (session.resolution) {
+        const QString resolution = *session.resolution;
         const QStringList parts = resolution.split(QLatin1Char('x'));
         m_width = number(parts.value(0));
         m_height = number(parts.value(1));
         m_isFullScreen = false;
-        qDebug().noquote() << "Environament VELMO_RESOLUTION variable found" << resolution;
+        qDebug().noquote() << "Environament" << SV::Resolution << "variable found" << resolution;
     }
-    if (found("VELMO_CONTENT_LANGUAGE"))
-        m_contentLanguage = value("VELMO_CONTENT_LANGUAGE");
-    if (found("VELMO_DOAUTOTEST") && !m_isBatch)
-        m_isAutoTestEnabled = flag("VELMO_DOAUTOTEST");
-    if (found("VELMO_DOONLINEREPORT"))
-        m_saveEachEvidenceReportOnline = flag("VELMO_DOONLINEREPORT");
-    if (found("VELMO_TORENABLED"))
-        m_torEnabled = flag("VELMO_TORENABLED");
-    if (found("VELMO_DOWHOIS"))
-        m_fetchWhois = flag("VELMO_DOWHOIS");
-    if (found("VELMO_DOVIDEO"))
-        m_isVideoEnabled = flag("VELMO_DOVIDEO");
-    if (found("VELMO_DONETWORK"))
-        m_networkTrafficEnabled = flag("VELMO_DONETWORK");
-    if (found("VELMO_SCREEN"))
-        m_screenIndex = number(value("VELMO_SCREEN"));
-    if (present("VELMO_SCREEN_CAPTURE_MODE"))
+    if (found(SV::ContentLanguage, session.contentLanguage))
+        m_contentLanguage = session.contentLanguage;
+    if (found(SV::DoAutoTest, session.doAutoTest) && !m_isBatch)
+        m_isAutoTestEnabled = session.doAutoTest;
+    if (found(SV::DoOnlineReport, session.doOnlineReport))
+        m_saveEachEvidenceReportOnline = session.doOnlineReport;
+    if (found(SV::TorEnabled, session.torEnabled))
+        m_torEnabled = session.torEnabled;
+    if (found(SV::DoWhois, session.doWhois))
+        m_fetchWhois = session.doWhois;
+    if (found(SV::DoVideo, session.doVideo))
+        m_isVideoEnabled = session.doVideo;
+    if (found(SV::DoNetwork, session.doNetwork))
+        m_networkTrafficEnabled = session.doNetwork;
+    if (found(SV::Screen, session.screen))
+        m_screenIndex = session.screen;
+    if (session.has(SV::ScreenCaptureMode))
         m_isScreenCapture = true;
-    if (found("VELMO_MOBILE")) {
+    if (session.mobileDevice && found(SV::Mobile, *session.mobileDevice)) {
         m_isMobile = true;
-        m_mobileDevice = value("VELMO_MOBILE");
+        m_mobileDevice = *session.mobileDevice;
     }
-    if (found("VELMO_MAIL_SERVER")) {
-        m_isMail = true;
-        m_mailServer = value("VELMO_MAIL_SERVER");
+    if (session.mail) {
+        const SessionEnvironment::MailAccount& mail = *session.mail;
+        if (found(SV::MailServer, mail.server)) {
+            m_isMail = true;
+            m_mailServer = mail.server;
+        }
+        if (found(SV::MailPort, mail.port))
+            m_mailPort = mail.port;
+        if (found(SV::MailType, mail.type))
+            m_mailType = mail.type;
+        if (session.has(SV::MailPassword)) {
+            m_mailPassword = mail.password;
+            qDebug() << SV::MailPassword;
+        }
+        if (found(SV::MailUser, mail.user))
+            m_mailUser = mail.user;
     }
-    if (found("VELMO_MAIL_PORT"))
-        m_mailPort = number(value("VELMO_MAIL_PORT"));
-    if (found("VELMO_MAIL_TYPE"))
-        m_mailType = value("VELMO_MAIL_TYPE");
-    if (present("VELMO_MAIL_PASSWORD")) {
-        m_mailPassword = value("VELMO_MAIL_PASSWORD");
-        qDebug() << "VELMO_MAIL_PASSWORD";
-        qunsetenv("VELMO_MAIL_PASSWORD");
-    }
-    if (found("VELMO_MAIL_USER"))
-        m_mailUser = value("VELMO_MAIL_USER");
-    if (found("VELMO_DO_SYSINFO"))
-        m_saveSystemInfo = flag("VELMO_DO_SYSINFO");
-    if (found("VELMO_DO_CERTIFICATES"))
-        m_certificatesCollectionEnabled = flag("VELMO_DO_CERTIFICATES");
-    if (found("VELMO_DO_RR"))
-        m_advancedResourcesCollection = flag("VELMO_DO_RR");
-    if (found("VELMO_DO_APPLICATION_NETWORK_HAR"))
-        m_applicationNetworkHar = flag("VELMO_DO_APPLICATION_NETWORK_HAR");
-    if (found("VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP"))
-        m_realtimeEvidenceTimestamp = flag("VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP");
-    if (found("VELMO_DO_CHROMIUM_NETLOG"))
-        m_chromiumNetLog = flag("VELMO_DO_CHROMIUM_NETLOG");
-    if (present("VELMO_COOKIE_CONSENT_ACTION"))
-        m_cookieConsentAction = validCookieConsentAction(number(value("VELMO_COOKIE_CONSENT_ACTION")));
-    if (found("VELMO_DO_DEEP_COOKIES_COLLECTION"))
-        m_deepCookiesCollectionEnabled = flag("VELMO_DO_DEEP_COOKIES_COLLECTION");
+    if (found(SV::DoSysInfo, session.doSysInfo))
+        m_saveSystemInfo = session.doSysInfo;
+    if (found(SV::DoCertificates, session.doCertificates))
+        m_certificatesCollectionEnabled = session.doCertificates;
+    if (found(SV::DoRequestResponse, session.doRequestResponse))
+        m_advancedResourcesCollection = session.doRequestResponse;
+    if (found(SV::DoApplicationNetworkHar, session.doApplicationNetworkHar))
+        m_applicationNetworkHar = session.doApplicationNetworkHar;
+    if (found(SV::DoRealtimeEvidenceTimestamp, session.doRealtimeEvidenceTimestamp))
+        m_realtimeEvidenceTimestamp = session.doRealtimeEvidenceTimestamp;
+    if (found(SV::DoChromiumNetLog, session.doChromiumNetLog))
+        m_chromiumNetLog = session.doChromiumNetLog;
+    if (session.has(SV::CookieConsentAction))
+        m_cookieConsentAction = validCookieConsentAction(session.cookieConsentAction);
+    if (found(SV::DoDeepCookiesCollection, session.doDeepCookiesCollection))
+        m_deepCookiesCollectionEnabled = session.doDeepCookiesCollection;
 }
 
-void Configuration::applyOptionsDocument(const QJsonObject& options)
+void Configuration::applyOptionsDocument(const QJsonObject& options, const SessionEnvironment& session)
 {
     const auto boolean = [&](const char* key, bool fallback) {
         return options.value(QLatin1String(key)).toBool(fallback);
     };
     const auto text = [&](const char* key) { return options.value(QLatin1String(key)).toString(); };
     // An environment flag, when present, wins over the document.
-    const auto flagOr = [&](const char* variable, const char* key, bool fallback) {
-        return present(variable) ? flag(variable) : boolean(key, fallback);
+    const auto flagOr = [&](const char* variable, bool flag, const char* key, bool fallback) {
+        return session.has(variable) ? flag : boolean(key, fallback);
     };
 
-    if (value("VELMO_ISREVIEW") != QLatin1String("1"))
+    if (!session.isReview)
         m_ask4Comment = boolean("ask4comment", m_ask4Comment);
     m_saveEachEvidenceReportOnline = boolean("saveEachEvidenceReportOnline", false);
     m_isVideoEnabled = boolean("videoRecording", false);
@@ -244,9 +234,11 @@ void Configuration::applyOptionsDocument(const QJsonObject& options)
     }
     m_fetchWhois = boolean("fetch_whois", false);
     m_advancedResourcesCollection = boolean("deep_collection", false);
-    m_applicationNetworkHar = flagOr("VELMO_DO_APPLICATION_NETWORK_HAR", "applicationNetworkHar", false);
-    m_chromiumNetLog = flagOr("VELMO_DO_CHROMIUM_NETLOG", "chromiumNetLog", false);
-    m_realtimeEvidenceTimestamp = flagOr("VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP", "realtimeEvidenceTimestamp", true);
+    m_applicationNetworkHar =
+        flagOr(SV::DoApplicationNetworkHar, session.doApplicationNetworkHar, "applicationNetworkHar", false);
+    m_chromiumNetLog = flagOr(SV::DoChromiumNetLog, session.doChromiumNetLog, "chromiumNetLog", false);
+    m_realtimeEvidenceTimestamp =
+        flagOr(SV::DoRealtimeEvidenceTimestamp, session.doRealtimeEvidenceTimestamp, "realtimeEvidenceTimestamp", true);
     m_deepCookiesCollectionEnabled = boolean("deep_cookies_collection", false);
     m_cookieConsentAction = validCookieConsentAction(options.value(QStringLiteral("cookie_consent_action")).toInt(0));
     m_saveSystemInfo = boolean("save_sysinfo", false);

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QVariantList>
 
+struct SessionEnvironment;
+
 // The browser program's settings: built-in defaults, then the shared "config.json"
-// of the configuration folder, then the session environment (or, in automation
-// and cloud-workspace launches, a JSON options document). One per process.
+// of the configuration folder, then the session environment as start-up read it
+// (or, in automation and cloud-workspace launches, a JSON options document). One
+// per process.
 class Configuration : public QObject
 {
     Q_OBJECT
@@ -38,10 +41,10 @@ class Configuration : public QObject
     Q_PROPERTY(QString lastSplitAgent READ lastSplitAgent WRITE setLastSplitAgent NOTIFY lastSplitAgentChanged)
 
 public:
-    explicit Configuration(QObject* parent = nullptr);
+    explicit Configuration(const SessionEnvironment& session, QObject* parent = nullptr);
 
-    // Applies the session overrides (environment or options document).
-    void ReadEnvironment();
+    // Applies the session overrides (session environment or options document).
+    void ReadEnvironment(const SessionEnvironment& session);
     // Writes ask4Comment back to the configuration file.
     void save();
 
@@ -121,8 +124,8 @@ signals:
 
 private:
     void readFile();
-    void readEnvironmentVariables();
-    void applyOptionsDocument(const QJsonObject& options);
+    void readEnvironmentVariables(const SessionEnvironment& session);
+    void applyOptionsDocument(const QJsonObject& options, const SessionEnvironment& session);
 
     int m_cookieConsentAction = 0;
     bool m_secureDownload = false;

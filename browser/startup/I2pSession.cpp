@@ -1,6 +1,7 @@
 #include "browser/startup/I2pSession.h"
 
 #include "browser/startup/KalventI2P.h"
+#include "core/process/ChildProcessEnvironment.h"
 #include "core/records/FileSystemUtil.h"
 
 #include <QCoreApplication>
@@ -56,14 +57,16 @@ I2pSession::I2pSession(QObject* parent, const QString& outproxyUrl)
     });
     connect(&router, &QProcess::errorOccurred, this, [this] {
         if (!stopping)
-            fail(tr("I2P could not start or stopped unexpectedly."));
+            failWithRouterErrors(tr("I2P could not start or stopped unexpectedly."));
     });
     connect(&router, &QProcess::finished, this, [this](int exitCode) {
         if (!stopping)
-            fail(tr("I2P process exited (code %1). Retry the connection.").arg(exitCode));
+            failWithRouterErrors(tr("I2P process exited (code %1). Retry the connection.").arg(exitCode));
     });
+    // Its standard error is kept (the end of it) to tell why it failed.
     router.setStandardOutputFile(QProcess::nullDevice());
-    router.setStandardErrorFile(QProcess::nullDevice());
+    router.setReadChannel(QProcess::StandardError);
+    connect(&router, &QProcess::readyReadStandardError, this, &I2pSession::collectRouterErrors);
 }
 
 I2pSession::~I2pSession()
@@ -151,6 +154,7 @@ void I2pSession::start()
     }
     startedAt = nowText();
     readyAt.clear();
+    routerErrorOutput.clear();
     controlFailures = 0;
     if (!relayServer.isListening() || !KalventI2P::validOutproxy(outproxy)) {
         fail(tr("I2P requires an available local port and a valid .i2p outproxy URL."));
@@ -200,7 +204,7 @@ void I2pSession::start()
     environment.insert(QStringLiteral("KALVENT_PARENT_PIPE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     environment.insert(QStringLiteral("HOME"), directory);
-    router.setProcessEnvironment(environment);
+    router.setProcessEnvironment(ChildProcessEnvironment::cleaned(environment));
     const QStringList arguments = KalventI2P::routerArguments(directory, routerFolder());
 
     httpReservation.close();
@@ -440,6 +444,31 @@ void I2pSession::stopRouter()
 void I2pSession::fail(const QString& reason)
 {
     recordFailure(reason);
+    stopRouter();
+    setStatus(reason, false, true, false);
+}
+
+QString I2pSession::routerErrors() const
+{
+    return QString::fromUtf8(routerErrorOutput).trimmed();
+}
+
+void I2pSession::collectRouterErrors()
+{
+    routerErrorOutput += router.readAllStandardError();
+    if (routerErrorOutput.size() > RouterErrorBytes)
+        routerErrorOutput.remove(0, routerErrorOutput.size() - RouterErrorBytes);
+}
+
+// A router that ended or could not start: what it wrote to its standard error
+// goes to the log and to the failure record.
+void I2pSession::failWithRouterErrors(const QString& reason)
+{
+    collectRouterErrors();
+    const QString errors = routerErrors();
+    if (!errors.isEmpty())
+        qWarning().noquote() << reason << "I2P router standard error:" << errors;
+    recordFailure(errors.isEmpty() ? reason : reason + QLatin1Char('\n') + errors);
     stopRouter();
     setStatus(reason, false, true, false);
 }

@@ -31,6 +31,7 @@ public:
     static constexpr qint64 ReadyLimitMs = 300000;
     static constexpr qint64 RelayBufferBytes = 262144;
     static constexpr int MaximumFailureRecords = 256;
+    static constexpr qsizetype RouterErrorBytes = 8192;
 
     I2pSession(QObject* parent, const QString& outproxy);
     ~I2pSession() override;
@@ -39,6 +40,9 @@ public:
     QNetworkProxy proxy() const;
     void cancel();
     QJsonObject metadata() const;
+    // The end of what the router wrote to its standard error in this attempt
+    // (the cause of a failed start); empty when it wrote nothing.
+    QString routerErrors() const;
 
     // The folder of the router program: "i2pd" in the program folder.
     static QString routerFolder();
@@ -65,6 +69,8 @@ private:
     void stopRouter();
     void fail(const QString& reason);
     void recordFailure(const QString& reason);
+    void collectRouterErrors();
+    void failWithRouterErrors(const QString& reason);
     void setStatus(const QString& text, bool isReady, bool isFailed, bool isBusy);
     void showProgress(const QString& text);
     bool routerProgramUsable() const;
@@ -82,6 +88,7 @@ private:
     QString startedAt;
     QString readyAt;
     QJsonArray failures;
+    QByteArray routerErrorOutput;
     quint16 routerHttpPort = 0;
     quint16 controlPort = 0;
     int controlFailures = 0;

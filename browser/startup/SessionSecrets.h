@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QtGlobal>
-
 // The secrets of a session (mail password, access token, secure-download
 // password) leave the process environment once read, so that no child process
-// (renderers, recorder, downloaders, router) inherits them.
+// (renderers, recorder, downloaders, router) inherits them and no one reads them
+// from /proc/<pid>/environ.
 class SessionSecrets
 {
 public:
     SessionSecrets() = delete;
 
-    static constexpr const char* Variables[] = {"VELMO_TOKEN", "VELMO_MAIL_PASSWORD", "MAIL_PASSWORD",
-                                                "VELMO_SECURE_DOWNLOAD_PASSWORD"};
-
-    static void removeFromEnvironment()
-    {
-        for (const char* name : Variables)
-            qunsetenv(name);
-    }
+    // Zeroes their values in the environment block the process was started with
+    // (names and length kept: /proc/<pid>/environ shows "NAME=" and zero bytes),
+    // then removes them from the C library's environment. Call after the values
+    // were read, before any thread starts.
+    static void removeFromEnvironment();
 };

@@ -68,7 +68,7 @@ StartupEndpointCheck::Result StartupAttempt::run()
                 loop.exec();
         }
         if (m_cancellation->cancelRequested || !m_i2p->ready)
-            return failure(m_i2p->statusText);
+            return failure(i2pFailure());
         budgetMs = StartupEndpointCheck::RouteBudgetMs;
         proxy = m_i2p->proxy();
         throughRoute = true;
@@ -81,7 +81,7 @@ StartupEndpointCheck::Result StartupAttempt::run()
 
     if (m_i2p) {
         if (!m_i2p->ready)
-            return failure(m_i2p->statusText);
+            return failure(i2pFailure());
         // This web engine takes its proxy from the application proxy: tie both
         // web layers to the router's relay and check that it holds.
         const QNetworkProxy i2pProxy = m_i2p->proxy();
@@ -104,6 +104,12 @@ StartupEndpointCheck::Result StartupAttempt::run()
     if (!vars->Load(m_domain, Enums::AppTypes::Quorvex, true))
         return failure(vars->loadError);
     return result;
+}
+
+QString StartupAttempt::i2pFailure() const
+{
+    const QString errors = m_i2p->routerErrors();
+    return errors.isEmpty() ? m_i2p->statusText : m_i2p->statusText + QLatin1Char('\n') + errors;
 }
 
 bool StartupAttempt::retry(const QString& errorText)

@@ -28,6 +28,9 @@ public:
     static QUrl configurationUrl(const QString& domain);
 
 private:
+    // The router's status, followed by what it wrote to its standard error.
+    QString i2pFailure() const;
+
     QPointer<QWindow> m_window;
     QPointer<I2pSession> m_i2p;
     StartupEndpointCheck::Cancellation* m_cancellation;

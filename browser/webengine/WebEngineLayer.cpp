@@ -2,6 +2,8 @@
 
 #include "browser/webengine/DevToolsTarget.h"
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionVariables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,14 +13,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTcpServer>
 #include <QTimer>
 #include <QWebEnginePage>
-
-#include <cerrno>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWebEngineLayer, "quorvex.browser.webengine")
 
@@ -192,25 +192,16 @@ static quint16 freeLoopbackPortBelowEphemeralRange()
 // each new memory; with the C library's large blocks on transparent huge pages
 // these take one page fault per 2 MiB instead of per 4 KiB, which on virtual
 // machines is most of the time a body of 100 MB takes. Processes read this at
-// their start; a choice already made in the environment is kept. Returns
-// whether the setting was added.
-static bool preferHugePagesInNewProcesses()
+// their start (whoever starts the browser sets it for the browser's own
+// process); a choice already made in the environment is kept.
+static void preferHugePagesInNewProcesses()
 {
-    QByteArray tunables = qgetenv("GLIBC_TUNABLES");
-    if (tunables.contains("glibc.malloc.hugetlb"))
-        return false;
-    if (!tunables.isEmpty())
-        tunables += ':';
-    return qputenv("GLIBC_TUNABLES", tunables + "glibc.malloc.hugetlb=1");
-}
-
-void WebEngineLayer::restartWithEngineMemorySettings(char* argv[])
-{
-    if (!preferHugePagesInNewProcesses())
-        return;
-    ::execv("/proc/self/exe", argv);
-    // Not restarted: the engine's child processes still get the setting.
-    qCWarning(lcWebEngineLayer) << "Could not restart with the engine's memory settings:" << qt_error_string(errno);
+    const QString name = QLatin1String(EngineVariables::MemoryTunables);
+    QProcessEnvironment environment;
+    if (qEnvironmentVariableIsSet(EngineVariables::MemoryTunables))
+        environment.insert(name, qEnvironmentVariable(EngineVariables::MemoryTunables));
+    SessionEnvironment::addEngineMemoryTunable(environment);
+    qputenv(EngineVariables::MemoryTunables, environment.value(name).toLocal8Bit());
 }
 
 quint16 WebEngineLayer::prepareEngineStart()
@@ -221,7 +212,7 @@ quint16 WebEngineLayer::prepareEngineStart()
         qCWarning(lcWebEngineLayer) << "No free loopback port for the web engine's DevTools endpoint";
         return 0;
     }
-    qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QByteArray("127.0.0.1:") + QByteArray::number(g_debuggingPort));
+    qputenv(EngineVariables::RemoteDebugging, QByteArray("127.0.0.1:") + QByteArray::number(g_debuggingPort));
     return g_debuggingPort;
 }
 

@@ -30,12 +30,6 @@ public:
     // the engine through QTWEBENGINE_REMOTE_DEBUGGING. Returns the port, 0 when
     // none was free.
     static quint16 prepareEngineStart();
-    // Call first in main, before any thread starts: restarts the program once
-    // so that its own process, which hosts the engine's browser side, runs with
-    // the memory settings that prepareEngineStart gives the engine's child
-    // processes (the C library reads them only at process start). Returns when
-    // no restart is needed or it failed.
-    static void restartWithEngineMemorySettings(char* argv[]);
     static quint16 debuggingPort();
 
     // The process's layer, created on first use on the calling (interface) thread.

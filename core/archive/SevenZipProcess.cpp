@@ -1,5 +1,7 @@
 #include "core/archive/SevenZipProcess.h"
 
+#include "core/process/ChildProcessEnvironment.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -12,7 +14,7 @@ bool SevenZipProcess::run(const QStringList& arguments, const QString* password)
     process.setArguments(arguments);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = ChildProcessEnvironment::cleaned();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     const int descriptor = inheritedDescriptor;

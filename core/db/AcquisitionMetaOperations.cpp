@@ -7,6 +7,7 @@
 #include "core/db/AcquisitionMetaTable.h"
 #include "core/db/DbLog.h"
 #include "core/db/VelmoQSqlDatabase.h"
+#include "core/process/ChildProcessEnvironment.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/FileInfo.h"
@@ -91,6 +92,7 @@ QString captureToolVersion(const QString& program)
     if (program.isEmpty())
         return version;
     QProcess process;
+    ChildProcessEnvironment::apply(process);
     process.start(program, {QStringLiteral("-v")});
     if (!process.waitForStarted(VersionTimeoutMs))
         return version;

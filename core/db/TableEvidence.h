@@ -36,11 +36,12 @@ public:
     // evidence ids of the row with the same relative path; null when none.
     EvidenceFile* Exist(const EvidenceFile* evidenceFile, QSqlDatabase& database) const;
 
-    // Every file of the listed evidence types, sorted into the acquisition's six lists.
+    // Every file of the listed evidence types, sorted into the acquisition's six
+    // lists; a row whose evidence id is not in the evidence id form is left out.
     void GetEvidences(QSqlDatabase& database, Acquisition* acquisition, const QSharedPointer<Storage>& storage) const;
     // The case manager's overview: one record per capture or mail evidence and one
-    // per archive row. True when the three lists were replaced; false leaves the
-    // acquisition unchanged.
+    // per archive row. True when the three lists were replaced; false (also for an
+    // evidence id not in the evidence id form) leaves the acquisition unchanged.
     bool TryGetEvidences4Manager(QSqlDatabase& database, Acquisition* acquisition,
                                  const QSharedPointer<Storage>& storage) const;
     void GetEvidences4Manager(QSqlDatabase& database, Acquisition* acquisition,
@@ -74,6 +75,7 @@ public:
     const QString Image;
 
 private:
+    // Null when the row's evidence id is not in the evidence id form.
     Evidence* evidenceFromRow(const QSqlQuery& query, QSqlDatabase& database, Acquisition* acquisition,
                               const QString& evidenceRoot) const;
 };

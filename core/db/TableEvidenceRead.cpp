@@ -8,6 +8,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/Storage.h"
+#include "core/records/TimeStamp.h"
 #include "core/util/Util.h"
 
 #include <QFileInfo>
@@ -35,9 +36,17 @@ QString typeName(Enums::EvidenceType type)
 Evidence* TableEvidence::evidenceFromRow(const QSqlQuery& query, QSqlDatabase& database, Acquisition* acquisition,
                                          const QString& evidenceRoot) const
 {
+    // The database may come from another machine: its evidence id names files
+    // below the evidence folder only in the evidence id form ("../" would leave it).
+    const QString uid = textOf(query, Evidence_ID);
+    if (!TimeStamp::IsIdentifier(Evidence::Prefix, uid)) {
+        qCCritical(acquisitionDbLog).noquote() << "Evidence row" << textOf(query, AcquisitionSchema::IdColumn)
+                                               << "skipped: its evidence id is not in the form E-yyyyMMdd-HHmmsszzzUTC";
+        return nullptr;
+    }
     auto* evidence = new Evidence(acquisition);
     evidence->investigator = acquisition->investigator();
-    evidence->setUid(textOf(query, Evidence_ID));
+    evidence->setUid(uid);
     bool converted = false;
     qint64 milliseconds = textOf(query, TimeStamp_UTC).toLongLong(&converted);
     if (!converted)
@@ -99,6 +108,8 @@ void TableEvidence::GetEvidences(QSqlDatabase& database, Acquisition* acquisitio
     const QString evidenceRoot = storage ? storage->EvidenceRootDirectory() : QString();
     while (ran && query.next()) {
         Evidence* evidence = evidenceFromRow(query, database, acquisition, evidenceRoot);
+        if (!evidence)
+            continue;
         all << evidence;
         const QString type = evidence->type();
         if (type == archive) {
@@ -167,6 +178,10 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
         }
         if (firstCapture.next()) {
             Evidence* evidence = evidenceFromRow(firstCapture, database, acquisition, evidenceRoot);
+            if (!evidence) {
+                firstCapture.finish();
+                return fail();
+            }
             if (evidence->type().compare(mail, Qt::CaseInsensitive) == 0)
                 mails << evidence;
             else
@@ -189,8 +204,12 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
         qCCritical(acquisitionDbLog).noquote() << " TableEvidence::Get" << archiveRows.lastError().text();
         return fail();
     }
-    while (archiveRows.next())
-        archives << evidenceFromRow(archiveRows, database, acquisition, evidenceRoot);
+    while (archiveRows.next()) {
+        Evidence* evidence = evidenceFromRow(archiveRows, database, acquisition, evidenceRoot);
+        if (!evidence)
+            return fail();
+        archives << evidence;
+    }
     if (archiveRows.lastError().isValid())
         return fail();
 

@@ -1,6 +1,7 @@
 #include "core/network/NetworkUtil.h"
 
 #include "core/network/Proxy.h"
+#include "core/process/ChildProcessEnvironment.h"
 #include "core/security/Password.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
@@ -55,6 +56,7 @@ QString NetworkUtil::GetIPFromUrl(const QUrl& url)
 QStringList NetworkUtil::getNetworkParams()
 {
     QProcess resolvectl;
+    ChildProcessEnvironment::apply(resolvectl);
     resolvectl.start(QStringLiteral("resolvectl"), {QStringLiteral("status")});
     if (!resolvectl.waitForStarted(ResolvectlTimeoutMs))
         return {};

@@ -1,22 +1,27 @@
 #include "core/records/SessionEnvironment.h"
 
 #include "core/records/SessionInfo.h"
+#include "core/records/SessionVariables.h"
 #include "core/records/SystemVars.h"
 
-const QString SessionEnvironment::CookieConsentActionVariable = QStringLiteral("VELMO_COOKIE_CONSENT_ACTION");
-const QString SessionEnvironment::DeepCookiesCollectionVariable = QStringLiteral("VELMO_DO_DEEP_COOKIES_COLLECTION");
-const QString SessionEnvironment::SecureDownloadVariable = QStringLiteral("VELMO_SECURE_DOWNLOAD");
-const QString SessionEnvironment::SecureDownloadPasswordVariable = QStringLiteral("VELMO_SECURE_DOWNLOAD_PASSWORD");
-const QString SessionEnvironment::I2pVariable = QStringLiteral("QUORVEX_I2P");
-const QString SessionEnvironment::I2pOutproxyVariable = QStringLiteral("QUORVEX_I2P_OUTPROXY");
+const QString SessionEnvironment::CookieConsentActionVariable = QLatin1String(SessionVariables::CookieConsentAction);
+const QString SessionEnvironment::DeepCookiesCollectionVariable =
+    QLatin1String(SessionVariables::DoDeepCookiesCollection);
+const QString SessionEnvironment::SecureDownloadVariable = QLatin1String(SessionVariables::SecureDownload);
+const QString SessionEnvironment::SecureDownloadPasswordVariable =
+    QLatin1String(SessionVariables::SecureDownloadPassword);
+const QString SessionEnvironment::I2pVariable = QLatin1String(SessionVariables::I2p);
+const QString SessionEnvironment::I2pOutproxyVariable = QLatin1String(SessionVariables::I2pOutproxy);
 const QString SessionEnvironment::AcquisitionStartupServerVariable =
-    QStringLiteral("QUORVEX_ACQUISITION_STARTUP_SERVER");
-const QString SessionEnvironment::ReviewCloseServerVariable = QStringLiteral("QUORVEX_REVIEW_CLOSE_SERVER");
-const QString SessionEnvironment::ScreenCaptureModeVariable = QStringLiteral("VELMO_SCREEN_CAPTURE_MODE");
-const QString SessionEnvironment::ScreenCaptureTargetVariable = QStringLiteral("VELMO_SCREEN_CAPTURE_TARGET");
-const QString SessionEnvironment::ScreenCaptureProcessVariable = QStringLiteral("VELMO_SCREEN_CAPTURE_PROCESS");
-const QString SessionEnvironment::ScreenCaptureTitleVariable = QStringLiteral("VELMO_SCREEN_CAPTURE_TITLE");
-const QString SessionEnvironment::ScreenCaptureRegionVariable = QStringLiteral("VELMO_SCREEN_CAPTURE_REGION");
+    QLatin1String(SessionVariables::AcquisitionStartupServer);
+const QString SessionEnvironment::ReviewCloseServerVariable = QLatin1String(SessionVariables::ReviewCloseServer);
+const QString SessionEnvironment::ScreenCaptureModeVariable = QLatin1String(SessionVariables::ScreenCaptureMode);
+const QString SessionEnvironment::ScreenCaptureTargetVariable = QLatin1String(SessionVariables::ScreenCaptureTarget);
+const QString SessionEnvironment::ScreenCaptureProcessVariable = QLatin1String(SessionVariables::ScreenCaptureProcess);
+const QString SessionEnvironment::ScreenCaptureTitleVariable = QLatin1String(SessionVariables::ScreenCaptureTitle);
+const QString SessionEnvironment::ScreenCaptureRegionVariable = QLatin1String(SessionVariables::ScreenCaptureRegion);
+
+namespace SV = SessionVariables;
 
 namespace {
 
@@ -25,19 +30,50 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Reads one environment: exactly "1" is on.
+// Reads one environment and notes every name of the contract it finds: exactly
+// "1" is on; a number is a decimal int or 0.
 class Reader
 {
 public:
-    explicit Reader(const QProcessEnvironment& environment) : m_environment(environment) {}
-    bool has(const QString& name) const { return m_environment.contains(name); }
-    QString text(const QString& name) const { return m_environment.value(name); }
-    bool flag(const QString& name) const { return m_environment.value(name) == QLatin1String("1"); }
-    qint64 number(const QString& name) const { return m_environment.value(name).toLongLong(); }
+    Reader(const QProcessEnvironment& environment, QSet<QString>& present)
+        : m_environment(environment), m_present(present)
+    {}
+    bool has(const char* name) const
+    {
+        const QString key = QLatin1String(name);
+        if (!m_environment.contains(key))
+            return false;
+        m_present.insert(key);
+        return true;
+    }
+    QString text(const char* name) const { return has(name) ? m_environment.value(QLatin1String(name)) : QString(); }
+    std::optional<QString> optional(const char* name) const
+    {
+        return has(name) ? std::optional<QString>(text(name)) : std::nullopt;
+    }
+    bool flag(const char* name) const { return text(name) == QLatin1String("1"); }
+    int integer(const char* name) const
+    {
+        bool ok = false;
+        const int value = text(name).toInt(&ok, 10);
+        return ok ? value : 0;
+    }
+    qint64 number(const char* name) const
+    {
+        bool ok = false;
+        const qint64 value = text(name).toLongLong(&ok, 10);
+        return ok ? value : 0;
+    }
 
 private:
     const QProcessEnvironment& m_environment;
+    QSet<QString>& m_present;
 };
+
+void insertVariable(QProcessEnvironment& environment, const char* name, const QString& value)
+{
+    environment.insert(QLatin1String(name), value);
+}
 
 } // namespace
 
@@ -60,165 +96,186 @@ void SessionEnvironment::takeIdentity(const SessionInfo& session)
     domainName = SystemVars::GetInstance()->domain;
 }
 
+void SessionEnvironment::addEngineMemoryTunable(QProcessEnvironment& environment)
+{
+    const QString name = QLatin1String(EngineVariables::MemoryTunables);
+    const QString tunable = QLatin1String(EngineVariables::HugePageTunable);
+    const QString setting = tunable.section(QLatin1Char('='), 0, 0);
+    const QString present = environment.value(name);
+    const QStringList entries = present.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& entry : entries) {
+        if (entry.section(QLatin1Char('='), 0, 0) == setting)
+            return; // a choice already made is kept
+    }
+    environment.insert(name, entries.isEmpty() ? tunable : present + QLatin1Char(':') + tunable);
+}
+
 void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
 {
-    for (const QString& name : {ScreenCaptureModeVariable, ScreenCaptureTargetVariable, ScreenCaptureProcessVariable,
-                                ScreenCaptureTitleVariable, ScreenCaptureRegionVariable,
-                                AcquisitionStartupServerVariable, ReviewCloseServerVariable})
-        environment.remove(name);
+    for (const char* name :
+         {SV::ScreenCaptureMode, SV::ScreenCaptureTarget, SV::ScreenCaptureProcess, SV::ScreenCaptureTitle,
+          SV::ScreenCaptureRegion, SV::AcquisitionStartupServer, SV::ReviewCloseServer})
+        environment.remove(QLatin1String(name));
 
-    const SystemVars::KeysStruct& keys = SystemVars::GetInstance()->keys;
-    environment.insert(keys.VELMO_CASEID, caseId);
-    environment.insert(keys.VELMO_ACQID, acquisitionId);
-    environment.insert(keys.VELMO_ACQNAME, acquisitionName);
-    environment.insert(keys.VELMO_ACQSTARTEDAT, acquisitionStartedAt);
-    environment.insert(keys.VELMO_ACQTYPE, acquisitionType);
-    environment.insert(keys.VELMO_USERNAME, userName);
-    environment.insert(keys.VELMO_USERSURNAME, userSurname);
-    environment.insert(keys.VELMO_USEREMAIL, userEmail);
-    environment.insert(keys.VELMO_TOKEN, token);
-    environment.insert(keys.VELMO_TELEMETRY_SESSIONID, telemetrySessionId);
-    environment.insert(keys.VELMO_ISREVIEW, flag(isReview));
-    environment.insert(SessionInfo::CaptureModeEnvironment, captureMode);
-    environment.insert(SessionInfo::CaptureProcessEnvironment, captureProcessName);
-    environment.insert(SessionInfo::CaptureTitleEnvironment, captureWindowTitle);
-    environment.insert(SessionInfo::CaptureMonitorEnvironment, captureMonitorName);
-    environment.insert(SessionInfo::CaptureResolutionEnvironment, captureMonitorResolution);
-    environment.insert(keys.VELMO_DOMAIN_NAME, domainName);
+    insertVariable(environment, SV::CaseId, caseId);
+    insertVariable(environment, SV::AcquisitionId, acquisitionId);
+    insertVariable(environment, SV::AcquisitionName, acquisitionName);
+    insertVariable(environment, SV::AcquisitionStartedAt, acquisitionStartedAt);
+    insertVariable(environment, SV::AcquisitionType, acquisitionType);
+    insertVariable(environment, SV::UserName, userName);
+    insertVariable(environment, SV::UserSurname, userSurname);
+    insertVariable(environment, SV::UserEmail, userEmail);
+    insertVariable(environment, SV::Token, token);
+    insertVariable(environment, SV::TelemetrySessionId, telemetrySessionId);
+    insertVariable(environment, SV::IsReview, flag(isReview));
+    insertVariable(environment, SV::CaptureInfoMode, captureMode);
+    insertVariable(environment, SV::CaptureInfoProcessName, captureProcessName);
+    insertVariable(environment, SV::CaptureInfoWindowTitle, captureWindowTitle);
+    insertVariable(environment, SV::CaptureInfoMonitorName, captureMonitorName);
+    insertVariable(environment, SV::CaptureInfoMonitorResolution, captureMonitorResolution);
+    insertVariable(environment, SV::DomainName, domainName);
 
-    environment.insert(keys.VELMO_AUTOMATE, automate);
-    environment.insert(keys.VELMO_DOVIDEO, flag(doVideo));
-    environment.insert(keys.VELMO_DOWHOIS, flag(doWhois));
-    environment.insert(keys.VELMO_DONETWORK, flag(doNetwork));
-    environment.insert(keys.VELMO_DOAUTOTEST, flag(doAutoTest));
-    environment.insert(keys.VELMO_DOONLINEREPORT, flag(doOnlineReport));
-    environment.insert(keys.VELMO_TORENABLED, flag(torEnabled));
-    environment.insert(keys.VELMO_DO_SYSINFO, flag(doSysInfo));
-    environment.insert(keys.VELMO_DO_CERTIFICATES, flag(doCertificates));
-    environment.insert(keys.VELMO_DO_RR, flag(doRequestResponse));
-    environment.insert(keys.VELMO_DO_APPLICATION_NETWORK_HAR, flag(doApplicationNetworkHar));
-    environment.insert(keys.VELMO_DO_CHROMIUM_NETLOG, flag(doChromiumNetLog));
-    environment.insert(keys.VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP, flag(doRealtimeEvidenceTimestamp));
-    environment.insert(keys.VELMO_DO_SENDREPORTBYMAIL, flag(doSendReportByMail));
-    environment.insert(DeepCookiesCollectionVariable, flag(doDeepCookiesCollection));
-    environment.insert(CookieConsentActionVariable, QString::number(cookieConsentAction));
-    environment.insert(keys.VELMO_CONTENT_LANGUAGE, contentLanguage);
-    environment.insert(SecureDownloadVariable, flag(secureDownload));
-    environment.insert(SecureDownloadPasswordVariable, secureDownloadPassword);
-    environment.insert(keys.VELMO_SCREEN, QString::number(screen));
+    insertVariable(environment, SV::Automate, automate);
+    insertVariable(environment, SV::DoVideo, flag(doVideo));
+    insertVariable(environment, SV::DoWhois, flag(doWhois));
+    insertVariable(environment, SV::DoNetwork, flag(doNetwork));
+    insertVariable(environment, SV::DoAutoTest, flag(doAutoTest));
+    insertVariable(environment, SV::DoOnlineReport, flag(doOnlineReport));
+    insertVariable(environment, SV::TorEnabled, flag(torEnabled));
+    insertVariable(environment, SV::DoSysInfo, flag(doSysInfo));
+    insertVariable(environment, SV::DoCertificates, flag(doCertificates));
+    insertVariable(environment, SV::DoRequestResponse, flag(doRequestResponse));
+    insertVariable(environment, SV::DoApplicationNetworkHar, flag(doApplicationNetworkHar));
+    insertVariable(environment, SV::DoChromiumNetLog, flag(doChromiumNetLog));
+    insertVariable(environment, SV::DoRealtimeEvidenceTimestamp, flag(doRealtimeEvidenceTimestamp));
+    insertVariable(environment, SV::DoSendReportByMail, flag(doSendReportByMail));
+    insertVariable(environment, SV::DoDeepCookiesCollection, flag(doDeepCookiesCollection));
+    insertVariable(environment, SV::CookieConsentAction, QString::number(cookieConsentAction));
+    insertVariable(environment, SV::ContentLanguage, contentLanguage);
+    insertVariable(environment, SV::SecureDownload, flag(secureDownload));
+    insertVariable(environment, SV::SecureDownloadPassword, secureDownloadPassword);
+    insertVariable(environment, SV::Screen, QString::number(screen));
     if (mobileDevice)
-        environment.insert(keys.VELMO_MOBILE, *mobileDevice);
+        insertVariable(environment, SV::Mobile, *mobileDevice);
     if (mail) {
-        environment.insert(keys.VELMO_MAIL_TYPE, mail->type);
-        environment.insert(keys.VELMO_MAIL_SERVER, mail->server);
-        environment.insert(keys.VELMO_MAIL_PORT, QString::number(mail->port));
-        environment.insert(keys.VELMO_MAIL_USER, mail->user);
-        environment.insert(keys.VELMO_MAIL_PASSWORD, mail->password);
+        insertVariable(environment, SV::MailType, mail->type);
+        insertVariable(environment, SV::MailServer, mail->server);
+        insertVariable(environment, SV::MailPort, QString::number(mail->port));
+        insertVariable(environment, SV::MailUser, mail->user);
+        insertVariable(environment, SV::MailPassword, mail->password);
     }
     if (dnsOverHttps) {
-        environment.insert(keys.VELMO_DOH_SERVERS, dnsOverHttps->servers);
-        environment.insert(keys.VELMO_DOH_TYPE, QString::number(dnsOverHttps->type));
+        insertVariable(environment, SV::DohServers, dnsOverHttps->servers);
+        insertVariable(environment, SV::DohType, QString::number(dnsOverHttps->type));
     }
     if (batch) {
-        environment.insert(keys.VELMO_BATCH_URL, batch->url);
-        environment.insert(keys.VELMO_DUMP_IMAGES, flag(batch->dumpImages));
-        environment.insert(keys.VELMO_DUMP_VIDEO, flag(batch->dumpVideo));
+        insertVariable(environment, SV::BatchUrl, batch->url);
+        insertVariable(environment, SV::DumpImages, flag(batch->dumpImages));
+        insertVariable(environment, SV::DumpVideo, flag(batch->dumpVideo));
     }
     if (resolution)
-        environment.insert(keys.VELMO_RESOLUTION, *resolution);
+        insertVariable(environment, SV::Resolution, *resolution);
+    if (torPort)
+        insertVariable(environment, SV::TorPort, QString::number(*torPort));
 
-    environment.insert(I2pVariable, flag(i2p));
-    environment.insert(I2pOutproxyVariable, i2pOutproxy);
+    insertVariable(environment, SV::I2p, flag(i2p));
+    insertVariable(environment, SV::I2pOutproxy, i2pOutproxy);
     if (acquisitionStartupServer)
-        environment.insert(AcquisitionStartupServerVariable, *acquisitionStartupServer);
+        insertVariable(environment, SV::AcquisitionStartupServer, *acquisitionStartupServer);
     if (reviewCloseServer)
-        environment.insert(ReviewCloseServerVariable, *reviewCloseServer);
+        insertVariable(environment, SV::ReviewCloseServer, *reviewCloseServer);
     if (screenCaptureTarget) {
-        environment.insert(ScreenCaptureModeVariable, screenCaptureTarget->mode);
-        environment.insert(ScreenCaptureTargetVariable, QString::number(screenCaptureTarget->target));
-        environment.insert(ScreenCaptureProcessVariable, QString::number(screenCaptureTarget->processId));
-        environment.insert(ScreenCaptureTitleVariable, screenCaptureTarget->title);
+        insertVariable(environment, SV::ScreenCaptureMode, screenCaptureTarget->mode);
+        insertVariable(environment, SV::ScreenCaptureTarget, QString::number(screenCaptureTarget->target));
+        insertVariable(environment, SV::ScreenCaptureProcess, QString::number(screenCaptureTarget->processId));
+        insertVariable(environment, SV::ScreenCaptureTitle, screenCaptureTarget->title);
         const QRect& region = screenCaptureTarget->region;
-        environment.insert(
-            ScreenCaptureRegionVariable,
+        insertVariable(
+            environment, SV::ScreenCaptureRegion,
             QStringLiteral("%1,%2,%3,%4").arg(region.x()).arg(region.y()).arg(region.width()).arg(region.height()));
     }
+    addEngineMemoryTunable(environment);
 }
 
 SessionEnvironment SessionEnvironment::readFrom(const QProcessEnvironment& environment)
 {
-    const SystemVars::KeysStruct& keys = SystemVars::GetInstance()->keys;
-    const Reader in(environment);
     SessionEnvironment session;
-    session.caseId = in.text(keys.VELMO_CASEID);
-    session.acquisitionId = in.text(keys.VELMO_ACQID);
-    session.acquisitionName = in.text(keys.VELMO_ACQNAME);
-    session.acquisitionStartedAt = in.text(keys.VELMO_ACQSTARTEDAT);
-    session.acquisitionType = in.text(keys.VELMO_ACQTYPE);
-    session.userName = in.text(keys.VELMO_USERNAME);
-    session.userSurname = in.text(keys.VELMO_USERSURNAME);
-    session.userEmail = in.text(keys.VELMO_USEREMAIL);
-    session.token = in.text(keys.VELMO_TOKEN);
-    session.telemetrySessionId = in.text(keys.VELMO_TELEMETRY_SESSIONID);
-    session.isReview = in.flag(keys.VELMO_ISREVIEW);
-    session.captureMode = in.text(SessionInfo::CaptureModeEnvironment);
-    session.captureProcessName = in.text(SessionInfo::CaptureProcessEnvironment);
-    session.captureWindowTitle = in.text(SessionInfo::CaptureTitleEnvironment);
-    session.captureMonitorName = in.text(SessionInfo::CaptureMonitorEnvironment);
-    session.captureMonitorResolution = in.text(SessionInfo::CaptureResolutionEnvironment);
-    session.domainName = in.text(keys.VELMO_DOMAIN_NAME);
+    const Reader in(environment, session.present);
+    session.caseId = in.text(SV::CaseId);
+    session.acquisitionId = in.text(SV::AcquisitionId);
+    session.acquisitionName = in.text(SV::AcquisitionName);
+    session.acquisitionStartedAt = in.text(SV::AcquisitionStartedAt);
+    session.acquisitionType = in.text(SV::AcquisitionType);
+    session.userName = in.text(SV::UserName);
+    session.userSurname = in.text(SV::UserSurname);
+    session.userEmail = in.text(SV::UserEmail);
+    session.token = in.text(SV::Token);
+    session.telemetrySessionId = in.text(SV::TelemetrySessionId);
+    session.isReview = in.flag(SV::IsReview);
+    session.captureMode = in.text(SV::CaptureInfoMode);
+    session.captureProcessName = in.text(SV::CaptureInfoProcessName);
+    session.captureWindowTitle = in.text(SV::CaptureInfoWindowTitle);
+    session.captureMonitorName = in.text(SV::CaptureInfoMonitorName);
+    session.captureMonitorResolution = in.text(SV::CaptureInfoMonitorResolution);
+    session.domainName = in.text(SV::DomainName);
 
-    session.automate = in.text(keys.VELMO_AUTOMATE);
-    session.doVideo = in.flag(keys.VELMO_DOVIDEO);
-    session.doWhois = in.flag(keys.VELMO_DOWHOIS);
-    session.doNetwork = in.flag(keys.VELMO_DONETWORK);
-    session.doAutoTest = in.flag(keys.VELMO_DOAUTOTEST);
-    session.doOnlineReport = in.flag(keys.VELMO_DOONLINEREPORT);
-    session.torEnabled = in.flag(keys.VELMO_TORENABLED);
-    session.doSysInfo = in.flag(keys.VELMO_DO_SYSINFO);
-    session.doCertificates = in.flag(keys.VELMO_DO_CERTIFICATES);
-    session.doRequestResponse = in.flag(keys.VELMO_DO_RR);
-    session.doApplicationNetworkHar = in.flag(keys.VELMO_DO_APPLICATION_NETWORK_HAR);
-    session.doChromiumNetLog = in.flag(keys.VELMO_DO_CHROMIUM_NETLOG);
-    session.doRealtimeEvidenceTimestamp = in.flag(keys.VELMO_DO_REALTIME_EVIDENCE_TIMESTAMP);
-    session.doSendReportByMail = in.flag(keys.VELMO_DO_SENDREPORTBYMAIL);
-    session.doDeepCookiesCollection = in.flag(DeepCookiesCollectionVariable);
-    const qint64 cookieConsent = in.number(CookieConsentActionVariable);
-    session.cookieConsentAction = cookieConsent >= 0 && cookieConsent <= 2 ? int(cookieConsent) : 0;
-    session.contentLanguage = in.text(keys.VELMO_CONTENT_LANGUAGE);
-    session.secureDownload = in.flag(SecureDownloadVariable);
+    session.automate = in.text(SV::Automate);
+    session.doVideo = in.flag(SV::DoVideo);
+    session.doWhois = in.flag(SV::DoWhois);
+    session.doNetwork = in.flag(SV::DoNetwork);
+    session.doAutoTest = in.flag(SV::DoAutoTest);
+    session.doOnlineReport = in.flag(SV::DoOnlineReport);
+    session.torEnabled = in.flag(SV::TorEnabled);
+    session.doSysInfo = in.flag(SV::DoSysInfo);
+    session.doCertificates = in.flag(SV::DoCertificates);
+    session.doRequestResponse = in.flag(SV::DoRequestResponse);
+    session.doApplicationNetworkHar = in.flag(SV::DoApplicationNetworkHar);
+    session.doChromiumNetLog = in.flag(SV::DoChromiumNetLog);
+    session.doRealtimeEvidenceTimestamp = in.flag(SV::DoRealtimeEvidenceTimestamp);
+    session.doSendReportByMail = in.flag(SV::DoSendReportByMail);
+    session.doDeepCookiesCollection = in.flag(SV::DoDeepCookiesCollection);
+    const int cookieConsent = in.integer(SV::CookieConsentAction);
+    session.cookieConsentAction = cookieConsent >= 0 && cookieConsent <= 2 ? cookieConsent : 0;
+    session.contentLanguage = in.text(SV::ContentLanguage);
+    session.secureDownload = in.flag(SV::SecureDownload);
     if (session.secureDownload)
-        session.secureDownloadPassword = in.text(SecureDownloadPasswordVariable);
-    session.screen = int(in.number(keys.VELMO_SCREEN));
-    if (in.has(keys.VELMO_MOBILE))
-        session.mobileDevice = in.text(keys.VELMO_MOBILE);
-    if (in.has(keys.VELMO_MAIL_SERVER) || in.has(keys.VELMO_MAIL_TYPE)) {
-        session.mail = MailAccount{in.text(keys.VELMO_MAIL_TYPE), in.text(keys.VELMO_MAIL_SERVER),
-                                   int(in.number(keys.VELMO_MAIL_PORT)), in.text(keys.VELMO_MAIL_USER),
-                                   in.text(keys.VELMO_MAIL_PASSWORD)};
+        session.secureDownloadPassword = in.text(SV::SecureDownloadPassword);
+    session.screen = in.integer(SV::Screen);
+    session.mobileDevice = in.optional(SV::Mobile);
+    // Any one of the mail variables makes a mail account (the others read empty).
+    bool mailPresent = false;
+    for (const char* name : {SV::MailType, SV::MailServer, SV::MailPort, SV::MailUser, SV::MailPassword})
+        mailPresent = in.has(name) || mailPresent;
+    if (mailPresent) {
+        session.mail = MailAccount{in.text(SV::MailType), in.text(SV::MailServer), in.integer(SV::MailPort),
+                                   in.text(SV::MailUser), in.text(SV::MailPassword)};
     }
-    if (in.has(keys.VELMO_DOH_SERVERS) || in.has(keys.VELMO_DOH_TYPE))
-        session.dnsOverHttps = DnsOverHttps{in.text(keys.VELMO_DOH_SERVERS), int(in.number(keys.VELMO_DOH_TYPE))};
-    if (in.has(keys.VELMO_BATCH_URL)) {
-        session.batch =
-            Batch{in.text(keys.VELMO_BATCH_URL), in.flag(keys.VELMO_DUMP_IMAGES), in.flag(keys.VELMO_DUMP_VIDEO)};
+    if (in.has(SV::DohServers) || in.has(SV::DohType))
+        session.dnsOverHttps = DnsOverHttps{in.text(SV::DohServers), in.integer(SV::DohType)};
+    if (in.has(SV::BatchUrl))
+        session.batch = Batch{in.text(SV::BatchUrl), in.flag(SV::DumpImages), in.flag(SV::DumpVideo)};
+    session.resolution = in.optional(SV::Resolution);
+    if (in.has(SV::TorPort)) {
+        const int port = in.integer(SV::TorPort);
+        if (port > 0 && port <= 65535)
+            session.torPort = quint16(port);
     }
-    if (in.has(keys.VELMO_RESOLUTION))
-        session.resolution = in.text(keys.VELMO_RESOLUTION);
+    session.mailOverrides =
+        MailOverrides{in.optional(SV::CommandLineMailServer), in.optional(SV::CommandLineMailPort),
+                      in.optional(SV::CommandLineMailUser), in.optional(SV::CommandLineMailPassword),
+                      in.optional(SV::CommandLineMailType)};
 
-    session.i2p = in.flag(I2pVariable);
-    session.i2pOutproxy = in.text(I2pOutproxyVariable);
-    if (in.has(AcquisitionStartupServerVariable))
-        session.acquisitionStartupServer = in.text(AcquisitionStartupServerVariable);
-    if (in.has(ReviewCloseServerVariable))
-        session.reviewCloseServer = in.text(ReviewCloseServerVariable);
-    if (in.has(ScreenCaptureModeVariable)) {
+    session.i2p = in.flag(SV::I2p);
+    session.i2pOutproxy = in.text(SV::I2pOutproxy);
+    session.acquisitionStartupServer = in.optional(SV::AcquisitionStartupServer);
+    session.reviewCloseServer = in.optional(SV::ReviewCloseServer);
+    if (in.has(SV::ScreenCaptureMode)) {
         ScreenCaptureTarget target;
-        target.mode = in.text(ScreenCaptureModeVariable);
-        target.target = in.number(ScreenCaptureTargetVariable);
-        target.processId = qint32(in.text(ScreenCaptureProcessVariable).toInt());
-        target.title = in.text(ScreenCaptureTitleVariable);
-        const QStringList parts = in.text(ScreenCaptureRegionVariable).split(QLatin1Char(','));
+        target.mode = in.text(SV::ScreenCaptureMode);
+        target.target = in.number(SV::ScreenCaptureTarget);
+        target.processId = qint32(in.integer(SV::ScreenCaptureProcess));
+        target.title = in.text(SV::ScreenCaptureTitle);
+        const QStringList parts = in.text(SV::ScreenCaptureRegion).split(QLatin1Char(','));
         if (parts.size() == 4)
             target.region = QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
         session.screenCaptureTarget = target;

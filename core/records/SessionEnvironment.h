@@ -4,6 +4,7 @@
 
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -11,9 +12,11 @@
 class SessionInfo;
 
 // The environment of a browser session: what the case manager writes into the
-// browser program's environment and what the browser program reads back. Flags
-// travel as "1" and "0"; only exactly "1" reads as on. Optional groups are written
-// only when present (mobile, mail and web acquisitions, batch runs, channels).
+// browser program's environment and what the browser program reads back, once,
+// at its start (the names: SessionVariables). Flags travel as "1" and "0"; only
+// exactly "1" reads as on; a number that is no decimal int reads as 0. Optional
+// groups are written only when present (mobile, mail and web acquisitions, batch
+// runs, channels).
 struct VELMO_LIB_EXPORT SessionEnvironment
 {
     // Session identity.
@@ -81,6 +84,18 @@ struct VELMO_LIB_EXPORT SessionEnvironment
     };
     std::optional<Batch> batch;        // web acquisitions with a batch list
     std::optional<QString> resolution; // never written by the case manager; read when present
+    std::optional<quint16> torPort;    // the case manager's Tor client, when not 9050
+    // The "MAIL=" word's overrides of a browser started by hand (MAIL_SERVER, ...);
+    // never written.
+    struct MailOverrides
+    {
+        std::optional<QString> server;
+        std::optional<QString> port;
+        std::optional<QString> user;
+        std::optional<QString> password;
+        std::optional<QString> type;
+    };
+    MailOverrides mailOverrides;
 
     // Routes and channels.
     bool i2p = false;
@@ -111,9 +126,18 @@ struct VELMO_LIB_EXPORT SessionEnvironment
     static const QString ScreenCaptureTitleVariable;
     static const QString ScreenCaptureRegionVariable;
 
+    // Names of the contract that readFrom found in the environment, empty or not:
+    // some readers apply a variable only when it is present.
+    QSet<QString> present;
+    bool has(const char* name) const { return present.contains(QLatin1String(name)); }
+
     // The identity fields of a session.
     void takeIdentity(const SessionInfo& session);
-    // Removes the screen-capture target and channel variables, then writes the contract.
+    // Removes the screen-capture target and channel variables, then writes the
+    // contract and the memory tunable of the browser's engine.
     void writeTo(QProcessEnvironment& environment) const;
     static SessionEnvironment readFrom(const QProcessEnvironment& environment);
+    // Adds the huge-page tunable that the browser's process needs from whoever
+    // starts it, keeping the tunables already set.
+    static void addEngineMemoryTunable(QProcessEnvironment& environment);
 };

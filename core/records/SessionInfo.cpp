@@ -1,6 +1,10 @@
 #include "core/records/SessionInfo.h"
 
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
 #include "core/records/Hash.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionVariables.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 
@@ -13,11 +17,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-const QString SessionInfo::CaptureModeEnvironment = QStringLiteral("VELMO_CAPTURE_INFO_MODE");
-const QString SessionInfo::CaptureProcessEnvironment = QStringLiteral("VELMO_CAPTURE_INFO_PROCESS_NAME");
-const QString SessionInfo::CaptureTitleEnvironment = QStringLiteral("VELMO_CAPTURE_INFO_WINDOW_TITLE");
-const QString SessionInfo::CaptureMonitorEnvironment = QStringLiteral("VELMO_CAPTURE_INFO_MONITOR_NAME");
-const QString SessionInfo::CaptureResolutionEnvironment = QStringLiteral("VELMO_CAPTURE_INFO_MONITOR_RESOLUTION");
+const QString SessionInfo::CaptureModeEnvironment = QLatin1String(SessionVariables::CaptureInfoMode);
+const QString SessionInfo::CaptureProcessEnvironment = QLatin1String(SessionVariables::CaptureInfoProcessName);
+const QString SessionInfo::CaptureTitleEnvironment = QLatin1String(SessionVariables::CaptureInfoWindowTitle);
+const QString SessionInfo::CaptureMonitorEnvironment = QLatin1String(SessionVariables::CaptureInfoMonitorName);
+const QString SessionInfo::CaptureResolutionEnvironment = QLatin1String(SessionVariables::CaptureInfoMonitorResolution);
 const QString SessionInfo::PlaceholderUserEmail = QStringLiteral("investigator@quorvex.local");
 const QString SessionInfo::CloudUserEmail = QStringLiteral("cloud-workspace@quorvex.local");
 const QString SessionInfo::CloudCaseId = QStringLiteral("Quorvex Cloud");
@@ -139,34 +143,57 @@ void SessionInfo::setIsAcquisitionReview(bool review, const QString& caseId, con
 
 void SessionInfo::readFromSession()
 {
-    const SystemVars::KeysStruct& keys = SystemVars::GetInstance()->keys;
-    const auto read = [](const QString& name, const auto& apply) {
-        if (!qEnvironmentVariableIsSet(name.toLocal8Bit().constData()))
+    readFromSession(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()));
+}
+
+void SessionInfo::readFromSession(const SessionEnvironment& environment)
+{
+    namespace SV = SessionVariables;
+    const auto read = [&environment](const char* name, const QString& value, const auto& apply) {
+        if (!environment.has(name))
             return;
-        const QString value = qEnvironmentVariable(name.toLocal8Bit().constData());
-        qDebug().noquote() << "Readed " + name << value;
+        qDebug().noquote() << QLatin1String("Readed ") + QLatin1String(name) << value;
         apply(value);
     };
-    read(keys.VELMO_ISREVIEW, [this](const QString& value) { m_isAcquisitionReview = value == QLatin1String("1"); });
-    read(keys.VELMO_CASEID, [this](const QString& value) { setCaseId(value); });
-    read(keys.VELMO_ACQID, [this](const QString& value) { setAcquisitionId(value); });
-    read(keys.VELMO_ACQTYPE, [this](const QString& value) { setAcquisitionType(value); });
+    read(SV::IsReview, environment.isReview ? QStringLiteral("1") : QStringLiteral("0"),
+         [this, &environment](const QString&) { m_isAcquisitionReview = environment.isReview; });
+    read(SV::CaseId, environment.caseId, [this](const QString& value) { setCaseId(value); });
+    read(SV::AcquisitionId, environment.acquisitionId, [this](const QString& value) { setAcquisitionId(value); });
+    read(SV::AcquisitionType, environment.acquisitionType, [this](const QString& value) { setAcquisitionType(value); });
     // After the acquisition id, whose setter clears the details.
-    setScreenCaptureDetails(qEnvironmentVariable(CaptureModeEnvironment.toLatin1().constData()),
-                            qEnvironmentVariable(CaptureProcessEnvironment.toLatin1().constData()),
-                            qEnvironmentVariable(CaptureTitleEnvironment.toLatin1().constData()),
-                            qEnvironmentVariable(CaptureMonitorEnvironment.toLatin1().constData()),
-                            qEnvironmentVariable(CaptureResolutionEnvironment.toLatin1().constData()));
-    read(keys.VELMO_ACQSTARTEDAT, [this](const QString& value) { m_acquisitionStart = value; });
-    read(keys.VELMO_ACQNAME, [this](const QString& value) { setAcquisitionName(value); });
-    read(keys.VELMO_USERNAME, [this](const QString& value) { setUserName(value); });
-    read(keys.VELMO_USERSURNAME, [this](const QString& value) { setUserSurname(value); });
-    read(keys.VELMO_USEREMAIL, [this](const QString& value) { setUserEmail(value); });
+    setScreenCaptureDetails(environment.captureMode, environment.captureProcessName, environment.captureWindowTitle,
+                            environment.captureMonitorName, environment.captureMonitorResolution);
+    read(SV::AcquisitionStartedAt, environment.acquisitionStartedAt,
+         [this](const QString& value) { m_acquisitionStart = value; });
+    read(SV::AcquisitionName, environment.acquisitionName, [this](const QString& value) { setAcquisitionName(value); });
+    read(SV::UserName, environment.userName, [this](const QString& value) { setUserName(value); });
+    read(SV::UserSurname, environment.userSurname, [this](const QString& value) { setUserSurname(value); });
+    read(SV::UserEmail, environment.userEmail, [this](const QString& value) { setUserEmail(value); });
     // Secrets: read without logging.
-    if (qEnvironmentVariableIsSet(keys.VELMO_TOKEN.toLatin1().constData()))
-        m_token = qEnvironmentVariable(keys.VELMO_TOKEN.toLatin1().constData());
-    if (qEnvironmentVariableIsSet(keys.VELMO_TELEMETRY_SESSIONID.toLatin1().constData()))
-        m_telemetrySessionId = qEnvironmentVariable(keys.VELMO_TELEMETRY_SESSIONID.toLatin1().constData());
+    if (environment.has(SV::Token))
+        m_token = environment.token;
+    if (environment.has(SV::TelemetrySessionId))
+        m_telemetrySessionId = environment.telemetrySessionId;
+}
+
+QString SessionInfo::identifierError() const
+{
+    // The rejected text, shortened and without control characters, for the log.
+    const auto shown = [](const QString& value) {
+        QString text = value.left(64);
+        for (QChar& character : text) {
+            if (character.category() == QChar::Other_Control || character.category() == QChar::Other_Format)
+                character = QChar::ReplacementCharacter;
+        }
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    const bool cloudCase = m_isKasm && m_caseId == CloudCaseId;
+    if (!cloudCase && !TimeStamp::IsIdentifier(Case::Prefix, m_caseId))
+        return QStringLiteral("The case id is missing or not in the form C-yyyyMMdd-HHmmsszzzUTC: ") + shown(m_caseId);
+    if (!TimeStamp::IsIdentifier(Acquisition::Prefix, m_acquisitionId))
+        return QStringLiteral("The acquisition id is missing or not in the form A-yyyyMMdd-HHmmsszzzUTC: ") +
+               shown(m_acquisitionId);
+    return {};
 }
 
 QJsonObject SessionInfo::getKasmConfig()
@@ -185,7 +212,7 @@ void SessionInfo::readFromKasm()
     qDebug().noquote() << "readFromKasm" << QJsonDocument(loggable).toJson(QJsonDocument::Compact);
 
     const QString acquisitionId = document.value(QLatin1String("acquisitionId")).toString();
-    if (TimeStamp::IsIdentifier(QStringLiteral("A-"), acquisitionId))
+    if (TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId))
         setAcquisitionId(acquisitionId);
     else if (!acquisitionId.isEmpty())
         qWarning() << "cloud launch document: acquisition id ignored, not in the identifier form";

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+struct SessionEnvironment;
+
 // The context of one program run: who works, on which case, acquisition and
 // evidence, since when, in which role, and which screen source is captured.
 class VELMO_LIB_EXPORT SessionInfo : public QObject
@@ -82,8 +84,14 @@ public:
     bool isAcquisitionReview() const { return m_isAcquisitionReview; }
     void setIsAcquisitionReview(bool review, const QString& caseId, const QString& acquisitionId);
 
-    // Fills the session from the process environment (the browser program).
+    // Fills the session from the process environment (the browser program): each
+    // field only when its variable is present.
     void readFromSession();
+    void readFromSession(const SessionEnvironment& environment);
+    // Why the case or acquisition id cannot name a folder (missing, or not in the
+    // identifier form "C-"/"A-" + "yyyyMMdd-HHmmsszzz" + "UTC"; in a cloud session
+    // the case may be the fixed cloud case); empty when both can.
+    QString identifierError() const;
     // The cloud launch document "qz" of the system temporary folder; empty unless
     // it is a regular file of this user that no one else may write.
     static QJsonObject getKasmConfig();
@@ -125,8 +133,9 @@ private:
     QString m_version;
     QString m_releaseDate;
     QString m_evidenceId;
-    QString m_caseId = QStringLiteral("C-20221029-152129692UTC");
-    QString m_acquisitionId = QStringLiteral("A-20221029-152129692UTC");
+    // No placeholder ids: an id that was never set can name no folder.
+    QString m_caseId;
+    QString m_acquisitionId;
     QString m_acquisitionType;
     QString m_acquisitionName;
     QString m_acquisitionComment;

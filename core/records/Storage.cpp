@@ -38,14 +38,8 @@ Storage::Storage(SessionInfo* session, const QString& dataFolder, bool createAcq
     qDebug().noquote() << "data folder " + (m_dataFolder.isEmpty() ? m_separator : m_dataFolder);
     QDir().mkpath(UserDirecotry());
     QDir().mkpath(TempDirectory());
-    if (createAcquisition) {
-        QDir().mkpath(AcquisitionDirecotry());
-        QDir().mkdir(ArtifactsSessionDirecotry());
-        QDir().mkpath(AcquisitionDirecotry() + QLatin1String("/Pages-Source-Code"));
-        QDir().mkdir(BrowserProfileDirecotry());
-        QDir().mkpath(ArtifactsNetworkTSharkDirecotry());
-        QDir().mkpath(ArtifactsNetworkDirecotry() + QLatin1String("/Application-HAR"));
-    }
+    if (createAcquisition)
+        CreateAcquisitionFolders();
 }
 
 Storage::Storage(SessionInfo* session, QObject*) : QObject(session), m_session(session) {}
@@ -299,6 +293,16 @@ QString Storage::EvidencePath(int index, Enums::EvidenceType type, const QString
     if (type == Enums::EvidenceType::Pageshot)
         path += QStringLiteral("%1").arg(index + 1, 4, 10, QLatin1Char('0'));
     return path;
+}
+
+void Storage::CreateAcquisitionFolders() const
+{
+    QDir().mkpath(AcquisitionDirecotry());
+    QDir().mkdir(ArtifactsSessionDirecotry());
+    QDir().mkpath(AcquisitionDirecotry() + QLatin1String("/Pages-Source-Code"));
+    QDir().mkdir(BrowserProfileDirecotry());
+    QDir().mkpath(ArtifactsNetworkTSharkDirecotry());
+    QDir().mkpath(ArtifactsNetworkDirecotry() + QLatin1String("/Application-HAR"));
 }
 
 void Storage::CreateCaseFolder() const

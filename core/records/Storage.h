@@ -71,6 +71,8 @@ public:
     // Path of a capture file without extension; creates its folder.
     QString EvidencePath(int index, Enums::EvidenceType type, const QString& folder, Enums::SideTypes side,
                          bool plainScreenshot) const;
+    // The acquisition's folder tree (what the constructor creates when its flag is set).
+    void CreateAcquisitionFolders() const;
     void CreateCaseFolder() const;
     void CreateCaseWorkspaceFolder() const;
     // Removes the acquisition folder between two audit records. Refuses (false, and

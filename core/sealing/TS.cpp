@@ -1,6 +1,7 @@
 #include "core/sealing/TS.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/process/ChildProcessEnvironment.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
 
@@ -58,6 +59,7 @@ bool startProcess(QProcess& process, const QStringList& arguments, const QString
     process.setProcessChannelMode(QProcess::SeparateChannels);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
+    ChildProcessEnvironment::apply(process);
     process.start(program, arguments, QIODevice::ReadWrite);
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 const QString TimeZoneOffsetHeader = QStringLiteral("timezone_offset");
@@ -44,7 +46,8 @@ qint32 offsetSeconds(const QJsonValue& value)
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < double(INT32_MIN) || number > double(INT32_MAX))
+    // Range first: converting a value outside the integer's range is undefined.
+    if (!(number >= double(INT32_MIN) && number <= double(INT32_MAX)) || std::trunc(number) != number)
         return 0;
     return qint32(number);
 }

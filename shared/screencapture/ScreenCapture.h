@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/SessionVariables.h"
+
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRectF>
@@ -9,11 +11,11 @@
 // The target of a screen acquisition and the X11 functions around it.
 namespace ScreenCapture {
 
-inline constexpr const char* ModeKey = "VELMO_SCREEN_CAPTURE_MODE";
-inline constexpr const char* TargetKey = "VELMO_SCREEN_CAPTURE_TARGET";
-inline constexpr const char* ProcessKey = "VELMO_SCREEN_CAPTURE_PROCESS";
-inline constexpr const char* RegionKey = "VELMO_SCREEN_CAPTURE_REGION";
-inline constexpr const char* TitleKey = "VELMO_SCREEN_CAPTURE_TITLE";
+inline constexpr const char* ModeKey = SessionVariables::ScreenCaptureMode;
+inline constexpr const char* TargetKey = SessionVariables::ScreenCaptureTarget;
+inline constexpr const char* ProcessKey = SessionVariables::ScreenCaptureProcess;
+inline constexpr const char* RegionKey = SessionVariables::ScreenCaptureRegion;
+inline constexpr const char* TitleKey = SessionVariables::ScreenCaptureTitle;
 
 // A whole monitor ("screen"), a rectangle of a monitor ("region", relative to
 // the monitor) or an application window ("window").

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/SessionVariables.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,7 +13,7 @@
 // acquisitions; the case manager answers each with "CONTINUE\n".
 namespace AcquisitionStartupProtocol {
 
-inline constexpr const char* ServerEnvironmentVariable = "QUORVEX_ACQUISITION_STARTUP_SERVER";
+inline constexpr const char* ServerEnvironmentVariable = SessionVariables::AcquisitionStartupServer;
 inline constexpr const char* ReadyPrefix = "READY ";
 inline constexpr const char* ContinueMessage = "CONTINUE\n";
 inline constexpr const char* RecordingStartedMessage = "RECORDING\n";

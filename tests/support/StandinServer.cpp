@@ -8,12 +8,13 @@ StandinServer::~StandinServer()
     stop();
 }
 
-bool StandinServer::start(const QString& dataDir, QString* errorText, int timeoutMs)
+bool StandinServer::start(const QString& dataDir, QString* errorText, int timeoutMs, const QStringList& arguments)
 {
     m_dataDir = dataDir;
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {qEnvironmentVariable("QUORVEX_STANDIN"), QStringLiteral("--data-dir"), dataDir});
+                    QStringList{qEnvironmentVariable("QUORVEX_STANDIN"), QStringLiteral("--data-dir"), dataDir} +
+                        arguments);
     const QDeadlineTimer deadline(timeoutMs);
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
     QByteArray output;

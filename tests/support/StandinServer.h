@@ -16,7 +16,9 @@ public:
 
     // Starts the server with its data (keys, certificates) in dataDir; false with
     // errorText filled when it did not report its port within the time-out.
-    bool start(const QString& dataDir, QString* errorText = nullptr, int timeoutMs = 30000);
+    // arguments: further switches of the stand-in ("--domain-info-file", ...).
+    bool start(const QString& dataDir, QString* errorText = nullptr, int timeoutMs = 30000,
+               const QStringList& arguments = {});
     void stop();
 
     quint16 port() const { return m_port; }

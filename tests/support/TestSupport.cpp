@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "core/records/SessionEnvironment.h"
+
 #include <QProcess>
 
 namespace TestSupport {
@@ -23,6 +25,8 @@ QProcessEnvironment programEnvironment(const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
+    // As whoever starts the browser sets it.
+    SessionEnvironment::addEngineMemoryTunable(environment);
     return environment;
 }
 

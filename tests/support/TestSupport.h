@@ -13,7 +13,7 @@ QString sourceDir();
 QString fixture(const QString& name);
 
 // The environment for a program started by a test: the test's own with HOME
-// replaced.
+// replaced and the browser's memory tunable set.
 QProcessEnvironment programEnvironment(const QString& home);
 
 // Runs a program to its end; returns its exit code, or -1 when it did not finish

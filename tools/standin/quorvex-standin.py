@@ -20,6 +20,9 @@ named by QUORVEX_SERVICES_FILE ("blockchainApiKey", "blockchainApiKeyOther",
 "telemetryApiKey"); a request whose key is missing or does not match is refused
 with 401. Without such a file both services refuse every request.
 
+With --domain-info-file the start-up document is the bytes of that file, served
+as they are (a test's broken or hostile document).
+
 The port is chosen by the system unless --port is given; the first line on
 standard output is "quorvex-standin listening on http://127.0.0.1:<port>/", and
 --port-file receives the port number as well.
@@ -101,9 +104,10 @@ def ensure_authority(data):
 class StandIn(ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, address, data):
+    def __init__(self, address, data, domain_info_file=None):
         super().__init__(address, Handler)
         self.data = data
+        self.domain_info_file = domain_info_file
         self.tsa_config = ensure_authority(data)
         self.tsa_lock = threading.Lock()
         self.events_lock = threading.Lock()
@@ -201,7 +205,11 @@ class Handler(BaseHTTPRequestHandler):
         if path == "/":
             self.reply(200, b"OK", "text/plain")
         elif path == "/domain_info.json" or (path.endswith("/domain_info.json") and path.count("/") == 2):
-            self.reply_json(self.server.domain_info())
+            if self.server.domain_info_file:
+                with open(self.server.domain_info_file, "rb") as f:
+                    self.reply(200, f.read(), "application/json")
+            else:
+                self.reply_json(self.server.domain_info())
         elif path == "/ip":
             self.reply_json({"ip": "127.0.0.1", "ciso2": "ZZ", "country": "Loopback"})
         elif path == "/timestamp/":
@@ -261,9 +269,11 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--data-dir", required=True, help="folder of the authority's keys and certificates")
     parser.add_argument("--port-file")
+    parser.add_argument("--domain-info-file", help="serve these bytes as the start-up document")
     args = parser.parse_args()
 
-    server = StandIn(("127.0.0.1", args.port), os.path.abspath(args.data_dir))
+    domain_info_file = os.path.abspath(args.domain_info_file) if args.domain_info_file else None
+    server = StandIn(("127.0.0.1", args.port), os.path.abspath(args.data_dir), domain_info_file)
     port = server.server_address[1]
     if args.port_file:
         with open(args.port_file, "w") as f:

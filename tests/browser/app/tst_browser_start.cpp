@@ -18,6 +18,8 @@ private slots:
         QTemporaryDir home;
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
         environment.insert("VELMO_DOMAIN_NAME", "standin.test");
+        environment.insert("VELMO_CASEID", "C-20261217-100000000UTC");
+        environment.insert("VELMO_ACQID", "A-20261217-100000000UTC");
         QCOMPARE(TestSupport::runProgram(TestSupport::binDir() + "/quorvex-browser", {}, environment, 60000), 66);
 
         const QDir logDir(home.filePath("standin.test/log"));

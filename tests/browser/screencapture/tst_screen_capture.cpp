@@ -88,7 +88,12 @@ private slots:
         startWindow({QStringLiteral("Alpha"), QStringLiteral("1")});
         startWindow({QStringLiteral("Gamma"), QStringLiteral("2"), QStringLiteral("tool")});
         startWindow({QStringLiteral("Delta"), QStringLiteral("3"), QStringLiteral("minimized")});
-        QTRY_VERIFY_WITH_TIMEOUT(Native::sources(true).size() >= 3, 15000);
+        // Every window is up (the minimised one last, on a loaded machine) before
+        // the tests look at them.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !sourceNamed(QStringLiteral("Alpha")).isEmpty() && !sourceNamed(QStringLiteral("Beta")).isEmpty() &&
+                !sourceNamed(QStringLiteral("Delta")).isEmpty() && windowIdByTitle(QStringLiteral("Gamma")) != 0,
+            15000);
     }
 
     void cleanupTestCase()

@@ -3,7 +3,8 @@
 serves the I2PControl JSON-RPC interface over HTTPS with a certificate written to
 the data folder, and an HTTP proxy that answers every request with "via router".
 Its answers follow behaviour.json next to this script, read on every request:
-{"status": 1, "addressbook": true, "version": "2.61.0", "broken": false}."""
+{"status": 1, "addressbook": true, "version": "2.61.0", "broken": false}; with
+"exitWithError" it writes that text to its standard error and exits with 3."""
 
 import json
 import os
@@ -51,6 +52,9 @@ with open(os.path.join(datadir, "environment.json"), "w") as f:
     json.dump(sorted(os.environ.keys()), f)
 with open(os.path.join(datadir, "arguments.json"), "w") as f:
     json.dump(sys.argv[1:], f)
+if behaviour().get("exitWithError"):
+    sys.stderr.write(behaviour()["exitWithError"] + "\n")
+    sys.exit(3)
 
 certificate = os.path.join(datadir, "i2pcontrol.crt.pem")
 key = os.path.join(datadir, "i2pcontrol.key.pem")

@@ -1,10 +1,11 @@
 // The browser's configuration: built-in defaults, then "config.json", then the
-// session environment or an automation document; secrets leave the process
-// environment once read; saving rewrites the shared file whole or not at all.
+// session environment (as start-up reads it) or an automation document; saving
+// rewrites the shared file whole or not at all.
 
 #include "browser/startup/CommandLineModes.h"
 #include "browser/startup/Configuration.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -44,6 +45,12 @@ const QList<QByteArray> SessionVariables = {"VELMO_RESOLUTION",
                                             "VELMO_ISREVIEW",
                                             "VELMO_DUMP_IMAGES",
                                             "VELMO_DUMP_VIDEO"};
+
+// The session as start-up reads it from this process's environment.
+SessionEnvironment session()
+{
+    return SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment());
+}
 
 QVariant member(const Configuration& c, const QString& name)
 {
@@ -102,7 +109,7 @@ private slots:
 
     void readsTheFile()
     {
-        Configuration config;
+        Configuration config(session());
         QVERIFY(config.fileRead());
         QVERIFY(config.logEnabled());
         QVERIFY(!config.ask4Comment());
@@ -121,7 +128,7 @@ private slots:
         QFile::remove(configFile());
         qputenv("VELMO_TORENABLED", "1");
         QTest::ignoreMessage(QtCriticalMsg, "Error config.json not found.");
-        Configuration config;
+        Configuration config(session());
         QVERIFY(!config.fileRead());
         QVERIFY(!config.torEnabled());
     }
@@ -168,7 +175,7 @@ private slots:
         QFETCH(QString, member);
         QFETCH(QVariant, expected);
         qputenv(variable.constData(), value);
-        Configuration config;
+        Configuration config(session());
         QCOMPARE(::member(config, member), expected);
     }
 
@@ -176,33 +183,33 @@ private slots:
     {
         qputenv("VELMO_BATCH_URL", "https://batch.test/");
         qputenv("VELMO_DOAUTOTEST", "0");
-        Configuration config;
+        Configuration config(session());
         QVERIFY(config.isBatch());
         QVERIFY(config.isAutoTestEnabled());
         QCOMPARE(config.autoTestUrls(), QVariantList{QStringLiteral("https://batch.test/")});
         QCOMPARE(config.InitialPage(), QStringLiteral("https://batch.test/"));
     }
 
-    // No child process may inherit a password: both leave the environment.
-    void secretsLeaveTheEnvironment_data()
+    // The passwords come from the session as read; the secure-download one only
+    // with secure download on.
+    void secretsFromTheSession_data()
     {
         QTest::addColumn<bool>("secureDownload");
         QTest::newRow("secure download on") << true;
         QTest::newRow("secure download off") << false;
     }
 
-    void secretsLeaveTheEnvironment()
+    void secretsFromTheSession()
     {
         QFETCH(bool, secureDownload);
         if (secureDownload)
             qputenv("VELMO_SECURE_DOWNLOAD", "1");
         qputenv("VELMO_SECURE_DOWNLOAD_PASSWORD", "archive-secret");
         qputenv("VELMO_MAIL_PASSWORD", "mail-secret");
-        Configuration config;
+        Configuration config(session());
+        QCOMPARE(config.secureDownload(), secureDownload);
         QCOMPARE(config.secureDownloadPassword(), secureDownload ? QStringLiteral("archive-secret") : QString());
         QCOMPARE(config.mailPassword(), QStringLiteral("mail-secret"));
-        QVERIFY(!qEnvironmentVariableIsSet("VELMO_SECURE_DOWNLOAD_PASSWORD"));
-        QVERIFY(!qEnvironmentVariableIsSet("VELMO_MAIL_PASSWORD"));
     }
 
     void automationDocument()
@@ -217,7 +224,7 @@ private slots:
         qputenv("VELMO_DO_CHROMIUM_NETLOG", "yes");
         qputenv("VELMO_ISREVIEW", "1");
         qputenv("VELMO_TORENABLED", "1"); // not read in this mode
-        Configuration config;
+        Configuration config(session());
         QVERIFY(config.automated());
         QVERIFY(!config.chromiumNetLog());
         QVERIFY(!config.ask4Comment());
@@ -230,7 +237,7 @@ private slots:
 
     void saveRewritesOnlyTheSwitch()
     {
-        Configuration config;
+        Configuration config(session());
         QSignalSpy changed(&config, &Configuration::ask4CommentChanged);
         config.setAsk4Comment(false); // unchanged: nothing written
         QCOMPARE(changed.size(), 0);
@@ -275,8 +282,8 @@ private slots:
         QProcessEnvironment snapshot;
         for (const QString& entry : environment)
             snapshot.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-        Configuration config;
-        CommandLineModes::apply(arguments, snapshot, config);
+        Configuration config(session());
+        CommandLineModes::apply(arguments, SessionEnvironment::readFrom(snapshot), config);
         if (config.isMail()) {
             QVERIFY(!config.isMobile());
             QCOMPARE(QStringLiteral("%1/%2/%3")

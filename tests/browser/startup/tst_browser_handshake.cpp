@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 
+#include <signal.h>
+
 namespace {
 
 const QByteArray ExpectedReady = "READY {\"ciso2\":\"ZZ\",\"ip\":\"127.0.0.1\"}\n";
@@ -300,6 +302,55 @@ private slots:
             }
             QVERIFY(environ.contains("SSLKEYLOGFILE="));
         }
+        // Nor the browser's own exec-time environment, which /proc shows for its
+        // whole life: the names stay, the values are gone.
+        const QByteArray own = environOf(browser.process.processId());
+        QVERIFY(own.contains("VELMO_TOKEN="));
+        for (const auto& [name, value] : secrets)
+            QVERIFY2(!own.contains(value), qPrintable(name));
+    }
+
+    // The browser's process runs one program image for its whole life: it never
+    // starts itself again (whoever starts it sets the memory tunable).
+    void browserProgramExecutesOnce()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        const QString trace = browser.home.filePath(QStringLiteral("execve.trace"));
+        browser.process.setProcessEnvironment(browser.environment);
+        browser.process.setProcessChannelMode(QProcess::MergedChannels);
+        browser.process.start(QStringLiteral("/usr/bin/strace"),
+                              {"-f", "-qq", "-e", "trace=execve", "-o", trace,
+                               TestSupport::binDir() + QStringLiteral("/quorvex-browser")});
+        QVERIFY(browser.process.waitForStarted());
+        const auto endTraced = qScopeGuard([&browser] {
+            for (const qint64 pid : descendants(browser.process.processId()))
+                ::kill(pid_t(pid), SIGKILL);
+            browser.process.waitForFinished(30000);
+        });
+        QLocalSocket* socket = acceptConnection(browser.server, 120000);
+        QVERIFY2(socket, browser.process.readAll().constData());
+        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        socket->write("CONTINUE\n");
+        socket->flush();
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("\"stage\":\"environment-ready\""), 120000);
+
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        qint64 browserPid = -1;
+        int executions = 0;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.contains("execve(") && !line.contains("execve resumed>"))
+                continue;
+            const qint64 pid = line.left(line.indexOf(' ')).toLongLong();
+            if (browserPid < 0)
+                browserPid = pid; // the first: strace starting the browser
+            if (pid == browserPid && line.trimmed().endsWith("= 0"))
+                ++executions;
+        }
+        QCOMPARE(executions, 1);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "browser/startup/I2pSession.h"
 #include "browser/startup/KalventI2P.h"
+#include "browser/startup/StartupAttempt.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 
@@ -274,6 +275,30 @@ private slots:
         session.start();
         QTRY_VERIFY_WITH_TIMEOUT(session.failed, 10000);
         QCOMPARE(session.statusText, expected);
+        QVERIFY(sessionDirectory().isEmpty());
+    }
+
+    // A router that cannot start says why on its standard error: the session logs
+    // it, records it with the failure and the start-up check hands it on.
+    void routerErrorsReachTheCaller()
+    {
+        setBehaviour("{\"exitWithError\":\"Error: could not bind 127.0.0.1:4444: address in use\"}");
+        I2pSession session(nullptr, QStringLiteral("http://exit.example.i2p"));
+        StartupEndpointCheck::Cancellation cancellation;
+        StartupAttempt attempt(nullptr, &session, &cancellation, QStringLiteral("standin.test"),
+                               QUrl(QStringLiteral("http://127.0.0.1:9/domain_info.json")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "I2P process exited (code 3). Retry the connection. I2P router standard error: Error: "
+                             "could not bind 127.0.0.1:4444: address in use");
+        const StartupEndpointCheck::Result result = attempt.run();
+        QVERIFY(session.failed);
+        QCOMPARE(session.statusText, QStringLiteral("I2P process exited (code 3). Retry the connection."));
+        QCOMPARE(session.routerErrors(), QStringLiteral("Error: could not bind 127.0.0.1:4444: address in use"));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error, QStringLiteral("I2P process exited (code 3). Retry the connection.\nError: could not "
+                                              "bind 127.0.0.1:4444: address in use"));
+        const QJsonArray failures = session.metadata().value(QStringLiteral("failures")).toArray();
+        QVERIFY(failures.last().toObject().value(QStringLiteral("reason")).toString().contains("address in use"));
         QVERIFY(sessionDirectory().isEmpty());
     }
 

@@ -144,6 +144,46 @@ private slots:
         QCOMPARE(acquisition.evidences(), before);
     }
 
+    // A received database may hold any text as an evidence id: one not in the
+    // evidence id form never becomes a path (it would leave the evidence folder).
+    void evidenceIdNotInFormNamesNoPath_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("parent folders") << "../../../outside";
+        QTest::newRow("id then parent folders") << "E-20240101-100200000UTC/../../x";
+        QTest::newRow("absolute") << "/etc/passwd";
+        QTest::newRow("empty") << "";
+        QTest::newRow("case prefix") << "C-20240101-100200000UTC";
+    }
+
+    void evidenceIdNotInFormNamesNoPath()
+    {
+        QFETCH(QString, id);
+        const QString copy = m_folder.filePath("hostile.sqlite");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_path, copy));
+        bool ok = false;
+        sqlite(copy, QStringLiteral("UPDATE Evidence SET Evidence_ID = '%1' WHERE ID = 6;").arg(id), &ok);
+        QVERIFY(ok);
+        auto database = AcquisitionDatabase::create(copy, "A-1", 0, true);
+        QVERIFY(database->isReady());
+
+        // The full reading leaves the row out and keeps the others.
+        Acquisition acquisition;
+        database->GetEvidences(&acquisition, m_storage);
+        QCOMPARE(fileNames(acquisition.allEvidences()),
+                 QStringList({"page-1.png", "page-2.png", "page-3.png", "file.zip", "E-20240101-100000000UTC.zip"}));
+        QVERIFY(acquisition.mails().isEmpty());
+
+        // The case manager's overview fails as a whole and changes nothing.
+        Acquisition overview;
+        QObject previous;
+        overview.setEvidences({&previous});
+        QVERIFY(!database->TryGetEvidences4Manager(&overview, m_storage));
+        QCOMPARE(overview.evidences(), QList<QObject*>({&previous}));
+        database->Close();
+    }
+
     void failedReadingChangesNothing()
     {
         const QString broken = m_folder.filePath("broken.sqlite");

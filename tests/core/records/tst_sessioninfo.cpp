@@ -1,14 +1,18 @@
 // The session record, the environment contract of a browser session (written
-// here, read back in a child process) and the cloud launch document.
+// here, read back in a child process; every name read is one that is written),
+// the ids that may name folders and the cloud launch document.
 
 #include "core/records/Hash.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
+#include "tests/support/TestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,8 @@ QJsonObject toJson(const SessionEnvironment& e)
             QJsonObject{{"url", e.batch->url}, {"dumpImages", e.batch->dumpImages}, {"dumpVideo", e.batch->dumpVideo}});
     if (e.resolution)
         o.insert("resolution", *e.resolution);
+    if (e.torPort)
+        o.insert("torPort", *e.torPort);
     if (e.acquisitionStartupServer)
         o.insert("acquisitionStartupServer", *e.acquisitionStartupServer);
     if (e.reviewCloseServer)
@@ -157,6 +163,7 @@ SessionEnvironment filledContract(bool flags)
     e.dnsOverHttps = SessionEnvironment::DnsOverHttps{"https://doh.test/dns-query", 2};
     e.batch = SessionEnvironment::Batch{"https://example.test/next", flags, !flags};
     e.resolution = "1280x1024x24";
+    e.torPort = 9150;
     e.i2p = flags;
     e.i2pOutproxy = flags ? "outproxy.i2p" : "";
     e.acquisitionStartupServer = "qxv-acq-0123456789abcdef0123456789abcdef";
@@ -194,8 +201,10 @@ private slots:
     void defaults()
     {
         SessionInfo session("D6.4.6110.4", "2026.11.21");
-        QCOMPARE(session.caseId(), "C-20221029-152129692UTC");
-        QCOMPARE(session.acquisitionId(), "A-20221029-152129692UTC");
+        // No placeholder ids: one never set can name no folder.
+        QCOMPARE(session.caseId(), QString());
+        QCOMPARE(session.acquisitionId(), QString());
+        QVERIFY(!session.identifierError().isEmpty());
         QCOMPARE(session.version(), "D6.4.6110.4");
         QCOMPARE(session.sessionStart().size(), 18);
         QVERIFY(!session.isKasm());
@@ -258,6 +267,102 @@ private slots:
         QVERIFY(!environment.contains(SessionEnvironment::ScreenCaptureRegionVariable));
         QVERIFY(!environment.contains("VELMO_MOBILE"));
         QVERIFY(!environment.contains("VELMO_MAIL_PASSWORD"));
+    }
+
+    // Every session variable that the browser reads is one that the case manager's
+    // launch writes, but for the overrides of a browser started by hand with a
+    // "MAIL=" word. The names are those spelled in the names header.
+    void contractNamesReadAreWritten()
+    {
+        QFile header(TestSupport::sourceDir() + "/core/records/SessionVariables.h");
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(header.readAll());
+        QProcessEnvironment everything;
+        static const QRegularExpression quotedName(R"re("((?:VELMO|QUORVEX|MAIL)_[A-Z0-9_]+)")re");
+        for (auto it = quotedName.globalMatch(text); it.hasNext();)
+            everything.insert(it.next().captured(1), "1");
+        QVERIFY(everything.contains("VELMO_ACQID") && everything.contains("QUORVEX_ACQUISITION_STARTUP_SERVER"));
+
+        const QSet<QString> read = SessionEnvironment::readFrom(everything).present;
+        QVERIFY(read.contains("VELMO_ACQID") && read.contains("VELMO_SECURE_DOWNLOAD_PASSWORD"));
+        QProcessEnvironment written;
+        filledContract(true).writeTo(written);
+        const QSet<QString> byHand = {"MAIL_SERVER", "MAIL_PORT", "MAIL_USER", "MAIL_PASSWORD", "MAIL_TYPE"};
+        for (const QString& name : read)
+            QVERIFY2(written.contains(name) || byHand.contains(name), qPrintable(name + " is read, never written"));
+        // The launch also gives the browser's process its memory tunable.
+        QCOMPARE(written.value("GLIBC_TUNABLES"), "glibc.malloc.hugetlb=1");
+    }
+
+    // Only a variable that is present changes a field; present and empty clears it.
+    void readFromSessionAppliesPresentVariables()
+    {
+        SessionInfo session("D", "R");
+        session.setCaseId("C-20240101-101010101UTC");
+        session.setAcquisitionId("A-20240101-111111111UTC");
+        session.setToken("kept");
+        QProcessEnvironment environment;
+        environment.insert("VELMO_CASEID", "");
+        environment.insert("VELMO_USERNAME", "Ada");
+        session.readFromSession(SessionEnvironment::readFrom(environment));
+        QCOMPARE(session.caseId(), QString());
+        QCOMPARE(session.acquisitionId(), "A-20240101-111111111UTC");
+        QCOMPARE(session.userName(), "Ada");
+        QCOMPARE(session.token(), "kept");
+    }
+
+    // Only ids in the identifier form may name the case and acquisition folders.
+    void identifiers_data()
+    {
+        QTest::addColumn<QString>("caseId");
+        QTest::addColumn<QString>("acquisitionId");
+        QTest::addColumn<QString>("error"); // start of the error, empty: valid
+        const QString goodCase = "C-20240101-101010101UTC";
+        const QString badCase = "The case id";
+        const QString badAcquisition = "The acquisition id";
+        QTest::newRow("both in form") << goodCase << "A-20240101-111111111UTC"
+                                      << "";
+        QTest::newRow("acquisition missing") << goodCase << "" << badAcquisition;
+        QTest::newRow("acquisition as a path") << goodCase << "../x" << badAcquisition;
+        QTest::newRow("acquisition cut short") << goodCase << "A-2026" << badAcquisition;
+        QTest::newRow("acquisition with a folder") << goodCase << "A-20240101-111111111UTC/.." << badAcquisition;
+        QTest::newRow("acquisition month 13") << goodCase << "A-20241301-111111111UTC" << badAcquisition;
+        QTest::newRow("case id for the acquisition") << goodCase << "C-20240101-111111111UTC" << badAcquisition;
+        QTest::newRow("case missing") << ""
+                                      << "A-20240101-111111111UTC" << badCase;
+        QTest::newRow("case as a path") << "../.."
+                                        << "A-20240101-111111111UTC" << badCase;
+        QTest::newRow("cloud case outside the cloud")
+            << SessionInfo::CloudCaseId << "A-20240101-111111111UTC" << badCase;
+    }
+
+    void identifiers()
+    {
+        QFETCH(QString, caseId);
+        QFETCH(QString, acquisitionId);
+        QFETCH(QString, error);
+        SessionInfo session("D", "R");
+        session.setCaseId(caseId);
+        session.setAcquisitionId(acquisitionId);
+        if (error.isEmpty())
+            QCOMPARE(session.identifierError(), QString());
+        else
+            QVERIFY2(session.identifierError().startsWith(error), qPrintable(session.identifierError()));
+    }
+
+    // A cloud session's case is the fixed cloud case; its acquisition comes from
+    // the launch document, checked there.
+    void cloudSessionIdentifiers()
+    {
+        writeLaunchDocument(R"json({"acquisitionId": "A-20240101-010101010UTC"})json",
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SystemVars::GetInstance()->isCloudSession = true;
+        const auto restore = qScopeGuard([] { SystemVars::GetInstance()->isCloudSession = false; });
+        SessionInfo cloud("C", "R");
+        QCOMPARE(cloud.identifierError(), QString());
+        writeLaunchDocument(R"json({"acquisitionId": "../x"})json", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SessionInfo hostile("C", "R");
+        QVERIFY(!hostile.identifierError().isEmpty());
     }
 
     void readerRules_data()
@@ -392,13 +497,11 @@ private slots:
             "comment": "c", "acquisitionName": "n", "investigator": "i", "token": "tok-SECRET",
             "password": "pw-SECRET"})json";
         QTest::newRow("private file") << good << privateFile << true << "A-20240101-010101010UTC";
-        QTest::newRow("group-writable file")
-            << good << int(privateFile | QFileDevice::WriteGroup) << false << "A-20221029-152129692UTC";
-        QTest::newRow("world-writable file")
-            << good << int(privateFile | QFileDevice::WriteOther) << false << "A-20221029-152129692UTC";
+        QTest::newRow("group-writable file") << good << int(privateFile | QFileDevice::WriteGroup) << false << "";
+        QTest::newRow("world-writable file") << good << int(privateFile | QFileDevice::WriteOther) << false << "";
         QTest::newRow("acquisition id as a path")
             << QByteArray(R"json({"acquisitionId": "../../etc", "investigator": "i"})json") << privateFile << true
-            << "A-20221029-152129692UTC";
+            << "";
     }
 
     void cloudLaunchDocument()

@@ -180,15 +180,40 @@ private slots:
         QCOMPARE(FileSystemUtil::readFile(documentPath()), "cached");
     }
 
-    // A body that is not JSON is no failure: every field reads empty.
-    void notJson()
+    // A body that is not a JSON object fails as the network does: the good cached
+    // document stays byte for byte and the fields keep their values.
+    void notJsonObjectKeepsTheCache_data()
     {
-        FixedServer server("HTTP/1.0 200 OK\r\nContent-Length: 8\r\n\r\nnot json");
-        QVERIFY(m_vars->Load(server.domain(), Enums::AppTypes::Quorvex, false));
-        for (const QString& field : fields(m_vars).mid(0, 13))
-            QCOMPARE(field, QString());
-        QVERIFY(QFile::exists(documentPath()));
-        QVERIFY(QJsonDocument::fromJson(FileSystemUtil::readFile(documentPath())).object().isEmpty());
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("portal page") << QByteArray("<html><body>Log in to the hotel network</body></html>");
+        QTest::newRow("JSON array") << QByteArray("[{\"app_title\": \"X\"}]");
+        QTest::newRow("cut document") << QByteArray("{\"app_title\": \"Quor");
+        QTest::newRow("empty body") << QByteArray();
+    }
+
+    void notJsonObjectKeepsTheCache()
+    {
+        QFETCH(QByteArray, body);
+        const QByteArray cached = "{\n    \"app_title\": \"Cached\"\n}\n";
+        FileSystemUtil::writeToFile(documentPath(), QString::fromUtf8(cached), false);
+        QTemporaryDir standinFolder;
+        QFile served(standinFolder.filePath("domain_info.json"));
+        QVERIFY(served.open(QIODevice::WriteOnly));
+        served.write(body);
+        served.close();
+        StandinServer standin;
+        QString error;
+        QVERIFY2(
+            standin.start(standinFolder.filePath("data"), &error, 30000, {"--domain-info-file", served.fileName()}),
+            qPrintable(error));
+        const QString domain = QStringLiteral("127.0.0.1:%1").arg(standin.port());
+        m_vars->appTitle = "earlier";
+
+        QVERIFY(!m_vars->Load(domain, Enums::AppTypes::Quorvex, false));
+        QCOMPARE(m_vars->loadError,
+                 "Domain " + domain + " not found, please check internet connection! (error: UnknownContentError)");
+        QCOMPARE(m_vars->appTitle, "earlier");
+        QCOMPARE(FileSystemUtil::readFile(documentPath()), cached);
     }
 
     // Other application families keep the document in the domain's user folder.

@@ -64,6 +64,17 @@ private slots:
         QTest::newRow("fractional offset") << R"({"timezones":[{"gmtOffset":3600.5}]})"
                                            << ""
                                            << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
+        // Out of range before any conversion (a huge double converted to an integer
+        // is undefined; the sanitizer build reports it).
+        QTest::newRow("huge offset") << R"({"timezones":[{"gmtOffset":1e300}]})"
+                                     << ""
+                                     << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
+        QTest::newRow("huge negative offset") << R"({"timezones":[{"gmtOffset":-9.3e18}]})"
+                                              << ""
+                                              << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
+        QTest::newRow("just past the range") << R"({"timezones":[{"gmtOffset":2147483648}]})"
+                                             << ""
+                                             << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
     }
 
     void answers()
