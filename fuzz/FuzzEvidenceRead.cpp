@@ -43,9 +43,9 @@ struct Fixture
             return;
         path = storage->AcquisitionDbFile();
         AcquisitionDatabase::create(path, QStringLiteral("A-1"), 0, false).reset();
-        for (const QString& summary :
-             {root + QStringLiteral("/E-1-summary.json"), root + QStringLiteral("/../E-2-summary.json"),
-              folder.filePath(QStringLiteral("E-3-summary.json"))}) {
+        for (const QString& summary : {root + QStringLiteral("/E-20240101-100000000UTC-summary.json"),
+                                       root + QStringLiteral("/../E-20240101-100100000UTC-summary.json"),
+                                       folder.filePath(QStringLiteral("E-3-summary.json"))}) {
             QFile file(summary);
             if (!file.open(QIODevice::WriteOnly))
                 return;
