@@ -33,19 +33,19 @@ function(quorvex_add_translations target prefix)
 endfunction()
 
 # The C library's huge-page tunable that whoever starts the browser, or a program
-# hosting its web engine, sets: name and value as core/records/SessionVariables.h
+# hosting its web engine, sets: name and value as core/library/SessionVariables.h
 # spells them.
-file(STRINGS ${CMAKE_SOURCE_DIR}/core/records/SessionVariables.h QUORVEX_TUNABLE_LINES
+file(STRINGS ${CMAKE_SOURCE_DIR}/core/library/SessionVariables.h QUORVEX_TUNABLE_LINES
      REGEX "(MemoryTunables|HugePageTunable)\\[\\] = ")
 string(REGEX MATCH "MemoryTunables\\[\\] = \"([^\"]+)\"" _ "${QUORVEX_TUNABLE_LINES}")
 set(QUORVEX_MEMORY_TUNABLE_NAME ${CMAKE_MATCH_1})
 string(REGEX MATCH "HugePageTunable\\[\\] = \"([^\"]+)\"" _ "${QUORVEX_TUNABLE_LINES}")
 set(QUORVEX_MEMORY_TUNABLE_VALUE ${CMAKE_MATCH_1})
 if(NOT QUORVEX_MEMORY_TUNABLE_NAME OR NOT QUORVEX_MEMORY_TUNABLE_VALUE)
-  message(FATAL_ERROR "core/records/SessionVariables.h names no memory tunable")
+  message(FATAL_ERROR "core/library/SessionVariables.h names no memory tunable")
 endif()
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/core/records/SessionVariables.h)
+             ${CMAKE_SOURCE_DIR}/core/library/SessionVariables.h)
 
 # A Qt Test executable registered with CTest.
 #   quorvex_add_test(name SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [ENVIRONMENT ...])

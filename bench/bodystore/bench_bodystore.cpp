@@ -1,12 +1,13 @@
-// Appends 1 GiB of bodies in 64 KiB chunks to the body store and exports them
-// again, beside dd writing the same bytes to the same disk and sha256sum
-// reading them. Prints both ratios, and the engine's own share of the append
-// for reference; the last line is the append ratio.
+// Appends 1 GiB of bodies in 64 KiB chunks to the body store, hands the same
+// bodies over whole, and exports them again, beside dd writing the same bytes
+// to the same disk, sha256sum reading them, and the engine alone writing the
+// same chunks. Prints the ratios; the last line is the append ratio to dd.
 #include "bench/bodystore/EngineFloor.h"
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
 
     using Store = RequestResponseBodyStore;
     double appendSeconds = 0;
+    double wholeSeconds = 0;
     double exportSeconds = 0;
     {
         Store store(database, FirebirdEmbedded::user(), FirebirdEmbedded::password());
@@ -100,6 +102,33 @@ int main(int argc, char** argv)
         }
         store.flush();
         appendSeconds = timer.elapsed() / 1000.0;
+
+        // The same bodies handed over whole, as the capture layer hands them:
+        // begun, cut, stored and proven on the store thread, in its batches.
+        int reported = 0;
+        bool wholeFailed = false;
+        QObject::connect(&store, &Store::wholeBodyStored, &app,
+                         [&](const Store::BodyKey& key, const Store::Result& result) {
+                             ++reported;
+                             if (!result.ok() || !result.committed) {
+                                 wholeFailed = true;
+                                 std::fprintf(stderr, "whole body %s: %s\n", qPrintable(key.captureId),
+                                              qPrintable(result.errorText));
+                             }
+                         });
+        const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+        timer.restart();
+        for (int b = 0; b < BodyCount; ++b) {
+            Store::BodyKey key;
+            key.captureId = QStringLiteral("whole-%1").arg(b);
+            store.storeWholeBody(key, QString(), body, digest);
+        }
+        store.flush();
+        while (reported < BodyCount)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        wholeSeconds = timer.elapsed() / 1000.0;
+        if (wholeFailed)
+            return 1;
 
         timer.restart();
         for (int b = 0; b < BodyCount; ++b) {
@@ -145,6 +174,9 @@ int main(int argc, char** argv)
                 ddSeconds, appendRatio);
     std::printf("engine alone (its C API, the same chunks, commits and syncs, no checks): %.2f s; ratio to dd: %.2f\n",
                 floorSeconds, floorSeconds / ddSeconds);
+    std::printf("append to engine alone: %.2f (target 2.0)\n", appendSeconds / floorSeconds);
+    std::printf("whole bodies handed over (1 GiB, proven at finish): %.2f s; to engine alone: %.2f\n", wholeSeconds,
+                wholeSeconds / floorSeconds);
     std::printf("export 1 GiB: %.2f s; sha256sum: %.2f s; export ratio: %.2f (target 2)\n", exportSeconds, shaSeconds,
                 exportRatio);
     std::printf("ratio: %.2f\n", appendRatio);

@@ -3,13 +3,13 @@
 // "7zz a -tzip -mx0", "7zz t" and "sha256sum" run on the same folder. Prints
 // "ratio: N.NN" last: sealing time divided by the sum of the three tools' times.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
 #include "core/sealing/AcquisitionFinalizer.h"
 #include "core/sealing/AcquisitionHashList.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 
 #include <QDir>
 #include <QElapsedTimer>

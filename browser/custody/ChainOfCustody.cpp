@@ -3,7 +3,7 @@
 #include "browser/custody/EventModel.h"
 #include "browser/custody/Logger.h"
 #include "core/db/AcquisitionDatabase.h"
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/records/Event.h"
 
 namespace {

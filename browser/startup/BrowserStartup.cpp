@@ -1,5 +1,6 @@
 #include "browser/startup/BrowserStartup.h"
 
+#include "browser/logging/BrowserLogCategories.h"
 #include "browser/webengine/WebEngineLayer.h"
 
 #include "browser/startup/AcquisitionStartupClient.h"
@@ -14,15 +15,15 @@
 #include "browser/startup/StartupEndpointCheck.h"
 #include "browser/startup/WebAcquisitionWindow.h"
 #include "core/library/Library.h"
+#include "core/library/SessionVariables.h"
 #include "core/library/Version.h"
 #include "core/logging/LogCategories.h"
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
-#include "core/records/SessionVariables.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
@@ -134,7 +135,7 @@ std::optional<int> StartupSequence::readEnvironment()
 {
     // Lines go to the standard error stream until the log file opens; debug and
     // info lines only once the configuration turns logging on.
-    MessageLog::setPolicy(MessageLog::browserPolicy());
+    MessageLog::setPolicy(browserLogPolicy());
     qInstallMessageHandler(MessageHandlerImpl);
 
     m_launch = SessionEnvironment::readFrom(m_environment);

@@ -1,8 +1,8 @@
 #include "browser/startup/CommandLineModes.h"
 
 #include "browser/startup/Configuration.h"
+#include "core/library/SessionVariables.h"
 #include "core/records/SessionEnvironment.h"
-#include "core/records/SessionVariables.h"
 #include "core/services/ServiceSettings.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "browser/startup/Configuration.h"
 
+#include "core/library/SessionVariables.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
-#include "core/records/SessionVariables.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 

@@ -238,7 +238,7 @@ QJsonObject I2pSession::metadata() const
             {QStringLiteral("userAgent"), QStringLiteral("browser value forwarded")},
             {QStringLiteral("startedAt"), startedAt},
             {QStringLiteral("readyAt"), readyAt},
-            {QStringLiteral("ready"), ready},
+            {QStringLiteral("ready"), m_ready},
             {QStringLiteral("limitations"),
              QJsonArray{QStringLiteral("WebRTC and WebTransport disabled"),
                         QStringLiteral("External video downloader disabled"),
@@ -254,7 +254,7 @@ void I2pSession::poll()
 {
     if (stopping)
         return;
-    if (!ready && startClock.elapsed() > ReadyLimitMs) {
+    if (!m_ready && startClock.elapsed() > ReadyLimitMs) {
         fail(tr("I2P tunnels and the address book did not become ready within 5 minutes. Check network access and "
                 "retry."));
         return;
@@ -330,7 +330,7 @@ void I2pSession::handleControlReply(QNetworkReply* reply, bool authenticate)
             handleRouterInfo(result);
         return;
     }
-    if (ready && ++controlFailures >= 2)
+    if (m_ready && ++controlFailures >= 2)
         fail(tr("I2P control connection was lost. Browsing has been stopped."));
 }
 
@@ -358,20 +358,20 @@ void I2pSession::handleRouterInfo(const QJsonObject& result)
         status = statusValue.toString().toLongLong(&numeric);
     }
     if (!numeric || status != 1) {
-        if (ready)
+        if (m_ready)
             fail(tr("I2P tunnels became unavailable. Browsing has been stopped."));
         else
             showProgress(tr("I2P: connecting to the network..."));
         return;
     }
     if (!addressBook.toBool()) {
-        if (ready)
+        if (m_ready)
             fail(tr("I2P name resolution became unavailable. Browsing has been stopped."));
         else
             showProgress(tr("Preparing the I2P address book..."));
         return;
     }
-    if (!ready) {
+    if (!m_ready) {
         readyAt = nowText();
         setStatus(tr("I2P ready. Internet sites use the configured outproxy."), true, false, false);
     }
@@ -381,7 +381,7 @@ void I2pSession::acceptConnections()
 {
     while (QTcpSocket* client = relayServer.nextPendingConnection()) {
         connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
-        if (!ready) {
+        if (!m_ready) {
             client->write("HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
             client->disconnectFromHost();
             continue;
@@ -421,8 +421,8 @@ void I2pSession::closeConnections()
 void I2pSession::stopRouter()
 {
     stopping = true;
-    busy = false;
-    ready = false;
+    m_busy = false;
+    m_ready = false;
     pollTimer.stop();
     if (pendingReply) {
         QNetworkReply* reply = pendingReply;
@@ -481,15 +481,15 @@ void I2pSession::recordFailure(const QString& reason)
 
 void I2pSession::setStatus(const QString& text, bool isReady, bool isFailed, bool isBusy)
 {
-    ready = isReady;
-    failed = isFailed;
-    busy = isBusy;
-    statusText = text;
+    m_ready = isReady;
+    m_failed = isFailed;
+    m_busy = isBusy;
+    m_statusText = text;
     emit changed();
 }
 
 void I2pSession::showProgress(const QString& text)
 {
-    if (text != statusText)
+    if (text != m_statusText)
         setStatus(text, false, false, true);
 }

@@ -23,6 +23,10 @@ class QTcpSocket;
 class I2pSession : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
 
 public:
     static constexpr const char* RouterVersion = "2.61.0";
@@ -52,10 +56,12 @@ public:
     // Writes a file through a temporary one, readable by the owner only.
     static bool writePrivateFile(const QString& path, const QByteArray& bytes);
 
-    bool ready = false;
-    bool failed = false;
-    bool busy = false;
-    QString statusText;
+    // The status: usable for browsing, the last run failed, a start in progress,
+    // and the sentence that tells it.
+    bool ready() const { return m_ready; }
+    bool failed() const { return m_failed; }
+    bool busy() const { return m_busy; }
+    QString statusText() const { return m_statusText; }
 
 signals:
     void changed();
@@ -85,6 +91,7 @@ private:
     QString outproxy;
     QString controlPassword;
     QString controlToken;
+    QString m_statusText;
     QString startedAt;
     QString readyAt;
     QJsonArray failures;
@@ -92,5 +99,8 @@ private:
     quint16 routerHttpPort = 0;
     quint16 controlPort = 0;
     int controlFailures = 0;
+    bool m_ready = false;
+    bool m_failed = false;
     bool stopping = false;
+    bool m_busy = false;
 };

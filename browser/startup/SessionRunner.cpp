@@ -5,7 +5,7 @@
 #include "browser/startup/Configuration.h"
 #include "browser/startup/WebAcquisitionWindow.h"
 #include "core/db/AcquisitionDatabase.h"
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"

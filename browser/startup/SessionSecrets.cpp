@@ -1,6 +1,6 @@
 #include "browser/startup/SessionSecrets.h"
 
-#include "core/records/SessionVariables.h"
+#include "core/library/SessionVariables.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -56,18 +56,18 @@ StartupEndpointCheck::Result StartupAttempt::run()
     QNetworkProxy proxy = QNetworkProxy::applicationProxy();
     bool throughRoute = false;
     if (m_i2p) {
-        if (!m_i2p->ready) {
+        if (!m_i2p->ready()) {
             QEventLoop loop;
             QObject::connect(m_cancellation, &StartupEndpointCheck::Cancellation::cancelled, &loop, &QEventLoop::quit);
             QObject::connect(m_i2p, &I2pSession::changed, &loop, [&] {
-                if (m_i2p->ready || m_i2p->failed)
+                if (m_i2p->ready() || m_i2p->failed())
                     loop.quit();
             });
             m_i2p->start();
-            if (!m_cancellation->cancelRequested && !m_i2p->ready && !m_i2p->failed)
+            if (!m_cancellation->cancelRequested && !m_i2p->ready() && !m_i2p->failed())
                 loop.exec();
         }
-        if (m_cancellation->cancelRequested || !m_i2p->ready)
+        if (m_cancellation->cancelRequested || !m_i2p->ready())
             return failure(i2pFailure());
         budgetMs = StartupEndpointCheck::RouteBudgetMs;
         proxy = m_i2p->proxy();
@@ -80,7 +80,7 @@ StartupEndpointCheck::Result StartupAttempt::run()
         return result;
 
     if (m_i2p) {
-        if (!m_i2p->ready)
+        if (!m_i2p->ready())
             return failure(i2pFailure());
         // This web engine takes its proxy from the application proxy: tie both
         // web layers to the router's relay and check that it holds.
@@ -109,7 +109,7 @@ StartupEndpointCheck::Result StartupAttempt::run()
 QString StartupAttempt::i2pFailure() const
 {
     const QString errors = m_i2p->routerErrors();
-    return errors.isEmpty() ? m_i2p->statusText : m_i2p->statusText + QLatin1Char('\n') + errors;
+    return errors.isEmpty() ? m_i2p->statusText() : m_i2p->statusText() + QLatin1Char('\n') + errors;
 }
 
 bool StartupAttempt::retry(const QString& errorText)

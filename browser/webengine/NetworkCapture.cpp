@@ -2,6 +2,7 @@
 
 #include "browser/webengine/DevToolsTarget.h"
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
+#include "core/traffic/Sha256.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -473,7 +474,7 @@ void NetworkCapture::deliverRequestBody(Tracked& tracked)
     WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, false);
     event.delivery = WebEngineBodyCaptureSink::DeliveryUpload;
     if (tracked.sink->captureStarted(event))
-        sendWholeBody(*tracked.sink, event, body);
+        tracked.sink->captureWholeBody(event, body, Sha256::hex(body));
 }
 
 void NetworkCapture::deliverResponseBody(const QString& networkId, Tracked tracked)
@@ -511,25 +512,10 @@ void NetworkCapture::deliverBody(const Tracked& tracked, const QByteArray& body,
         if (m_interceptor->interceptor)
             m_interceptor->interceptor->interceptResponseBody(tracked.captureId, tracked.requestId, body);
     }
+    // The body goes on whole; its digest is taken once, here, where the
+    // decoded bytes arrive.
     if (tracked.sink && tracked.sink->captureStarted(event))
-        sendWholeBody(*tracked.sink, event, body);
-}
-
-void NetworkCapture::sendWholeBody(WebEngineBodyCaptureSink& sink, WebEngineBodyCaptureSink::Event event,
-                                   const QByteArray& body)
-{
-    bool accepted = true;
-    for (qint64 offset = 0; accepted && offset < body.size(); offset += WebEngineBodyCaptureSink::MaximumChunkBytes) {
-        event.offset = offset;
-        accepted = sink.captureChunk(event, body.mid(offset, WebEngineBodyCaptureSink::MaximumChunkBytes));
-        ++event.sequence;
-    }
-    event.offset = 0;
-    event.sequence = 0;
-    // A sink that refused a chunk closed the capture: the body is not complete.
-    sink.captureFinished(event,
-                         accepted ? WebEngineBodyCaptureSink::Completed : WebEngineBodyCaptureSink::ConsumerClosed, 0,
-                         quint64(body.size()), accepted, QString());
+        tracked.sink->captureWholeBody(event, body, Sha256::hex(body));
 }
 
 void NetworkCapture::deliverFailure(Tracked& tracked, const QString& errorText, bool canceled)

@@ -109,9 +109,6 @@ private:
     void deliverRequestBody(Tracked& tracked);
     void deliverResponseBody(const QString& networkId, Tracked tracked);
     void deliverBody(const Tracked& tracked, const QByteArray& body, const QString& error);
-    // Hands a whole body to a started sink in chunks and finishes it.
-    static void sendWholeBody(WebEngineBodyCaptureSink& sink, WebEngineBodyCaptureSink::Event event,
-                              const QByteArray& body);
     void deliverFailure(Tracked& tracked, const QString& errorText, bool canceled);
     void observeTls(const Tracked& tracked);
 

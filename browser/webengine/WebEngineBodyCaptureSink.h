@@ -45,6 +45,13 @@ public:
     virtual bool captureChunk(const Event& event, const QByteArray& bytes) = 0;
     virtual void captureFinished(const Event& event, FinishStatus status, qint64 networkErrorCode,
                                  quint64 deliveredBytes, bool complete, const QString& errorText) = 0;
+    // A body the layer holds whole, after a start the sink accepted: in place
+    // of the chunks and the finish. `sha256` is its digest in hexadecimal,
+    // taken once where the bytes were decoded; `body` is shared, not copied.
+    // The default hands it over as chunks of at most MaximumChunkBytes and
+    // finishes it (consumer closed when a chunk is refused). A sink that
+    // overrides it must not block the capture thread.
+    virtual void captureWholeBody(const Event& event, const QByteArray& body, const QByteArray& sha256);
 };
 
 using WebEngineBodyCaptureSinkPointer = std::shared_ptr<WebEngineBodyCaptureSink>;

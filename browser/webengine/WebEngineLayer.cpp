@@ -2,8 +2,8 @@
 
 #include "browser/webengine/DevToolsTarget.h"
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
+#include "core/library/SessionVariables.h"
 #include "core/records/SessionEnvironment.h"
-#include "core/records/SessionVariables.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,5 @@
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
 
-WebEngineBodyCaptureSink::~WebEngineBodyCaptureSink() = default;
-
 WebEngineUrlRequestInterceptor::WebEngineUrlRequestInterceptor(QObject* parent) : QObject(parent) {}
 
 WebEngineUrlRequestInterceptor::~WebEngineUrlRequestInterceptor() = default;

@@ -129,57 +129,63 @@ bool verifyExtractedItems(const QList<ZipEntryInfo>& entries, const QList<quint3
 }
 
 // One pass over the archive that writes the selected entries below the
-// destination. The progress receives the bytes written so far.
+// destination and puts them in place once all are written. The progress receives
+// the bytes written so far. Nothing is written when the declared size does not fit
+// the free space; an entry that holds more than it declares fails; on any failure
+// the output made so far is removed again.
 bool writeSelection(const QString& archivePath, const QString& password, const QString& destination,
-                    const QHash<quint32, QString>& relativePaths, const std::function<bool(quint64)>& progress,
-                    const QString& label)
+                    const QHash<quint32, QString>& relativePaths, quint64 declaredBytes,
+                    const std::function<bool(quint64)>& progress, const QString& label, SafeOutput& output)
 {
-    SafeOutput output;
+    QString space;
+    if (!hasSpaceFor(destination, declaredBytes, &space)) {
+        qCritical().noquote() << label << "refused"
+                              << "zip" << archivePath << "destination" << destination << space;
+        return false;
+    }
     if (!output.open(destination)) {
         qCritical().noquote() << label << "error"
                               << "zip" << archivePath << "destination" << destination << output.errorString();
+        output.rollback();
         return false;
     }
     ZipReader reader;
     if (!reader.open(archivePath, password)) {
         qCritical().noquote() << label << "error"
                               << "zip" << archivePath << reader.errorString();
+        output.rollback();
         return false;
     }
     quint64 done = 0;
     ZipEntryInfo entry;
     int status = 0;
-    while ((status = reader.next(&entry)) == 1) {
-        const auto relative = relativePaths.constFind(entry.index);
-        if (relative == relativePaths.constEnd())
-            continue;
-        auto failed = [&](const QString& reason) {
-            qCritical().noquote() << label << "error"
-                                  << "zip" << archivePath << "destination" << destination << "entry" << entry.path
-                                  << reason;
-            return false;
-        };
-        if (entry.isDirectory) {
-            if (!output.makeFolder(*relative))
-                return failed(output.errorString());
-            continue;
-        }
+    // One entry; the reason of a failure, or an empty text. Its temporary file is
+    // gone when this returns.
+    auto writeEntry = [&](const QString& relative) -> QString {
+        if (entry.isDirectory)
+            return output.makeFolder(relative) ? QString() : output.errorString();
         SafeOutput::File file;
-        if (!output.beginFile(*relative, &file))
-            return failed(output.errorString());
+        if (!output.beginFile(relative, &file))
+            return output.errorString();
         QString writeError;
+        qint64 entryBytes = 0;
         const bool read = reader.readData([&](const char* data, qsizetype size) {
+            if (entryBytes + size > entry.size) {
+                writeError = QStringLiteral("the entry holds more data than it declares");
+                return false;
+            }
             qsizetype written = 0;
             while (written < size) {
                 const ssize_t count = ::write(file.fd, data + written, size_t(size - written));
                 if (count < 0 && errno == EINTR)
                     continue;
                 if (count <= 0) {
-                    writeError = errnoText(errno);
+                    writeError = errnoText(count < 0 ? errno : EIO);
                     return false;
                 }
                 written += count;
             }
+            entryBytes += size;
             done += quint64(size);
             if (progress && !progress(done)) {
                 writeError = QStringLiteral("cancelled");
@@ -188,13 +194,32 @@ bool writeSelection(const QString& archivePath, const QString& password, const Q
             return true;
         });
         if (!read)
-            return failed(writeError.isEmpty() ? reader.errorString() : writeError);
-        if (!file.commit(&writeError))
-            return failed(writeError);
+            return writeError.isEmpty() ? reader.errorString() : writeError;
+        return output.finishFile(&file) ? QString() : output.errorString();
+    };
+    while ((status = reader.next(&entry)) == 1) {
+        const auto relative = relativePaths.constFind(entry.index);
+        if (relative == relativePaths.constEnd())
+            continue;
+        const QString failure = writeEntry(*relative);
+        if (!failure.isEmpty()) {
+            qCritical().noquote() << label << "error"
+                                  << "zip" << archivePath << "destination" << destination << "entry" << entry.path
+                                  << failure;
+            output.rollback();
+            return false;
+        }
     }
     if (status < 0) {
         qCritical().noquote() << label << "error"
                               << "zip" << archivePath << reader.errorString();
+        output.rollback();
+        return false;
+    }
+    if (!output.commit()) {
+        qCritical().noquote() << label << "error"
+                              << "zip" << archivePath << "destination" << destination << output.errorString();
+        output.rollback();
         return false;
     }
     return true;
@@ -318,9 +343,13 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
     keepOnly(&relativePaths, selected);
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
-    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label) ||
-        !verifyExtractedItems(entries, indices, pathPrefix + destination, label))
+    SafeOutput output;
+    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, progressTotal, percent, label, output))
         return false;
+    if (!verifyExtractedItems(entries, indices, pathPrefix + destination, label)) {
+        output.rollback();
+        return false;
+    }
     const FsStats stats = collectFsStats(pathPrefix + destination);
     qWarning().noquote() << "Bit7zWrapper::extractFiles done"
                          << "zip" << archivePath << "destination" << destination << "outputFiles" << stats.files
@@ -367,9 +396,13 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
     keepOnly(&relativePaths, {matches.first()});
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
-    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, percent, label) ||
-        !verifyExtractedItems(entries, matches, pathPrefix + destination, label))
+    SafeOutput output;
+    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, progressTotal, percent, label, output))
         return false;
+    if (!verifyExtractedItems(entries, matches, pathPrefix + destination, label)) {
+        output.rollback();
+        return false;
+    }
     qWarning().noquote() << "Bit7zWrapper::extractFile done"
                          << "zip" << archivePath << "file" << entryName << "destination" << destination << "elapsedMs"
                          << timer.elapsed();
@@ -419,6 +452,7 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
         return false;
     QList<quint32> selection;
     quint64 excluded = 0;
+    SafeOutput output;
     for (const ZipEntryInfo& entry : entries) {
         QString entryPath = entry.path;
         entryPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -440,14 +474,16 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     } else {
         progressTotal = selectedBytes(entries, relativePaths);
         PercentProgress percent(progressTotal, relay);
-        if (!writeSelection(path, password, target, relativePaths, percent, label)) {
+        if (!writeSelection(path, password, target, relativePaths, progressTotal, percent, label, output)) {
             if (cancelled)
                 qWarning().noquote() << "Bit7zWrapper::extractDirectory cancelled"
                                      << "zip" << archivePath << "destination" << destination;
             return false;
         }
-        if (!verifyExtractedItems(entries, selection, target, label))
+        if (!verifyExtractedItems(entries, selection, target, label)) {
+            output.rollback();
             return false;
+        }
         if (!exclude) {
             quint64 files = 0;
             quint64 bytes = 0;
@@ -461,8 +497,10 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
                                  << "destination" << destination << "files" << files << "bytes" << bytes;
         }
     }
-    if (cancelled)
+    if (cancelled) {
+        output.rollback();
         return false;
+    }
     if (excludedCount)
         *excludedCount = excluded;
     const FsStats stats = collectFsStats(target);

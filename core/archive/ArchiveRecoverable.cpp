@@ -1,10 +1,10 @@
 // Folder compression that leaves unreadable sources out and records them.
 
 #include "core/archive/ArchiveLibrary.h"
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/archive/ZipIO.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "core/archive/ArchiveSupport.h"
 
+#include "core/services/ServiceSettings.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace ArchiveSupport {
@@ -134,9 +137,27 @@ SafeOutput::~SafeOutput()
 
 bool SafeOutput::open(const QString& destination)
 {
+    // The outermost missing folder is remembered, so that a roll-back removes
+    // exactly the folders made here.
+    QString missing;
+    for (QString path = QDir::cleanPath(QDir(destination).absolutePath());; path = QFileInfo(path).absolutePath()) {
+        struct stat info
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0 || path == QLatin1String("/"))
+            break;
+        missing = path;
+    }
     if (!QDir().mkpath(destination)) {
         error = QStringLiteral("cannot create destination ") + destination;
         return false;
+    }
+    if (!missing.isEmpty()) {
+        for (QString path = QDir::cleanPath(QDir(destination).absolutePath());; path = QFileInfo(path).absolutePath()) {
+            createdRoots.prepend(path);
+            if (path == missing)
+                break;
+        }
     }
     rootFd = ::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootFd < 0) {
@@ -149,18 +170,22 @@ bool SafeOutput::open(const QString& destination)
 int SafeOutput::openFolder(const QStringList& parts, bool create)
 {
     int fd = ::dup(rootFd);
-    for (const QString& part : parts) {
+    for (qsizetype i = 0; i < parts.size(); ++i) {
         if (fd < 0)
             break;
-        const QByteArray name = QFile::encodeName(part);
-        if (create && ::mkdirat(fd, name.constData(), 0755) != 0 && errno != EEXIST) {
-            error = part + QStringLiteral(": ") + errnoText(errno);
-            ::close(fd);
-            return -1;
+        const QByteArray name = QFile::encodeName(parts.at(i));
+        if (create) {
+            if (::mkdirat(fd, name.constData(), 0755) == 0) {
+                createdFolders.append(parts.mid(0, i + 1));
+            } else if (errno != EEXIST) {
+                error = parts.at(i) + QStringLiteral(": ") + errnoText(errno);
+                ::close(fd);
+                return -1;
+            }
         }
         const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child < 0)
-            error = part + QStringLiteral(": ") + errnoText(errno);
+            error = parts.at(i) + QStringLiteral(": ") + errnoText(errno);
         ::close(fd);
         fd = child;
     }
@@ -186,18 +211,6 @@ SafeOutput::File::~File()
         ::close(parentFd);
 }
 
-bool SafeOutput::File::commit(QString* error)
-{
-    const bool closed = ::close(fd) == 0;
-    fd = -1;
-    if (!closed || ::renameat(parentFd, temporaryName.constData(), parentFd, finalName.constData()) != 0) {
-        *error = QFile::decodeName(finalName) + QStringLiteral(": ") + errnoText(errno);
-        return false;
-    }
-    temporaryName.clear();
-    return true;
-}
-
 bool SafeOutput::beginFile(const QString& relativePath, File* file)
 {
     QStringList parts = relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -209,6 +222,7 @@ bool SafeOutput::beginFile(const QString& relativePath, File* file)
     file->parentFd = openFolder(parts, true);
     if (file->parentFd < 0)
         return false;
+    file->folder = parts;
     file->finalName = QFile::encodeName(name);
     for (int attempt = 0; attempt < 100 && file->fd < 0; ++attempt) {
         const QByteArray candidate = "." + file->finalName.left(64) + ".extracting-" + QByteArray::number(::getpid()) +
@@ -222,6 +236,102 @@ bool SafeOutput::beginFile(const QString& relativePath, File* file)
     }
     if (file->fd < 0) {
         error = name + QStringLiteral(": ") + errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool SafeOutput::finishFile(File* file)
+{
+    const bool closed = ::close(file->fd) == 0;
+    file->fd = -1;
+    if (!closed) {
+        error = QFile::decodeName(file->finalName) + QStringLiteral(": ") + errnoText(errno);
+        return false;
+    }
+    finished.append({file->folder, file->temporaryName, file->finalName});
+    file->temporaryName.clear(); // now owned by this output
+    return true;
+}
+
+bool SafeOutput::commit()
+{
+    while (!finished.isEmpty()) {
+        const Placed file = finished.first();
+        const int parent = openFolder(file.folder, false);
+        if (parent < 0)
+            return false;
+        struct stat info
+        {
+        };
+        const bool existed = ::fstatat(parent, file.finalName.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool renamed =
+            ::renameat(parent, file.temporaryName.constData(), parent, file.finalName.constData()) == 0;
+        const int code = errno;
+        ::close(parent);
+        if (!renamed) {
+            error = QFile::decodeName(file.finalName) + QStringLiteral(": ") + errnoText(code);
+            return false;
+        }
+        finished.removeFirst();
+        if (!existed)
+            placedNew.append(file);
+    }
+    return true;
+}
+
+void SafeOutput::rollback()
+{
+    if (rootFd < 0)
+        return;
+    auto removeIn = [this](const QStringList& folder, const QByteArray& name, int flags) {
+        const int parent = openFolder(folder, false);
+        if (parent < 0)
+            return;
+        ::unlinkat(parent, name.constData(), flags);
+        ::close(parent);
+    };
+    for (const Placed& file : std::as_const(finished))
+        removeIn(file.folder, file.temporaryName, 0);
+    for (const Placed& file : std::as_const(placedNew))
+        removeIn(file.folder, file.finalName, 0);
+    finished.clear();
+    placedNew.clear();
+    for (auto it = createdFolders.crbegin(); it != createdFolders.crend(); ++it)
+        removeIn(it->mid(0, it->size() - 1), QFile::encodeName(it->last()), AT_REMOVEDIR);
+    createdFolders.clear();
+    ::close(rootFd);
+    rootFd = -1;
+    for (auto it = createdRoots.crbegin(); it != createdRoots.crend(); ++it)
+        ::rmdir(QFile::encodeName(*it).constData());
+    createdRoots.clear();
+}
+
+bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error)
+{
+    QString folder = QDir::cleanPath(QDir(destination).absolutePath());
+    struct statvfs space
+    {
+    };
+    while (::statvfs(QFile::encodeName(folder).constData(), &space) != 0) {
+        if (folder == QLatin1String("/")) {
+            *error = QStringLiteral("cannot read the free space at ") + destination + QStringLiteral(": ") +
+                     errnoText(errno);
+            return false;
+        }
+        folder = QFileInfo(folder).absolutePath();
+    }
+    bool valid = false;
+    const quint64 margin = ServiceSettings::value(ServiceSettings::ExtractionFreeSpaceMarginBytes).toULongLong(&valid);
+    const quint64 available = quint64(space.f_bavail) * quint64(space.f_frsize);
+    const quint64 bound = available > margin ? available - margin : 0;
+    if (!valid || bytes > bound) {
+        *error = QStringLiteral("not enough disk space: the archive holds %1 bytes, %2 bytes are free at %3 and %4 "
+                                "must stay free")
+                     .arg(bytes)
+                     .arg(available)
+                     .arg(folder)
+                     .arg(margin);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,7 +42,9 @@ bool resolveArchiveItemOutputPath(const QString& entryPath, const QString& desti
 int openSourceFile(const QString& path);
 
 // Writes below one destination folder without ever following a link: every folder
-// and file is opened relative to its parent with O_NOFOLLOW.
+// and file is opened relative to its parent with O_NOFOLLOW. Files are written under
+// temporary names and put in place together by commit(); until then, and whenever
+// rollback() is called, everything this output created can be removed again.
 class SafeOutput
 {
 public:
@@ -50,31 +53,54 @@ public:
     bool open(const QString& destination);
     // Creates the folder at a relative, already checked path.
     bool makeFolder(const QString& relativePath);
-    // A file being written under a temporary name beside its final one; commit()
-    // renames it into place (replacing a file or link there, never following it).
+    // A file being written under a temporary name beside its final one.
     class File
     {
     public:
         ~File();
         int fd = -1;
-        bool commit(QString* error);
 
     private:
         friend class SafeOutput;
         int parentFd = -1;
+        QStringList folder;
         QByteArray temporaryName;
         QByteArray finalName;
     };
     // Starts the file at a relative, already checked path, creating its folders.
     bool beginFile(const QString& relativePath, File* file);
+    // Closes a completely written file and keeps it for commit().
+    bool finishFile(File* file);
+    // Renames every finished file into place (replacing a file or link there, never
+    // following it).
+    bool commit();
+    // Removes what this output made: temporary files, files it put where nothing
+    // was, the folders it created (when empty) and the destination when it made it.
+    // Files it replaced keep their new content.
+    void rollback();
     QString errorString() const { return error; }
 
 private:
+    struct Placed
+    {
+        QStringList folder;
+        QByteArray temporaryName;
+        QByteArray finalName;
+    };
     int openFolder(const QStringList& parts, bool create);
 
     int rootFd = -1;
+    QStringList createdRoots; // absolute, outermost first
+    QList<QStringList> createdFolders;
+    QList<Placed> finished;
+    QList<Placed> placedNew;
     QString error;
 };
+
+// The free space at a destination (its nearest existing folder) must hold the
+// bytes plus the margin of the setting "extractionFreeSpaceMarginBytes"; false with
+// the reason in *error otherwise.
+bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error);
 
 // ZIP passwords are printable ASCII, as every ZIP tool reads them alike.
 bool acceptedZipPassword(const QString& password);

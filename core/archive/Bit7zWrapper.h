@@ -3,6 +3,7 @@
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -15,6 +16,14 @@
 
 struct ArchiveRecoveryReport;
 struct ArchiveLibrary;
+
+// One file entry of an archive read through: its path as stored, size and SHA-256.
+struct ArchiveEntryDigest
+{
+    QString path;
+    qint64 size = 0;
+    QString sha256;
+};
 
 // The one place through which the system reads and writes archives. ZIP archives
 // go through libarchive, 7z archives through the 7zz program (its absolute path is
@@ -83,6 +92,11 @@ public:
                           const ProgressCallback& progress, const ExtractionPredicate& exclude, quint64* excludedCount);
     bool extractDirectory(const QString& archivePath, const QString& destination, const QString& password,
                           const ProgressCallback& progress);
+    // Reads every file entry to its end (checksums checked) and gives its size and
+    // SHA-256 in archive order; the bytes of the entries named in keepContent (each
+    // at most maxContentBytes) go to *contents. False (logged) on any read error.
+    bool digestEntries(const QString& archivePath, const QString& password, QList<ArchiveEntryDigest>* entries,
+                       const QStringList& keepContent, QHash<QString, QByteArray>* contents, qint64 maxContentBytes);
 
     // The comparable form of a source path (separators, long-path prefixes, cleaning).
     static QString normalizedArchiveSource(const QString& path);

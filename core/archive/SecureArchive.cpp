@@ -4,15 +4,16 @@
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/archive/SevenZipProcess.h"
+#include "core/records/CheckedFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -283,14 +284,20 @@ bool Bit7zWrapper::exportSecureFile(const QString& archivePath, const QString& d
         return false;
     const qint64 expected = listing.items.first().size;
 
-    QSaveFile file(destination);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    QString space;
+    if (!ArchiveSupport::hasSpaceFor(destination, quint64(std::max<qint64>(expected, 0)), &space)) {
+        qWarning().noquote() << "Secure download export refused" << destination << space;
+        return false;
+    }
+
+    // Checked writes: a short write must not publish a truncated file.
+    CheckedFileWriter file(destination);
+    if (!file.open())
         return false;
     qint64 written = 0;
     SevenZipProcess reader(library->sevenZipProgram);
     reader.outputSink = [&](const QByteArray& chunk) {
-        if (file.write(chunk) != chunk.size())
+        if (written + chunk.size() > expected || !file.write(chunk))
             return false;
         written += chunk.size();
         return !progress || progress(quint64(written));
@@ -298,13 +305,14 @@ bool Bit7zWrapper::exportSecureFile(const QString& archivePath, const QString& d
     if (!reader.run({QStringLiteral("e"), QStringLiteral("-so"), QStringLiteral("-bso0"), QStringLiteral("-bsp0"),
                      QStringLiteral("--"), archive},
                     &password)) {
-        qWarning() << "Secure download export failed";
-        file.cancelWriting();
+        qWarning() << "Secure download export failed" << file.errorString();
         return false;
     }
-    if (written != expected || (progress && !progress(0))) {
-        file.cancelWriting();
+    if (written != expected || (progress && !progress(0)))
+        return false;
+    if (!file.commit()) {
+        qWarning().noquote() << "Secure download export could not be written" << file.errorString();
         return false;
     }
-    return file.commit();
+    return true;
 }

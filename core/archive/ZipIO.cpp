@@ -7,6 +7,7 @@
 #include <archive_entry.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,10 +16,15 @@ namespace {
 
 constexpr qsizetype BufferSize = 1 << 20;
 
+// libarchive's text ("Write error") with the system's cause when it has one.
 QString archiveError(archive* handle)
 {
     const char* text = handle ? archive_error_string(handle) : nullptr;
-    return text ? QString::fromUtf8(text) : QStringLiteral("unknown archive error");
+    QString message = text ? QString::fromUtf8(text) : QStringLiteral("unknown archive error");
+    const int code = handle ? archive_errno(handle) : 0;
+    if (code > 0)
+        message += QStringLiteral(" (") + QString::fromLocal8Bit(strerror(code)) + QLatin1Char(')');
+    return message;
 }
 
 } // namespace
@@ -166,10 +172,13 @@ bool ZipWriter::finish()
     archive_write_free(handle);
     handle = nullptr;
     const bool synced = ::fsync(fileDescriptor) == 0;
+    const int syncError = errno;
     const bool closed = ::close(fileDescriptor) == 0;
+    const int closeError = errno;
     fileDescriptor = -1;
     if (!synced || !closed) {
-        error = QStringLiteral("cannot write archive: ") + QString::fromLocal8Bit(strerror(errno));
+        error = QStringLiteral("cannot write archive: ") +
+                QString::fromLocal8Bit(strerror(!synced ? syncError : closeError));
         return false;
     }
     created = false; // complete: kept from now on

@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 
 class Acquisition;
 class Event;
@@ -91,7 +92,11 @@ public:
     QDateTime GetLastEventTimeStamp();
     bool EvidenceExist(EvidenceFile* evidenceFile);
 
-    // --- Traffic operations, any thread (serialised under the traffic lock) ---
+    // --- Traffic operations, any thread (the body store serialises them) ---
+
+    // The traffic table's body store while the database is open; null otherwise.
+    // Whole bodies go to it without waiting (storeWholeBody).
+    std::shared_ptr<RequestResponseBodyStore> trafficBodyStore() const;
 
     BodyResult beginRequestResponseBody(const BodyKey& key, qint64 expectedSize, const QString& delivery);
     BodyResult appendRequestResponseBodyChunk(const BodyKey& key, qint64 sequence, qint64 offset,
@@ -135,6 +140,8 @@ private:
     void attachTrafficTable();
     QThread* trafficTableThread() const;
     void releaseTrafficTable();
+    // The call on the body store, or the unavailable answer without one.
+    template <typename Answer, typename Call> Answer withTrafficStore(Call&& call) const;
 
     QString m_filePath;
     VelmoQSqlDatabase m_database;

@@ -1,6 +1,5 @@
-// Traffic operations of the acquisition database: forwarded to the acquisition's
-// traffic table under the traffic lock, or answered as unavailable when the
-// database is not ready.
+// Traffic operations of the acquisition database: delegated to the traffic
+// table's body store, or answered as unavailable when the database is not ready.
 
 #include "core/db/AcquisitionDatabase.h"
 
@@ -11,10 +10,13 @@
 #include <QThread>
 
 #include <string>
+#include <type_traits>
 
 #include "core/traffic/TableRequestResponse.h"
 
 namespace {
+
+using Store = RequestResponseBodyStore;
 
 RequestResponseBodyStore::Result unavailable()
 {
@@ -33,13 +35,31 @@ template <typename Wrapped> Wrapped unavailableWith()
 
 } // namespace
 
-// Runs the call on the traffic table under the traffic lock, or answers the
-// unavailable value when the database is not ready or has no table.
-#define FORWARD_TO_TRAFFIC_TABLE(unavailableValue, call)                                                               \
-    QMutexLocker locker(&m_trafficLock);                                                                               \
-    if (!isReady() || !m_trafficTable)                                                                                 \
-        return unavailableValue;                                                                                       \
-    return m_trafficTable->call
+// The call runs without the traffic lock: the store serialises its calls, and
+// holding the store keeps it alive while the database closes.
+template <typename Answer, typename Call> Answer AcquisitionDatabase::withTrafficStore(Call&& call) const
+{
+    std::shared_ptr<RequestResponseBodyStore> store;
+    QString unavailableText = UnavailableStoreMessage;
+    {
+        QMutexLocker locker(&m_trafficLock);
+        if (isReady() && m_trafficTable) {
+            store = m_trafficTable->sharedBodyStore();
+            unavailableText = QStringLiteral("RR body store is unavailable"); // the table's own answer
+        }
+    }
+    if (store)
+        return call(*store);
+    Answer answer;
+    if constexpr (std::is_same_v<Answer, BodyResult>) {
+        answer = unavailable();
+        answer.errorText = unavailableText;
+    } else {
+        answer = unavailableWith<Answer>();
+        answer.result.errorText = unavailableText;
+    }
+    return answer;
+}
 
 void AcquisitionDatabase::attachTrafficTable()
 {
@@ -62,85 +82,96 @@ void AcquisitionDatabase::releaseTrafficTable()
     m_trafficTable.reset();
 }
 
+std::shared_ptr<RequestResponseBodyStore> AcquisitionDatabase::trafficBodyStore() const
+{
+    QMutexLocker locker(&m_trafficLock);
+    return isReady() && m_trafficTable ? m_trafficTable->sharedBodyStore() : nullptr;
+}
+
 AcquisitionDatabase::BodyResult AcquisitionDatabase::beginRequestResponseBody(const BodyKey& key, qint64 expectedSize,
                                                                               const QString& delivery)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), beginRequestResponseBody(key, expectedSize, delivery));
+    return withTrafficStore<BodyResult>([&](Store& store) { return store.beginBody(key, expectedSize, delivery); });
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::appendRequestResponseBodyChunk(const BodyKey& key, qint64 sequence,
                                                                                     qint64 offset,
                                                                                     const QByteArray& bytes)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), appendRequestResponseBodyChunk(key, sequence, offset, bytes));
+    return withTrafficStore<BodyResult>([&](Store& store) { return store.appendChunk(key, sequence, offset, bytes); });
 }
 
 AcquisitionDatabase::BodyResult
 AcquisitionDatabase::finishRequestResponseBody(const BodyKey& key, RequestResponseBodyStore::State finalState,
                                                qint64 size, const QByteArray& sha256, const QString& errorText)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), finishRequestResponseBody(key, finalState, size, sha256, errorText));
+    return withTrafficStore<BodyResult>(
+        [&](Store& store) { return store.finishBody(key, finalState, size, sha256, errorText); });
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::flushRequestResponseBodies()
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), flushRequestResponseBodies());
+    return withTrafficStore<BodyResult>([&](Store& store) { return store.flush(); });
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::linkRequestResponseBody(qint64 requestResponseId,
                                                                              const BodyKey& key)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), linkRequestResponseBody(requestResponseId, key));
+    return withTrafficStore<BodyResult>(
+        [&](Store& store) { return store.linkRequestResponse(requestResponseId, key); });
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::linkLatestRequestResponseBodies(qint64 requestResponseId,
                                                                                      const QString& captureId,
                                                                                      qint64 redirectIndex)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(),
-                             linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex));
+    return withTrafficStore<BodyResult>([&](Store& store) {
+        return store.linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex);
+    });
 }
 
 AcquisitionDatabase::BodyInfoResult AcquisitionDatabase::requestResponseBodyInfo(const BodyKey& key)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<BodyInfoResult>(), requestResponseBodyInfo(key));
+    return withTrafficStore<BodyInfoResult>([&](Store& store) { return store.bodyInfo(key); });
 }
 
 AcquisitionDatabase::ReadChunkResult AcquisitionDatabase::readRequestResponseBodyChunk(const BodyKey& key,
                                                                                        qint64 offset, qint64 maxBytes)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<ReadChunkResult>(), readRequestResponseBodyChunk(key, offset, maxBytes));
+    return withTrafficStore<ReadChunkResult>([&](Store& store) { return store.readChunk(key, offset, maxBytes); });
 }
 
 AcquisitionDatabase::PreviewResult AcquisitionDatabase::previewRequestResponseBody(const BodyKey& key, qint64 limit)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<PreviewResult>(), previewRequestResponseBody(key, limit));
+    return withTrafficStore<PreviewResult>([&](Store& store) { return store.previewBody(key, limit); });
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::exportRequestResponseBody(const BodyKey& key,
                                                                                const QString& targetPath)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportRequestResponseBody(key, targetPath));
+    return withTrafficStore<BodyResult>([&](Store& store) { return store.exportBody(key, targetPath); });
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::streamLinkedRequestResponseBody(
     qint64 requestResponseId, RequestResponseBodyStore::Direction direction, const ChunkConsumer& consumer)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), streamLinkedRequestResponseBody(requestResponseId, direction, consumer));
+    return withTrafficStore<BodyResult>(
+        [&](Store& store) { return store.streamLinkedBody(requestResponseId, direction, consumer); });
 }
 
 AcquisitionDatabase::PreviewResult
 AcquisitionDatabase::previewLinkedRequestResponseBody(qint64 requestResponseId,
                                                       RequestResponseBodyStore::Direction direction, qint64 limit)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailableWith<PreviewResult>(),
-                             previewLinkedRequestResponseBody(requestResponseId, direction, limit));
+    return withTrafficStore<PreviewResult>(
+        [&](Store& store) { return store.previewLinkedBody(requestResponseId, direction, limit); });
 }
 
 AcquisitionDatabase::BodyResult AcquisitionDatabase::exportLinkedRequestResponseBody(
     qint64 requestResponseId, RequestResponseBodyStore::Direction direction, const QString& targetPath)
 {
-    FORWARD_TO_TRAFFIC_TABLE(unavailable(), exportLinkedRequestResponseBody(requestResponseId, direction, targetPath));
+    return withTrafficStore<BodyResult>(
+        [&](Store& store) { return store.exportLinkedBody(requestResponseId, direction, targetPath); });
 }
 
 void AcquisitionDatabase::AddRequestResponse(RequestResponse* record)

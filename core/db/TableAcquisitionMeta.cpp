@@ -1,18 +1,20 @@
 #include "core/db/TableAcquisitionMeta.h"
 
 #include "core/db/DbLog.h"
+#include "core/records/AcquisitionMetaKeys.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
-const QString TableAcquisitionMeta::cookieConsentAction = QStringLiteral("cookieConsentAction");
-const QString TableAcquisitionMeta::secureDownload = QStringLiteral("secureDownload");
-const QString TableAcquisitionMeta::ScreenCaptureMode = QStringLiteral("ScreenCaptureMode");
-const QString TableAcquisitionMeta::ScreenCaptureProcessName = QStringLiteral("ScreenCaptureProcessName");
-const QString TableAcquisitionMeta::ScreenCaptureWindowTitle = QStringLiteral("ScreenCaptureWindowTitle");
-const QString TableAcquisitionMeta::ScreenCaptureMonitorName = QStringLiteral("ScreenCaptureMonitorName");
-const QString TableAcquisitionMeta::ScreenCaptureMonitorResolution = QStringLiteral("ScreenCaptureMonitorResolution");
-const QString TableAcquisitionMeta::ProxyRoute = QStringLiteral("ProxyRoute");
+const QString TableAcquisitionMeta::cookieConsentAction = AcquisitionMetaKeys::cookieConsentAction;
+const QString TableAcquisitionMeta::secureDownload = AcquisitionMetaKeys::secureDownload;
+const QString TableAcquisitionMeta::ScreenCaptureMode = AcquisitionMetaKeys::ScreenCaptureMode;
+const QString TableAcquisitionMeta::ScreenCaptureProcessName = AcquisitionMetaKeys::ScreenCaptureProcessName;
+const QString TableAcquisitionMeta::ScreenCaptureWindowTitle = AcquisitionMetaKeys::ScreenCaptureWindowTitle;
+const QString TableAcquisitionMeta::ScreenCaptureMonitorName = AcquisitionMetaKeys::ScreenCaptureMonitorName;
+const QString TableAcquisitionMeta::ScreenCaptureMonitorResolution =
+    AcquisitionMetaKeys::ScreenCaptureMonitorResolution;
+const QString TableAcquisitionMeta::ProxyRoute = AcquisitionMetaKeys::ProxyRoute;
 
 namespace {
 

@@ -84,9 +84,9 @@ bool FirebirdEmbedded::prepare()
             return false;
         }
         // Embedded access only: no network provider, and Super mode so that
-        // a database file is opened by one process at a time. On a database
-        // with forced writes off, every commit syncs the transaction's pages
-        // before it writes the commit mark.
+        // a database file is opened by one process at a time. With forced
+        // writes off the engine never syncs (MaxUnflushedWrites acts on
+        // Windows only): the body store syncs the file after each commit.
         const QByteArray config = "Providers = Engine12\n"
                                   "ServerMode = Super\n"
                                   "UdfAccess = None\n"

@@ -4,10 +4,22 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+std::atomic<FirebirdFileSync::SyncFunction> syncFunction{nullptr};
+
+} // namespace
+
+void FirebirdFileSync::setSyncFunction(SyncFunction function)
+{
+    syncFunction.store(function);
+}
 
 FirebirdFileSync::~FirebirdFileSync()
 {
@@ -45,7 +57,8 @@ bool FirebirdFileSync::sync()
 {
     if (fd < 0)
         return true;
-    if (::fdatasync(fd) == 0)
+    const SyncFunction replaced = syncFunction.load();
+    if ((replaced ? replaced(fd) : ::fdatasync(fd)) == 0)
         return true;
     error = QStringLiteral("sync database file: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     return false;

@@ -28,6 +28,11 @@ public:
     bool active() const { return fd >= 0; }
     QString errorText() const { return error; }
 
+    // Test seam: the call that flushes a file, fdatasync unless replaced; one
+    // for the whole process. Null restores fdatasync.
+    using SyncFunction = int (*)(int fd);
+    static void setSyncFunction(SyncFunction function);
+
 private:
     int fd = -1;
     QString error;

@@ -15,7 +15,7 @@ namespace {
 FILE* logFilePtr = nullptr;
 QString logFilePath;
 std::atomic_bool logging{false};
-MessageLog::Policy policy = MessageLog::caseManagerPolicy();
+MessageLog::Policy policy;
 
 const char* levelName(QtMsgType type, bool unknownAsDebug)
 {
@@ -38,33 +38,6 @@ const char* levelName(QtMsgType type, bool unknownAsDebug)
 
 const QString MessageLog::StyleWarning =
     QStringLiteral("The current style does not support customization of this control");
-
-MessageLog::Policy MessageLog::caseManagerPolicy()
-{
-    Policy p;
-    p.alwaysWrittenCategories = {QString::fromLatin1(LogCategories::Startup)};
-    return p;
-}
-
-MessageLog::Policy MessageLog::browserPolicy()
-{
-    Policy p;
-    p.alwaysWrittenCategories = {
-        QString::fromLatin1(LogCategories::Startup), QString::fromLatin1(LogCategories::BrowserStartup),
-        QString::fromLatin1(LogCategories::BrowserShutdown), QString::fromLatin1(LogCategories::BrowserCapture),
-        QString::fromLatin1(LogCategories::EvidenceTiming)};
-    return p;
-}
-
-MessageLog::Policy MessageLog::recorderPolicy()
-{
-    Policy p;
-    p.stampTime = false;
-    p.honourSwitch = false;
-    p.dropStyleWarning = false;
-    p.unknownLevelAsDebug = true;
-    return p;
-}
 
 void MessageLog::setPolicy(const Policy& newPolicy)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/logging/LogCategories.h"
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
@@ -12,14 +13,16 @@
 #include <cstdio>
 
 // The log file of a program and the filter and line format of its message
-// handler. Each program installs a handler that forwards to MessageLog::handle.
+// handler. Each program sets its own policy and installs a handler that
+// forwards to MessageLog::handle.
 class VELMO_LIB_EXPORT MessageLog
 {
 public:
     struct Policy
     {
-        // Records of these categories (exact names) are always written.
-        QStringList alwaysWrittenCategories;
+        // Records of these categories (exact names) are always written; the
+        // start-up category is among them unless a program removes it.
+        QStringList alwaysWrittenCategories{QString::fromLatin1(LogCategories::Startup)};
         // Prefix each message with the raw UTC time ("yyyyMMdd-HHmmsszzz ").
         bool stampTime = true;
         // With the log switch off, drop debug and info messages of other categories.
@@ -30,11 +33,7 @@ public:
         bool unknownLevelAsDebug = false;
     };
 
-    // Policies of the three programs.
-    static Policy caseManagerPolicy();
-    static Policy browserPolicy();
-    static Policy recorderPolicy();
-
+    // Until a program sets its own, the default policy applies.
     static void setPolicy(const Policy& policy);
 
     // Opens (truncating) the log file; false when it cannot be opened, in which

@@ -1,8 +1,6 @@
 #include "core/network/NetworkUtil.h"
 
-#include "core/network/Proxy.h"
 #include "core/process/ChildProcessEnvironment.h"
-#include "core/security/Password.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
 
@@ -21,20 +19,6 @@ namespace {
 constexpr int ResolvectlTimeoutMs = 30000;
 
 } // namespace
-
-void NetworkUtil::SetProxy(const Proxy* proxy, bool force)
-{
-    if (!proxy || (!proxy->enabled() && !force))
-        return;
-    qDebug() << "setting proxy" << proxy->ip() << ":" << proxy->port();
-    QNetworkProxy applicationProxy = QNetworkProxy::applicationProxy();
-    applicationProxy.setHostName(proxy->ip());
-    applicationProxy.setPort(quint16(proxy->port().toInt()));
-    applicationProxy.setUser(proxy->userName());
-    applicationProxy.setPassword(proxy->password()->plainPassword());
-    applicationProxy.setType(proxy->typeAsProxyTypeEnum());
-    QNetworkProxy::setApplicationProxy(applicationProxy);
-}
 
 void NetworkUtil::RemoveProxy()
 {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
-class Proxy; // core/network/Proxy.h
+class Proxy; // core/objects/Proxy.h, which also defines SetProxy
 
 // Static network helpers of the core library.
 class VELMO_LIB_EXPORT NetworkUtil

@@ -15,7 +15,7 @@ class WorkspaceBase;
 class VELMO_LIB_EXPORT Resource : public NotificationBase
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("core/network/Proxy.h")
+    Q_MOC_INCLUDE("core/objects/Proxy.h")
     Q_MOC_INCLUDE("core/objects/Target.h")
     Q_MOC_INCLUDE("core/objects/WorkspaceBase.h")
     Q_PROPERTY(bool isGroup READ isGroup WRITE setIsGroup NOTIFY isGroupChanged)

@@ -15,7 +15,7 @@ class Proxy;
 class VELMO_LIB_EXPORT WorkspaceBase : public BrowserInstanceBase
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("core/network/Proxy.h")
+    Q_MOC_INCLUDE("core/objects/Proxy.h")
     Q_MOC_INCLUDE("core/security/Password.h")
     Q_PROPERTY(QVariantList resources READ resources NOTIFY resourcesChanged)
     Q_PROPERTY(QVariantList resourceGroups READ resourceGroups NOTIFY resourceGroupsChanged)

@@ -1,6 +1,6 @@
 // Settings properties of workspaces and resources.
 
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/objects/Resource.h"
 #include "core/objects/Target.h"
 #include "core/objects/WorkspaceBase.h"

@@ -1,6 +1,6 @@
 #include "core/process/ChildProcessEnvironment.h"
 
-#include "core/records/SessionVariables.h"
+#include "core/library/SessionVariables.h"
 
 #include <QProcess>
 

@@ -1,7 +1,6 @@
 #include "core/records/Acquisition.h"
 
-#include "core/db/AcquisitionDatabase.h"
-#include "core/db/TableAcquisitionMeta.h"
+#include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/FileInfo.h"
 #include "core/records/TimeStamp.h"
 #include "core/security/Password.h"
@@ -90,7 +89,7 @@ QString Acquisition::typeAsString() const
     case 2:
         return tr("Mail Acquisition");
     case 3: {
-        const QString mode = Meta.value(TableAcquisitionMeta::ScreenCaptureMode);
+        const QString mode = Meta.value(AcquisitionMetaKeys::ScreenCaptureMode);
         if (mode == QLatin1String("screen"))
             return tr("Full Screen Acquisition");
         if (mode == QLatin1String("region"))
@@ -109,12 +108,6 @@ QString Acquisition::duration() const
     if (m_corrupted)
         return TimeStamp::formatMilliseconds(0);
     return TimeStamp::formatMilliseconds(m_startedAt.msecsTo(m_endedAt));
-}
-
-void Acquisition::openDb(const QString& path, bool withTrafficStore)
-{
-    Database.reset();
-    Database = AcquisitionDatabase::create(path, m_uid, withTrafficStore ? 1 : 0, false);
 }
 
 void Acquisition::setUid(const QString& value)

@@ -1,6 +1,5 @@
 #include "core/records/Case.h"
 
-#include "core/db/CaseDatabase.h"
 #include "core/records/Acquisition.h"
 #include "core/records/FileInfo.h"
 #include "core/records/TimeStamp.h"

@@ -1,10 +1,11 @@
 #include "core/records/FileInfo.h"
 
+#include "core/records/BlockChain.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/TimeStamp.h"
-#include "core/sealing/BlockChain.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -157,7 +158,10 @@ QString FileInfo::saveSummaryJson(const QString& basePath, const QString& report
                             {QLatin1String("Monitor Resolution"), session->screenCaptureMonitorResolution()}});
         }
     }
-    FileSystemUtil::writeToFile(summaryPath, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)),
-                                false);
+    QString error;
+    if (!CheckedFileWriter::writeFile(summaryPath, QJsonDocument(document).toJson(QJsonDocument::Indented), &error)) {
+        qCritical().noquote() << "FileInfo::saveSummaryJson could not write the summary" << summaryPath << error;
+        return QString();
+    }
     return summaryPath;
 }

@@ -18,7 +18,7 @@ class VELMO_LIB_EXPORT FileInfo : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("core/records/HashInfo.h")
-    Q_MOC_INCLUDE("core/sealing/BlockChain.h")
+    Q_MOC_INCLUDE("core/records/BlockChain.h")
     Q_PROPERTY(HashInfo* hashInfo READ hashInfo WRITE setHashInfo NOTIFY hashInfoChanged)
     Q_PROPERTY(BlockChain* blockChain READ blockChain WRITE setBlockChain NOTIFY blockChainChanged)
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
@@ -54,7 +54,8 @@ public:
 
     void loadHashInfo(const QFileInfo& fileInfo);
     static QJsonObject createFileInfo(const FileInfo* info, const QString& mimeType);
-    // Writes the summary document and returns its path (basePath + SummarySuffix).
+    // Writes the summary document and returns its path (basePath + SummarySuffix);
+    // empty (and nothing at that path changed) when it could not be written completely.
     QString saveSummaryJson(const QString& basePath, const QString& reportPath, const SessionInfo* session,
                             bool withSession, const QString& urlOrDeviceId, const QString& domain,
                             const QString& mimeType, const QString& videoUrl, bool mobile) const;

@@ -1,7 +1,7 @@
 #include "core/records/SessionEnvironment.h"
 
+#include "core/library/SessionVariables.h"
 #include "core/records/SessionInfo.h"
-#include "core/records/SessionVariables.h"
 #include "core/records/SystemVars.h"
 
 const QString SessionEnvironment::CookieConsentActionVariable = QLatin1String(SessionVariables::CookieConsentAction);

@@ -1,10 +1,10 @@
 #include "core/records/SessionInfo.h"
 
+#include "core/library/SessionVariables.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Hash.h"
 #include "core/records/SessionEnvironment.h"
-#include "core/records/SessionVariables.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 

@@ -2,9 +2,7 @@
 
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
-#include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
-#include "core/sealing/ActionAudit.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -245,7 +243,7 @@ QString Storage::MultiVideoPath() const
 }
 
 QString Storage::EvidencePath(int index, Enums::EvidenceType type, const QString& folder, Enums::SideTypes side,
-                              bool plainScreenshot) const
+                              bool plainScreenshot, Enums::AppTypes applicationType) const
 {
     qDebug() << "EvidencePath" << index;
     const QString sideSuffix = side == Enums::SideTypes::Left    ? QStringLiteral("-Left")
@@ -259,9 +257,8 @@ QString Storage::EvidencePath(int index, Enums::EvidenceType type, const QString
     QString kind;
     switch (type) {
     case Enums::EvidenceType::Screenshot:
-        kind = !plainScreenshot && SystemVars::GetInstance()->appType == int(Enums::AppTypes::Quorvex)
-                   ? QStringLiteral("-Screenshot-A4")
-                   : QStringLiteral("-Screenshot");
+        kind = !plainScreenshot && applicationType == Enums::AppTypes::Quorvex ? QStringLiteral("-Screenshot-A4")
+                                                                               : QStringLiteral("-Screenshot");
         break;
     case Enums::EvidenceType::Pageshot:
         kind = QLatin1String("-Pageshot") + sideSuffix + QLatin1Char('-');
@@ -328,6 +325,5 @@ bool Storage::Erase() const
         qCritical().noquote() << "Storage::Erase refused: the case id is not a folder name:" << caseId;
         return false;
     }
-    return ActionAudit::remove(AcquisitionDirecotry(), QStringLiteral("Storage::Erase"), true,
-                               QStringLiteral("program"));
+    return removeAcquisitionFolder();
 }

@@ -68,9 +68,11 @@ public:
     QString VideoLogPath() const;
     QString MultiVideoPath() const;
 
-    // Path of a capture file without extension; creates its folder.
+    // Path of a capture file without extension; creates its folder. A screenshot
+    // of the Quorvex application family is named "-Screenshot-A4" unless the plain
+    // flag is set.
     QString EvidencePath(int index, Enums::EvidenceType type, const QString& folder, Enums::SideTypes side,
-                         bool plainScreenshot) const;
+                         bool plainScreenshot, Enums::AppTypes applicationType) const;
     // The acquisition's folder tree (what the constructor creates when its flag is set).
     void CreateAcquisitionFolders() const;
     void CreateCaseFolder() const;
@@ -81,6 +83,9 @@ public:
     bool Erase() const;
 
 private:
+    // Audited removal of the acquisition folder; defined with the audit records.
+    bool removeAcquisitionFolder() const;
+
     QString m_separator = QStringLiteral("/");
     QString m_dataFolder; // absolute, without trailing separator ("" for the root)
     SessionInfo* m_session = nullptr;

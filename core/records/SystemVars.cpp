@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QPixmap>
 
 namespace {
 
@@ -136,6 +138,11 @@ void SystemVars::readIcon(LogosEntryStruct& entry, const QString& value)
 
 QPixmap SystemVars::getQIcon() const
 {
+    // A pixmap made under a plain QCoreApplication aborts the process.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        qWarning() << "SystemVars::getQIcon needs a GUI application";
+        return {};
+    }
     QPixmap pixmap;
     pixmap.loadFromData(QByteArray::fromBase64(appLogo.data.toLatin1()));
     return pixmap;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/library/SessionVariables.h"
 #include "core/records/Enums.h"
-#include "core/records/SessionVariables.h"
 #include "velmo_lib_export.h"
 
 #include <QLocale>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
+
+class QPixmap;
 
 // Process-wide start-up configuration and the names of the environment variables
 // that carry a session from the case manager to the browser program.
@@ -89,6 +90,8 @@ public:
     bool Load(const QString& domainName, Enums::AppTypes applicationType, bool fromFile);
     void setLocale(const QString& code);
     static void readIcon(LogosEntryStruct& entry, const QString& value);
+    // The application logo as a pixmap. Paints: needs a QGuiApplication, and
+    // returns a null pixmap without one.
     QPixmap getQIcon() const;
 
     int appType = 0;

@@ -1,12 +1,14 @@
 #include "core/reports/Report.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/records/Acquisition.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,6 @@
 #include <QJsonObject>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -119,13 +120,12 @@ void Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     }
     html += QStringLiteral("</ul></body></html>");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << "Report::CreateAcquisitionReport could not open" << path << file.errorString();
-        return;
-    }
+    // Rendered in memory, then written through a checked file: the PDF writer
+    // does not report a failed write.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(title.isEmpty() ? QStringLiteral("Acquisition Report") : title);
         writer.setCreator(QStringLiteral("Quorvex"));
@@ -137,6 +137,7 @@ void Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
         document.setHtml(html);
         document.print(&writer);
     }
-    if (!file.commit())
-        qCritical().noquote() << "Report::CreateAcquisitionReport could not write" << path << file.errorString();
+    QString error;
+    if (pdf.data().isEmpty() || !CheckedFileWriter::writeFile(path, pdf.data(), &error))
+        qCritical().noquote() << "Report::CreateAcquisitionReport could not write" << path << error;
 }

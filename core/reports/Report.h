@@ -19,6 +19,7 @@ public:
     // and hashes, its evidence and the packaging warning of the options map
     // ("PackagingWarning") with the problems recorded beside the sources. Logo, title
     // and subtitle customise the first page; empty texts give the standard report.
+    // Paints text: needs a QGuiApplication, and writes nothing without one.
     void CreateAcquisitionReport(const QString& path, Acquisition* acquisition, const QString& logo,
                                  const QString& title, const QString& subtitle);
 

@@ -1,19 +1,24 @@
 #include "core/sealing/AcquisitionArchive.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/records/BlockChain.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionCleanup.h"
+#include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ActionAudit.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 #include "core/sealing/FilePublication.h"
+#include "core/sealing/SealingState.h"
 #include "core/sealing/TS.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
 
@@ -55,7 +60,176 @@ bool copyFile(const QString& source, const QString& destination)
     return in.error() == QFileDevice::NoError && in.atEnd() && out.flush();
 }
 
+QString packagingWarningText()
+{
+    return AcquisitionArchive::tr("The acquisition was archived with packaging warnings. See %1 inside the ZIP for "
+                                  "affected files, reasons and previous attempts. Original source files were "
+                                  "retained for recovery.")
+        .arg(ArchiveRecoveryReport::FileName);
+}
+
+// Places a verified copy of the archive in the copy folder; the publication stays
+// open in *batch for the caller to commit. Returns the copy warning (empty when the
+// copy is in place or none was needed).
+QString makeVerifiedCopy(const QString& archive, const ArchiveFileIdentity& identity, const ArchiveFileHashes& hashes,
+                         const QString& copyFolder, FilePublicationBatch* batch)
+{
+    const QString copyLabel = QStringLiteral("Acquisition archive copy");
+    const QString copyTarget = QDir(copyFolder).filePath(QFileInfo(archive).fileName());
+    if (!QFileInfo(copyFolder).isDir())
+        return AcquisitionArchive::tr("The additional acquisition copy directory is unavailable: %1")
+            .arg(QDir::toNativeSeparators(copyFolder));
+    if (sameFile(copyTarget, archive))
+        return QString();
+    const QString copyCandidate = copyTarget + QStringLiteral(".copying-") + freshUuid();
+    if (!copyFile(archive, copyCandidate)) {
+        removeCandidate(copyCandidate, "invalid_acquisition_copy_candidate_cleanup");
+        return AcquisitionArchive::tr("The additional acquisition copy could not be written: %1")
+            .arg(QDir::toNativeSeparators(copyTarget));
+    }
+    if (!beginFilePublications({{copyCandidate, copyTarget}}, copyLabel, batch, true)) {
+        removeCandidate(copyCandidate, "unpublished_acquisition_copy_candidate_cleanup");
+        return AcquisitionArchive::tr("The additional acquisition copy could not be published: %1")
+            .arg(QDir::toNativeSeparators(copyTarget));
+    }
+    const ArchiveFileIdentity copyIdentity = captureArchiveFileIdentity(QFileInfo(copyTarget));
+    ArchiveFileHashes copyHashes;
+    const bool verified = copyIdentity.valid && copyIdentity.size == identity.size &&
+                          calculateArchiveFileHashes(copyTarget, &copyHashes) && copyHashes.sha256 == hashes.sha256 &&
+                          archiveFileIdentityMatches(QFileInfo(copyTarget), copyIdentity);
+    if (verified)
+        return QString();
+    const bool restored = rollbackPublications(*batch, copyLabel);
+    batch->clear();
+    QString warning = AcquisitionArchive::tr("The additional acquisition copy failed integrity validation: %1")
+                          .arg(QDir::toNativeSeparators(copyTarget));
+    if (!restored)
+        warning += AcquisitionArchive::tr(" Its previous copy could not be fully restored; check the destination "
+                                          "and its .replaced-* backup files.");
+    return warning;
+}
+
+// Logs the refusal and keeps its words for the caller.
+bool refuse(ArchiveValidationToken* token, const char* logText, const QString& path, const QString& problem)
+{
+    qCritical().noquote() << logText << path << problem;
+    if (token)
+        token->problem = problem;
+    return false;
+}
+
 } // namespace
+
+bool AcquisitionArchive::ResumeArchive(const Storage* storage, ArchiveValidationToken* token, const QString& copyFolder)
+{
+    ArchiveValidationToken local;
+    ArchiveValidationToken& filled = token ? *token : local;
+    filled = ArchiveValidationToken();
+    const QString archive = storage->AcquisitionArchive();
+    const QString refusal = QStringLiteral("Acquisition archive of an earlier sealing was not used");
+    const QFileInfo info(archive);
+    if (info.isSymLink() || !info.isFile() || info.size() < 1)
+        return refuse(token, qPrintable(refusal), archive,
+                      tr("An earlier sealing left something other than an archive at %1. It was left unchanged and "
+                         "nothing was packed again.")
+                          .arg(QDir::toNativeSeparators(archive)));
+
+    const ArchiveFileIdentity first = captureArchiveFileIdentity(info);
+    const QString hashListName = QFileInfo(storage->AcquisitionTreeFile()).fileName();
+    Bit7zWrapper wrapper;
+    QList<ArchiveEntryDigest> entries;
+    QHash<QString, QByteArray> contents;
+    constexpr qint64 MaxDocumentBytes = 256 << 20;
+    ArchiveFileHashes hashes;
+    if (!first.valid ||
+        !wrapper.digestEntries(archive, QString(), &entries, {hashListName, ArchiveRecoveryReport::FileName}, &contents,
+                               MaxDocumentBytes) ||
+        entries.isEmpty() || !calculateArchiveFileHashes(archive, &hashes))
+        return refuse(token, qPrintable(refusal), archive,
+                      tr("The archive of an earlier sealing, %1, cannot be read completely. It was left unchanged "
+                         "and nothing was packed again; the remaining source files were kept.")
+                          .arg(QDir::toNativeSeparators(archive)));
+
+    QString packagingWarning;
+    if (contents.contains(ArchiveRecoveryReport::FileName)) {
+        const QJsonObject report = QJsonDocument::fromJson(contents.value(ArchiveRecoveryReport::FileName)).object();
+        if (!report.value(QLatin1String("issues")).toArray().isEmpty() ||
+            !report.value(QLatin1String("previousAttempts")).toArray().isEmpty())
+            packagingWarning = packagingWarningText();
+    }
+
+    // Every file the hash list names must be in the archive with its size and
+    // SHA-256; without a list only an archive with packaging warnings (whose
+    // sources are never removed) is used.
+    QStringList mismatches;
+    if (contents.contains(hashListName)) {
+        QList<AcquisitionHashList::Line> lines;
+        if (!AcquisitionHashList::parse(contents.value(hashListName), &lines)) {
+            mismatches << hashListName;
+        } else {
+            QHash<QString, const ArchiveEntryDigest*> byPath;
+            for (const ArchiveEntryDigest& entry : std::as_const(entries))
+                byPath.insert(entry.path, &entry);
+            for (const AcquisitionHashList::Line& line : std::as_const(lines)) {
+                if (line.sha256.isEmpty())
+                    continue;
+                const ArchiveEntryDigest* entry = byPath.value(line.name.mid(1));
+                if (!entry || entry->size != line.size || entry->sha256 != line.sha256)
+                    mismatches << line.name.mid(1);
+            }
+        }
+    } else if (packagingWarning.isEmpty()) {
+        mismatches << hashListName;
+    }
+    if (!mismatches.isEmpty()) {
+        if (packagingWarning.isEmpty())
+            return refuse(token, qPrintable(refusal), archive,
+                          tr("The archive of an earlier sealing, %1, does not match its hash list (%2). It was left "
+                             "unchanged and nothing was packed again; the remaining source files were kept.")
+                              .arg(QDir::toNativeSeparators(archive), mismatches.mid(0, 5).join(QLatin1String(", "))));
+        qWarning().noquote() << "Acquisition archive of an earlier sealing differs from its hash list; its sources "
+                                "stay because of its packaging warnings"
+                             << archive << mismatches;
+    }
+
+    const ArchiveFileIdentity second = captureArchiveFileIdentity(QFileInfo(archive));
+    if (!archiveFileIdentityMatches(QFileInfo(archive), first) || !second.valid)
+        return refuse(token, qPrintable(refusal), archive,
+                      tr("The archive of an earlier sealing, %1, changed while it was checked. Nothing was packed "
+                         "again.")
+                          .arg(QDir::toNativeSeparators(archive)));
+
+    QString copyWarning;
+    FilePublicationBatch copyBatch;
+    if (!copyFolder.isEmpty()) {
+        const QString copyTarget = QDir(copyFolder).filePath(QFileInfo(archive).fileName());
+        ArchiveFileHashes copyHashes;
+        const bool present = QFileInfo(copyTarget).isFile() && !QFileInfo(copyTarget).isSymLink() &&
+                             calculateArchiveFileHashes(copyTarget, &copyHashes) && copyHashes.sha256 == hashes.sha256;
+        if (!present)
+            copyWarning = makeVerifiedCopy(archive, second, hashes, copyFolder, &copyBatch);
+        if (!copyWarning.isEmpty())
+            qWarning().noquote() << "Continuing with the validated local acquisition archive despite an "
+                                    "additional-copy failure:"
+                                 << copyWarning;
+        if (!copyBatch.isEmpty())
+            commitFilePublications(copyBatch, QStringLiteral("Acquisition archive copy"));
+    }
+
+    qWarning().noquote() << "Acquisition archive of an earlier sealing matches its hash list; the sealing goes on "
+                            "with it instead of packing again"
+                         << archive;
+    filled.valid = true;
+    filled.setIdentity(second);
+    filled.md5 = hashes.md5;
+    filled.sha3_256 = hashes.sha3_256;
+    filled.sha256 = hashes.sha256;
+    filled.copyWarning = copyWarning;
+    filled.packagingWarning = packagingWarning;
+    filled.hasPackagingReport = contents.contains(ArchiveRecoveryReport::FileName);
+    filled.resumed = true;
+    return true;
+}
 
 bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& progress, ArchiveValidationToken* token,
                                        const QString& copyFolder, ArchiveRecoveryReport* report)
@@ -75,6 +249,22 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
         return false;
     }
     evidencePrefix += QLatin1Char('/');
+
+    // A sealing never packs again over what an earlier one left: an archive is
+    // checked and used, a summary or an interrupted finalisation without one is refused.
+    SealingState::removeSealingLeftovers(storage);
+    if (SealingPaths::present(archive))
+        return ResumeArchive(storage, token, copyFolder);
+    const QString summary = storage->AcquisitionDirecotry() + FileInfo::SummarySuffix;
+    const QString journal = SealingState::journalPath(storage);
+    if (SealingPaths::present(summary) || SealingPaths::present(journal))
+        return refuse(
+            token, "Acquisition archive creation refused: the acquisition was sealed before and its archive is missing",
+            archive,
+            tr("This acquisition was sealed before (%1 exists), but its archive %2 is missing. Nothing "
+               "was packed, so that the sealed record is not replaced by an incomplete one.")
+                .arg(QDir::toNativeSeparators(SealingPaths::present(summary) ? summary : journal),
+                     QDir::toNativeSeparators(archive)));
 
     QString staleHashList;
     if (report) {
@@ -99,7 +289,7 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
         return TS::isTimestampArtifactPath(path);
     };
 
-    const QString candidate = archive + QStringLiteral(".creating-") + freshUuid();
+    const QString candidate = archive + CheckedFileWriter::TemporaryInfix + freshUuid();
     Bit7zWrapper wrapper;
     const bool compressed =
         report ? wrapper.compressDirectoryRecoverable(folder, candidate, report, QString(), progress, exclude)
@@ -151,40 +341,8 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
     QString copyWarning;
     FilePublicationBatch copyBatch;
     const QString copyLabel = QStringLiteral("Acquisition archive copy");
-    if (!copyFolder.isEmpty()) {
-        const QString copyTarget = QDir(copyFolder).filePath(QFileInfo(archive).fileName());
-        if (!QFileInfo(copyFolder).isDir()) {
-            copyWarning = tr("The additional acquisition copy directory is unavailable: %1")
-                              .arg(QDir::toNativeSeparators(copyFolder));
-        } else if (!sameFile(copyTarget, archive)) {
-            const QString copyCandidate = copyTarget + QStringLiteral(".copying-") + freshUuid();
-            if (!copyFile(archive, copyCandidate)) {
-                removeCandidate(copyCandidate, "invalid_acquisition_copy_candidate_cleanup");
-                copyWarning = tr("The additional acquisition copy could not be written: %1")
-                                  .arg(QDir::toNativeSeparators(copyTarget));
-            } else if (!beginFilePublications({{copyCandidate, copyTarget}}, copyLabel, &copyBatch, true)) {
-                removeCandidate(copyCandidate, "unpublished_acquisition_copy_candidate_cleanup");
-                copyWarning = tr("The additional acquisition copy could not be published: %1")
-                                  .arg(QDir::toNativeSeparators(copyTarget));
-            } else {
-                const ArchiveFileIdentity copyIdentity = captureArchiveFileIdentity(QFileInfo(copyTarget));
-                ArchiveFileHashes copyHashes;
-                const bool verified = copyIdentity.valid && copyIdentity.size == second.size &&
-                                      calculateArchiveFileHashes(copyTarget, &copyHashes) &&
-                                      copyHashes.sha256 == hashes.sha256 &&
-                                      archiveFileIdentityMatches(QFileInfo(copyTarget), copyIdentity);
-                if (!verified) {
-                    const bool restored = rollbackPublications(copyBatch, copyLabel);
-                    copyBatch.clear();
-                    copyWarning = tr("The additional acquisition copy failed integrity validation: %1")
-                                      .arg(QDir::toNativeSeparators(copyTarget));
-                    if (!restored)
-                        copyWarning += tr(" Its previous copy could not be fully restored; check the destination "
-                                          "and its .replaced-* backup files.");
-                }
-            }
-        }
-    }
+    if (!copyFolder.isEmpty())
+        copyWarning = makeVerifiedCopy(archive, second, hashes, copyFolder, &copyBatch);
     if (!copyWarning.isEmpty())
         qWarning().noquote() << "Continuing with the validated local acquisition archive despite an "
                                 "additional-copy failure:"
@@ -207,10 +365,7 @@ bool AcquisitionArchive::CreateArchive(const Storage* storage, const Progress& p
         filled.sha256 = hashes.sha256;
         filled.copyWarning = copyWarning;
         if (report && (!report->issues.isEmpty() || !report->previousAttempts.isEmpty()))
-            filled.packagingWarning =
-                tr("The acquisition was archived with packaging warnings. See %1 inside the ZIP for affected "
-                   "files, reasons and previous attempts. Original source files were retained for recovery.")
-                    .arg(ArchiveRecoveryReport::FileName);
+            filled.packagingWarning = packagingWarningText();
         filled.hasPackagingReport = report != nullptr;
     }
     if (!copyBatch.isEmpty())

@@ -1,11 +1,12 @@
 #include "core/sealing/AcquisitionCleanup.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
+#include "core/records/BlockChain.h"
 #include "core/records/FileInfo.h"
+#include "core/records/NamespaceStep.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 
 #include <QDebug>
 #include <QDir>
@@ -20,6 +21,22 @@ const QString TemporaryDomainCache = QStringLiteral("temp/domain");
 QString joined(const QString& relative, const QString& name)
 {
     return relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+}
+
+bool removeFile(const QString& path)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", path);
+    const bool removed = QFile::remove(path);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "remove", path);
+    return removed;
+}
+
+bool removeFolder(const QString& path)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", path);
+    const bool removed = QDir().rmdir(path);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "remove", path);
+    return removed;
 }
 
 QFileInfoList sortedEntries(const QString& folder)
@@ -63,7 +80,7 @@ void removeEmpty(const QString& root, const QString& relative, const RelativePat
             continue;
         }
         removeEmpty(root, entryRelative, preserve);
-        if (sortedEntries(entry.absoluteFilePath()).isEmpty() && !QDir().rmdir(entry.absoluteFilePath()))
+        if (sortedEntries(entry.absoluteFilePath()).isEmpty() && !removeFolder(entry.absoluteFilePath()))
             qWarning().noquote() << "Acquisition cleanup could not remove empty directory" << entry.absoluteFilePath();
     }
 }
@@ -148,7 +165,7 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
                           isTimelineOrSideFile(path, certificates);
         if (keep)
             continue;
-        if (QFile::remove(path)) {
+        if (removeFile(path)) {
             ++removed;
         } else {
             ++failures;
@@ -171,10 +188,10 @@ void AcquisitionCleanup::eraseAcquisitionDir(const Storage* storage)
         QStringList networkFiles;
         collectRegularFilesSafely(network, QString(), true, {}, &networkFiles);
         for (const QString& path : networkFiles)
-            if (!QFile::remove(path))
+            if (!removeFile(path))
                 qWarning().noquote() << "Acquisition cleanup could not remove archived network artifact" << path;
         removeEmptyDirectoriesSafely(network, QString(), {});
-        if (sortedEntries(network).isEmpty() && !QDir().rmdir(network))
+        if (sortedEntries(network).isEmpty() && !removeFolder(network))
             qWarning().noquote() << "Acquisition cleanup could not remove empty network artifact directory" << network;
     }
 

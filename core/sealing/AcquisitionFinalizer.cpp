@@ -1,26 +1,29 @@
 #include "core/sealing/AcquisitionFinalizer.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
+#include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
+#include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"
+#include "core/records/NamespaceStep.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
 #include "core/sealing/AcquisitionCleanup.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 #include "core/sealing/FilePublication.h"
+#include "core/sealing/SealingState.h"
 #include "core/sealing/TS.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -114,6 +117,58 @@ void recordTimeStampProblems(const QString& acquisitionFolder, const QString& su
                              << QDir(acquisitionFolder).filePath(ArchiveRecoveryReport::FileName);
 }
 
+// A summary read back from disk: a JSON object that records exactly this archive.
+bool summaryRecordsArchive(const QString& path, const QString& archiveName, const ArchiveValidationToken& token)
+{
+    QFile file(path);
+    if (QFileInfo(path).isSymLink() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject information = document.object().value(QLatin1String("File information")).toObject();
+    const auto text = [&information](const char* key) { return information.value(QLatin1String(key)).toString(); };
+    return text("File Name") == archiveName && text("SHA2_256 HASH") == token.sha256 &&
+           text("SHA3_256 HASH") == token.sha3_256 && text("MD5 HASH") == token.md5;
+}
+
+// The staging folder of the acquisition in its case folder; it goes, with what is
+// still in it, when the call ends.
+class StagingFolder
+{
+public:
+    explicit StagingFolder(const QString& path) : m_path(path) {}
+    ~StagingFolder()
+    {
+        if (!m_created)
+            return;
+        const QDir folder(m_path);
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(folder.filePath(name));
+        NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", m_path);
+        QDir().rmdir(m_path);
+        NamespaceStep::reached(NamespaceStep::Moment::After, "remove", m_path);
+    }
+    bool create()
+    {
+        m_created = QDir().mkdir(m_path);
+        return m_created;
+    }
+    QString filePath(const QString& name) const { return m_path + QLatin1Char('/') + name; }
+
+private:
+    QString m_path;
+    bool m_created = false;
+};
+
+bool refused(AcquisitionFinalizer::Outcome& result, const char* logText, const QString& path, const QString& problem)
+{
+    qCritical().noquote() << logText << path;
+    result.problem = problem;
+    return false;
+}
+
 } // namespace
 
 bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* session, Storage* storage,
@@ -137,13 +192,34 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     if (!acquisition || !session || !storage)
         return false;
 
-    // 1. Evidence packages.
-    if ((!token || !token->hasPackagingReport) && !extractEvidencePackages(acquisition, session, storage))
+    // What earlier attempts left decides the path: a recorded, interrupted sealing
+    // is finished; a summary without such a record means sealed before.
+    const QString acquisitionFolder = storage->AcquisitionDirecotry();
+    const QString summaryPath = acquisitionFolder + FileInfo::SummarySuffix;
+    const QString journalPath = SealingState::journalPath(storage);
+    SealingState::removeSealingLeftovers(storage);
+    const SealingState::Journal journal = SealingState::readJournal(journalPath);
+    if (journal.state == SealingState::Journal::State::Unreadable)
+        return refused(result,
+                       "Acquisition::Finalize stopped because the record of an interrupted sealing is unreadable",
+                       journalPath,
+                       QCoreApplication::translate("Acquisition",
+                                                   "The record of an interrupted sealing, %1, cannot be read. Nothing "
+                                                   "was changed.")
+                           .arg(QDir::toNativeSeparators(journalPath)));
+    const bool interrupted = journal.state == SealingState::Journal::State::Present;
+    const bool sealedBefore = !interrupted && SealingPaths::present(summaryPath);
+
+    // 1. Evidence packages (a first finalisation only: later ones may have removed them).
+    const bool firstFinalisation = !interrupted && !sealedBefore && !(token && token->resumed);
+    if (firstFinalisation && (!token || !token->hasPackagingReport) &&
+        !extractEvidencePackages(acquisition, session, storage))
         return false;
 
     // 2, 3. The archive and its validation.
     const QString archive = storage->AcquisitionArchive();
     const QString archiveAbsolute = QFileInfo(archive).absoluteFilePath();
+    const QString archiveName = QFileInfo(archive).fileName();
     if (!SealingPaths::isNonEmptyRegularFile(archive)) {
         qCritical().noquote() << "Acquisition::Finalize stopped because the acquisition archive is missing"
                               << archiveAbsolute;
@@ -167,6 +243,34 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
         }
     }
 
+    if (sealedBefore) {
+        if (!summaryRecordsArchive(summaryPath, archiveName, working))
+            return refused(
+                result, "Acquisition::Finalize refused because a summary of another archive is already published",
+                summaryPath,
+                QCoreApplication::translate("Acquisition", "The acquisition already has a summary, %1, that does not "
+                                                           "record its archive %2. Nothing was changed.")
+                    .arg(QDir::toNativeSeparators(summaryPath), QDir::toNativeSeparators(archive)));
+        auto* archiveInfo = new FileInfo(QFileInfo(archive), acquisition, true);
+        archiveInfo->hashInfo()->setMd5(working.md5);
+        archiveInfo->hashInfo()->setSha3_256(working.sha3_256);
+        archiveInfo->hashInfo()->setSha2_256(working.sha256);
+        acquisition->setArchive(archiveInfo);
+        acquisition->setSummary(new FileInfo(QFileInfo(summaryPath), acquisition));
+        result.alreadySealed = true;
+        qWarning().noquote() << "Acquisition::Finalize found the acquisition sealed already; nothing was changed"
+                             << summaryPath;
+        return true;
+    }
+    if (interrupted && journal.archiveSha256 != working.sha256)
+        return refused(
+            result, "Acquisition::Finalize refused because the interrupted sealing was sealing another archive",
+            journalPath,
+            QCoreApplication::translate("Acquisition", "An interrupted sealing of this acquisition was sealing another "
+                                                       "archive than %1. Nothing was changed; see %2.")
+                .arg(QDir::toNativeSeparators(archive), QDir::toNativeSeparators(journalPath)));
+    result.resumed = interrupted;
+
     // 4. Record the archive.
     auto* archiveInfo = new FileInfo(QFileInfo(archive), acquisition, true);
     archiveInfo->hashInfo()->setMd5(working.md5);
@@ -174,55 +278,75 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     archiveInfo->hashInfo()->setSha2_256(working.sha256);
     acquisition->setArchive(archiveInfo);
 
-    // 5, 6. Staging.
-    const QString acquisitionFolder = storage->AcquisitionDirecotry();
     const QString reportPath = storage->CaseDirecotry() + QLatin1Char('/') + QFileInfo(acquisitionFolder).fileName() +
                                Storage::reportSuffix + QStringLiteral("pdf");
-    const QString summaryPath = acquisitionFolder + FileInfo::SummarySuffix;
-    const QString stagingTemplate =
-        QFileInfo(reportPath).absolutePath() + QStringLiteral("/.acquisition-finalize-XXXXXX");
-    QTemporaryDir staging(stagingTemplate);
-    if (!staging.isValid()) {
-        qCritical().noquote() << "Acquisition::Finalize could not create fresh-output staging directory"
-                              << stagingTemplate;
-        return false;
-    }
-    const QString stagedReport = staging.filePath(QFileInfo(reportPath).fileName());
-    const QString stagedSummaryBase = staging.filePath(QFileInfo(acquisitionFolder).fileName());
+    const bool publishedBefore = interrupted && journal.stage == QLatin1String(SealingState::StagePublished) &&
+                                 SealingPaths::isNonEmptyRegularFile(reportPath) &&
+                                 summaryRecordsArchive(summaryPath, archiveName, working);
+    if (!publishedBefore) {
+        // 5, 6. Staging.
+        const QString stagingPath = QFileInfo(reportPath).absolutePath() + QLatin1Char('/') +
+                                    SealingState::stagingFolderName(QFileInfo(acquisitionFolder).fileName());
+        StagingFolder staging(stagingPath);
+        if (!staging.create()) {
+            qCritical().noquote() << "Acquisition::Finalize could not create fresh-output staging directory"
+                                  << stagingPath;
+            return false;
+        }
+        const QString stagedReport = staging.filePath(QFileInfo(reportPath).fileName());
+        const QString stagedSummaryBase = staging.filePath(QFileInfo(acquisitionFolder).fileName());
 
-    // 7, 8, 9. Report and summary.
-    Report report(storage, session);
-    acquisition->Meta.insert(QStringLiteral("PackagingWarning"), working.packagingWarning);
-    report.CreateAcquisitionReport(stagedReport, acquisition, reportLogo, reportTitle, reportSubtitle);
-    const QString stagedSummary =
-        archiveInfo->saveSummaryJson(stagedSummaryBase, stagedReport, session, false, {}, {}, {}, {}, false);
-    if (!SealingPaths::isNonEmptyRegularFile(stagedReport) || !SealingPaths::isNonEmptyRegularFile(stagedSummary)) {
-        qCritical().noquote()
-            << "Acquisition::Finalize preserved source files because report or summary creation failed" << stagedReport
-            << stagedSummary;
-        return false;
-    }
+        // 7, 8, 9. Report and summary; the summary is read back before anything relies on it.
+        Report report(storage, session);
+        acquisition->Meta.insert(QStringLiteral("PackagingWarning"), working.packagingWarning);
+        report.CreateAcquisitionReport(stagedReport, acquisition, reportLogo, reportTitle, reportSubtitle);
+        const QString stagedSummary =
+            archiveInfo->saveSummaryJson(stagedSummaryBase, stagedReport, session, false, {}, {}, {}, {}, false);
+        if (!SealingPaths::isNonEmptyRegularFile(stagedReport) || !SealingPaths::isNonEmptyRegularFile(stagedSummary)) {
+            qCritical().noquote() << "Acquisition::Finalize preserved source files because report or summary "
+                                     "creation failed"
+                                  << stagedReport << stagedSummary;
+            return false;
+        }
+        if (!summaryRecordsArchive(stagedSummary, archiveName, working)) {
+            qCritical().noquote()
+                << "Acquisition::Finalize preserved source files because the summary did not read back as written"
+                << stagedSummary;
+            return false;
+        }
 
-    // 10. Additional copy.
-    if (!copyFolder.isEmpty())
-        QFile::copy(archive, copyFolder + QLatin1Char('/') + QFileInfo(archive).fileName());
+        // 10. Additional copy.
+        if (!copyFolder.isEmpty())
+            QFile::copy(archive, copyFolder + QLatin1Char('/') + QFileInfo(archive).fileName());
 
-    // 11, 12. Publication.
-    if (!archiveMatchesToken(archive, working)) {
-        qCritical().noquote() << "Acquisition::Finalize preserved source files because the acquisition archive "
-                                 "changed or failed validation before publication and cleanup"
-                              << archiveAbsolute;
-        return false;
+        // 11, 12. Publication, recorded first.
+        if (!archiveMatchesToken(archive, working)) {
+            qCritical().noquote() << "Acquisition::Finalize preserved source files because the acquisition archive "
+                                     "changed or failed validation before publication and cleanup"
+                                  << archiveAbsolute;
+            return false;
+        }
+        QString error;
+        if (!SealingState::writeJournal(journalPath, archiveName, working.sha256, SealingState::StagePublishing,
+                                        &error)) {
+            qCritical().noquote() << "Acquisition::Finalize preserved source files because the sealing could not be "
+                                     "recorded"
+                                  << journalPath << error;
+            return false;
+        }
+        const QString label = QStringLiteral("Acquisition report and summary");
+        FilePublicationBatch batch;
+        if (!beginFilePublications({{stagedReport, reportPath}, {stagedSummary, summaryPath}}, label, &batch, false)) {
+            qCritical().noquote() << "Acquisition::Finalize preserved source files and previous outputs because "
+                                     "fresh outputs could not be published"
+                                  << reportPath << summaryPath;
+            return false;
+        }
+        commitFilePublications(batch, label);
+        if (!SealingState::writeJournal(journalPath, archiveName, working.sha256, SealingState::StagePublished, &error))
+            qWarning().noquote() << "Acquisition::Finalize could not record the publication; a rerun publishes again"
+                                 << journalPath << error;
     }
-    const QString label = QStringLiteral("Acquisition report and summary");
-    FilePublicationBatch batch;
-    if (!beginFilePublications({{stagedReport, reportPath}, {stagedSummary, summaryPath}}, label, &batch, false)) {
-        qCritical().noquote() << "Acquisition::Finalize preserved source files and previous outputs because fresh "
-                                 "outputs could not be published"
-                              << reportPath << summaryPath;
-        return false;
-    }
-    commitFilePublications(batch, label);
 
     // 13. Confirmation.
     if (!archiveMatchesToken(archive, working)) {
@@ -241,31 +365,47 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
                              << acquisitionFolder;
     }
 
-    // 15. RFC 3161.
+    // 15. RFC 3161; a stamp that an interrupted run obtained and that verifies is kept.
+    const QString query = summaryPath + QStringLiteral(".tsq");
+    const QString reply = summaryPath + QStringLiteral(".tsr");
     if (timeStamps) {
         result.timeStampRequested = true;
-        result.timeStampOk =
-            TS::doTS(summaryPath, summaryPath + QStringLiteral(".tsq"), summaryPath + QStringLiteral(".tsr"));
+        result.timeStampOk = interrupted && TS::timestampArtifactPairState(query, reply) == 1 &&
+                             TS::validateTS(summaryPath, query, reply);
+        if (!result.timeStampOk)
+            result.timeStampOk = TS::doTS(summaryPath, query, reply);
         if (!result.timeStampOk)
             result.timeStampProblems << QStringLiteral("The RFC 3161 time stamp of the summary could not be obtained "
                                                        "or verified.");
     }
 
-    // 16, 17. Summary record and blockchain time stamp.
+    // 16, 17. Summary record and blockchain time stamp (kept when an interrupted run got it).
     auto* summaryInfo = new FileInfo(QFileInfo(summaryPath), acquisition);
     acquisition->setSummary(summaryInfo);
     summaryInfo->hashInfo()->load(QFileInfo(summaryPath));
-    const BlockchainTiming blockchain = archiveInfo->blockChain()->submitBlockchainWithTiming(
-        acquisition->uid(), summaryInfo->hashInfo()->sha2_256(), acquisitionFolder, QFileInfo(summaryPath), telemetry,
-        QStringLiteral("caseID %1 acquisitionID %2").arg(session->caseId(), session->acquisitionId()), timeStamps,
-        disabledText);
-    result.blockchainResult = blockchain.resultCode;
-    if (timeStamps && blockchain.resultCode != QLatin1String("success"))
+    const QString blockchainFile = acquisitionFolder + BlockChain::RawFileSuffix;
+    if (interrupted && timeStamps &&
+        BlockChain::isAcceptedResponse(QString::fromUtf8(FileSystemUtil::readFile(blockchainFile)), acquisition->uid(),
+                                       summaryInfo->hashInfo()->sha2_256())) {
+        result.blockchainResult = QStringLiteral("success");
+    } else {
+        const BlockchainTiming blockchain = archiveInfo->blockChain()->submitBlockchainWithTiming(
+            acquisition->uid(), summaryInfo->hashInfo()->sha2_256(), acquisitionFolder, QFileInfo(summaryPath),
+            telemetry, QStringLiteral("caseID %1 acquisitionID %2").arg(session->caseId(), session->acquisitionId()),
+            timeStamps, disabledText);
+        result.blockchainResult = blockchain.resultCode;
+    }
+    if (timeStamps && result.blockchainResult != QLatin1String("success"))
         result.timeStampProblems
-            << QStringLiteral("The blockchain time stamp of the summary failed: %1.").arg(blockchain.resultCode);
+            << QStringLiteral("The blockchain time stamp of the summary failed: %1.").arg(result.blockchainResult);
 
     recordTimeStampProblems(acquisitionFolder, summaryPath, result.timeStampProblems);
     for (const QString& problem : std::as_const(result.timeStampProblems))
         qWarning().noquote() << "Acquisition::Finalize" << problem << summaryPath;
+
+    // The sealing has ended; a record that stays makes a rerun finish it again.
+    if (!SealingState::removeJournal(journalPath))
+        qWarning().noquote() << "Acquisition::Finalize could not remove the record of the finished sealing"
+                             << journalPath;
     return true;
 }

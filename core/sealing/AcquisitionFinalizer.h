@@ -15,6 +15,9 @@ class Telemetry;
 // validation, records it, writes the report and summary into a staging folder,
 // publishes both in one batch, removes the archived sources (unless packaging
 // raised a warning) and time-stamps the summary (RFC 3161 and blockchain).
+// Before it publishes anything it records the sealing in progress (SealingState),
+// so that a rerun after an interruption at any point finishes that sealing; a
+// rerun on a sealed acquisition changes nothing and reports it as done.
 class VELMO_LIB_EXPORT AcquisitionFinalizer
 {
 public:
@@ -30,6 +33,9 @@ public:
         bool timeStampOk = false;      // RFC 3161 token obtained and verified
         QString blockchainResult;      // the submission's result code
         QStringList timeStampProblems; // one sentence per failed stamp
+        bool resumed = false;          // an interrupted finalisation was finished
+        bool alreadySealed = false;    // sealed before: nothing was changed
+        QString problem;               // why it failed or refused, in words for the user
     };
 
     // True when the report and summary were published and the archive still matched

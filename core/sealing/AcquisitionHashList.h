@@ -2,6 +2,8 @@
 
 #include "velmo_lib_export.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -19,14 +21,26 @@ public:
 
     static const QString Header;
 
-    // Writes the list of the folder of path (recursively when asked) atomically to
-    // path; unreadable files are listed with empty hashes and, with a report, recorded.
+    // Writes the list of the folder of path (recursively when asked) to path through
+    // a checked file; unreadable files are listed with empty hashes and, with a
+    // report, recorded. When the folder was packed already (its "<folder>-archive.zip"
+    // exists), the list of record is the one in that archive: nothing is written.
     static bool TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
                                   ArchiveRecoveryReport* report);
     static bool CreateHashList(const QString& path, const bool& recursive, const Progress& progress);
 
     // The "Full Path & Filename" field: the listed folder's path removed from the
-    // start, and backslashes and control characters escaped, so that no name can
-    // break a line or a field.
+    // start, and backslashes, control characters and Unicode line and paragraph
+    // separators escaped, so that no name can break a line or a field.
     static QString listedName(const QString& absolutePath, const QString& folderPath);
+
+    // One line of a list read back.
+    struct Line
+    {
+        QString name; // unescaped, relative to the listed folder with a leading "/"
+        qint64 size = -1;
+        QString sha256; // empty when the file could not be hashed
+    };
+    // The lines of a list; false when the header or a line is not of this form.
+    static bool parse(const QByteArray& text, QList<Line>* lines);
 };

@@ -1,11 +1,11 @@
 // The sealing operations of an acquisition record, implemented by the sealing classes.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/records/Acquisition.h"
 #include "core/sealing/AcquisitionArchive.h"
 #include "core/sealing/AcquisitionCleanup.h"
 #include "core/sealing/AcquisitionFinalizer.h"
 #include "core/sealing/AcquisitionHashList.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 #include "core/sealing/ArchiveValidation.h"
 
 bool Acquisition::Finalize(SessionInfo* session, Storage* storage, Telemetry* telemetry, const QString& copyFolder,

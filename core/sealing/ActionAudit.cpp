@@ -1,6 +1,8 @@
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/records/NamespaceStep.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -76,12 +78,14 @@ bool ActionAudit::remove(const QString& path, const QString& reason, bool recurs
     // recursive removal is removed like a single file, so that success always
     // means that nothing is left.
     bool removed = false;
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", path);
     if (recursive && folder)
         removed = QDir(path).removeRecursively();
     else if (recursive && !existed)
         removed = true;
     else
         removed = QFile::remove(path);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "remove", path);
 
     details.insert(QStringLiteral("result"), removed   ? QStringLiteral("removed")
                                              : existed ? QStringLiteral("failed")

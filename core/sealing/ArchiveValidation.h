@@ -42,6 +42,11 @@ struct VELMO_LIB_EXPORT ArchiveValidationToken
     QString copyWarning;
     QString packagingWarning;
     bool hasPackagingReport = false;
+    // The archive was left by an earlier, interrupted sealing and was checked against
+    // its own hash list instead of being packed again.
+    bool resumed = false;
+    // Why the archive creation failed or refused, in words for the user; empty on success.
+    QString problem;
 
     ArchiveFileIdentity identity() const;
     void setIdentity(const ArchiveFileIdentity& identity);

@@ -1,5 +1,6 @@
-#include "core/sealing/BlockChain.h"
+#include "core/records/BlockChain.h"
 
+#include "core/records/CheckedFile.h"
 #include "core/records/Enums.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
@@ -15,7 +16,6 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -38,17 +38,7 @@ bool writeArtifact(const QString& path, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    QFile check(path);
-    return check.open(QIODevice::ReadOnly) && check.readAll() == bytes;
+    return CheckedFileWriter::writeFile(path, bytes);
 }
 
 bool isRegularFile(const QString& path)

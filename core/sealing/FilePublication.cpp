@@ -1,6 +1,8 @@
 #include "core/sealing/FilePublication.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/records/CheckedFile.h"
+#include "core/records/NamespaceStep.h"
 #include "core/sealing/ActionAudit.h"
 
 #include <QDebug>
@@ -9,6 +11,14 @@
 #include <QUuid>
 
 namespace {
+
+bool rename(const QString& from, const QString& to)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "rename", to);
+    const bool renamed = QFile::rename(from, to);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "rename", to);
+    return renamed;
+}
 
 void report(bool warningOnly, const QString& label, const char* message, const QString& path)
 {
@@ -50,7 +60,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
     for (FilePublication& publication : batch) {
         if (!SealingPaths::present(publication.target))
             continue;
-        if (!QFile::rename(publication.target, publication.backup)) {
+        if (!rename(publication.target, publication.backup)) {
             report(warningOnly, label, "could not move the previous file aside", publication.target);
             rollbackPublications(batch, label);
             return false;
@@ -58,7 +68,7 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
         publication.backupCreated = true;
     }
     for (FilePublication& publication : batch) {
-        if (!QFile::rename(publication.source, publication.target)) {
+        if (!rename(publication.source, publication.target)) {
             report(warningOnly, label, "candidate could not be published", publication.source);
             rollbackPublications(batch, label);
             return false;
@@ -71,6 +81,16 @@ bool beginFilePublications(const QList<QPair<QString, QString>>& pairs, const QS
 
 void commitFilePublications(const FilePublicationBatch& batch, const QString& label)
 {
+    // The new names are made durable before anything that relies on them.
+    QStringList folders;
+    for (const FilePublication& publication : batch) {
+        const QString folder = QFileInfo(publication.target).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : std::as_const(folders))
+        if (!syncFolder(folder))
+            qWarning().noquote() << label << "folder could not be synced" << folder;
     for (const FilePublication& publication : batch) {
         if (!publication.backupCreated)
             continue;
@@ -94,7 +114,7 @@ bool rollbackPublications(const FilePublicationBatch& batch, const QString& labe
             }
         }
         if (publication.backupCreated) {
-            if (SealingPaths::present(publication.target) || !QFile::rename(publication.backup, publication.target)) {
+            if (SealingPaths::present(publication.target) || !rename(publication.backup, publication.target)) {
                 qCritical().noquote() << label << "rollback could not restore the previous file; it remains at"
                                       << publication.backup;
                 ok = false;

@@ -2,6 +2,7 @@
 #include "core/sealing/SealingPaths.h"
 
 #include "core/process/ChildProcessEnvironment.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
 
@@ -14,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -294,9 +294,8 @@ TimestampTiming TS::doTSWithTiming(const QString& file, const QString& query, co
             if (body.isEmpty()) {
                 code = QStringLiteral("empty_response");
             } else {
-                QSaveFile out(reply);
-                timing.responseWritten = out.open(QIODevice::WriteOnly) && out.write(body) == body.size() &&
-                                         out.commit() && SealingPaths::isNonEmptyRegularFile(reply);
+                timing.responseWritten =
+                    CheckedFileWriter::writeFile(reply, body) && SealingPaths::isNonEmptyRegularFile(reply);
                 code = timing.responseWritten ? QStringLiteral("response_written")
                                               : QStringLiteral("response_write_failed");
             }

@@ -38,8 +38,14 @@ QString builtIn(const QString& key)
         return QStringLiteral("10000");
     if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
         return QStringLiteral("https://timestamp.%1/tsr").arg(domain);
+    if (key == QLatin1String(ServiceSettings::ExtractionFreeSpaceMarginBytes))
+        return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::OpensslProgram))
         return QStringLiteral("/usr/bin/openssl");
+    if (key == QLatin1String(ServiceSettings::GfixProgram))
+        return QStringLiteral("/usr/bin/gfix");
+    if (key == QLatin1String(ServiceSettings::TrafficMinimumFreeBytes))
+        return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
         return QStringLiteral("https://connectivity.%1/").arg(domain);
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))

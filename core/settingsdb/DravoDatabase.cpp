@@ -3,7 +3,7 @@
 
 #include "core/settingsdb/DravoDatabase.h"
 
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/objects/Regex.h"
 #include "core/objects/Target.h"
 #include "core/security/Password.h"

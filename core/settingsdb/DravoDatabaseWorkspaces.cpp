@@ -1,8 +1,8 @@
 // The settings database: workspaces, resources with their headers, the order of
 // resources, ratings and the resource connection migration.
 
-#include "core/network/Proxy.h"
 #include "core/objects/BrowserInstanceBase.h"
+#include "core/objects/Proxy.h"
 #include "core/objects/Resource.h"
 #include "core/objects/Target.h"
 #include "core/objects/WorkspaceBase.h"

@@ -1,440 +1,60 @@
 #include "core/traffic/BodyStoreWorker.h"
 
-#include "core/firebird/FirebirdEmbedded.h"
-#include "core/traffic/Sha256.h"
-
-#include <QDateTime>
 #include <QDebug>
-#include <QSqlError>
-#include <QUuid>
-
-namespace {
-
-const QString PrimaryKey = QStringLiteral("PRIMARY KEY");
-const QString Unique = QStringLiteral("UNIQUE");
-const QString ForeignKey = QStringLiteral("FOREIGN KEY");
-const QString Check = QStringLiteral("CHECK");
-
-const char* const CreateSequence = R"(CREATE SEQUENCE "RRBody_seq")";
-
-const char* const CreateBody =
-    R"(CREATE TABLE "RRBody" ("ID" BIGINT NOT NULL, "CaptureId" VARCHAR(128) CHARACTER SET UTF8 NOT NULL, )"
-    R"("Direction" SMALLINT NOT NULL, "RedirectIndex" BIGINT NOT NULL, "Attempt" BIGINT NOT NULL, )"
-    R"("Delivery" VARCHAR(64) CHARACTER SET UTF8, "State" VARCHAR(24) NOT NULL, "ExpectedSize" BIGINT, )"
-    R"("CapturedSize" BIGINT DEFAULT 0 NOT NULL, "NextSequence" BIGINT DEFAULT 0 NOT NULL, "SHA256" VARCHAR(64), )"
-    R"("ErrorText" BLOB SUB_TYPE TEXT CHARACTER SET UTF8, "CreatedUtc" BIGINT NOT NULL, )"
-    R"("UpdatedUtc" BIGINT NOT NULL, "CompletedUtc" BIGINT, )"
-    R"(CONSTRAINT "PK_RRBody" PRIMARY KEY ("ID"), )"
-    R"(CONSTRAINT "UQ_RRBody_Capture" UNIQUE ("CaptureId", "Direction", "RedirectIndex", "Attempt"), )"
-    R"(CONSTRAINT "CK_RRBody_Direction" CHECK ("Direction" IN (0, 1)), )"
-    R"(CONSTRAINT "CK_RRBody_Segment" CHECK ("RedirectIndex" >= 0 AND "Attempt" >= 0), )"
-    R"(CONSTRAINT "CK_RRBody_Sizes" CHECK (("ExpectedSize" IS NULL OR "ExpectedSize" >= 0) AND )"
-    R"("CapturedSize" >= 0 AND "NextSequence" >= 0), )"
-    R"(CONSTRAINT "CK_RRBody_State" CHECK ("State" IN ('open', 'complete', 'incomplete', 'storage-error'))))";
-
-const char* const CreateChunk =
-    R"(CREATE TABLE "RRBodyChunk" ("BodyId" BIGINT NOT NULL, "SequenceNo" BIGINT NOT NULL, )"
-    R"("ByteOffset" BIGINT NOT NULL, "ByteLength" BIGINT NOT NULL, "ChunkSHA256" VARCHAR(64) NOT NULL, )"
-    R"("Data" BLOB SUB_TYPE 0 NOT NULL, )"
-    R"(CONSTRAINT "PK_RRBodyChunk" PRIMARY KEY ("BodyId", "SequenceNo"), )"
-    R"(CONSTRAINT "UQ_RRBodyChunk_Offset" UNIQUE ("BodyId", "ByteOffset"), )"
-    R"(CONSTRAINT "FK_RRBodyChunk_Body" FOREIGN KEY ("BodyId") REFERENCES "RRBody" ("ID") ON DELETE CASCADE, )"
-    R"(CONSTRAINT "CK_RRBodyChunk_Values" CHECK ("SequenceNo" >= 0 AND "ByteOffset" >= 0 AND "ByteLength" > 0 )"
-    R"(AND "ByteLength" <= 65536)))";
-
-const char* const CreateLink =
-    R"(CREATE TABLE "RRBodyLink" ("RequestResponseId" INTEGER NOT NULL, "Direction" SMALLINT NOT NULL, )"
-    R"("BodyId" BIGINT NOT NULL, )"
-    R"(CONSTRAINT "PK_RRBodyLink" PRIMARY KEY ("RequestResponseId", "Direction"), )"
-    R"(CONSTRAINT "UQ_RRBodyLink_Body" UNIQUE ("BodyId"), )"
-    R"(CONSTRAINT "FK_RRBodyLink_RR" FOREIGN KEY ("RequestResponseId") REFERENCES "RequestResponse" ("ID") )"
-    R"(ON DELETE CASCADE, )"
-    R"(CONSTRAINT "FK_RRBodyLink_Body" FOREIGN KEY ("BodyId") REFERENCES "RRBody" ("ID") ON DELETE CASCADE, )"
-    R"(CONSTRAINT "CK_RRBodyLink_Direction" CHECK ("Direction" IN (0, 1))))";
-
-const char* const CreateTrigger =
-    R"(CREATE TRIGGER "TR_RRBody_Cleanup" FOR "RequestResponse" ACTIVE AFTER DELETE POSITION 0 AS BEGIN IF )"
-    R"((OLD."Capture_Id" IS NOT NULL AND OLD."Redirect_Index" IS NOT NULL AND NOT EXISTS (SELECT 1 FROM )"
-    R"("RequestResponse" rr WHERE rr."Capture_Id" = OLD."Capture_Id" AND rr."Redirect_Index" = )"
-    R"(OLD."Redirect_Index")) THEN DELETE FROM "RRBody" b WHERE b."CaptureId" = OLD."Capture_Id" AND )"
-    R"(b."RedirectIndex" = OLD."Redirect_Index"; END)";
-
-const char* const CreateSchema =
-    R"(CREATE TABLE "RRBodySchema" ("ID" SMALLINT NOT NULL, "Version" INTEGER NOT NULL, )"
-    R"(CONSTRAINT "PK_RRBodySchema" PRIMARY KEY ("ID"), CONSTRAINT "CK_RRBodySchema_ID" CHECK ("ID" = 1)))";
-
-const char* const SelectVersion = R"(SELECT "Version" FROM "RRBodySchema" WHERE "ID" = 1)";
-const char* const InsertVersion = R"(INSERT INTO "RRBodySchema" ("ID", "Version") VALUES (1, 1))";
-
-} // namespace
-
-namespace BodyStoreText {
-
-QString unavailableText(const QString& lastError)
-{
-    return lastError.isEmpty() ? QStringLiteral("RR body store is unavailable") : lastError;
-}
-
-bool validRowId(qint64 id)
-{
-    return static_cast<quint64>(id) <= 2147483647ULL;
-}
-
-qint64 nowUtcMs()
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
-
-QByteArray sha256Hex(QByteArrayView data)
-{
-    return Sha256::hex(data);
-}
-
-} // namespace BodyStoreText
+#include <QTimer>
 
 BodyStoreWorker::BodyStoreWorker(const QString& databasePath, const QString& userName, const QString& password,
-                                 const Options& options)
-    : databasePath(databasePath), userName(userName), password(password), options(options)
-{}
+                                 const Options& options, RequestResponseBodyStore* store)
+    : database(databasePath, userName, password, options), schema(database),
+      m_reader(database, schema, [this] { return m_writer.flush(); }),
+      m_linker(database, schema, m_reader, [this] { return m_writer.flush(); }),
+      m_writer(database, schema, m_reader, m_linker)
+{
+    // The signals of the store, emitted here on the store thread.
+    BodyStoreBatch::Reporter reporter;
+    reporter.wholeBodyStored = [store](const RequestResponseBodyStore::BodyKey& key,
+                                       const RequestResponseBodyStore::Result& result) {
+        emit store->wholeBodyStored(key, result);
+    };
+    reporter.exchangeStored = [store](const RequestResponseBodyStore::ExchangeOutcome& outcome) {
+        emit store->exchangeStored(outcome);
+    };
+    reporter.batchReported = [store](const RequestResponseBodyStore::BatchReport& report) {
+        emit store->batchReported(report);
+    };
+    m_writer.setReporter(std::move(reporter));
+    database.setWritingStoppedHandler([store](const QString& errorText) {
+        qCritical() << "RR body store stopped writing:" << errorText;
+        emit store->writingStopped(errorText);
+    });
+}
 
 BodyStoreWorker::~BodyStoreWorker() = default;
 
-QString BodyStoreWorker::sqlError(const QString& context, const QSqlDatabase& db)
-{
-    return QStringLiteral("%1: %2").arg(context, db.lastError().text());
-}
-
-QString BodyStoreWorker::sqlError(const QString& context, const QSqlQuery& query)
-{
-    return QStringLiteral("%1: %2").arg(context, query.lastError().text());
-}
-
-QString BodyStoreWorker::quoted(const QString& identifier)
-{
-    QString inner = identifier;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-BodyStoreWorker::Result BodyStoreWorker::failure(Code code, const QString& text)
-{
-    Result result;
-    result.code = code;
-    result.errorText = text;
-    return result;
-}
-
-BodyStoreWorker::Result BodyStoreWorker::bodyResult(const BodyInfo& info)
-{
-    Result result;
-    result.bodyId = info.id;
-    result.nextSequence = info.nextSequence;
-    result.capturedSize = info.capturedSize;
-    result.committedSize = info.capturedSize;
-    return result;
-}
-
-BodyStoreWorker::Result BodyStoreWorker::databaseError(const QString& context, const QSqlQuery& query)
-{
-    lastError = sqlError(context, query);
-    return failure(Code::DatabaseError, lastError);
-}
-
-BodyStoreWorker::Result BodyStoreWorker::databaseError(const QString& context)
-{
-    lastError = sqlError(context, db);
-    return failure(Code::DatabaseError, lastError);
-}
-
-bool BodyStoreWorker::probe(const QString& statement, const QStringList& values)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        return false;
-    for (const QString& value : values)
-        query.addBindValue(value);
-    return query.exec() && query.next();
-}
-
-bool BodyStoreWorker::relationExists(const QString& table)
-{
-    return probe(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = ?"), {table});
-}
-
-bool BodyStoreWorker::fieldExists(const QString& table, const QString& column)
-{
-    return probe(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = ? AND "
-                                "TRIM(RDB$FIELD_NAME) = ?"),
-                 {table, column});
-}
-
-bool BodyStoreWorker::triggerExists(const QString& trigger)
-{
-    return probe(QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE TRIM(RDB$TRIGGER_NAME) = ? "), {trigger});
-}
-
-bool BodyStoreWorker::constraintExists(const QString& table, const QString& constraint, const QString& type)
-{
-    return probe(QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE TRIM(RDB$RELATION_NAME) = ? AND "
-                                "TRIM(RDB$CONSTRAINT_NAME) = ? AND TRIM(RDB$CONSTRAINT_TYPE) = ?"),
-                 {table, constraint, type});
-}
-
-bool BodyStoreWorker::sequenceExists(const QString& sequence)
-{
-    return probe(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE TRIM(RDB$GENERATOR_NAME) = ?"), {sequence});
-}
-
-bool BodyStoreWorker::executeSchemaStatement(const QString& statement)
-{
-    QSqlQuery query(db);
-    if (query.exec(statement))
-        return true;
-    lastError = QStringLiteral("RR body schema statement failed: %1; SQL: %2").arg(query.lastError().text(), statement);
-    return false;
-}
-
-bool BodyStoreWorker::validateNormalizedSchema()
-{
-    const QString body = QStringLiteral("RRBody");
-    const QString chunk = QStringLiteral("RRBodyChunk");
-    const QString schema = QStringLiteral("RRBodySchema");
-    const QString link = QStringLiteral("RRBodyLink");
-    const QString rr = QStringLiteral("RequestResponse");
-
-    if (!relationExists(schema))
-        return false;
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(QString::fromLatin1(SelectVersion)) || !query.next())
-            return false;
-        if (query.value(0).toLongLong() != 1 || query.next())
-            return false;
-    }
-    if (!sequenceExists(QStringLiteral("RRBody_seq")))
-        return false;
-    if (!relationExists(body) || !relationExists(chunk))
-        return false;
-    for (const char* column :
-         {"ID", "CaptureId", "Direction", "RedirectIndex", "Attempt", "Delivery", "State", "ExpectedSize",
-          "CapturedSize", "NextSequence", "SHA256", "ErrorText", "CreatedUtc", "UpdatedUtc", "CompletedUtc"}) {
-        if (!fieldExists(body, QString::fromLatin1(column)))
-            return false;
-    }
-    for (const char* column : {"BodyId", "SequenceNo", "ByteOffset", "ByteLength", "ChunkSHA256", "Data"}) {
-        if (!fieldExists(chunk, QString::fromLatin1(column)))
-            return false;
-    }
-    if (!constraintExists(body, QStringLiteral("PK_RRBody"), PrimaryKey) ||
-        !constraintExists(body, QStringLiteral("UQ_RRBody_Capture"), Unique) ||
-        !constraintExists(chunk, QStringLiteral("PK_RRBodyChunk"), PrimaryKey) ||
-        !constraintExists(chunk, QStringLiteral("UQ_RRBodyChunk_Offset"), Unique) ||
-        !constraintExists(chunk, QStringLiteral("FK_RRBodyChunk_Body"), ForeignKey) ||
-        !constraintExists(chunk, QStringLiteral("CK_RRBodyChunk_Values"), Check) ||
-        !constraintExists(schema, QStringLiteral("PK_RRBodySchema"), PrimaryKey))
-        return false;
-    if (!relationExists(rr))
-        return true;
-    if (!fieldExists(rr, QStringLiteral("Capture_Id")) || !fieldExists(rr, QStringLiteral("Redirect_Index")))
-        return false;
-    if (!relationExists(link))
-        return false;
-    for (const char* column : {"RequestResponseId", "Direction", "BodyId"}) {
-        if (!fieldExists(link, QString::fromLatin1(column)))
-            return false;
-    }
-    return constraintExists(link, QStringLiteral("PK_RRBodyLink"), PrimaryKey) &&
-           constraintExists(link, QStringLiteral("FK_RRBodyLink_RR"), ForeignKey) &&
-           constraintExists(link, QStringLiteral("FK_RRBodyLink_Body"), ForeignKey) &&
-           triggerExists(QStringLiteral("TR_RRBody_Cleanup"));
-}
-
 void BodyStoreWorker::initialize()
 {
-    if (options.maxChunkBytes < 1 || options.maxChunkBytes > 65536 || options.maxBatchBytes < 1 ||
-        options.maxBatchChunks < 1 || options.flushIntervalMs < 0 || options.defaultPreviewBytes < 0) {
-        lastError = QStringLiteral("invalid request-response body-store options");
+    schema.initialize();
+    if (!database.isReady() || options().flushIntervalMs <= 0)
         return;
-    }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
-        lastError = QStringLiteral("QIBASE driver is unavailable");
-        return;
-    }
-    FirebirdEmbedded::prepare();
-    connectionName =
-        QStringLiteral("RequestResponseBodyStore_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
-    db.setDatabaseName(databasePath);
-    db.setUserName(userName);
-    db.setPassword(password);
-    if (!db.open()) {
-        lastError = sqlError(QStringLiteral("unable to open RR Firebird database"), db);
-        return;
-    }
-
-    if (!fileSync.attach(db)) {
-        lastError = QStringLiteral("unable to prepare RR Firebird database syncing: %1").arg(fileSync.errorText());
-        db.close();
-        return;
-    }
-
-    const QString rr = QStringLiteral("RequestResponse");
-    if (options.migrateSchema) {
-        if (!db.transaction()) {
-            lastError = sqlError(QStringLiteral("begin RR body schema migration"), db);
-            db.close();
-            return;
-        }
-        QStringList statements;
-        if (!sequenceExists(QStringLiteral("RRBody_seq")))
-            statements << QString::fromLatin1(CreateSequence);
-        if (!relationExists(QStringLiteral("RRBody")))
-            statements << QString::fromLatin1(CreateBody);
-        if (!relationExists(QStringLiteral("RRBodyChunk")))
-            statements << QString::fromLatin1(CreateChunk);
-        const bool rrExists = relationExists(rr);
-        if (rrExists) {
-            if (!fieldExists(rr, QStringLiteral("Capture_Id")))
-                statements << QStringLiteral(R"(ALTER TABLE "RequestResponse" ADD "Capture_Id" VARCHAR(128))");
-            if (!fieldExists(rr, QStringLiteral("Redirect_Index")))
-                statements << QStringLiteral(R"(ALTER TABLE "RequestResponse" ADD "Redirect_Index" BIGINT)");
-            if (!relationExists(QStringLiteral("RRBodyLink")))
-                statements << QString::fromLatin1(CreateLink);
-            if (!triggerExists(QStringLiteral("TR_RRBody_Cleanup")))
-                statements << QString::fromLatin1(CreateTrigger);
-        }
-        if (!relationExists(QStringLiteral("RRBodySchema")))
-            statements << QString::fromLatin1(CreateSchema);
-        for (const QString& statement : std::as_const(statements)) {
-            if (!executeSchemaStatement(statement)) {
-                db.rollback();
-                db.close();
-                return;
-            }
-        }
-        if (!commitTransaction(QStringLiteral("commit RR body schema migration")).ok()) {
-            db.close();
-            return;
-        }
-
-        if (!db.transaction()) {
-            lastError = sqlError(QStringLiteral("begin RR body schema version"), db);
-            db.close();
-            return;
-        }
-        bool versionOk = true;
-        {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (!query.exec(QString::fromLatin1(SelectVersion))) {
-                lastError = sqlError(QStringLiteral("read RR body schema version"), query);
-                versionOk = false;
-            } else if (query.next()) {
-                const qint64 version = query.value(0).toLongLong();
-                if (version != 1) {
-                    lastError =
-                        QStringLiteral("unsupported RR body schema version %1 (expected %2)").arg(version).arg(1);
-                    versionOk = false;
-                }
-            } else {
-                query.finish();
-                versionOk = executeSchemaStatement(QString::fromLatin1(InsertVersion));
-            }
-        }
-        if (!versionOk) {
-            db.rollback();
-            db.close();
-            return;
-        }
-        if (!commitTransaction(QStringLiteral("commit RR body schema version")).ok()) {
-            db.close();
-            return;
-        }
-    }
-
-    normalizedSchemaValid = validateNormalizedSchema();
-    requestResponseTableExists = relationExists(rr);
-    captureColumnsExist = requestResponseTableExists && fieldExists(rr, QStringLiteral("Capture_Id")) &&
-                          fieldExists(rr, QStringLiteral("Redirect_Index"));
-    linkTableExists = requestResponseTableExists && relationExists(QStringLiteral("RRBodyLink"));
-
-    if (options.migrateSchema && !normalizedSchemaValid) {
-        lastError = QStringLiteral("normalized RR body schema is incomplete or has invalid constraints");
-        db.close();
-        return;
-    }
-    ready = true;
-    if (options.flushIntervalMs > 0) {
-        commitTimer = new QTimer(this);
-        commitTimer->setInterval(options.flushIntervalMs);
-        connect(commitTimer, &QTimer::timeout, this, &BodyStoreWorker::onCommitTimer);
-        commitTimer->start();
-    }
+    commitTimer = new QTimer(this);
+    commitTimer->setInterval(options().flushIntervalMs);
+    connect(commitTimer, &QTimer::timeout, this, &BodyStoreWorker::onCommitTimer);
+    commitTimer->start();
 }
 
 void BodyStoreWorker::onCommitTimer()
 {
-    if (!batchOpen)
+    if (!m_writer.isBatchOpen())
         return;
-    const Result result = commitBatch();
+    const RequestResponseBodyStore::Result result = m_writer.commitBatch();
     if (!result.ok())
         qWarning() << "RR body-store timed commit failed" << result.errorText;
-}
-
-bool BodyStoreWorker::prepareOnce(ReusableStatement& statement, const char* sql)
-{
-    if (statement.prepared)
-        return true;
-    statement.query = QSqlQuery(db);
-    statement.query.setForwardOnly(true);
-    statement.prepared = statement.query.prepare(QString::fromLatin1(sql));
-    return statement.prepared;
-}
-
-BodyStoreWorker::Result BodyStoreWorker::syncCommit()
-{
-    if (fileSync.sync())
-        return Result();
-    lastError = QStringLiteral("sync RR body database: %1").arg(fileSync.errorText());
-    return failure(Code::DatabaseError, lastError);
-}
-
-BodyStoreWorker::Result BodyStoreWorker::commitTransaction(const QString& context)
-{
-    if (!db.commit())
-        return rolledBack(databaseError(context));
-    return syncCommit();
-}
-
-BodyStoreWorker::Result BodyStoreWorker::rolledBack(const Result& result)
-{
-    db.rollback();
-    return result;
-}
-
-void BodyStoreWorker::releaseStatements()
-{
-    for (ReusableStatement* statement : {&selectBodyStatement, &insertChunkStatement, &advanceBodyStatement})
-        *statement = ReusableStatement();
 }
 
 void BodyStoreWorker::shutdown()
 {
     if (commitTimer)
         commitTimer->stop();
-    if (batchOpen) {
-        const Result result = commitBatch();
-        if (!result.ok())
-            qWarning() << "RR body-store shutdown commit failed" << result.errorText;
-    }
-    releaseStatements();
-    if (db.isOpen())
-        db.close();
-    db = QSqlDatabase();
-    fileSync.detach();
-    if (!connectionName.isEmpty())
-        QSqlDatabase::removeDatabase(connectionName);
-    ready = false;
+    m_writer.shutdown();
+    database.close();
 }

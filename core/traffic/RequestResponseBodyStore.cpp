@@ -9,9 +9,10 @@
 class RequestResponseBodyStore::Private
 {
 public:
-    Private(const QString& databasePath, const QString& userName, const QString& password, const Options& options)
+    Private(const QString& databasePath, const QString& userName, const QString& password, const Options& options,
+            RequestResponseBodyStore* store)
     {
-        worker = new BodyStoreWorker(databasePath, userName, password, options);
+        worker = new BodyStoreWorker(databasePath, userName, password, options, store);
         worker->moveToThread(&thread);
         QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
         thread.setObjectName(QStringLiteral("RequestResponseBodyStore"));
@@ -51,6 +52,14 @@ public:
         return result;
     }
 
+    // Queues the work to the store thread without waiting, behind the calls
+    // and work already queued; false when the store is gone. It takes no lock,
+    // so a caller never waits for another caller's call.
+    template <typename Work> bool post(Work&& work)
+    {
+        return worker && QMetaObject::invokeMethod(worker, std::forward<Work>(work), Qt::QueuedConnection);
+    }
+
     BodyStoreWorker* worker = nullptr;
     QThread thread;
     QMutex mutex;
@@ -63,10 +72,14 @@ RequestResponseBodyStore::RequestResponseBodyStore(const QString& databasePath, 
 
 RequestResponseBodyStore::RequestResponseBodyStore(const QString& databasePath, const QString& userName,
                                                    const QString& password, const Options& options)
-    : d(std::make_unique<Private>(databasePath, userName, password, options))
+    : d(std::make_unique<Private>(databasePath, userName, password, options, this))
 {}
 
-RequestResponseBodyStore::~RequestResponseBodyStore() = default;
+RequestResponseBodyStore::~RequestResponseBodyStore()
+{
+    // The worker's last signals are emitted while this object is still whole.
+    d.reset();
+}
 
 QString RequestResponseBodyStore::stateName(State state)
 {
@@ -85,29 +98,29 @@ QString RequestResponseBodyStore::stateName(State state)
 
 bool RequestResponseBodyStore::isReady() const
 {
-    return d->call([this] { return d->worker->ready; });
+    return d->call([this] { return d->worker->isReady(); });
 }
 
 RequestResponseBodyStore::Options RequestResponseBodyStore::options() const
 {
-    return d->call([this] { return d->worker->options; });
+    return d->call([this] { return d->worker->options(); });
 }
 
 QString RequestResponseBodyStore::lastError() const
 {
-    return d->call([this] { return d->worker->lastError; });
+    return d->call([this] { return d->worker->lastError(); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::beginBody(const BodyKey& key, qint64 expectedSize,
                                                                      const QString& delivery)
 {
-    return d->call([&] { return d->worker->beginBody(key, expectedSize, delivery); });
+    return d->call([&] { return d->worker->writer().beginBody(key, expectedSize, delivery); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::appendChunk(const BodyKey& key, qint64 sequence,
                                                                        qint64 offset, const QByteArray& bytes)
 {
-    return d->call([&] { return d->worker->appendChunk(key, sequence, offset, bytes); });
+    return d->call([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::finishBody(const BodyKey& key, State finalState,
@@ -115,95 +128,99 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::finishBody(const Body
                                                                       const QByteArray& expectedSha256,
                                                                       const QString& errorText)
 {
-    return d->call([&] { return d->worker->finishBody(key, finalState, expectedSize, expectedSha256, errorText); });
+    return d->call(
+        [&] { return d->worker->writer().finishBody(key, finalState, expectedSize, expectedSha256, errorText); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::flush()
 {
-    return d->call([&] { return d->worker->flush(); });
+    return d->call([&] { return d->worker->writer().flush(); });
+}
+
+void RequestResponseBodyStore::storeWholeBody(const BodyKey& key, const QString& delivery, const QByteArray& bytes,
+                                              const QByteArray& sha256, State finalState, const QString& errorText)
+{
+    BodyStoreBatchWriter::WholeBody job{key, delivery, bytes, sha256, finalState, errorText};
+    if (!d->post([worker = d->worker, job] { worker->writer().storeWholeBody(job); })) {
+        Result gone;
+        gone.code = Result::Code::Unavailable;
+        gone.errorText = QStringLiteral("RR body store is unavailable");
+        emit wholeBodyStored(key, gone);
+    }
+}
+
+void RequestResponseBodyStore::storeExchange(const ExchangeRow& row)
+{
+    if (!d->post([worker = d->worker, row] { worker->writer().storeExchange(row); })) {
+        ExchangeOutcome gone;
+        gone.ticket = row.ticket;
+        gone.exchangeId = row.exchangeId;
+        gone.captureId = row.captureId;
+        gone.redirectIndex = row.redirectIndex;
+        gone.url = row.url;
+        gone.result.code = Result::Code::Unavailable;
+        gone.result.errorText = QStringLiteral("RR body store is unavailable");
+        emit exchangeStored(gone);
+    }
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::linkRequestResponse(qint64 requestResponseId,
                                                                                const BodyKey& key)
 {
-    return d->call([&] { return d->worker->linkRequestResponse(requestResponseId, key); });
+    return d->call([&] { return d->worker->linker().linkRequestResponse(requestResponseId, key); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::linkLatestRequestResponseBodies(qint64 requestResponseId,
                                                                                            const QString& captureId,
                                                                                            qint64 redirectIndex)
 {
-    return d->call(
-        [&] { return d->worker->linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex); });
+    return d->call([&] {
+        return d->worker->linker().linkLatestRequestResponseBodies(requestResponseId, captureId, redirectIndex);
+    });
 }
 
 RequestResponseBodyStore::BodyInfoResult RequestResponseBodyStore::bodyInfo(const BodyKey& key)
 {
-    return d->call([&] {
-        BodyInfoResult answer;
-        answer.result = d->worker->openBody(key, answer.body);
-        return answer;
-    });
+    return d->call([&] { return d->worker->reader().bodyInfo(key); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::streamBody(const BodyKey& key, const ChunkConsumer& consumer)
 {
-    return d->call([&] {
-        BodyInfo info;
-        const Result result = d->worker->openBody(key, info);
-        if (!result.ok())
-            return result;
-        return d->worker->streamNormalized(info, consumer, false);
-    });
+    return d->call([&] { return d->worker->reader().streamBody(key, consumer); });
 }
 
 RequestResponseBodyStore::ReadChunkResult RequestResponseBodyStore::readChunk(const BodyKey& key, qint64 offset,
                                                                               qint64 maxBytes)
 {
-    return d->call([&] { return d->worker->readChunk(key, offset, maxBytes); });
+    return d->call([&] { return d->worker->reader().readChunk(key, offset, maxBytes); });
 }
 
 RequestResponseBodyStore::PreviewResult RequestResponseBodyStore::previewBody(const BodyKey& key, qint64 limit)
 {
-    return d->call([&] {
-        PreviewResult preview;
-        BodyInfo info;
-        preview.result = d->worker->openBody(key, info);
-        if (!preview.result.ok()) {
-            preview.body = info;
-            return preview;
-        }
-        return d->worker->previewNormalized(info, limit);
-    });
+    return d->call([&] { return d->worker->reader().previewBody(key, limit); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::exportBody(const BodyKey& key,
                                                                       const QString& destinationPath)
 {
-    return d->call([&] {
-        BodyInfo info;
-        const Result result = d->worker->openBody(key, info);
-        if (!result.ok())
-            return result;
-        return d->worker->exportNormalized(info, destinationPath);
-    });
+    return d->call([&] { return d->worker->reader().exportBody(key, destinationPath); });
 }
 
 RequestResponseBodyStore::Result
 RequestResponseBodyStore::streamLinkedBody(qint64 requestResponseId, Direction direction, const ChunkConsumer& consumer)
 {
-    return d->call([&] { return d->worker->streamLinkedBody(requestResponseId, direction, consumer); });
+    return d->call([&] { return d->worker->reader().streamLinkedBody(requestResponseId, direction, consumer); });
 }
 
 RequestResponseBodyStore::PreviewResult RequestResponseBodyStore::previewLinkedBody(qint64 requestResponseId,
                                                                                     Direction direction, qint64 limit)
 {
-    return d->call([&] { return d->worker->previewLinkedBody(requestResponseId, direction, limit); });
+    return d->call([&] { return d->worker->reader().previewLinkedBody(requestResponseId, direction, limit); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::exportLinkedBody(qint64 requestResponseId,
                                                                             Direction direction,
                                                                             const QString& destinationPath)
 {
-    return d->call([&] { return d->worker->exportLinkedBody(requestResponseId, direction, destinationPath); });
+    return d->call([&] { return d->worker->reader().exportLinkedBody(requestResponseId, direction, destinationPath); });
 }

@@ -2,7 +2,9 @@
 
 #include "core/firebird/DBUtil.h"
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/firebird/FirebirdValidation.h"
 #include "core/records/RequestResponse.h"
+#include "core/services/ServiceSettings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,30 +27,6 @@ const QString TableRequestResponse::Response_Data_Length = QStringLiteral("Respo
 namespace {
 
 using Store = RequestResponseBodyStore;
-
-// The columns of the insert, in order.
-const QStringList InsertColumns = {
-    QStringLiteral("TimeStamp_UTC"),
-    QStringLiteral("Request_Id"),
-    QStringLiteral("Request_Raw_Headers"),
-    QStringLiteral("Request_Resource_Type_id"),
-    QStringLiteral("Request_Navigation_Type_id"),
-    QStringLiteral("Request_Request_Method"),
-    QStringLiteral("Request_Url"),
-    QStringLiteral("Request_First_Party_Url"),
-    QStringLiteral("Request_Initiator"),
-    QStringLiteral("Response_Raw_Headers"),
-    QStringLiteral("Response_Mime_Type"),
-    QStringLiteral("Response_Remote_Endpoint"),
-    QStringLiteral("Request_Data"),
-    QStringLiteral("Request_Data_Length"),
-    QStringLiteral("Response_Data"),
-    QStringLiteral("Response_Data_Length"),
-    QStringLiteral("Request_Time"),
-    QStringLiteral("Response_Time"),
-    QStringLiteral("Capture_Id"),
-    QStringLiteral("Redirect_Index"),
-};
 
 } // namespace
 
@@ -103,6 +81,19 @@ void TableRequestResponse::openAcquisitionStore(const QSqlDatabase& acquisitionD
     }
 
     FirebirdEmbedded::prepare();
+    if (FirebirdValidation::leftOpen(target)) {
+        // A process ended with the file open: check it before it is used again.
+        const FirebirdValidation::Outcome validation = FirebirdValidation::validate(target, mode == 1);
+        if (validation.clean())
+            qWarning() << "RR Firebird database was not closed cleanly; gfix -v -full found nothing"
+                       << "target" << target;
+        else
+            qCritical() << "RR Firebird database was not closed cleanly; gfix -v -full reported"
+                        << "target" << target << "exitCode" << validation.exitCode << "output" << validation.output
+                        << "error" << validation.errorText;
+        if (mode != 1)
+            FirebirdValidation::markClosed(target);
+    }
     connection = QSqlDatabase::addDatabase(
         QStringLiteral("QIBASE"), QStringLiteral("WorkspaceDatabaseRequestResponse_%1").arg(quintptr(this), 0, 16));
     connection.setDatabaseName(target);
@@ -113,8 +104,11 @@ void TableRequestResponse::openAcquisitionStore(const QSqlDatabase& acquisitionD
         stopping.storeRelease(true);
         return;
     }
-    if (!connectionSync.attach(connection))
-        qCritical() << "RR Firebird database cannot be synced" << connectionSync.errorText();
+    if (mode != 1) {
+        openedFile = target;
+        if (!FirebirdValidation::markOpen(target))
+            qWarning() << "RR Firebird database cannot be marked open" << target;
+    }
 
     Store::Options options;
     if (mode == 2) {
@@ -122,8 +116,13 @@ void TableRequestResponse::openAcquisitionStore(const QSqlDatabase& acquisitionD
     } else {
         options.migrateSchema = false;
     }
-    bodyStore = std::make_unique<RequestResponseBodyStore>(connection.databaseName(), connection.userName(),
+    bool minimumOk = false;
+    const qint64 minimumFree = ServiceSettings::value(ServiceSettings::TrafficMinimumFreeBytes).toLongLong(&minimumOk);
+    if (minimumOk && minimumFree >= 0)
+        options.minimumFreeBytes = minimumFree;
+    bodyStore = std::make_shared<RequestResponseBodyStore>(connection.databaseName(), connection.userName(),
                                                            connection.password(), options);
+    connect(bodyStore.get(), &RequestResponseBodyStore::exchangeStored, this, &TableRequestResponse::exchangeReported);
     if (mode == 2 && !bodyStore->isReady())
         qCritical() << "RR normalized body store initialization failed" << bodyStore->lastError();
 }
@@ -201,6 +200,8 @@ TableRequestResponse::~TableRequestResponse()
 {
     stop();
     QMutexLocker lock(&databaseLock);
+    // A store that lost its connection leaves the file for the next open to check.
+    const bool closedCleanly = !bodyStore || bodyStore->isReady() || !bodyStore->options().migrateSchema;
     bodyStore.reset();
     const QString name = connection.connectionName();
     if (connection.isOpen())
@@ -208,6 +209,8 @@ TableRequestResponse::~TableRequestResponse()
     connection = QSqlDatabase();
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
+    if (!openedFile.isEmpty() && closedCleanly)
+        FirebirdValidation::markClosed(openedFile);
 }
 
 TableRequestResponse::ExchangeKey TableRequestResponse::keyOf(const RequestResponse* record)
@@ -244,6 +247,12 @@ void TableRequestResponse::stop()
     qDebug() << "TableRequestResponse::stop";
     if (QThread::currentThread() == thread())
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // What was handed to the store is on disk, or reported lost, before stop returns.
+    if (bodyStore) {
+        const Store::Result flushed = bodyStore->flush();
+        if (!flushed.ok() && flushed.code != Store::Result::Code::Unavailable)
+            qCritical() << "RR exchanges could not be committed at stop" << flushed.errorText;
+    }
     databaseLock.lock();
     databaseLock.unlock();
     qDebug() << "TableRequestResponse::stopped";
@@ -377,96 +386,75 @@ void TableRequestResponse::AddQuorvex(QSqlDatabase*, RequestResponse* record, co
     insertExchange(record, responseBody, false);
 }
 
-void TableRequestResponse::insertExchange(RequestResponse* record, const QByteArray& responseBody, bool whileStopping)
+TableRequestResponse::Store::ExchangeOutcome
+TableRequestResponse::insertExchange(RequestResponse* record, const QByteArray& responseBody, bool whileStopping)
 {
     QMutexLocker insertGuard(&insertLock);
+    Store::ExchangeOutcome outcome;
     if (!record)
-        return;
+        return outcome;
     QPointer<RequestResponse> guarded(record);
     auto release = qScopeGuard([guarded] {
         if (guarded)
             guarded->deleteLater();
     });
+    const Store::ExchangeRow row = exchangeRow(record, responseBody);
+    outcome.ticket = row.ticket;
+    outcome.exchangeId = row.exchangeId;
+    outcome.captureId = row.captureId;
+    outcome.redirectIndex = row.redirectIndex;
+    outcome.url = row.url;
+    auto lost = [&](Store::Result::Code code, const QString& why) {
+        outcome.result.code = code;
+        outcome.result.errorText = why;
+        qCritical() << "RR exchange lost" << outcome.exchangeId << outcome.url << why;
+        emit exchangeReported(outcome);
+        return outcome;
+    };
     if (!whileStopping && stopping.loadAcquire())
-        return;
-    const ExchangeKey key = keyOf(record);
+        return lost(Store::Result::Code::Unavailable, QStringLiteral("the traffic table has stopped"));
+    {
+        // A cancelled exchange is dropped as asked, not lost.
+        QMutexLocker lock(&mapLock);
+        if (cancelledKeys.contains(keyOf(record))) {
+            outcome.result.code = Store::Result::Code::Cancelled;
+            outcome.result.errorText = QStringLiteral("the exchange was cancelled");
+            return outcome;
+        }
+    }
+    if (!bodyStore)
+        return lost(Store::Result::Code::Unavailable, QStringLiteral("RR body store is unavailable"));
+    bodyStore->storeExchange(row);
+    return outcome;
+}
+
+TableRequestResponse::Store::ExchangeRow TableRequestResponse::exchangeRow(const RequestResponse* record,
+                                                                           const QByteArray& responseBody)
+{
+    Store::ExchangeRow row;
+    row.ticket = nextTicket.fetchAndAddRelaxed(1);
+    row.timeStampUtc = record->requestTimeStamp();
+    row.exchangeId = record->id();
+    row.requestRawHeaders = record->requestRawHeaders();
+    row.resourceTypeId = record->requestResourceTypeId();
+    row.navigationTypeId = record->requestNavigationTypeId();
+    row.method = record->requestMethod();
+    row.url = record->requestUrl().toString();
+    row.firstPartyUrl = record->firstPartyUrl.toString();
+    row.initiator = record->initiator.toString();
+    row.responseRawHeaders = record->responseRawHeaders().toLatin1().split('\0').join('\n');
+    row.mimeType = record->responseMimeType();
+    row.remoteEndpoint = record->remoteAddress().toString();
     {
         QMutexLocker lock(&mapLock);
-        if (cancelledKeys.contains(key))
-            return;
+        row.requestData = pendingRequestBodies.take(keyOf(record));
     }
-    if (!connection.isOpen())
-        return;
-
-    QMutexLocker dbGuard(&databaseLock);
-    if (!connection.transaction()) {
-        qCritical() << "rr transaction error" << connection.lastError().text();
-        return;
-    }
-    QStringList columns;
-    QStringList marks;
-    for (const QString& column : InsertColumns) {
-        columns << QLatin1Char('"') + column + QLatin1Char('"');
-        marks << QStringLiteral("?");
-    }
-    QSqlQuery query(connection);
-    query.prepare(QStringLiteral("INSERT INTO \"%1\" (ID, %2) VALUES (NEXT VALUE FOR %1_seq, %3) RETURNING ID")
-                      .arg(m_tableName, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    query.addBindValue(record->requestTimeStamp());
-    query.addBindValue(qint64(record->id()));
-    query.addBindValue(record->requestRawHeaders());
-    query.addBindValue(record->requestResourceTypeId());
-    query.addBindValue(record->requestNavigationTypeId());
-    query.addBindValue(record->requestMethod());
-    query.addBindValue(record->requestUrl().toString());
-    query.addBindValue(record->firstPartyUrl.toString());
-    query.addBindValue(record->initiator.toString());
-    query.addBindValue(record->responseRawHeaders().toLatin1().split('\0').join('\n'));
-    query.addBindValue(record->responseMimeType());
-    query.addBindValue(record->remoteAddress().toString());
-    QByteArray requestBody;
-    {
-        QMutexLocker lock(&mapLock);
-        requestBody = pendingRequestBodies.take(key);
-    }
-    const bool hasCapture = !record->captureId().isEmpty();
-    const QVariant nullBytes{QMetaType(QMetaType::QByteArray)};
-    const QVariant nullSize{QMetaType(QMetaType::LongLong)};
-    query.addBindValue(hasCapture ? nullBytes : QVariant(requestBody));
-    query.addBindValue(hasCapture ? nullSize : QVariant(qint64(requestBody.size())));
-    query.addBindValue(hasCapture ? nullBytes : QVariant(responseBody));
-    query.addBindValue(hasCapture ? nullSize : QVariant(qint64(responseBody.size())));
-    query.addBindValue(record->requestTime);
-    query.addBindValue(record->responseTime);
-    query.addBindValue(hasCapture ? QVariant(record->captureId()) : QVariant(QMetaType(QMetaType::QString)));
-    query.addBindValue(record->redirectIndex() >= 0 ? QVariant(record->redirectIndex()) : nullSize);
-
-    if (!query.exec()) {
-        qDebug() << "FINAL SQL:";
-        qDebug() << query.lastQuery();
-        qCritical() << "rr query exec error:" << query.lastError().text();
-        query.finish();
-        connection.rollback();
-        return;
-    }
-    if (query.next())
-        record->storedRowId = query.value(0).toLongLong();
-    query.finish();
-    query.clear();
-    const bool committed = connection.commit();
-    if (!committed) {
-        qCritical() << "rr transaction commit error" << connection.lastError().text();
-        connection.rollback();
-    } else if (!connectionSync.sync()) {
-        qCritical() << "rr transaction sync error" << connectionSync.errorText();
-    }
-    dbGuard.unlock();
-    if (hasCapture && committed && bodyStore) {
-        const Store::Result linked = bodyStore->linkLatestRequestResponseBodies(
-            record->storedRowId, record->captureId(), record->redirectIndex());
-        if (!linked.ok())
-            qWarning() << "Unable to link normalized RR bodies" << linked.errorText;
-    }
+    row.responseData = responseBody;
+    row.requestTime = record->requestTime;
+    row.responseTime = record->responseTime;
+    row.captureId = record->captureId();
+    row.redirectIndex = record->redirectIndex();
+    return row;
 }
 
 void TableRequestResponse::setCurrent(RequestResponse* value)

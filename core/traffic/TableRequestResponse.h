@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/firebird/FirebirdFileSync.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "velmo_lib_export.h"
 
@@ -52,6 +51,8 @@ public:
     void stop();
     bool isStopping() const { return stopping.loadAcquire(); }
     bool hasBodyStore() const { return bodyStore != nullptr; }
+    // The body store, shared with whoever hands it bodies; null without one.
+    std::shared_ptr<RequestResponseBodyStore> sharedBodyStore() const { return bodyStore; }
     QString tableName() const { return m_tableName; }
 
     // Acquisition insert path; the table takes the records over. The database
@@ -107,6 +108,9 @@ signals:
     void entriesLiveChanged();
     void isLiveChanged();
     void htmlParsed();
+    // What became of each exchange handed to the insert: on disk, or lost with
+    // the reason (refused here, or its batch failed in the store).
+    void exchangeReported(const RequestResponseBodyStore::ExchangeOutcome& outcome);
 
 private:
     struct PendingExchange
@@ -120,7 +124,10 @@ private:
     void createTable();
     void logConnectionFailure(const QString& target);
     void storePendingExchanges();
-    void insertExchange(RequestResponse* record, const QByteArray& responseBody, bool whileStopping);
+    // Hands the exchange's row to the store's batch; the record is released.
+    // Answers the outcome so far: handed over (Ok, not yet committed) or lost.
+    Store::ExchangeOutcome insertExchange(RequestResponse* record, const QByteArray& responseBody, bool whileStopping);
+    Store::ExchangeRow exchangeRow(const RequestResponse* record, const QByteArray& responseBody);
 
     QString m_tableName = QStringLiteral("RequestResponse");
     bool m_isLive = false;
@@ -139,8 +146,9 @@ private:
     QRecursiveMutex insertLock;
 
     QSqlDatabase connection;
-    // Puts the rows this connection commits on disk (forced writes are off).
-    FirebirdFileSync connectionSync;
-    std::unique_ptr<RequestResponseBodyStore> bodyStore;
+    // The traffic file while this table has it open.
+    QString openedFile;
+    std::shared_ptr<RequestResponseBodyStore> bodyStore;
+    QAtomicInteger<quint64> nextTicket{1};
     QAtomicInteger<bool> stopping{false};
 };

@@ -15,7 +15,7 @@ namespace {
 
 using Store = RequestResponseBodyStore;
 
-Store::Result unavailable()
+Store::Result storeUnavailable()
 {
     Store::Result result;
     result.code = Store::Result::Code::Unavailable;
@@ -23,10 +23,10 @@ Store::Result unavailable()
     return result;
 }
 
-template <typename T> T unavailableWith()
+template <typename T> T storeUnavailableWith()
 {
     T answer;
-    answer.result = unavailable();
+    answer.result = storeUnavailable();
     return answer;
 }
 
@@ -185,48 +185,48 @@ QString TableRequestResponse::getDataFile(const RequestResponse* record, const Q
 Store::Result TableRequestResponse::beginRequestResponseBody(const Store::BodyKey& key, qint64 expectedSize,
                                                              const QString& delivery)
 {
-    return bodyStore ? bodyStore->beginBody(key, expectedSize, delivery) : unavailable();
+    return bodyStore ? bodyStore->beginBody(key, expectedSize, delivery) : storeUnavailable();
 }
 
 Store::Result TableRequestResponse::appendRequestResponseBodyChunk(const Store::BodyKey& key, qint64 sequence,
                                                                    qint64 offset, const QByteArray& bytes)
 {
-    return bodyStore ? bodyStore->appendChunk(key, sequence, offset, bytes) : unavailable();
+    return bodyStore ? bodyStore->appendChunk(key, sequence, offset, bytes) : storeUnavailable();
 }
 
 Store::Result TableRequestResponse::finishRequestResponseBody(const Store::BodyKey& key, Store::State state,
                                                               qint64 size, const QByteArray& sha256,
                                                               const QString& errorText)
 {
-    return bodyStore ? bodyStore->finishBody(key, state, size, sha256, errorText) : unavailable();
+    return bodyStore ? bodyStore->finishBody(key, state, size, sha256, errorText) : storeUnavailable();
 }
 
 Store::Result TableRequestResponse::flushRequestResponseBodies()
 {
-    return bodyStore ? bodyStore->flush() : unavailable();
+    return bodyStore ? bodyStore->flush() : storeUnavailable();
 }
 
 Store::Result TableRequestResponse::linkRequestResponseBody(qint64 rowId, const Store::BodyKey& key)
 {
-    return bodyStore ? bodyStore->linkRequestResponse(rowId, key) : unavailable();
+    return bodyStore ? bodyStore->linkRequestResponse(rowId, key) : storeUnavailable();
 }
 
 Store::Result TableRequestResponse::linkLatestRequestResponseBodies(qint64 rowId, const QString& captureId,
                                                                     qint64 redirectIndex)
 {
-    return bodyStore ? bodyStore->linkLatestRequestResponseBodies(rowId, captureId, redirectIndex) : unavailable();
+    return bodyStore ? bodyStore->linkLatestRequestResponseBodies(rowId, captureId, redirectIndex) : storeUnavailable();
 }
 
 Store::BodyInfoResult TableRequestResponse::requestResponseBodyInfo(const Store::BodyKey& key)
 {
-    return bodyStore ? bodyStore->bodyInfo(key) : unavailableWith<Store::BodyInfoResult>();
+    return bodyStore ? bodyStore->bodyInfo(key) : storeUnavailableWith<Store::BodyInfoResult>();
 }
 
 Store::ReadChunkResult TableRequestResponse::readRequestResponseBodyChunk(const Store::BodyKey& key, qint64 offset,
                                                                           qint64 maxBytes)
 {
     if (!bodyStore) {
-        Store::ReadChunkResult answer = unavailableWith<Store::ReadChunkResult>();
+        Store::ReadChunkResult answer = storeUnavailableWith<Store::ReadChunkResult>();
         answer.offset = 0;
         return answer;
     }
@@ -235,28 +235,29 @@ Store::ReadChunkResult TableRequestResponse::readRequestResponseBodyChunk(const 
 
 Store::PreviewResult TableRequestResponse::previewRequestResponseBody(const Store::BodyKey& key, qint64 limit)
 {
-    return bodyStore ? bodyStore->previewBody(key, limit) : unavailableWith<Store::PreviewResult>();
+    return bodyStore ? bodyStore->previewBody(key, limit) : storeUnavailableWith<Store::PreviewResult>();
 }
 
 Store::Result TableRequestResponse::exportRequestResponseBody(const Store::BodyKey& key, const QString& path)
 {
-    return bodyStore ? bodyStore->exportBody(key, path) : unavailable();
+    return bodyStore ? bodyStore->exportBody(key, path) : storeUnavailable();
 }
 
 Store::PreviewResult TableRequestResponse::previewLinkedRequestResponseBody(qint64 rowId, Store::Direction direction,
                                                                             qint64 limit)
 {
-    return bodyStore ? bodyStore->previewLinkedBody(rowId, direction, limit) : unavailableWith<Store::PreviewResult>();
+    return bodyStore ? bodyStore->previewLinkedBody(rowId, direction, limit)
+                     : storeUnavailableWith<Store::PreviewResult>();
 }
 
 Store::Result TableRequestResponse::streamLinkedRequestResponseBody(qint64 rowId, Store::Direction direction,
                                                                     const Store::ChunkConsumer& consumer)
 {
-    return bodyStore ? bodyStore->streamLinkedBody(rowId, direction, consumer) : unavailable();
+    return bodyStore ? bodyStore->streamLinkedBody(rowId, direction, consumer) : storeUnavailable();
 }
 
 Store::Result TableRequestResponse::exportLinkedRequestResponseBody(qint64 rowId, Store::Direction direction,
                                                                     const QString& path)
 {
-    return bodyStore ? bodyStore->exportLinkedBody(rowId, direction, path) : unavailable();
+    return bodyStore ? bodyStore->exportLinkedBody(rowId, direction, path) : storeUnavailable();
 }

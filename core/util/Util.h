@@ -73,7 +73,7 @@ public:
     // Writes the "*Pageshot*.png" images under the folder into A4 PDFs of at most 50
     // images each, named "<prefix>-<start>-<end>.pdf", and appends each finished
     // document to the list. True when done or when there is no image; false on the
-    // first failure.
+    // first failure. Paints images only: needs no QGuiApplication.
     static bool splitPageshots(const QString& folder, const QString& prefix, QStringList& documents);
     // True when the first document of a split with the prefix exists, i.e. the
     // page shots were split already.

@@ -65,7 +65,9 @@ int main(int argc, char* argv[])
 
     QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
 
-    MessageLog::setPolicy(MessageLog::caseManagerPolicy());
+    // Time-stamped lines; with the switch off only the start-up records keep
+    // their debug and info level.
+    MessageLog::setPolicy(MessageLog::Policy{});
     MessageLog::openInFolder(FileSystemUtil::AppDataDir + QLatin1String("/log"), QStringLiteral("-main-log.txt"));
     qInstallMessageHandler(MessageHandlerImpl);
     writeApplicationStartupRecord(QStringLiteral("quorvex"));

@@ -14,6 +14,17 @@ void MessageHandlerImpl(QtMsgType type, const QMessageLogContext& context, const
 
 constexpr int RequiredArgumentCount = 10;
 
+// Every message as it came, without time stamp, whatever the log switch says.
+MessageLog::Policy recorderLogPolicy()
+{
+    MessageLog::Policy policy;
+    policy.stampTime = false;
+    policy.honourSwitch = false;
+    policy.dropStyleWarning = false;
+    policy.unknownLevelAsDebug = true;
+    return policy;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -30,7 +41,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    MessageLog::setPolicy(MessageLog::recorderPolicy());
+    MessageLog::setPolicy(recorderLogPolicy());
     const bool opened =
         MessageLog::open(QStringLiteral("%1/%3-quorvex-recorder-log.txt").arg(arguments.at(1), TimeStamp::RawUTC()));
     qInstallMessageHandler(MessageHandlerImpl);

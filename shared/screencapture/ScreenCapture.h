@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/SessionVariables.h"
+#include "core/library/SessionVariables.h"
 
 #include <QProcessEnvironment>
 #include <QRect>

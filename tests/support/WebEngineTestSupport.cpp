@@ -261,6 +261,16 @@ public:
         return event.sequence == 0 || event.url.query() != QLatin1String(RecordingInterceptor::RefuseAfterFirstChunk);
     }
 
+    void captureWholeBody(const Event& event, const QByteArray& body, const QByteArray& sha256) override
+    {
+        {
+            QMutexLocker locker(&m_owner->mutex);
+            if (Body* recorded = find(event))
+                recorded->handedSha256 = sha256;
+        }
+        WebEngineBodyCaptureSink::captureWholeBody(event, body, sha256);
+    }
+
     void captureFinished(const Event& event, FinishStatus status, qint64, quint64 deliveredBytes, bool complete,
                          const QString& errorText) override
     {

@@ -73,6 +73,8 @@ struct Body
     qint64 nextSequence = 0;
     qint64 nextOffset = 0;
     QByteArray sha256;
+    // The digest the layer handed over with the whole body.
+    QByteArray handedSha256;
     QByteArray firstBytes;
     qint64 size = 0;
     int finishCount = 0;

@@ -190,14 +190,16 @@ private slots:
     {
         setBehaviour("{\"status\":0,\"addressbook\":false}");
         I2pSession session(nullptr, QStringLiteral("http://exit.example.i2p"));
+        // The status as the views read it: properties that notify through changed().
         QStringList statuses;
         connect(&session, &I2pSession::changed, this, [&] {
-            if (statuses.isEmpty() || statuses.last() != session.statusText)
-                statuses.append(session.statusText);
+            const QString text = session.property("statusText").toString();
+            if (statuses.isEmpty() || statuses.last() != text)
+                statuses.append(text);
         });
         session.start();
-        QVERIFY(session.busy);
-        QTRY_COMPARE_WITH_TIMEOUT(session.statusText, QStringLiteral("I2P: connecting to the network..."), 10000);
+        QVERIFY(session.busy());
+        QTRY_COMPARE_WITH_TIMEOUT(session.statusText(), QStringLiteral("I2P: connecting to the network..."), 10000);
 
         // Private configuration; the router sees no more of our environment than it needs.
         const QString directory = sessionDirectory();
@@ -223,17 +225,19 @@ private slots:
         QVERIFY(throughRelay(relay).startsWith("HTTP/1.1 503 Service Unavailable\r\n"));
 
         setBehaviour("{\"status\":1,\"addressbook\":false}");
-        QTRY_COMPARE_WITH_TIMEOUT(session.statusText, QStringLiteral("Preparing the I2P address book..."), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.statusText(), QStringLiteral("Preparing the I2P address book..."), 10000);
         setBehaviour("{\"status\":\"1\",\"addressbook\":true}");
-        QTRY_VERIFY_WITH_TIMEOUT(session.ready, 10000);
-        QVERIFY(!session.busy);
-        QCOMPARE(session.statusText, QStringLiteral("I2P ready. Internet sites use the configured outproxy."));
+        QTRY_VERIFY_WITH_TIMEOUT(session.property("ready").toBool(), 10000);
+        QVERIFY(!session.property("busy").toBool());
+        QVERIFY(!session.property("failed").toBool());
+        QCOMPARE(session.statusText(), QStringLiteral("I2P ready. Internet sites use the configured outproxy."));
         QVERIFY(!session.metadata().value(QStringLiteral("readyAt")).toString().isEmpty());
         QVERIFY(throughRelay(relay).endsWith("via router: GET http://site.i2p/ HTTP/1.1"));
 
         setBehaviour("{\"broken\":true}");
-        QTRY_VERIFY_WITH_TIMEOUT(session.failed, 10000);
-        QCOMPARE(session.statusText, QStringLiteral("I2P control connection was lost. Browsing has been stopped."));
+        QTRY_VERIFY_WITH_TIMEOUT(session.property("failed").toBool(), 10000);
+        QVERIFY(!session.ready());
+        QCOMPARE(session.statusText(), QStringLiteral("I2P control connection was lost. Browsing has been stopped."));
         QVERIFY(throughRelay(relay).startsWith("HTTP/1.1 503"));
         QVERIFY(sessionDirectory().isEmpty()); // removed with the stopped router
         QCOMPARE(statuses, (QStringList{"I2P: starting...", "I2P: connecting to the network...",
@@ -273,8 +277,8 @@ private slots:
         const auto restore = qScopeGuard([this] { setManifest("2.61.0", 2); });
         I2pSession session(nullptr, outproxy);
         session.start();
-        QTRY_VERIFY_WITH_TIMEOUT(session.failed, 10000);
-        QCOMPARE(session.statusText, expected);
+        QTRY_VERIFY_WITH_TIMEOUT(session.failed(), 10000);
+        QCOMPARE(session.statusText(), expected);
         QVERIFY(sessionDirectory().isEmpty());
     }
 
@@ -291,8 +295,8 @@ private slots:
                              "I2P process exited (code 3). Retry the connection. I2P router standard error: Error: "
                              "could not bind 127.0.0.1:4444: address in use");
         const StartupEndpointCheck::Result result = attempt.run();
-        QVERIFY(session.failed);
-        QCOMPARE(session.statusText, QStringLiteral("I2P process exited (code 3). Retry the connection."));
+        QVERIFY(session.failed());
+        QCOMPARE(session.statusText(), QStringLiteral("I2P process exited (code 3). Retry the connection."));
         QCOMPARE(session.routerErrors(), QStringLiteral("Error: could not bind 127.0.0.1:4444: address in use"));
         QVERIFY(!result.ok());
         QCOMPARE(result.error, QStringLiteral("I2P process exited (code 3). Retry the connection.\nError: could not "

@@ -129,6 +129,8 @@ void TestWebEngineCapture::bodiesAreTheServedBytes()
     QVERIFY(body.complete);
     QCOMPARE(qint64(body.deliveredBytes), QFileInfo(m_site.contentFile(servedFile)).size());
     QCOMPARE(body.sha256, sha256sum(m_site.contentFile(servedFile)));
+    // The digest taken where the body was decoded, handed over with it.
+    QCOMPARE(body.handedSha256, body.sha256);
 }
 
 void TestWebEngineCapture::cutOffResponseFinishesIncomplete()
@@ -165,6 +167,7 @@ void TestWebEngineCapture::requestBodyIsTheSentBytes()
     QVERIFY(sent.complete);
     QCOMPARE(sent.size, 200000);
     QCOMPARE(sent.sha256, sha256sum(m_site.contentFile(QStringLiteral("upload-received.bin"))));
+    QCOMPARE(sent.handedSha256, sent.sha256);
 }
 
 void TestWebEngineCapture::refusedChunkEndsTheBodyIncomplete()

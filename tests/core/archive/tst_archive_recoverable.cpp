@@ -1,8 +1,8 @@
 // Recoverable folder compression: omitted sources, the packaging problem report
 // inside the ZIP and beside the sources, earlier reports, refusals and retries.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 
 #include <QJsonArray>

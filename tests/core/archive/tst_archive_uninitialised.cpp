@@ -1,8 +1,8 @@
 // Without the 7zz program at its configured path the layer is not initialised:
 // every operation fails without touching the disk.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,5 @@
 // Filter and line format of the programs' message handlers.
 
-#include "core/logging/LogCategories.h"
 #include "core/logging/MessageLog.h"
 
 #include <QTemporaryDir>
@@ -13,6 +12,22 @@ class TestMessageLog : public QObject
 private slots:
     void init() { MessageLog::setLogging(false); }
 
+    // "default" is the policy a program gets without setting one; "always" adds one
+    // always-written category; "raw" ignores the switch and keeps every message.
+    static MessageLog::Policy policyNamed(const QString& name)
+    {
+        MessageLog::Policy policy;
+        if (name == QLatin1String("always"))
+            policy.alwaysWrittenCategories.append(QStringLiteral("test.always"));
+        if (name == QLatin1String("raw")) {
+            policy.stampTime = false;
+            policy.honourSwitch = false;
+            policy.dropStyleWarning = false;
+            policy.unknownLevelAsDebug = true;
+        }
+        return policy;
+    }
+
     void filter_data()
     {
         QTest::addColumn<QString>("policy");
@@ -23,37 +38,51 @@ private slots:
         QTest::addColumn<QString>("level"); // empty: dropped
 
         const QString dflt = QStringLiteral("default");
-        const QString capture = QStringLiteral("quorvex.browser.capture");
+        const QString always = QStringLiteral("test.always");
         const QString style = MessageLog::StyleWarning;
-        QTest::newRow("browser debug, switch off") << "browser" << false << int(QtDebugMsg) << dflt << "x"
-                                                   << "";
-        QTest::newRow("browser info on capture category") << "browser" << false << int(QtInfoMsg) << capture << "x"
-                                                          << "Info";
-        QTest::newRow("browser warning, switch off") << "browser" << false << int(QtWarningMsg) << dflt << "x"
-                                                     << "Warning";
-        QTest::newRow("browser debug, switch on") << "browser" << true << int(QtDebugMsg) << dflt << "x"
-                                                  << "Debug";
-        QTest::newRow("category differing in case is ordinary")
-            << "browser" << false << int(QtInfoMsg) << "Quorvex.Browser.Capture"
-            << "x"
-            << "";
-        QTest::newRow("style warning dropped on always category")
-            << "browser" << true << int(QtWarningMsg) << capture << ("a " + style + " b") << "";
-        QTest::newRow("style text at critical kept")
-            << "browser" << false << int(QtCriticalMsg) << dflt << style << "Critical";
-        QTest::newRow("style warning in other case kept")
-            << "manager" << false << int(QtWarningMsg) << dflt << style.toLower() << "Warning";
-        // The case manager keeps only its start-up category while the switch is off.
-        QTest::newRow("manager capture category dropped") << "manager" << false << int(QtInfoMsg) << capture << "x"
-                                                          << "";
-        QTest::newRow("manager start-up category kept") << "manager" << false << int(QtInfoMsg) << "quorvex.startup"
-                                                        << "x"
-                                                        << "Info";
-        QTest::newRow("recorder ignores the switch") << "recorder" << false << int(QtDebugMsg) << dflt << "x"
+        QTest::newRow("debug, switch off") << "default" << false << int(QtDebugMsg) << dflt << "x"
+                                           << "";
+        QTest::newRow("info on an always category") << "always" << false << int(QtInfoMsg) << always << "x"
+                                                    << "Info";
+        QTest::newRow("debug on an always category") << "always" << false << int(QtDebugMsg) << always << "x"
                                                      << "Debug";
-        QTest::newRow("recorder keeps the style warning")
-            << "recorder" << false << int(QtWarningMsg) << dflt << style << "Warning";
-        QTest::newRow("fatal always") << "manager" << false << int(QtFatalMsg) << dflt << "x"
+        QTest::newRow("warning, switch off") << "default" << false << int(QtWarningMsg) << dflt << "x"
+                                             << "Warning";
+        QTest::newRow("debug, switch on") << "default" << true << int(QtDebugMsg) << dflt << "x"
+                                          << "Debug";
+        QTest::newRow("category differing in case is ordinary") << "always" << false << int(QtInfoMsg) << "Test.Always"
+                                                                << "x"
+                                                                << "";
+        QTest::newRow("category name prefix is ordinary") << "always" << false << int(QtInfoMsg) << "test"
+                                                          << "x"
+                                                          << "";
+        QTest::newRow("style warning dropped on always category")
+            << "always" << true << int(QtWarningMsg) << always << ("a " + style + " b") << "";
+        QTest::newRow("style text at critical kept")
+            << "default" << false << int(QtCriticalMsg) << dflt << style << "Critical";
+        QTest::newRow("style warning in other case kept")
+            << "default" << false << int(QtWarningMsg) << dflt << style.toLower() << "Warning";
+        // Without a policy of its own a program keeps only the start-up category
+        // while the switch is off.
+        QTest::newRow("default drops other categories") << "default" << false << int(QtInfoMsg) << always << "x"
+                                                        << "";
+        QTest::newRow("default keeps the start-up category")
+            << "default" << false << int(QtInfoMsg) << "quorvex.startup"
+            << "x"
+            << "Info";
+        QTest::newRow("added category keeps the start-up category")
+            << "always" << false << int(QtInfoMsg) << "quorvex.startup"
+            << "x"
+            << "Info";
+        QTest::newRow("raw ignores the switch") << "raw" << false << int(QtDebugMsg) << dflt << "x"
+                                                << "Debug";
+        QTest::newRow("raw keeps the style warning")
+            << "raw" << false << int(QtWarningMsg) << dflt << style << "Warning";
+        QTest::newRow("unknown level as debug") << "raw" << false << 7 << dflt << "x"
+                                                << "Debug";
+        QTest::newRow("unknown level dropped") << "default" << true << 7 << dflt << "x"
+                                               << "";
+        QTest::newRow("fatal always") << "default" << false << int(QtFatalMsg) << dflt << "x"
                                       << "Fatal";
     }
 
@@ -66,9 +95,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, level);
 
-        MessageLog::setPolicy(policy == "browser"   ? MessageLog::browserPolicy()
-                              : policy == "manager" ? MessageLog::caseManagerPolicy()
-                                                    : MessageLog::recorderPolicy());
+        MessageLog::setPolicy(policyNamed(policy));
         MessageLog::setLogging(logging);
         const QByteArray categoryName = category.toLatin1();
         QMessageLogContext context("file.cpp", 12, "void f()", categoryName.constData());
@@ -81,7 +108,7 @@ private slots:
 
     void lineFormat()
     {
-        MessageLog::setPolicy(MessageLog::browserPolicy());
+        MessageLog::setPolicy(policyNamed(QStringLiteral("default")));
         MessageLog::setLogging(true);
         QMessageLogContext context("src/a.cpp", 42, "int g(int)", "default");
         const QByteArray line = MessageLog::line(QtDebugMsg, context, QStringLiteral("hello"));
@@ -95,7 +122,7 @@ private slots:
         QMessageLogContext bare;
         QVERIFY(MessageLog::line(QtWarningMsg, bare, QStringLiteral("w")).endsWith(" w (:0, )\n"));
 
-        MessageLog::setPolicy(MessageLog::recorderPolicy());
+        MessageLog::setPolicy(policyNamed(QStringLiteral("raw")));
         QCOMPARE(MessageLog::line(QtDebugMsg, bare, QStringLiteral("text")), QByteArray("Debug: text (:0, )\n"));
     }
 
@@ -104,7 +131,7 @@ private slots:
     void writesFile()
     {
         QTemporaryDir dir;
-        MessageLog::setPolicy(MessageLog::caseManagerPolicy());
+        MessageLog::setPolicy(policyNamed(QStringLiteral("default")));
         const QString path = MessageLog::openInFolder(dir.filePath("log/nested"), "-main-log.txt");
         QVERIFY(!path.isEmpty());
         QVERIFY(QRegularExpression("/\\d{8}-\\d{9}-main-log\\.txt$").match(path).hasMatch());

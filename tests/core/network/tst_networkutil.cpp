@@ -3,7 +3,7 @@
 #include "LoopbackHttpServer.h"
 
 #include "core/network/NetworkUtil.h"
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "tests/support/StandinServer.h"
 
 #include "core/network/NetworkUtil.h"
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/records/SystemVars.h"
 #include "core/security/SimpleCrypt.h"
 

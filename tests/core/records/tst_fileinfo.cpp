@@ -1,10 +1,10 @@
 // File records and their "-summary.json" documents.
 
+#include "core/records/BlockChain.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
-#include "core/sealing/BlockChain.h"
 #include "tests/core/records/DigestTools.h"
 
 #include <QJsonDocument>

@@ -274,7 +274,7 @@ private slots:
     // "MAIL=" word. The names are those spelled in the names header.
     void contractNamesReadAreWritten()
     {
-        QFile header(TestSupport::sourceDir() + "/core/records/SessionVariables.h");
+        QFile header(TestSupport::sourceDir() + "/core/library/SessionVariables.h");
         QVERIFY(header.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(header.readAll());
         QProcessEnvironment everything;

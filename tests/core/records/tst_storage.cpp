@@ -43,8 +43,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { SystemVars::GetInstance()->appType = int(Enums::AppTypes::Quorvex); }
-
     // Exactly the folders of a case, an acquisition and an evidence.
     void createsTree()
     {
@@ -55,7 +53,8 @@ private slots:
         Storage storage(info.get(), data.path(), true);
         storage.CreateCaseFolder();
         storage.CreateCaseWorkspaceFolder();
-        storage.EvidencePath(0, Enums::EvidenceType::FileDownloadAsPartOfEvidence, {}, Enums::SideTypes::NoSide, false);
+        storage.EvidencePath(0, Enums::EvidenceType::FileDownloadAsPartOfEvidence, {}, Enums::SideTypes::NoSide, false,
+                             Enums::AppTypes::Quorvex);
         const QString c = user + "/" + CaseId;
         const QString a = c + "/" + AcquisitionId;
         const QString n = a + "/Artifacts-Network";
@@ -146,23 +145,32 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("side");
         QTest::addColumn<bool>("plain");
+        QTest::addColumn<int>("application");
         QTest::addColumn<QString>("suffix");
         using T = Enums::EvidenceType;
         using S = Enums::SideTypes;
-        QTest::newRow("pageshot 0 left") << 0 << int(T::Pageshot) << int(S::Left) << false << "-Pageshot-Left-0001";
-        QTest::newRow("pageshot 9") << 9 << int(T::Pageshot) << int(S::NoSide) << false << "-Pageshot-0010";
-        QTest::newRow("browser screenshot") << 0 << int(T::Screenshot) << int(S::NoSide) << false << "-Screenshot-A4";
-        QTest::newRow("plain screenshot") << 0 << int(T::Screenshot) << int(S::NoSide) << true << "-Screenshot";
-        QTest::newRow("page source right") << 0 << int(T::PageSource) << int(S::Right) << false << "-PageSource-Right";
+        const int Q = int(Enums::AppTypes::Quorvex);
+        QTest::newRow("pageshot 0 left") << 0 << int(T::Pageshot) << int(S::Left) << false << Q
+                                         << "-Pageshot-Left-0001";
+        QTest::newRow("pageshot 9") << 9 << int(T::Pageshot) << int(S::NoSide) << false << Q << "-Pageshot-0010";
+        QTest::newRow("A4 screenshot") << 0 << int(T::Screenshot) << int(S::NoSide) << false << Q << "-Screenshot-A4";
+        QTest::newRow("plain screenshot") << 0 << int(T::Screenshot) << int(S::NoSide) << true << Q << "-Screenshot";
+        // Only the Quorvex family names its screenshots A4, whatever the shared settings hold.
+        QTest::newRow("Kalvent screenshot")
+            << 0 << int(T::Screenshot) << int(S::NoSide) << false << int(Enums::AppTypes::Kalvent) << "-Screenshot";
+        QTest::newRow("Kalvent page shot") << 0 << int(T::Pageshot) << int(S::Right) << false
+                                           << int(Enums::AppTypes::Kalvent) << "-Pageshot-Right-0001";
+        QTest::newRow("page source right")
+            << 0 << int(T::PageSource) << int(S::Right) << false << Q << "-PageSource-Right";
         QTest::newRow("auto-scroll source")
-            << 0 << int(T::AutoScrollPageSource) << int(S::NoSide) << false << "-FullPageSource";
-        QTest::newRow("video") << 0 << int(T::Video) << int(S::NoSide) << false << "-Video";
-        QTest::newRow("download") << 0 << int(T::FileDownload) << int(S::NoSide) << false << "-FileDownload";
-        QTest::newRow("regionshot") << 0 << int(T::Regionshot) << int(S::NoSide) << false << "-Regionshot";
-        QTest::newRow("mail") << 0 << int(T::Mail) << int(S::NoSide) << false << "-Mail";
-        QTest::newRow("log") << 0 << int(T::Log) << int(S::NoSide) << false << "-Uknown";
-        QTest::newRow("negative") << 0 << -2 << int(S::NoSide) << false << "-Uknown";
-        QTest::newRow("above 21") << 0 << 22 << int(S::NoSide) << false << "-Uknown";
+            << 0 << int(T::AutoScrollPageSource) << int(S::NoSide) << false << Q << "-FullPageSource";
+        QTest::newRow("video") << 0 << int(T::Video) << int(S::NoSide) << false << Q << "-Video";
+        QTest::newRow("download") << 0 << int(T::FileDownload) << int(S::NoSide) << false << Q << "-FileDownload";
+        QTest::newRow("regionshot") << 0 << int(T::Regionshot) << int(S::NoSide) << false << Q << "-Regionshot";
+        QTest::newRow("mail") << 0 << int(T::Mail) << int(S::NoSide) << false << Q << "-Mail";
+        QTest::newRow("log") << 0 << int(T::Log) << int(S::NoSide) << false << Q << "-Uknown";
+        QTest::newRow("negative") << 0 << -2 << int(S::NoSide) << false << Q << "-Uknown";
+        QTest::newRow("above 21") << 0 << 22 << int(S::NoSide) << false << Q << "-Uknown";
     }
 
     void evidencePath()
@@ -171,15 +179,20 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, side);
         QFETCH(bool, plain);
+        QFETCH(int, application);
         QFETCH(QString, suffix);
         QTemporaryDir data;
         auto info = session();
         const Storage storage(info.get(), data.path(), false);
-        const QString path = storage.EvidencePath(index, Enums::EvidenceType(type), {}, Enums::SideTypes(side), plain);
+        // The shared settings name another family: the parameter decides.
+        SystemVars::GetInstance()->appType = int(Enums::AppTypes::DravoBrowser);
+        const auto family = Enums::AppTypes(application);
+        const QString path =
+            storage.EvidencePath(index, Enums::EvidenceType(type), {}, Enums::SideTypes(side), plain, family);
         QCOMPARE(path, storage.EvidenceDirectory() + "/" + EvidenceId + suffix);
         QVERIFY(QFileInfo(storage.EvidenceDirectory()).isDir());
         const QString other = storage.EvidencePath(index, Enums::EvidenceType(type), data.filePath("elsewhere"),
-                                                   Enums::SideTypes(side), plain);
+                                                   Enums::SideTypes(side), plain, family);
         QCOMPARE(other, data.filePath("elsewhere") + "/" + EvidenceId + suffix);
     }
 

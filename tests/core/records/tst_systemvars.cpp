@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPixmap>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>

@@ -1,16 +1,20 @@
 // Building, publishing and validating the acquisition archive and its copy.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
+#include "core/sealing/AcquisitionHashList.h"
+#include "core/sealing/SealingState.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/records/DigestTools.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using ArchiveTest::readFile;
 using ArchiveTest::writeFile;
@@ -73,7 +77,6 @@ private slots:
     void tokenNamesTheValidatedArchive()
     {
         Fixture fixture;
-        QVERIFY(writeFile(fixture.storage->AcquisitionArchive(), "previous archive"));
         ArchiveValidationToken token;
         QVERIFY(AcquisitionArchive::CreateArchive(fixture.storage, {}, &token, QString(), nullptr));
         const QString archive = fixture.storage->AcquisitionArchive();
@@ -147,6 +150,105 @@ private slots:
         if (copy == "missing")
             QVERIFY(!QFileInfo::exists(copyFolder));
         QVERIFY(fixture.temporaryNames().isEmpty());
+    }
+
+    // An archive left by an earlier sealing is never packed over: it is used when
+    // it matches its own hash list, refused otherwise; a sealed acquisition whose
+    // archive is gone is refused.
+    void existingArchiveIsNeverPackedOver_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("sources partly removed since") << "partly removed" << true;
+        QTest::newRow("archive damaged") << "damaged" << false;
+        QTest::newRow("archive differs from its hash list") << "stale list" << false;
+        QTest::newRow("summary without archive") << "summary only" << false;
+        QTest::newRow("interrupted finalisation without archive") << "journal only" << false;
+    }
+
+    void existingArchiveIsNeverPackedOver()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, used);
+        Fixture fixture;
+        const QString archive = fixture.storage->AcquisitionArchive();
+        const QString list = fixture.storage->AcquisitionTreeFile();
+        ArchiveRecoveryReport report;
+        report.root = fixture.folder;
+        QVERIFY(AcquisitionHashList::TryCreateHashList(list, true, {}, &report));
+        if (state == "stale list")
+            QVERIFY(writeFile(fixture.path("Evidences/E-1/page.png"), "changed after hashing"));
+        ArchiveValidationToken first;
+        QVERIFY(AcquisitionArchive::CreateArchive(fixture.storage, {}, &first, QString(), &report));
+        if (state == "partly removed")
+            QVERIFY(QFile::remove(fixture.path("Evidences/E-1/page.png")));
+        if (state == "damaged") {
+            const qsizetype stored = readFile(archive).indexOf("reply"); // entries are stored
+            QFile file(archive);
+            QVERIFY(stored > 0 && file.open(QIODevice::ReadWrite) && file.seek(stored));
+            QVERIFY(file.write("REPLY") == 5);
+        }
+        if (state == "summary only" || state == "journal only") {
+            QVERIFY(QFile::remove(archive));
+            QVERIFY(writeFile(fixture.folder + (state == "summary only" ? "-summary.json" : "-sealing.json"), "{}"));
+        }
+        const QStringList entries = state.endsWith("only") ? QStringList() : fixture.entries();
+        const QByteArray before = readFile(archive);
+
+        ArchiveValidationToken token;
+        ArchiveRecoveryReport rerun;
+        rerun.root = fixture.folder;
+        QCOMPARE(AcquisitionArchive::CreateArchive(fixture.storage, {}, &token, QString(), &rerun), used);
+        QCOMPARE(readFile(archive), before);
+        QCOMPARE(fixture.entries(), entries);
+        QCOMPARE(token.valid, used);
+        QCOMPARE(token.resumed, used);
+        QCOMPARE(token.problem.isEmpty(), used);
+        if (used) {
+            QCOMPARE(token.sha256, first.sha256);
+            QVERIFY(archiveMatchesToken(archive, token));
+        }
+        QVERIFY(fixture.temporaryNames().isEmpty());
+    }
+
+    // A rerun removes what interrupted attempts of the same acquisition left, and
+    // nothing else: not another acquisition's, not another user's, not a link.
+    void leftoversOfTheSameAcquisitionAreRemoved()
+    {
+        Fixture fixture;
+        const QString caseFolder = fixture.storage->CaseDirecotry();
+        const QString archive = fixture.storage->AcquisitionArchive();
+        const QString uuid = QStringLiteral(".creating-0b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d");
+        const QString staging = caseFolder + "/" + SealingState::stagingFolderName("A-20240501-093000125UTC");
+        const QString outside = fixture.dir.filePath("outside.bin");
+        QVERIFY(writeFile(outside, "outside"));
+        const QStringList removed{archive + uuid, caseFolder + "/A-20240501-093000125UTC-summary.json" + uuid,
+                                  fixture.path("A-20240501-093000125UTC-hashlist.txt" + uuid), staging};
+        for (const QString& path : removed.mid(0, 3))
+            QVERIFY(writeFile(path, "interrupted"));
+        QVERIFY(writeFile(staging + "/A-20240501-093000125UTC-report.pdf", "staged"));
+        const QString otherUser = archive + ".creating-1b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d";
+        QVERIFY(writeFile(otherUser, "another user's"));
+        QCOMPARE(::chown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
+        const QStringList kept{caseFolder + "/A-20240501-093000999UTC-archive.zip" + uuid,
+                               archive + ".creating-not-a-uuid",
+                               archive + ".creating-2b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d", otherUser, outside};
+        for (const QString& path : kept.mid(0, 2))
+            QVERIFY(writeFile(path, "not ours"));
+        QVERIFY(QFile::link(outside, kept.at(2)));
+
+        QVERIFY(AcquisitionArchive::CreateArchive(fixture.storage, {}));
+        for (const QString& path : removed)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo(path).isSymLink() || QFileInfo::exists(path), qPrintable(path));
+        QCOMPARE(readFile(outside), QByteArray("outside"));
+
+        // A staging folder holding anything not of this acquisition stays.
+        QVERIFY(QFile::remove(archive));
+        QVERIFY(writeFile(staging + "/A-20240501-093000999UTC-report.pdf", "another acquisition's"));
+        QVERIFY(AcquisitionArchive::CreateArchive(fixture.storage, {}));
+        QVERIFY(QFileInfo::exists(staging + "/A-20240501-093000999UTC-report.pdf"));
     }
 
     void failureLeavesAnInvalidToken()

@@ -1,6 +1,6 @@
 // The packaging problem report: issues, document and local copy.
 
-#include "core/sealing/ArchiveRecoveryReport.h"
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 
 #include <QJsonDocument>

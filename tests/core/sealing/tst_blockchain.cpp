@@ -1,6 +1,6 @@
 // Blockchain time stamps: acceptance of replies, artifacts and transaction records.
 
-#include "core/sealing/BlockChain.h"
+#include "core/records/BlockChain.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 

@@ -1,8 +1,10 @@
 // Sealing a fixture acquisition: hash list, archive, finalisation with report,
 // summary, publication, source removal and both time stamps.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
+#include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -11,8 +13,6 @@
 #include "core/sealing/AcquisitionArchive.h"
 #include "core/sealing/AcquisitionFinalizer.h"
 #include "core/sealing/AcquisitionHashList.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
-#include "core/sealing/BlockChain.h"
 #include "core/sealing/Telemetry.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/records/DigestTools.h"
@@ -134,7 +134,6 @@ private slots:
     {
         Fixture fixture;
         QVERIFY(writeFile(fixture.report(), "previous report"));
-        QVERIFY(writeFile(fixture.summary(), "previous summary"));
         ArchiveValidationToken token;
         ArchiveRecoveryReport report;
         QVERIFY(fixture.package(&token, &report));
@@ -225,6 +224,41 @@ private slots:
         QCOMPARE(sourceFilesLeft(fixture), before);
         QVERIFY(!QFileInfo::exists(fixture.report()));
         QVERIFY(!QFileInfo::exists(fixture.summary()));
+        QVERIFY(fixture.temporaryNames().isEmpty());
+    }
+
+    // What an earlier sealing left that does not fit this archive stops the
+    // finalisation before anything is written or removed.
+    void refusesWhatItCannotContinue_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("summary of another archive")
+            << "-summary.json" << QByteArray(R"({"File information": {"SHA2_256 HASH": "00"}})");
+        QTest::newRow("summary that is no JSON") << "-summary.json" << QByteArray("previous summary");
+        QTest::newRow("sealing of another archive")
+            << "-sealing.json"
+            << QByteArray(R"({"archiveSha256": ")" + QByteArray(64, '0') + R"(", "stage": "published"})");
+        QTest::newRow("unreadable sealing record") << "-sealing.json" << QByteArray("{");
+    }
+
+    void refusesWhatItCannotContinue()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(QByteArray, content);
+        Fixture fixture;
+        ArchiveValidationToken token;
+        ArchiveRecoveryReport report;
+        QVERIFY(fixture.package(&token, &report));
+        QVERIFY(writeFile(fixture.folder + leftover, content));
+        const QStringList before = sourceFilesLeft(fixture);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Acquisition::Finalize (refused|stopped) because"));
+        AcquisitionFinalizer::Outcome outcome;
+        QVERIFY(!fixture.finalize(&token, &outcome));
+        QVERIFY(!outcome.problem.isEmpty());
+        QCOMPARE(sourceFilesLeft(fixture), before);
+        QCOMPARE(readFile(fixture.folder + leftover), content);
+        QVERIFY(!QFileInfo::exists(fixture.report()));
         QVERIFY(fixture.temporaryNames().isEmpty());
     }
 

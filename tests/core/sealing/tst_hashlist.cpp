@@ -1,7 +1,7 @@
 // The forensic hash list of a folder.
 
+#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/sealing/AcquisitionHashList.h"
-#include "core/sealing/ArchiveRecoveryReport.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/records/DigestTools.h"
 
@@ -142,6 +142,78 @@ private slots:
         QCOMPARE(issue.value("stage").toString(), QStringLiteral("hashing"));
         QCOMPARE(issue.value("action").toString(), QStringLiteral("hash-unavailable"));
         QCOMPARE(issue.value("sourcePath").toString(), dir.filePath("locked.txt"));
+    }
+
+    // Only the exact files of the list and the report are left out; names that
+    // would end a line for some reader are escaped, and every name reads back.
+    void exactExclusionsAndEscapedNamesReadBack()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("A-20240501-093000125UTC"));
+        const QString list = folder + "/A-20240501-093000125UTC-hashlist.txt";
+        const QStringList listed{"/A-20240501-093000125UTC-HASHLIST.TXT",
+                                 "/ACQUISITION-PACKAGING-ERRORS.JSON",
+                                 "/line" + QString(QChar(0x2028)) + "para" + QString(QChar(0x2029)) + "next" +
+                                     QString(QChar(0x0085)) + ".txt",
+                                 "/not\\x41\\u2028escaped.txt",
+                                 "/sub/A-20240501-093000125UTC-hashlist.txt",
+                                 "/sub/acquisition-packaging-errors.json"};
+        for (const QString& name : listed)
+            QVERIFY(writeFile(folder + name, name.toUtf8()));
+        QVERIFY(writeFile(folder + "/acquisition-packaging-errors.json", "{}"));
+        QVERIFY(writeFile(list + ".creating-0b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d", "interrupted"));
+        ArchiveRecoveryReport report;
+        QVERIFY(AcquisitionHashList::TryCreateHashList(list, true, {}, &report));
+
+        const QByteArray text = ArchiveTest::readFile(list);
+        QVERIFY(text.contains("/line\\u2028para\\u2029next\\u0085.txt\t"));
+        QVERIFY(!text.contains(QString(QChar(0x2028)).toUtf8()) && !text.contains(QString(QChar(0x85)).toUtf8()));
+        QList<AcquisitionHashList::Line> lines;
+        QVERIFY(AcquisitionHashList::parse(text, &lines));
+        QStringList names;
+        for (const auto& line : lines) {
+            names << line.name;
+            QCOMPARE(line.sha256, toolHash(DigestTools::sha256sum(folder + line.name)));
+        }
+        QStringList expected = listed;
+        expected.sort();
+        names.sort();
+        QCOMPARE(names, expected);
+        QVERIFY(!QFileInfo::exists(list + ".creating-0b7a4d55-8d2e-4d0c-9c8e-3d6f0a1b2c3d"));
+    }
+
+    void parseRefusesMalformedLists_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray header = AcquisitionHashList::Header.toUtf8() + "\n";
+        const QByteArray hash(64, 'a');
+        QTest::newRow("no header") << QByteArray("/a\t\t\t1\t\t\t\t\n");
+        QTest::newRow("no final line feed") << header.chopped(1);
+        QTest::newRow("seven fields") << header + "/a\t\t\t1\t\t" + hash + "\t\n";
+        QTest::newRow("unknown escape") << header + "/a\\q\t\t\t1\t\t" + hash + "\t\t\n";
+        QTest::newRow("short escape") << header + "/a\\x4\t\t\t1\t\t" + hash + "\t\t\n";
+        QTest::newRow("relative name") << header + "a\t\t\t1\t\t" + hash + "\t\t\n";
+        QTest::newRow("size not a number") << header + "/a\t\t\tone\t\t" + hash + "\t\t\n";
+        QTest::newRow("hash not hexadecimal") << header + "/a\t\t\t1\t\t" + QByteArray(64, 'g') + "\t\t\n";
+    }
+
+    void parseRefusesMalformedLists()
+    {
+        QFETCH(QByteArray, text);
+        QList<AcquisitionHashList::Line> lines;
+        QVERIFY(!AcquisitionHashList::parse(text, &lines));
+    }
+
+    // A folder packed already keeps the list of record that is inside its archive.
+    void packedFolderIsNotListedAgain()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("A-20240501-093000125UTC");
+        const QString list = folder + "/A-20240501-093000125UTC-hashlist.txt";
+        QVERIFY(writeFile(list, "list of record"));
+        QVERIFY(writeFile(folder + "-archive.zip", "archive"));
+        QVERIFY(AcquisitionHashList::CreateHashList(list, true, {}));
+        QCOMPARE(ArchiveTest::readFile(list), QByteArray("list of record"));
     }
 
     void unwritableOutputLeavesNothing()

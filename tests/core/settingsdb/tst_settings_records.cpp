@@ -4,7 +4,7 @@
 
 #include "tests/support/SqliteProgram.h"
 
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 #include "core/objects/Regex.h"
 #include "core/objects/Target.h"
 #include "core/objects/WorkspaceBase.h"

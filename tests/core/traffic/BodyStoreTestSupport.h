@@ -3,6 +3,7 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "tests/core/firebird/FirebirdTestSupport.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariant>
@@ -48,6 +49,16 @@ inline Store::Result storeBody(Store& store, const Store::BodyKey& k, const QByt
     if (finish)
         result = store.finishBody(k, Store::State::Complete, bytes.size(), QByteArray(), QString());
     return result;
+}
+
+// Switches the database to asynchronous writes, as the traffic seed has them.
+inline bool setAsyncWrites(const QString& path)
+{
+    FirebirdEmbedded::prepare();
+    QProcess gfix;
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), FirebirdEmbedded::user(), QStringLiteral("-write"),
+                                        QStringLiteral("async"), path});
+    return gfix.waitForFinished(60000) && gfix.exitCode() == 0;
 }
 
 // Inserts an exchange row through a short-lived connection of the test.

@@ -1,3 +1,4 @@
+#include "core/firebird/FirebirdValidation.h"
 #include "core/records/RequestResponse.h"
 #include "core/traffic/TableRequestResponse.h"
 #include "tests/core/traffic/BodyStoreTestSupport.h"
@@ -98,9 +99,17 @@ private slots:
         qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(TestSupport::binDir() + "/DATABASE.FDB"));
         QVERIFY(table.isStopping());
         QVERIFY(!table.hasBodyStore());
+        // The exchange it is given is lost, and the caller is told.
+        QSignalSpy reported(&table, &TableRequestResponse::exchangeReported);
         QPointer<RequestResponse> record = exchange(1, QStringLiteral("c"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("RR exchange lost.*")));
         table.AddQuorvex(nullptr, record.data());
         QTRY_VERIFY(record.isNull());
+        QCOMPARE(reported.size(), 1);
+        const auto outcome = reported.at(0).at(0).value<Store::ExchangeOutcome>();
+        QCOMPARE(outcome.exchangeId, 1u);
+        QVERIFY(!outcome.result.ok());
+        QCOMPARE(outcome.rowId, -1);
     }
 
     void liveAcquisitionStoresLinksAndLoads()
@@ -129,8 +138,16 @@ private slots:
             table.AddRequestData(8, requestTime, responseTime, QByteArray("posted"));
             table.AddResponseBody(nullptr, 8, requestTime, responseTime, std::string("inline body"));
             // Never gets a body: stored all the same when the table stops.
+            QSignalSpy reported(&table, &TableRequestResponse::exchangeReported);
             table.AddQuorvex(nullptr, exchange(9, QString(), -1));
             table.stop();
+            // Each exchange is reported on disk, with its row.
+            QTRY_COMPARE(reported.size(), 3);
+            for (const QList<QVariant>& signal : std::as_const(reported)) {
+                const auto outcome = signal.at(0).value<Store::ExchangeOutcome>();
+                QVERIFY2(outcome.result.ok() && outcome.result.committed, qPrintable(outcome.result.errorText));
+                QVERIFY(outcome.rowId > 0);
+            }
         }
         mode = 1;
         TableRequestResponse review(sqlite, mode);
@@ -229,6 +246,36 @@ private slots:
         // The insert is still queued to this thread when the table stops.
         table.stop();
         QCOMPARE(load(table).size(), 1);
+    }
+
+    // A live table marks its file open until it closes; a mark left by a
+    // process that ended without closing makes the next open validate the
+    // file with gfix first and log what it found.
+    void uncleanEndIsValidatedAtNextOpen()
+    {
+        QSqlDatabase sqlite = acquisitionDb(QStringLiteral("unclean"));
+        const QString fdb = dir.filePath(QStringLiteral("unclean-DB.FDB"));
+        {
+            int mode = 2;
+            TableRequestResponse table(sqlite, mode);
+            QVERIFY(table.hasBodyStore());
+            QVERIFY(FirebirdValidation::leftOpen(fdb));
+        }
+        QVERIFY(!FirebirdValidation::leftOpen(fdb));
+        QVERIFY(FirebirdValidation::markOpen(fdb)); // what a crash leaves behind
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("RR Firebird database was not closed cleanly; gfix "
+                                                               "-v -full found nothing.*")));
+        {
+            int mode = 2;
+            TableRequestResponse table(sqlite, mode);
+            QVERIFY(table.hasBodyStore());
+        }
+        QVERIFY(!FirebirdValidation::leftOpen(fdb));
+        // The validation itself, on a file that is not open.
+        const FirebirdValidation::Outcome outcome = FirebirdValidation::validate(fdb, false);
+        QVERIFY2(outcome.clean(), qPrintable(outcome.errorText + outcome.output));
+        QVERIFY(!FirebirdValidation::validate(dir.filePath(QStringLiteral("missing.FDB")), true).clean());
     }
 
     void dataFileNames_data()

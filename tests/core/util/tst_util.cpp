@@ -1,7 +1,7 @@
 // General utilities: object lists, texts, addresses, sizes, JSON/XML and SQL.
 
-#include "core/network/Proxy.h"
 #include "core/objects/ObjectBase.h"
+#include "core/objects/Proxy.h"
 #include "core/objects/Resource.h"
 #include "core/objects/WorkspaceBase.h"
 #include "core/util/SqlQueryWrapper.h"

@@ -1,3 +1,5 @@
+// Util's helpers over lists of named objects, defined beside the objects.
+
 #include "core/objects/ObjectBase.h"
 #include "core/objects/Resource.h"
 #include "core/objects/WorkspaceBase.h"

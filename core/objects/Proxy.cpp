@@ -1,7 +1,7 @@
-#include "core/network/Proxy.h"
+#include "core/objects/Proxy.h"
 
+#include "core/network/NetworkUtil.h"
 #include "core/network/ReplyTimeout.h"
-
 #include "core/records/SystemVars.h"
 #include "core/security/Password.h"
 
@@ -181,4 +181,19 @@ void Proxy::lookupFailed()
     setPublicIP(tr("Not reachable"));
     setCountry(tr("Unknown"));
     emit exitNodeAcquired(false);
+}
+
+// Defined beside the record it reads: the network helpers know no proxy record.
+void NetworkUtil::SetProxy(const Proxy* proxy, bool force)
+{
+    if (!proxy || (!proxy->enabled() && !force))
+        return;
+    qDebug() << "setting proxy" << proxy->ip() << ":" << proxy->port();
+    QNetworkProxy applicationProxy = QNetworkProxy::applicationProxy();
+    applicationProxy.setHostName(proxy->ip());
+    applicationProxy.setPort(quint16(proxy->port().toInt()));
+    applicationProxy.setUser(proxy->userName());
+    applicationProxy.setPassword(proxy->password()->plainPassword());
+    applicationProxy.setType(proxy->typeAsProxyTypeEnum());
+    QNetworkProxy::setApplicationProxy(applicationProxy);
 }

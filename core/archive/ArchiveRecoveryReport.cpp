@@ -1,4 +1,6 @@
-#include "core/sealing/ArchiveRecoveryReport.h"
+#include "core/archive/ArchiveRecoveryReport.h"
+
+#include "core/records/CheckedFile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -6,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 const QString ArchiveRecoveryReport::FileName = QStringLiteral("acquisition-packaging-errors.json");
 
@@ -48,14 +49,9 @@ bool ArchiveRecoveryReport::saveCopy() const
         qWarning().noquote() << "Refusing linked acquisition packaging report copy" << path;
         return false;
     }
-    const QByteArray document = toJson();
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(document) == document.size();
-    if (written)
-        written = file.commit();
-    if (!written) {
-        qWarning().noquote() << "Could not save local acquisition packaging report copy" << path << file.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!CheckedFileWriter::writeFile(path, toJson(), &error)) {
+        qWarning().noquote() << "Could not save local acquisition packaging report copy" << path << error;
         return false;
     }
     return true;

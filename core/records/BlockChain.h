@@ -64,6 +64,7 @@ struct VELMO_LIB_EXPORT BlockchainTiming
 // keys are the settings "blockchainApiKey" and "blockchainApiKeyOther"), checks
 // that the reply concerns this request and hash, and keeps the outcome as the
 // artifact base + RawFileSuffix and as transaction records. Every FileInfo owns one.
+// Implemented with the sealing (core/sealing/BlockChain.cpp).
 class VELMO_LIB_EXPORT BlockChain : public QObject
 {
     Q_OBJECT

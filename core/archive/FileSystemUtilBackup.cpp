@@ -1,4 +1,4 @@
-// Backup of the settings into a ZIP archive.
+// Backup of the settings into a ZIP archive, defined beside the archive kit.
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/FileSystemUtil.h"

@@ -1,0 +1,169 @@
+#include "core/records/CheckedFile.h"
+
+#include "core/records/NamespaceStep.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const QString CheckedFileWriter::TemporaryInfix = QStringLiteral(".creating-");
+
+namespace {
+
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+} // namespace
+
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    errno = code;
+    return synced;
+}
+
+CheckedFileWriter::CheckedFileWriter(const QString& path) : m_path(path) {}
+
+CheckedFileWriter::~CheckedFileWriter()
+{
+    discard();
+}
+
+bool CheckedFileWriter::fail(const QString& what, int code)
+{
+    m_error = what + QStringLiteral(": ") + errnoText(code);
+    discard();
+    return false;
+}
+
+bool CheckedFileWriter::open()
+{
+    discard();
+    m_error.clear();
+    m_written = 0;
+    m_digest.reset();
+    m_temporary = m_path + TemporaryInfix + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_fd = ::open(QFile::encodeName(m_temporary).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        const int code = errno;
+        m_temporary.clear();
+        return fail(QStringLiteral("cannot create ") + m_path, code);
+    }
+    return true;
+}
+
+bool CheckedFileWriter::write(const QByteArray& bytes)
+{
+    if (m_fd < 0) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("not open: ") + m_path;
+        return false;
+    }
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t count = ::write(m_fd, data, size_t(left));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return fail(QStringLiteral("cannot write ") + m_path, count < 0 ? errno : EIO);
+        data += count;
+        left -= count;
+    }
+    m_written += bytes.size();
+    m_digest.addData(bytes);
+    return true;
+}
+
+bool CheckedFileWriter::commit()
+{
+    if (m_fd < 0) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("not open: ") + m_path;
+        return false;
+    }
+    if (::fsync(m_fd) != 0)
+        return fail(QStringLiteral("cannot sync ") + m_path, errno);
+    struct stat info
+    {
+    };
+    if (::fstat(m_fd, &info) != 0)
+        return fail(QStringLiteral("cannot check ") + m_path, errno);
+    if (qint64(info.st_size) != m_written)
+        return fail(QStringLiteral("size differs from what was written to ") + m_path, EIO);
+
+    // What the disk gives back must be what was written.
+    QCryptographicHash readBack(QCryptographicHash::Sha256);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 offset = 0;
+    while (offset < m_written) {
+        const ssize_t count = ::pread(m_fd, block.data(), size_t(block.size()), off_t(offset));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return fail(QStringLiteral("cannot read back ") + m_path, count < 0 ? errno : EIO);
+        readBack.addData(QByteArrayView(block.constData(), count));
+        offset += count;
+    }
+    if (readBack.result() != m_digest.result())
+        return fail(QStringLiteral("content read back differs from what was written to ") + m_path, EIO);
+
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        return fail(QStringLiteral("cannot close ") + m_path, errno);
+
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "rename", m_path);
+    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
+        return fail(QStringLiteral("cannot rename into place ") + m_path, errno);
+    m_temporary.clear();
+    NamespaceStep::reached(NamespaceStep::Moment::After, "rename", m_path);
+    if (!syncFolder(QFileInfo(m_path).absolutePath())) {
+        m_error = QStringLiteral("cannot sync the folder of ") + m_path + QStringLiteral(": ") + errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+void CheckedFileWriter::discard()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temporary).constData());
+        m_temporary.clear();
+    }
+}
+
+bool CheckedFileWriter::writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    CheckedFileWriter writer(path);
+    const bool written = writer.open() && writer.write(bytes) && writer.commit();
+    if (!written && error)
+        *error = writer.errorString();
+    return written;
+}
+
+bool CheckedFileWriter::isTemporaryNameOf(const QString& fileName, const QString& targetName)
+{
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    const QString prefix = targetName + TemporaryInfix;
+    return fileName.startsWith(prefix) && uuid.match(fileName.mid(prefix.size())).hasMatch();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QString>
+
+// A file written under a temporary name beside its final one,
+// "<name>.creating-<uuid>", and renamed into place only when every byte is on
+// disk: each write and the sync are checked, the size is compared and the content
+// is read back before the rename, so a short write never publishes a truncated
+// file (QSaveFile of Qt 6.4 can). An uncommitted file is removed again.
+class VELMO_LIB_EXPORT CheckedFileWriter
+{
+public:
+    static const QString TemporaryInfix; // ".creating-"
+
+    explicit CheckedFileWriter(const QString& path);
+    ~CheckedFileWriter();
+    CheckedFileWriter(const CheckedFileWriter&) = delete;
+    CheckedFileWriter& operator=(const CheckedFileWriter&) = delete;
+
+    bool open();
+    bool write(const QByteArray& bytes);
+    // Syncs and checks the file, renames it over the final name (a file there is
+    // replaced) and syncs the folder. False (and nothing published) when any step fails.
+    bool commit();
+    void discard();
+
+    QString path() const { return m_path; }
+    QString errorString() const { return m_error; }
+
+    // Writes the whole file through a writer; the reason of a failure goes to *error.
+    static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+    // True when fileName is a temporary name of targetName: "<targetName>.creating-<uuid>".
+    static bool isTemporaryNameOf(const QString& fileName, const QString& targetName);
+
+private:
+    bool fail(const QString& what, int code);
+
+    QString m_path;
+    QString m_temporary;
+    QString m_error;
+    int m_fd = -1;
+    qint64 m_written = 0;
+    QCryptographicHash m_digest{QCryptographicHash::Sha256};
+};
+
+// Makes the entries of a folder durable (renames and removals in it); false when
+// the folder cannot be opened or synced.
+VELMO_LIB_EXPORT bool syncFolder(const QString& folder);
