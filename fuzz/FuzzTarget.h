@@ -54,5 +54,5 @@ int fuzzDevToolsBodyReply(const uint8_t* data, size_t size);
 int fuzzStartupReply(const uint8_t* data, size_t size);
 int fuzzZipArchive(const uint8_t* data, size_t size);
 int fuzzSummary(const uint8_t* data, size_t size);
-int fuzzHashListName(const uint8_t* data, size_t size);
+int fuzzHashList(const uint8_t* data, size_t size);
 int fuzzEvidenceRead(const uint8_t* data, size_t size);

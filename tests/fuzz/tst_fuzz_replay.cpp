@@ -22,7 +22,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-startup-reply"), fuzzStartupReply},
         {QStringLiteral("fuzz-zip-archive"), fuzzZipArchive},
         {QStringLiteral("fuzz-summary"), fuzzSummary},
-        {QStringLiteral("fuzz-hash-list-name"), fuzzHashListName},
+        {QStringLiteral("fuzz-hash-list"), fuzzHashList},
         {QStringLiteral("fuzz-evidence-read"), fuzzEvidenceRead},
     };
     return all;
