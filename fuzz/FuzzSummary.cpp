@@ -5,9 +5,9 @@
 
 #include "fuzz/FuzzTarget.h"
 
+#include "core/records/BlockChain.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
-#include "core/sealing/BlockChain.h"
 
 #include <QDir>
 #include <QFile>
