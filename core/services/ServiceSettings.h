@@ -32,7 +32,7 @@ public:
     static constexpr const char* BlockchainApiKeyOther = "blockchainApiKeyOther"; // other app types (none built in)
     static constexpr const char* TelemetryApiKey = "telemetryApiKey";             // no built-in value
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
-    static constexpr const char* GfixProgram = "gfixProgram";                     // absolute path of Firebird's gfix
+    static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
 
     static QString value(const char* key);

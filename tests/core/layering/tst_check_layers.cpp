@@ -75,8 +75,8 @@ private slots:
         QTest::newRow("program folder") << "core/records/Hash.cpp"
                                         << QByteArray("#include \"browser/startup/I2pSession.h\"")
                                         << QByteArray("from outside core/");
-        QTest::newRow("folder outside the list") << "core/process/ChildProcess.cpp" << QByteArray("int x;")
-                                                 << QByteArray("core/process: folder missing from the layer list");
+        QTest::newRow("folder outside the list") << "core/planted/Planted.cpp" << QByteArray("int x;")
+                                                 << QByteArray("core/planted: folder missing from the layer list");
         QTest::newRow("Quick header") << "core/util/UtilText.cpp" << QByteArray("#include <QQuickItem>")
                                       << QByteArray("QtQuick");
         QTest::newRow("Widgets header by module")
@@ -162,7 +162,8 @@ private slots:
         QVERIFY2(code == 1, output.constData());
         // One line that names the planted file and what is wrong with it.
         const QList<QByteArray> lines = output.split('\n');
-        const QByteArray where = file.startsWith(QLatin1String("core/process")) ? "core/process" : file.toUtf8();
+        // A folder missing from the list is named by the folder, not by its file.
+        const QByteArray where = file.startsWith(QLatin1String("core/planted/")) ? "core/planted" : file.toUtf8();
         QVERIFY2(
             std::any_of(lines.cbegin(), lines.cend(),
                         [&](const QByteArray& line) { return line.startsWith(where) && line.contains(complaint); }),
