@@ -23,7 +23,7 @@ namespace Keys = ConfigurationKeys;
 
 namespace {
 
-constexpr int ConfigurationDefaultDownloadTimeoutMs = 15000;
+constexpr int ConfigurationDefaultDownloadTimeoutMs = 30000;
 
 int configurationDownloadTimeoutMs()
 {

@@ -57,7 +57,11 @@ QVariantList DisplayTimeZoneOptions::available(const QDateTime& now, const QStri
     if (!found && selected.isValid()) {
         const int offset = selected.standardTimeOffset(now);
         QString name = locationName(selected.id());
-        if (name.isEmpty() && selected.hasTransitions())
+        // Fixed-offset zones report transitions here too; only a zone with an
+        // actual transition has a descriptive name of its own.
+        const bool transitions = selected.hasTransitions() && (selected.nextTransition(now).atUtc.isValid() ||
+                                                               selected.previousTransition(now).atUtc.isValid());
+        if (name.isEmpty() && transitions)
             name = selected.displayName(QTimeZone::GenericTime, QTimeZone::LongName, QLocale());
         if (name.isEmpty())
             name = utcLabel + QLatin1Char(' ') + utcOffset(offset).mid(3);

@@ -19,15 +19,25 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
 
-        QTest::newRow("empty") << QByteArray("{}") << false << "" << "" << "";
+        QTest::newRow("empty") << QByteArray("{}") << false << ""
+                               << ""
+                               << "";
         QTest::newRow("all") << QByteArray(R"({"enabled":true,"logo":"aGk=","title":"T","subtitle":"S"})") << true
-                             << "aGk=" << "T" << "S";
-        QTest::newRow("number enabled") << QByteArray(R"({"enabled":1,"title":"T"})") << false << "" << "T" << "";
-        QTest::newRow("text enabled") << QByteArray(R"({"enabled":"true"})") << false << "" << "" << "";
+                             << "aGk="
+                             << "T"
+                             << "S";
+        QTest::newRow("number enabled") << QByteArray(R"({"enabled":1,"title":"T"})") << false << ""
+                                        << "T"
+                                        << "";
+        QTest::newRow("text enabled") << QByteArray(R"({"enabled":"true"})") << false << ""
+                                      << ""
+                                      << "";
         QTest::newRow("number logo") << QByteArray(R"({"enabled":true,"logo":5,"subtitle":["x"]})") << true << ""
-                                     << "" << "";
-        QTest::newRow("extra members") << QByteArray(R"({"title":"T","colour":"red","enabled":false})") << false
-                                       << "" << "T" << "";
+                                     << ""
+                                     << "";
+        QTest::newRow("extra members") << QByteArray(R"({"title":"T","colour":"red","enabled":false})") << false << ""
+                                       << "T"
+                                       << "";
     }
 
     void fromJson()

@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,9 +149,11 @@ private slots:
         const QString file = configPath();
         QVERIFY(jqHolds(file, R"(.configuration.video == {"remote": true})"));
         QVERIFY(jqHolds(file, R"(.configuration."auto.test" == {"enabled": false})"));
-        QVERIFY(jqHolds(file, R"(.configuration."browser.general" == {"defaultagent": "C", "agents": ["A", "B"], "agent": "D"})"));
+        QVERIFY(jqHolds(
+            file, R"(.configuration."browser.general" == {"defaultagent": "C", "agents": ["A", "B"], "agent": "D"})"));
         QVERIFY(jqHolds(file, R"(.qtwebengine_full_user_agent == ["remote agent"])"));
-        QVERIFY(jqHolds(file, R"(.configuration.general.ownedByBrowser == "x" and .configuration.general.datafolder == "/cases")"));
+        QVERIFY(jqHolds(
+            file, R"(.configuration.general.ownedByBrowser == "x" and .configuration.general.datafolder == "/cases")"));
         QVERIFY(jqHolds(file, R"(.configuration.proxy == {"enabled": true, "host": "proxy.example", "port": 3128})"));
         QVERIFY(jqHolds(file, R"(.keptAtRoot == {"a": 1} and (has("other") | not))"));
 
@@ -183,14 +185,14 @@ private slots:
 
         QTest::newRow("empty video") << "desktop_config_video.json" << QByteArray() << QByteArray("{}") << true;
         QTest::newRow("empty browser") << "desktop_config_browser.json" << QByteArray() << QByteArray("{}") << true;
-        QTest::newRow("missing auto test") << "desktop_config_auto_test.json" << QByteArray("<deleted>")
-                                           << QByteArray("{}") << true;
+        QTest::newRow("missing auto test")
+            << "desktop_config_auto_test.json" << QByteArray("<deleted>") << QByteArray("{}") << true;
         QTest::newRow("held browser") << "desktop_config_browser.json" << RemoteBrowser
                                       << QByteArray(R"({"desktop_config_browser.json": {"hold": true}})") << true;
-        QTest::newRow("error page video") << "desktop_config_video.json" << QByteArray("<html>busy</html>")
-                                          << QByteArray("{}") << false;
-        QTest::newRow("video without member") << "desktop_config_video.json" << QByteArray(R"({"videos": {}})")
-                                              << QByteArray("{}") << false;
+        QTest::newRow("error page video")
+            << "desktop_config_video.json" << QByteArray("<html>busy</html>") << QByteArray("{}") << false;
+        QTest::newRow("video without member")
+            << "desktop_config_video.json" << QByteArray(R"({"videos": {}})") << QByteArray("{}") << false;
     }
 
     void remoteSectionsKept()
@@ -207,7 +209,9 @@ private slots:
             serve(name, body);
         behave(behaviour);
 
-        { Configuration configuration; }
+        {
+            Configuration configuration;
+        }
         if (byteIdentical) {
             QCOMPARE(configurationBytes(configPath()), ConfigurationDefault);
         } else {
@@ -223,7 +227,9 @@ private slots:
         behave(R"({"desktop_config_video.json": {"hold": true}, "desktop_domains_settings.json": {"hold": true}})");
         QElapsedTimer timer;
         timer.start();
-        { Configuration configuration; }
+        {
+            Configuration configuration;
+        }
         QVERIFY(timer.elapsed() < 60000);
         QVERIFY2(configurationTestLog.filter("Configuration download failed: desktop_config_video.json").size() == 1,
                  qPrintable(configurationTestLog.join('\n')));
@@ -240,7 +246,9 @@ private slots:
         QByteArray local = ConfigurationDefault;
         local.replace("\"keptAtRoot\"", "\"update.from.cloud\": false, \"keptAtRoot\"");
         configurationWrite(configPath(), local);
-        { Configuration configuration; }
+        {
+            Configuration configuration;
+        }
         QCOMPARE(configurationBytes(configPath()), local);
         QCOMPARE(requests(), QStringList{"http GET /content/desktop_domains_settings.json"});
     }
@@ -290,20 +298,24 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<bool>("saves");
 
-        QTest::newRow("dataFolder") << "dataFolder" << QVariant("/other") << R"(.configuration.general.datafolder == "/other")" << true;
+        QTest::newRow("dataFolder") << "dataFolder" << QVariant("/other")
+                                    << R"(.configuration.general.datafolder == "/other")" << true;
         QTest::newRow("defaultAgent") << "defaultAgent" << QVariant("E")
                                       << R"(.configuration."browser.general".defaultagent == "E")" << true;
         QTest::newRow("dohServers") << "dohServers" << QVariant("https://dns.example/q")
                                     << R"(.configuration.general.doh == "https://dns.example/q")" << true;
-        QTest::newRow("ask4Comment") << "ask4Comment" << QVariant(true) << R"(.configuration.general.ask4comment == true)" << true;
-        QTest::newRow("logEnabled") << "logEnabled" << QVariant(false) << R"(.configuration.general.logEnabled == false)" << true;
+        QTest::newRow("ask4Comment") << "ask4Comment" << QVariant(true)
+                                     << R"(.configuration.general.ask4comment == true)" << true;
+        QTest::newRow("logEnabled") << "logEnabled" << QVariant(false)
+                                    << R"(.configuration.general.logEnabled == false)" << true;
         QTest::newRow("customReportTitle") << "customReportTitle" << QVariant("Title")
                                            << R"(.configuration.general.customReportTitle == "Title")" << true;
         QTest::newRow("customReportSubtitle") << "customReportSubtitle" << QVariant("Sub")
                                               << R"(.configuration.general.customReportSubtitle == "Sub")" << true;
         QTest::newRow("customReportLogoEnabled") << "customReportLogoEnabled" << QVariant(true)
                                                  << R"(.configuration.general.customReportLogoEnabled == true)" << true;
-        QTest::newRow("ytdlpPath") << "ytdlpPath" << QVariant("/opt/yt-dlp") << R"(.configuration.general.ytdlp == "/opt/yt-dlp")" << true;
+        QTest::newRow("ytdlpPath") << "ytdlpPath" << QVariant("/opt/yt-dlp")
+                                   << R"(.configuration.general.ytdlp == "/opt/yt-dlp")" << true;
         QTest::newRow("displayTimeZone") << "displayTimeZone" << QVariant("SYSTEM")
                                          << R"(.configuration.general.displayTimeZone == "system")" << true;
         QTest::newRow("dohType") << "dohType" << QVariant(2) << "" << false;
@@ -349,7 +361,8 @@ private slots:
         QSignalSpy changed(&configuration, &Configuration::languageChanged);
         configuration.setLanguage(configuration.language());
         QCOMPARE(changed.size(), 1);
-        QVERIFY(jqHolds(configPath(), R"(.configuration.general.language == "de" and .configuration.general.kept == 1)"));
+        QVERIFY(
+            jqHolds(configPath(), R"(.configuration.general.language == "de" and .configuration.general.kept == 1)"));
         // Missing objects are created.
         QVERIFY(jqHolds(configPath(), R"(.configuration."browser.general".defaultagent == "C")"));
     }
@@ -410,9 +423,11 @@ private slots:
         const QString path = m_dir.filePath("logo image.bmp");
         QVERIFY(image.save(path, "BMP"));
         configuration.setCustomReportLogo(QUrl::fromLocalFile(path).toString());
-        const QImage stored = QImage::fromData(QByteArray::fromBase64(configuration.customReportLogo().toLatin1()), "PNG");
+        const QImage stored =
+            QImage::fromData(QByteArray::fromBase64(configuration.customReportLogo().toLatin1()), "PNG");
         QCOMPARE(stored.size(), QSize(4, 3));
-        QVERIFY(jqHolds(configPath(), ".configuration.general.customReportLogo == \"" + configuration.customReportLogo() + "\""));
+        QVERIFY(jqHolds(configPath(),
+                        ".configuration.general.customReportLogo == \"" + configuration.customReportLogo() + "\""));
         configuration.setCustomReportLogo(m_dir.filePath("no such image.png"));
         QCOMPARE(configuration.customReportLogo(), QString());
     }
@@ -435,7 +450,9 @@ private slots:
     // A process killed while it saves leaves a file that parses.
     void killedWhileSaving()
     {
-        { Configuration configuration; }
+        {
+            Configuration configuration;
+        }
         for (int round = 0; round < 5; ++round) {
             QProcess saver;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

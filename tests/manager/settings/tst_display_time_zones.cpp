@@ -68,13 +68,23 @@ private slots:
                 ids.append(option.toMap().value("id").toString());
 
             QProcess python;
-            python.start("/usr/bin/python3",
-                         {"-c", "import sys, datetime, zoneinfo\n"
-                                "now = datetime.datetime.fromtimestamp(int(sys.argv[1]), datetime.timezone.utc)\n"
-                                "for name in sys.stdin.read().split():\n"
-                                "    local = now.astimezone(zoneinfo.ZoneInfo(name))\n"
-                                "    print(name, int((local.utcoffset() - local.dst()).total_seconds()))\n",
-                          QString::number(now.toSecsSinceEpoch())});
+            python.start(
+                "/usr/bin/python3",
+                {"-c",
+                 // zoneinfo's dst() is a guess for some zones: the standard
+                 // offset is the offset of the nearest moment without
+                 // daylight saving time.
+                 "import sys, datetime, zoneinfo\n"
+                 "now = datetime.datetime.fromtimestamp(int(sys.argv[1]), datetime.timezone.utc)\n"
+                 "for name in sys.stdin.read().split():\n"
+                 "    zone = zoneinfo.ZoneInfo(name)\n"
+                 "    for days in range(0, 367):\n"
+                 "        moments = [(now + datetime.timedelta(days=d)).astimezone(zone) for d in (-days, days)]\n"
+                 "        plain = [m for m in moments if not m.dst()]\n"
+                 "        if plain:\n"
+                 "            print(name, int(plain[0].utcoffset().total_seconds()))\n"
+                 "            break\n",
+                 QString::number(now.toSecsSinceEpoch())});
             python.write(ids.join('\n').toUtf8());
             python.closeWriteChannel();
             QVERIFY(python.waitForFinished(60000));
@@ -91,9 +101,8 @@ private slots:
                 const QString id = map.value("id").toString();
                 QVERIFY2(map.value("offsetSeconds").toInt() == expected.value(id),
                          qPrintable(id + " " + map.value("name").toString()));
-                QCOMPARE(map.value("name").toString(),
-                         "(" + DisplayTimeZoneOptions::utcOffset(expected.value(id)) + ") " +
-                             DisplayTimeZoneOptions::locationName(id.toUtf8()));
+                QCOMPARE(map.value("name").toString(), "(" + DisplayTimeZoneOptions::utcOffset(expected.value(id)) +
+                                                           ") " + DisplayTimeZoneOptions::locationName(id.toUtf8()));
             }
         }
     }
@@ -110,16 +119,15 @@ private slots:
         QTimeZone zone = QTimeZone::systemTimeZone();
         if (!zone.isValid())
             zone = QTimeZone::utc();
-        QCOMPARE(system.value("name").toString(),
-                 "(" + DisplayTimeZoneOptions::utcOffset(zone.offsetFromUtc(now)) + ") System time (" +
-                     QString::fromUtf8(zone.id()) + ")");
+        QCOMPARE(system.value("name").toString(), "(" + DisplayTimeZoneOptions::utcOffset(zone.offsetFromUtc(now)) +
+                                                      ") System time (" + QString::fromUtf8(zone.id()) + ")");
         for (int i = 3; i < options.size(); ++i) {
             const QVariantMap before = options.at(i - 1).toMap();
             const QVariantMap after = options.at(i).toMap();
             const int a = before.value("offsetSeconds").toInt();
             const int b = after.value("offsetSeconds").toInt();
             QVERIFY(a < b || (a == b && QString::localeAwareCompare(before.value("name").toString(),
-                                                                     after.value("name").toString()) <= 0));
+                                                                    after.value("name").toString()) <= 0));
         }
         // The same list whatever the fixed selection.
         QCOMPARE(list(now, "system").size(), options.size());
@@ -130,13 +138,16 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("added"); // empty: nothing added
 
-        QTest::newRow("regional") << "America/New_York" << "";
-        QTest::newRow("unknown") << "Nowhere/Atlantis" << "";
-        QTest::newRow("etc") << "Etc/GMT+5" << "(UTC-05:00) Coordinated Universal Time -05:00";
+        QTest::newRow("regional") << "America/New_York"
+                                  << "";
+        QTest::newRow("unknown") << "Nowhere/Atlantis"
+                                 << "";
+        QTest::newRow("etc") << "Etc/GMT+5"
+                             << "(UTC-05:00) Coordinated Universal Time -05:00";
         const QTimeZone eastern("US/Eastern");
         QTest::newRow("legacy") << "US/Eastern"
-                                << "(UTC-05:00) " + eastern.displayName(QTimeZone::GenericTime, QTimeZone::LongName,
-                                                                        QLocale());
+                                << "(UTC-05:00) " +
+                                       eastern.displayName(QTimeZone::GenericTime, QTimeZone::LongName, QLocale());
     }
 
     void selectedZoneAdded()

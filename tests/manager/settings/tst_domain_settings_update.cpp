@@ -81,34 +81,47 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("version");
 
-        QTest::newRow("no version") << domainDocument() << "valid" << "0.0.0.0";
-        QTest::newRow("zero") << domainDocument("0.0.0.0") << "valid" << "0.0.0.0";
-        QTest::newRow("high") << domainDocument("65535.0.0.1") << "valid" << "65535.0.0.1";
+        QTest::newRow("no version") << domainDocument() << "valid"
+                                    << "0.0.0.0";
+        QTest::newRow("zero") << domainDocument("0.0.0.0") << "valid"
+                              << "0.0.0.0";
+        QTest::newRow("high") << domainDocument("65535.0.0.1") << "valid"
+                              << "65535.0.0.1";
         for (const char* bad : {"1.2.3", "1.2.3.4.5", "1.02.3.4", "1..3.4", "1.2.3.65536", "1.2.3.a", " 1.2.3.4",
                                 "+1.2.3.4", "123456.0.0.0"})
-            QTest::newRow(bad) << domainDocument(bad) << "invalid-version" << "";
-        QTest::newRow("number version") << domainDocument(1) << "invalid-version" << "";
-        QTest::newRow("cloud as text") << domainDocument("1.0.0.0", "false") << "invalid-schema" << "";
-        QTest::newRow("empty body") << QByteArray() << "invalid-body" << "";
-        QTest::newRow("oversized body") << QByteArray(8388609, ' ') << "invalid-body" << "";
-        QTest::newRow("not json") << QByteArray("{\"domains\":") << "invalid-json" << "";
-        QTest::newRow("array") << QByteArray("[]") << "invalid-json" << "";
-        const auto schema = [](const char* json) {
-            return QByteArray(json);
-        };
+            QTest::newRow(bad) << domainDocument(bad) << "invalid-version"
+                               << "";
+        QTest::newRow("number version") << domainDocument(1) << "invalid-version"
+                                        << "";
+        QTest::newRow("cloud as text") << domainDocument("1.0.0.0", "false") << "invalid-schema"
+                                       << "";
+        QTest::newRow("empty body") << QByteArray() << "invalid-body"
+                                    << "";
+        QTest::newRow("oversized body") << QByteArray(8388609, ' ') << "invalid-body"
+                                        << "";
+        QTest::newRow("not json") << QByteArray("{\"domains\":") << "invalid-json"
+                                  << "";
+        QTest::newRow("array") << QByteArray("[]") << "invalid-json"
+                               << "";
+        const auto schema = [](const char* json) { return QByteArray(json); };
         QTest::newRow("domains empty") << schema(R"({"domains":[],"generic.expander":{"script":""}})")
-                                       << "invalid-schema" << "";
-        QTest::newRow("two members")
-            << schema(R"({"domains":[{"a.org":{},"b.org":{}}],"generic.expander":{"script":""}})")
-            << "invalid-schema" << "";
+                                       << "invalid-schema"
+                                       << "";
+        QTest::newRow("two members") << schema(
+                                            R"({"domains":[{"a.org":{},"b.org":{}}],"generic.expander":{"script":""}})")
+                                     << "invalid-schema"
+                                     << "";
         QTest::newRow("blank name") << schema(R"({"domains":[{"  ":{}}],"generic.expander":{"script":""}})")
-                                    << "invalid-schema" << "";
+                                    << "invalid-schema"
+                                    << "";
         QTest::newRow("string settings") << schema(R"({"domains":[{"a.org":"x"}],"generic.expander":{"script":""}})")
-                                         << "invalid-schema" << "";
-        QTest::newRow("no script") << schema(R"({"domains":[{"a.org":{}}],"generic.expander":{}})")
-                                   << "invalid-schema" << "";
+                                         << "invalid-schema"
+                                         << "";
+        QTest::newRow("no script") << schema(R"({"domains":[{"a.org":{}}],"generic.expander":{}})") << "invalid-schema"
+                                   << "";
         QTest::newRow("number script") << schema(R"({"domains":[{"a.org":{}}],"generic.expander":{"script":1}})")
-                                       << "invalid-schema" << "";
+                                       << "invalid-schema"
+                                       << "";
         QTest::newRow("nested path is no member")
             << schema(R"({"domains":[{"a.org":{}}],"generic":{"expander":{"script":""}}})") << "invalid-schema"
             << "";
@@ -242,8 +255,7 @@ private slots:
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(30000));
         QCOMPARE(holder.exitCode(), 0);
-        QCOMPARE(DomainSettingsUpdate::apply(m_path, domainDocument("2.0.0.0"), Source::Cloud, true).reason,
-                 "applied");
+        QCOMPARE(DomainSettingsUpdate::apply(m_path, domainDocument("2.0.0.0"), Source::Cloud, true).reason, "applied");
     }
 
     void pathsAndSeeds()

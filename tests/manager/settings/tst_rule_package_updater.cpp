@@ -65,8 +65,8 @@ void makeConsentPackage(const QString& folder, const QString& version, const QBy
     QFile::remove(archivePath);
     QProcess zip;
     zip.setWorkingDirectory(work);
-    zip.start("/usr/bin/zip", {"-X", "-q", archivePath, "manifest.json", "LICENSE", "overrides.json",
-                               "rules/test.json"});
+    zip.start("/usr/bin/zip",
+              {"-X", "-q", archivePath, "manifest.json", "LICENSE", "overrides.json", "rules/test.json"});
     QVERIFY(zip.waitForFinished(30000));
     QCOMPARE(zip.exitCode(), 0);
     QDir(work).removeRecursively();
@@ -121,10 +121,10 @@ private slots:
     {
         m_content = m_dir.filePath("content");
         QString error;
-        QVERIFY2(m_standin.start(m_dir.filePath("standin"), &error, 60000,
-                                 {"--https", "--content-dir", m_content, "--request-log",
-                                  m_dir.filePath("requests.log")}),
-                 qPrintable(error));
+        QVERIFY2(
+            m_standin.start(m_dir.filePath("standin"), &error, 60000,
+                            {"--https", "--content-dir", m_content, "--request-log", m_dir.filePath("requests.log")}),
+            qPrintable(error));
         QVERIFY(m_standin.httpsPort() != 0);
         // The stand-in's authority is trusted for the loopback host only.
         packageWrite(m_dir.filePath("services.json"),
@@ -187,8 +187,8 @@ private slots:
                               << "External consent package is current; archive download skipped";
         QTest::newRow("older") << "1.9.9.9" << QByteArray("{\"rules\": []}")
                                << "External consent package is current; archive download skipped";
-        QTest::newRow("same version, other digest") << "2.0.0.0" << QByteArray("{\"rules\": [1]}")
-                                                    << "Same-version remote hash conflict; no replacement";
+        QTest::newRow("same version, other digest")
+            << "2.0.0.0" << QByteArray("{\"rules\": [1]}") << "Same-version remote hash conflict; no replacement";
     }
 
     void remoteNotNewer()
@@ -217,13 +217,13 @@ private slots:
                                    << "Consent update request failed (HTTP 301): " << 15000;
         QTest::newRow("index 204") << "{\"" + index + "\": {\"status\": 204}}"
                                    << "Consent update request failed (HTTP 204): " << 15000;
-        QTest::newRow("index announced over limit")
-            << "{\"" + index + "\": {\"announce\": 65537}}" << "Consent update response exceeds size limit" << 15000;
+        QTest::newRow("index announced over limit") << "{\"" + index + "\": {\"announce\": 65537}}"
+                                                    << "Consent update response exceeds size limit" << 15000;
         QTest::newRow("archive announced over size") << "{\"" + archive + "\": {\"announce\": 999999}}"
                                                      << "Consent update response exceeds size limit" << 15000;
         QTest::newRow("archive body over size without length")
-            << "{\"" + archive + "\": {\"noLength\": true, \"extraBytes\": 1}}" << "Consent update body exceeds size limit"
-            << 15000;
+            << "{\"" + archive + "\": {\"noLength\": true, \"extraBytes\": 1}}"
+            << "Consent update body exceeds size limit" << 15000;
         QTest::newRow("archive trickle") << "{\"" + archive + "\": {\"trickle\": 0.5}}"
                                          << "Consent update request timed out" << 15000;
         QTest::newRow("empty index") << "{\"" + index + "\": {\"emptyBody\": true}}"
