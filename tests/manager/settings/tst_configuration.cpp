@@ -447,6 +447,20 @@ private slots:
         QCOMPARE(configurationBytes(configPath()), edited);
     }
 
+    // No box when tshark is there, nor when the user asked not to be asked again.
+    void wiresharkPromptWithoutBox()
+    {
+        Configuration configuration;
+        const QString tshark = m_dir.filePath("tshark");
+        configurationWrite(tshark, "#!/bin/sh\n");
+        configuration.tsharkPath = tshark;
+        QVERIFY(configuration.showWiresharkPrompt());
+
+        configuration.tsharkPath = m_dir.filePath("no-tshark");
+        configurationWrite(m_dir.filePath("app/config/wireshark_dontshow"), QByteArray());
+        QVERIFY(!configuration.showWiresharkPrompt());
+    }
+
     // A process killed while it saves leaves a file that parses.
     void killedWhileSaving()
     {
@@ -463,7 +477,7 @@ private slots:
             QTest::qWait(50 + 37 * round);
             saver.kill();
             QVERIFY(saver.waitForFinished(30000));
-            QVERIFY2(jqHolds(configPath(), ".configuration.general | has(\"customReportTitle\")"),
+            QVERIFY2(jqHolds(configPath(), ".configuration.general.ownedByBrowser == \"x\""),
                      qPrintable(QString::number(round)));
         }
     }
