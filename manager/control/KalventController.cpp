@@ -81,7 +81,7 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
 
     m_configuration->CreateObjects();
     m_rootContext->setContextProperty(QStringLiteral("configuration"), m_configuration);
-    m_rootContext->setContextProperty(QStringLiteral("proxy"), m_configuration->proxy());
+    m_rootContext->setContextProperty(QStringLiteral("proxy"), m_configuration->proxy.data());
     m_rootContext->setContextProperty(QStringLiteral("session"), m_session.data());
     m_rootContext->setContextProperty(QStringLiteral("controller"), this);
     m_rootContext->setContextProperty(QStringLiteral("ytDlpUpdater"), m_ytDlpUpdater);
@@ -97,7 +97,7 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     qDebug() << m_cache;
     QDir().mkpath(m_cache);
 
-    if (Proxy* configured = m_configuration->proxy())
+    if (Proxy* configured = m_configuration->proxy.data())
         connect(configured, &Proxy::exitNodeAcquired, this, &KalventController::exitNodeAcquired);
 
     setCanCloseCase(false);

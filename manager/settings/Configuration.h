@@ -1,86 +1,155 @@
 #pragma once
 
+#include "core/reports/ReportCustomization.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 
 class Proxy;
 
-// The case manager's settings, read from "config.json" of the configuration
-// folder ({application data}/config), which the browser program shares. This
-// form reads the settings that start-up and the controller use.
+// The case manager's settings, published to its views as "configuration". They
+// live in the shared "config.json" of the configuration folder: the constructor
+// puts the default files in place, brings the domain settings document up to
+// date, merges the content service's sections into the file and reads every
+// setting; each saving setter writes the file again, keeping every member that
+// the case manager does not own. Used on the interface thread only.
 class Configuration : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool logEnabled READ logEnabled CONSTANT)
-    Q_PROPERTY(bool ask4Comment READ ask4Comment NOTIFY ask4CommentChanged)
-    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
-    Q_PROPERTY(QString displayTimeZone READ displayTimeZone NOTIFY displayTimeZoneChanged)
-    Q_PROPERTY(QString defaultAgent READ defaultAgent CONSTANT)
-    Q_PROPERTY(QString dohServers READ dohServers CONSTANT)
-    Q_PROPERTY(int dohType READ dohType CONSTANT)
-    Q_PROPERTY(bool customReportLogoEnabled READ customReportLogoEnabled CONSTANT)
-    Q_PROPERTY(QString customReportLogo READ customReportLogo CONSTANT)
-    Q_PROPERTY(QString customReportTitle READ customReportTitle CONSTANT)
-    Q_PROPERTY(QString customReportSubtitle READ customReportSubtitle CONSTANT)
+    Q_PROPERTY(bool isFullScreen MEMBER isFullScreen WRITE setIsFullScreen NOTIFY isFullScreenChanged)
+    Q_PROPERTY(int Width MEMBER Width CONSTANT)
+    Q_PROPERTY(int Height MEMBER Height CONSTANT)
+    Q_PROPERTY(QString ytdlpPath READ ytdlpPath WRITE setYTDLPPath NOTIFY ytdlpPathChanged)
+    Q_PROPERTY(QString dataFolder READ dataFolder WRITE setDataFolder NOTIFY dataFolderChanged)
+    Q_PROPERTY(QString defaultAgent READ defaultAgent WRITE setDefaultAgent NOTIFY defaultAgentChanged)
+    Q_PROPERTY(QString dohServers READ dohServers WRITE setDohServers NOTIFY dohServersChanged)
+    Q_PROPERTY(int dohType READ dohType WRITE setDohType NOTIFY dohTypeChanged)
+    Q_PROPERTY(QVariantList agents READ agents WRITE setAgents NOTIFY agentsChanged)
+    Q_PROPERTY(bool ask4Comment READ ask4Comment WRITE setAsk4Comment NOTIFY ask4CommentChanged)
+    Q_PROPERTY(bool logEnabled READ logEnabled WRITE setLogEnabled NOTIFY logEnabledChanged)
+    Q_PROPERTY(bool customReportLogoEnabled READ customReportLogoEnabled WRITE setCustomReportLogoEnabled NOTIFY
+                   customReportLogoEnabledChanged)
+    Q_PROPERTY(QString customReportLogo READ customReportLogo WRITE setCustomReportLogo NOTIFY customReportLogoChanged)
+    Q_PROPERTY(
+        QString customReportTitle READ customReportTitle WRITE setCustomReportTitle NOTIFY customReportTitleChanged)
+    Q_PROPERTY(QString customReportSubtitle READ customReportSubtitle WRITE setCustomReportSubtitle NOTIFY
+                   customReportSubtitleChanged)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(QVariantList contentLanguages READ contentLanguages CONSTANT)
+    Q_PROPERTY(QString displayTimeZone READ displayTimeZone WRITE setDisplayTimeZone NOTIFY displayTimeZoneChanged)
 
 public:
-    // The marker file that keeps the Wireshark prompt away.
-    static constexpr const char* WiresharkPromptMarker = "wireshark_dontshow";
-
     explicit Configuration(QObject* parent = nullptr);
     ~Configuration() override;
 
-    // {application data}/config.
+    // The load sequence: default files, domain settings, remote sections,
+    // settings. Never fails: whatever cannot be read takes its default.
+    void Load();
+
+    // FileSystemUtil::AppDataDir + "/config".
     static QString getConfigDir();
-    // "configuration" of the configuration file, read afresh; empty when the file
-    // is missing or no JSON object.
+    // "configuration" of "config.json", read afresh (empty when missing or not JSON).
     static QJsonObject getConfigRootObject();
-    // Hands "language" under "general" (default "en") to SystemVars.
+    // Hands "configuration" > "general" > "language" (default "en") to SystemVars.
     static void initLanguage();
 
-    void Load();
-    // Creates the configured proxy from "configuration" > "proxy".
-    void CreateObjects();
-    // True when the configured tshark program exists; otherwise offers, once per
-    // marker, to download Wireshark, and answers false.
-    bool showWiresharkPrompt();
-    // Re-reads "ask4comment"; emits its change.
-    void ReloadAsk4Comment();
-
-    QString configFile() const;
-    bool logEnabled() const { return m_logEnabled; }
-    bool ask4Comment() const { return m_ask4Comment; }
+    QString ytdlpPath() const { return m_ytdlpPath; }
     QString dataFolder() const { return m_dataFolder; }
-    QString displayTimeZone() const { return m_displayTimeZone; }
     QString defaultAgent() const { return m_defaultAgent; }
     QString dohServers() const { return m_dohServers; }
     int dohType() const { return m_dohType; }
-    QString ytdlpPath() const { return m_ytdlpPath; }
+    QVariantList agents() const { return m_agents; }
+    bool ask4Comment() const { return m_ask4Comment; }
+    bool logEnabled() const { return m_logEnabled; }
     bool customReportLogoEnabled() const { return m_customReportLogoEnabled; }
     QString customReportLogo() const { return m_customReportLogo; }
     QString customReportTitle() const { return m_customReportTitle; }
     QString customReportSubtitle() const { return m_customReportSubtitle; }
-    QString copyAcquisition() const { return m_copyAcquisition; }
-    bool networkCaptureEnabled() const { return m_networkCaptureEnabled; }
-    QString tsharkProgram() const { return m_tsharkProgram; }
-    QJsonObject configuration() const { return m_configuration; }
-    // The configured proxy; null before CreateObjects.
-    Proxy* proxy() const { return m_proxy.data(); }
+    QString language() const;
+    QVariantList contentLanguages() const;
+    QString displayTimeZone() const { return m_displayTimeZone; }
+    ReportCustomization evidenceReportCustomization() const { return m_evidenceReportCustomization; }
+    QJsonObject configurationObject() const { return m_configuration; }
+
+    void setIsFullScreen(bool value);
+    void setYTDLPPath(const QString& value);
+    void setDataFolder(const QString& value);
+    void setDefaultAgent(const QString& value);
+    void setDohServers(const QString& value);
+    void setDohType(int value);
+    void setAgents(const QVariantList& value);
+    void setAsk4Comment(bool value);
+    void setLogEnabled(bool value);
+    void setCustomReportLogoEnabled(bool value);
+    // A file path or "file:///" URL of an image, stored as Base64 PNG text.
+    void setCustomReportLogo(QString path);
+    void setCustomReportTitle(const QString& value);
+    void setCustomReportSubtitle(const QString& value);
+    void setLanguage(const QString& value);
+    void setDisplayTimeZone(const QString& value);
+
+    Q_INVOKABLE QVariantList displayTimeZones() const;
+    Q_INVOKABLE QString formatDisplayTime(const QDateTime& dateTime) const;
+    // Category 0 (acquisition report) or 1 (evidence report): "enabled", "logo",
+    // "title", "subtitle"; an empty map for any other category.
+    Q_INVOKABLE QVariantMap reportCustomization(int category) const;
+    Q_INVOKABLE void setReportCustomization(int category, const QVariantMap& values);
+
+    // Writes the case manager's settings into "config.json".
+    void save();
+    // Re-reads "ask4comment", which the browser program may have changed.
+    void ReloadAsk4Comment();
+    // The proxy of "configuration" > "proxy".
+    void CreateObjects();
+    // True when the tshark program exists; otherwise may offer Wireshark's
+    // download page once (modal box).
+    bool showWiresharkPrompt();
+
+    // Read by the controller, the network dump and the case closing.
+    bool isFullScreen = false;
+    int Width = 1280;
+    int Height = 600;
+    bool networkCaptureEnabled = false; // "network.tshark" > "enabled"
+    QString tsharkPath;                 // "network.tshark" > "unix"
+    QString configFolder;
+    QString caseCopyFolder;        // "copy.case"
+    QString acquisitionCopyFolder; // "copy.acquisition"
+    QSharedPointer<Proxy> proxy;
 
 signals:
-    void displayTimeZoneChanged();
+    void logEnabledChanged();
     void ask4CommentChanged();
+    void ytdlpPathChanged();
+    void dataFolderChanged();
+    void agentsChanged();
+    void defaultAgentChanged();
+    void isFullScreenChanged();
+    void dohServersChanged();
+    void dohTypeChanged();
+    void languageChanged();
+    void displayTimeZoneChanged();
+    void customReportLogoChanged();
+    void customReportSubtitleChanged();
+    void customReportTitleChanged();
+    void customReportLogoEnabledChanged();
+    void reportCustomizationChanged();
 
 private:
-    QString m_configFolder;
-    QJsonObject m_configuration;
-    bool m_networkCaptureEnabled = false;
-    QString m_tsharkProgram;
-    QString m_copyAcquisition;
+    QString configFilePath() const;
+    void mergeRemoteSections(const QString& path, QJsonDocument* document);
+    void readSettings(const QJsonDocument& document);
+    void readScreenSize();
+    ReportCustomization acquisitionReportCustomization() const;
+
     bool m_logEnabled = false;
     bool m_ask4Comment = true;
+    QVariantList m_agents;
     QString m_dohServers;
     int m_dohType = 0;
     QString m_dataFolder;
@@ -90,6 +159,7 @@ private:
     QString m_customReportLogo;
     QString m_customReportSubtitle;
     QString m_customReportTitle;
+    ReportCustomization m_evidenceReportCustomization;
     QString m_displayTimeZone = QStringLiteral("UTC");
-    QSharedPointer<Proxy> m_proxy;
+    QJsonObject m_configuration;
 };

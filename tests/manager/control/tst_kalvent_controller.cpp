@@ -173,8 +173,8 @@ private slots:
         QQmlContext* context = m_engine->rootContext();
         QCOMPARE(context->contextProperty("controller").value<QObject*>(), m_controller.get());
         QCOMPARE(context->contextProperty("configuration").value<QObject*>(), m_configuration.get());
-        QCOMPARE(context->contextProperty("proxy").value<QObject*>(), m_configuration->proxy());
-        QVERIFY(m_configuration->proxy());
+        QCOMPARE(context->contextProperty("proxy").value<QObject*>(), m_configuration->proxy.data());
+        QVERIFY(m_configuration->proxy.data());
         QCOMPARE(context->contextProperty("session").value<QObject*>(), m_session.data());
         QVERIFY(context->contextProperty("ytDlpUpdater").value<QObject*>());
         QCOMPARE(context->contextProperty("acquisitionModel").value<QObject*>(), m_controller->acquisitionTable());
