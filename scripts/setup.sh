@@ -14,7 +14,8 @@ packages=(
   libgl-dev libxkbcommon-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qtquick-dialogs qml6-module-qtwebengine qml6-module-qtwebchannel
+  qml6-module-qtquick-dialogs qml6-module-qtwebengine qml6-module-qtwebengine-controlsdelegates
+  qml6-module-qtwebchannel
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
   # libraries
   libssl-dev libsqlite3-dev libarchive-dev zlib1g-dev

@@ -33,6 +33,10 @@ public:
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
     static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
+    // Web domains of the three social platforms (a host is the domain or one of its subdomains).
+    static constexpr const char* SocialFacebookDomain = "socialFacebookDomain";
+    static constexpr const char* SocialInstagramDomain = "socialInstagramDomain";
+    static constexpr const char* SocialTiktokDomain = "socialTiktokDomain";
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).
