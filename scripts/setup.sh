@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build ccache mold pkg-config git clang-format
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-base-private-dev qt6-webengine-private-dev
   qt6-multimedia-dev qt6-pdf-dev qt6-httpserver-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-5compat-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-ibase
   libgl-dev libxkbcommon-dev
