@@ -268,14 +268,23 @@ private slots:
     // the capture records the page as it is then.
     void batchFollowsTheNavigation()
     {
-        QVERIFY(load(m_left, m_site.url(QStringLiteral("/pushstate?delay=1200"))));
+        QVERIFY(load(m_left, m_site.url(QStringLiteral("/pushstate?delay=2000"))));
         Outcome outcome;
         QTest::ignoreMessage(QtInfoMsg,
                              QRegularExpression(QStringLiteral("batch_navigation_continued \"document_changed\"")));
-        start(outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 1500, [] { return true; });
+        qint64 navigatedMs = -1;
+        const QMetaObject::Connection watch = connect(m_left, &QQuickWebEngineView::urlChanged, this, [&] {
+            if (navigatedMs < 0)
+                navigatedMs = m_clock.elapsed();
+        });
+        start(outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 3000, [] { return true; });
         QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        disconnect(watch);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
-        QVERIFY2(outcome.elapsedMs >= 2000, qPrintable(QString::number(outcome.elapsedMs)));
+        QVERIFY(navigatedMs >= 0);
+        // The quiet period began again at the navigation.
+        QVERIFY2(outcome.elapsedMs >= navigatedMs + 3000,
+                 qPrintable(QStringLiteral("%1 %2").arg(outcome.elapsedMs).arg(navigatedMs)));
         QVERIFY(outcome.baseline->consentWaited);
         QCOMPARE(outcome.baseline->url(QStringLiteral("left")), m_site.url(QStringLiteral("/pushed")).toString());
         QCOMPARE(outcome.baseline->title(QStringLiteral("left")), QStringLiteral("after push"));
