@@ -130,7 +130,8 @@ SocialPostCapture::FrozenRules SocialPostCapture::freezeRules(const SocialMetada
     if (result.snapshot) {
         frozen.package = result.snapshot;
         frozen.rulesBytes = result.snapshot->rulesBytes;
-        frozen.rules = result.snapshot->rules;
+        frozen.rules = QJsonDocument::fromJson(result.snapshot->rulesBytes).object();
+        frozen.manifest = QJsonObject{{QStringLiteral("version"), result.snapshot->version}};
         frozen.status = QStringLiteral("valid");
         qInfo() << "Social metadata acquisition selected" << result.snapshot->directory << "version"
                 << result.snapshot->version << "SHA256" << result.snapshot->sha256;
@@ -142,7 +143,7 @@ SocialPostCapture::FrozenRules SocialPostCapture::freezeRules(const SocialMetada
 
 QString SocialPostCapture::ruleVersion(const FrozenRules& rules)
 {
-    return rules.rules.value(QStringLiteral("version")).toString();
+    return rules.manifest.value(QStringLiteral("version")).toString();
 }
 
 QSharedPointer<SocialPostCapture::Ticket> SocialPostCapture::start(QQuickWebEngineView* view, const QUrl& pageUrl,

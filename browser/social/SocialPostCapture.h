@@ -14,6 +14,7 @@
 #include <QWaitCondition>
 
 #include <functional>
+#include <memory>
 
 class QObject;
 class QQuickWebEngineView;
@@ -32,9 +33,10 @@ public:
     struct FrozenRules
     {
         QByteArray rulesBytes;
-        QJsonObject rules; // its "version" is the rule version
-        QString status;    // "valid" or "rules_unavailable"; empty only when never frozen
-        QSharedPointer<const SocialMetadataPackage::Snapshot> package;
+        QJsonObject rules;
+        QJsonObject manifest; // of the selected package; its "version" is the rule version
+        QString status;       // "valid" or "rules_unavailable"; empty only when never frozen
+        std::shared_ptr<const SocialMetadataPackage::Snapshot> package;
     };
 
     // The hand-over of one page snapshot: completed once on the interface
