@@ -208,7 +208,9 @@ void TestCookieTimelineFile::refusedFiles_data()
     QTest::newRow("table without cookie_domain")
         << "CREATE TABLE timeline_records (sequence INTEGER NOT NULL, schema_version INTEGER NOT NULL, "
            "record_type TEXT NOT NULL, run_id TEXT NOT NULL, observed_at_utc TEXT NOT NULL, "
-           "cookie_name_base64 TEXT, cookie_path_base64 TEXT, evidence_json TEXT NOT NULL);"
+           "profile_id TEXT, event_type TEXT, cookie_name_base64 TEXT, cookie_path_base64 TEXT, "
+           "evidence_json TEXT NOT NULL); CREATE INDEX idx_timeline_records_cookie_identity ON "
+           "timeline_records(profile_id, cookie_path_base64, cookie_name_base64, sequence);"
         << "Cookie SQLite schema '%1' is incompatible: timeline_records lacks required columns" << false
         << "PRAGMA user_version;"
         << "1";

@@ -247,21 +247,21 @@ void TestCookieTimelineRecorder::snapshotKeepsNewerLiveState()
         QStringLiteral("SELECT sequence FROM timeline_records WHERE control_type = 'STARTUP_SNAPSHOT_REQUESTED';"));
     QCOMPARE(completed.value("snapshotRequestSequence").toInteger(), requested.toLongLong());
     // Each snapshot item is followed by its event, in the order of the identities.
-    QCOMPARE(s.query(QStringLiteral("SELECT record_type || ' ' || cookie_name || ' ' || coalesce("
+    QCOMPARE(s.query(QStringLiteral("SELECT record_type || ' ' || cookie_name || coalesce(' ' || "
                                     "snapshot_request_sequence, '') FROM timeline_records WHERE record_type = "
                                     "'COOKIE_SNAPSHOT_ITEM' OR event_type = 'PRESENT_IN_STARTUP_SNAPSHOT' ORDER BY "
                                     "sequence;")),
-             (QStringList{"COOKIE_SNAPSHOT_ITEM a " + requested, "SEMANTIC_COOKIE_EVENT a ",
-                          "COOKIE_SNAPSHOT_ITEM b " + requested, "SEMANTIC_COOKIE_EVENT b ",
-                          "COOKIE_SNAPSHOT_ITEM c " + requested, "SEMANTIC_COOKIE_EVENT c "}));
+             (QStringList{"COOKIE_SNAPSHOT_ITEM a " + requested, "SEMANTIC_COOKIE_EVENT a",
+                          "COOKIE_SNAPSHOT_ITEM b " + requested, "SEMANTIC_COOKIE_EVENT b",
+                          "COOKIE_SNAPSHOT_ITEM c " + requested, "SEMANTIC_COOKIE_EVENT c"}));
     QCOMPARE(s.query(QStringLiteral("SELECT COUNT(*) FROM cookie_events WHERE event_type = "
                                     "'PRESENT_IN_STARTUP_SNAPSHOT' AND raw_sequence = sequence - 1 AND "
                                     "source_snapshot_sequence = raw_sequence AND source_qt_signal_sequences_json IS "
                                     "NULL;")),
              QStringList{"3"});
     QCOMPARE(s.query(QStringLiteral("SELECT event_type || ' ' || cookie_name || ' ' || coalesce(json_extract("
-                                    "previous_cookie_json, '$.value'), '-') || ' ' || instr(details_text, "
-                                    "'overtook') > 0 FROM cookie_events WHERE event_type != "
+                                    "previous_cookie_json, '$.value'), '-') || ' ' || (instr(details_text, "
+                                    "'overtook') > 0) FROM cookie_events WHERE event_type != "
                                     "'PRESENT_IN_STARTUP_SNAPSHOT' ORDER BY sequence;")),
              (QStringList{"ADDED a - 0", "REMOVED b - 0", "UNCHANGED b - 0", "ADDED c - 1"}));
     QCOMPARE(s.recorder->existingCount(), 3u);

@@ -117,9 +117,10 @@ void TestTlsCertificateDescription::displayNames_data()
     QTest::newRow("common name") << "root.pem"
                                  << "Quorvex Test Root"
                                  << "Quorvex Test Root";
+    // Both units, in the order Qt lists the values of one attribute.
     QTest::newRow("two units only") << "units.pem"
-                                    << "First Unit, Second Unit"
-                                    << "First Unit, Second Unit";
+                                    << "Second Unit, First Unit"
+                                    << "Second Unit, First Unit";
 }
 
 void TestTlsCertificateDescription::displayNames()
@@ -199,8 +200,7 @@ void TestTlsCertificateDescription::normalizedValues_data()
     QTest::newRow("bytes") << QVariant(QByteArray("\x01\x02", 2))
                            << QByteArray("{\"base64\":\"AQI=\",\"type\":\"byte-array\"}");
     QTest::newRow("date") << QVariant(QDate(2025, 3, 1)) << QByteArray("\"2025-03-01\"");
-    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2025, 3, 1), QTime(14, 0),
-                                                     QTimeZone(7200)))
+    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2025, 3, 1), QTime(14, 0), QTimeZone(7200)))
                                << QByteArray("\"2025-03-01T12:00:00.000Z\"");
     QTest::newRow("url") << QVariant(QUrl(QStringLiteral("https://example.test/a b")))
                          << QByteArray("\"https://example.test/a%20b\"");

@@ -89,12 +89,12 @@ void TestTlsCertificateRecorder::classificationPerEndpoint()
     QCOMPARE(rows(path, "SELECT sequence, profile_id, event_type, leaf_sha256 = '" + leaf +
                             "', previous_leaf_sha256, previous_chain_sha256, host, port FROM timeline_records ORDER "
                             "BY sequence;"),
-             (QStringList{"1|||0|||||", QStringLiteral("2|main|FIRST_OBSERVED|1|||127.0.0.1|8443"),
+             (QStringList{"1|||||||", QStringLiteral("2|main|FIRST_OBSERVED|1|||127.0.0.1|8443"),
                           QStringLiteral("3|main|REOBSERVED|1|%1|%2|127.0.0.1|8443").arg(leaf, chainRows.at(0)),
                           QStringLiteral("4|main|CHANGED|1|%1|%2|127.0.0.1|8443").arg(leaf, chainRows.at(0)),
                           QStringLiteral("5|split|FIRST_OBSERVED|1|||127.0.0.1|8443"),
                           QStringLiteral("6|split|REOBSERVED|1|%1|%2|127.0.0.1|8443").arg(leaf, chainRows.at(0)),
-                          "7|||0|||||"}));
+                          "7|||||||"}));
     QCOMPARE(rows(path, "SELECT record_type FROM timeline_records WHERE sequence IN (1, 7) ORDER BY sequence;"),
              (QStringList{"SESSION_START", "SESSION_END"}));
     // Without a received chain the verified one is the chain identity.
@@ -117,7 +117,7 @@ void TestTlsCertificateRecorder::classificationPerEndpoint()
     QVERIFY(second.recordObservation(observation("main", url, {"units.pem"}, {"leaf.pem", "intermediate-b.pem"})));
     QCOMPARE(second.changedCount(), 2u);
     QCOMPARE(second.index(2).data(TlsCertificateTimelineRecorder::LeafSubjectRole).toString(),
-             QStringLiteral("First Unit, Second Unit"));
+             QStringLiteral("Second Unit, First Unit"));
     QCOMPARE(second.index(2).data(TlsCertificateTimelineRecorder::ChainLengthRole).toInt(), 2);
 }
 
