@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <openssl/err.h>
+#include <openssl/x509.h>
+
 #include <algorithm>
 
 namespace TlsCertificateDescription {
@@ -171,6 +174,19 @@ QJsonObject tlsPublicKeyObject(const QSslKey& key)
     };
 }
 
+// Qt's OpenSSL backend crashes on the public key of a certificate whose key
+// OpenSSL cannot decode (a server can present one); such a key is described
+// as the null key Qt means to give for it.
+QSslKey tlsPublicKeyOf(const QSslCertificate& certificate, const QByteArray& der)
+{
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* x509 = d2i_X509(nullptr, &bytes, long(der.size()));
+    const bool decodes = x509 && X509_get0_pubkey(x509);
+    X509_free(x509);
+    ERR_clear_error();
+    return decodes ? certificate.publicKey() : QSslKey();
+}
+
 QJsonObject tlsAlternativeNames(const QSslCertificate& certificate)
 {
     QJsonArray dns, email, ip;
@@ -226,7 +242,7 @@ QJsonObject certificateObject(const QSslCertificate& certificate, int chainIndex
         {QStringLiteral("subjectAttributes"), certificateAttributes(certificate, true)},
         {QStringLiteral("issuerAttributes"), certificateAttributes(certificate, false)},
         {QStringLiteral("alternativeNames"), tlsAlternativeNames(certificate)},
-        {QStringLiteral("publicKey"), tlsPublicKeyObject(certificate.publicKey())},
+        {QStringLiteral("publicKey"), tlsPublicKeyObject(tlsPublicKeyOf(certificate, der))},
         {QStringLiteral("extensions"), extensions},
     };
 }

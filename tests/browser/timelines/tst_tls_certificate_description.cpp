@@ -3,8 +3,10 @@
 
 #include "browser/timelines/TlsCertificateDescription.h"
 #include "tests/browser/timelines/TestCertificates.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSslCertificateExtension>
 #include <QTest>
 #include <QTimeZone>
@@ -20,6 +22,7 @@ private slots:
     void certificateObjects_data();
     void certificateObjects();
     void alternativeNamesByKind();
+    void undecodableKeyIsNoKey();
     void displayNames_data();
     void displayNames();
     void chainDigest();
@@ -104,6 +107,21 @@ void TestTlsCertificateDescription::alternativeNamesByKind()
     QCOMPARE(leaf.value("subjectAttributes").toObject(),
              (QJsonObject{{"O", QJsonArray{"Quorvex Fixture"}}, {"OU", QJsonArray{"Timeline"}}}));
     QCOMPARE(leaf.value("issuerAttributes").toObject(), (QJsonObject{{"CN", QJsonArray{"Quorvex Test Intermediate"}}}));
+}
+
+// A certificate whose public key OpenSSL cannot decode is still described,
+// with an empty key (Qt's own reading of such a key crashes).
+void TestTlsCertificateDescription::undecodableKeyIsNoKey()
+{
+    QFile file(TestSupport::fixture(QStringLiteral("fuzz/fuzz-tls-certificate/undecodable-public-key")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(file.readAll(), QSsl::Der);
+    QCOMPARE(chain.size(), 1);
+    const QJsonObject description = Tls::certificateObject(chain.first(), 0);
+    QCOMPARE(description.value("sha256").toString(), Tls::hexDigest(chain.first().toDer(), QCryptographicHash::Sha256));
+    QCOMPARE(description.value("publicKey").toObject().value("pem").toString(), QString());
+    QCOMPARE(description.value("publicKey").toObject().value("derBase64").toString(), QString());
+    QCOMPARE(description.value("subjectDisplayName").toString(), QStringLiteral("Quorvex Seed"));
 }
 
 void TestTlsCertificateDescription::displayNames_data()
