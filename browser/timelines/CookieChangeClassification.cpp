@@ -29,7 +29,6 @@ const char* const Unchanged = "The cookie signals reported INSERTED_NO_CHANGE_OV
 const char* const Removed = "The cookie signals reported a cookie removal classified as %1.";
 const char* const UnpairedAtFinalization = "An OVERWRITE removal had no INSERTED replacement before recorder "
                                            "finalization and was retained as an unpaired removal.";
-const char* const UnresolvedAtFinalization = "Pending best-effort removal was resolved during recorder finalization.";
 const char* const SnapshotOverlap =
     "Cookie was present in the startup snapshot, but an overlapping live change for the same cookie identity was "
     "already observed. The snapshot item is retained without rolling back the live recorder state.";
@@ -273,9 +272,7 @@ void CookieTimelineRecorder::Private::flushPendingRemovals()
               [](const PendingRemoval& a, const PendingRemoval& b) { return a.rawSequence < b.rawSequence; });
     for (const PendingRemoval& removal : std::as_const(removals)) {
         appendSemantic(QStringLiteral("REMOVED"), removal.profileId, removal.cookie, removal.observedAtUtc,
-                       removal.rawSequence,
-                       QLatin1String(removal.cause.isEmpty() ? CookieText::UnresolvedAtFinalization
-                                                             : CookieText::UnpairedAtFinalization),
-                       std::nullopt, 0, removal.cause, false);
+                       removal.rawSequence, QLatin1String(CookieText::UnpairedAtFinalization), std::nullopt, 0,
+                       removal.cause, false);
     }
 }
