@@ -57,5 +57,6 @@ int fuzzSummary(const uint8_t* data, size_t size);
 int fuzzHashList(const uint8_t* data, size_t size);
 int fuzzEvidenceRead(const uint8_t* data, size_t size);
 int fuzzTlsCertificate(const uint8_t* data, size_t size);
+int fuzzDownloadSummary(const uint8_t* data, size_t size);
 int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);

@@ -25,6 +25,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-hash-list"), fuzzHashList},
         {QStringLiteral("fuzz-evidence-read"), fuzzEvidenceRead},
         {QStringLiteral("fuzz-tls-certificate"), fuzzTlsCertificate},
+        {QStringLiteral("fuzz-download-summary"), fuzzDownloadSummary},
         {QStringLiteral("fuzz-domain-settings"), fuzzDomainSettings},
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
     };
