@@ -52,6 +52,12 @@ QString builtIn(const QString& key)
         return QStringLiteral("imap.%1").arg(domain);
     if (key == QLatin1String(ServiceSettings::Pop3Server))
         return QStringLiteral("pop3.%1").arg(domain);
+    if (key == QLatin1String(ServiceSettings::SocialPlatformFirstDomain))
+        return QStringLiteral("facebook.com");
+    if (key == QLatin1String(ServiceSettings::SocialPlatformSecondDomain))
+        return QStringLiteral("instagram.com");
+    if (key == QLatin1String(ServiceSettings::SocialPlatformThirdDomain))
+        return QStringLiteral("tiktok.com");
     return {};
 }
 

@@ -33,6 +33,11 @@ public:
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
     static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
+    // Web domains of the three social platforms whose API responses the browser
+    // keeps for post metadata, in their order (a platform includes its subdomains).
+    static constexpr const char* SocialPlatformFirstDomain = "socialPlatformFirstDomain";
+    static constexpr const char* SocialPlatformSecondDomain = "socialPlatformSecondDomain";
+    static constexpr const char* SocialPlatformThirdDomain = "socialPlatformThirdDomain";
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).
