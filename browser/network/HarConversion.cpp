@@ -118,6 +118,22 @@ QJsonArray requestCookiesToJson(const QList<Header>& headers)
     return cookies;
 }
 
+namespace {
+
+// An RFC 2822 date; the zone names "GMT" and "UT" (obsolete in RFC 2822, and
+// what every Set-Cookie date carries) stand for +0000, which Qt 6.4's parser
+// refuses.
+QDateTime cookieExpiry(const QString& value)
+{
+    static const QRegularExpression universalZone(QStringLiteral("\\s(?:GMT|UT)$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    QString text = value;
+    text.replace(universalZone, QStringLiteral(" +0000"));
+    return QDateTime::fromString(text, Qt::RFC2822Date);
+}
+
+} // namespace
+
 QJsonArray responseCookiesToJson(const QList<Header>& headers)
 {
     QJsonArray cookies;
@@ -141,7 +157,7 @@ QJsonArray responseCookiesToJson(const QList<Header>& headers)
             } else if (is("Domain")) {
                 cookie.insert(QStringLiteral("domain"), value);
             } else if (is("Expires")) {
-                const QDateTime expires = QDateTime::fromString(value, Qt::RFC2822Date);
+                const QDateTime expires = cookieExpiry(value);
                 if (expires.isValid())
                     cookie.insert(QStringLiteral("expires"), expires.toUTC().toString(Qt::ISODateWithMs));
             } else if (is("HttpOnly")) {

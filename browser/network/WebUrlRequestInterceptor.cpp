@@ -121,11 +121,11 @@ void WebUrlRequestInterceptor::detach()
         released.swap(m_database);
         m_configuration = nullptr;
     }
+    // Without a database the state also lets go of the body store.
+    m_captureState->setDatabase({});
     {
         QMutexLocker lock(&m_captureState->mutex);
-        m_captureState->database.reset();
         m_captureState->harRecorder.reset();
-        m_captureState->socialResponses.clear();
     }
     QList<RequestResponse*> pending;
     {

@@ -115,11 +115,11 @@ public:
         interceptor->setDatabase(database);
     }
 
-    // Releases the database so that isql-fb may open the traffic file.
+    // Releases the database so that isql-fb may open the traffic file (a
+    // finished HAR recorder keeps its reader, so the interceptor goes too).
     void close()
     {
-        if (interceptor)
-            interceptor->detach();
+        interceptor.reset();
         chain.reset();
         database.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

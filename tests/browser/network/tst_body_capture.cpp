@@ -40,11 +40,12 @@ QByteArray jq(const QString& filter, const QString& file)
     return process.readAllStandardOutput().trimmed();
 }
 
+// Printable bytes, so that the social readers take them as UTF-8 text.
 QByteArray pattern(qint64 size, char seed)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     for (qint64 i = 0; i < size; ++i)
-        bytes[i] = char(seed + i * 7 % 251);
+        bytes[i] = char(seed + i * 7 % 26);
     return bytes;
 }
 
@@ -184,10 +185,10 @@ private slots:
 
         // 16: chunk by chunk; an oversized or empty chunk is refused.
         sink = exchange(h, 16, QStringLiteral("https://a.test/16"));
-        const QByteArray chunked = pattern(65546, 3);
+        const QByteArray chunked = pattern(65546, 'A');
         const Sink::Event sixteen = bodyEvent(16, true, QStringLiteral("https://a.test/16"));
         QVERIFY(sink->captureStarted(sixteen));
-        QVERIFY(!sink->captureChunk(sixteen, pattern(65537, 1)));
+        QVERIFY(!sink->captureChunk(sixteen, pattern(65537, 'B')));
         QVERIFY(!sink->captureChunk(sixteen, QByteArray()));
         QVERIFY(sink->captureChunk(sixteen, chunked.left(65536)));
         QVERIFY(sink->captureChunk(bodyEvent(16, true, QStringLiteral("https://a.test/16"), 1, 65536),

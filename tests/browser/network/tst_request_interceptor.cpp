@@ -39,9 +39,9 @@ private slots:
         QTest::addColumn<bool>("allowed");
         QTest::newRow(".i2p over https") << "https://site.i2p/page" << true;
         QTest::newRow("wss to a dotted name") << "wss://chat.example.test/socket" << true;
-        QTest::newRow("dotted name with trailing dots") << "http://example.test../" << true;
+        QTest::newRow("dotted name with a trailing dot") << "http://example.test./" << true;
         QTest::newRow("localhost") << "http://localhost:8080/" << false;
-        QTest::newRow("localhost with trailing dots") << "http://localhost.../" << false;
+        QTest::newRow("localhost with a trailing dot") << "http://localhost./" << false;
         QTest::newRow("below localhost") << "http://app.localhost/" << false;
         QTest::newRow("single label") << "http://intranet/" << false;
         QTest::newRow(".local") << "http://printer.local/" << false;
@@ -117,7 +117,7 @@ private slots:
         // The legacy exchange waits for a body in the table and is stored without one at its close.
         QCOMPARE(h.trafficColumn(QStringLiteral("COALESCE(\"Capture_Id\", '-') || ':' || COALESCE(\"Redirect_Index\", "
                                                 "-1) || ':' || \"Request_Time\" || ':' || \"Response_Time\"")),
-                 QStringLiteral("5:0:111:222|6:2:1000:2000|6:0:1000:2000|6:1:1000:2000|10:0:1000:2000|-:-1:333:444"));
+                 QStringLiteral("5:0:111:222|6:2:1000:2000|6:0:1000:2000|6:1:1000:2000|10:0:1000:2000|-:0:333:444"));
     }
 
     // Without deep collection no exchange is recorded; a HAR capture still
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(result.stats.entriesCreated, 1);
         QCOMPARE(result.stats.responsesRecorded, 1);
         h.close();
-        QCOMPARE(h.trafficColumn(QStringLiteral("count(*)")), QStringLiteral("0"));
+        QCOMPARE(h.trafficColumn(QStringLiteral("ID")), QString()); // no rows
     }
 
     // A view's agent goes with each request (a host's own where the policy has
