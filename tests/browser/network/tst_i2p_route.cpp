@@ -72,6 +72,8 @@ private slots:
         QVERIFY(h.interceptor->installOnProfile(WebEngineProfileExtension::of(&profile),
                                                 QStringLiteral("quorvex-i2p-route")));
         QWebEnginePage page(&profile);
+        // The layer observes the page, as it does every view of a session.
+        QVERIFY(WebEngineTest::attachAndWait(&page, QStringLiteral("quorvex-i2p-route"), 60000));
 
         QStringList targets = RouteHosts;
         targets << QStringLiteral("localhost") << QStringLiteral("127.0.0.1") << QStringLiteral("[::1]");
