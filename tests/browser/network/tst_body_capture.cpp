@@ -5,6 +5,7 @@
 
 #include "InterceptorTestSupport.h"
 
+#include "core/services/ServiceSettings.h"
 #include "core/traffic/Sha256.h"
 
 #include <QJsonArray>
@@ -95,7 +96,7 @@ private slots:
         services.write(R"({"socialPlatformFirstDomain":"one.test","socialPlatformSecondDomain":"two.test",)"
                        R"("socialPlatformThirdDomain":"three.test"})");
         services.close();
-        qputenv("QUORVEX_SERVICES_FILE", services.fileName().toLocal8Bit());
+        qputenv(ServiceSettings::EnvironmentVariable, services.fileName().toLocal8Bit());
     }
 
     // Which requests get a sink: http(s) with a capture id and a request id,

@@ -7,6 +7,7 @@
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/core/firebird/FirebirdTestSupport.h"
 
+#include "core/library/SessionVariables.h"
 #include "shared/screencapture/ScreenCapture.h"
 
 #include <QGuiApplication>
@@ -152,9 +153,9 @@ private slots:
                           {QStringLiteral("defaultagent"), Agent}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        browser.environment.insert(QStringLiteral("VELMO_DO_APPLICATION_NETWORK_HAR"), QStringLiteral("1"));
-        browser.environment.insert(QStringLiteral("VELMO_DO_RR"), QStringLiteral("1"));
-        browser.environment.insert(QStringLiteral("VELMO_CONTENT_LANGUAGE"), QStringLiteral("de-CH"));
+        browser.environment.insert(QLatin1String(SessionVariables::DoApplicationNetworkHar), QStringLiteral("1"));
+        browser.environment.insert(QLatin1String(SessionVariables::DoRequestResponse), QStringLiteral("1"));
+        browser.environment.insert(QLatin1String(SessionVariables::ContentLanguage), QStringLiteral("de-CH"));
         // The site's certificate is its own.
         browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
                                    QStringLiteral("--disable-gpu --ignore-certificate-errors"));
