@@ -24,6 +24,7 @@ public:
     static constexpr const char* ImapServer = "imapServer";   // default IMAP host of mail acquisitions
     static constexpr const char* Pop3Server = "pop3Server";   // default POP3 host of mail acquisitions
     static constexpr const char* StartupDocumentTimeoutMs = "startupDocumentTimeoutMs";   // overall download bound
+    static constexpr const char* DevToolsStallTimeoutMs = "devToolsStallTimeoutMs";       // engine's DevTools endpoint
     static constexpr const char* TimeStampAuthority = "timeStampAuthority";               // RFC 3161 authority URL
     static constexpr const char* OpensslProgram = "opensslProgram";                       // absolute path of openssl
     static constexpr const char* TimeStampRuntimeDirectory = "timeStampRuntimeDirectory"; // openssl.cfg, CA files
@@ -33,6 +34,12 @@ public:
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
     static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
+    // Overall bound of each download from the content service at start-up.
+    static constexpr const char* ContentDownloadTimeoutMs = "contentDownloadTimeoutMs";
+    // A PEM file of certificate authorities trusted, besides the system's, for
+    // service addresses on a loopback host only (the local stand-in); none built in.
+    static constexpr const char* LoopbackCaFile = "loopbackCaFile";
+    static constexpr const char* WiresharkSite = "wiresharkSite"; // the Wireshark project's web site
     // Web domains of the three social platforms whose API responses the browser
     // keeps for post metadata, in their order (a platform includes its subdomains).
     static constexpr const char* SocialPlatformFirstDomain = "socialPlatformFirstDomain";
