@@ -58,3 +58,4 @@ int fuzzHashList(const uint8_t* data, size_t size);
 int fuzzEvidenceRead(const uint8_t* data, size_t size);
 int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);
+int fuzzHarHeaders(const uint8_t* data, size_t size);

@@ -229,8 +229,8 @@ void CaptureState::handOver(const ActiveBody& body, const QByteArray& bytes, con
     store->storeWholeBody(body.key, body.delivery, bytes, sha256, state, error);
 }
 
-void CaptureState::finishActive(const QString& identity, FinishStatus status, qint64 networkErrorCode,
-                                qint64 byteCount, bool complete, const QString& message)
+void CaptureState::finishActive(const QString& identity, FinishStatus status, qint64 networkErrorCode, qint64 byteCount,
+                                bool complete, const QString& message)
 {
     auto it = activeBodies.find(identity);
     if (it == activeBodies.end())
@@ -256,8 +256,8 @@ void CaptureState::finishActive(const QString& identity, FinishStatus status, qi
         // No byte reached the store: the body goes whole, and empty.
         if (state == Store::State::Complete && byteCount > 0) {
             state = Store::State::StorageError;
-            error = bodyCaptureJoin(
-                error, QStringLiteral("body size mismatch: expected %1, captured 0").arg(byteCount));
+            error =
+                bodyCaptureJoin(error, QStringLiteral("body size mismatch: expected %1, captured 0").arg(byteCount));
         }
         handOver(body, QByteArray(), QByteArray(), status, byteCount, state, error);
         return;
@@ -291,8 +291,8 @@ void CaptureState::finishActive(const QString& identity, FinishStatus status, qi
 }
 
 void CaptureState::recordBodyReference(const std::shared_ptr<HarRecorder>& recorder, const ActiveBody& body,
-                                       const std::optional<Store::BodyInfo>& info, qint64 byteCount,
-                                       Store::State state, const QString& error) const
+                                       const std::optional<Store::BodyInfo>& info, qint64 byteCount, Store::State state,
+                                       const QString& error) const
 {
     if (!recorder)
         return;
@@ -346,8 +346,7 @@ void CaptureState::stopAndFlush()
     if (db) {
         const Store::Result flushed = db->flushRequestResponseBodies();
         if (!flushed.ok())
-            qCWarning(lcBodyCapture).noquote() << "Unable to flush request/response body storage:"
-                                                << flushed.errorText;
+            qCWarning(lcBodyCapture).noquote() << "Unable to flush request/response body storage:" << flushed.errorText;
     }
     drainOutcomes();
     QHash<QString, StoringBody> unanswered;
@@ -469,14 +468,12 @@ void AcquisitionBodyCaptureSink::captureFinished(const Event& event, FinishStatu
             byteCount = -1;
         }
         QMutexLocker lock(&m_state->mutex);
-        m_state->finishActive(CaptureState::bodyIdentity(key), status, networkErrorCode, byteCount, complete,
-                              message);
+        m_state->finishActive(CaptureState::bodyIdentity(key), status, networkErrorCode, byteCount, complete, message);
     } catch (...) {
     }
 }
 
-void AcquisitionBodyCaptureSink::captureWholeBody(const Event& event, const QByteArray& bytes,
-                                                  const QByteArray& sha256)
+void AcquisitionBodyCaptureSink::captureWholeBody(const Event& event, const QByteArray& bytes, const QByteArray& sha256)
 {
     try {
         if (!belongs(event))

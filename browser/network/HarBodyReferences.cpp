@@ -144,8 +144,7 @@ bool HarRecorder::Private::recordResponseBody(quint64 requestId, qint64 requestT
         return false;
     QString error;
     if (!validateBody(body, BodyDirection::Response, &error) ||
-        !accountBody(body,
-                     QStringLiteral("response:%1:%2:%3").arg(requestId).arg(requestTimeUs).arg(responseTimeUs),
+        !accountBody(body, QStringLiteral("response:%1:%2:%3").arg(requestId).arg(requestTimeUs).arg(responseTimeUs),
                      &error)) {
         integrityError = error;
         return false;
@@ -181,9 +180,9 @@ bool HarRecorder::Private::recordEmptyResponseBody(const HarResponseKey& key, co
     if (!acceptsRecording())
         return false;
     if (!data.isEmpty()) {
-        integrityError = QStringLiteral(
-            "A non-empty response body reached the legacy in-memory HAR callback. Configure the ordered "
-            "acquisition-database BodyReference pipeline before finalizing HAR.");
+        integrityError =
+            QStringLiteral("A non-empty response body reached the legacy in-memory HAR callback. Configure the ordered "
+                           "acquisition-database BodyReference pipeline before finalizing HAR.");
         return false;
     }
     if (const EntryPointer entry = entriesAwaitingResponseBody.value(key)) {
@@ -216,9 +215,9 @@ bool HarRecorder::appendRequestBody(quint64, const QByteArray& data)
         return false;
     if (data.isEmpty())
         return true;
-    d->integrityError = QStringLiteral(
-        "A non-empty request body reached the legacy in-memory HAR callback. Configure the ordered "
-        "acquisition-database BodyReference pipeline before finalizing HAR.");
+    d->integrityError =
+        QStringLiteral("A non-empty request body reached the legacy in-memory HAR callback. Configure the ordered "
+                       "acquisition-database BodyReference pipeline before finalizing HAR.");
     return false;
 }
 

@@ -61,8 +61,8 @@ ParsedHeaders parseHeaders(const QString& raw, HeaderKind kind)
             last.value += QLatin1Char(' ') + trimmed;
             continue;
         }
-        const qsizetype colon = line.startsWith(QLatin1Char(':')) ? line.indexOf(QLatin1Char(':'), 1)
-                                                                    : line.indexOf(QLatin1Char(':'));
+        const qsizetype colon =
+            line.startsWith(QLatin1Char(':')) ? line.indexOf(QLatin1Char(':'), 1) : line.indexOf(QLatin1Char(':'));
         if (colon < 0)
             continue;
         Header header{line.left(colon).trimmed(), line.mid(colon + 1).trimmed()};

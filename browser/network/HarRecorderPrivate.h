@@ -78,8 +78,7 @@ public:
     void finishOutstandingEntries();
 
     bool recordRequestBody(quint64 requestId, const BodyReference& body);
-    bool recordResponseBody(quint64 requestId, qint64 requestTimeUs, qint64 responseTimeUs,
-                            const BodyReference& body);
+    bool recordResponseBody(quint64 requestId, qint64 requestTimeUs, qint64 responseTimeUs, const BodyReference& body);
     bool recordEmptyResponseBody(const HarResponseKey& key, const QByteArray& data);
     bool accountBody(const BodyReference& body, const QString& fallback, QString* error);
     bool validateBody(const BodyReference& body, BodyDirection expected, QString* error) const;

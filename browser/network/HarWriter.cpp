@@ -95,9 +95,8 @@ QString captureStateName(const HarRecorder::BodyReference* body)
 
 } // namespace HarDocument
 
-bool HarRecorder::Private::writeBodyObject(AtomicJsonOutput* output, const QJsonObject& base,
-                                           const BodyReference& body, const QByteArray& encodingKey,
-                                           QString* error) const
+bool HarRecorder::Private::writeBodyObject(AtomicJsonOutput* output, const QJsonObject& base, const BodyReference& body,
+                                           const QByteArray& encodingKey, QString* error) const
 {
     const QString name = harBodyDirectionName(body.direction);
     const auto failed = [&](const QString& message) {
@@ -128,8 +127,9 @@ bool HarRecorder::Private::writeBodyObject(AtomicJsonOutput* output, const QJson
                                   .arg(offset)
                                   .arg(chunk.error));
             if (chunk.offset != offset)
-                return failed(
-                    QStringLiteral("The stored %1 body contains a gap or duplicate at offset %2.").arg(name).arg(offset));
+                return failed(QStringLiteral("The stored %1 body contains a gap or duplicate at offset %2.")
+                                  .arg(name)
+                                  .arg(offset));
             if (chunk.data.size() > HarReadChunkBytes)
                 return failed(QStringLiteral("The stored %1 body reader returned an oversized chunk.").arg(name));
             if (chunk.data.isEmpty()) {
@@ -187,8 +187,8 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
 {
     using namespace HarDocument;
     const ParsedHeaders request = HarConversion::parseHeaders(entry.request.headersRaw, HeaderKind::Request);
-    const ParsedHeaders response = HarConversion::parseHeaders(
-        entry.hasResponse ? entry.response.headersRaw : QString(), HeaderKind::Response);
+    const ParsedHeaders response =
+        HarConversion::parseHeaders(entry.hasResponse ? entry.response.headersRaw : QString(), HeaderKind::Response);
     const BodyReference* requestBody = entry.requestBody ? &*entry.requestBody : nullptr;
     const BodyReference* responseBody = entry.responseBody ? &*entry.responseBody : nullptr;
     const QString method = entry.request.method.isEmpty() ? QStringLiteral("GET") : entry.request.method;
@@ -222,26 +222,24 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
     if (!responseBody)
         contentBase.insert(QStringLiteral("_captureState"), captureStateName(nullptr));
 
-    const double wait = waitMilliseconds(entry.hasResponse, entry.response.requestTimeUs, entry.response.responseTimeUs);
-    const QJsonObject timings{{QStringLiteral("blocked"), -1},
-                              {QStringLiteral("comment"), QLatin1String(TimingsComment)},
-                              {QStringLiteral("connect"), -1},
-                              {QStringLiteral("dns"), -1},
-                              {QStringLiteral("receive"), 0},
-                              {QStringLiteral("send"), 0},
-                              {QStringLiteral("ssl"), -1},
-                              {QStringLiteral("wait"), wait}};
+    const double wait =
+        waitMilliseconds(entry.hasResponse, entry.response.requestTimeUs, entry.response.responseTimeUs);
+    const QJsonObject timings{
+        {QStringLiteral("blocked"), -1}, {QStringLiteral("comment"), QLatin1String(TimingsComment)},
+        {QStringLiteral("connect"), -1}, {QStringLiteral("dns"), -1},
+        {QStringLiteral("receive"), 0},  {QStringLiteral("send"), 0},
+        {QStringLiteral("ssl"), -1},     {QStringLiteral("wait"), wait}};
     const QJsonObject notes{{QStringLiteral("correlationAmbiguous"), entry.correlationAmbiguous},
                             {QStringLiteral("incomplete"), entry.incomplete},
                             {QStringLiteral("requestBodyCaptureState"), captureStateName(requestBody)},
                             {QStringLiteral("responseBodyCaptureState"), captureStateName(responseBody)}};
-    QJsonObject entryObject{{QStringLiteral("_quorvex"), notes},
-                            {QStringLiteral("cache"), QJsonObject()},
-                            {QStringLiteral("startedDateTime"),
-                             utcText(entry.request.startedMs > 0 ? entry.request.startedMs
-                                                                 : QDateTime::currentMSecsSinceEpoch())},
-                            {QStringLiteral("time"), wait},
-                            {QStringLiteral("timings"), timings}};
+    QJsonObject entryObject{
+        {QStringLiteral("_quorvex"), notes},
+        {QStringLiteral("cache"), QJsonObject()},
+        {QStringLiteral("startedDateTime"),
+         utcText(entry.request.startedMs > 0 ? entry.request.startedMs : QDateTime::currentMSecsSinceEpoch())},
+        {QStringLiteral("time"), wait},
+        {QStringLiteral("timings"), timings}};
     const QString server = entry.hasResponse ? serverIpAddress(entry.response.remoteAddress) : QString();
     if (!server.isEmpty())
         entryObject.insert(QStringLiteral("serverIPAddress"), server);
@@ -314,17 +312,16 @@ HarRecorder::FinalizeResult HarRecorder::Private::finalize()
 
     AtomicJsonOutput output(&file);
     QString streamError;
-    const QJsonObject head{
-        {QStringLiteral("creator"),
-         QJsonObject{{QStringLiteral("name"), creatorName}, {QStringLiteral("version"), creatorVersion}}},
-        {QStringLiteral("version"), QStringLiteral("1.2")}};
+    const QJsonObject head{{QStringLiteral("creator"), QJsonObject{{QStringLiteral("name"), creatorName},
+                                                                   {QStringLiteral("version"), creatorVersion}}},
+                           {QStringLiteral("version"), QStringLiteral("1.2")}};
     bool streamed = output.write("{\"log\":{" + jsonObjectMembers(head) + ",\"entries\":[");
     QList<EntryPointer> entries = finishedEntries;
-    std::sort(entries.begin(), entries.end(), [](const EntryPointer& a, const EntryPointer& b) {
-        return quint64(a->sequence) < quint64(b->sequence);
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const EntryPointer& a, const EntryPointer& b) { return quint64(a->sequence) < quint64(b->sequence); });
     for (qsizetype i = 0; streamed && i < entries.size(); ++i) {
-        streamed = (i == 0 || output.write(QByteArrayLiteral(","))) && writeEntry(&output, *entries.at(i), &streamError);
+        streamed =
+            (i == 0 || output.write(QByteArrayLiteral(","))) && writeEntry(&output, *entries.at(i), &streamError);
     }
     if (streamed) {
         const QJsonObject tail{{QStringLiteral("comment"), QLatin1String(HarDocument::LogComment)}};

@@ -28,8 +28,8 @@ bool WebUrlRequestInterceptor::interceptResponseWithCaptureId(quint64 captureId,
     if (qint64(redirectIndex) < 0)
         return true;
     const QString captureIdText = captureId != 0 ? QString::number(captureId) : QString();
-    return recordResponseMetadata(captureIdText, qint64(redirectIndex), requestId, mimeType, headersRaw,
-                                  remoteAddress, requestTimeUs, responseTimeUs, responseFlag);
+    return recordResponseMetadata(captureIdText, qint64(redirectIndex), requestId, mimeType, headersRaw, remoteAddress,
+                                  requestTimeUs, responseTimeUs, responseFlag);
 }
 
 bool WebUrlRequestInterceptor::recordResponseMetadata(const QString& captureIdText, qint64 redirectIndex,

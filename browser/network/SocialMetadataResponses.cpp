@@ -91,7 +91,8 @@ void CaptureState::keepSocialResponse(const ActiveBody& body, FinishStatus statu
         info.capturedSize > MaximumSocialResponseBytes || socialPlatformHost(body.url) == SocialPlatform::None)
         return;
     const QString path = body.url.path(QUrl::FullyDecoded);
-    if (!path.startsWith(QLatin1String("/api/")) && !WebUrlRequestInterceptor::profileRouteDefinitionResponse(body.url) &&
+    if (!path.startsWith(QLatin1String("/api/")) &&
+        !WebUrlRequestInterceptor::profileRouteDefinitionResponse(body.url) &&
         path != QLatin1String("/graphql/query") && !path.startsWith(QLatin1String("/graphql/")))
         return;
     if (socialResponses.size() >= MaximumSocialResponses)
@@ -185,7 +186,7 @@ WebUrlRequestInterceptor::socialMetadataReader(const std::shared_ptr<CaptureStat
                 {QStringLiteral("sourceUrl"),
                  response.url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString()},
                 {QStringLiteral("capturedAtUtc"), QDateTime::fromMSecsSinceEpoch(response.capturedAtMs, Qt::UTC)
-                                                      .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
+                                                          .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
                                                       QLatin1Char('Z')},
                 {QStringLiteral("sha256"), QString::fromLatin1(response.sha256)},
                 {QStringLiteral("text"), text}});

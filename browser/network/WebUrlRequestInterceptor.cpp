@@ -231,10 +231,10 @@ void WebUrlRequestInterceptor::interceptRequest(WebEngineUrlRequestInfo& info)
 void WebUrlRequestInterceptor::recordPendingExchange(const WebEngineUrlRequestInfo& info, const QString& captureIdText,
                                                      qint64 redirectIndex)
 {
-    auto* record = new RequestResponse(
-        info.requestId(), info.headersRaw(), int(info.resourceType()), int(info.navigationType()),
-        QString::fromUtf8(info.requestMethod()), QUrl(info.requestUrl().toString()),
-        QUrl(info.firstPartyUrl().toString()), QUrl(info.initiator().toString()), 0, 0, QString(), QString());
+    auto* record = new RequestResponse(info.requestId(), info.headersRaw(), int(info.resourceType()),
+                                       int(info.navigationType()), QString::fromUtf8(info.requestMethod()),
+                                       QUrl(info.requestUrl().toString()), QUrl(info.firstPartyUrl().toString()),
+                                       QUrl(info.initiator().toString()), 0, 0, QString(), QString());
     record->setCaptureId(captureIdText);
     record->setRedirectIndex(redirectIndex);
     RequestResponse* replaced = nullptr;
@@ -300,9 +300,9 @@ void WebUrlRequestInterceptor::reportAgentChange(bool split, const QUrl& url, co
                     qCWarning(lcRequestInterceptor) << "User agent change not recorded: no chain of custody";
                     return;
                 }
-                Event* event = events->CreateNew(new Event(Enums::EventType::System, description, urlText, QString(),
-                                                           agent, QString(), QString(), QString(),
-                                                           Enums::EvidenceType::UA));
+                Event* event =
+                    events->CreateNew(new Event(Enums::EventType::System, description, urlText, QString(), agent,
+                                                QString(), QString(), QString(), Enums::EvidenceType::UA));
                 bool history = true;
                 if (event)
                     chain->Add(event, history);

@@ -124,8 +124,7 @@ private:
     // The user-agent and language step of one request of a view.
     void applyAgentAndLanguage(WebEngineUrlRequestInfo& info, bool split);
     void reportAgentChange(bool split, const QUrl& url, const QString& agent);
-    void recordPendingExchange(const WebEngineUrlRequestInfo& info, const QString& captureIdText,
-                               qint64 redirectIndex);
+    void recordPendingExchange(const WebEngineUrlRequestInfo& info, const QString& captureIdText, qint64 redirectIndex);
     static SocialResponseReader socialMetadataReader(const std::shared_ptr<CaptureState>& state, bool frozen);
 
     // Guarded by stateLock.

@@ -61,8 +61,8 @@ bool SessionRunner::newSession(bool logging)
         if (!m_chainOfCustody->Add(started, history))
             return false;
         if (m_interceptor) {
-            m_interceptor->setController(this, {[this] { return m_events; },
-                                                [this] { return m_chainOfCustody.get(); }});
+            m_interceptor->setController(this,
+                                         {[this] { return m_events; }, [this] { return m_chainOfCustody.get(); }});
             m_interceptor->setDatabase(database);
             applyDefaultProfilePolicy();
         }

@@ -26,6 +26,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-evidence-read"), fuzzEvidenceRead},
         {QStringLiteral("fuzz-domain-settings"), fuzzDomainSettings},
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
+        {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
     };
     return all;
 }

@@ -75,7 +75,10 @@ public:
 
     quint16 httpPort() const { return m_httpPort; }
     quint16 httpsPort() const { return m_httpsPort; }
-    QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_httpPort).arg(path)); }
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_httpPort).arg(path));
+    }
     QString contentFile(const QString& name) const { return m_dir.path() + QStringLiteral("/content/") + name; }
     QString contentFolder() const { return m_dir.path() + QStringLiteral("/content"); }
     QString logFile() const { return m_dir.path() + QStringLiteral("/requests.jsonl"); }

@@ -65,10 +65,9 @@ inline HarRecorder::BodyReference body(const QString& captureId, HarRecorder::Bo
     return reference;
 }
 
-inline HarRecorder::BodyReference responseBody(const QString& captureId, qint64 redirectIndex = 0,
-                                               const QByteArray& bytes = QByteArray(),
-                                               HarRecorder::BodyCaptureState state =
-                                                   HarRecorder::BodyCaptureState::Complete)
+inline HarRecorder::BodyReference
+responseBody(const QString& captureId, qint64 redirectIndex = 0, const QByteArray& bytes = QByteArray(),
+             HarRecorder::BodyCaptureState state = HarRecorder::BodyCaptureState::Complete)
 {
     return body(captureId, HarRecorder::BodyDirection::Response, redirectIndex, 0, bytes, state);
 }

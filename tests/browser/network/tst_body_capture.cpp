@@ -111,16 +111,16 @@ private slots:
         QTest::addColumn<bool>("database");
         QTest::addColumn<bool>("sink");
         QTest::newRow("HAR running") << quint64(1) << qint64(1) << "https://a.test/" << true << false << true << true;
-        QTest::newRow("deep collection only") << quint64(1) << qint64(1) << "http://a.test/" << false << true << true
-                                              << true;
+        QTest::newRow("deep collection only")
+            << quint64(1) << qint64(1) << "http://a.test/" << false << true << true << true;
         QTest::newRow("neither") << quint64(1) << qint64(1) << "https://a.test/" << false << false << true << false;
         QTest::newRow("no database") << quint64(1) << qint64(1) << "https://a.test/" << true << true << false << false;
         QTest::newRow("capture id 0") << quint64(0) << qint64(1) << "https://a.test/" << true << true << true << false;
         QTest::newRow("negative request id")
             << quint64(1) << qint64(-1) << "https://a.test/" << true << true << true << false;
         QTest::newRow("ftp") << quint64(1) << qint64(1) << "ftp://a.test/f" << true << true << true << false;
-        QTest::newRow("scheme in capitals") << quint64(1) << qint64(1) << "HTTPS://a.test/" << true << false << true
-                                            << true;
+        QTest::newRow("scheme in capitals")
+            << quint64(1) << qint64(1) << "HTTPS://a.test/" << true << false << true << true;
     }
     void sinkCreation()
     {
@@ -192,8 +192,8 @@ private slots:
         QVERIFY(!sink->captureChunk(sixteen, pattern(65537, 'B')));
         QVERIFY(!sink->captureChunk(sixteen, QByteArray()));
         QVERIFY(sink->captureChunk(sixteen, chunked.left(65536)));
-        QVERIFY(sink->captureChunk(bodyEvent(16, true, QStringLiteral("https://a.test/16"), 1, 65536),
-                                   chunked.mid(65536)));
+        QVERIFY(
+            sink->captureChunk(bodyEvent(16, true, QStringLiteral("https://a.test/16"), 1, 65536), chunked.mid(65536)));
         sink->captureFinished(sixteen, Sink::CompletedUnqualified, 0, quint64(chunked.size()), true, QString());
 
         // 17: an empty body.
@@ -228,18 +228,17 @@ private slots:
                         .arg(QString::fromLatin1(Sha256::hex("hello"))),
                     har),
                  QByteArray(R"(["bmFtZT1xdg==","base64","aGVsbG8=",true])"));
-        QCOMPARE(jq(QStringLiteral("[.log.entries[1:][] | .response.content | [._captureState, ._error // \"\"]]"),
-                    har),
-                 QByteArray(R"([["not-observed",""],["incomplete","duplicate body-capture start"],)"
-                            R"x(["incomplete","consumer closed (network error -7)"],)x"
-                            R"(["incomplete","captured body byte count exceeds qint64"],["complete",""],)"
-                            R"(["complete",""],["storage-error","body size mismatch: expected 5, captured 0"],)"
-                            R"(["storage-error","expected sequence 1, received 2"]])"));
-        QCOMPARE(jq(QStringLiteral("[.log.entries[5,6,8].response.content | [.size, ._capturedSize, has(\"text\")]]"),
-                    har),
-                 QByteArray("[[65546,65546,true],[0,0,true],[-1,5,true]]"));
-        QCOMPARE(jq(QStringLiteral(".log.entries[5].response.content._sha256"), har),
-                 '"' + Sha256::hex(chunked) + '"');
+        QCOMPARE(
+            jq(QStringLiteral("[.log.entries[1:][] | .response.content | [._captureState, ._error // \"\"]]"), har),
+            QByteArray(R"([["not-observed",""],["incomplete","duplicate body-capture start"],)"
+                       R"x(["incomplete","consumer closed (network error -7)"],)x"
+                       R"(["incomplete","captured body byte count exceeds qint64"],["complete",""],)"
+                       R"(["complete",""],["storage-error","body size mismatch: expected 5, captured 0"],)"
+                       R"(["storage-error","expected sequence 1, received 2"]])"));
+        QCOMPARE(
+            jq(QStringLiteral("[.log.entries[5,6,8].response.content | [.size, ._capturedSize, has(\"text\")]]"), har),
+            QByteArray("[[65546,65546,true],[0,0,true],[-1,5,true]]"));
+        QCOMPARE(jq(QStringLiteral(".log.entries[5].response.content._sha256"), har), '"' + Sha256::hex(chunked) + '"');
         QCOMPARE(jq(QStringLiteral(".log.entries[7].response.content | has(\"text\")"), har), QByteArray("false"));
         QCOMPARE(jq(QStringLiteral(".log.entries[8].response.content.text"), har), QByteArray("\"Zmlyc3Q=\""));
     }
@@ -260,8 +259,7 @@ private slots:
         sink->captureFinished(event, Sink::Completed, 0, 4, true, QString());
         const HarRecorder::FinalizeResult result = h.interceptor->finalizeHarCapture();
         QVERIFY2(result.success, qPrintable(result.error));
-        QCOMPARE(jq(QStringLiteral(".log.entries[0].response.content | [._captureState, ._error, has(\"text\")]"),
-                    har),
+        QCOMPARE(jq(QStringLiteral(".log.entries[0].response.content | [._captureState, ._error, has(\"text\")]"), har),
                  QByteArray(R"(["storage-error","acquisition RR body store is unavailable",false])"));
     }
 
@@ -280,10 +278,10 @@ private slots:
         QVERIFY(second->captureChunk(bodyEvent(2, true, QStringLiteral("https://a.test/2")), "part"));
         const HarRecorder::FinalizeResult result = h.interceptor->finalizeHarCapture();
         QVERIFY2(result.success, qPrintable(result.error));
-        QCOMPARE(jq(QStringLiteral("[.log.entries[].response.content | [._captureState, ._error, ._capturedSize]]"),
-                    har),
-                 QByteArray(R"([["incomplete","body capture stopped during acquisition shutdown",0],)"
-                            R"(["incomplete","body capture stopped during acquisition shutdown",4]])"));
+        QCOMPARE(
+            jq(QStringLiteral("[.log.entries[].response.content | [._captureState, ._error, ._capturedSize]]"), har),
+            QByteArray(R"([["incomplete","body capture stopped during acquisition shutdown",0],)"
+                       R"(["incomplete","body capture stopped during acquisition shutdown",4]])"));
         QCOMPARE(result.stats.responseBodies, 2);
         QVERIFY(!first->captureStarted(bodyEvent(1, false, QStringLiteral("https://a.test/1"))));
         QVERIFY(!h.interceptor->createBodyCaptureSink(3, 3, QUrl(QStringLiteral("https://a.test/3")), "GET"));
@@ -317,8 +315,8 @@ private slots:
         quint64 captureId = 100;
         for (const Row& row : rows) {
             ++captureId;
-            auto sink = h.interceptor->createBodyCaptureSink(captureId, qint64(captureId), QUrl(QLatin1String(row.url)),
-                                                             "GET");
+            auto sink =
+                h.interceptor->createBodyCaptureSink(captureId, qint64(captureId), QUrl(QLatin1String(row.url)), "GET");
             QCOMPARE(bool(sink), !QByteArray(row.url).startsWith("ftp"));
             if (sink)
                 deliver(sink, captureId, QLatin1String(row.url), pattern(row.size, 'a'));
@@ -326,8 +324,8 @@ private slots:
         // The item detail first, then the others newest first.
         const QStringList expected{responseId(101), responseId(103), responseId(102)};
         // A request body and a response that ended unqualified are not kept.
-        auto sink = h.interceptor->createBodyCaptureSink(200, 200, QUrl(QStringLiteral("https://three.test/api/a")),
-                                                         "POST");
+        auto sink =
+            h.interceptor->createBodyCaptureSink(200, 200, QUrl(QStringLiteral("https://three.test/api/a")), "POST");
         const Sink::Event upload = bodyEvent(200, false, QStringLiteral("https://three.test/api/a"));
         QVERIFY(sink->captureStarted(upload));
         sink->captureWholeBody(upload, "{}", Sha256::hex("{}"));
@@ -346,7 +344,8 @@ private slots:
         QVERIFY(reader(QUrl(QStringLiteral("https://elsewhere.test/"))).isEmpty());
 
         const QJsonObject first = reader(page).first().toObject();
-        QCOMPARE(first.keys(), (QStringList{"capturedAtUtc", "id", "sha256", "sourceKind", "sourceUrl", "text", "type"}));
+        QCOMPARE(first.keys(),
+                 (QStringList{"capturedAtUtc", "id", "sha256", "sourceKind", "sourceUrl", "text", "type"}));
         QCOMPARE(first.value(QStringLiteral("sourceUrl")).toString(),
                  QStringLiteral("https://www.three.test/api/item/detail"));
         QCOMPARE(first.value(QStringLiteral("type")).toString(), QStringLiteral("application/json"));
@@ -401,13 +400,12 @@ private slots:
         h.attach();
         const QUrl page(QStringLiteral("https://three.test/"));
         for (quint64 id = 1; id <= 3; ++id)
-            deliver(h.interceptor->createBodyCaptureSink(id, qint64(id), QUrl(QStringLiteral("https://three.test/api/x")),
-                                                         "GET"),
+            deliver(h.interceptor->createBodyCaptureSink(id, qint64(id),
+                                                         QUrl(QStringLiteral("https://three.test/api/x")), "GET"),
                     id, QStringLiteral("https://three.test/api/x"), pattern(2000000, char('0' + id)));
         const auto live = h.interceptor->socialMetadataResponseReader();
         QTRY_COMPARE_WITH_TIMEOUT(ids(live(page)).size(), 2, 30000);
         QCOMPARE(ids(live(page)), (QStringList{responseId(3), responseId(2)}));
-
     }
 
     // 96 responses are kept: the 97th pushes out the oldest. The oldest is an

@@ -39,32 +39,41 @@ private slots:
         QTest::newRow("NUL separated like line feeds")
             << QString::fromLatin1("HTTP/1.1 200 OK\0A: 1\0B: 2\0", 26) << true << "HTTP/1.1" << 200 << "OK"
             << QByteArray(R"([{"name":"A","value":"1"},{"name":"B","value":"2"}])");
-        QTest::newRow("bare CR and CRLF") << "HTTP/1.1 200 OK\rA: 1\r\nB: 2\n" << true << "HTTP/1.1" << 200 << "OK"
+        QTest::newRow("bare CR and CRLF") << "HTTP/1.1 200 OK\rA: 1\r\nB: 2\n"
+                                          << true << "HTTP/1.1" << 200 << "OK"
                                           << QByteArray(R"([{"name":"A","value":"1"},{"name":"B","value":"2"}])");
-        QTest::newRow("no reason phrase, lower case") << "http/1.1 200\r\n" << true << "http/1.1" << 200 << ""
-                                                      << QByteArray("[]");
-        QTest::newRow("reason phrase with spaces") << "  HTTP/2 404   Not   Found  \r\n" << true << "HTTP/2" << 404
-                                                   << "Not   Found" << QByteArray("[]");
+        QTest::newRow("no reason phrase, lower case") << "http/1.1 200\r\n"
+                                                      << true << "http/1.1" << 200 << "" << QByteArray("[]");
+        QTest::newRow("reason phrase with spaces") << "  HTTP/2 404   Not   Found  \r\n"
+                                                   << true << "HTTP/2" << 404 << "Not   Found" << QByteArray("[]");
         QTest::newRow(":status header, a second ignored")
-            << ":status: 204\r\n:status: 500\r\n" << true << "" << 204 << ""
+            << ":status: 204\r\n:status: 500\r\n"
+            << true << "" << 204 << ""
             << QByteArray(R"([{"name":":status","value":"204"},{"name":":status","value":"500"}])");
-        QTest::newRow(":status not a number") << ":status: abc\r\n" << true << "" << 0 << ""
-                                              << QByteArray(R"([{"name":":status","value":"abc"}])");
-        QTest::newRow("request line") << "POST /a?b HTTP/1.1\r\nHost: h\r\n" << false << "HTTP/1.1" << 0 << ""
+        QTest::newRow(":status not a number")
+            << ":status: abc\r\n"
+            << true << "" << 0 << "" << QByteArray(R"([{"name":":status","value":"abc"}])");
+        QTest::newRow("request line") << "POST /a?b HTTP/1.1\r\nHost: h\r\n"
+                                      << false << "HTTP/1.1" << 0 << ""
                                       << QByteArray(R"([{"name":"Host","value":"h"}])");
-        QTest::newRow("first line is a header") << "Host: h\r\nGET / HTTP/1.1\r\n" << false << "" << 0 << ""
-                                                << QByteArray(R"([{"name":"Host","value":"h"}])");
-        QTest::newRow("status line only tried first") << "A: 1\r\nHTTP/1.1 200 OK\r\n" << true << "" << 0 << ""
-                                                      << QByteArray(R"([{"name":"A","value":"1"}])");
-        QTest::newRow("folded line") << "X-Long: first\r\n\tsecond part \r\n \u00a0third\r\n" << false << "" << 0
-                                     << "" << QByteArray(R"([{"name":"X-Long","value":"first second part third"}])");
-        QTest::newRow("indented line before any header") << "  X: 1\r\n" << false << "" << 0 << ""
-                                                         << QByteArray(R"([{"name":"X","value":"1"}])");
+        QTest::newRow("first line is a header")
+            << "Host: h\r\nGET / HTTP/1.1\r\n"
+            << false << "" << 0 << "" << QByteArray(R"([{"name":"Host","value":"h"}])");
+        QTest::newRow("status line only tried first")
+            << "A: 1\r\nHTTP/1.1 200 OK\r\n"
+            << true << "" << 0 << "" << QByteArray(R"([{"name":"A","value":"1"}])");
+        QTest::newRow("folded line") << "X-Long: first\r\n\tsecond part \r\n \u00a0third\r\n"
+                                     << false << "" << 0 << ""
+                                     << QByteArray(R"([{"name":"X-Long","value":"first second part third"}])");
+        QTest::newRow("indented line before any header")
+            << "  X: 1\r\n"
+            << false << "" << 0 << "" << QByteArray(R"([{"name":"X","value":"1"}])");
         QTest::newRow("empty value, no colon, no name")
-            << "Empty:\r\nno colon here\r\n: value\r\nA:b:c\r\n" << false << "" << 0 << ""
-            << QByteArray(R"([{"name":"Empty","value":""},{"name":"A","value":"b:c"}])");
-        QTest::newRow("duplicates kept in order") << "A: 1\r\nA: 2\r\n" << false << "" << 0 << ""
-                                                  << QByteArray(R"([{"name":"A","value":"1"},{"name":"A","value":"2"}])");
+            << "Empty:\r\nno colon here\r\n: value\r\nA:b:c\r\n"
+            << false << "" << 0 << "" << QByteArray(R"([{"name":"Empty","value":""},{"name":"A","value":"b:c"}])");
+        QTest::newRow("duplicates kept in order")
+            << "A: 1\r\nA: 2\r\n"
+            << false << "" << 0 << "" << QByteArray(R"([{"name":"A","value":"1"},{"name":"A","value":"2"}])");
         QTest::newRow("empty text") << "" << true << "" << 0 << "" << QByteArray("[]");
     }
     void parse()

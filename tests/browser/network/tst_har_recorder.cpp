@@ -57,8 +57,8 @@ void play(Fixture& f, const QList<Step>& steps)
             recorder.recordResponseBody(1, 1000, 2000, f.stored(responseBody(QStringLiteral("42"), 0, "body"), "body"));
             break;
         case Step::IncompleteBody:
-            recorder.recordResponseBody(
-                1, 1000, 2000, f.stored(responseBody(QStringLiteral("42"), 0, "bo", State::Incomplete), "bo"));
+            recorder.recordResponseBody(1, 1000, 2000,
+                                        f.stored(responseBody(QStringLiteral("42"), 0, "bo", State::Incomplete), "bo"));
             break;
         }
     }
@@ -86,8 +86,8 @@ private slots:
         QTest::addColumn<qint64>("incompleteAfter");
         QTest::addColumn<qint64>("unmatchedAfter");
 
-        QTest::newRow("request, response, body") << QList<Step>{Step::Request, Step::Response, Step::Body} << 1LL
-                                                 << 0LL << 0LL << 0LL << 0LL;
+        QTest::newRow("request, response, body")
+            << QList<Step>{Step::Request, Step::Response, Step::Body} << 1LL << 0LL << 0LL << 0LL << 0LL;
         QTest::newRow("body parked until its response")
             << QList<Step>{Step::Request, Step::Body, Step::Response} << 1LL << 1LL << 0LL << 0LL << 0LL;
         QTest::newRow("body before its request is refused")

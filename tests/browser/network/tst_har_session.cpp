@@ -221,8 +221,8 @@ private slots:
             QCOMPARE(headers.value(QStringLiteral("user-agent")).toString(), Agent);
             QCOMPARE(headers.value(QStringLiteral("accept-language")).toString(), QStringLiteral("de-CH"));
         }
-        const QString database =
-            acquisition + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const QString database = acquisition + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) +
+                                 QStringLiteral("-DB.sqlite");
         QCOMPARE(run(QStringLiteral("sqlite3"),
                      {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
                                                "'User agent changed';")}),
@@ -239,9 +239,9 @@ private slots:
             QStringLiteral("SET HEADING OFF;\nSELECT \"SHA256\" FROM \"RRBody\" WHERE \"State\" = 'complete';\n"),
             traffic);
         for (const char* served : {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json"})
-            QVERIFY2(bodies.contains(QString::fromLatin1(
-                         WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
-                     served);
+            QVERIFY2(
+                bodies.contains(QString::fromLatin1(WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
+                served);
     }
 };
 

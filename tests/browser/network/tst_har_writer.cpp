@@ -111,13 +111,11 @@ private slots:
         const HarRecorder::FinalizeResult result = session.recorder.finalize();
         QVERIFY2(result.success, qPrintable(result.error));
         int exitCode = -1;
-        run(QStringLiteral("/usr/bin/cmp"), {TestSupport::fixture(QStringLiteral("network/empty-capture.har")),
-                                              session.path()},
-            {}, &exitCode);
+        run(QStringLiteral("/usr/bin/cmp"),
+            {TestSupport::fixture(QStringLiteral("network/empty-capture.har")), session.path()}, {}, &exitCode);
         QCOMPARE(exitCode, 0);
         QCOMPARE(result.bytesWritten, QFileInfo(session.path()).size());
-        QCOMPARE(result.sha256.toLatin1(),
-                 run(QStringLiteral("/usr/bin/sha256sum"), {session.path()}).left(64));
+        QCOMPARE(result.sha256.toLatin1(), run(QStringLiteral("/usr/bin/sha256sum"), {session.path()}).left(64));
         QCOMPARE(result.outputPath, session.path());
     }
 
@@ -142,8 +140,8 @@ private slots:
         QVERIFY(session.recorder.recordRequestBody(
             7, session.stored(body(QStringLiteral("42"), Direction::Request, 0, 0, "name=qv"), "name=qv")));
         QVERIFY(session.recorder.recordResponse(found));
-        QVERIFY(session.recorder.recordResponseBody(
-            7, 1000000, 1250500, session.stored(responseBody(QStringLiteral("42"), 0, "hi"), "hi")));
+        QVERIFY(session.recorder.recordResponseBody(7, 1000000, 1250500,
+                                                    session.stored(responseBody(QStringLiteral("42"), 0, "hi"), "hi")));
         const HarRecorder::FinalizeResult result = session.recorder.finalize();
         QVERIFY2(result.success, qPrintable(result.error));
         QCOMPARE(fileBytes(session.path()), fileBytes(TestSupport::fixture(QStringLiteral("network/one-entry.har"))));
@@ -170,8 +168,7 @@ private slots:
         const HarRecorder::FinalizeResult result = session.recorder.finalize();
         QVERIFY2(result.success, qPrintable(result.error));
         QCOMPARE(pythonCheckBodies(session.path(), session.bodies), QByteArray("ok"));
-        QCOMPARE(jq(QStringLiteral("[.log.entries[]._quorvex.incomplete] | any"), session.path()),
-                 QByteArray("false"));
+        QCOMPARE(jq(QStringLiteral("[.log.entries[]._quorvex.incomplete] | any"), session.path()), QByteArray("false"));
         QCOMPARE(result.stats.responseBodyBytes, 65535 + 65536 + 65537 + 196611 + 10);
     }
 
@@ -196,8 +193,8 @@ private slots:
                                             << "The stored response body exceeds its declared captured size.";
         QTest::newRow("ends early") << int(Fault::None) << qint64(200002) << QString()
                                     << "The stored response body ended at 200000 bytes, expected 200002.";
-        QTest::newRow("end never announced") << int(Fault::NeverFinished) << size << QString()
-                                             << "The stored response body reader made no progress.";
+        QTest::newRow("end never announced")
+            << int(Fault::NeverFinished) << size << QString() << "The stored response body reader made no progress.";
         QTest::newRow("other digest") << int(Fault::None) << size << QString(64, QLatin1Char('a'))
                                       << "The stored response body SHA-256 does not match its reference.";
     }
@@ -285,35 +282,41 @@ private slots:
                           "\"cookies\":[],\"headers\":[],\"headersSize\":-1,\"httpVersion\":\"\",\"redirectURL\":\"\","
                           "\"status\":0,\"statusText\":\"\",\"content\":{\"_captureState\":\"not-observed\","
                           "\"mimeType\":\"\",\"size\":-1}}]");
-        QTest::newRow("incomplete body") << Script([](Session& s) {
-            s.recorder.recordRequest(request(QStringLiteral("1"), 0));
-            s.recorder.recordResponse(response(QStringLiteral("1"), 0));
-            const QByteArray received(100, 'p');
-            HarRecorder::BodyReference partial = responseBody(QStringLiteral("1"), 0, received, State::Incomplete);
-            partial.totalSize = 1000;
-            partial.error = QStringLiteral("network error (network error -355)");
-            s.recorder.recordResponseBody(1, 1000, 2000, s.stored(partial, received));
-        }) << ".log.entries[0] | [.response.bodySize, (.response.content | .size, ._capturedSize, ._totalSize, "
-              "._sha256Scope, ._error, (.text | @base64d | length)), ._quorvex.incomplete]"
-           << QByteArray("[-1,-1,100,1000,\"captured-bytes\",\"network error (network error -355)\",100,true]");
+        QTest::newRow("incomplete body")
+            << Script([](Session& s) {
+                   s.recorder.recordRequest(request(QStringLiteral("1"), 0));
+                   s.recorder.recordResponse(response(QStringLiteral("1"), 0));
+                   const QByteArray received(100, 'p');
+                   HarRecorder::BodyReference partial =
+                       responseBody(QStringLiteral("1"), 0, received, State::Incomplete);
+                   partial.totalSize = 1000;
+                   partial.error = QStringLiteral("network error (network error -355)");
+                   s.recorder.recordResponseBody(1, 1000, 2000, s.stored(partial, received));
+               })
+            << ".log.entries[0] | [.response.bodySize, (.response.content | .size, ._capturedSize, ._totalSize, "
+               "._sha256Scope, ._error, (.text | @base64d | length)), ._quorvex.incomplete]"
+            << QByteArray("[-1,-1,100,1000,\"captured-bytes\",\"network error (network error -355)\",100,true]");
         QTest::newRow("complete empty body")
             << withResponse([](HarRecorder::ResponseMetadata&) {})
             << ".log.entries[0].response.content | [.text, ._sha256, ._sha256Scope, .size, ._capturedSize]"
             << QByteArray("[\"\",\"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\","
                           "\"complete-body\",0,0]");
-        QTest::newRow("storage error without bytes") << Script([](Session& s) {
-            s.recorder.recordRequest(request(QStringLiteral("1"), 0));
-            s.recorder.recordResponse(response(QStringLiteral("1"), 0));
-            HarRecorder::BodyReference failed = responseBody(QStringLiteral("1"), 0, {}, State::StorageError);
-            failed.sha256.clear();
-            failed.error = QStringLiteral("disk full");
-            s.recorder.recordResponseBody(1, 1000, 2000, failed);
-        }) << ".log.entries[0].response.content | keys_unsorted"
-           << QByteArray("[\"mimeType\",\"size\",\"_captureState\",\"_capturedSize\",\"_error\"]");
-        QTest::newRow("GET, empty body, Content-Length 0") << withRequest(
-            [](HarRecorder::RequestMetadata& r) { r.headersRaw += QStringLiteral("Content-Length: 0\r\n"); },
-            emptyRequestBody) << ".log.entries[0].request.postData | [.text, ._encoding]"
-                                                           << QByteArray("[\"\",\"base64\"]");
+        QTest::newRow("storage error without bytes")
+            << Script([](Session& s) {
+                   s.recorder.recordRequest(request(QStringLiteral("1"), 0));
+                   s.recorder.recordResponse(response(QStringLiteral("1"), 0));
+                   HarRecorder::BodyReference failed = responseBody(QStringLiteral("1"), 0, {}, State::StorageError);
+                   failed.sha256.clear();
+                   failed.error = QStringLiteral("disk full");
+                   s.recorder.recordResponseBody(1, 1000, 2000, failed);
+               })
+            << ".log.entries[0].response.content | keys_unsorted"
+            << QByteArray("[\"mimeType\",\"size\",\"_captureState\",\"_capturedSize\",\"_error\"]");
+        QTest::newRow("GET, empty body, Content-Length 0")
+            << withRequest(
+                   [](HarRecorder::RequestMetadata& r) { r.headersRaw += QStringLiteral("Content-Length: 0\r\n"); },
+                   emptyRequestBody)
+            << ".log.entries[0].request.postData | [.text, ._encoding]" << QByteArray("[\"\",\"base64\"]");
         QTest::newRow("GET, empty body, no length")
             << withRequest([](HarRecorder::RequestMetadata&) {}, emptyRequestBody)
             << ".log.entries[0] | [(.request | has(\"postData\")), ._quorvex.requestBodyCaptureState]"
@@ -321,30 +324,30 @@ private slots:
         QTest::newRow("PUT, empty body")
             << withRequest([](HarRecorder::RequestMetadata& r) { r.method = QStringLiteral("put"); }, emptyRequestBody)
             << ".log.entries[0].request | has(\"postData\")" << QByteArray("true");
-        QTest::newRow("IPv6 with port")
-            << withResponse([](auto& r) { r.remoteAddress = QStringLiteral(" [2001:db8::1]:443 "); })
-            << ".log.entries[0].serverIPAddress" << QByteArray("\"2001:db8::1\"");
-        QTest::newRow("IPv4 with port") << withResponse([](auto& r) { r.remoteAddress = QStringLiteral("192.0.2.1:80"); })
+        QTest::newRow("IPv6 with port") << withResponse(
+                                               [](auto& r) { r.remoteAddress = QStringLiteral(" [2001:db8::1]:443 "); })
+                                        << ".log.entries[0].serverIPAddress" << QByteArray("\"2001:db8::1\"");
+        QTest::newRow("IPv4 with port") << withResponse(
+                                               [](auto& r) { r.remoteAddress = QStringLiteral("192.0.2.1:80"); })
                                         << ".log.entries[0].serverIPAddress" << QByteArray("\"192.0.2.1\"");
         QTest::newRow("colons without brackets")
             << withResponse([](auto& r) { r.remoteAddress = QStringLiteral("fe80::1:2"); })
             << ".log.entries[0].serverIPAddress" << QByteArray("\"fe80::1:2\"");
-        QTest::newRow("address as URL")
-            << withResponse([](auto& r) { r.remoteAddress = QStringLiteral("https://host.test:8443/"); })
-            << ".log.entries[0].serverIPAddress" << QByteArray("\"host.test\"");
+        QTest::newRow("address as URL") << withResponse([](auto& r) {
+            r.remoteAddress = QStringLiteral("https://host.test:8443/");
+        }) << ".log.entries[0].serverIPAddress"
+                                        << QByteArray("\"host.test\"");
         QTest::newRow("no address") << withResponse([](auto& r) { r.remoteAddress.clear(); })
                                     << ".log.entries[0] | has(\"serverIPAddress\")" << QByteArray("false");
         QTest::newRow(":status without status line") << withResponse([](auto& r) {
             r.headersRaw = QStringLiteral(":status: 204\r\n:status: 500\r\ncontent-type: text/x\r\n");
         }) << ".log.entries[0].response | [.status, .httpVersion, .headers[0].name, .content.mimeType]"
-           << QByteArray("[204,\"\",\":status\",\"text/x\"]");
-        QTest::newRow("MIME type reported, no header")
-            << withResponse([](auto& r) {
-                   r.headersRaw = QStringLiteral("HTTP/2 200\r\n");
-                   r.mimeType = QStringLiteral(" image/png ");
-               })
-            << ".log.entries[0] | [.response.content.mimeType, .response.httpVersion, .request.httpVersion]"
-            << QByteArray("[\"image/png\",\"HTTP/2\",\"HTTP/1.1\"]");
+                                                     << QByteArray("[204,\"\",\":status\",\"text/x\"]");
+        QTest::newRow("MIME type reported, no header") << withResponse([](auto& r) {
+            r.headersRaw = QStringLiteral("HTTP/2 200\r\n");
+            r.mimeType = QStringLiteral(" image/png ");
+        }) << ".log.entries[0] | [.response.content.mimeType, .response.httpVersion, .request.httpVersion]"
+                                                       << QByteArray("[\"image/png\",\"HTTP/2\",\"HTTP/1.1\"]");
         QTest::newRow("request version from the status line") << Script([](Session& s) {
             HarRecorder::RequestMetadata sent = request(QStringLiteral("1"), 0);
             sent.headersRaw = QStringLiteral("Host: example.test\r\n");
@@ -354,30 +357,36 @@ private slots:
             found.headersRaw = QStringLiteral("HTTP/1.0 404 Not Found\r\n");
             s.recorder.recordResponse(found);
         }) << ".log.entries[0] | [.request.httpVersion, .request.method, .response.statusText]"
-           << QByteArray("[\"HTTP/1.0\",\"GET\",\"Not Found\"]");
+                                                              << QByteArray("[\"HTTP/1.0\",\"GET\",\"Not Found\"]");
         QTest::newRow("times out of order") << withResponse([](auto& r) {
             r.requestTimeUs = 5000;
             r.responseTimeUs = 4000;
         }) << ".log.entries[0] | [.time, .timings.wait]"
-           << QByteArray("[0,0]");
+                                            << QByteArray("[0,0]");
         QTest::newRow("request time zero") << withResponse([](auto& r) {
             r.requestTimeUs = 0;
             r.responseTimeUs = 4000;
         }) << ".log.entries[0].time" << QByteArray("0");
-        QTest::newRow("set-cookie attributes") << withResponse([](auto& r) {
-            r.headersRaw = QStringLiteral("HTTP/1.1 200 OK\r\nSet-Cookie: a=1; Max-Age=3600; Expires=someday; "
-                                          "SameSite=Lax; Secure=yes\r\nSet-Cookie: =nameless; Path=/\r\nSet-Cookie: "
-                                          "b=2; expires=Wed, 21 Oct 2015 07:28:00 GMT; domain=.example.test\r\n");
-        }) << ".log.entries[0].response.cookies"
-           << QByteArray("[{\"_maxAge\":\"3600\",\"_sameSite\":\"Lax\",\"name\":\"a\",\"secure\":true,\"value\":\"1\"},"
-                         "{\"domain\":\".example.test\",\"expires\":\"2015-10-21T07:28:00.000Z\",\"name\":\"b\","
-                         "\"value\":\"2\"}]");
-        QTest::newRow("URL fully encoded") << Script([](Session& s) {
-            s.recorder.recordRequest(
-                request(QStringLiteral("1"), 0, 1, QStringLiteral("https://example.test/\u00e4 b?x=%C3%A4&y")));
-        }) << ".log.entries[0].request | [.url, .queryString]"
-           << QByteArray("[\"https://example.test/%C3%A4%20b?x=%C3%A4&y\",[{\"name\":\"x\",\"value\":\"\u00e4\"},"
-                         "{\"name\":\"y\",\"value\":\"\"}]]");
+        QTest::newRow("set-cookie attributes")
+            << withResponse([](auto& r) {
+                   r.headersRaw =
+                       QStringLiteral("HTTP/1.1 200 OK\r\nSet-Cookie: a=1; Max-Age=3600; Expires=someday; "
+                                      "SameSite=Lax; Secure=yes\r\nSet-Cookie: =nameless; Path=/\r\nSet-Cookie: "
+                                      "b=2; expires=Wed, 21 Oct 2015 07:28:00 GMT; domain=.example.test\r\n");
+               })
+            << ".log.entries[0].response.cookies"
+            << QByteArray(
+                   "[{\"_maxAge\":\"3600\",\"_sameSite\":\"Lax\",\"name\":\"a\",\"secure\":true,\"value\":\"1\"},"
+                   "{\"domain\":\".example.test\",\"expires\":\"2015-10-21T07:28:00.000Z\",\"name\":\"b\","
+                   "\"value\":\"2\"}]");
+        QTest::newRow("URL fully encoded")
+            << Script([](Session& s) {
+                   s.recorder.recordRequest(
+                       request(QStringLiteral("1"), 0, 1, QStringLiteral("https://example.test/\u00e4 b?x=%C3%A4&y")));
+               })
+            << ".log.entries[0].request | [.url, .queryString]"
+            << QByteArray("[\"https://example.test/%C3%A4%20b?x=%C3%A4&y\",[{\"name\":\"x\",\"value\":\"\u00e4\"},"
+                          "{\"name\":\"y\",\"value\":\"\"}]]");
     }
     void memberValues()
     {

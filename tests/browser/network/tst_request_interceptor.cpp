@@ -106,8 +106,8 @@ private slots:
         // A request without a usable redirect index is not kept.
         QTest::ignoreMessage(QtWarningMsg, "Ignoring request metadata with an unsupported redirect index");
         h.request(8, -1, 80, QStringLiteral("https://e.test/"));
-        QVERIFY(h.interceptor->interceptResponseWithCaptureId(8, quint64(1) << 63, 80, QStringLiteral("x/y"),
-                                                              QString(), QString(), 1, 2, false));
+        QVERIFY(h.interceptor->interceptResponseWithCaptureId(8, quint64(1) << 63, 80, QStringLiteral("x/y"), QString(),
+                                                              QString(), 1, 2, false));
         // A second request under one identity replaces the first.
         h.request(10, 0, 100, QStringLiteral("https://f.test/old"));
         h.request(10, 0, 101, QStringLiteral("https://f.test/new"));
@@ -162,10 +162,8 @@ private slots:
         QCOMPARE(split.httpHeaders().value("Content-Language"), QByteArray("de-CH"));
 
         const QList<QPair<QString, QByteArray>> requests{
-            {"https://a.test/1", "Engine/1 Chrome/102"},
-            {"https://a.test/2", "Engine/1 Chrome/102"},
-            {"https://b\u00fccher.test/3", "Agent B"},
-            {"https://xn--bcher-kva.TEST/4", "Agent B"},
+            {"https://a.test/1", "Engine/1 Chrome/102"}, {"https://a.test/2", "Engine/1 Chrome/102"},
+            {"https://b\u00fccher.test/3", "Agent B"},   {"https://xn--bcher-kva.TEST/4", "Agent B"},
             {"https://a.test/5", "Engine/1 Chrome/102"},
         };
         quint32 id = 10;
@@ -238,12 +236,13 @@ private slots:
         QVERIFY(!trimmed.hostAgents.contains(QStringLiteral("none.test")));
 
         // A web application's host listed as full-agent host too is a web-app host.
-        const BrowserUserAgentPolicy configured = BrowserUserAgentPolicy::create(
-            engine, QStringLiteral("Mine/2"), {QStringLiteral("full.test")},
-            {{QStringLiteral("full.test"), QStringLiteral("App/2")}});
+        const BrowserUserAgentPolicy configured =
+            BrowserUserAgentPolicy::create(engine, QStringLiteral("Mine/2"), {QStringLiteral("full.test")},
+                                           {{QStringLiteral("full.test"), QStringLiteral("App/2")}});
         QCOMPARE(configured.userAgent, QStringLiteral("Mine/2"));
         QCOMPARE(configured.source, QStringLiteral("user"));
-        QCOMPARE(configured.hostAgents, (QMap<QString, QString>{{QStringLiteral("full.test"), QStringLiteral("App/2")}}));
+        QCOMPARE(configured.hostAgents,
+                 (QMap<QString, QString>{{QStringLiteral("full.test"), QStringLiteral("App/2")}}));
         QCOMPARE(configured.sourceForHost(QStringLiteral("full.test")), QStringLiteral("webapp"));
     }
 
