@@ -46,11 +46,11 @@ QString socialPlatformDomain(SocialPlatform platform)
 {
     switch (platform) {
     case SocialPlatform::First:
-        return ServiceSettings::value(ServiceSettings::SocialPlatformFirstDomain).toLower();
+        return ServiceSettings::value(ServiceSettings::SocialFacebookDomain).toLower();
     case SocialPlatform::Second:
-        return ServiceSettings::value(ServiceSettings::SocialPlatformSecondDomain).toLower();
+        return ServiceSettings::value(ServiceSettings::SocialInstagramDomain).toLower();
     case SocialPlatform::Third:
-        return ServiceSettings::value(ServiceSettings::SocialPlatformThirdDomain).toLower();
+        return ServiceSettings::value(ServiceSettings::SocialTiktokDomain).toLower();
     case SocialPlatform::None:
         break;
     }

@@ -9,6 +9,7 @@
 #include "core/traffic/Sha256.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <limits>
@@ -93,8 +94,10 @@ private slots:
         // The platforms of this test; their real domains are the built-in values.
         QFile services(m_services.filePath(QStringLiteral("services.json")));
         QVERIFY(services.open(QIODevice::WriteOnly));
-        services.write(R"({"socialPlatformFirstDomain":"one.test","socialPlatformSecondDomain":"two.test",)"
-                       R"("socialPlatformThirdDomain":"three.test"})");
+        const QJsonObject domains{{QLatin1String(ServiceSettings::SocialFacebookDomain), QStringLiteral("one.test")},
+                                  {QLatin1String(ServiceSettings::SocialInstagramDomain), QStringLiteral("two.test")},
+                                  {QLatin1String(ServiceSettings::SocialTiktokDomain), QStringLiteral("three.test")}};
+        services.write(QJsonDocument(domains).toJson());
         services.close();
         qputenv(ServiceSettings::EnvironmentVariable, services.fileName().toLocal8Bit());
     }
