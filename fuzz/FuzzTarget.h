@@ -60,3 +60,4 @@ int fuzzTlsCertificate(const uint8_t* data, size_t size);
 int fuzzDownloadSummary(const uint8_t* data, size_t size);
 int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);
+int fuzzHarHeaders(const uint8_t* data, size_t size);

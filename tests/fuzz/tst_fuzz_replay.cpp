@@ -28,6 +28,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-download-summary"), fuzzDownloadSummary},
         {QStringLiteral("fuzz-domain-settings"), fuzzDomainSettings},
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
+        {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
     };
     return all;
 }
