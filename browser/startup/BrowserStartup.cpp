@@ -2,6 +2,7 @@
 
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineViewExtension.h"
 
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/CommandLineModes.h"
@@ -268,6 +269,8 @@ void StartupSequence::startEngine()
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
     m_application = std::make_unique<QApplication>(m_engineArgumentCount, argumentPointers.data());
+    // The capture engine takes its page snapshots through the layer.
+    WebEngineViewExtension::install();
 }
 
 // Route: the first that applies of I2P, the cloud launch's proxy, the automation
