@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmo_forensics_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -16,7 +18,7 @@ namespace PageScript {
 // False (and nothing runs) when the view is missing or belongs to no QML engine.
 // The callback comes at most once, on the interface thread, and never once
 // `context` is gone.
-bool run(QQuickWebEngineView* view, quint32 worldId, const QString& script, QObject* context,
-         std::function<void(const QVariant& result)> callback);
+VELMO_FORENSICS_EXPORT bool run(QQuickWebEngineView* view, quint32 worldId, const QString& script, QObject* context,
+                                std::function<void(const QVariant& result)> callback);
 
 } // namespace PageScript
