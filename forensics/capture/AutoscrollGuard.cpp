@@ -50,29 +50,27 @@ bool AutoscrollGuard::begin(QQuickWebEngineView* webView, bool elementMode,
         return false;
     }
 
-    connections.append(connect(webView, &QQuickWebEngineView::navigationRequested, this,
-                               [this](QWebEngineNavigationRequest* request) {
-                                   if (!active || !request || !request->isMainFrame())
-                                       return;
-                                   request->reject();
-                                   fail(QStringLiteral("main-frame-navigation-blocked"));
-                               }));
-    connections.append(connect(webView, &QQuickWebEngineView::loadingChanged, this,
-                               [this](const QWebEngineLoadingInfo& info) {
-                                   if (active && info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-                                       fail(QStringLiteral("document-reload-started"));
-                               }));
+    connections.append(
+        connect(webView, &QQuickWebEngineView::navigationRequested, this, [this](QWebEngineNavigationRequest* request) {
+            if (!active || !request || !request->isMainFrame())
+                return;
+            request->reject();
+            fail(QStringLiteral("main-frame-navigation-blocked"));
+        }));
+    connections.append(
+        connect(webView, &QQuickWebEngineView::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+            if (active && info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+                fail(QStringLiteral("document-reload-started"));
+        }));
     connections.append(connect(webView, &QQuickWebEngineView::renderProcessTerminated, this,
                                [this] { fail(QStringLiteral("renderer-terminated")); }));
-    connections.append(
-        connect(webView, &QObject::destroyed, this, [this] { fail(QStringLiteral("view-destroyed")); }));
+    connections.append(connect(webView, &QObject::destroyed, this, [this] { fail(QStringLiteral("view-destroyed")); }));
 
     // The run id as a JSON string: the one element of a compact array, brackets removed.
     QByteArray runLiteral = QJsonDocument(QJsonArray{runId}).toJson(QJsonDocument::Compact);
     runLiteral = runLiteral.mid(1, runLiteral.size() - 2);
-    const QString script = AutoscrollGuardScript::Begin().arg(QString::fromUtf8(runLiteral),
-                                                              elementMode ? QStringLiteral("true")
-                                                                          : QStringLiteral("false"));
+    const QString script = AutoscrollGuardScript::Begin().arg(
+        QString::fromUtf8(runLiteral), elementMode ? QStringLiteral("true") : QStringLiteral("false"));
     return evaluate(script, QStringLiteral("begin"));
 }
 
@@ -92,11 +90,11 @@ bool AutoscrollGuard::evaluate(const QString& script, const QString& operation)
     currentRequest = request;
     deadline.start();
     QPointer<AutoscrollGuard> self(this);
-    const bool started = PageScript::run(view, AutoscrollGuardScriptWorld, script, this,
-                                         [self, request](const QVariant& value) {
-                                             if (self)
-                                                 self->onResult(request, value);
-                                         });
+    const bool started =
+        PageScript::run(view, AutoscrollGuardScriptWorld, script, this, [self, request](const QVariant& value) {
+            if (self)
+                self->onResult(request, value);
+        });
     if (!started) {
         // A view that cannot hand back a result gives no usable answer.
         fail(QStringLiteral("guard-context-lost"));

@@ -7,8 +7,8 @@
 // The scroll state of the element chosen for an element capture.
 struct DivScrollInfo
 {
-    QVariant grid;          // the views' grid item that the preparation hook works on
-    int scrollTop = 0;      // metrics last reported by the page
+    QVariant grid;     // the views' grid item that the preparation hook works on
+    int scrollTop = 0; // metrics last reported by the page
     int scrollHeight = 0;
     int clientHeight = 0;
     int lastScrollTop = -1; // position at the last step that moved

@@ -66,8 +66,7 @@ QString ExpanderSettings::escapeForLiteral(const QString& pattern)
     return escaped;
 }
 
-ExpanderSettings::ExpanderSettings(const QJsonObject& entry, const QJsonObject& user, QObject* parent)
-    : QObject(parent)
+ExpanderSettings::ExpanderSettings(const QJsonObject& entry, const QJsonObject& user, QObject* parent) : QObject(parent)
 {
     isCustom = entry.value(QStringLiteral("custom")).toBool(false);
     if (isCustom) {

@@ -45,18 +45,17 @@ class VELMO_FORENSICS_EXPORT Forensics : public QObject
     Q_PROPERTY(bool doExpand READ doExpand WRITE setDoExpand NOTIFY doExpandChanged)
     Q_PROPERTY(bool justScroll READ justScroll WRITE setJustScroll NOTIFY justScrollChanged)
     Q_PROPERTY(int expanderRetries READ expanderRetries WRITE setExpanderRetries NOTIFY expanderRetriesChanged)
-    Q_PROPERTY(int expanderRetriesMax READ expanderRetriesMax WRITE setExpanderRetriesMax NOTIFY
-                   expanderRetriesMaxChanged)
-    Q_PROPERTY(bool pageShotCancelled READ pageShotCancelled WRITE setPageShotCancelled NOTIFY
-                   pageShotCancelledChanged)
+    Q_PROPERTY(
+        int expanderRetriesMax READ expanderRetriesMax WRITE setExpanderRetriesMax NOTIFY expanderRetriesMaxChanged)
+    Q_PROPERTY(bool pageShotCancelled READ pageShotCancelled WRITE setPageShotCancelled NOTIFY pageShotCancelledChanged)
     Q_PROPERTY(int pageShotSourceLength READ pageShotSourceLength WRITE setPageShotSourceLength NOTIFY
                    pageShotSourceLengthChanged)
     Q_PROPERTY(int pageShotContentLength READ pageShotContentLength WRITE setPageShotContentLength NOTIFY
                    pageShotContentLengthChanged)
     Q_PROPERTY(int imagesTaken READ imagesTaken WRITE setImagesTaken NOTIFY imagesTakenChanged)
     Q_PROPERTY(int pageShotRetries READ pageShotRetries WRITE setPageShotRetries NOTIFY pageShotRetriesChanged)
-    Q_PROPERTY(int pageShotRetriesMax READ pageShotRetriesMax WRITE setPageShotRetriesMax NOTIFY
-                   pageShotRetriesMaxChanged)
+    Q_PROPERTY(
+        int pageShotRetriesMax READ pageShotRetriesMax WRITE setPageShotRetriesMax NOTIFY pageShotRetriesMaxChanged)
     Q_PROPERTY(int contentLoadingSpinners READ contentLoadingSpinners WRITE setContentLoadingSpinners NOTIFY
                    contentLoadingSpinnersChanged)
     Q_PROPERTY(bool rendererCrashed READ rendererCrashed WRITE setRendererCrashed NOTIFY rendererCrashedChanged)

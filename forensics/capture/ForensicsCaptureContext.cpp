@@ -72,8 +72,7 @@ void Forensics::stopChangedCapture(const QString& reason)
             if (m_isDiv) {
                 if (_divScrollInfo.viewWidth > 0)
                     _autoScrollWebView->setWidth(_divScrollInfo.viewWidth);
-            }
-            else if (savedViewSize.isValid())
+            } else if (savedViewSize.isValid())
                 _autoScrollWebView->setSize(savedViewSize);
         }
         sendFinalizeCallback(pageSource);

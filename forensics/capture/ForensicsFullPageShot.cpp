@@ -107,7 +107,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
         bool stoppedEarly = false;
         for (;;) {
             QImage tile = scroller->take(index, true, caption, false, -1);
-            const int target = int((view ? view->scrollPosition().y() : 0.0) + double(FullShotStep));
+            const int target = int((view ? WebEngineViewGeometry::scrollY(view) : 0.0) + double(FullShotStep));
             scroller->scroll(target);
             if (scroller->stopped) {
                 finalImage = tile;
@@ -116,7 +116,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
             }
             ++index;
             deliverImage(tile, index, false);
-            const double position = view ? view->scrollPosition().y() : -1.0;
+            const double position = view ? WebEngineViewGeometry::scrollY(view) : -1.0;
             if (position != target) {
                 qDebug() << "Finisheng pageshot scroll ended at " << position << "instead of" << target << "content"
                          << contentHeight;
@@ -171,11 +171,10 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     connect(view, &QObject::destroyed, &watchers, stopAsChanged);
     connect(view, &QQuickWebEngineView::urlChanged, &watchers, stopAsChanged);
     connect(view, &QQuickWebEngineView::renderProcessTerminated, &watchers, stopAsChanged);
-    connect(view, &QQuickWebEngineView::loadingChanged, &watchers,
-            [stopAsChanged](const QWebEngineLoadingInfo& info) {
-                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-                    stopAsChanged();
-            });
+    connect(view, &QQuickWebEngineView::loadingChanged, &watchers, [stopAsChanged](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            stopAsChanged();
+    });
     connect(view, &QQuickWebEngineView::navigationRequested, &watchers,
             [stopAsChanged](QWebEngineNavigationRequest* request) {
                 if (!request || !request->isMainFrame())
@@ -259,7 +258,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
                     fail();
                     return;
                 }
-                const int target = int(view->scrollPosition().y() + double(FullShotStep));
+                const int target = int(WebEngineViewGeometry::scrollY(view) + double(FullShotStep));
                 scroller->scroll(target);
                 if (!strict())
                     return;
@@ -267,7 +266,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
                 ++delivered;
                 if (!strict())
                     return;
-                if (qAbs(view->scrollPosition().y() - target) > 1.0)
+                if (qAbs(WebEngineViewGeometry::scrollY(view) - target) > 1.0)
                     break;
             }
             const int remainder = contentHeight - delivered * FullShotStep + FullShotOverlap;

@@ -42,7 +42,8 @@ void Forensics::multiPageShot(const int& number, const int& total)
     qInfo() << "real scroll " << scaledContentSize(scrollY);
     if (number > 0) {
         const double contentHeight = scaledContentSize(scrollHeight);
-        const int position = int(scaledContentSize(double(number) * MultiPageHeight - double(number) * MultiPageOverlap));
+        const int position =
+            int(scaledContentSize(double(number) * MultiPageHeight - double(number) * MultiPageOverlap));
         if (position + MultiPageHeight <= contentHeight) {
             qInfo() << "setting scroll " << position;
             scroll(position);
@@ -97,7 +98,8 @@ void Forensics::multiPageImage(int number, int total)
         return;
     }
     qInfo() << "taking Pageshot totalPages != number " << number;
-    qInfo() << "real scroll " << scaledContentSize(scrollY) << (view ? scaledContentSize(view->scrollPosition().y()) : 0.0);
+    qInfo() << "real scroll " << scaledContentSize(scrollY)
+            << (view ? scaledContentSize(view->scrollPosition().y()) : 0.0);
     QImage captioned = Image::addImageMeta(image, false, number, session, address);
     deliverImage(captioned, number, false);
     multiPageShot(number + 1, total);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QQuickItemGrabResult>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -165,7 +166,16 @@ QImage Forensics::getScreenShot(QQuickItem* item, const bool& waitForLoading)
     QTimer limit;
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+    bool grabbed = false;
+    connect(result.data(), &QQuickItemGrabResult::ready, &loop, [&grabbed, &loop] {
+        grabbed = true;
+        loop.quit();
+    });
+    // Returning before the grab is ready leaves the result to its rendering.
+    const auto keep = qScopeGuard([&grabbed, result] {
+        if (!grabbed)
+            ItemGrab::keepUntilReady(result);
+    });
     connect(this, &Forensics::pageShotCancelledChanged, &loop, [this, &loop] {
         if (m_pageShotCancelled && !finalizeSent)
             loop.quit();
@@ -218,9 +228,8 @@ void Forensics::isLoading()
     auto* settings = view ? qobject_cast<DomainSettings*>(getDomainSettings(view->url().toString())) : nullptr;
     if (settings && !settings->isPageLoadingScript.isEmpty()) {
         qInfo() << "Forensics::isLoading runJavaScript";
-        view->runJavaScript(
-            measuresThroughChannel(QStringLiteral("channel.objects.forensics.isLoading(isLoading());")),
-            quint32(scriptWorldId));
+        view->runJavaScript(measuresThroughChannel(QStringLiteral("channel.objects.forensics.isLoading(isLoading());")),
+                            quint32(scriptWorldId));
         return;
     }
     qInfo() << "Forensics::isLoading restoreShotPosition";

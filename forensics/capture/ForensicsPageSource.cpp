@@ -101,9 +101,9 @@ bool Forensics::takeNativeHtml(QString& html)
             [self, waiter, live, epoch, snapshot, text, error] {
                 if (!self || !waiter || !*live || self->captureGeneration != epoch)
                     return;
-            snapshot->html = text;
-            snapshot->error = error;
-            snapshot->done = true;
+                snapshot->html = text;
+                snapshot->error = error;
+                snapshot->done = true;
                 waiter->ok = error.isEmpty();
                 waiter->endWait();
             },

@@ -49,7 +49,8 @@ void JSInterface::setScrollAndHeight(const double& scrollY, const double& scroll
 int JSInterface::saveSource(QString str, bool pageShot, bool isEvidence)
 {
     qDebug() << "JSInterface::saveSource len " << str.length();
-    forward(0, true, [str, pageShot, isEvidence](Forensics* f) { f->savePageSource(str, pageShot, isEvidence, false); });
+    forward(0, true,
+            [str, pageShot, isEvidence](Forensics* f) { f->savePageSource(str, pageShot, isEvidence, false); });
     return 1;
 }
 
@@ -81,7 +82,8 @@ void JSInterface::scrollDiv(bool first, bool recursive, int scrollTop, int scrol
         qDebug() << "JSInterface::setScrollAndHeight scrollDiv";
         f->endWait();
     });
-    forward(1000, true, [=](Forensics* f) { f->scrollDiv(first, recursive, scrollTop, scrollHeight, clientHeight, innerHTML); });
+    forward(1000, true,
+            [=](Forensics* f) { f->scrollDiv(first, recursive, scrollTop, scrollHeight, clientHeight, innerHTML); });
     qInfo() << "jsinterface scrolldiv exit";
 }
 

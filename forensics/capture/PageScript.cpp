@@ -15,8 +15,7 @@ class PageScriptResultRelay : public QObject
 public:
     PageScriptResultRelay(QObject* context, std::function<void(const QVariant&)> callback)
         : QObject(context), m_callback(std::move(callback))
-    {
-    }
+    {}
 
     Q_INVOKABLE void deliver(const QJSValue& value)
     {

@@ -60,12 +60,13 @@ Scroller::Scroller(Storage* storage, SessionInfo* session, QQuickWebEngineView* 
 
 Scroller::Scroller(Storage* storage, SessionInfo* session, QObject* view)
     : Scroller(storage, session, qobject_cast<QQuickWebEngineView*>(view), view, QString(), true)
-{
-}
+{}
 
 Scroller::~Scroller()
 {
     waitForFinished();
+    for (const QSharedPointer<QQuickItemGrabResult>& grab : std::as_const(grabsInFlight))
+        ItemGrab::keepUntilReady(grab);
 }
 
 QString Scroller::evidenceId() const
@@ -77,7 +78,7 @@ void Scroller::initialize()
 {
     if (stopped || !captureView)
         return;
-    contentHeight = qMax(int(captureView->height()), int(captureView->contentsSize().height()));
+    contentHeight = qMax(int(captureView->height()), int(WebEngineViewGeometry::contentsHeight(captureView)));
     getContentSize(10);
 }
 
@@ -93,8 +94,8 @@ void Scroller::getContentSize(int delayMs)
     deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, &scope, [this, &loop] {
         stopped = true;
-        qWarning() << "Scroller content-size timeout after" << ScrollerDeadlineMs
-                   << "ms; treating as end of pageshot" << evidenceId() << "content" << contentHeight;
+        qWarning() << "Scroller content-size timeout after" << ScrollerDeadlineMs << "ms; treating as end of pageshot"
+                   << evidenceId() << "content" << contentHeight;
         loop.quit();
     });
     connect(captureView, &QQuickWebEngineView::javaScriptConsoleMessage, &scope,
@@ -125,9 +126,9 @@ void Scroller::getContentSize(int delayMs)
 
 void Scroller::scroll(const int& y)
 {
-    if (stopped || !captureView || int(captureView->scrollPosition().y()) == y)
+    if (stopped || !captureView || int(WebEngineViewGeometry::scrollY(captureView)) == y)
         return;
-    qInfo() << "Scroller scroll to " << y << "scroll y" << captureView->scrollPosition().y() << "content"
+    qInfo() << "Scroller scroll to " << y << "scroll y" << WebEngineViewGeometry::scrollY(captureView) << "content"
             << captureView->contentsSize() << "web heigth" << captureView->height();
     QObject scope;
     QEventLoop loop;
@@ -139,7 +140,7 @@ void Scroller::scroll(const int& y)
         stopped = true;
         qWarning() << "Scroller scroll timeout after" << ScrollerDeadlineMs << "ms; treating as end of pageshot"
                    << evidenceId() << "requested" << y << "actual"
-                   << (captureView ? captureView->scrollPosition().y() : -1.0) << "content" << contentHeight;
+                   << (captureView ? WebEngineViewGeometry::scrollY(captureView) : -1.0) << "content" << contentHeight;
         loop.quit();
     });
     connect(captureView, &QQuickWebEngineView::scrollPositionChanged, &scope, [this](const QPointF& position) {
@@ -189,7 +190,7 @@ QImage Scroller::take(const int& index, const bool& stable, const QString& url, 
 {
     if (aborted || !captureView)
         return QImage();
-    qInfo() << "Scroller take #" << index << "@" << captureView->scrollPosition().y();
+    qInfo() << "Scroller take #" << index << "@" << WebEngineViewGeometry::scrollY(captureView);
     if (QThread::currentThread() != thread()) {
         qWarning() << "Scroller::take() called outside GUI thread";
         return QImage();
@@ -227,8 +228,8 @@ QImage Scroller::take(const int& index, const bool& stable, const QString& url, 
         if (remainder >= 1 && remainder <= result.height())
             result = result.copy(0, result.height() - remainder, result.width(), remainder);
         else
-            qWarning() << "Scroller::take(): invalid remainder =" << remainder << "for image height ="
-                       << result.height();
+            qWarning() << "Scroller::take(): invalid remainder =" << remainder
+                       << "for image height =" << result.height();
     }
     QImage captioned = Image::addImageMeta(result, last, index + 1, captureSession, url);
     {
@@ -244,7 +245,8 @@ QImage Scroller::take()
 {
     if (!captureView || !captureView->window() || captureView->width() <= 0 || captureView->height() <= 0)
         return QImage();
-    const QSharedPointer<QQuickItemGrabResult> grab = captureView->grabToImage();
+    const QSharedPointer<QQuickItemGrabResult> grab =
+        captureView->grabToImage(WebEngineViewGeometry::grabSize(captureView));
     if (!grab) {
         qWarning() << "grabToImage() could not be initiated";
         return QImage();
@@ -281,13 +283,13 @@ void Scroller::requestNextGrab(quint64 token)
 {
     if (token != sequenceToken)
         return;
-    if (aborted || !captureView || !captureView->window() || captureView->width() <= 0 ||
-        captureView->height() <= 0) {
+    if (aborted || !captureView || !captureView->window() || captureView->width() <= 0 || captureView->height() <= 0) {
         qWarning() << "takeSequence: invalid item/window/size";
         finishTakeSequence(token, QImage());
         return;
     }
-    const QSharedPointer<QQuickItemGrabResult> grab = captureView->grabToImage();
+    const QSharedPointer<QQuickItemGrabResult> grab =
+        captureView->grabToImage(WebEngineViewGeometry::grabSize(captureView));
     if (!grab) {
         qWarning() << "takeSequence: grabToImage() could not be initiated";
         finishTakeSequence(token, lastImage);

@@ -66,9 +66,9 @@ public:
 
     QString pdfFilePath() const { return pdfPath; }
 
-    int contentHeight = 0;          // last measured content height, view pixels
-    bool stopped = false;           // cancelled, a deadline passed, or no view
-    bool aborted = false;           // cancelled: no more grabs
+    int contentHeight = 0;               // last measured content height, view pixels
+    bool stopped = false;                // cancelled, a deadline passed, or no view
+    bool aborted = false;                // cancelled: no more grabs
     std::atomic<bool> pdfWritten{false}; // valid once waitForFinished returned
 
 signals:

@@ -1,9 +1,9 @@
 #pragma once
 
 // A real web view for the capture engine: loopback fixture pages of exact
-// heights, a 1000 x 1000 view attached to the web-engine layer, the engine with
-// callbacks that record what they get, and a download handler that files the
-// MHTML saves the engine asks for, as the browser's controller does.
+// heights (without scroll bars, so that tiles compare pixel for pixel), a 1000 x 1000 view attached to the web-engine
+// layer, the engine with callbacks that record what they get, and a download handler that files the MHTML saves the
+// engine asks for, as the browser's controller does.
 
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineViewExtension.h"
@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWebEngineLoadingInfo>
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -78,7 +79,7 @@ private:
             labels +=
                 "<div class=m style='top:" + QByteArray::number(y) + "px'>row " + QByteArray::number(y) + "</div>";
         return "<!doctype html><html><head><title>Fixture " + QByteArray::number(height) +
-               "</title><style>html,body{margin:0;padding:0;overflow-x:hidden}"
+               "</title><style>html,body{margin:0;padding:0;overflow-x:hidden}::-webkit-scrollbar{display:none}"
                "#c{position:relative;height:" +
                QByteArray::number(height) +
                "px;background:repeating-linear-gradient(to bottom,#123 0,#123 7px,#edc 7px,#edc 13px)}"
@@ -183,12 +184,20 @@ public:
         return true;
     }
 
-    // Loads the page and waits until it has ended loading and its late edit ran.
+    // Loads the page and waits until it has loaded and its late edit ran.
     bool load(const QUrl& url)
     {
+        bool loaded = false;
+        QObject scope;
+        QObject::connect(view, &QQuickWebEngineView::loadingChanged, &scope, [&](const QWebEngineLoadingInfo& info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && info.url() == url)
+                loaded = true;
+        });
         view->setUrl(url);
-        return QTest::qWaitFor([&] { return view->url() == url && !view->isLoading() && view->loadProgress() == 100; },
-                               60000);
+        if (!QTest::qWaitFor([&] { return loaded; }, 60000))
+            return false;
+        return QTest::qWaitFor([&] { return evaluate(QStringLiteral("!!document.getElementById('late')")).toBool(); },
+                               30000);
     }
 
     // Runs a script in the page's main world and waits for its result.

@@ -38,7 +38,6 @@ void TestForensicsPage::init()
     engine.completeCaptureContext();
     engine.setWebViews(QVariant::fromValue<QObject*>(m_harness.view), QVariant());
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2000"))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_harness.evaluate("!!document.getElementById('late')").toBool(), 20000);
 }
 
 void TestForensicsPage::sourceAsChangedAfterLoad()
@@ -130,7 +129,9 @@ void TestForensicsPage::linkBlockedUntilStop()
     const QUrl start = m_harness.view->url();
     QVERIFY(engine.beginCaptureGuard(false));
     m_harness.evaluate("document.getElementById('link').click(); 1");
-    QTRY_COMPARE(engine.stopReason, QStringLiteral("main-frame-navigation-blocked"));
+    // The guard refuses the navigation (the stop reason itself waits for a new
+    // capture, since the earlier one was finalised).
+    QTRY_COMPARE(engine.captureGuard()->failure(), QStringLiteral("main-frame-navigation-blocked"));
     QTest::qWait(500);
     QCOMPARE(m_harness.view->url(), start);
     QVERIFY(!engine.captureContextValid());

@@ -82,6 +82,9 @@ void TestForensicsPageshot::fullPageShot()
         QCOMPARE(shot.image.height(), 30 + int(cssHeights.at(i) * ratio));
         QCOMPARE(shot.image.width(), int(std::lround(1000 * ratio)));
         rows += shot.image.height();
+        if (qEnvironmentVariableIsSet("QUORVEX_KEEP_SHOTS"))
+            shot.image.save(
+                QStringLiteral("%1/%2-%3.png").arg(qEnvironmentVariable("QUORVEX_KEEP_SHOTS")).arg(pageHeight).arg(i));
     }
     // Consecutive tiles repeat 50 px, pixel for pixel.
     const int overlap = int(50 * ratio);
