@@ -32,7 +32,7 @@
 namespace CaptureFixture {
 
 // Serves "/page?h=<height>": a page exactly that many CSS pixels high, striped
-// with a row label every 100 px, a link and a pushState button at its top, and
+// with a row label every 100 px (up to 20,000), a link and a pushState button at its top, and
 // an element its script adds after load. Any other path gets an 800 px page.
 class PageServer : public QObject
 {
@@ -75,7 +75,7 @@ private:
     static QByteArray page(int height)
     {
         QByteArray labels;
-        for (int y = 100; y < height; y += 100)
+        for (int y = 100; y < height && y <= 20000; y += 100)
             labels +=
                 "<div class=m style='top:" + QByteArray::number(y) + "px'>row " + QByteArray::number(y) + "</div>";
         return "<!doctype html><html><head><title>Fixture " + QByteArray::number(height) +

@@ -24,6 +24,7 @@ private slots:
     void fragmentChangeKeepsCapture();
     void linkBlockedUntilStop();
     void navigationStopsGuardedShot();
+    void moveReachesDistantTargetsExactly();
 
 private:
     Harness m_harness;
@@ -164,6 +165,16 @@ void TestForensicsPage::navigationStopsGuardedShot()
     QVERIFY(engine.endStatusAsString().startsWith(QLatin1String("Capture stopped")));
     QCOMPARE(m_harness.view->url(), start);
     QCOMPARE(m_harness.view->height(), 1000.0);
+}
+
+void TestForensicsPage::moveReachesDistantTargetsExactly()
+{
+    // Six significant digits would send the page to 1234570.
+    Forensics& engine = *m_harness.engine;
+    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=1300000"))));
+    engine.setWebViews(QVariant::fromValue<QObject*>(m_harness.view), QVariant());
+    engine.scroll(1234567.0);
+    QTRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1234567.0);
 }
 
 int main(int argc, char* argv[])
