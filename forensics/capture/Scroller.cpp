@@ -332,6 +332,12 @@ void Scroller::requestNextGrab(quint64 token)
     QTimer::singleShot(ScrollerGrabWatchdogMs, Qt::PreciseTimer, this, [this, token, grabNumber, answered] {
         if (token != sequenceToken || grabNumber != grabToken || *answered)
             return;
+        // Nothing grabbed yet: a slow renderer still gets its answer in, within
+        // the take's own limit, instead of the take ending without an image.
+        if (lastImage.isNull()) {
+            qWarning() << "takeSequence: watchdog timeout, waiting on for the first grab";
+            return;
+        }
         qWarning() << "takeSequence: watchdog timeout";
         finishTakeSequence(token, lastImage);
     });
