@@ -1,6 +1,7 @@
 #include "manager/control/ExpanderTestRun.h"
 
 #include "core/records/FileSystemUtil.h"
+#include "forensics/capture/DomainSettings.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -19,32 +20,11 @@ QString ExpanderTestRun::script() const
     return root.value(QStringLiteral("generic.expander")).toObject().value(QStringLiteral("script")).toString();
 }
 
-QString ExpanderTestRun::escapeLiteralLine(const QString& line)
-{
-    QString escaped;
-    escaped.reserve(line.size());
-    int backslashes = 0;
-    for (const QChar c : line) {
-        if (c == QLatin1Char('/') && backslashes % 2 == 0)
-            escaped += QLatin1String("\\/");
-        else if (c == QLatin1Char('\r'))
-            escaped += QLatin1String("\\r");
-        else if (c == QChar(0x2028))
-            escaped += QLatin1String("\\u2028");
-        else if (c == QChar(0x2029))
-            escaped += QLatin1String("\\u2029");
-        else
-            escaped += c;
-        backslashes = c == QLatin1Char('\\') ? backslashes + 1 : 0;
-    }
-    return escaped;
-}
-
 QString ExpanderTestRun::patternLiteral(const QString& patterns)
 {
     QStringList lines = patterns.split(QLatin1Char('\n'));
     for (QString& line : lines)
-        line = escapeLiteralLine(line);
+        line = ExpanderSettings::escapeForLiteral(line);
     return QStringLiteral("/(") + lines.join(QLatin1Char('|')) + QStringLiteral(")/gi");
 }
 

@@ -26,11 +26,9 @@ public:
     // the pattern literal and the tag.
     static QString fill(const QString& script, const QString& patterns, const QString& tag);
     // "/(" + the lines of the pattern text joined by "|" + ")/gi"; each line
-    // escaped so that it cannot end the literal.
+    // escaped as the capture engine escapes its patterns, so that it cannot end
+    // the literal.
     static QString patternLiteral(const QString& patterns);
-    // A "/" not escaped already, and line terminators, escaped for a regular
-    // expression literal.
-    static QString escapeLiteralLine(const QString& line);
 
 private:
     QString m_configFolder;

@@ -95,6 +95,8 @@ private slots:
                                              << "/(a\\/b)/gi";
         QTest::newRow("slash after an escaped backslash") << "a\\\\/b"
                                                           << "/(a\\\\\\/b)/gi";
+        QTest::newRow("lone backslash at the end") << "a\\\nb"
+                                                   << "/(a\\\\|b)/gi";
         QTest::newRow("carriage return of CRLF lines") << "a\r\nb"
                                                        << "/(a\\r|b)/gi";
     }
