@@ -1,6 +1,8 @@
 #include "browser/startup/BrowserStartup.h"
 
+#include "browser/controller/Kalvent.h"
 #include "browser/logging/BrowserLogCategories.h"
+#include "browser/webengine/WebEngineGlobalSettings.h"
 #include "browser/webengine/WebEngineLayer.h"
 
 #include "browser/startup/AcquisitionStartupClient.h"
@@ -9,7 +11,6 @@
 #include "browser/startup/EngineArguments.h"
 #include "browser/startup/I2pSession.h"
 #include "browser/startup/KalventI2P.h"
-#include "browser/startup/SessionRunner.h"
 #include "browser/startup/SessionSecrets.h"
 #include "browser/startup/StartupAttempt.h"
 #include "browser/startup/StartupEndpointCheck.h"
@@ -363,7 +364,7 @@ std::optional<int> StartupSequence::handshake()
 }
 
 // Session: the acquisition's folders, the engine's key log and profile, the
-// command-line words, the session runner and the event loop.
+// command-line words, the controller and the event loop.
 int StartupSequence::runSession()
 {
     const QString firebird = m_environment.value(QStringLiteral("FIREBIRD"));
@@ -403,7 +404,8 @@ int StartupSequence::runSession()
         processArguments.append(QString::fromLocal8Bit(m_argv[i]));
     CommandLineModes::apply(processArguments, m_launch, *m_config);
 
-    SessionRunner runner(m_session, m_storage, m_config, m_route.get(), std::move(m_engine));
+    Kalvent controller(m_session, m_storage, m_config, nullptr, m_route.get(), m_application.get(), nullptr,
+                       WebEngineGlobalSettings::dnsMode(), std::move(m_engine));
 
     writeJsonRecord(browserStartupLog,
                     {{QStringLiteral("event"), QStringLiteral("browser_startup")},
@@ -420,8 +422,7 @@ int StartupSequence::runSession()
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
                      {QStringLiteral("interceptor_configured"), true}});
-    if (!runner.newSession(MessageLog::isLogging()))
-        return BrowserStartup::Failure;
+    controller.newSession(MessageLog::isLogging());
 
     const int code = QApplication::exec();
     qDebug().noquote() << QStringLiteral("exit code %1").arg(code);

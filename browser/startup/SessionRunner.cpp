@@ -10,6 +10,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -17,51 +18,68 @@
 #include <QQuickWindow>
 
 SessionRunner::SessionRunner(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
-                             std::shared_ptr<Configuration> config, Proxy* route,
-                             std::unique_ptr<QQmlApplicationEngine> engine)
+                             std::shared_ptr<Configuration> config, Proxy* route, QQmlApplicationEngine* engine,
+                             QObject* owner)
     : m_session(std::move(session)), m_storage(std::move(storage)), m_config(std::move(config)), m_route(route),
-      m_engine(std::move(engine))
-{
-    if (!m_engine)
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("config"), m_config.get());
-}
+      m_engine(engine), m_owner(owner)
+{}
 
 SessionRunner::~SessionRunner()
 {
     // The writer ends first: its logger writes the activity page.
+    releaseChainOfCustody();
+}
+
+void SessionRunner::releaseChainOfCustody()
+{
     m_chainOfCustody.reset();
 }
 
-bool SessionRunner::newSession(bool logging)
+bool SessionRunner::start(QString* error)
 {
-    Q_UNUSED(logging)
-    m_events = new EventModel(this);
-    if (!m_session->isAcquisitionReview()) {
-        auto database =
-            AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), m_session->acquisitionId(), 0, false);
-        if (!database->isReady()) {
-            qCritical() << "Cannot open the acquisition database:" << database->lastError();
-            return false;
-        }
-        m_chainOfCustody = std::make_shared<ChainOfCustody>(m_route, m_storage, database, m_session);
-        bool history = false;
-        Event* started = m_events->CreateNew(
-            new Event(Enums::EventType::System, tr("Acquisition session started"), Enums::EvidenceType::Unknown));
-        if (!m_chainOfCustody->Add(started, history))
-            return false;
-    }
-    m_window = WebAcquisitionWindow::getOrCreate(m_engine.get(), m_config->screenIndex(), QString());
-    auto* quickWindow = qobject_cast<QQuickWindow*>(m_window.data());
-    if (!quickWindow)
+    m_engine->rootContext()->setContextProperty(QStringLiteral("config"), m_config.get());
+    m_events = new EventModel(m_owner);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("eventModel"), m_events.data());
+    if (!m_session->isAcquisitionReview() && !openRecords(error))
         return false;
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/SessionView.qml")));
+    return showSessionView(error);
+}
+
+bool SessionRunner::openRecords(QString* error)
+{
+    m_database = AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), m_session->acquisitionId(), 0, false);
+    if (!m_database->isReady()) {
+        *error = QStringLiteral("Unable to initialize acquisition database: %1").arg(m_database->lastError());
+        return false;
+    }
+    m_chainOfCustody = std::make_shared<ChainOfCustody>(m_route, m_storage, m_database, m_session);
+    bool history = false;
+    Event* started = m_events->CreateNew(new Event(
+        Enums::EventType::System, QCoreApplication::translate("SessionRunner", "Acquisition session started"),
+        Enums::EvidenceType::Unknown));
+    if (!m_chainOfCustody->Add(started, history)) {
+        *error = QStringLiteral("The start of the session could not be recorded: %1").arg(m_database->lastError());
+        return false;
+    }
+    return true;
+}
+
+bool SessionRunner::showSessionView(QString* error)
+{
+    m_window = WebAcquisitionWindow::getOrCreate(m_engine, m_config->screenIndex(), QString());
+    auto* quickWindow = qobject_cast<QQuickWindow*>(m_window.data());
+    if (!quickWindow) {
+        *error = QStringLiteral("Cannot create the web acquisition window.");
+        return false;
+    }
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/SessionView.qml")));
     const QString page = m_config->InitialPage().isEmpty() ? QStringLiteral("about:blank") : m_config->InitialPage();
-    QObject* view = component.createWithInitialProperties({{QStringLiteral("url"), QUrl::fromUserInput(page)}});
+    QObject* view = component.createWithInitialProperties(
+        {{QStringLiteral("initialUrl"), QUrl::fromUserInput(page).toString(QUrl::FullyEncoded)}, {QStringLiteral("hostWindow"), QVariant::fromValue(quickWindow)}});
     auto* item = qobject_cast<QQuickItem*>(view);
     if (!item) {
         delete view;
-        qCritical() << "Cannot create the session view:" << component.errors();
+        *error = QStringLiteral("Cannot create the session view: %1").arg(component.errorString());
         return false;
     }
     item->setParent(quickWindow->contentItem());
