@@ -1,16 +1,22 @@
 # make run   set up, build, start the case manager on the local offline profile
 # make test  set up, build, run every test
 # make bench set up, build and run the benchmarks
+# make fuzz  set up, build the fuzz targets with clang and sanitizers in
+#            $(FUZZ_BUILD), run the sanitized DevTools socket test, then each
+#            target for FUZZ_SECONDS (FUZZ_JOBS targets at a time)
 # make format          format every tracked C++ source with the checked-in .clang-format
 # make check-format    fail when a tracked C++ source is not formatted
 # make check-headers   compile every header of the two libraries on its own
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 
-.PHONY: all setup configure build test run bench clean format check-format check-headers
+.PHONY: all setup configure build test run bench fuzz clean format check-format check-headers
 
 all: build
 
@@ -33,6 +39,10 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-benchmarks
 	@bash scripts/run-benchmarks.sh $(BUILD)
 
+fuzz:
+	@bash scripts/setup.sh fuzz
+	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZ_JOBS)
+
 format:
 	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format -i
 
@@ -43,4 +53,4 @@ check-headers: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quorvex-header-check
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

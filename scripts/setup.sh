@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the programs and the tests need.
-# Idempotent: when everything is present it only checks and returns.
+# Installs every Debian package that the build, the programs and the tests need;
+# with the argument "fuzz" also what "make fuzz" needs (clang and its sanitizer
+# and libFuzzer runtimes). Idempotent: when everything is present it only checks
+# and returns.
 set -euo pipefail
 
 packages=(
@@ -8,7 +10,7 @@ packages=(
   build-essential cmake ninja-build ccache mold pkg-config git clang-format
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-websockets-dev
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   qt6-multimedia-dev qt6-pdf-dev qt6-httpserver-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-5compat-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-ibase
   libgl-dev libxkbcommon-dev
@@ -29,6 +31,9 @@ packages=(
   xvfb xauth python3 ffmpeg
   openbox tor i2pd microsocks strace
 )
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,15 @@ QString AcquisitionStartupClient::notConfirmedText()
                                        "The acquisition manager did not confirm startup readiness.");
 }
 
+AcquisitionStartupClient::Reply AcquisitionStartupClient::readReply(const QByteArray& received)
+{
+    if (received.size() > LongestReplyBytes)
+        return Reply::Refused;
+    if (!received.contains('\n'))
+        return Reply::Incomplete;
+    return received == AcquisitionStartupProtocol::ContinueMessage ? Reply::Accepted : Reply::Refused;
+}
+
 bool AcquisitionStartupClient::exchange(const QString& serverName, const QByteArray& message, QString* errorText,
                                         int timeoutMs)
 {
@@ -48,14 +57,11 @@ bool AcquisitionStartupClient::exchange(const QString& serverName, const QByteAr
     QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
         if (decided)
             return;
-        reply += socket.readAll();
-        if (reply.size() > LongestReplyBytes) {
-            finish(false);
-            return;
-        }
-        if (reply.isEmpty() || !reply.contains('\n'))
-            return;
-        finish(reply == AcquisitionStartupProtocol::ContinueMessage);
+        // One byte past the longest answer is enough to refuse it.
+        reply += socket.read(LongestReplyBytes + 1 - reply.size());
+        const Reply read = readReply(reply);
+        if (read != Reply::Incomplete)
+            finish(read == Reply::Accepted);
     });
     QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, [&] { loop.quit(); });
     QObject::connect(&socket, &QLocalSocket::disconnected, &loop, [&] { loop.quit(); });

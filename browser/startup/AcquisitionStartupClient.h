@@ -16,4 +16,10 @@ public:
     static bool exchange(const QString& serverName, const QByteArray& message, QString* errorText, int timeoutMs);
 
     static QString notConfirmedText();
+
+    // What the manager's answer read so far says: more is needed (no line feed
+    // yet), or it is decided. Only exactly "CONTINUE\n" accepts; a longer
+    // answer or anything more than one line refuses.
+    enum class Reply { Incomplete, Accepted, Refused };
+    static Reply readReply(const QByteArray& received);
 };

@@ -1,54 +1,53 @@
 #include "browser/webengine/DevToolsSocket.h"
 
-#include <QCryptographicHash>
+#include "core/services/ServiceSettings.h"
+
 #include <QLoggingCategory>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QRandomGenerator>
 
 #include <cstring>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcDevToolsSocket, "quorvex.browser.webengine.socket")
 
 namespace {
 
-enum Opcode : quint8 {
-    OpContinuation = 0x0,
-    OpText = 0x1,
-    OpBinary = 0x2,
-    OpClose = 0x8,
-    OpPing = 0x9,
-    OpPong = 0xA,
-};
+constexpr quint8 kOpText = 0x1;
+constexpr quint8 kOpClose = 0x8;
+constexpr quint8 kOpPong = 0xA;
 
 constexpr qsizetype kMaximumHandshakeBytes = 16 * 1024;
+constexpr int kDefaultStallTimeoutMs = 10000;
 
-QByteArray acceptKeyFor(const QByteArray& key)
+// The socket's buffer as the frame reader's input.
+class SocketInput : public DevToolsFrameReader::Input
 {
-    return QCryptographicHash::hash(key + QByteArrayLiteral("258EAFA5-E914-47DA-95CA-C5AB0DC85B11"),
-                                    QCryptographicHash::Sha1)
-        .toBase64();
-}
+public:
+    explicit SocketInput(QTcpSocket& socket) : m_socket(socket) {}
+    qint64 bytesAvailable() const override { return m_socket.bytesAvailable(); }
+    qint64 read(char* into, qint64 maximum) override { return m_socket.read(into, maximum); }
+
+private:
+    QTcpSocket& m_socket;
+};
 
 } // namespace
 
-void adviseHugePages(QByteArray& buffer)
+int DevToolsSocket::stallTimeoutMs()
 {
-    constexpr qsizetype kMinimumBytes = 8 * 1024 * 1024;
-    if (buffer.capacity() < kMinimumBytes)
-        return;
-    const quintptr pageSize = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (quintptr(buffer.data()) + pageSize - 1) & ~(pageSize - 1);
-    const quintptr end = (quintptr(buffer.data()) + quintptr(buffer.capacity())) & ~(pageSize - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    bool ok = false;
+    const int value = ServiceSettings::value(ServiceSettings::DevToolsStallTimeoutMs).toInt(&ok);
+    return ok && value > 0 ? value : kDefaultStallTimeoutMs;
 }
 
 DevToolsSocket::DevToolsSocket(QObject* parent) : QObject(parent)
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(stallTimeoutMs());
+    connect(&m_stallTimer, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("the endpoint stalled for %1 ms").arg(m_stallTimer.interval())); });
     connect(&m_socket, &QTcpSocket::connected, this, &DevToolsSocket::onConnected);
     connect(&m_socket, &QTcpSocket::readyRead, this, &DevToolsSocket::onReadyRead);
     connect(&m_socket, &QTcpSocket::disconnected, this, &DevToolsSocket::closed);
@@ -78,6 +77,10 @@ void DevToolsSocket::open(const QUrl& url)
     }
     m_url = url;
     m_state = State::Connecting;
+    m_reader.reset();
+    m_handshake.clear();
+    // One bound for connecting and the whole handshake.
+    m_stallTimer.start();
     m_socket.connectToHost(url.host(), quint16(url.port(80)));
 }
 
@@ -107,145 +110,84 @@ void DevToolsSocket::onConnected()
 
 void DevToolsSocket::onReadyRead()
 {
-    m_input.append(m_socket.readAll());
     if (m_state == State::Handshake && !readHandshake())
         return;
-    if (m_state == State::Open || m_state == State::Closing)
+    if (m_state == State::Open)
         readFrames();
-    if (m_inputOffset > 0) {
-        m_input.remove(0, m_inputOffset);
-        m_inputOffset = 0;
-    }
+    // Nothing is delivered after the peer's Close frame, nor after a failure.
+    if (m_state != State::Open && m_socket.bytesAvailable() > 0)
+        m_socket.skip(m_socket.bytesAvailable());
 }
 
+// Reads the answer line by line, so that frames sent right behind it stay in
+// the socket for the frame reader.
 bool DevToolsSocket::readHandshake()
 {
-    const qsizetype end = m_input.indexOf("\r\n\r\n");
-    if (end < 0) {
-        if (m_input.size() > kMaximumHandshakeBytes)
+    while (m_socket.canReadLine()) {
+        const QByteArray line = m_socket.readLine(kMaximumHandshakeBytes + 1);
+        m_handshake += line;
+        if (m_handshake.size() > kMaximumHandshakeBytes) {
             fail(QStringLiteral("handshake answer too long"));
-        return false;
+            return false;
+        }
+        if (line != "\r\n" && line != "\n")
+            continue;
+        const QString fault = devToolsHandshakeFault(m_handshake, m_key);
+        if (!fault.isEmpty()) {
+            fail(fault);
+            return false;
+        }
+        m_handshake.clear();
+        m_state = State::Open;
+        m_stallTimer.stop();
+        QPointer<DevToolsSocket> self(this);
+        emit connected();
+        return self && m_state == State::Open;
     }
-    const QList<QByteArray> lines = m_input.first(end).split('\n');
-    const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
-    bool accepted = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.first(colon).trimmed().toLower() == "sec-websocket-accept")
-            accepted = line.mid(colon + 1).trimmed() == acceptKeyFor(m_key);
-    }
-    if (status.value(1) != "101" || !accepted) {
-        fail(QStringLiteral("handshake refused: ") + QString::fromLatin1(lines.value(0).trimmed()));
-        return false;
-    }
-    m_inputOffset = end + 4;
-    m_state = State::Open;
-    emit connected();
-    return m_state == State::Open;
+    if (m_handshake.size() + m_socket.bytesAvailable() > kMaximumHandshakeBytes)
+        fail(QStringLiteral("handshake answer too long"));
+    return false;
 }
 
-bool DevToolsSocket::readFrames()
+void DevToolsSocket::readFrames()
 {
-    while (m_state == State::Open || m_state == State::Closing) {
-        const char* data = m_input.constData() + m_inputOffset;
-        const qsizetype available = m_input.size() - m_inputOffset;
-        if (!m_inFrame) {
-            if (available < 2)
-                return true;
-            const quint8 first = quint8(data[0]);
-            const quint8 second = quint8(data[1]);
-            qsizetype headerSize = 2;
-            qint64 length = second & 0x7F;
-            if (length == 126)
-                headerSize += 2;
-            else if (length == 127)
-                headerSize += 8;
-            if (available < headerSize)
-                return true;
-            if (length == 126) {
-                length = qint64(quint8(data[2])) << 8 | quint8(data[3]);
-            } else if (length == 127) {
-                quint64 wide = 0;
-                for (int i = 2; i < 10; ++i)
-                    wide = wide << 8 | quint8(data[i]);
-                if (wide > quint64(m_maximumMessageSize)) {
-                    fail(QStringLiteral("frame too large"));
-                    return false;
-                }
-                length = qint64(wide);
-            }
-            m_frameFinal = first & 0x80;
-            m_frameOpcode = first & 0x0F;
-            const bool control = m_frameOpcode & 0x8;
-            // Reserved bits, a masked server frame, an unknown or fragmented
-            // control frame and a continuation without a message are faults.
-            if ((first & 0x70) || (second & 0x80) || (control && (!m_frameFinal || length > 125)) ||
-                (!control && m_frameOpcode > OpBinary) || (control && m_frameOpcode > OpPong) ||
-                (!control && (m_frameOpcode == OpContinuation) != m_inMessage)) {
-                fail(QStringLiteral("malformed frame"));
-                return false;
-            }
-            if (!control && m_message.size() + length > m_maximumMessageSize) {
-                fail(QStringLiteral("message too large"));
-                return false;
-            }
-            m_inputOffset += headerSize;
-            m_inFrame = true;
-            m_frameRemaining = length;
-            m_control.clear();
-            if (!control) {
-                if (!m_inMessage) {
-                    m_inMessage = true;
-                    m_message.clear();
-                }
-                m_message.reserve(m_message.size() + length);
-                adviseHugePages(m_message);
-            }
-            continue;
-        }
-
-        const qsizetype take = qsizetype(qMin<qint64>(m_frameRemaining, available));
-        const bool control = m_frameOpcode & 0x8;
-        if (take > 0) {
-            (control ? m_control : m_message).append(data, take);
-            m_inputOffset += take;
-            m_frameRemaining -= take;
-        }
-        if (m_frameRemaining > 0)
-            return true;
-        m_inFrame = false;
-        if (!control) {
-            if (m_frameFinal) {
-                m_inMessage = false;
-                const QByteArray message = std::exchange(m_message, {});
-                emit messageReceived(message);
-            }
-            continue;
-        }
-        switch (m_frameOpcode) {
-        case OpPing:
-            sendFrame(OpPong, m_control);
+    SocketInput input(m_socket);
+    QPointer<DevToolsSocket> self(this);
+    while (m_state == State::Open) {
+        switch (m_reader.next(input)) {
+        case DevToolsFrameReader::Event::NeedMore:
+            // Bytes came: a frame left midway gets a fresh bound.
+            if (m_reader.isMidway())
+                m_stallTimer.start();
+            else
+                m_stallTimer.stop();
+            return;
+        case DevToolsFrameReader::Event::Message:
+            emit messageReceived(m_reader.takePayload());
+            if (!self)
+                return;
             break;
-        case OpClose:
-            if (m_state == State::Open) {
-                sendFrame(OpClose, m_control.left(2));
-                m_state = State::Closing;
-            }
+        case DevToolsFrameReader::Event::Ping:
+            sendFrame(kOpPong, m_reader.takePayload());
+            break;
+        case DevToolsFrameReader::Event::Close:
+            sendFrame(kOpClose, m_reader.takePayload().left(2));
+            m_state = State::Closing;
+            m_stallTimer.stop();
             m_socket.disconnectFromHost();
-            return true;
-        default:
-            break;
+            return;
+        case DevToolsFrameReader::Event::Fault:
+            fail(m_reader.faultText());
+            return;
         }
     }
-    return false;
 }
 
 bool DevToolsSocket::sendText(const QByteArray& utf8)
 {
     if (m_state != State::Open)
         return false;
-    sendFrame(OpText, utf8);
+    sendFrame(kOpText, utf8);
     return true;
 }
 
@@ -288,13 +230,11 @@ void DevToolsSocket::fail(const QString& reason)
 
 void DevToolsSocket::closed()
 {
+    m_stallTimer.stop();
     if (m_state == State::Closed)
         return;
     m_state = State::Closed;
-    m_input.clear();
-    m_inputOffset = 0;
-    m_inFrame = false;
-    m_inMessage = false;
-    m_message.clear();
+    m_handshake.clear();
+    m_reader.reset();
     emit disconnected();
 }

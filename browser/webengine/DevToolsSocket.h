@@ -1,17 +1,21 @@
 #pragma once
 
+#include "browser/webengine/DevToolsFrameReader.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
-
-// Asks for transparent huge pages behind a large buffer not yet written: a body
-// of 100 MB then takes one page fault per 2 MiB instead of per 4 KiB.
-void adviseHugePages(QByteArray& buffer);
 
 // A web socket client (RFC 6455) for the engine's DevTools endpoint on
 // loopback. Text messages stay the UTF-8 bytes they came as: a reply carrying
-// a body of a hundred megabytes is never turned into a string.
+// a body of a hundred megabytes is never turned into a string, and its bytes
+// go from the socket straight into the message.
+//
+// An endpoint that stalls (does not finish the handshake, or stops in the
+// middle of a frame) for longer than the setting
+// ServiceSettings::DevToolsStallTimeoutMs loses the connection.
 class DevToolsSocket : public QObject
 {
     Q_OBJECT
@@ -28,8 +32,11 @@ public:
     // Closes at once without the closing handshake.
     void abort();
 
-    qint64 maximumMessageSize() const { return m_maximumMessageSize; }
-    void setMaximumMessageSize(qint64 bytes) { m_maximumMessageSize = bytes; }
+    qint64 maximumMessageSize() const { return m_reader.maximumMessageSize(); }
+    void setMaximumMessageSize(qint64 bytes) { m_reader.setMaximumMessageSize(bytes); }
+
+    // The stall bound from the settings (10 s when not set or not a positive number).
+    static int stallTimeoutMs();
 
 signals:
     void connected();
@@ -42,28 +49,16 @@ private:
     void onConnected();
     void onReadyRead();
     bool readHandshake();
-    // Consumes whole frames and payload pieces from the input; false once the
-    // connection failed.
-    bool readFrames();
+    void readFrames();
     void sendFrame(quint8 opcode, const QByteArray& payload);
     void fail(const QString& reason);
     void closed();
 
     QTcpSocket m_socket;
+    QTimer m_stallTimer;
     State m_state = State::Closed;
     QUrl m_url;
     QByteArray m_key;
-    QByteArray m_input;
-    qsizetype m_inputOffset = 0;
-    qint64 m_maximumMessageSize = 1024LL * 1024 * 1024;
-
-    // The frame being read.
-    bool m_inFrame = false;
-    quint8 m_frameOpcode = 0;
-    bool m_frameFinal = false;
-    qint64 m_frameRemaining = 0;
-    QByteArray m_control;
-    // The message being read (text frames and their continuations).
-    bool m_inMessage = false;
-    QByteArray m_message;
+    QByteArray m_handshake;
+    DevToolsFrameReader m_reader;
 };

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 
+#include <cmath>
+
 Q_LOGGING_CATEGORY(lcNetworkCapture, "quorvex.browser.webengine.network")
 
 namespace {
@@ -126,6 +128,17 @@ QString remoteAddressOf(const QJsonObject& response)
     const int port = response.value(QStringLiteral("remotePort")).toInt();
     return (ip.contains(QLatin1Char(':')) ? QLatin1Char('[') + ip + QLatin1Char(']') : ip) + QLatin1Char(':') +
            QString::number(port);
+}
+
+// A certificate's validity time in seconds since the epoch; an invalid time
+// when the value does not fit.
+QDateTime secondsSinceEpoch(const QJsonValue& value)
+{
+    const double seconds = value.toDouble();
+    constexpr double kLargestSeconds = 9.2e15; // far beyond any date, and its milliseconds fit in qint64
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestSeconds)
+        return {};
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
 }
 
 QString headerValue(const QJsonObject& headers, const QString& name)
@@ -542,10 +555,8 @@ void NetworkCapture::observeTls(const Tracked& tracked)
     tls.insert(QStringLiteral("encryptedClientHello"), details.value(QStringLiteral("encryptedClientHello")).toBool());
     tls.insert(QStringLiteral("subjectName"), details.value(QStringLiteral("subjectName")).toString());
     tls.insert(QStringLiteral("issuer"), details.value(QStringLiteral("issuer")).toString());
-    tls.insert(QStringLiteral("validFrom"),
-               QDateTime::fromSecsSinceEpoch(qint64(details.value(QStringLiteral("validFrom")).toDouble()), Qt::UTC));
-    tls.insert(QStringLiteral("validTo"),
-               QDateTime::fromSecsSinceEpoch(qint64(details.value(QStringLiteral("validTo")).toDouble()), Qt::UTC));
+    tls.insert(QStringLiteral("validFrom"), secondsSinceEpoch(details.value(QStringLiteral("validFrom"))));
+    tls.insert(QStringLiteral("validTo"), secondsSinceEpoch(details.value(QStringLiteral("validTo"))));
     tls.insert(QStringLiteral("sanList"), details.value(QStringLiteral("sanList")).toVariant().toStringList());
     tls.insert(QStringLiteral("signedCertificateTimestamps"),
                details.value(QStringLiteral("signedCertificateTimestampList")).toArray().toVariantList());
@@ -595,12 +606,17 @@ WebEngineBodyCaptureSink::Event NetworkCapture::bodyEvent(const Tracked& tracked
 }
 
 // DevTools gives one wall-clock time per request and monotonic seconds for the
-// rest; later times are placed relative to the request's start.
+// rest; later times are placed relative to the request's start. A time that
+// does not fit (huge, not finite, before the epoch) is unknown: 0.
 qint64 NetworkCapture::wallTimeUs(const Tracked& tracked, double timestamp) const
 {
-    if (timestamp <= 0 || tracked.wallTime <= 0)
+    if (!(timestamp > 0) || !(tracked.wallTime > 0))
         return 0;
-    return qint64((tracked.wallTime + (timestamp - tracked.timestamp)) * 1000000.0);
+    const double microseconds = (tracked.wallTime + (timestamp - tracked.timestamp)) * 1000000.0;
+    // 2^63 is exactly representable; every double below it converts.
+    if (!std::isfinite(microseconds) || microseconds <= 0 || microseconds >= 9223372036854775808.0)
+        return 0;
+    return qint64(microseconds);
 }
 
 bool NetworkCapture::isMainFrameDocument(const Tracked& tracked) const

@@ -34,6 +34,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://content.%1/");
     if (key == QLatin1String(ServiceSettings::StartupDocumentTimeoutMs))
         return QStringLiteral("30000");
+    if (key == QLatin1String(ServiceSettings::DevToolsStallTimeoutMs))
+        return QStringLiteral("10000");
     if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
         return QStringLiteral("https://timestamp.%1/tsr").arg(domain);
     if (key == QLatin1String(ServiceSettings::ExtractionFreeSpaceMarginBytes))

@@ -24,6 +24,7 @@ public:
     static constexpr const char* ImapServer = "imapServer";   // default IMAP host of mail acquisitions
     static constexpr const char* Pop3Server = "pop3Server";   // default POP3 host of mail acquisitions
     static constexpr const char* StartupDocumentTimeoutMs = "startupDocumentTimeoutMs";   // overall download bound
+    static constexpr const char* DevToolsStallTimeoutMs = "devToolsStallTimeoutMs";       // engine's DevTools endpoint
     static constexpr const char* TimeStampAuthority = "timeStampAuthority";               // RFC 3161 authority URL
     static constexpr const char* OpensslProgram = "opensslProgram";                       // absolute path of openssl
     static constexpr const char* TimeStampRuntimeDirectory = "timeStampRuntimeDirectory"; // openssl.cfg, CA files

@@ -508,8 +508,8 @@ void BodyStoreBatchWriter::storeExchange(const ExchangeRow& row)
         return lost(result);
 
     const bool hasCapture = !row.captureId.isEmpty();
-    const QVariant nullBytes(QMetaType(QMetaType::QByteArray));
-    const QVariant nullSize(QMetaType(QMetaType::LongLong));
+    const QVariant nullBytes{QMetaType(QMetaType::QByteArray)};
+    const QVariant nullSize{QMetaType(QMetaType::LongLong)};
     QSqlQuery query(database.connection());
     query.prepare(QStringLiteral(
         R"(INSERT INTO "RequestResponse" (ID, "TimeStamp_UTC", "Request_Id", "Request_Raw_Headers", )"

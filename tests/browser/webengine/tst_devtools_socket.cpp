@@ -3,12 +3,14 @@
 
 #include "browser/webengine/DevToolsSocket.h"
 #include "browser/webengine/DevToolsTarget.h"
+#include "core/services/ServiceSettings.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -49,10 +51,8 @@ public:
     bool start() { return m_server.listen(QHostAddress::LocalHost, 0); }
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/devtools/page/T1").arg(m_server.serverPort())); }
 
-    // Accepts the client and answers its handshake (with `acceptKey` in place
-    // of the right key and `status` in place of 101 when given).
-    bool handshake(QByteArray* request, const QByteArray& status = "101 Switching Protocols",
-                   const QByteArray& acceptKey = {})
+    // Accepts the client and reads its handshake request without answering.
+    bool accept(QByteArray* request)
     {
         if (!QTest::qWaitFor([&] { return m_server.hasPendingConnections(); }, 5000))
             return false;
@@ -67,6 +67,18 @@ public:
         const qsizetype end = m_input.indexOf("\r\n\r\n") + 4;
         *request = m_input.first(end);
         m_input.remove(0, end);
+        return true;
+    }
+
+    // Accepts the client and answers its handshake (with `acceptKey` in place
+    // of the right key, `status` in place of 101 and `headers` in place of the
+    // upgrade headers when given).
+    bool handshake(QByteArray* request, const QByteArray& status = "101 Switching Protocols",
+                   const QByteArray& acceptKey = {},
+                   const QByteArray& headers = "Upgrade: websocket\r\nConnection: Upgrade\r\n")
+    {
+        if (!accept(request))
+            return false;
         QByteArray key;
         for (const QByteArray& line : request->split('\n')) {
             if (line.toLower().startsWith("sec-websocket-key:"))
@@ -77,16 +89,14 @@ public:
                 ? QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
                       .toBase64()
                 : acceptKey;
-        m_socket->write("HTTP/1.1 " + status +
-                        "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " + accept +
-                        "\r\n\r\n");
+        m_socket->write("HTTP/1.1 " + status + "\r\n" + headers + "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
         return true;
     }
 
     void write(const QByteArray& bytes) { m_socket->write(bytes); }
 
     // The next frame the client sent, unmasked.
-    bool readFrame(ClientFrame* frame)
+    bool readFrame(ClientFrame* frame, int timeoutMs = 5000)
     {
         return QTest::qWaitFor(
             [&] {
@@ -119,7 +129,7 @@ public:
                 m_input.remove(0, header + maskSize + length);
                 return true;
             },
-            5000);
+            timeoutMs);
     }
 
     bool waitForClose()
@@ -140,12 +150,35 @@ class TestDevToolsSocket : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void messagesBothWays();
     void faultsCloseTheConnection_data();
     void faultsCloseTheConnection();
+    void nothingIsDeliveredAfterClose_data();
+    void nothingIsDeliveredAfterClose();
+    void stalledEndpointEndsTheAttachment_data();
+    void stalledEndpointEndsTheAttachment();
+    void unbalancedRepliesAreRefused_data();
+    void unbalancedRepliesAreRefused();
     void bodyRepliesAreDecoded_data();
     void bodyRepliesAreDecoded();
+
+private:
+    QTemporaryDir m_settings;
 };
+
+// A short stall bound for this process, in the settings file the program reads.
+void TestDevToolsSocket::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    const QString path = m_settings.filePath(QStringLiteral("services.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::DevToolsStallTimeoutMs), "2000"}}).toJson());
+    file.close();
+    qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(path));
+    QCOMPARE(DevToolsSocket::stallTimeoutMs(), 2000);
+}
 
 void TestDevToolsSocket::messagesBothWays()
 {
@@ -210,26 +243,43 @@ void TestDevToolsSocket::messagesBothWays()
 
 void TestDevToolsSocket::faultsCloseTheConnection_data()
 {
+    const QByteArray switching("101 Switching Protocols");
+    const QByteArray upgrade("Upgrade: websocket\r\nConnection: Upgrade\r\n");
     QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("headers");
     QTest::addColumn<QByteArray>("acceptKey");
     QTest::addColumn<QByteArray>("frames");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("wrong accept key") << QByteArray("101 Switching Protocols") << QByteArray("d3Jvbmc=") << QByteArray()
-                                      << false;
-    QTest::newRow("not switching") << QByteArray("404 Not Found") << QByteArray() << QByteArray() << false;
-    QTest::newRow("masked server frame") << QByteArray("101 Switching Protocols") << QByteArray()
-                                         << serverFrame(0x1, "{}", true, true) << true;
+    QTest::newRow("wrong accept key") << switching << upgrade << QByteArray("d3Jvbmc=") << QByteArray() << false;
+    QTest::newRow("not switching") << QByteArray("404 Not Found") << upgrade << QByteArray() << QByteArray() << false;
+    QTest::newRow("no Upgrade header") << switching << QByteArray("Connection: Upgrade\r\n") << QByteArray()
+                                       << QByteArray() << false;
+    QTest::newRow("upgrade to another protocol")
+        << switching << QByteArray("Upgrade: h2c\r\nConnection: Upgrade\r\n") << QByteArray() << QByteArray() << false;
+    QTest::newRow("second Upgrade header disagrees")
+        << switching << QByteArray("Upgrade: websocket\r\nUpgrade: h2c\r\nConnection: Upgrade\r\n") << QByteArray()
+        << QByteArray() << false;
+    QTest::newRow("no Connection header")
+        << switching << QByteArray("Upgrade: websocket\r\n") << QByteArray() << QByteArray() << false;
+    QTest::newRow("connection kept, not upgraded")
+        << switching << QByteArray("Upgrade: websocket\r\nConnection: keep-alive\r\n") << QByteArray() << QByteArray()
+        << false;
+    QTest::newRow("masked server frame") << switching << upgrade << QByteArray() << serverFrame(0x1, "{}", true, true)
+                                         << true;
     QTest::newRow("continuation without start")
-        << QByteArray("101 Switching Protocols") << QByteArray() << serverFrame(0x0, "{}") << true;
-    QTest::newRow("fragmented ping") << QByteArray("101 Switching Protocols") << QByteArray()
-                                     << serverFrame(0x9, "p", false) << true;
+        << switching << upgrade << QByteArray() << serverFrame(0x0, "{}") << true;
+    QTest::newRow("fragmented ping") << switching << upgrade << QByteArray() << serverFrame(0x9, "p", false) << true;
     QTest::newRow("message over the limit")
-        << QByteArray("101 Switching Protocols") << QByteArray() << serverFrame(0x1, QByteArray(2000, 'z')) << true;
+        << switching << upgrade << QByteArray() << serverFrame(0x1, QByteArray(2000, 'z')) << true;
+    // A header that declares 2^63 - 1 bytes.
+    QTest::newRow("frame length beyond any limit")
+        << switching << upgrade << QByteArray() << QByteArray("\x81\x7f\x7f\xff\xff\xff\xff\xff\xff\xff", 10) << true;
 }
 
 void TestDevToolsSocket::faultsCloseTheConnection()
 {
     QFETCH(QByteArray, status);
+    QFETCH(QByteArray, headers);
     QFETCH(QByteArray, acceptKey);
     QFETCH(QByteArray, frames);
     QFETCH(bool, opens);
@@ -242,7 +292,7 @@ void TestDevToolsSocket::faultsCloseTheConnection()
     QSignalSpy received(&socket, &DevToolsSocket::messageReceived);
     socket.open(peer.url());
     QByteArray request;
-    QVERIFY(peer.handshake(&request, status, acceptKey));
+    QVERIFY(peer.handshake(&request, status, acceptKey, headers));
     if (!frames.isEmpty()) {
         QTRY_COMPARE(connected.size(), 1);
         peer.write(frames);
@@ -251,6 +301,152 @@ void TestDevToolsSocket::faultsCloseTheConnection()
     QCOMPARE(connected.size(), opens ? 1 : 0);
     QCOMPARE(received.size(), 0);
     QVERIFY(!socket.isOpen());
+    QVERIFY(peer.waitForClose());
+}
+
+// Data frames behind the peer's Close frame were delivered when they came in a
+// later read than the Close frame.
+void TestDevToolsSocket::nothingIsDeliveredAfterClose_data()
+{
+    QTest::addColumn<int>("pieceBytes");        // the stream is written in pieces of this size
+    QTest::addColumn<bool>("afterCloseAnswer"); // the frames behind Close wait for the client's answer
+    QTest::newRow("one packet") << 0 << false;
+    QTest::newRow("byte by byte") << 1 << false;
+    QTest::newRow("pieces across the close frame") << 3 << false;
+    QTest::newRow("after the close answer") << 0 << true;
+}
+
+void TestDevToolsSocket::nothingIsDeliveredAfterClose()
+{
+    QFETCH(int, pieceBytes);
+    QFETCH(bool, afterCloseAnswer);
+    Peer peer;
+    QVERIFY(peer.start());
+    DevToolsSocket socket;
+    QSignalSpy connected(&socket, &DevToolsSocket::connected);
+    QSignalSpy disconnected(&socket, &DevToolsSocket::disconnected);
+    QSignalSpy received(&socket, &DevToolsSocket::messageReceived);
+    socket.open(peer.url());
+    QByteArray request;
+    QVERIFY(peer.handshake(&request));
+    QTRY_COMPARE(connected.size(), 1);
+
+    const QByteArray head = serverFrame(0x1, "before") + serverFrame(0x8, QByteArray("\x03\xe8", 2));
+    const QByteArray tail =
+        serverFrame(0x1, "after") + serverFrame(0x1, "frag", false) + serverFrame(0x0, "ment") + serverFrame(0x9, "p");
+    const QByteArray stream = afterCloseAnswer ? head : head + tail;
+    for (qsizetype offset = 0; offset < stream.size(); offset += (pieceBytes > 0 ? pieceBytes : stream.size())) {
+        peer.write(stream.mid(offset, pieceBytes > 0 ? pieceBytes : stream.size()));
+        if (pieceBytes > 0)
+            QTest::qWait(1);
+    }
+    ClientFrame close;
+    QVERIFY(peer.readFrame(&close));
+    QCOMPARE(close.first, quint8(0x88));
+    if (afterCloseAnswer)
+        peer.write(tail);
+    QTRY_COMPARE(disconnected.size(), 1);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received[0][0].toByteArray(), QByteArray("before"));
+    // No pong either: the client answered nothing but the close.
+    ClientFrame more;
+    QVERIFY(!peer.readFrame(&more, 200));
+}
+
+// An endpoint that accepts the connection and then stalls kept the page's
+// attachment waiting for ever. The test runs with a short bound in its
+// settings file, far below the default: a close before the wait below ends
+// comes from the setting.
+void TestDevToolsSocket::stalledEndpointEndsTheAttachment_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // written after the handshake request; "<101>" is the whole answer
+    QTest::newRow("never answers the handshake") << QByteArray();
+    QTest::newRow("stops in the handshake answer")
+        << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n");
+    QTest::newRow("stops in a frame header") << QByteArray("<101>\x81\x7e\x10");
+    QTest::newRow("stops in a frame's payload") << QByteArray("<101>\x81\x7e\x10\x01{\"id\":1,");
+}
+
+void TestDevToolsSocket::stalledEndpointEndsTheAttachment()
+{
+    QFETCH(QByteArray, answer);
+    QVERIFY(DevToolsSocket::stallTimeoutMs() < 8000);
+    Peer peer;
+    QVERIFY(peer.start());
+    DevToolsTarget target(QStringLiteral("T1"), peer.url());
+    QSignalSpy opened(&target, &DevToolsTarget::opened);
+    QSignalSpy closed(&target, &DevToolsTarget::closed);
+    target.open();
+    QByteArray request;
+    if (answer.startsWith("<101>")) {
+        QVERIFY(peer.handshake(&request));
+        QTRY_COMPARE(opened.size(), 1);
+        answer.remove(0, 5);
+    } else {
+        QVERIFY(peer.accept(&request));
+    }
+    QString error;
+    int replies = 0;
+    target.send(QStringLiteral("Page.enable"), {}, [&](const QJsonObject&, const QString& e) {
+        error = e;
+        ++replies;
+    });
+    peer.write(answer);
+    QTRY_VERIFY_WITH_TIMEOUT(closed.size() == 1, 8000);
+    QVERIFY(!target.isOpen());
+    QTRY_COMPARE(replies, 1);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(peer.waitForClose());
+}
+
+// A reply of 64 KiB or more is searched for its body text; more closing than
+// opening brackets drove the search's depth below zero and wrote outside its
+// key table. Such a reply is no JSON: the connection ends and the command
+// waiting for a reply is told.
+void TestDevToolsSocket::unbalancedRepliesAreRefused_data()
+{
+    const QByteArray body = QByteArray("QUJD").repeated(20000);
+    QTest::addColumn<QByteArray>("reply"); // %1 stands for the command's id
+    QTest::newRow("closers before the reply") << QByteArray(70000, '}') + "{\"id\":%1,\"result\":{\"k\":\"v\"}}";
+    QTest::newRow("closers between keys")
+        << "{\"id\":%1,\"result\":{}}" + QByteArray(70000, ']') + "\"result\":{\"body\":\"QUJD\"}}";
+    QTest::newRow("a body reply with one closer too many")
+        << "{\"id\":%1,\"result\":{\"body\":\"" + body + "\",\"base64Encoded\":true}}}";
+    QTest::newRow("a body reply closed early")
+        << "{\"id\":%1,\"result\":{\"body\":\"" + body + "\",\"base64Encoded\":true}";
+}
+
+void TestDevToolsSocket::unbalancedRepliesAreRefused()
+{
+    QFETCH(QByteArray, reply);
+    QVERIFY(reply.size() >= 64 * 1024);
+    Peer peer;
+    QVERIFY(peer.start());
+    DevToolsTarget target(QStringLiteral("T1"), peer.url());
+    QSignalSpy opened(&target, &DevToolsTarget::opened);
+    QSignalSpy closed(&target, &DevToolsTarget::closed);
+    target.open();
+    QByteArray request;
+    QVERIFY(peer.handshake(&request));
+    QTRY_COMPARE(opened.size(), 1);
+
+    QByteArray body = "unset";
+    QString error;
+    int replies = 0;
+    target.sendForBody(QStringLiteral("Network.getResponseBody"), {{QStringLiteral("requestId"), QStringLiteral("9")}},
+                       [&](const QJsonObject&, const QByteArray& b, const QString& e) {
+                           body = b;
+                           error = e;
+                           ++replies;
+                       });
+    ClientFrame command;
+    QVERIFY(peer.readFrame(&command));
+    const qint64 id = QJsonDocument::fromJson(command.payload).object().value(QStringLiteral("id")).toInteger();
+    peer.write(serverFrame(0x1, reply.replace("%1", QByteArray::number(id))));
+    QTRY_COMPARE(replies, 1);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(body.isEmpty());
+    QTRY_COMPARE(closed.size(), 1);
     QVERIFY(peer.waitForClose());
 }
 

@@ -63,6 +63,8 @@ private slots:
     void failuresEndTheBody();
     void unreadableBodyEndsWithSourceError();
     void stopEndsOpenBodiesOnce();
+    void timesThatDoNotFitAreUnknown_data();
+    void timesThatDoNotFitAreUnknown();
 
 private:
     void send(const char* method, const QJsonObject& params)
@@ -234,6 +236,42 @@ void TestWebEngineEvents::stopEndsOpenBodiesOnce()
     QCOMPARE(bodies[0].finishCount, 1);
     QCOMPARE(bodies[0].status, WebEngineBodyCaptureSink::CaptureStopped);
     QVERIFY(!bodies[0].complete);
+}
+
+// Seconds from the engine became microseconds by a bare conversion, undefined
+// for a huge or non-finite time. Such a time is unknown (0); the others keep
+// their value.
+void TestWebEngineEvents::timesThatDoNotFitAreUnknown_data()
+{
+    QTest::addColumn<double>("wallTime");
+    QTest::addColumn<double>("responseTimestamp");
+    QTest::addColumn<qint64>("requestTimeUs");
+    QTest::addColumn<qint64>("responseTimeUs");
+    QTest::newRow("huge wall time") << 1e300 << 10.5 << qint64(0) << qint64(0);
+    QTest::newRow("wall time just past the range") << 9.3e12 << 10.5 << qint64(0) << qint64(0);
+    QTest::newRow("wall time not a number") << qQNaN() << 10.5 << qint64(0) << qint64(0);
+    QTest::newRow("huge response time") << 1.7e9 << 1e300 << qint64(1700000000000000) << qint64(0);
+    QTest::newRow("infinite response time") << 1.7e9 << qInf() << qint64(1700000000000000) << qint64(0);
+    QTest::newRow("response time not a number") << 1.7e9 << qQNaN() << qint64(1700000000000000) << qint64(0);
+    QTest::newRow("response before the epoch") << 1.0 << 1.0 << qint64(1000000) << qint64(0);
+}
+
+void TestWebEngineEvents::timesThatDoNotFitAreUnknown()
+{
+    QFETCH(double, wallTime);
+    QFETCH(double, responseTimestamp);
+    QFETCH(qint64, requestTimeUs);
+    QFETCH(qint64, responseTimeUs);
+    QJsonObject started = request("8", "https://a.test/x");
+    started.insert("wallTime", wallTime);
+    send("Network.requestWillBeSent", started);
+    send("Network.responseReceived", response("8", 200, responseTimestamp));
+    send("Network.loadingFinished", object("{\"requestId\":\"8\"}"));
+    const quint64 captureId = m_interceptor->request(QStringLiteral("/x")).captureId;
+    QCOMPARE(responseCount(captureId, 0), 1);
+    const Response r = m_interceptor->responseOf(captureId, 0);
+    QCOMPARE(r.requestTimeUs, requestTimeUs);
+    QCOMPARE(r.responseTimeUs, responseTimeUs);
 }
 
 QTEST_GUILESS_MAIN(TestWebEngineEvents)

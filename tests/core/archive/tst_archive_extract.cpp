@@ -47,17 +47,6 @@ with zipfile.ZipFile(sys.argv[1], 'w') as z:
                .exitCode == 0;
 }
 
-QStringList treeOf(const QString& root)
-{
-    QStringList paths;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << QDir(root).relativeFilePath(it.next());
-    paths.sort();
-    return paths;
-}
-
 } // namespace
 
 class TestArchiveExtract : public QObject

@@ -64,17 +64,6 @@ open(sys.argv[1], 'wb').write(data)
                .exitCode == 0;
 }
 
-QStringList treeOf(const QString& root)
-{
-    QStringList paths;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << QDir(root).relativeFilePath(it.next());
-    paths.sort();
-    return paths;
-}
-
 quint64 freeBytes(const QString& path)
 {
     struct statvfs space

@@ -1,0 +1,28 @@
+// The browser's reading of the case manager's answer on the start-up channel,
+// read as the client reads it: in pieces (the first byte sets their size), at
+// most one byte past the longest answer. Only exactly "CONTINUE\n" may accept.
+
+#include "fuzz/FuzzTarget.h"
+
+#include "browser/startup/AcquisitionStartupClient.h"
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
+
+QUORVEX_FUZZ_TARGET(fuzzStartupReply)
+{
+    if (size < 1)
+        return 0;
+    const qsizetype piece = data[0] > 0 ? data[0] : 1;
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    QByteArray received;
+    for (qsizetype offset = 0; offset < bytes.size(); offset += piece) {
+        received += bytes.mid(offset, piece);
+        const AcquisitionStartupClient::Reply reply = AcquisitionStartupClient::readReply(received);
+        if (reply == AcquisitionStartupClient::Reply::Incomplete)
+            continue;
+        FUZZ_CHECK((reply == AcquisitionStartupClient::Reply::Accepted) ==
+                       (received == AcquisitionStartupProtocol::ContinueMessage),
+                   "an answer other than CONTINUE accepted, or CONTINUE refused");
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+// Replays through the fuzz targets, built with the ordinary compiler, every
+// input that once made a target fail (tests/fixtures/fuzz/<target>/) and the
+// seeds the targets start from (fuzz/seeds/<target>/). A target aborts on a
+// finding, so a fault that comes back fails this test.
+
+#include "fuzz/FuzzTarget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTest>
+
+namespace {
+
+using Target = int (*)(const uint8_t*, size_t);
+
+const QMap<QString, Target>& targets()
+{
+    static const QMap<QString, Target> all{
+        {QStringLiteral("fuzz-devtools-frames"), fuzzDevToolsFrames},
+        {QStringLiteral("fuzz-devtools-body-reply"), fuzzDevToolsBodyReply},
+        {QStringLiteral("fuzz-startup-reply"), fuzzStartupReply},
+        {QStringLiteral("fuzz-zip-archive"), fuzzZipArchive},
+        {QStringLiteral("fuzz-summary"), fuzzSummary},
+        {QStringLiteral("fuzz-hash-list"), fuzzHashList},
+        {QStringLiteral("fuzz-evidence-read"), fuzzEvidenceRead},
+    };
+    return all;
+}
+
+} // namespace
+
+class TestFuzzReplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replay_data();
+    void replay();
+};
+
+void TestFuzzReplay::replay_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("path");
+    const QString source = qEnvironmentVariable("QUORVEX_SOURCE_DIR");
+    for (const QString& target : targets().keys()) {
+        for (const QString& folder : {QStringLiteral("tests/fixtures/fuzz/"), QStringLiteral("fuzz/seeds/")}) {
+            const QFileInfoList files =
+                QDir(source + QLatin1Char('/') + folder + target).entryInfoList(QDir::Files, QDir::Name);
+            for (const QFileInfo& file : files)
+                QTest::newRow(qPrintable(folder + target + QLatin1Char('/') + file.fileName()))
+                    << target << file.absoluteFilePath();
+        }
+    }
+}
+
+void TestFuzzReplay::replay()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(targets().value(target)(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), 0);
+}
+
+QTEST_GUILESS_MAIN(TestFuzzReplay)
+
+#include "tst_fuzz_replay.moc"
