@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 
-WebAuthnShutdownDrain::WebAuthnShutdownDrain(Counter counter, Completion completion, int timeoutMs,
-                                             int pollIntervalMs, QObject* parent)
+WebAuthnShutdownDrain::WebAuthnShutdownDrain(Counter counter, Completion completion, int timeoutMs, int pollIntervalMs,
+                                             QObject* parent)
     : QObject(parent), m_counter(std::move(counter)), m_completion(std::move(completion)), m_timeoutMs(timeoutMs)
 {
     m_poll.setInterval(pollIntervalMs);

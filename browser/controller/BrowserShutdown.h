@@ -18,8 +18,7 @@ public:
     using Counter = std::function<int()>;
     using Completion = std::function<void(int pending, bool stillPending, qint64 elapsedMs)>;
 
-    WebAuthnShutdownDrain(Counter counter, Completion completion, int timeoutMs, int pollIntervalMs,
-                          QObject* parent);
+    WebAuthnShutdownDrain(Counter counter, Completion completion, int timeoutMs, int pollIntervalMs, QObject* parent);
 
     // Checks at once; polls only while operations are pending and time is left.
     void start();

@@ -130,11 +130,14 @@ void traceLoadingChanged(const QSharedPointer<BrowserStartupTrace>& trace, QQuic
     if (!load.tls.isEmpty()) {
         const QVariantMap& tls = load.tls;
         fields.insert(QStringLiteral("tls_navigation_id"), tls.value(QStringLiteral("navigationId"), 0).toLongLong());
-        fields.insert(QStringLiteral("tls_net_error"), tls.value(QStringLiteral("netErrorCode"), load.errorCode).toInt());
+        fields.insert(QStringLiteral("tls_net_error"),
+                      tls.value(QStringLiteral("netErrorCode"), load.errorCode).toInt());
         fields.insert(QStringLiteral("committed"), tls.value(QStringLiteral("committed"), false).toBool());
         fields.insert(QStringLiteral("response_cached"), tls.value(QStringLiteral("responseCached"), false).toBool());
-        fields.insert(QStringLiteral("remote_endpoint"), tls.value(QStringLiteral("remoteEndpoint")).toString().left(128));
-        fields.insert(QStringLiteral("connection_info"), tls.value(QStringLiteral("connectionInfo")).toString().left(128));
+        fields.insert(QStringLiteral("remote_endpoint"),
+                      tls.value(QStringLiteral("remoteEndpoint")).toString().left(128));
+        fields.insert(QStringLiteral("connection_info"),
+                      tls.value(QStringLiteral("connectionInfo")).toString().left(128));
         fields.insert(QStringLiteral("tls_version"), tls.value(QStringLiteral("tlsVersion")).toString().left(32));
     }
     writeBrowserStartup(trace, view, QStringLiteral("loading-changed"), fields);
@@ -143,7 +146,7 @@ void traceLoadingChanged(const QSharedPointer<BrowserStartupTrace>& trace, QQuic
 void traceRenderProcessTerminated(const QSharedPointer<BrowserStartupTrace>& trace, QQuickWebEngineView* view,
                                   int terminationStatus, int exitCode)
 {
-    writeBrowserStartup(trace, view, QStringLiteral("render-process-terminated"),
-                        {{QStringLiteral("termination_status"), terminationStatus},
-                         {QStringLiteral("exit_code"), exitCode}});
+    writeBrowserStartup(
+        trace, view, QStringLiteral("render-process-terminated"),
+        {{QStringLiteral("termination_status"), terminationStatus}, {QStringLiteral("exit_code"), exitCode}});
 }

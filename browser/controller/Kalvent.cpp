@@ -58,8 +58,8 @@ void kalventSavePageSourceCallback(const QString& html, const bool& isPageShot, 
                    << "not available in this session";
 }
 
-void kalventAddScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index,
-                                  const bool& isLast, QObject* context)
+void kalventAddScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast,
+                                  QObject* context)
 {
     auto* controller = qobject_cast<Kalvent*>(context);
     if (!controller || !controller->evidence())

@@ -85,8 +85,7 @@ class Kalvent : public QObject
     Q_PROPERTY(int isWin READ isWin CONSTANT)
     Q_PROPERTY(QString reviewAcquisitionPath READ reviewAcquisitionPath CONSTANT)
     Q_PROPERTY(int downloadProgress READ downloadProgress WRITE setDownloadProgress NOTIFY downloadProgressChanged)
-    Q_PROPERTY(
-        QString evidenceComment READ evidenceComment WRITE setEvidenceComment NOTIFY evidenceCommentChanged)
+    Q_PROPERTY(QString evidenceComment READ evidenceComment WRITE setEvidenceComment NOTIFY evidenceCommentChanged)
     Q_PROPERTY(QString EvidenceId READ EvidenceId CONSTANT)
     Q_PROPERTY(QString logo READ logo CONSTANT)
 
@@ -174,8 +173,8 @@ public:
     Q_INVOKABLE void loadSucceeded(const QString& url, bool isSplit, const QString& pt);
     Q_INVOKABLE void exitNodeAcquired(bool success);
     // Records an automatic cookie-consent click of the cookie consent controller.
-    void cookieConsentClicked(const QString& url, const QString& rule, const QString& action,
-                              const QString& selector, const QString& userAgent);
+    void cookieConsentClicked(const QString& url, const QString& rule, const QString& action, const QString& selector,
+                              const QString& userAgent);
     // Adopts the event into the event model and stores it; false (the event gone
     // again) when it could not be stored or the session keeps no chain of custody.
     bool recordEvent(Event* event, bool history);

@@ -107,10 +107,10 @@ bool Kalvent::finalizePreparedEvidence()
         m_evidence ? m_evidence->baseline(m_session->evidenceId()) : nullptr;
     if (!baseline || !baselineOwns(baseline->evidenceId, baseline->generation))
         return false;
-    const bool ok = m_evidence->FinalizeEvidence(
-        baseline->url(LeftSide), baseline->url(RightSide), baseline->userAgent(LeftSide),
-        baseline->userAgent(RightSide), baseline->title(LeftSide), baseline->title(RightSide),
-        m_session->evidenceType());
+    const bool ok =
+        m_evidence->FinalizeEvidence(baseline->url(LeftSide), baseline->url(RightSide), baseline->userAgent(LeftSide),
+                                     baseline->userAgent(RightSide), baseline->title(LeftSide),
+                                     baseline->title(RightSide), m_session->evidenceType());
     if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice && !baseline->evidenceId.isEmpty() &&
         baseline->evidenceId == m_rendererCrashEvidenceId) {
         if (!ok) {
@@ -122,8 +122,7 @@ bool Kalvent::finalizePreparedEvidence()
     return ok && baselineOwns(baseline->evidenceId, baseline->generation);
 }
 
-void Kalvent::screenshotContinuation(bool ok, QQuickWebEngineView* first, QQuickWebEngineView* second,
-                                     int testIndex)
+void Kalvent::screenshotContinuation(bool ok, QQuickWebEngineView* first, QQuickWebEngineView* second, int testIndex)
 {
     if (!ok || !m_evidence)
         return;
@@ -194,8 +193,7 @@ void Kalvent::manualScreenshotWebContinuation(bool ok, QQuickWebEngineView* view
     if (m_forensics->pageShotCancelled()) {
         m_evidence->retireBaseline(m_session->evidenceId());
     } else {
-        m_scrapper->initScrap(QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), baseline->evidenceId),
-                              view);
+        m_scrapper->initScrap(QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), baseline->evidenceId), view);
         if (!owned())
             return;
         if (finalizePreparedEvidence())
@@ -230,22 +228,21 @@ void Kalvent::autoscrollBaselineStep(const QSharedPointer<const EvidenceBaseline
         return;
     }
     QPointer<Kalvent> self(this);
-    m_scrapper->initScrapAsync(
-        QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), baseline->evidenceId),
-        m_forensics->_autoScrollWebView, [self, baseline, completion](bool ok) {
-            if (!self || !self->baselineOwns(baseline->evidenceId, baseline->generation))
-                return;
-            if (!ok || self->m_forensics->pageShotCancelled()) {
-                completion(false);
-                return;
-            }
-            if (self->baselineViewsUnchanged(baseline->evidenceId, baseline->generation)) {
-                completion(true);
-                return;
-            }
-            self->abandonCapture(baseline->evidenceId);
-            completion(false);
-        });
+    m_scrapper->initScrapAsync(QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), baseline->evidenceId),
+                               m_forensics->_autoScrollWebView, [self, baseline, completion](bool ok) {
+                                   if (!self || !self->baselineOwns(baseline->evidenceId, baseline->generation))
+                                       return;
+                                   if (!ok || self->m_forensics->pageShotCancelled()) {
+                                       completion(false);
+                                       return;
+                                   }
+                                   if (self->baselineViewsUnchanged(baseline->evidenceId, baseline->generation)) {
+                                       completion(true);
+                                       return;
+                                   }
+                                   self->abandonCapture(baseline->evidenceId);
+                                   completion(false);
+                               });
 }
 
 void Kalvent::justScrollContinuation(bool ok, QQuickWebEngineView* view, bool expand)
@@ -321,10 +318,10 @@ void Kalvent::finalize(const QString& evidenceId)
     const QSharedPointer<const EvidenceBaseline> baseline = m_evidence ? m_evidence->baseline(evidenceId) : nullptr;
     const EvidenceBaseline empty;
     const EvidenceBaseline& pages = baseline ? *baseline : empty;
-    const bool ok = m_evidence && m_evidence->FinalizeEvidence(pages.url(LeftSide), pages.url(RightSide),
-                                                               pages.userAgent(LeftSide), pages.userAgent(RightSide),
-                                                               pages.title(LeftSide), pages.title(RightSide),
-                                                               m_session->evidenceType());
+    const bool ok =
+        m_evidence && m_evidence->FinalizeEvidence(pages.url(LeftSide), pages.url(RightSide), pages.userAgent(LeftSide),
+                                                   pages.userAgent(RightSide), pages.title(LeftSide),
+                                                   pages.title(RightSide), m_session->evidenceType());
     if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice && !evidenceId.isEmpty() &&
         evidenceId == m_rendererCrashEvidenceId)
         m_rendererCrashOutcome =

@@ -100,8 +100,8 @@ void Kalvent::recordAutoscrollOptions(const QVariant& webLeft, const QVariant& w
         QStringLiteral("Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; "
                        "Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition "
                        "when done: %8")
-            .arg(elementScroll ? QStringLiteral("Element") : QStringLiteral("Page"), yesNo(scrollOnly),
-                 yesNo(pageshot), yesNo(source), yesNo(expand), yesNo(download), direction, yesNo(m_autoclose));
+            .arg(elementScroll ? QStringLiteral("Element") : QStringLiteral("Page"), yesNo(scrollOnly), yesNo(pageshot),
+                 yesNo(source), yesNo(expand), yesNo(download), direction, yesNo(m_autoclose));
     userAction(text, webLeft, webRight);
 }
 

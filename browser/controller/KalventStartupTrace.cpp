@@ -32,13 +32,12 @@ QSharedPointer<BrowserStartupTrace> Kalvent::browserStartupTrace(QQuickWebEngine
                 if (request)
                     traceNavigationRequested(trace, guarded, *request);
             });
-    connect(view, &QQuickWebEngineView::loadingChanged, this,
-            [trace, guarded](const QWebEngineLoadingInfo& info) {
-                QVariantMap tls;
-                if (WebEngineLayer* layer = WebEngineLayer::existing(); layer && guarded)
-                    tls = layer->tlsInfo(guarded, info.url());
-                traceLoadingChanged(trace, guarded, BrowserStartupLoad::fromLoadingInfo(info, tls));
-            });
+    connect(view, &QQuickWebEngineView::loadingChanged, this, [trace, guarded](const QWebEngineLoadingInfo& info) {
+        QVariantMap tls;
+        if (WebEngineLayer* layer = WebEngineLayer::existing(); layer && guarded)
+            tls = layer->tlsInfo(guarded, info.url());
+        traceLoadingChanged(trace, guarded, BrowserStartupLoad::fromLoadingInfo(info, tls));
+    });
     connect(view, &QQuickWebEngineView::renderProcessTerminated, this,
             [this, trace, guarded](QQuickWebEngineView::RenderProcessTerminationStatus status, int exitCode) {
                 traceRenderProcessTerminated(trace, guarded, int(status), exitCode);

@@ -51,8 +51,7 @@ void requestWindowState(Display* display, Window window, Atom state, Atom atom)
     event.xclient.data.l[2] = 0;
     event.xclient.data.l[3] = 1; // a normal application asks
     event.xclient.data.l[4] = 0;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFutureWatcher>
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QtConcurrent>
 
 namespace {
@@ -71,8 +71,8 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& urlLeft, c
         qCritical().noquote() << "The evidence image could not be written:" << path << error;
         return false;
     }
-    auto* file = new EvidenceFile(path, storage->AcquisitionDirecotry() + QLatin1Char('/'), type,
-                                  session->evidenceId(), m_controller);
+    auto* file = new EvidenceFile(path, storage->AcquisitionDirecotry() + QLatin1Char('/'), type, session->evidenceId(),
+                                  m_controller);
     const QString description = type == Enums::EvidenceType::Pageshot ? QStringLiteral("PageShot taken (PNG)")
                                                                       : QStringLiteral("ScreenShot taken (PNG)");
     if (!m_controller->recordEvent(new Event(Enums::EventType::System, description, urlLeft, urlRight, userAgentLeft,

@@ -54,9 +54,9 @@ bool SessionRunner::openRecords(QString* error)
     }
     m_chainOfCustody = std::make_shared<ChainOfCustody>(m_route, m_storage, m_database, m_session);
     bool history = false;
-    Event* started = m_events->CreateNew(new Event(
-        Enums::EventType::System, QCoreApplication::translate("SessionRunner", "Acquisition session started"),
-        Enums::EvidenceType::Unknown));
+    Event* started = m_events->CreateNew(
+        new Event(Enums::EventType::System, QCoreApplication::translate("SessionRunner", "Acquisition session started"),
+                  Enums::EvidenceType::Unknown));
     if (!m_chainOfCustody->Add(started, history)) {
         *error = QStringLiteral("The start of the session could not be recorded: %1").arg(m_database->lastError());
         return false;
@@ -75,7 +75,8 @@ bool SessionRunner::showSessionView(QString* error)
     QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/SessionView.qml")));
     const QString page = m_config->InitialPage().isEmpty() ? QStringLiteral("about:blank") : m_config->InitialPage();
     QObject* view = component.createWithInitialProperties(
-        {{QStringLiteral("initialUrl"), QUrl::fromUserInput(page).toString(QUrl::FullyEncoded)}, {QStringLiteral("hostWindow"), QVariant::fromValue(quickWindow)}});
+        {{QStringLiteral("initialUrl"), QUrl::fromUserInput(page).toString(QUrl::FullyEncoded)},
+         {QStringLiteral("hostWindow"), QVariant::fromValue(quickWindow)}});
     auto* item = qobject_cast<QQuickItem*>(view);
     if (!item) {
         delete view;

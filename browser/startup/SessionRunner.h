@@ -25,8 +25,7 @@ class SessionRunner
 {
 public:
     SessionRunner(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
-                  std::shared_ptr<Configuration> config, Proxy* route, QQmlApplicationEngine* engine,
-                  QObject* owner);
+                  std::shared_ptr<Configuration> config, Proxy* route, QQmlApplicationEngine* engine, QObject* owner);
     ~SessionRunner();
     SessionRunner(const SessionRunner&) = delete;
     SessionRunner& operator=(const SessionRunner&) = delete;

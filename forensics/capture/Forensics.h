@@ -26,8 +26,7 @@ class SessionInfo;
 class VELMO_FORENSICS_EXPORT Forensics : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool pageShotCancelled READ pageShotCancelled WRITE setPageShotCancelled NOTIFY
-                   pageShotCancelledChanged)
+    Q_PROPERTY(bool pageShotCancelled READ pageShotCancelled WRITE setPageShotCancelled NOTIFY pageShotCancelledChanged)
     Q_PROPERTY(bool justScroll READ justScroll WRITE setJustScroll NOTIFY justScrollChanged)
     Q_PROPERTY(bool doSource READ doSource NOTIFY doSourceChanged)
     Q_PROPERTY(bool doScreenshots READ doScreenshots NOTIFY doScreenshotsChanged)
