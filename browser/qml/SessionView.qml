@@ -30,7 +30,7 @@ Item {
             return
         if (destination.indexOf(":/") < 0 && destination.indexOf(":\\") < 0)
             destination = "http://" + destination
-        kalvent.userAction("User pressed Go To URL", view, null)
+        kalvent.userAction(goButton.text, view, null)
         kalvent.navigationChanged(destination, false, view.title, true)
         view.url = destination
     }
@@ -59,8 +59,9 @@ Item {
                 onAccepted: sessionView.goTo(text.trim())
             }
             Button {
+                id: goButton
                 objectName: "goButton"
-                text: qsTr("Go")
+                text: qsTr("Open\naddress")
                 enabled: !kalvent.isBusy
                 onClicked: sessionView.goTo(address.text.trim())
             }
