@@ -30,8 +30,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <stdexcept>
-
 namespace {
 
 void kalventStartCallback(QObject* context)
@@ -130,7 +128,7 @@ Kalvent::~Kalvent()
     m_runner.reset();
 }
 
-void Kalvent::newSession(const bool& logging)
+bool Kalvent::newSession(const bool& logging)
 {
     m_debug = logging;
     m_rootContext = m_engine->rootContext();
@@ -140,16 +138,17 @@ void Kalvent::newSession(const bool& logging)
     QString error;
     if (!m_runner->start(&error)) {
         qCritical().noquote() << error;
-        throw std::runtime_error(error.toStdString());
+        return false;
     }
     if (m_session->isAcquisitionReview()) {
         if (m_config->isVideoEnabled())
             listRecordedVideos();
-        return;
+        return true;
     }
     m_evidence = QSharedPointer<AcquisitionEvidence>::create(this);
     m_systemGuard.activate(
         tr("An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out."));
+    return true;
 }
 
 EventModel* Kalvent::eventModel() const

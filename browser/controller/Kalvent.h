@@ -99,9 +99,9 @@ public:
             std::unique_ptr<QQmlApplicationEngine> engine, QObject* parent = nullptr);
     ~Kalvent() override;
 
-    // Publishes the controller to the views and starts the session; throws
-    // std::runtime_error when the session cannot start.
-    void newSession(const bool& logging);
+    // Publishes the controller to the views and starts the session; false, with
+    // the reason logged, when the session could not start.
+    bool newSession(const bool& logging);
 
     // --- Properties ---
     bool debug() const { return m_debug; }
@@ -245,7 +245,7 @@ public:
     quint64 captureGeneration() const { return m_captureGeneration; }
     // Raises the capture generation: every older capture loses ownership.
     quint64 nextCaptureGeneration() { return ++m_captureGeneration; }
-    EvidenceBaselinePreparation* baselinePreparation() const { return m_baselinePreparation; }
+    EvidenceBaselinePreparation* baselinePreparation() const;
     void setBaselinePreparation(EvidenceBaselinePreparation* preparation);
     void setPendingSecureDownloadCancel(std::function<void()> cancel);
     bool autoscrollBaselineArmed() const { return m_autoscrollBaselineArmed; }

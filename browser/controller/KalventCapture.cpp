@@ -336,6 +336,11 @@ void Kalvent::finalize(const QString& evidenceId)
         endSession(1);
 }
 
+EvidenceBaselinePreparation* Kalvent::baselinePreparation() const
+{
+    return m_baselinePreparation;
+}
+
 void Kalvent::setBaselinePreparation(EvidenceBaselinePreparation* preparation)
 {
     m_baselinePreparation = preparation;

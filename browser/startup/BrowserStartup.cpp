@@ -422,7 +422,8 @@ int StartupSequence::runSession()
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
                      {QStringLiteral("interceptor_configured"), true}});
-    controller.newSession(MessageLog::isLogging());
+    if (!controller.newSession(MessageLog::isLogging()))
+        return BrowserStartup::Failure;
 
     const int code = QApplication::exec();
     qDebug().noquote() << QStringLiteral("exit code %1").arg(code);
