@@ -4,6 +4,7 @@
 // the renderer crash notice.
 
 #include "browser/controller/Kalvent.h"
+#include "browser/controller/UiActionAudit.h"
 #include "browser/custody/EventModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
@@ -305,6 +306,46 @@ private slots:
                  QStringLiteral("file:///") + folder + QStringLiteral("/Mails/1.eml"));
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("/tmp/a b.mp4")), QStringLiteral("file:///tmp/a%20b.mp4"));
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("https://example.test/a.mp4")), QString());
+    }
+
+    // The crawler owns the busy state while it crawls; failed social collection
+    // is listed once per evidence.
+    void captureObjectsWired()
+    {
+        m_controller->setIsBusy(true);
+        m_controller->setIsScreenshot(true);
+        m_controller->crawler()->setIsCrawling(true);
+        QVERIFY(m_controller->isBusy() && m_controller->isScreenshot());
+        m_controller->crawler()->setIsCrawling(false);
+        QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
+        QVERIFY(m_controller->canNavigate());
+
+        emit m_controller->scrapper()->metadataUnavailable(QStringLiteral("E-1"), QStringLiteral("no_rules"));
+        emit m_controller->scrapper()->metadataUnavailable(QStringLiteral("E-1"), QStringLiteral("no_rules"));
+        emit m_controller->scrapper()->metadataUnavailable(QStringLiteral("E-2"), QStringLiteral("no_rules"));
+        QCOMPARE(m_controller->socialDiagnostics().failedEvidenceIds(),
+                 QStringList({QStringLiteral("E-1"), QStringLiteral("E-2")}));
+    }
+
+    // A second window replaces the first and keeps the one audit filter.
+    void windowHelpers()
+    {
+        QPointer<QWindow> window = m_controller->window();
+        QVERIFY(window);
+        QCOMPARE(m_controller->findChildren<UiActionAudit*>().size(), 1);
+        QWindow other;
+        m_controller->setWindow(QVariant::fromValue(static_cast<QObject*>(&other)));
+        QCOMPARE(m_controller->window(), &other);
+        m_controller->setWindow(QVariant::fromValue(static_cast<QObject*>(window.data())));
+        QCOMPARE(m_controller->findChildren<UiActionAudit*>().size(), 1);
+        QCOMPARE(m_controller->window(), window.data());
+        QCOMPARE(Kalvent::devicePixelRatioForWindow(nullptr), 1.0);
+
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_home.path()));
+        QCOMPARE(m_controller->loader(), QUrl::fromLocalFile(m_home.filePath(QStringLiteral("loader.gif"))).toString());
+        QVERIFY(m_controller->loader().startsWith(QLatin1String("file:///")));
+        QDir::setCurrent(working);
     }
 
     // The notice waits until the controller is idle and comes once however
