@@ -293,7 +293,13 @@ private slots:
 
         QList<qint64> children;
         QTRY_VERIFY_WITH_TIMEOUT((children = descendants(browser.process.processId())).size() >= 2, 60000);
+        const QString program =
+            QFileInfo(TestSupport::binDir() + QStringLiteral("/quorvex-browser")).canonicalFilePath();
         for (const qint64 pid : std::as_const(children)) {
+            // A child caught between fork and exec still shows the browser's
+            // own exec-time environment (checked below).
+            if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == program)
+                continue;
             const QByteArray environ = environOf(pid);
             QVERIFY2(!environ.isEmpty(), QByteArray::number(pid).constData());
             for (const auto& [name, value] : secrets) {
