@@ -6,6 +6,8 @@
 #include "browser/controller/Kalvent.h"
 #include "browser/controller/UiActionAudit.h"
 #include "browser/custody/EventModel.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceBaseline.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/objects/Proxy.h"
@@ -346,6 +348,107 @@ private slots:
         QCOMPARE(m_controller->loader(), QUrl::fromLocalFile(m_home.filePath(QStringLiteral("loader.gif"))).toString());
         QVERIFY(m_controller->loader().startsWith(QLatin1String("file:///")));
         QDir::setCurrent(working);
+    }
+
+    // A baseline of the current evidence, retained as its preparation does.
+    QSharedPointer<const EvidenceBaseline> retainBaseline(const QString& evidenceId)
+    {
+        m_session->setEvidenceId(evidenceId);
+        auto baseline = QSharedPointer<EvidenceBaseline>::create();
+        baseline->evidenceId = evidenceId;
+        baseline->generation = m_controller->nextCaptureGeneration();
+        baseline->imagePersisted = true;
+        QQuickWebEngineView* web = view();
+        baseline->pages.append({QStringLiteral("left"), web->url(), web->title(), QStringLiteral("Main/1"), web});
+        m_controller->evidence()->retainBaseline(baseline);
+        return baseline;
+    }
+
+    void claim()
+    {
+        m_controller->setCanNavigate(false);
+        m_controller->setIsScreenshot(true);
+        m_controller->setIsBusy(true);
+    }
+
+    // A region shot whose view crashed during the capture: a newer capture makes
+    // the old continuation stop without touching anything; the owner finalises,
+    // stores the comment, releases the window, and the notice says the capture
+    // ended after the crash.
+    void regionShotFinishesOnlyWhileOwned()
+    {
+        const QString evidenceId = QStringLiteral("E-20261217-100000020UTC");
+        m_session->setEvidenceType(Enums::EvidenceType::Regionshot);
+        retainBaseline(evidenceId);
+        QVERIFY(QDir().mkpath(m_storage->EvidenceDirectory()));
+        QFile shot(m_storage->EvidenceDirectory() + QStringLiteral("/shot.png"));
+        QVERIFY(shot.open(QIODevice::WriteOnly));
+        shot.write("png");
+        shot.close();
+        claim();
+        QSignalSpy notices(m_controller.get(), &Kalvent::rendererCrashMessageRequested);
+        emit view()->renderProcessTerminated(QQuickWebEngineView::CrashedTerminationStatus, 11);
+        QCOMPARE(m_controller->rendererCrashOutcome(), 2);
+        m_controller->setEvidenceComment(QStringLiteral("region note"));
+
+        m_controller->nextCaptureGeneration();
+        m_controller->manualScreenshotContinuation(true);
+        QVERIFY(m_controller->isBusy() && m_controller->isScreenshot());
+        QCOMPARE(m_controller->evidenceComment(), QStringLiteral("region note"));
+
+        retainBaseline(evidenceId);
+        m_controller->manualScreenshotContinuation(true);
+        QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
+        QVERIFY(!m_controller->canNavigate());
+        QCOMPARE(m_controller->evidenceComment(), QString());
+        QCOMPARE(sqlite(database(),
+                        QStringLiteral("SELECT Comment FROM EvidenceMeta WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("region note"));
+        QTRY_COMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().first().toString(),
+                 QStringLiteral("The page renderer crashed. Evidence capture has ended and the data captured before "
+                                "the crash was saved. The capture is incomplete. Reload the affected page to "
+                                "continue."));
+        m_controller->setCanNavigate(true);
+        m_session->setEvidenceId(QString());
+    }
+
+    // An autoscroll whose capture zoom failed is abandoned even with its views unchanged.
+    void autoscrollCheckAbandonsWithoutZoom_data()
+    {
+        QTest::addColumn<bool>("zoomReady");
+        QTest::newRow("zoom ready, views unchanged") << true;
+        QTest::newRow("zoom failed") << false;
+    }
+
+    void autoscrollCheckAbandonsWithoutZoom()
+    {
+        QFETCH(bool, zoomReady);
+        const QString evidenceId = QStringLiteral("E-20261217-100000030UTC");
+        const QSharedPointer<const EvidenceBaseline> baseline = retainBaseline(evidenceId);
+        claim();
+        QList<bool> answers;
+        m_controller->autoscrollCaptureCheck(zoomReady, baseline, [&answers](bool ok) { answers.append(ok); });
+        QCOMPARE(answers, QList<bool>{zoomReady});
+        QCOMPARE(m_controller->autoscrollBaselineArmed(), zoomReady);
+        QCOMPARE(m_controller->forensics()->pageShotCancelled(), !zoomReady);
+        QCOMPARE(bool(m_controller->evidence()->baseline(evidenceId)), zoomReady);
+        QCOMPARE(m_controller->isBusy(), zoomReady);
+        QCOMPARE(m_controller->canNavigate(), !zoomReady);
+
+        // A check that lost its capture answers nothing.
+        m_controller->nextCaptureGeneration();
+        m_controller->autoscrollCaptureCheck(true, baseline, [&answers](bool ok) { answers.append(ok); });
+        QCOMPARE(answers.size(), 1);
+
+        m_controller->forensics()->setPageShotCancelled(false);
+        m_controller->setAutoscrollBaselineArmed(false);
+        m_controller->evidence()->retireBaseline(evidenceId);
+        m_controller->setCanNavigate(true);
+        m_controller->setIsScreenshot(false);
+        m_controller->setIsBusy(false);
+        m_session->setEvidenceId(QString());
+        QTest::qWait(20);
     }
 
     // The notice waits until the controller is idle and comes once however
