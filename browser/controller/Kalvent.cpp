@@ -1,6 +1,5 @@
 #include "browser/controller/Kalvent.h"
 
-#include "browser/controller/UiActionAudit.h"
 #include "browser/controller/X11WindowState.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
@@ -16,6 +15,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/util/Util.h"
+#include "shared/uiaudit/UiActionAudit.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 

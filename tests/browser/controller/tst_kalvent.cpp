@@ -4,7 +4,6 @@
 // the renderer crash notice.
 
 #include "browser/controller/Kalvent.h"
-#include "browser/controller/UiActionAudit.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaseline.h"
@@ -16,6 +15,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "shared/uiaudit/UiActionAudit.h"
 
 #include "WebEngineTestSupport.h"
 

@@ -15,9 +15,9 @@ class UiActionAudit : public QObject
 public:
     using OriginProvider = std::function<QJsonObject()>;
 
-    UiActionAudit(OriginProvider origin, QObject* parent) : QObject(parent), m_origin(std::move(origin)) {}
+    UiActionAudit(OriginProvider origin, QObject* parent);
 
-    QJsonObject origin() const { return m_origin ? m_origin() : QJsonObject(); }
+    QJsonObject origin() const;
 
 private:
     OriginProvider m_origin;
