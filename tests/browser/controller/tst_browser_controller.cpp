@@ -309,6 +309,35 @@ private slots:
             }
         }
     }
+
+    // A review ends when its window closes, with the same authentication shutdown.
+    void reviewEndsWhenItsWindowCloses()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
+        browser.start();
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                QString::number(browser.process.processId())})
+                           .section(QLatin1Char('\n'), 0, 0))
+                 .isEmpty(),
+            60000);
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            requestClose(window.toULongLong());
+            exitCode = browser.waitForExit(2000);
+        }
+        QCOMPARE(exitCode, 0);
+        const QByteArray log = browser.log();
+        const qsizetype requested = log.indexOf("Authentication shutdown requested");
+        QVERIFY2(requested >= 0, log.constData());
+        QVERIFY(log.indexOf("Authentication shutdown drained", requested) > requested);
+        QVERIFY(log.contains("\"review\":true"));
+    }
 };
 
 QTEST_MAIN(TestBrowserController)
