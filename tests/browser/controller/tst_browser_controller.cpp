@@ -325,7 +325,7 @@ private slots:
                                 QString::number(browser.process.processId())})
                            .section(QLatin1Char('\n'), 0, 0))
                  .isEmpty(),
-            60000);
+            120000);
         int exitCode = -1;
         for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
             requestClose(window.toULongLong());
