@@ -106,7 +106,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
                 return;
             }
             const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
-            if (!baseline || !baselineOwns(baseline->evidenceId, baseline->generation)) {
+            if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence)) {
                 Q_UNUSED(item)
                 completion(false);
                 return;
@@ -159,6 +159,16 @@ EventModel* Kalvent::eventModel() const
 QSharedPointer<AcquisitionDatabase> Kalvent::acquisitionDatabase() const
 {
     return m_runner ? m_runner->database() : QSharedPointer<AcquisitionDatabase>();
+}
+
+ChainOfCustody* Kalvent::evidenceChainOfCustody() const
+{
+    return m_runner ? m_runner->chainOfCustody() : nullptr;
+}
+
+Enums::SideTypes Kalvent::evidenceCaptureSide() const
+{
+    return m_forensics ? m_forensics->CurrentSide : Enums::SideTypes::NoSide;
 }
 
 bool Kalvent::recordEvent(Event* event, bool history)

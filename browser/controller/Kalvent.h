@@ -3,6 +3,7 @@
 #include "browser/controller/BrowserStartupTrace.h"
 #include "browser/controller/CaptureDiskSpace.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
+#include "browser/evidence/EvidenceController.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -57,7 +58,7 @@ struct EvidenceBaseline;
 // ends the session.
 //
 // Everything runs on the interface thread.
-class Kalvent : public QObject
+class Kalvent : public QObject, public EvidenceController
 {
     Q_OBJECT
     Q_PROPERTY(bool debug READ debug CONSTANT)
@@ -232,6 +233,16 @@ public:
     // --- End of session ---
     Q_INVOKABLE void endSession(int reason);
     bool isClosing() const { return m_closing; }
+
+    // --- What the evidence pipeline uses of the controller ---
+    QObject* evidenceControllerObject() const override { return const_cast<Kalvent*>(this); }
+    Storage* evidenceStorage() const override { return m_storage.get(); }
+    SessionInfo* evidenceSession() const override { return m_session.get(); }
+    Configuration* evidenceConfiguration() const override { return m_config.get(); }
+    ChainOfCustody* evidenceChainOfCustody() const override;
+    EventModel* evidenceEventModel() const override { return eventModel(); }
+    Enums::SideTypes evidenceCaptureSide() const override;
+    void setEvidenceBusyText(const QString& text) override { setBusyText(text); }
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }

@@ -67,7 +67,7 @@ bool Kalvent::baselineViewsUnchanged(const QString& evidenceId, quint64 generati
     for (const EvidenceBaseline::Page& page : baseline->pages) {
         if (!page.view)
             return false;
-        if (!baseline->consentWaitRequested && (page.view->url() != page.url || page.view->isLoading()))
+        if (!baseline->consentWaited && (page.view->url() != page.url || page.view->isLoading()))
             return false;
     }
     return true;
@@ -91,10 +91,10 @@ void Kalvent::abandonCapture(const QString& evidenceId)
 
 bool Kalvent::persistBaselineImage(QImage& image, const EvidenceBaseline& baseline)
 {
-    if (!m_evidence || !baselineOwns(baseline.evidenceId, baseline.generation))
+    if (!m_evidence || !baselineOwns(baseline.evidenceId, baseline.sequence))
         return false;
     if (m_forensics)
-        m_forensics->CurrentSide = baseline.sideType;
+        m_forensics->CurrentSide = Enums::SideTypes(baseline.captureSide);
     return m_evidence->AddScreenshot(image, baseline.url(LeftSide), baseline.url(RightSide),
                                      baseline.userAgent(LeftSide), baseline.userAgent(RightSide),
                                      baseline.title(LeftSide), baseline.title(RightSide), baseline.evidenceType, 0,
@@ -105,7 +105,7 @@ bool Kalvent::finalizePreparedEvidence()
 {
     const QSharedPointer<const EvidenceBaseline> baseline =
         m_evidence ? m_evidence->baseline(m_session->evidenceId()) : nullptr;
-    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->generation))
+    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence))
         return false;
     const bool ok =
         m_evidence->FinalizeEvidence(baseline->url(LeftSide), baseline->url(RightSide), baseline->userAgent(LeftSide),
@@ -119,7 +119,7 @@ bool Kalvent::finalizePreparedEvidence()
         }
         m_rendererCrashOutcome = RendererCrashNotice::CaptureEndedAfterCrash;
     }
-    return ok && baselineOwns(baseline->evidenceId, baseline->generation);
+    return ok && baselineOwns(baseline->evidenceId, baseline->sequence);
 }
 
 void Kalvent::screenshotContinuation(bool ok, QQuickWebEngineView* first, QQuickWebEngineView* second, int testIndex)
@@ -129,7 +129,7 @@ void Kalvent::screenshotContinuation(bool ok, QQuickWebEngineView* first, QQuick
     const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
     if (!baseline)
         return;
-    const auto owned = [this, baseline] { return baselineOwns(baseline->evidenceId, baseline->generation); };
+    const auto owned = [this, baseline] { return baselineOwns(baseline->evidenceId, baseline->sequence); };
     m_forensics->takeMSHTML(first, Enums::MSHTMLRequestTypes::Start);
     if (!owned())
         return;
@@ -165,11 +165,11 @@ void Kalvent::manualScreenshotContinuation(bool ok)
     if (!ok || !m_evidence)
         return;
     const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
-    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->generation))
+    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence))
         return;
     if (finalizePreparedEvidence())
         addEvidenceMetaIfNeeded();
-    if (!baselineOwns(baseline->evidenceId, baseline->generation))
+    if (!baselineOwns(baseline->evidenceId, baseline->sequence))
         return;
     setIsScreenshot(false);
     setIsBusy(false);
@@ -182,7 +182,7 @@ void Kalvent::manualScreenshotWebContinuation(bool ok, QQuickWebEngineView* view
     const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
     if (!baseline)
         return;
-    const auto owned = [this, baseline] { return baselineOwns(baseline->evidenceId, baseline->generation); };
+    const auto owned = [this, baseline] { return baselineOwns(baseline->evidenceId, baseline->sequence); };
     m_forensics->takeMSHTML(view, Enums::MSHTMLRequestTypes::Start);
     if (!owned())
         return;
@@ -206,9 +206,9 @@ void Kalvent::manualScreenshotWebContinuation(bool ok, QQuickWebEngineView* view
 void Kalvent::autoscrollCaptureCheck(bool zoomReady, const QSharedPointer<const EvidenceBaseline>& baseline,
                                      const std::function<void(bool)>& callback)
 {
-    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->generation))
+    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence))
         return;
-    if (zoomReady && baselineViewsUnchanged(baseline->evidenceId, baseline->generation)) {
+    if (zoomReady && baselineViewsUnchanged(baseline->evidenceId, baseline->sequence)) {
         m_autoscrollBaselineArmed = true;
         callback(true);
         return;
@@ -221,7 +221,7 @@ void Kalvent::autoscrollCaptureCheck(bool zoomReady, const QSharedPointer<const 
 void Kalvent::autoscrollBaselineStep(const QSharedPointer<const EvidenceBaseline>& baseline,
                                      const std::function<void(bool)>& completion)
 {
-    if (!baseline || !baselineViewsUnchanged(baseline->evidenceId, baseline->generation)) {
+    if (!baseline || !baselineViewsUnchanged(baseline->evidenceId, baseline->sequence)) {
         if (baseline)
             abandonCapture(baseline->evidenceId);
         completion(false);
@@ -230,13 +230,13 @@ void Kalvent::autoscrollBaselineStep(const QSharedPointer<const EvidenceBaseline
     QPointer<Kalvent> self(this);
     m_scrapper->initScrapAsync(QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), baseline->evidenceId),
                                m_forensics->_autoScrollWebView, [self, baseline, completion](bool ok) {
-                                   if (!self || !self->baselineOwns(baseline->evidenceId, baseline->generation))
+                                   if (!self || !self->baselineOwns(baseline->evidenceId, baseline->sequence))
                                        return;
                                    if (!ok || self->m_forensics->pageShotCancelled()) {
                                        completion(false);
                                        return;
                                    }
-                                   if (self->baselineViewsUnchanged(baseline->evidenceId, baseline->generation)) {
+                                   if (self->baselineViewsUnchanged(baseline->evidenceId, baseline->sequence)) {
                                        completion(true);
                                        return;
                                    }
@@ -257,7 +257,7 @@ void Kalvent::justScrollContinuation(bool ok, QQuickWebEngineView* view, bool ex
 
 bool Kalvent::captureDiskSpaceStillValid(const QSharedPointer<const EvidenceBaseline>& baseline) const
 {
-    return !m_closing && baseline && baselineOwns(baseline->evidenceId, baseline->generation) &&
+    return !m_closing && baseline && baselineOwns(baseline->evidenceId, baseline->sequence) &&
            !m_forensics->pageShotCancelled() && m_forensics->stopReason.isEmpty();
 }
 

@@ -78,7 +78,7 @@ void Kalvent::rendererTerminated(QQuickWebEngineView* view, const QSharedPointer
     QString hitEvidenceId;
     const QSharedPointer<const EvidenceBaseline> baseline =
         m_evidence ? m_evidence->baseline(m_session->evidenceId()) : QSharedPointer<const EvidenceBaseline>();
-    if (m_isScreenshot && baseline && baselineOwns(baseline->evidenceId, baseline->generation)) {
+    if (m_isScreenshot && baseline && baselineOwns(baseline->evidenceId, baseline->sequence)) {
         for (const EvidenceBaseline::Page& page : baseline->pages) {
             if (view && page.view == view) {
                 hitEvidenceId = baseline->evidenceId;

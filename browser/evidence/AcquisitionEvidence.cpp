@@ -1,6 +1,8 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 
-#include "browser/controller/Kalvent.h"
+#include "browser/custody/ChainOfCustody.h"
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/EvidenceController.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
@@ -29,7 +31,23 @@ bool evidenceFolderHoldsFiles(const QString& folder)
 
 } // namespace
 
-AcquisitionEvidence::AcquisitionEvidence(Kalvent* controller) : m_controller(controller) {}
+AcquisitionEvidence::AcquisitionEvidence(EvidenceController* controller) : m_controller(controller) {}
+
+bool AcquisitionEvidence::addToChainOfCustody(Event* event, bool addToHistory) const
+{
+    EventModel* model = m_controller ? m_controller->evidenceEventModel() : nullptr;
+    ChainOfCustody* writer = m_controller ? m_controller->evidenceChainOfCustody() : nullptr;
+    if (!event)
+        return false;
+    if (!writer) {
+        if (model)
+            model->discardEvent(event);
+        else
+            delete event;
+        return false;
+    }
+    return writer->Add(event, addToHistory);
+}
 
 QSharedPointer<const EvidenceBaseline> AcquisitionEvidence::baseline(const QString& evidenceId) const
 {
@@ -38,7 +56,7 @@ QSharedPointer<const EvidenceBaseline> AcquisitionEvidence::baseline(const QStri
 
 void AcquisitionEvidence::retainBaseline(const QSharedPointer<const EvidenceBaseline>& baseline)
 {
-    if (baseline && baseline->imagePersisted)
+    if (baseline && baseline->imageCaptured)
         m_baselines.insert(baseline->evidenceId, baseline);
 }
 
@@ -52,12 +70,12 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& urlLeft, c
                                         const QString& titleLeft, const QString& titleRight,
                                         const Enums::EvidenceType& type, const int& index, const bool& last)
 {
-    const std::shared_ptr<Storage> storage = m_controller->storage();
-    const QSharedPointer<SessionInfo> session = m_controller->session();
-    if (image.isNull() || !storage || !session || session->evidenceId().isEmpty())
+    Storage* storage = m_controller ? m_controller->evidenceStorage() : nullptr;
+    SessionInfo* session = m_controller ? m_controller->evidenceSession() : nullptr;
+    EventModel* model = m_controller ? m_controller->evidenceEventModel() : nullptr;
+    if (image.isNull() || !storage || !session || !model || session->evidenceId().isEmpty())
         return false;
-    const Enums::SideTypes side =
-        m_controller->forensics() ? m_controller->forensics()->CurrentSide : Enums::SideTypes::NoSide;
+    const Enums::SideTypes side = m_controller->evidenceCaptureSide();
     const QString path =
         storage->EvidencePath(index, type, QString(), side, true, Enums::AppTypes::Quorvex) + QStringLiteral(".png");
     QByteArray bytes;
@@ -72,12 +90,12 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& urlLeft, c
         return false;
     }
     auto* file = new EvidenceFile(path, storage->AcquisitionDirecotry() + QLatin1Char('/'), type, session->evidenceId(),
-                                  m_controller);
+                                  m_controller->evidenceControllerObject());
     const QString description = type == Enums::EvidenceType::Pageshot ? QStringLiteral("PageShot taken (PNG)")
                                                                       : QStringLiteral("ScreenShot taken (PNG)");
-    if (!m_controller->recordEvent(new Event(Enums::EventType::System, description, urlLeft, urlRight, userAgentLeft,
-                                             userAgentRight, titleLeft, titleRight, file, type),
-                                   false))
+    Event* event = model->CreateNew(new Event(Enums::EventType::System, description, urlLeft, urlRight, userAgentLeft,
+                                              userAgentRight, titleLeft, titleRight, file, type));
+    if (!addToChainOfCustody(event, false))
         return false;
     if (last)
         return FinalizeEvidence(urlLeft, urlRight, userAgentLeft, userAgentRight, titleLeft, titleRight,
@@ -97,8 +115,8 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& urlLeft, const QString
     Q_UNUSED(titleLeft)
     Q_UNUSED(titleRight)
     Q_UNUSED(type)
-    const std::shared_ptr<Storage> storage = m_controller->storage();
-    const QSharedPointer<SessionInfo> session = m_controller->session();
+    Storage* storage = m_controller ? m_controller->evidenceStorage() : nullptr;
+    SessionInfo* session = m_controller ? m_controller->evidenceSession() : nullptr;
     if (!storage || !session || session->evidenceId().isEmpty())
         return false;
     const QString folder = storage->EvidenceDirectory();

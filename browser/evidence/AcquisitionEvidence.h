@@ -8,7 +8,8 @@
 #include <QSharedPointer>
 #include <QString>
 
-class Kalvent;
+class Event;
+class EvidenceController;
 
 // The evidence pipeline of an acquisition: keeps the baselines of the captures
 // in progress, stores their images as evidence and finalises an evidence.
@@ -19,7 +20,9 @@ class Kalvent;
 class AcquisitionEvidence
 {
 public:
-    explicit AcquisitionEvidence(Kalvent* controller);
+    explicit AcquisitionEvidence(EvidenceController* controller);
+    AcquisitionEvidence(const AcquisitionEvidence&) = delete;
+    AcquisitionEvidence& operator=(const AcquisitionEvidence&) = delete;
 
     QSharedPointer<const EvidenceBaseline> baseline(const QString& evidenceId) const;
     // Keeps the baseline under its evidence id, replacing an older one, only
@@ -39,7 +42,11 @@ public:
                           const QString& userAgentRight, const QString& titleLeft, const QString& titleRight,
                           const Enums::EvidenceType& type);
 
+    // Persists an event created through the event model; false (and the event
+    // leaves the model) when it was not stored.
+    bool addToChainOfCustody(Event* event, bool addToHistory) const;
+
 private:
-    Kalvent* m_controller = nullptr;
+    EvidenceController* const m_controller;
     QHash<QString, QSharedPointer<const EvidenceBaseline>> m_baselines;
 };

@@ -1,33 +1,29 @@
 #include "browser/evidence/EvidenceBaseline.h"
 
-namespace {
-
-const EvidenceBaseline::Page* baselinePageOfSide(const QList<EvidenceBaseline::Page>& pages, const QString& side)
+const EvidenceBaseline::Page* EvidenceBaseline::page(const QString& side) const
 {
-    for (const EvidenceBaseline::Page& page : pages) {
-        if (page.side == side)
-            return &page;
+    for (const Page& candidate : pages) {
+        if (candidate.side == side)
+            return &candidate;
     }
     return nullptr;
 }
 
-} // namespace
-
 QString EvidenceBaseline::url(const QString& side) const
 {
-    if (const Page* page = baselinePageOfSide(pages, side))
-        return page->url.toString();
-    return side == QLatin1String("left") ? sourceLabel : QString();
+    if (const Page* found = page(side))
+        return found->url.toString();
+    return side == QLatin1String("left") ? leftFallback : QString();
 }
 
 QString EvidenceBaseline::title(const QString& side) const
 {
-    const Page* page = baselinePageOfSide(pages, side);
-    return page ? page->title : QString();
+    const Page* found = page(side);
+    return found ? found->title : QString();
 }
 
 QString EvidenceBaseline::userAgent(const QString& side) const
 {
-    const Page* page = baselinePageOfSide(pages, side);
-    return page ? page->userAgent : QString();
+    const Page* found = page(side);
+    return found ? found->userAgent : QString();
 }

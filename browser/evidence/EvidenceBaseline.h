@@ -2,42 +2,44 @@
 
 #include "core/records/Enums.h"
 
-#include <QJsonObject>
 #include <QList>
-#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
 class QQuickWebEngineView;
 
-// What the views showed when a capture began: one page per recorded view, the
-// evidence it belongs to and the capture generation that owns it.
+// What was on screen when a capture started: the evidence it belongs to and the
+// page of each acquisition view ("left" the main view, "right" the split view).
+// Copied by value while it is prepared, then shared as an immutable value.
 struct EvidenceBaseline
 {
     struct Page
     {
-        QString side; // "left" or "right"
+        QString side;
         QUrl url;
         QString title;
         QString userAgent;
-        QPointer<QQuickWebEngineView> view; // null once the view is gone, and for a placeholder
+        // Never keeps the view alive; null once it is destroyed.
+        QPointer<QQuickWebEngineView> view;
     };
 
     QString evidenceId;
-    QString sourceLabel; // device or account of a mobile, mail or screen acquisition
-    quint64 generation = 0;
+    // The URL of "left" when no page has that side (device or mail account).
+    QString leftFallback;
+    quint64 sequence = 0;
     QList<Page> pages;
-    Enums::SideTypes sideType = Enums::SideTypes::NoSide;
+    qint32 captureSide = qint32(Enums::SideTypes::NoSide);
     Enums::EvidenceType evidenceType = Enums::EvidenceType::Screenshot;
-    bool imagePersisted = false;
-    bool consentWaitRequested = false;
-    bool consentWaitFinished = false;
-    QList<QPair<QJsonObject, QJsonObject>> socialEvaluations;
+    bool imageCaptured = false;
+    bool followNavigation = false;
+    bool consentWaited = false;
 
-    // The value of the first page of that side; the "left" URL falls back to the
-    // source label when no page has that side.
+    // The values of the first page of the side (compared exactly).
     QString url(const QString& side) const;
     QString title(const QString& side) const;
     QString userAgent(const QString& side) const;
+
+private:
+    const Page* page(const QString& side) const;
 };

@@ -77,7 +77,7 @@ void EvidenceBaselinePreparation::store(QImage image)
         finish({}, QStringLiteral("image_persistence_failed"));
         return;
     }
-    m_baseline.imagePersisted = true;
+    m_baseline.imageCaptured = true;
     if (m_isCurrent && !m_isCurrent()) {
         finish({}, QStringLiteral("evidence_replaced"));
         return;

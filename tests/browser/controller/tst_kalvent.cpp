@@ -356,8 +356,8 @@ private slots:
         m_session->setEvidenceId(evidenceId);
         auto baseline = QSharedPointer<EvidenceBaseline>::create();
         baseline->evidenceId = evidenceId;
-        baseline->generation = m_controller->nextCaptureGeneration();
-        baseline->imagePersisted = true;
+        baseline->sequence = m_controller->nextCaptureGeneration();
+        baseline->imageCaptured = true;
         QQuickWebEngineView* web = view();
         baseline->pages.append({QStringLiteral("left"), web->url(), web->title(), QStringLiteral("Main/1"), web});
         m_controller->evidence()->retainBaseline(baseline);
