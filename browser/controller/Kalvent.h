@@ -10,7 +10,7 @@
 #include "core/records/Enums.h"
 #include "forensics/capture/Crawler.h"
 #include "forensics/capture/Forensics.h"
-#include "forensics/capture/Scrapper.h"
+#include "forensics/scraper/Scrapper.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QHash>

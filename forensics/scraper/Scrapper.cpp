@@ -1,4 +1,4 @@
-#include "forensics/capture/Scrapper.h"
+#include "forensics/scraper/Scrapper.h"
 
 #include <QDebug>
 
