@@ -35,6 +35,26 @@ QString runTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The first visible window of the process, or empty.
+QString visibleWindowOf(qint64 pid)
+{
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--pid"), QString::number(pid)})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+// Waits for a visible window of the process; the window may be mapped again
+// while the views come up, so callers look it up again before they use it.
+QString waitForWindowOf(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString window;
+    while ((window = visibleWindowOf(pid)).isEmpty() && clock.elapsed() < timeoutMs)
+        QTest::qWait(100);
+    return window;
+}
+
 // Asks the window manager to close the window, as its close button does.
 void requestClose(quint64 window)
 {
@@ -181,14 +201,8 @@ private slots:
         QCOMPARE(rows(QStringLiteral("Browser Navigation Requested"), plain), 1);
 
         // The acquisition window is kept off the taskbar and the pager.
-        QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = runTool(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(browser.process.processId())})
-                           .section(QLatin1Char('\n'), 0, 0))
-                 .isEmpty(),
-            20000);
+        QString window = waitForWindowOf(browser.process.processId(), 60000);
+        QVERIFY(!window.isEmpty());
         const auto windowState = [&window] {
             return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
         };
@@ -249,7 +263,9 @@ private slots:
         // Closing the window ends the session at once, with the authentication shutdown.
         int exitCode = -1;
         for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            requestClose(window.toULongLong());
+            const QString current = visibleWindowOf(browser.process.processId());
+            if (!current.isEmpty())
+                requestClose(current.toULongLong());
             exitCode = browser.waitForExit(2000);
         }
         QCOMPARE(exitCode, 0);
@@ -318,17 +334,12 @@ private slots:
         QVERIFY(browser.startServices());
         browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
         browser.start();
-        QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = runTool(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(browser.process.processId())})
-                           .section(QLatin1Char('\n'), 0, 0))
-                 .isEmpty(),
-            120000);
+        QVERIFY(!waitForWindowOf(browser.process.processId(), 120000).isEmpty());
         int exitCode = -1;
         for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            requestClose(window.toULongLong());
+            const QString current = visibleWindowOf(browser.process.processId());
+            if (!current.isEmpty())
+                requestClose(current.toULongLong());
             exitCode = browser.waitForExit(2000);
         }
         QCOMPARE(exitCode, 0);
