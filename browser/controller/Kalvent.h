@@ -226,6 +226,10 @@ public:
     void abandonCapture(const QString& evidenceId);
     void returnToIdle();
 
+    // True when the path names a regular file of at least one byte; otherwise
+    // logs "Kalvent failed to create <label>: <path>" and answers false.
+    static bool isNonEmptyArtifact(const QString& path, const QString& label);
+
     // --- Renderer crash notice ---
     void queueRendererCrashNotice();
     int rendererCrashOutcome() const { return m_rendererCrashOutcome; }
@@ -351,8 +355,5 @@ private:
     bool m_debug = false;
 };
 
-// True when the path names a regular file of at least one byte; otherwise logs
-// "Kalvent failed to create <label>: <path>" and answers false.
-bool isNonEmptyArtifact(const QString& path, const QString& label);
 // Closes the page-shot progress of the views, when the views are loaded.
 void closePageShotProgressIfAvailable(QQmlApplicationEngine& engine);

@@ -32,8 +32,7 @@ QVariant captureViewVariant(QQuickWebEngineView* view)
 
 } // namespace
 
-// True when the path names a regular file of at least one byte; logs otherwise.
-bool isNonEmptyArtifact(const QString& path, const QString& label)
+bool Kalvent::isNonEmptyArtifact(const QString& path, const QString& label)
 {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > 0)

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "browser/social/SocialPostCapture.h"
 #include "core/records/Enums.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
-class QQuickWebEngineView;
-
-// What was on screen when a capture started: the evidence it belongs to and the
-// page of each acquisition view ("left" the main view, "right" the split view).
-// Copied by value while it is prepared, then shared as an immutable value.
+// What was on screen when a capture started: the evidence it belongs to, the
+// page of each acquisition view ("left" the main view, "right" the split view)
+// and the social metadata of those pages. Copied by value while it is
+// prepared, then shared as an immutable value.
 struct EvidenceBaseline
 {
     struct Page
@@ -34,6 +35,8 @@ struct EvidenceBaseline
     bool imageCaptured = false;
     bool followNavigation = false;
     bool consentWaited = false;
+    SocialPostCapture::FrozenRules socialRules;
+    QList<SocialPostCapture::Evaluation> socialEvaluations;
 
     // The values of the first page of the side (compared exactly).
     QString url(const QString& side) const;

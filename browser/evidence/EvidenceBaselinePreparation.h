@@ -2,10 +2,11 @@
 
 #include "browser/evidence/EvidenceBaseline.h"
 
+#include <QElapsedTimer>
 #include <QImage>
-#include <QJsonArray>
+#include <QList>
+#include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QSharedPointer>
 #include <QSize>
@@ -13,43 +14,85 @@
 #include <functional>
 
 class QQuickItem;
+class QQuickItemGrabResult;
+class QTimer;
+template <typename T> class QFutureWatcher;
 
-// Prepares one evidence baseline: grabs the item after the settle time, keeps
-// the region of the image, has the caller store it as the evidence's first image
-// and hands the finished baseline to the completion. The completion runs exactly
-// once: with the baseline and an empty reason, or with none and the reason of the
-// failure or cancellation. The object deletes itself afterwards.
-//
-// This form neither waits for cookie consent nor evaluates social metadata.
+// Prepares the baseline of one capture: checks that the recorded views still
+// show their pages, waits for the page to settle (in batch mode for automatic
+// cookie-consent handling to go quiet), grabs the image and hands it over,
+// evaluates the social pages on a worker, and completes exactly once, with the
+// finished baseline or a reason code, then deletes itself. Lives on the
+// interface thread.
 class EvidenceBaselinePreparation : public QObject
 {
     Q_OBJECT
 
 public:
+    using ResponseReaderFactory = std::function<SocialPostCapture::ResponseReader()>;
+    using CurrentCheck = std::function<bool()>;
+    using ImagePersistence = std::function<bool(QImage&, const EvidenceBaseline&)>;
     using Completion = std::function<void(QSharedPointer<const EvidenceBaseline>, const QString&)>;
+    using ConsentCheck = std::function<bool()>;
 
-    static EvidenceBaselinePreparation*
-    start(QObject* owner, EvidenceBaseline baseline, QQuickItem* item, const QRect& region, const QSize& size,
-          std::function<std::function<QJsonArray(const QUrl&)>()> responseReaderProvider,
-          std::function<bool()> isCurrent, std::function<bool(QImage&, const EvidenceBaseline&)> persistImage,
-          Completion completion, int settleMs, std::function<bool()> consentReady, int deadlineMs);
+    static constexpr int ConsentPollMs = 100;
+    static constexpr int ImageTimeoutMs = 5000;
+    static constexpr int SocialTimeoutMs = 60000;
+    static constexpr int SnapshotTimeoutMs = 2500;
 
+    // A null region takes the whole image; a negative target width or height
+    // takes the item's own size. With a settling time below 1 ms and no consent
+    // check the capture step runs before this returns.
+    static EvidenceBaselinePreparation* start(QObject* parent, EvidenceBaseline baseline, QQuickItem* captureItem,
+                                              const QRect& region, const QSize& targetSize,
+                                              ResponseReaderFactory readerFactory, CurrentCheck isCurrent,
+                                              ImagePersistence persistImage, Completion completion, int settlingMs,
+                                              ConsentCheck consentReady, int consentDeadlineMs);
+
+    // Ends the preparation with the reason unless it has already ended.
     void cancel(const QString& reason);
 
-    static constexpr int ImageTimeoutMs = 5000;
+    ~EvidenceBaselinePreparation() override;
 
 private:
-    explicit EvidenceBaselinePreparation(QObject* owner);
-    void grab();
-    void store(QImage image);
-    void finish(QSharedPointer<const EvidenceBaseline> baseline, const QString& reason);
+    using Evaluations = QList<SocialPostCapture::Evaluation>;
 
-    EvidenceBaseline m_baseline;
-    QPointer<QQuickItem> m_item;
-    QRect m_region;
-    QSize m_size;
-    std::function<bool()> m_isCurrent;
-    std::function<bool(QImage&, const EvidenceBaseline&)> m_persistImage;
-    Completion m_completion;
-    bool m_finished = false;
+    explicit EvidenceBaselinePreparation(QObject* parent);
+
+    void capture(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+                 const ResponseReaderFactory& readerFactory);
+    void advance();
+    void unavailableSocial(const QString& reason);
+    void documentChanged(const QString& reason);
+    void pollConsent(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+                     const ResponseReaderFactory& readerFactory);
+    void consentDeadlinePassed(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+                               const ResponseReaderFactory& readerFactory);
+    void grabCompleted(const QRect& region);
+    void evaluationCompleted();
+    void end(const QSharedPointer<const EvidenceBaseline>& result, const QString& reason);
+    QString snapshotFile(const QString& side) const;
+
+    EvidenceBaseline baseline;
+    bool imageReady = false;
+    bool socialReady = false;
+    bool cancelled = false;
+    bool completed = false;
+    bool socialStored = false;
+    Evaluations storedSocial;
+    CurrentCheck isCurrent;
+    ImagePersistence persistImage;
+    Completion completion;
+    QSharedPointer<QQuickItemGrabResult> grabResult;
+    bool grabPending = false; // the grab has not reported ready yet
+    QList<QMetaObject::Connection> connections;
+    bool finished = false;
+    bool captureStarted = false;
+    bool navigatedDuringCapture = false;
+    QElapsedTimer settleTimer;
+
+    ConsentCheck consentReady;
+    int settlingMs = 0;
+    QTimer* consentPollTimer = nullptr;
+    QFutureWatcher<Evaluations>* socialWatcher = nullptr;
 };

@@ -34,6 +34,10 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://content.%1/");
     if (key == QLatin1String(ServiceSettings::StartupDocumentTimeoutMs))
         return QStringLiteral("30000");
+    if (key == QLatin1String(ServiceSettings::ContentDownloadTimeoutMs))
+        return QStringLiteral("30000");
+    if (key == QLatin1String(ServiceSettings::WiresharkSite))
+        return QStringLiteral("https://www.wireshark.org");
     if (key == QLatin1String(ServiceSettings::DevToolsStallTimeoutMs))
         return QStringLiteral("10000");
     if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
@@ -54,6 +58,12 @@ QString builtIn(const QString& key)
         return QStringLiteral("imap.%1").arg(domain);
     if (key == QLatin1String(ServiceSettings::Pop3Server))
         return QStringLiteral("pop3.%1").arg(domain);
+    if (key == QLatin1String(ServiceSettings::SocialFacebookDomain))
+        return QStringLiteral("facebook.com");
+    if (key == QLatin1String(ServiceSettings::SocialInstagramDomain))
+        return QStringLiteral("instagram.com");
+    if (key == QLatin1String(ServiceSettings::SocialTiktokDomain))
+        return QStringLiteral("tiktok.com");
     return {};
 }
 

@@ -372,19 +372,14 @@ private slots:
     }
 
     // A region shot whose view crashed during the capture: a newer capture makes
-    // the old continuation stop without touching anything; the owner finalises,
-    // stores the comment, releases the window, and the notice says the capture
-    // ended after the crash.
+    // the old continuation stop without touching anything; the owner finalises
+    // (which this pipeline refuses), keeps the comment for the next evidence,
+    // releases the window, and the notice says that finalisation failed.
     void regionShotFinishesOnlyWhileOwned()
     {
         const QString evidenceId = QStringLiteral("E-20261217-100000020UTC");
         m_session->setEvidenceType(Enums::EvidenceType::Regionshot);
         retainBaseline(evidenceId);
-        QVERIFY(QDir().mkpath(m_storage->EvidenceDirectory()));
-        QFile shot(m_storage->EvidenceDirectory() + QStringLiteral("/shot.png"));
-        QVERIFY(shot.open(QIODevice::WriteOnly));
-        shot.write("png");
-        shot.close();
         claim();
         QSignalSpy notices(m_controller.get(), &Kalvent::rendererCrashMessageRequested);
         emit view()->renderProcessTerminated(QQuickWebEngineView::CrashedTerminationStatus, 11);
@@ -394,21 +389,22 @@ private slots:
         m_controller->nextCaptureGeneration();
         m_controller->manualScreenshotContinuation(true);
         QVERIFY(m_controller->isBusy() && m_controller->isScreenshot());
-        QCOMPARE(m_controller->evidenceComment(), QStringLiteral("region note"));
+        QCOMPARE(m_controller->rendererCrashOutcome(), 2);
 
         retainBaseline(evidenceId);
         m_controller->manualScreenshotContinuation(true);
         QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
         QVERIFY(!m_controller->canNavigate());
-        QCOMPARE(m_controller->evidenceComment(), QString());
+        QCOMPARE(m_controller->evidenceComment(), QStringLiteral("region note"));
         QCOMPARE(sqlite(database(),
-                        QStringLiteral("SELECT Comment FROM EvidenceMeta WHERE Evidence_ID = '%1';").arg(evidenceId)),
-                 QStringLiteral("region note"));
+                        QStringLiteral("SELECT count(*) FROM EvidenceMeta WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
         QTRY_COMPARE(notices.count(), 1);
         QCOMPARE(notices.first().first().toString(),
-                 QStringLiteral("The page renderer crashed. Evidence capture has ended and the data captured before "
-                                "the crash was saved. The capture is incomplete. Reload the affected page to "
-                                "continue."));
+                 QStringLiteral("The page renderer crashed. Evidence finalization failed. Existing files were "
+                                "retained, but the evidence package may be incomplete. Review the evidence before "
+                                "reloading the affected page."));
+        m_controller->setEvidenceComment(QString());
         m_controller->setCanNavigate(true);
         m_session->setEvidenceId(QString());
     }
