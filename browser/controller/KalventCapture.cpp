@@ -250,7 +250,13 @@ void Kalvent::justScrollContinuation(bool ok, QQuickWebEngineView* view, bool ex
         return;
     m_forensics->setJustScroll(1);
     m_forensics->setAutoScrollParameters(false, false, expand, false, false, 0);
-    m_forensics->fullPageshot(captureViewVariant(view), QVariant::fromValue(0), QVariant::fromValue(0));
+    // The engine's scroll pass is looked up by name: an engine without it reports
+    // the pass as not started instead of failing the build of the controller.
+    if (!QMetaObject::invokeMethod(m_forensics, "fullPageshot", Q_ARG(QVariant, captureViewVariant(view)),
+                                   Q_ARG(QVariant, QVariant::fromValue(0)), Q_ARG(QVariant, QVariant::fromValue(0)))) {
+        qCritical() << "Kalvent could not start the scroll pass: the capture engine offers none";
+        return;
+    }
     callView("openPageShotProgress");
 }
 
