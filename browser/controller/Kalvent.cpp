@@ -134,7 +134,8 @@ bool Kalvent::newSession(const bool& logging)
     m_rootContext = m_engine->rootContext();
     m_rootContext->setContextProperty(QStringLiteral("QXV_VIEWER"), false);
     m_rootContext->setContextProperty(QStringLiteral("kalvent"), this);
-    m_runner = std::make_unique<SessionRunner>(m_session, m_storage, m_config, m_route, m_engine.get(), this);
+    m_runner =
+        std::make_unique<SessionRunner>(m_session, m_storage, m_config, m_route, m_engine.get(), this, m_interceptor);
     QString error;
     if (!m_runner->start(&error)) {
         qCritical().noquote() << error;

@@ -2,8 +2,11 @@
 
 #include "browser/controller/Kalvent.h"
 #include "browser/logging/BrowserLogCategories.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineProfileExtension.h"
+#include "browser/webengine/WebEngineViewExtension.h"
 
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/CommandLineModes.h"
@@ -38,6 +41,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
+#include <QQuickWebEngineProfile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -269,6 +273,8 @@ void StartupSequence::startEngine()
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
     m_application = std::make_unique<QApplication>(m_engineArgumentCount, argumentPointers.data());
+    // The capture engine takes its page snapshots through the layer.
+    WebEngineViewExtension::install();
 }
 
 // Route: the first that applies of I2P, the cloud launch's proxy, the automation
@@ -404,7 +410,19 @@ int StartupSequence::runSession()
         processArguments.append(QString::fromLocal8Bit(m_argv[i]));
     CommandLineModes::apply(processArguments, m_launch, *m_config);
 
-    Kalvent controller(m_session, m_storage, m_config, nullptr, m_route.get(), m_application.get(), nullptr,
+    // The one request interceptor, on the engine's default profile; the
+    // controller installs it on each profile it creates.
+    QQuickWebEngineProfile* defaultProfile = QQuickWebEngineProfile::defaultProfile();
+    const QString defaultStorageName = defaultProfile->storageName();
+    auto interceptor = std::make_unique<WebUrlRequestInterceptor>(m_config.get());
+    const bool interceptorConfigured =
+        interceptor->installOnProfile(WebEngineProfileExtension::of(defaultProfile), defaultStorageName);
+    if (!m_review && m_config->applicationNetworkHar() &&
+        !interceptor->startHarCapture(m_storage->ArtifactsNetworkApplicationHarFile(),
+                                      QLatin1String(QuorvexVersion::Number)))
+        qCCritical(applicationStartupLog) << "The application HAR capture could not be started.";
+
+    Kalvent controller(m_session, m_storage, m_config, nullptr, m_route.get(), m_application.get(), interceptor.get(),
                        WebEngineGlobalSettings::dnsMode(), std::move(m_engine));
 
     writeJsonRecord(browserStartupLog,
@@ -421,12 +439,24 @@ int StartupSequence::runSession()
                      {QStringLiteral("video_recording_enabled"), m_config->isVideoEnabled()},
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
-                     {QStringLiteral("interceptor_configured"), true}});
+                     {QStringLiteral("interceptor_configured"), interceptorConfigured}});
     if (!controller.newSession(MessageLog::isLogging()))
         return BrowserStartup::Failure;
 
     const int code = QApplication::exec();
     qDebug().noquote() << QStringLiteral("exit code %1").arg(code);
+    // Body capture ends and the HAR file is written before the controller goes.
+    WebUrlRequestInterceptor::uninstallFromProfile(defaultStorageName);
+    if (!m_review && m_config->applicationNetworkHar()) {
+        const HarRecorder::FinalizeResult har = interceptor->finalizeHarCapture();
+        if (har.success)
+            qCInfo(browserShutdownLog).noquote()
+                << "Application HAR written:" << har.outputPath << "entries" << har.stats.entriesFinished << "bytes"
+                << har.bytesWritten << "sha256" << har.sha256;
+        else
+            qCCritical(browserShutdownLog).noquote() << "Application HAR not written:" << har.error;
+    }
+    interceptor->detach();
     return code;
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QSharedPointer>
+#include <QUrl>
 #include <QWindow>
 
 #include <memory>
@@ -15,17 +16,21 @@ class EventModel;
 class Proxy;
 class SessionInfo;
 class Storage;
+class WebUrlRequestInterceptor;
 
 // The least session start of the controller: in the acquisition role opens the
-// acquisition database and the chain-of-custody writer and records the start of
-// the session; attaches the session's view to the acquisition window (the
-// start-up window when there was one) and opens the initial page. The session
-// start per acquisition kind takes over this role.
+// acquisition database and the chain-of-custody writer, records the start of
+// the session and attaches the controller and the database to the request
+// interceptor; attaches the session's view to the acquisition window (the
+// start-up window when there was one) and opens the initial page once the
+// capture layer observes the view. The session start per acquisition kind
+// takes over this role.
 class SessionRunner
 {
 public:
     SessionRunner(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
-                  std::shared_ptr<Configuration> config, Proxy* route, QQmlApplicationEngine* engine, QObject* owner);
+                  std::shared_ptr<Configuration> config, Proxy* route, QQmlApplicationEngine* engine, QObject* owner,
+                  WebUrlRequestInterceptor* interceptor = nullptr);
     ~SessionRunner();
     SessionRunner(const SessionRunner&) = delete;
     SessionRunner& operator=(const SessionRunner&) = delete;
@@ -44,6 +49,10 @@ public:
 private:
     bool openRecords(QString* error);
     bool showSessionView(QString* error);
+    // What the controller does for a profile: the view's user-agent policy,
+    // here for the default profile that the session view uses.
+    void applyDefaultProfilePolicy();
+    void attachAndOpen(QObject* sessionView, QObject* webView, const QUrl& page);
 
     QSharedPointer<SessionInfo> m_session;
     std::shared_ptr<Storage> m_storage;
@@ -55,4 +64,5 @@ private:
     QPointer<EventModel> m_events;
     QSharedPointer<AcquisitionDatabase> m_database;
     std::shared_ptr<ChainOfCustody> m_chainOfCustody;
+    WebUrlRequestInterceptor* m_interceptor = nullptr; // not owned
 };
