@@ -14,7 +14,7 @@ for bench in "${benches[@]}"; do
   echo "== $(basename "$bench")"
   case "$(basename "$bench")" in
     # Hosts the web engine as the browser program does: started as the browser is.
-    bench-capture) (export_browser_memory_tunable "$here" && exec "$bench") ;;
+    bench-capture | bench-har) (export_browser_memory_tunable "$here" && exec "$bench") ;;
     *) "$bench" ;;
   esac
 done
