@@ -3,6 +3,7 @@
 // to the same disk, sha256sum reading them, and the engine alone writing the
 // same chunks. Prints the ratios; the last line is the append ratio to dd.
 #include "bench/bodystore/EngineFloor.h"
+#include "bench/support/TimedProcess.h"
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -23,20 +23,6 @@ namespace {
 constexpr qint64 ChunkBytes = 65536;
 constexpr qint64 BodyBytes = 16 * 1024 * 1024;
 constexpr int BodyCount = 64; // 1 GiB in all
-
-double runTimed(const QString& program, const QStringList& arguments)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed\n", qPrintable(program));
-        std::exit(1);
-    }
-    return timer.elapsed() / 1000.0;
-}
 
 } // namespace
 
@@ -163,10 +149,12 @@ int main(int argc, char** argv)
     }
     QFile::remove(floorDatabase);
 
-    const double ddSeconds = runTimed(
+    const double ddSeconds = timedProcessSeconds(
         QStringLiteral("dd"), {QStringLiteral("if=") + input, QStringLiteral("of=") + dir.filePath("dd.out"),
                                QStringLiteral("bs=64K"), QStringLiteral("conv=fsync"), QStringLiteral("status=none")});
-    const double shaSeconds = runTimed(QStringLiteral("sha256sum"), {input});
+    const double shaSeconds = timedProcessSeconds(QStringLiteral("sha256sum"), {input});
+    if (ddSeconds < 0 || shaSeconds < 0)
+        return 1;
 
     const double appendRatio = appendSeconds / ddSeconds;
     const double exportRatio = exportSeconds / shaSeconds;

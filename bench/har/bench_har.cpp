@@ -8,6 +8,7 @@
 // both ratios; the last line is the larger one as "ratio: N.NN".
 
 #include "WebEngineTestSupport.h"
+#include "bench/support/TimedProcess.h"
 #include "browser/network/InterceptorCaptureState.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/firebird/FirebirdEmbedded.h"
@@ -17,7 +18,6 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QWebEnginePage>
@@ -77,22 +77,6 @@ public:
     }
     std::atomic<int> finished{0};
 };
-
-double runTimed(const QString& program, const QStringList& arguments, const QString& outputFile = QString())
-{
-    QElapsedTimer timer;
-    timer.start();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed\n", qPrintable(program));
-        return -1;
-    }
-    return timer.elapsed() / 1000.0;
-}
 
 // The load until every page body reached the discarding sink; -1 on failure.
 qint64 discardedLoad(QWebEnginePage* page, const QUrl& url, DiscardingInterceptor& sink)
@@ -271,8 +255,8 @@ double fileRatio()
     QFile::remove(har.outputPath);
 
     const QString encoded = h.dir.filePath(QStringLiteral("bodies.b64"));
-    const double base64Seconds = runTimed(QStringLiteral("base64"), {QStringLiteral("-w0"), input}, encoded);
-    const double shaSeconds = runTimed(QStringLiteral("sha256sum"), {encoded});
+    const double base64Seconds = timedProcessSeconds(QStringLiteral("base64"), {QStringLiteral("-w0"), input}, encoded);
+    const double shaSeconds = timedProcessSeconds(QStringLiteral("sha256sum"), {encoded});
     if (base64Seconds < 0 || shaSeconds < 0)
         return -1;
 
