@@ -6,6 +6,7 @@
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
+#include "manager/control/ButtonHoverGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,6 +87,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    ButtonHoverGuard::registerQmlType();
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Welcome.qml")));
     if (engine.rootObjects().isEmpty()) {
