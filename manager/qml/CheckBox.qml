@@ -26,6 +26,13 @@ T.CheckBox {
             anchors.centerIn: parent
             visible: control.checked
 
+            // Repainted when shown and when the enabled state changes while shown,
+            // so the colour of the mark always matches that state.
+            readonly property bool controlEnabled: control.enabled
+            onControlEnabledChanged: {
+                if (visible)
+                    requestPaint()
+            }
             onVisibleChanged: {
                 if (visible)
                     requestPaint()
@@ -42,14 +49,6 @@ T.CheckBox {
                 context.lineTo(5, 9)
                 context.lineTo(10, 3)
                 context.stroke()
-            }
-
-            Connections {
-                target: control
-                function onEnabledChanged() {
-                    if (checkMark.visible)
-                        checkMark.requestPaint()
-                }
             }
         }
     }

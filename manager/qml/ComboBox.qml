@@ -21,9 +21,10 @@ T.ComboBox {
         property string optionText: {
             const role = control.textRole
             if (role.length > 0) {
-                if (modelData !== undefined && modelData !== null && modelData[role] !== undefined)
+                if (modelData !== undefined && modelData !== null && modelData[role] !== undefined
+                        && modelData[role] !== null)
                     return modelData[role]
-                if (model && model[role] !== undefined)
+                if (model && model[role] !== undefined && model[role] !== null)
                     return model[role]
             }
             return modelData !== undefined && modelData !== null ? modelData : ""
@@ -61,6 +62,8 @@ T.ComboBox {
         width: 10
         height: 7
 
+        readonly property bool controlEnabled: control.enabled
+        onControlEnabledChanged: requestPaint()
         onPaint: {
             const context = getContext("2d")
             context.clearRect(0, 0, width, height)
@@ -71,13 +74,6 @@ T.ComboBox {
             context.lineTo(5, 7)
             context.closePath()
             context.fill()
-        }
-
-        Connections {
-            target: control
-            function onEnabledChanged() {
-                arrow.requestPaint()
-            }
         }
     }
 

@@ -39,14 +39,17 @@ T.Button {
         function onClicked() {
             hoverGuard.suppress()
         }
-        function onEnabledChanged() {
-            if (!control.enabled)
-                hoverGuard.suppress()
-        }
-        function onVisibleChanged() {
-            if (!control.visible)
-                hoverGuard.suppress()
-        }
+    }
+
+    // Handled on the button itself: a Connections object has an enabled
+    // property of its own, whose change handler would clash.
+    onEnabledChanged: {
+        if (!enabled)
+            hoverGuard.suppress()
+    }
+    onVisibleChanged: {
+        if (!visible)
+            hoverGuard.suppress()
     }
 
     background: Rectangle {

@@ -25,6 +25,19 @@ ToolTip {
         anchors.fill: parent
         z: 1
 
+        // The anchor disabled or hidden dismisses the tip. (Not through the
+        // Connections below: its own enabled property clashes with the handler.)
+        readonly property bool anchorEnabled: toolTip.anchorItem !== null && toolTip.anchorItem.enabled
+        readonly property bool anchorVisible: toolTip.anchorItem !== null && toolTip.anchorItem.visible
+        onAnchorEnabledChanged: {
+            if (!anchorEnabled && toolTip.anchorItem)
+                toolTip.dismiss()
+        }
+        onAnchorVisibleChanged: {
+            if (!anchorVisible && toolTip.anchorItem)
+                toolTip.dismiss()
+        }
+
         Binding {
             target: toolTip
             property: "visible"
@@ -61,22 +74,13 @@ ToolTip {
             function onClicked() {
                 toolTip.dismiss()
             }
-            function onEnabledChanged() {
-                if (!toolTip.anchorItem.enabled)
-                    toolTip.dismiss()
-            }
-            function onVisibleChanged() {
-                if (!toolTip.anchorItem.visible)
-                    toolTip.dismiss()
-            }
         }
 
-        Connections {
-            target: toolTip.anchorItem ? toolTip.anchorItem.Window.window : null
-            function onActiveChanged() {
-                if (!toolTip.anchorItem.Window.window.active)
-                    toolTip.dismiss()
-            }
+        // The observer lies in the anchor's window.
+        readonly property bool windowActive: Window.active
+        onWindowActiveChanged: {
+            if (!windowActive)
+                toolTip.dismiss()
         }
     }
 

@@ -41,6 +41,9 @@ Controls.TextArea {
     KalventUi.Menu {
         id: editMenu
         objectName: "editableTextMenu"
+        // The menu opens inside the window and takes the focus meanwhile; the
+        // field that the tap focused gets it back.
+        onClosed: control.forceActiveFocus()
 
         KalventUi.MenuItem {
             text: qsTr("Cut")

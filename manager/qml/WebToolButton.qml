@@ -13,6 +13,8 @@ ToolButton {
     property bool isVideo: false
     property string toolTipText: ""
     property alias source: image.source
+    // The attached tool tip text, read here where the button is the scope.
+    readonly property string attachedToolTipText: ToolTip.text
 
     implicitWidth: 28
     implicitHeight: 28
@@ -21,16 +23,19 @@ ToolButton {
     font.bold: true
     font.pointSize: 8
 
-    background: Rectangle {
-        id: backgroundRectangle
-        width: Math.max(0, Math.min(control.width, control.height) - 4)
-        height: width
-        x: (control.width - width) / 2
-        y: (control.height - height) / 2
-        radius: 7
-        color: control.hovered ? "#284A79" : "transparent"
-        border.width: control.hovered || control.down ? 1 : 0
-        border.color: control.hovered ? "#F9C712" : "#355D93"
+    // The control sizes its background to itself; the square sits inside.
+    background: Item {
+        Rectangle {
+            id: backgroundRectangle
+            objectName: "backgroundRectangle"
+            width: Math.max(0, Math.min(control.width, control.height) - 4)
+            height: width
+            anchors.centerIn: parent
+            radius: 7
+            color: control.hovered ? "#284A79" : "transparent"
+            border.width: control.hovered || control.down ? 1 : 0
+            border.color: control.hovered ? "#F9C712" : "#355D93"
+        }
     }
 
     contentItem: Item {
@@ -48,7 +53,7 @@ ToolButton {
     RRToolTip {
         anchorItem: control
         below: true
-        text: control.toolTipText.length > 0 ? control.toolTipText : control.ToolTip.text
+        text: control.toolTipText.length > 0 ? control.toolTipText : control.attachedToolTipText
         visible: control.hovered && text.length > 0
     }
 }

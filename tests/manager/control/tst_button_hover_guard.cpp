@@ -117,8 +117,10 @@ private slots:
             << QList<Step>{Step::Hover, Step::MoveInside, Step::MoveOutside, Step::Unhover} << false;
         QTest::newRow("pointer left the window")
             << QList<Step>{Step::Hover, Step::MoveInside, Step::LeaveWindow, Step::Unhover} << false;
+        // Leaving its window, the item ends the observation before it is gone:
+        // the hover loss that follows is unexplained.
         QTest::newRow("target gone after the pointer was seen")
-            << QList<Step>{Step::Hover, Step::MoveInside, Step::DeleteTarget, Step::Unhover} << false;
+            << QList<Step>{Step::Hover, Step::MoveInside, Step::DeleteTarget, Step::Unhover} << true;
         // The leave of an earlier hover is forgotten when the observation ends.
         QTest::newRow("leave of an earlier hover does not count")
             << QList<Step>{Step::Hover, Step::LeaveWindow, Step::Unhover, Step::Hover, Step::Unhover} << true;

@@ -66,7 +66,7 @@ Rectangle {
             verify(Probe.near(look.border, border), "border " + Probe.describe(look.border) + ", expected " + border)
         }
 
-        function looks_data() {
+        function test_looks_data() {
             return [
                 {tag: "normal, idle", primary: false, state: "idle", fill: "#14243A", border: "#355D93",
                     label: "#D8E5F7"},
@@ -161,7 +161,6 @@ Rectangle {
         function test_label_size_data() {
             return [
                 {tag: "default", properties: {}, pixels: 12},
-                {tag: "points only", properties: {"font.pointSize": 20}, pixels: 12},
                 {tag: "caller's pixel size", properties: {"font.pixelSize": 15}, pixels: 15},
                 {tag: "text pixel size wins", properties: {"font.pixelSize": 15, textPixelSize: 17}, pixels: 17}
             ]

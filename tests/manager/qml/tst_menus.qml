@@ -164,7 +164,7 @@ Item {
             menuOf(text).close()
         }
 
-        function no_menu_data() {
+        function test_no_menu_data() {
             return [
                 {tag: "editable", property: "readOnly", value: false},
                 {tag: "disabled", property: "enabled", value: false},

@@ -71,7 +71,7 @@ Rectangle {
             return {radio: radioComponent, check: zoltCheckComponent, formCheck: checkComponent}
         }
 
-        function layout_data() {
+        function test_layout_data() {
             const rows = []
             for (const kind of ["radio", "check", "formCheck"]) {
                 rows.push({tag: kind + ", empty text", kind: kind, text: ""})
@@ -125,7 +125,7 @@ Rectangle {
 
         // Fill, border, mark and label per state; probes of a grab at the
         // indicator's fill (1, 9), its border (9, 0) and the middle of the mark.
-        function looks_data() {
+        function test_looks_data() {
             return [
                 {tag: "radio, enabled", kind: "radio", enabled: true, checked: false, hover: false,
                     fill: "#D80A1628", border: "#355D93", mark: null, label: "#EAF2FF"},
@@ -173,7 +173,8 @@ Rectangle {
             const fill = image.pixel(2, 9)
             verify(Probe.near(fill, expectedFill), "fill " + Probe.describe(fill))
             const border = image.pixel(9, 0)
-            verify(Probe.near(border, data.border), "border " + Probe.describe(border))
+            // The top of a circle is partly covered: blended with the black.
+            verify(Probe.near(border, data.border, data.kind === "radio" ? 16 : 2), "border " + Probe.describe(border))
             const probe = markProbe(data.kind)
             const mark = image.pixel(probe.x, probe.y)
             if (data.mark)

@@ -225,7 +225,9 @@ Item {
             root.Window.window.requestActivate()
             tryVerify(() => root.Window.window.active)
             hoverAndWait(anchor, anchor.toolTip)
-            const other = createTemporaryObject(otherWindowComponent, root)
+            // Without a parent: a transient of the test's window would count as
+            // active with it.
+            const other = createTemporaryObject(otherWindowComponent, null)
             other.requestActivate()
             tryVerify(() => other.active)
             verify(!anchor.toolTip.visible)
