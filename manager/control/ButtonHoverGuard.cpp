@@ -50,8 +50,7 @@ void ButtonHoverGuard::setHovered(bool hovered)
     // A hover that ends while the pointer was last seen over the button (or was
     // not seen at all) and is still in the window was not ended by the pointer.
     if (!hovered && !m_leftWindow && !m_suppressed) {
-        const bool pointerMovedOff =
-            m_positionKnown && (!m_target || !targetContainsScenePoint(m_lastScenePosition));
+        const bool pointerMovedOff = m_positionKnown && (!m_target || !targetContainsScenePoint(m_lastScenePosition));
         if (!pointerMovedOff) {
             m_suppressed = true;
             emit suppressedChanged();

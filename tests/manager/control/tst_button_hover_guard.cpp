@@ -111,8 +111,8 @@ private slots:
         // pointer rests on it.
         QTest::newRow("hover lost under a resting pointer")
             << QList<Step>{Step::Hover, Step::MoveInside, Step::Unhover} << true;
-        QTest::newRow("hover lost before any pointer position was seen") << QList<Step>{Step::Hover, Step::Unhover}
-                                                                         << true;
+        QTest::newRow("hover lost before any pointer position was seen")
+            << QList<Step>{Step::Hover, Step::Unhover} << true;
         QTest::newRow("pointer moved off the button")
             << QList<Step>{Step::Hover, Step::MoveInside, Step::MoveOutside, Step::Unhover} << false;
         QTest::newRow("pointer left the window")
@@ -128,16 +128,16 @@ private slots:
         // Activation, then what ends it.
         QTest::newRow("activation") << QList<Step>{Step::Hover, Step::Suppress} << true;
         QTest::newRow("activation, moves within the button")
-            << QList<Step>{Step::Hover, Step::MoveInside, Step::Suppress, Step::MoveInside, Step::Unhover,
-                           Step::MoveWithin, Step::Hover}
+            << QList<Step>{Step::Hover,   Step::MoveInside, Step::Suppress, Step::MoveInside,
+                           Step::Unhover, Step::MoveWithin, Step::Hover}
             << true;
         QTest::newRow("activation, pointer moved off the button")
             << QList<Step>{Step::Hover, Step::MoveInside, Step::Suppress, Step::MoveOutside} << false;
         QTest::newRow("activation, pointer left the window")
             << QList<Step>{Step::Hover, Step::Suppress, Step::LeaveWindow} << false;
         QTest::newRow("activation, dialog took the hover, pointer moved off after it closed")
-            << QList<Step>{Step::Hover, Step::MoveInside, Step::Suppress, Step::Unhover, Step::Hover,
-                           Step::MoveInside, Step::MoveOutside}
+            << QList<Step>{Step::Hover, Step::MoveInside, Step::Suppress,   Step::Unhover,
+                           Step::Hover, Step::MoveInside, Step::MoveOutside}
             << false;
         // Suppressed without hover: the guard keeps watching for the way out.
         QTest::newRow("suppressed while not hovered, pointer moved off")

@@ -41,8 +41,8 @@ QObject* findNamed(QObject* root, const QString& name)
 bool colourNear(const QColor& actual, const char* expected, int tolerance = 3)
 {
     const QColor wanted(QString::fromLatin1(expected));
-    return qAbs(actual.red() - wanted.red()) <= tolerance && qAbs(actual.green() - wanted.green()) <= tolerance
-           && qAbs(actual.blue() - wanted.blue()) <= tolerance;
+    return qAbs(actual.red() - wanted.red()) <= tolerance && qAbs(actual.green() - wanted.green()) <= tolerance &&
+           qAbs(actual.blue() - wanted.blue()) <= tolerance;
 }
 
 } // namespace
@@ -66,14 +66,17 @@ class TestManagerControlsInput : public QObject
     QObject* popupOf(QQuickItem* owner, const QString& name) { return findNamed(owner, name); }
 
     static QPoint global(QQuickItem* item, QPointF local) { return item->mapToGlobal(local).toPoint(); }
-    static QPoint globalCentre(QQuickItem* item) { return global(item, QPointF(item->width() / 2, item->height() / 2)); }
+    static QPoint globalCentre(QQuickItem* item)
+    {
+        return global(item, QPointF(item->width() / 2, item->height() / 2));
+    }
 
     static bool run(const QString& program, const QStringList& arguments)
     {
         QProcess process;
         process.start(program, arguments);
-        if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0) {
+        if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
             qWarning().noquote() << program << arguments << "failed:" << process.readAllStandardError();
             return false;
         }
@@ -86,7 +89,10 @@ class TestManagerControlsInput : public QObject
                    {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     }
 
-    static bool click(int button) { return run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)}); }
+    static bool click(int button)
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+    }
 
     // A point of the window away from every control.
     QPoint restingPoint() { return m_window->mapToGlobal(QPoint(460, 380)); }
@@ -95,7 +101,8 @@ class TestManagerControlsInput : public QObject
     QImage screen()
     {
         QProcess grab;
-        grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+        grab.start(QStringLiteral("import"),
+                   {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
         if (!QTest::qWaitFor([&] { return grab.state() == QProcess::NotRunning; }, ProcessTimeoutMs)) {
             grab.kill();
             grab.waitForFinished();
@@ -147,9 +154,10 @@ private slots:
 
         ButtonHoverGuard::registerQmlType();
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->setInitialProperties(
-            {{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("manager-ui/solid")))}});
-        m_engine->load(QUrl::fromLocalFile(TestSupport::sourceDir() + QStringLiteral("/tests/manager/input/InputHost.qml")));
+        m_engine->setInitialProperties({{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(
+                                                                          QStringLiteral("manager-ui/solid")))}});
+        m_engine->load(
+            QUrl::fromLocalFile(TestSupport::sourceDir() + QStringLiteral("/tests/manager/input/InputHost.qml")));
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
         QVERIFY(m_window);
@@ -203,7 +211,10 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!button->property("visualHovered").toBool());
 
+        // Off the button (given time: motions queued together are compressed
+        // into the last one) and back.
         QVERIFY(movePointer(restingPoint()));
+        QTest::qWait(300);
         QVERIFY(movePointer(globalCentre(button)));
         QTRY_VERIFY(button->property("visualHovered").toBool());
         QTRY_VERIFY(colourNear(screenPixel(button, fillProbe), "#284A79"));
