@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/startup/ReportCustomization.h"
+#include "core/reports/ReportCustomization.h"
 
 #include <QDateTime>
 #include <QJsonObject>

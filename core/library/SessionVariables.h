@@ -80,6 +80,9 @@ inline constexpr char CommandLineMailUser[] = "MAIL_USER";
 inline constexpr char CommandLineMailPassword[] = "MAIL_PASSWORD";
 inline constexpr char CommandLineMailType[] = "MAIL_TYPE";
 
+// Read by the case manager at start: the size of its window, "<width>x<height>".
+inline constexpr char ManagerResolution[] = "RESOLUTION";
+
 // Named in SystemVars::KeysStruct, carried by no program.
 inline constexpr char WebArchive[] = "VELMO_WEBARCH";
 inline constexpr char FootExpanded[] = "VELMO_FOOTEXPANDED";

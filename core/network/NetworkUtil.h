@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -23,6 +24,11 @@ public:
     // OperationCanceledError); a negative one waits without bound. Returns the body
     // received, also on errors; error receives the reply's error.
     static QByteArray GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs);
+
+    // For an HTTPS request to a loopback host (127.0.0.0/8, ::1, "localhost"), adds
+    // the authorities of the service setting "loopbackCaFile" to the ones it
+    // trusts; any other request is left as it is.
+    static void TrustLoopbackServiceAuthorities(QNetworkRequest& request);
 
     // --- Application proxy, host look-up, DNS servers, connectivity check ---
 

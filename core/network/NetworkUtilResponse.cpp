@@ -21,7 +21,9 @@ QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkEr
         const std::unique_ptr<QNetworkAccessManager> manager(new QNetworkAccessManager);
         QEventLoop loop;
         QObject::connect(manager.get(), &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-        QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(url)));
+        QNetworkRequest request{QUrl(url)};
+        TrustLoopbackServiceAuthorities(request);
+        QNetworkReply* reply = manager->get(request);
         if (timeoutMs >= 0 && reply->isRunning())
             new ReplyTimeout(reply, timeoutMs, ReplyTimeout::Abort);
         if (reply->isRunning())

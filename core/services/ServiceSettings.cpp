@@ -34,6 +34,10 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://content.%1/");
     if (key == QLatin1String(ServiceSettings::StartupDocumentTimeoutMs))
         return QStringLiteral("30000");
+    if (key == QLatin1String(ServiceSettings::ContentDownloadTimeoutMs))
+        return QStringLiteral("30000");
+    if (key == QLatin1String(ServiceSettings::WiresharkSite))
+        return QStringLiteral("https://www.wireshark.org");
     if (key == QLatin1String(ServiceSettings::DevToolsStallTimeoutMs))
         return QStringLiteral("10000");
     if (key == QLatin1String(ServiceSettings::TimeStampAuthority))

@@ -34,6 +34,12 @@ public:
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
     static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
+    // Overall bound of each download from the content service at start-up.
+    static constexpr const char* ContentDownloadTimeoutMs = "contentDownloadTimeoutMs";
+    // A PEM file of certificate authorities trusted, besides the system's, for
+    // service addresses on a loopback host only (the local stand-in); none built in.
+    static constexpr const char* LoopbackCaFile = "loopbackCaFile";
+    static constexpr const char* WiresharkSite = "wiresharkSite"; // the Wireshark project's web site
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

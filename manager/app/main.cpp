@@ -7,6 +7,9 @@
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
 #include "manager/control/ButtonHoverGuard.h"
+#include "manager/settings/Configuration.h"
+#include "manager/settings/CookieConsentUpdater.h"
+#include "manager/settings/SocialMetadataUpdater.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTimer>
 #include <QTranslator>
 #include <QtConcurrent>
 
@@ -58,6 +63,8 @@ int main(int argc, char* argv[])
     FileSystemUtil::UserDataDir = QDir::homePath();
     FileSystemUtil::AppDataDir = QDir::homePath() + QLatin1Char('/') + domain;
 
+    // The language of this start is the one the configuration file holds.
+    Configuration::initLanguage();
     const QString language = systemVars->language;
     QTranslator programTranslator;
     QTranslator libraryTranslator;
@@ -87,8 +94,31 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Default files, domain settings, remote sections and settings; each download
+    // is bounded, so a silent content service only delays the start.
+    Configuration configuration;
+    MessageLog::setLogging(configuration.logEnabled());
+
+    // Both rule packages are brought up to date once the event loop runs.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QUrl contentBase(systemVars->contentServer);
+    auto* consentUpdater = new CookieConsentUpdater(
+        ConsentRulePackage::Directories{FileSystemUtil::AppDataDir + QLatin1String("/cookie-consent"),
+                                        programFolder + QLatin1String("/cookie-consent"),
+                                        ConsentRulePackage::runtimeLibrary(programFolder)},
+        contentBase, &app, nullptr, 15000);
+    auto* socialUpdater = new SocialMetadataUpdater(
+        SocialMetadataPackage::Directories{FileSystemUtil::AppDataDir + QLatin1String("/social-metadata"),
+                                           programFolder + QLatin1String("/social-metadata"),
+                                           SocialMetadataPackage::runtimeLibrary(programFolder)},
+        contentBase, &app, nullptr, 15000);
+    QTimer::singleShot(0, consentUpdater, &CookieConsentUpdater::start);
+    QTimer::singleShot(0, socialUpdater, &SocialMetadataUpdater::start);
+
     ButtonHoverGuard::registerQmlType();
+
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("configuration"), &configuration);
     engine.load(QUrl(QStringLiteral("qrc:/Welcome.qml")));
     if (engine.rootObjects().isEmpty()) {
         qCritical() << "the main window could not be loaded";

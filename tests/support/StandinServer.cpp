@@ -24,6 +24,10 @@ bool StandinServer::start(const QString& dataDir, QString* errorText, int timeou
         const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
         if (match.hasMatch()) {
             m_port = quint16(match.captured(1).toUInt());
+            // Printed before the plain address.
+            static const QRegularExpression secure(QStringLiteral("listening on https://127\\.0\\.0\\.1:(\\d+)/"));
+            const QRegularExpressionMatch secureMatch = secure.match(QString::fromUtf8(output));
+            m_httpsPort = secureMatch.hasMatch() ? quint16(secureMatch.captured(1).toUInt()) : 0;
             return true;
         }
     }
@@ -43,9 +47,22 @@ void StandinServer::stop()
         }
     }
     m_port = 0;
+    m_httpsPort = 0;
 }
 
 QUrl StandinServer::url(const QString& path) const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path));
+}
+
+QUrl StandinServer::httpsUrl(const QString& path) const
+{
+    if (m_httpsPort == 0)
+        return {};
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/%2").arg(m_httpsPort).arg(path));
+}
+
+QString StandinServer::tlsAuthorityFile() const
+{
+    return m_dataDir + QLatin1String("/tls-ca.pem");
 }

@@ -24,10 +24,16 @@ public:
     quint16 port() const { return m_port; }
     // http://127.0.0.1:<port>/ followed by the path (without leading slash).
     QUrl url(const QString& path = QString()) const;
+    // The TLS listener of a stand-in started with "--https" (0 / empty otherwise),
+    // and the CA of its server certificate.
+    quint16 httpsPort() const { return m_httpsPort; }
+    QUrl httpsUrl(const QString& path = QString()) const;
+    QString tlsAuthorityFile() const;
     QString dataDir() const { return m_dataDir; }
 
 private:
     QProcess m_process;
     QString m_dataDir;
     quint16 m_port = 0;
+    quint16 m_httpsPort = 0;
 };

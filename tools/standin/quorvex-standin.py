@@ -23,6 +23,28 @@ with 401. Without such a file both services refuse every request.
 With --domain-info-file the start-up document is the bytes of that file, served
 as they are (a test's broken or hostile document).
 
+With --content-dir, GET /content/<path> serves the file <path> of that folder
+(the content service: remote configuration files, "desktop_domains_settings.json",
+the rule-package indexes and archives); a missing file gets 404. The folder's
+"standin-behaviour.json", read at each request, makes a path misbehave:
+  {"<path>": {"status": 301, "location": "..."}}  that status, an empty body
+  {"<path>": {"announce": N}}      Content-Length N, then the file's bytes
+  {"<path>": {"noLength": true}}   the file's bytes without Content-Length
+  {"<path>": {"trickle": S}}       one byte every S seconds, without end
+  {"<path>": {"hold": true}}       no answer at all until the client leaves
+  {"<path>": {"emptyBody": true}}  status 200 with an empty body
+  {"<path>": {"extraBytes": N}}    N bytes more than the file holds
+  {"<path>": {"flipByte": true}}   the file's bytes with the first one changed
+
+With --https a second listener serves the same paths over TLS, with a server
+certificate for 127.0.0.1 and localhost issued by a CA made in the data folder
+("tls-ca.pem"); its address is printed first, as
+"quorvex-standin https listening on https://127.0.0.1:<port>/", and the
+start-up document's "content" then points at it.
+
+With --request-log every request is appended to that file as one line:
+"<scheme> <method> <path>".
+
 The port is chosen by the system unless --port is given; the first line on
 standard output is "quorvex-standin listening on http://127.0.0.1:<port>/", and
 --port-file receives the port number as well.
@@ -33,10 +55,13 @@ import hashlib
 import json
 import time
 import os
+import posixpath
+import ssl
 import subprocess
 import sys
 import tempfile
 import threading
+import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 OPENSSL = "/usr/bin/openssl"
@@ -101,13 +126,43 @@ def ensure_authority(data):
     return config
 
 
+def ensure_tls(data):
+    """Makes the TLS CA and the server certificate for 127.0.0.1 and localhost once."""
+    ca_key, ca_pem = os.path.join(data, "tls-ca.key"), os.path.join(data, "tls-ca.pem")
+    key, pem = os.path.join(data, "tls-server.key"), os.path.join(data, "tls-server.pem")
+    if not (os.path.exists(ca_pem) and os.path.exists(pem)):
+        run([OPENSSL, "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca_pem,
+             "-days", "3650", "-subj", "/O=Quorvex Stand-in/CN=Quorvex Stand-in TLS CA",
+             "-addext", "basicConstraints=critical,CA:TRUE",
+             "-addext", "keyUsage=critical,keyCertSign,cRLSign"])
+        csr = os.path.join(data, "tls-server.csr")
+        run([OPENSSL, "req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", csr,
+             "-subj", "/O=Quorvex Stand-in/CN=127.0.0.1"])
+        ext = os.path.join(data, "tls-server.ext")
+        with open(ext, "w") as f:
+            f.write("basicConstraints=CA:FALSE\n"
+                    "keyUsage=critical,digitalSignature,keyEncipherment\n"
+                    "extendedKeyUsage=serverAuth\n"
+                    "subjectAltName=IP:127.0.0.1,DNS:localhost\n")
+        run([OPENSSL, "x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key, "-CAcreateserial",
+             "-out", pem, "-days", "3650", "-extfile", ext])
+        os.remove(csr)
+    return pem, key
+
+
 class StandIn(ThreadingHTTPServer):
     daemon_threads = True
+    scheme = "http"
 
-    def __init__(self, address, data, domain_info_file=None):
+    def __init__(self, address, data, domain_info_file=None, content_dir=None, request_log=None):
         super().__init__(address, Handler)
         self.data = data
         self.domain_info_file = domain_info_file
+        self.content_dir = content_dir
+        self.request_log = request_log
+        self.log_lock = threading.Lock()
+        self.https_base = None
+        self.stopping = threading.Event()
         self.tsa_config = ensure_authority(data)
         self.tsa_lock = threading.Lock()
         self.events_lock = threading.Lock()
@@ -116,14 +171,30 @@ class StandIn(ThreadingHTTPServer):
     def base(self):
         return "http://127.0.0.1:%d/" % self.server_address[1]
 
+    def log_request_line(self, method, path):
+        if not self.request_log:
+            return
+        with self.log_lock, open(self.request_log, "a") as f:
+            f.write("%s %s %s\n" % (self.scheme, method, path))
+
+    def behaviour(self, relative):
+        try:
+            with open(os.path.join(self.content_dir, "standin-behaviour.json")) as f:
+                table = json.load(f)
+        except (OSError, ValueError):
+            return {}
+        value = table.get(relative) if isinstance(table, dict) else None
+        return value if isinstance(value, dict) else {}
+
     def domain_info(self):
         base = self.base()
+        content = (self.https_base or base) + "content/"
         return {
             "app_title": "Quorvex",
             "app_logo": "data:image/svg+xml;base64,PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSIxNiIgaGVpZ2h0PSIxNiIvPg==",
             "www_page": base + "www/",
             "myportal_page": base + "portal/",
-            "content": base + "content/",
+            "content": content,
             "telemetry": base + "telemetry",
             "support_page": base + "support/",
             "reports": base + "reports/",
@@ -184,11 +255,104 @@ class StandIn(ThreadingHTTPServer):
                 return f.read()
 
 
+class SecureStandIn(StandIn):
+    """The same services over TLS; shares its state with the plain listener."""
+    scheme = "https"
+
+    def __init__(self, address, plain, certificate, key):
+        ThreadingHTTPServer.__init__(self, address, Handler)
+        for name in ("data", "domain_info_file", "content_dir", "request_log", "log_lock", "stopping",
+                     "tsa_config", "tsa_lock", "events_lock", "telemetry_events"):
+            setattr(self, name, getattr(plain, name))
+        self.plain = plain
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(certificate, key)
+        self.socket = context.wrap_socket(self.socket, server_side=True)
+
+    @property
+    def https_base(self):
+        return self.plain.https_base
+
+    def base(self):
+        return self.plain.base()
+
+
 class Handler(BaseHTTPRequestHandler):
     server_version = "QuorvexStandIn/1"
 
     def log_message(self, fmt, *args):
         sys.stderr.write("standin: " + (fmt % args) + "\n")
+
+    def send_content(self, path):
+        """GET /content/<path>: a file of the content folder, or its misbehaviour."""
+        relative = posixpath.normpath(urllib.parse.unquote(path[len("/content/"):]))
+        if relative.startswith("..") or relative.startswith("/") or not self.server.content_dir:
+            self.reply_json({"error": "not found"}, 404)
+            return
+        behaviour = self.server.behaviour(relative)
+        if behaviour.get("hold"):
+            # No answer: wait until the client gives up or the server stops.
+            self.connection.settimeout(0.2)
+            deadline = time.time() + 600
+            while time.time() < deadline and not self.server.stopping.is_set():
+                try:
+                    if not self.connection.recv(1, 0):
+                        break
+                except (TimeoutError, ssl.SSLWantReadError):
+                    continue
+                except OSError:
+                    break
+            self.close_connection = True
+            return
+        if "status" in behaviour:
+            self.send_response(int(behaviour["status"]))
+            if behaviour.get("location"):
+                self.send_header("Location", behaviour["location"])
+            if int(behaviour["status"]) != 204:
+                self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        try:
+            with open(os.path.join(self.server.content_dir, relative), "rb") as f:
+                body = f.read()
+        except OSError:
+            self.reply_json({"error": "not found"}, 404)
+            return
+        if behaviour.get("emptyBody"):
+            body = b""
+        if behaviour.get("extraBytes"):
+            body += b"x" * int(behaviour["extraBytes"])
+        if behaviour.get("flipByte") and body:
+            body = bytes([body[0] ^ 0xFF]) + body[1:]
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        if "trickle" in behaviour:
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.close_connection = True
+            interval = float(behaviour["trickle"])
+            body = body or b" "
+            try:
+                index = 0
+                while not self.server.stopping.is_set():
+                    self.wfile.write(body[index % len(body):index % len(body) + 1])
+                    self.wfile.flush()
+                    index += 1
+                    time.sleep(interval)
+            except OSError:
+                pass
+            return
+        if behaviour.get("noLength"):
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.close_connection = True
+        else:
+            self.send_header("Content-Length", str(behaviour.get("announce", len(body))))
+            self.end_headers()
+        try:
+            self.wfile.write(body)
+        except OSError:
+            pass
 
     def reply(self, status, body, content_type):
         self.send_response(status)
@@ -201,8 +365,11 @@ class Handler(BaseHTTPRequestHandler):
         self.reply(status, json.dumps(value, indent=2).encode(), "application/json")
 
     def do_GET(self):
+        self.server.log_request_line("GET", self.path)
         path = self.path.split("?", 1)[0]
-        if path == "/":
+        if path.startswith("/content/"):
+            self.send_content(path)
+        elif path == "/":
             self.reply(200, b"OK", "text/plain")
         elif path == "/domain_info.json" or (path.endswith("/domain_info.json") and path.count("/") == 2):
             if self.server.domain_info_file:
@@ -230,6 +397,7 @@ class Handler(BaseHTTPRequestHandler):
             self.reply_json({"error": "not found"}, 404)
 
     def do_POST(self):
+        self.server.log_request_line("POST", self.path)
         path = self.path.split("?", 1)[0]
         length = int(self.headers.get("Content-Length") or 0)
         if length < 0 or length > MAX_QUERY_BYTES:
@@ -270,10 +438,23 @@ def main():
     parser.add_argument("--data-dir", required=True, help="folder of the authority's keys and certificates")
     parser.add_argument("--port-file")
     parser.add_argument("--domain-info-file", help="serve these bytes as the start-up document")
+    parser.add_argument("--content-dir", help="folder of the content service's files")
+    parser.add_argument("--request-log", help="file that receives one line per request")
+    parser.add_argument("--https", action="store_true", help="also serve over TLS on a second port")
     args = parser.parse_args()
 
     domain_info_file = os.path.abspath(args.domain_info_file) if args.domain_info_file else None
-    server = StandIn(("127.0.0.1", args.port), os.path.abspath(args.data_dir), domain_info_file)
+    content_dir = os.path.abspath(args.content_dir) if args.content_dir else None
+    request_log = os.path.abspath(args.request_log) if args.request_log else None
+    server = StandIn(("127.0.0.1", args.port), os.path.abspath(args.data_dir), domain_info_file, content_dir,
+                     request_log)
+    secure = None
+    if args.https:
+        certificate, key = ensure_tls(server.data)
+        secure = SecureStandIn(("127.0.0.1", 0), server, certificate, key)
+        server.https_base = "https://127.0.0.1:%d/" % secure.server_address[1]
+        threading.Thread(target=secure.serve_forever, daemon=True).start()
+        print("quorvex-standin https listening on %s" % server.https_base, flush=True)
     port = server.server_address[1]
     if args.port_file:
         with open(args.port_file, "w") as f:
@@ -284,6 +465,10 @@ def main():
     except KeyboardInterrupt:
         pass
     finally:
+        server.stopping.set()
+        if secure:
+            secure.shutdown()
+            secure.server_close()
         server.server_close()
 
 

@@ -1,0 +1,222 @@
+#include "shared/rulepackages/ConsentRulePackage.h"
+
+#include "shared/rulepackages/RulePackageFolders.h"
+#include "shared/rulepackages/RulePackageSupport.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+namespace Support = RulePackageSupport;
+
+const QString ConsentManifestName = QStringLiteral("manifest.json");
+const QString ConsentLicenseName = QStringLiteral("LICENSE");
+const QString ConsentOverridesName = QStringLiteral("overrides.json");
+const QString ConsentRulesFolder = QStringLiteral("rules/");
+constexpr qint64 ConsentManifestLimit = 524288;
+constexpr qint64 ConsentEntryLimit = 2097152;
+
+bool consentIdentity(const QJsonObject& object)
+{
+    const QJsonValue schema = object.value(QLatin1String("schemaVersion"));
+    const QJsonValue api = object.value(QLatin1String("rulesApiVersion"));
+    const QJsonValue version = object.value(QLatin1String("version"));
+    return object.value(QLatin1String("format")) == QJsonValue(QStringLiteral("quorvex-cookie-consent")) &&
+           schema.isDouble() && schema.toDouble() == 1 && api.isDouble() && api.toDouble() == 3 && version.isString() &&
+           Support::validVersion(version.toString());
+}
+
+// "manifest.json", "LICENSE", "overrides.json" and "rules/<name>.json" with a
+// plain name that is no reserved device name.
+bool consentAllowed(const QString& name)
+{
+    if (name == ConsentManifestName || name == ConsentLicenseName || name == ConsentOverridesName)
+        return true;
+    if (!name.startsWith(ConsentRulesFolder))
+        return false;
+    const QString file = name.mid(ConsentRulesFolder.size());
+    static const QRegularExpression plain(QStringLiteral("\\A[A-Za-z0-9][A-Za-z0-9._-]*\\.json\\z"));
+    static const QRegularExpression reserved(QStringLiteral("\\A(?:CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])\\z"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return file.size() <= 128 && !file.contains(QLatin1String("..")) && plain.match(file).hasMatch() &&
+           !reserved.match(file.section(QLatin1Char('.'), 0, 0)).hasMatch();
+}
+
+Support::ZipPolicy consentPolicy()
+{
+    Support::ZipPolicy policy;
+    policy.maxArchiveBytes = ConsentRulePackage::MaxArchiveBytes;
+    policy.maxTotalBytes = 33554432;
+    policy.maxEntries = 1024;
+    policy.allowed = consentAllowed;
+    policy.maxEntryBytes = [](const QString& name) {
+        return name == ConsentManifestName ? ConsentManifestLimit : ConsentEntryLimit;
+    };
+    policy.label = QStringLiteral("cookie-consent");
+    policy.directoryError = QStringLiteral("Unsafe or unsupported consent ZIP directory");
+    return policy;
+}
+
+ConsentRulePackage::Result consentRefused(const QString& message)
+{
+    return ConsentRulePackage::Result{nullptr, message};
+}
+
+struct ConsentKind
+{
+    using Directories = ConsentRulePackage::Directories;
+    using Index = ConsentRulePackage::Index;
+    using Snapshot = ConsentRulePackage::Snapshot;
+    using Result = ConsentRulePackage::Result;
+    static constexpr qint64 MaxArchiveBytes = ConsentRulePackage::MaxArchiveBytes;
+
+    static std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
+    {
+        return ConsentRulePackage::parseIndex(bytes, error);
+    }
+    static Result validate(const QByteArray& index, const QByteArray& archive, const QString& library)
+    {
+        return ConsentRulePackage::validate(index, archive, library);
+    }
+    // A cached archive of the same name with other bytes is replaced.
+    static bool validPresentArchive(const QByteArray&, const QByteArray&, const QString&) { return false; }
+    static const RulePackageFolderWords& words()
+    {
+        static const RulePackageFolderWords values{
+            QStringLiteral("Unsafe or absent consent package directory"),
+            QStringLiteral("No valid external cookie-consent package; restore the consent seed or update online"),
+            QStringLiteral("Refusing absent consent cache update"),
+            QStringLiteral("Refusing incomplete consent cache update"),
+            QStringLiteral("Cannot create safe consent cache"),
+            QStringLiteral("Unsafe consent cache lock"),
+            QStringLiteral("Consent cache is busy; retry on next startup"),
+            QStringLiteral("A newer consent package is already available; no downgrade"),
+            QStringLiteral("Same-version consent hash conflict; no replacement"),
+            QString(),
+            QStringLiteral("Cannot write consent cache archive; previous index retained"),
+            QStringLiteral("Cannot activate consent cache index; previous index retained"),
+        };
+        return values;
+    }
+};
+
+using ConsentFolders = RulePackageFolders<ConsentKind>;
+
+} // namespace
+
+namespace ConsentRulePackage {
+
+QString runtimeLibrary(const QString& folder)
+{
+    return Support::runtimeLibrary(folder);
+}
+
+bool validVersion(const QString& version)
+{
+    return Support::validVersion(version);
+}
+
+int compareVersions(const QString& a, const QString& b)
+{
+    return Support::compareVersions(a, b);
+}
+
+std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
+{
+    const auto refuse = [error]() -> std::optional<Index> {
+        if (error)
+            *error = QStringLiteral("Invalid or unsupported cookie-consent index");
+        return std::nullopt;
+    };
+    if (bytes.isEmpty() || bytes.size() > RulePackageIndexLimit)
+        return refuse();
+    const std::optional<QJsonObject> object = Support::object(bytes, RulePackageIndexLimit);
+    if (!object || !consentIdentity(*object) || !object->value(QLatin1String("archive")).isObject())
+        return refuse();
+    const QJsonObject archive = object->value(QLatin1String("archive")).toObject();
+    Index index;
+    index.version = object->value(QLatin1String("version")).toString();
+    index.filename = archive.value(QLatin1String("filename")).toString();
+    index.sha256 = archive.value(QLatin1String("sha256")).toString();
+    const QJsonValue size = archive.value(QLatin1String("size"));
+    index.size = qint64(size.toDouble());
+    if (index.filename != QStringLiteral("cookie-consent-") + index.version + QStringLiteral(".zip") ||
+        !Support::hex(index.sha256, 64) || !Support::sizeValue(size, MaxArchiveBytes) || index.size == 0)
+        return refuse();
+    return index;
+}
+
+Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, const QString& library)
+{
+    QString reason;
+    const std::optional<Index> index = parseIndex(indexBytes, &reason);
+    if (!index)
+        return consentRefused(reason);
+    if (archiveBytes.size() != index->size || archiveBytes.size() > MaxArchiveBytes ||
+        Support::hash(archiveBytes) != index->sha256)
+        return consentRefused(QStringLiteral("Cookie-consent archive size/hash mismatch"));
+    const auto files = Support::readArchive(archiveBytes, library, consentPolicy(), &reason);
+    if (!files)
+        return consentRefused(reason);
+
+    const std::optional<QJsonObject> manifest =
+        Support::object(files->value(ConsentManifestName), ConsentManifestLimit);
+    if (!manifest || !consentIdentity(*manifest) ||
+        manifest->value(QLatin1String("version")) != QJsonValue(index->version) ||
+        !manifest->value(QLatin1String("files")).isArray())
+        return consentRefused(QStringLiteral("Cookie-consent manifest identity mismatch"));
+
+    const QString payloadMismatch = QStringLiteral("Cookie-consent payload manifest/hash mismatch");
+    QSet<QString> listed;
+    for (const QJsonValue& element : manifest->value(QLatin1String("files")).toArray()) {
+        if (!element.isObject())
+            return consentRefused(QStringLiteral("Invalid cookie-consent file manifest"));
+        const QJsonObject entry = element.toObject();
+        const QString path = entry.value(QLatin1String("path")).toString();
+        if (path == ConsentManifestName || !files->contains(path) || listed.contains(path))
+            return consentRefused(payloadMismatch);
+        const QByteArray content = files->value(path);
+        const QJsonValue size = entry.value(QLatin1String("size"));
+        const QString sha256 = entry.value(QLatin1String("sha256")).toString();
+        if (!Support::sizeValue(size, ConsentEntryLimit) || qint64(size.toDouble()) != content.size() ||
+            !Support::hex(sha256, 64) || sha256 != Support::hash(content))
+            return consentRefused(payloadMismatch);
+        listed.insert(path);
+    }
+    if (listed.size() + 1 != files->size())
+        return consentRefused(QStringLiteral("Incomplete cookie-consent payload manifest"));
+    if (!listed.contains(ConsentLicenseName) || !listed.contains(ConsentOverridesName))
+        return consentRefused(QStringLiteral("Invalid cookie-consent license/overrides"));
+    const bool hasRules = std::any_of(listed.cbegin(), listed.cend(),
+                                      [](const QString& path) { return path.startsWith(ConsentRulesFolder); });
+    if (!hasRules)
+        return consentRefused(QStringLiteral("No cookie-consent detector rules"));
+
+    auto snapshot = std::make_shared<Snapshot>();
+    snapshot->version = index->version;
+    snapshot->sha256 = index->sha256;
+    snapshot->indexBytes = indexBytes;
+    snapshot->archiveBytes = archiveBytes;
+    return Result{snapshot, QString()};
+}
+
+Result loadDirectory(const QString& folder, const QString& library)
+{
+    return ConsentFolders::loadDirectory(folder, library);
+}
+
+Result loadBest(const Directories& directories)
+{
+    return ConsentFolders::loadBest(directories);
+}
+
+bool install(const std::shared_ptr<const Snapshot>& snapshot, const Directories& directories, QString* error)
+{
+    return ConsentFolders::install(snapshot, directories, error);
+}
+
+} // namespace ConsentRulePackage

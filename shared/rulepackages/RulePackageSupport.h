@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Reading and writing of rule packages, shared by both package kinds: bounded
+// file reads, atomic writes, JSON objects, versions, digests and the in-memory
+// ZIP reader. Free functions without state; failures are empty results.
+namespace RulePackageSupport {
+
+// Limits that a package kind imposes on one archive.
+struct ZipPolicy
+{
+    qint64 maxArchiveBytes = 0;
+    quint64 maxTotalBytes = 0;
+    quint32 maxEntries = 0;
+    std::function<bool(const QString&)> allowed;
+    std::function<qint64(const QString&)> maxEntryBytes;
+    QString label;          // the kind's base name in messages, "cookie-consent"
+    QString directoryError; // the message when the archive's directory is refused
+};
+
+bool linked(const QFileInfo& info);
+// No existing component of the folder's absolute path, up to the root, is a
+// symbolic link or a non-folder; components that do not exist are allowed.
+bool safeDirectory(const QString& folder);
+// "7z.so" in the folder.
+QString runtimeLibrary(const QString& folder);
+// The whole content of a regular file (no link, in a safe folder) of at most
+// limit bytes; a null byte array otherwise.
+QByteArray readBounded(const QString& path, qint64 limit);
+// Replaces the file in one step; false (the old content intact) when the path is
+// a symbolic link or any step fails.
+bool writeAtomic(const QString& path, const QByteArray& bytes);
+// The JSON object that the text encodes: 1 to limit bytes of valid UTF-8.
+std::optional<QJsonObject> object(const QByteArray& bytes, qint64 limit);
+// A finite, whole JSON number from 0 to maximum.
+bool sizeValue(const QJsonValue& value, qint64 maximum);
+// Four dot-separated numbers, each 0 or 1 to 5 digits without a leading zero,
+// each at most 65535.
+bool validVersion(const QString& version);
+// Negative, zero or positive as a is older than, equal to or newer than b.
+int compareVersions(const QString& a, const QString& b);
+// SHA-256 in lower-case hexadecimal.
+QString hash(const QByteArray& bytes);
+// Exactly length characters of 0-9 and a-f.
+bool hex(const QString& text, int length);
+// The entries of an in-memory ZIP archive (path and content) after the policy's
+// checks; nothing, and the reason in *error, when the archive is refused.
+std::optional<QMap<QString, QByteArray>> readArchive(const QByteArray& archive, const QString& library,
+                                                     const ZipPolicy& policy, QString* error);
+
+} // namespace RulePackageSupport
