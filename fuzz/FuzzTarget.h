@@ -56,5 +56,6 @@ int fuzzZipArchive(const uint8_t* data, size_t size);
 int fuzzSummary(const uint8_t* data, size_t size);
 int fuzzHashList(const uint8_t* data, size_t size);
 int fuzzEvidenceRead(const uint8_t* data, size_t size);
+int fuzzDownloadSummary(const uint8_t* data, size_t size);
 int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);

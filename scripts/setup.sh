@@ -10,13 +10,14 @@ packages=(
   build-essential cmake ninja-build ccache mold pkg-config git clang-format
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-base-private-dev qt6-webengine-private-dev
   qt6-multimedia-dev qt6-pdf-dev qt6-httpserver-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-5compat-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-ibase
   libgl-dev libxkbcommon-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qtquick-dialogs qml6-module-qtwebengine qml6-module-qtwebchannel
+  qml6-module-qtquick-dialogs qml6-module-qtwebengine qml6-module-qtwebengine-controlsdelegates
+  qml6-module-qtwebchannel
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
   qt6-declarative-private-dev qml6-module-qt5compat-graphicaleffects qml6-module-qttest libqt6svg6
   # libraries

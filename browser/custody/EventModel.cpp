@@ -1,17 +1,21 @@
 #include "browser/custody/EventModel.h"
 
+#include "core/records/DownloadedFileNaming.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/TimeStamp.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMetaEnum>
 #include <QThread>
 
 namespace {
 
-const QString SummarySuffix = QStringLiteral("-summary.json");
+const QString EventSummarySuffix = QStringLiteral("-summary.json");
 
 // Brings a parentless object of the calling thread to the model's thread.
 bool bringToThread(QObject* object, QThread* target)
@@ -26,6 +30,7 @@ bool bringToThread(QObject* object, QThread* target)
     return object->thread() == target;
 }
 
+// Deletes an object without owner: at once on its own thread, later otherwise.
 void disposeUnowned(QObject* object)
 {
     if (!object || object->parent())
@@ -36,9 +41,24 @@ void disposeUnowned(QObject* object)
         object->deleteLater();
 }
 
+const HashInfo* eventHashes(const Event* event)
+{
+    if (!event->evidenceFile || !event->evidenceFile->fileInfo())
+        return nullptr;
+    return event->evidenceFile->fileInfo()->hashInfo();
+}
+
+QString eventTypeName(const Event* event)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enums::EventType>().valueToKey(int(event->type)));
+}
+
 } // namespace
 
-EventModel::EventModel(QObject* parent) : QAbstractTableModel(parent) {}
+EventModel::EventModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    m_columnWidths = {{0, 170}, {1, 70}, {2, 70}, {3, -1}, {4, 350}, {5, -1}};
+}
 
 EventModel::~EventModel() = default;
 
@@ -59,10 +79,7 @@ Event* EventModel::CreateNew(Event* event)
     const bool movable = (!file || bringToThread(file, modelThread)) && bringToThread(event, modelThread);
     if (!movable) {
         qCritical() << "EventModel rejected an event with invalid thread affinity";
-        // A file held by the event goes with it only when nothing else owns it.
-        if (file && !file->parent())
-            disposeUnowned(file);
-        disposeUnowned(event);
+        disposeRejected(event);
         return nullptr;
     }
     if (QThread::currentThread() == modelThread) {
@@ -72,13 +89,20 @@ Event* EventModel::CreateNew(Event* event)
     if (!QMetaObject::invokeMethod(
             this, [this, event] { insert(event); }, Qt::BlockingQueuedConnection)) {
         qCritical() << "EventModel failed to dispatch an event to the model thread";
-        if (file && !file->parent())
-            file->deleteLater();
-        if (!event->parent())
-            event->deleteLater();
+        disposeRejected(event);
         return nullptr;
     }
     return event;
+}
+
+void EventModel::disposeRejected(Event* event)
+{
+    if (!event)
+        return;
+    EvidenceFile* file = event->evidenceFile;
+    if (file && !file->parent())
+        disposeUnowned(file);
+    disposeUnowned(event);
 }
 
 void EventModel::insert(Event* event)
@@ -120,10 +144,10 @@ void EventModel::remove(Event* event)
 
 void EventModel::refreshArtifactLabelForSummary(EvidenceFile* file)
 {
-    if (!file || !file->Path.endsWith(SummarySuffix))
+    if (!file || !file->Path.endsWith(EventSummarySuffix))
         return;
     QString base = QDir::fromNativeSeparators(file->Path);
-    base.chop(SummarySuffix.size());
+    base.chop(EventSummarySuffix.size());
     for (int row = 1; row < m_events.size(); ++row) {
         const Event* event = m_events.at(row);
         if (event->evidenceFile && QDir::fromNativeSeparators(event->evidenceFile->Path) == base) {
@@ -133,6 +157,18 @@ void EventModel::refreshArtifactLabelForSummary(EvidenceFile* file)
     }
 }
 
+QString EventModel::displayFilePath(const EvidenceFile* file)
+{
+    if (!file)
+        return QString();
+    const QString& relative = file->RelativePath;
+    const qsizetype separator =
+        std::max(relative.lastIndexOf(QLatin1Char('/')), relative.lastIndexOf(QLatin1Char('\\')));
+    return relative.left(separator + 1) + DownloadedFileNaming::displayNameForPath(file->Path, file->FileName());
+}
+
+// A cell has no rows or columns of its own: a table model that gave them to a
+// valid parent would make views walk the rows again below every cell.
 int EventModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_events.size());
@@ -140,46 +176,152 @@ int EventModel::rowCount(const QModelIndex& parent) const
 
 int EventModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 6;
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QString EventModel::cellText(const Event* event, int column) const
+{
+    switch (column) {
+    case TimeStampColumn:
+        return TimeStamp::ForGUIDisplay(event->timeStamp, false);
+    case FileHashColumn: {
+        const HashInfo* hashes = eventHashes(event);
+        return hashes ? hashes->sha2_256Truncated() : QString();
+    }
+    case TypeColumn:
+        return eventTypeName(event);
+    case DescriptionColumn:
+        return event->description;
+    case FileNameColumn:
+        return event->evidenceType == Enums::EvidenceType::UA ? event->ua : displayFilePath(event->evidenceFile);
+    case UrlColumn:
+        return event->url;
+    }
+    return QString();
 }
 
 QVariant EventModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_events.size())
-        return {};
+    if (index.row() == -1)
+        return 0;
     if (role == ColumnSizeRole)
-        return index.column() == DescriptionColumn ? 3 : 1;
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return {};
+        return m_columnWidths.value(index.column(), 0);
+    if (index.row() >= m_events.size())
+        return QVariant();
     const Event* event = m_events.at(index.row());
-    switch (index.column()) {
-    case TimeStampColumn:
-        return event->timeStampGUI;
-    case FileHashColumn:
-        if (event->evidenceFile && event->evidenceFile->fileInfo() && event->evidenceFile->fileInfo()->hashInfo())
-            return event->evidenceFile->fileInfo()->hashInfo()->sha2_256();
-        return QString();
-    case TypeColumn:
-        return QString::fromLatin1(QMetaEnum::fromType<Enums::EventType>().valueToKey(int(event->type)));
-    case DescriptionColumn:
-        return event->description;
-    case FileNameColumn:
-        return event->evidenceFile ? event->evidenceFile->RelativePath : QString();
-    case UrlColumn:
-        return event->url;
+    if (role == ToolTipRole) {
+        switch (index.column()) {
+        case FileHashColumn: {
+            const HashInfo* hashes = eventHashes(event);
+            return hashes ? hashes->sha2_256() : QString();
+        }
+        case FileNameColumn:
+        case UrlColumn:
+            return cellText(event, index.column());
+        default:
+            return QVariant();
+        }
     }
-    return {};
+    if (role == DisplayRole && index.column() >= 0 && index.column() < m_columns)
+        return cellText(event, index.column());
+    return QVariant();
 }
 
-QVariant EventModel::headerData(int section, Qt::Orientation orientation, int role) const
+int EventModel::autoFitWidth(int column) const
 {
-    static const char* const names[] = {"TimeStamp", "FileHash", "Type", "Description", "FileName", "URL"};
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 5)
-        return {};
-    return QString::fromLatin1(names[section]);
+    if (column == TimeStampColumn)
+        return 1000;
+    const Event* chosen = nullptr;
+    QString chosenText;
+    for (const Event* event : m_events) {
+        QString text;
+        switch (column) {
+        case FileHashColumn:
+            text = cellText(event, FileHashColumn);
+            break;
+        case TypeColumn:
+            text = eventTypeName(event);
+            if (!chosen || text > chosenText) {
+                chosen = event;
+                chosenText = text;
+            }
+            continue;
+        case DescriptionColumn:
+            text = event->description;
+            break;
+        case FileNameColumn:
+            text = displayFilePath(event->evidenceFile);
+            break;
+        case UrlColumn:
+            text = event->url;
+            break;
+        default:
+            return -1;
+        }
+        if (!chosen || text.size() > chosenText.size()) {
+            chosen = event;
+            chosenText = text;
+        }
+    }
+    if (!chosen)
+        return -1;
+    return QFontMetrics(QFont(QStringLiteral("times"), 11)).horizontalAdvance(chosenText);
+}
+
+bool EventModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != ColumnSizeRole)
+        return false;
+    int requested = value.toInt();
+    const int column = index.column();
+    if (requested == -1) {
+        requested = autoFitWidth(column);
+        if (requested == -1)
+            return true; // nothing to measure
+    }
+    const int stored = m_columnWidths[column];
+    if (stored == -1)
+        return true;
+    const int width = std::max(requested, m_minimumColumnWidth);
+    const int last = m_columns - 1;
+    const int storedLast = m_columnWidths[last];
+    const int rest = stored + storedLast - width;
+    if (rest < m_minimumColumnWidth) {
+        m_columnWidths[last] = m_minimumColumnWidth;
+        m_columnWidths[column] = stored + storedLast - m_minimumColumnWidth;
+    } else {
+        m_columnWidths[last] = rest;
+        m_columnWidths[column] = width;
+    }
+    return true;
+}
+
+QVariant EventModel::headerData(int section, Qt::Orientation, int role) const
+{
+    if (role != DisplayRole || section < 0 || section > 5)
+        return QVariant();
+    switch (section) {
+    case TimeStampColumn:
+        return tr("TimeStamp");
+    case FileHashColumn:
+        return tr("FileHash");
+    case TypeColumn:
+        return tr("Type");
+    case DescriptionColumn:
+        return tr("Description");
+    case FileNameColumn:
+        return tr("FileName");
+    default:
+        return tr("URL");
+    }
+}
+
+bool EventModel::insertRows(int, int, const QModelIndex&)
+{
+    return false;
 }
 
 QHash<int, QByteArray> EventModel::roleNames() const
 {
-    return {{Qt::DisplayRole, "display"}, {Qt::ToolTipRole, "tooltip"}, {ColumnSizeRole, "colSize"}};
+    return {{DisplayRole, "display"}, {ToolTipRole, "tooltip"}, {ColumnSizeRole, "colSize"}};
 }

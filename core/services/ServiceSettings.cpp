@@ -58,6 +58,12 @@ QString builtIn(const QString& key)
         return QStringLiteral("imap.%1").arg(domain);
     if (key == QLatin1String(ServiceSettings::Pop3Server))
         return QStringLiteral("pop3.%1").arg(domain);
+    if (key == QLatin1String(ServiceSettings::SocialFacebookDomain))
+        return QStringLiteral("facebook.com");
+    if (key == QLatin1String(ServiceSettings::SocialInstagramDomain))
+        return QStringLiteral("instagram.com");
+    if (key == QLatin1String(ServiceSettings::SocialTiktokDomain))
+        return QStringLiteral("tiktok.com");
     return {};
 }
 

@@ -40,6 +40,10 @@ public:
     // service addresses on a loopback host only (the local stand-in); none built in.
     static constexpr const char* LoopbackCaFile = "loopbackCaFile";
     static constexpr const char* WiresharkSite = "wiresharkSite"; // the Wireshark project's web site
+    // Web domains of the three social platforms (a host is the domain or one of its subdomains).
+    static constexpr const char* SocialFacebookDomain = "socialFacebookDomain";
+    static constexpr const char* SocialInstagramDomain = "socialInstagramDomain";
+    static constexpr const char* SocialTiktokDomain = "socialTiktokDomain";
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

@@ -24,6 +24,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-summary"), fuzzSummary},
         {QStringLiteral("fuzz-hash-list"), fuzzHashList},
         {QStringLiteral("fuzz-evidence-read"), fuzzEvidenceRead},
+        {QStringLiteral("fuzz-download-summary"), fuzzDownloadSummary},
         {QStringLiteral("fuzz-domain-settings"), fuzzDomainSettings},
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
     };

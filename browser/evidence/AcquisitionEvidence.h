@@ -1,0 +1,83 @@
+#pragma once
+
+#include "browser/evidence/EvidenceBaseline.h"
+#include "browser/social/SocialPostCapture.h"
+#include "core/records/Enums.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class EvidenceController;
+class Event;
+class MailMessage;
+class QImage;
+class Report;
+
+// Turns the captures of one acquisition into evidence: records each captured
+// file with its summary in the chain of custody, keeps the baselines of the
+// captures and seals each evidence. Created once by the acquisition controller
+// and used on its thread; work of the pipeline on a worker reaches the
+// controller only through runOnKalventThread.
+class AcquisitionEvidence
+{
+    Q_DECLARE_TR_FUNCTIONS(AcquisitionEvidence)
+
+public:
+    explicit AcquisitionEvidence(EvidenceController* controller);
+    ~AcquisitionEvidence();
+    AcquisitionEvidence(const AcquisitionEvidence&) = delete;
+    AcquisitionEvidence& operator=(const AcquisitionEvidence&) = delete;
+
+    // Seals the session's current evidence.
+    bool FinalizeEvidence(const QString& url, const QString& urlRight, const QString& userAgent,
+                          const QString& userAgentRight, const QString& title, const QString& titleRight,
+                          Enums::EvidenceType evidenceType);
+
+    // A captured image as evidence: its PNG (and, for a plain screenshot, an A4
+    // PDF of it), its summary and their chain-of-custody events; sealed when
+    // finalize is set. Part 0 of a screenshot or region shot is never replaced.
+    bool AddScreenshot(QImage& image, const QString& url, const QString& urlRight, const QString& userAgent,
+                       const QString& userAgentRight, const QString& title, const QString& titleRight,
+                       const Enums::EvidenceType& evidenceType, const int& partIndex, const bool& finalize);
+    // An image of a rendered mail or of the mirrored device, saved by the caller.
+    bool AddScreenshotMail(const QString& basePath, const QString& imagePath, const Enums::EvidenceType& evidenceType,
+                           const int& partIndex, const bool& finalize);
+    bool AddScreenshotMobile(const QString& basePath, const QString& imagePath, const Enums::EvidenceType& evidenceType,
+                             const int& partIndex, const bool& finalize);
+    // A downloaded mail message, saved by the caller; always sealed.
+    bool AddMail(const QString& messagePath, const QString& basePath, const MailMessage* message);
+
+    // The baselines registered before captures, by evidence id; controller's thread only.
+    QSharedPointer<const EvidenceBaseline> baseline(const QString& evidenceId) const;
+    // Registers a baseline whose image was captured, replacing one of the same id.
+    void retainBaseline(const QSharedPointer<const EvidenceBaseline>& baseline);
+    void retireBaseline(const QString& evidenceId);
+
+    // Runs the work on the controller's thread and returns once it ran; false
+    // when there is no work or controller or it could not be dispatched.
+    bool runOnKalventThread(const std::function<void()>& work) const;
+    // Persists an event created through the event model; false (and the event
+    // leaves the model) when it was not stored.
+    bool addToChainOfCustody(Event* event, bool addToHistory) const;
+    // The progress text of the acquisition window.
+    void setBusyText(const QString& text) const;
+
+    // The social-metadata rules frozen for the acquisition.
+    const SocialPostCapture::FrozenRules& frozenSocialRules() const { return m_frozenSocialRules; }
+
+private:
+    struct CapturedFile;
+    bool addCapturedImage(const CapturedFile& captured, const QString& basePath, const QString& imagePath,
+                          const Enums::EvidenceType& evidenceType, const bool& finalize);
+    bool recordSummary(const QString& summaryPath, const QString& label, const QStringList& texts);
+
+    EvidenceController* const m_controller;
+    QSharedPointer<Report> m_report;
+    SocialPostCapture::FrozenRules m_frozenSocialRules;
+    QMap<QString, QSharedPointer<const EvidenceBaseline>> m_baselines;
+};

@@ -1,0 +1,231 @@
+// The adders: a captured image or mail becomes an evidence file with its
+// summary, both recorded in the chain of custody, before the evidence is sealed.
+
+#include "browser/evidence/AcquisitionEvidence.h"
+
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/EvidenceController.h"
+#include "browser/evidence/EvidenceTiming.h"
+#include "browser/mail/MailMessage.h"
+#include "browser/startup/Configuration.h"
+#include "core/records/CheckedFile.h"
+#include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+
+namespace {
+
+// The image as PNG, written whole under its final name or not at all.
+bool writeCapturedPng(const QImage& image, const QString& path, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        *error = QStringLiteral("the image cannot be encoded as PNG");
+        return false;
+    }
+    return CheckedFileWriter::writeFile(path, bytes, error);
+}
+
+// One A4 landscape page without margins, the PNG stretched over all of it.
+void writeScreenshotPdf(const QString& pngPath, const QString& pdfPath)
+{
+    const QImage image(pngPath);
+    QPdfWriter writer(pdfPath);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    QPainter painter(&writer);
+    painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image, image.rect());
+}
+
+QString captureDescription(Enums::EvidenceType type)
+{
+    return type == Enums::EvidenceType::Pageshot ? AcquisitionEvidence::tr("PageShot taken (PNG)")
+                                                 : AcquisitionEvidence::tr("ScreenShot taken (PNG)");
+}
+
+// The file as an evidence file of the current evidence, shown by an event of
+// the model and persisted; null when the event was refused or not stored.
+QPointer<EvidenceFile> recordCapture(AcquisitionEvidence* evidence, EvidenceController* controller, const QString& path,
+                                     Enums::EvidenceType fileType, Enums::EventType eventType,
+                                     const QString& description, const QStringList& texts, QString* domain)
+{
+    EventModel* model = controller->evidenceEventModel();
+    if (!model) {
+        qCritical() << "AcquisitionEvidence has no event model to record" << path;
+        return nullptr;
+    }
+    SessionInfo* session = controller->evidenceSession();
+    auto* file =
+        new EvidenceFile(path, controller->evidenceStorage()->AcquisitionDirecotry(), fileType, session->evidenceId());
+    QPointer<EvidenceFile> recorded(file);
+    auto* event = new Event(eventType, description, texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(4),
+                            texts.at(5), file, session->evidenceType());
+    if (domain)
+        *domain = event->domain;
+    Event* shown = model->CreateNew(event);
+    if (!shown || !evidence->addToChainOfCustody(shown, false))
+        return nullptr;
+    return recorded;
+}
+
+} // namespace
+
+struct AcquisitionEvidence::CapturedFile
+{
+    QString fileLabel;
+    QString summaryLabel;
+    QString source; // the mail account user or the device name
+};
+
+bool AcquisitionEvidence::recordSummary(const QString& summaryPath, const QString& label, const QStringList& texts)
+{
+    if (!isNonEmptyArtifact(summaryPath, label))
+        return false;
+    return !recordCapture(this, m_controller, summaryPath, Enums::EvidenceType::Summary, Enums::EventType::System,
+                          tr("Evidence summary saved (JSON)"), texts, nullptr)
+                .isNull();
+}
+
+bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const QString& urlRight,
+                                        const QString& userAgent, const QString& userAgentRight, const QString& title,
+                                        const QString& titleRight, const Enums::EvidenceType& evidenceType,
+                                        const int& partIndex, const bool& finalize)
+{
+    if (!m_controller)
+        return false;
+    Storage* storage = m_controller->evidenceStorage();
+    SessionInfo* session = m_controller->evidenceSession();
+    const QStringList texts{url, urlRight, userAgent, userAgentRight, title, titleRight};
+    const QString base = storage->EvidencePath(partIndex, evidenceType, QString(), m_controller->evidenceCaptureSide(),
+                                               false, Enums::AppTypes(SystemVars::GetInstance()->appType));
+    const QString png = base + QStringLiteral(".png");
+    const QString pdf = base + QStringLiteral(".pdf");
+    if (partIndex == 0 &&
+        (evidenceType == Enums::EvidenceType::Screenshot || evidenceType == Enums::EvidenceType::Regionshot) &&
+        (QFileInfo::exists(png) || QFileInfo(png).isSymLink())) {
+        qCritical() << "Evidence baseline image already exists; refusing replacement";
+        return false;
+    }
+    QString error;
+    if (!writeCapturedPng(image, png, &error)) {
+        qCritical().noquote() << "AcquisitionEvidence failed to save screenshot" << png << error;
+        return false;
+    }
+    QString domain;
+    const QPointer<EvidenceFile> file = recordCapture(this, m_controller, png, evidenceType, Enums::EventType::System,
+                                                      captureDescription(evidenceType), texts, &domain);
+    if (!file)
+        return false;
+    const QString summary = base + FileInfo::SummarySuffix;
+    const bool mobile = m_controller->evidenceConfiguration()->isMobile();
+    if (file->fileInfo()
+            ->saveSummaryJson(base, QString(), session, true, url, domain, QString(), QString(), mobile)
+            .isEmpty()) {
+        qCritical().noquote() << QStringLiteral("AcquisitionEvidence failed to create %1: %2")
+                                     .arg(QStringLiteral("screenshot summary"), summary);
+        return false;
+    }
+    if (!recordSummary(summary, QStringLiteral("screenshot summary"), texts))
+        return false;
+    if (evidenceType == Enums::EvidenceType::Screenshot)
+        writeScreenshotPdf(png, pdf);
+    if (!finalize)
+        return true;
+    return FinalizeEvidence(url, urlRight, userAgent, userAgentRight, title, titleRight, session->evidenceType());
+}
+
+bool AcquisitionEvidence::addCapturedImage(const CapturedFile& captured, const QString& basePath,
+                                           const QString& imagePath, const Enums::EvidenceType& evidenceType,
+                                           const bool& finalize)
+{
+    if (!m_controller || !isNonEmptyArtifact(imagePath, captured.fileLabel))
+        return false;
+    SessionInfo* session = m_controller->evidenceSession();
+    const QStringList texts{captured.source, QString(), QString(), QString(), QString(), QString()};
+    const QPointer<EvidenceFile> file =
+        recordCapture(this, m_controller, imagePath, evidenceType, Enums::EventType::System,
+                      captureDescription(evidenceType), texts, nullptr);
+    if (!file)
+        return false;
+    const QString summary = basePath + FileInfo::SummarySuffix;
+    if (file->fileInfo()
+            ->saveSummaryJson(basePath, QString(), session, true, captured.source, QString(), QString(), QString(),
+                              true)
+            .isEmpty()) {
+        qCritical().noquote()
+            << QStringLiteral("AcquisitionEvidence failed to create %1: %2").arg(captured.summaryLabel, summary);
+        return false;
+    }
+    if (!recordSummary(summary, captured.summaryLabel, texts))
+        return false;
+    if (!finalize)
+        return true;
+    return FinalizeEvidence(captured.source, QString(), QString(), QString(), QString(), QString(),
+                            session->evidenceType());
+}
+
+bool AcquisitionEvidence::AddScreenshotMail(const QString& basePath, const QString& imagePath,
+                                            const Enums::EvidenceType& evidenceType, const int&, const bool& finalize)
+{
+    if (!m_controller)
+        return false;
+    const CapturedFile captured{QStringLiteral("mail screenshot"), QStringLiteral("mail screenshot summary"),
+                                m_controller->evidenceConfiguration()->mailUser()};
+    return addCapturedImage(captured, basePath, imagePath, evidenceType, finalize);
+}
+
+bool AcquisitionEvidence::AddScreenshotMobile(const QString& basePath, const QString& imagePath,
+                                              const Enums::EvidenceType& evidenceType, const int&, const bool& finalize)
+{
+    if (!m_controller)
+        return false;
+    const CapturedFile captured{QStringLiteral("mobile screenshot"), QStringLiteral("mobile screenshot summary"),
+                                m_controller->evidenceConfiguration()->mobileDevice()};
+    return addCapturedImage(captured, basePath, imagePath, evidenceType, finalize);
+}
+
+bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& basePath, const MailMessage* message)
+{
+    if (!m_controller || !message) {
+        qCritical() << "AcquisitionEvidence refused a mail without its listed message" << messagePath;
+        return false;
+    }
+    if (!isNonEmptyArtifact(messagePath, QStringLiteral("mail evidence")))
+        return false;
+    SessionInfo* session = m_controller->evidenceSession();
+    const QStringList texts{tr("Email Server ID: %1 Email Timestamp: %2").arg(message->uid, message->dateText),
+                            QString(),
+                            tr("Sender: %1").arg(message->sender),
+                            QString(),
+                            tr("Email Subject: %1").arg(message->subject),
+                            QString()};
+    const QPointer<EvidenceFile> file = recordCapture(this, m_controller, messagePath, Enums::EvidenceType::Mail,
+                                                      Enums::EventType::User, tr("Mail downloaded"), texts, nullptr);
+    if (!file)
+        return false;
+    const QString label = QStringLiteral("mail evidence summary");
+    const QString summary = basePath + FileInfo::SummarySuffix;
+    if (file->fileInfo()
+            ->saveSummaryJson(basePath, QString(), session, true, QString(), QString(), QString(), QString(), true)
+            .isEmpty()) {
+        qCritical().noquote() << QStringLiteral("AcquisitionEvidence failed to create %1: %2").arg(label, summary);
+        return false;
+    }
+    if (!recordSummary(summary, label, texts))
+        return false;
+    return FinalizeEvidence(texts.at(0), QString(), texts.at(2), QString(), texts.at(4), QString(),
+                            session->evidenceType());
+}

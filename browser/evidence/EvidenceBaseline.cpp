@@ -1,0 +1,29 @@
+#include "browser/evidence/EvidenceBaseline.h"
+
+const EvidenceBaseline::Page* EvidenceBaseline::page(const QString& side) const
+{
+    for (const Page& candidate : pages) {
+        if (candidate.side == side)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QString EvidenceBaseline::url(const QString& side) const
+{
+    if (const Page* found = page(side))
+        return found->url.toString();
+    return side == QLatin1String("left") ? leftFallback : QString();
+}
+
+QString EvidenceBaseline::title(const QString& side) const
+{
+    const Page* found = page(side);
+    return found ? found->title : QString();
+}
+
+QString EvidenceBaseline::userAgent(const QString& side) const
+{
+    const Page* found = page(side);
+    return found ? found->userAgent : QString();
+}

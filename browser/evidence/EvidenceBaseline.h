@@ -1,0 +1,48 @@
+#pragma once
+
+#include "browser/social/SocialPostCapture.h"
+#include "core/records/Enums.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+// What was on screen when a capture started: the evidence it belongs to, the
+// page of each acquisition view ("left" the main view, "right" the split view)
+// and the social metadata of those pages. Copied by value while it is
+// prepared, then shared as an immutable value.
+struct EvidenceBaseline
+{
+    struct Page
+    {
+        QString side;
+        QUrl url;
+        QString title;
+        QString userAgent;
+        // Never keeps the view alive; null once it is destroyed.
+        QPointer<QQuickWebEngineView> view;
+    };
+
+    QString evidenceId;
+    // The URL of "left" when no page has that side (device or mail account).
+    QString leftFallback;
+    quint64 sequence = 0;
+    QList<Page> pages;
+    qint32 captureSide = qint32(Enums::SideTypes::NoSide);
+    Enums::EvidenceType evidenceType = Enums::EvidenceType::Screenshot;
+    bool imageCaptured = false;
+    bool followNavigation = false;
+    bool consentWaited = false;
+    SocialPostCapture::FrozenRules socialRules;
+    QList<SocialPostCapture::Evaluation> socialEvaluations;
+
+    // The values of the first page of the side (compared exactly).
+    QString url(const QString& side) const;
+    QString title(const QString& side) const;
+    QString userAgent(const QString& side) const;
+
+private:
+    const Page* page(const QString& side) const;
+};

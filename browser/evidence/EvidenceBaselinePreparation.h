@@ -1,0 +1,98 @@
+#pragma once
+
+#include "browser/evidence/EvidenceBaseline.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QRect>
+#include <QSharedPointer>
+#include <QSize>
+
+#include <functional>
+
+class QQuickItem;
+class QQuickItemGrabResult;
+class QTimer;
+template <typename T> class QFutureWatcher;
+
+// Prepares the baseline of one capture: checks that the recorded views still
+// show their pages, waits for the page to settle (in batch mode for automatic
+// cookie-consent handling to go quiet), grabs the image and hands it over,
+// evaluates the social pages on a worker, and completes exactly once, with the
+// finished baseline or a reason code, then deletes itself. Lives on the
+// interface thread.
+class EvidenceBaselinePreparation : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ResponseReaderFactory = std::function<SocialPostCapture::ResponseReader()>;
+    using CurrentCheck = std::function<bool()>;
+    using ImagePersistence = std::function<bool(QImage&, const EvidenceBaseline&)>;
+    using Completion = std::function<void(QSharedPointer<const EvidenceBaseline>, const QString&)>;
+    using ConsentCheck = std::function<bool()>;
+
+    static constexpr int ConsentPollMs = 100;
+    static constexpr int ImageTimeoutMs = 5000;
+    static constexpr int SocialTimeoutMs = 60000;
+    static constexpr int SnapshotTimeoutMs = 2500;
+
+    // A null region takes the whole image; a negative target width or height
+    // takes the item's own size. With a settling time below 1 ms and no consent
+    // check the capture step runs before this returns.
+    static EvidenceBaselinePreparation* start(QObject* parent, EvidenceBaseline baseline, QQuickItem* captureItem,
+                                              const QRect& region, const QSize& targetSize,
+                                              ResponseReaderFactory readerFactory, CurrentCheck isCurrent,
+                                              ImagePersistence persistImage, Completion completion, int settlingMs,
+                                              ConsentCheck consentReady, int consentDeadlineMs);
+
+    // Ends the preparation with the reason unless it has already ended.
+    void cancel(const QString& reason);
+
+    ~EvidenceBaselinePreparation() override;
+
+private:
+    using Evaluations = QList<SocialPostCapture::Evaluation>;
+
+    explicit EvidenceBaselinePreparation(QObject* parent);
+
+    void capture(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+                 const ResponseReaderFactory& readerFactory);
+    void advance();
+    void unavailableSocial(const QString& reason);
+    void documentChanged(const QString& reason);
+    void pollConsent(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+                     const ResponseReaderFactory& readerFactory);
+    void consentDeadlinePassed(QQuickItem* captureItem, const QRect& region, const QSize& targetSize,
+                               const ResponseReaderFactory& readerFactory);
+    void grabCompleted(const QRect& region);
+    void evaluationCompleted();
+    void end(const QSharedPointer<const EvidenceBaseline>& result, const QString& reason);
+    QString snapshotFile(const QString& side) const;
+
+    EvidenceBaseline baseline;
+    bool imageReady = false;
+    bool socialReady = false;
+    bool cancelled = false;
+    bool completed = false;
+    bool socialStored = false;
+    Evaluations storedSocial;
+    CurrentCheck isCurrent;
+    ImagePersistence persistImage;
+    Completion completion;
+    QSharedPointer<QQuickItemGrabResult> grabResult;
+    bool grabPending = false; // the grab has not reported ready yet
+    QList<QMetaObject::Connection> connections;
+    bool finished = false;
+    bool captureStarted = false;
+    bool navigatedDuringCapture = false;
+    QElapsedTimer settleTimer;
+
+    ConsentCheck consentReady;
+    int settlingMs = 0;
+    QTimer* consentPollTimer = nullptr;
+    QFutureWatcher<Evaluations>* socialWatcher = nullptr;
+};

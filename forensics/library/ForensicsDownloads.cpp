@@ -1,0 +1,8 @@
+#include "forensics/library/ForensicsDownloads.h"
+
+#include "core/records/DownloadedFileNaming.h"
+
+QString ForensicsDownloads::nextTimestamp(const QString& folder)
+{
+    return DownloadedFileNaming::nextTimestamp(folder);
+}
