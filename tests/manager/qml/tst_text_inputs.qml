@@ -169,6 +169,22 @@ Rectangle {
             compare(field.text, "8080")
         }
 
+        // The field takes the focus back when its menu closes, but not from a
+        // field pressed while the menu was open.
+        function test_press_on_another_field_keeps_the_focus_there() {
+            const field = createTemporaryObject(fieldComponent, root, {text: "8080"})
+            const other = createTemporaryObject(fieldComponent, root, {y: 300, text: "other"})
+            mouseClick(field, 20, 10, Qt.RightButton)
+            const menu = editMenu(field)
+            tryVerify(() => menu.opened)
+            mouseClick(other, 100, 15)
+            tryVerify(() => !menu.visible)
+            tryVerify(() => other.activeFocus)
+            wait(100)
+            verify(other.activeFocus)
+            verify(!field.activeFocus)
+        }
+
         function test_read_only_field_offers_copy_only() {
             const field = createTemporaryObject(fieldComponent, root, {text: "C-20240101-120000000UTC",
                                                     readOnly: true})
