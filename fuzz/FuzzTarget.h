@@ -56,6 +56,8 @@ int fuzzZipArchive(const uint8_t* data, size_t size);
 int fuzzSummary(const uint8_t* data, size_t size);
 int fuzzHashList(const uint8_t* data, size_t size);
 int fuzzEvidenceRead(const uint8_t* data, size_t size);
+int fuzzTlsCertificate(const uint8_t* data, size_t size);
 int fuzzDownloadSummary(const uint8_t* data, size_t size);
 int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);
+int fuzzHarHeaders(const uint8_t* data, size_t size);

@@ -1,7 +1,9 @@
 #include "browser/startup/BrowserStartup.h"
 
 #include "browser/logging/BrowserLogCategories.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineProfileExtension.h"
 
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/CommandLineModes.h"
@@ -37,6 +39,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
+#include <QQuickWebEngineProfile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -403,7 +406,19 @@ int StartupSequence::runSession()
         processArguments.append(QString::fromLocal8Bit(m_argv[i]));
     CommandLineModes::apply(processArguments, m_launch, *m_config);
 
-    SessionRunner runner(m_session, m_storage, m_config, m_route.get(), std::move(m_engine));
+    // The one request interceptor, on the engine's default profile; the
+    // controller installs it on each profile it creates.
+    QQuickWebEngineProfile* defaultProfile = QQuickWebEngineProfile::defaultProfile();
+    const QString defaultStorageName = defaultProfile->storageName();
+    auto interceptor = std::make_unique<WebUrlRequestInterceptor>(m_config.get());
+    const bool interceptorConfigured =
+        interceptor->installOnProfile(WebEngineProfileExtension::of(defaultProfile), defaultStorageName);
+    if (!m_review && m_config->applicationNetworkHar() &&
+        !interceptor->startHarCapture(m_storage->ArtifactsNetworkApplicationHarFile(),
+                                      QLatin1String(QuorvexVersion::Number)))
+        qCCritical(applicationStartupLog) << "The application HAR capture could not be started.";
+
+    SessionRunner runner(m_session, m_storage, m_config, m_route.get(), std::move(m_engine), interceptor.get());
 
     writeJsonRecord(browserStartupLog,
                     {{QStringLiteral("event"), QStringLiteral("browser_startup")},
@@ -419,12 +434,24 @@ int StartupSequence::runSession()
                      {QStringLiteral("video_recording_enabled"), m_config->isVideoEnabled()},
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
-                     {QStringLiteral("interceptor_configured"), true}});
+                     {QStringLiteral("interceptor_configured"), interceptorConfigured}});
     if (!runner.newSession(MessageLog::isLogging()))
         return BrowserStartup::Failure;
 
     const int code = QApplication::exec();
     qDebug().noquote() << QStringLiteral("exit code %1").arg(code);
+    // Body capture ends and the HAR file is written before the controller goes.
+    WebUrlRequestInterceptor::uninstallFromProfile(defaultStorageName);
+    if (!m_review && m_config->applicationNetworkHar()) {
+        const HarRecorder::FinalizeResult har = interceptor->finalizeHarCapture();
+        if (har.success)
+            qCInfo(browserShutdownLog).noquote()
+                << "Application HAR written:" << har.outputPath << "entries" << har.stats.entriesFinished << "bytes"
+                << har.bytesWritten << "sha256" << har.sha256;
+        else
+            qCCritical(browserShutdownLog).noquote() << "Application HAR not written:" << har.error;
+    }
+    interceptor->detach();
     return code;
 }
 

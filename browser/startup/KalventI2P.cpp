@@ -3,6 +3,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
 
+#include <QHostAddress>
 #include <QSettings>
 #include <QUrl>
 
@@ -39,6 +40,33 @@ QString KalventI2P::outproxy()
     const QSettings settings(FileSystemUtil::getUserFileName(QStringLiteral("kalvent-i2p.ini")), QSettings::IniFormat);
     const QVariant stored = settings.value(QStringLiteral("network/outproxy"));
     return stored.isValid() ? stored.toString() : ServiceSettings::value(ServiceSettings::I2pOutproxy);
+}
+
+bool KalventI2P::allowedNetworkUrl(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ws") &&
+        scheme != QLatin1String("wss"))
+        return false;
+    QString host = url.host(QUrl::FullyDecoded).toLower();
+    while (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    if (host.isEmpty() || !host.contains(QLatin1Char('.')))
+        return false;
+    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")) ||
+        host.endsWith(QLatin1String(".local")) || host.endsWith(QLatin1String(".onion")))
+        return false;
+    QHostAddress address;
+    return !address.setAddress(host);
+}
+
+bool KalventI2P::allowedLocalFileUrl(const QUrl& url)
+{
+    const QString path = url.path(QUrl::FullyDecoded).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return url.isValid() && url.scheme() == QLatin1String("file") && url.host(QUrl::FullyDecoded).isEmpty() &&
+           path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//"));
 }
 
 CloudI2pRoute CloudI2pRoute::fromLaunch(const QJsonObject& launch, bool review)

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // Rules around the I2P outproxy and the router's command line.
 class KalventI2P
@@ -15,6 +16,11 @@ public:
     static QStringList routerArguments(const QString& sessionDirectory, const QString& routerFolder);
     // "network/outproxy" of "kalvent-i2p.ini", else the built-in default.
     static QString outproxy();
+    // A web address the I2P route may carry: http(s) or ws(s) to a dotted host
+    // name that is neither local, nor onion, nor an IP address.
+    static bool allowedNetworkUrl(const QUrl& url);
+    // A local file by absolute path, without host.
+    static bool allowedLocalFileUrl(const QUrl& url);
 };
 
 // The I2P route that a cloud-workspace launch document asks for.

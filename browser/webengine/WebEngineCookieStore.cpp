@@ -18,7 +18,6 @@ WebEngineCookieStore::WebEngineCookieStore(QWebEngineCookieStore* store, const Q
     : QObject(parent), m_store(store), m_profileStorageName(profileStorageName)
 {
     m_flushTimer.setSingleShot(true);
-    m_flushTimer.setInterval(PairingDelayMs);
     connect(&m_flushTimer, &QTimer::timeout, this, &WebEngineCookieStore::flush);
     connect(store, &QWebEngineCookieStore::cookieAdded, this,
             [this](const QNetworkCookie& cookie) { queue(cookie, false); });
@@ -29,9 +28,12 @@ WebEngineCookieStore::WebEngineCookieStore(QWebEngineCookieStore* store, const Q
 
 void WebEngineCookieStore::queue(const QNetworkCookie& cookie, bool removed)
 {
+    if (m_changes.isEmpty())
+        m_batchAge.start();
     m_changes.append({cookie, removed, QDateTime::currentDateTimeUtc()});
-    if (!m_flushTimer.isActive())
-        m_flushTimer.start();
+    // Qt reports the two halves of an overwrite apart, and on a loaded machine
+    // well apart: wait for a quiet moment, within a bound.
+    m_flushTimer.start(int(qBound(qint64(0), qint64(MaxHoldMs) - m_batchAge.elapsed(), qint64(PairingDelayMs))));
 }
 
 QDateTime WebEngineCookieStore::firstSeen(const QByteArray& key, const QDateTime& now)

@@ -2,6 +2,7 @@
 
 #include "browser/webengine/WebEngineCookie.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -36,7 +37,10 @@ public:
     };
     Q_ENUM(CookieChangeCause)
 
-    static constexpr int PairingDelayMs = 150;
+    // A batch of changes is passed on once no change came for PairingDelayMs,
+    // and at the latest MaxHoldMs after its first change.
+    static constexpr int PairingDelayMs = 500;
+    static constexpr int MaxHoldMs = 2000;
 
     WebEngineCookieStore(QWebEngineCookieStore* store, const QString& profileStorageName, QObject* parent = nullptr);
 
@@ -64,6 +68,7 @@ private:
     QString m_profileStorageName;
     QList<Change> m_changes;
     QTimer m_flushTimer;
+    QElapsedTimer m_batchAge;
     // When each live cookie was first seen; shared with getAllCookies callbacks,
     // which run on the layer's thread.
     struct FirstSeen

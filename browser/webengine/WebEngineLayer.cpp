@@ -386,6 +386,16 @@ bool WebEngineLayer::isAttached(QObject* page) const
     return key && m_pages.value(key).attached;
 }
 
+bool WebEngineLayer::hasAttachedPage(const QString& profileStorageName) const
+{
+    QMutexLocker locker(&m_mutex);
+    for (const Page& page : m_pages) {
+        if (page.attached && page.object && page.profileStorageName == profileStorageName)
+            return true;
+    }
+    return false;
+}
+
 QVariantMap WebEngineLayer::tlsInfo(QObject* page, const QUrl& url) const
 {
     const quint64 key = keyOf(page);

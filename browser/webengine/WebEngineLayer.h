@@ -49,6 +49,9 @@ public:
     // traffic is observed, and only then should the page navigate.
     void attachPage(QObject* page, const QString& profileStorageName);
     bool isAttached(QObject* page) const;
+    // Whether a live page of the profile is attached, through which the
+    // profile-wide requests (getAllCookies) can go.
+    bool hasAttachedPage(const QString& profileStorageName) const;
 
     // The TLS information of the page's last main-document load of `url`
     // (empty when none is known yet; documentTls announces new ones).

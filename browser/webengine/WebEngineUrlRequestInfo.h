@@ -39,6 +39,7 @@ public:
 
 private:
     friend class NetworkCapture;
+    friend struct WebEngineUrlRequestInfoAccess; // tests of interceptors fill requests themselves
     QUrl m_requestUrl;
     QUrl m_firstPartyUrl;
     QUrl m_initiator;

@@ -8,9 +8,13 @@
 #include "core/records/SessionInfo.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 
 #include <signal.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,14 @@ QByteArray environOf(qint64 pid)
 {
     QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A child between fork and exec still runs the browser's own image and shows
+// its exec-time environment; only a child that has run its program counts.
+bool ranItsProgram(qint64 pid, qint64 browser)
+{
+    const QString image = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    return !image.isEmpty() && image != QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(browser));
 }
 
 quint16 freePort()
@@ -292,9 +304,16 @@ private slots:
         socket->flush();
 
         QList<qint64> children;
-        QTRY_VERIFY_WITH_TIMEOUT((children = descendants(browser.process.processId())).size() >= 2, 60000);
+        const qint64 browserPid = browser.process.processId();
+        QTRY_VERIFY_WITH_TIMEOUT((children = descendants(browserPid)).size() >= 2 &&
+                                     std::all_of(children.cbegin(), children.cend(),
+                                                 [browserPid](qint64 pid) { return ranItsProgram(pid, browserPid); }),
+                                 60000);
         for (const qint64 pid : std::as_const(children)) {
             const QByteArray environ = environOf(pid);
+            // A child that ended since it was listed has nothing left to show.
+            if (environ.isEmpty() && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+                continue;
             QVERIFY2(!environ.isEmpty(), QByteArray::number(pid).constData());
             for (const auto& [name, value] : secrets) {
                 QVERIFY2(!environ.contains(value), qPrintable(name));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "browser/network/HarConversion.h"
+#include "browser/network/HarRecorder.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The value rules of the application HAR file: how an entry's members are
+// derived from what the recorder kept.
+namespace HarDocument {
+
+extern const char* const LogComment;
+extern const char* const TimingsComment;
+
+// UTC, ISO 8601 with milliseconds and "Z".
+QString utcText(qint64 millisecondsSinceEpoch);
+// The server address of a remote endpoint text ("[v6]:port", "v4:port", a URL
+// or anything else); empty for an empty text.
+QString serverIpAddress(const QString& remoteAddress);
+// Request-to-response-header latency in milliseconds; 0 when the times do not
+// describe one.
+double waitMilliseconds(bool hasResponse, qint64 requestTimeUs, qint64 responseTimeUs);
+// The body size member: the total size of a complete body (its captured size
+// when the total is unknown), -1 otherwise or without a body.
+double bodySize(const HarRecorder::BodyReference* body);
+// Whether the request's body goes into the file as postData.
+bool writesRequestBody(const HarRecorder::BodyReference& body, const QString& method,
+                       const QList<HarConversion::Header>& requestHeaders);
+QString captureStateName(const HarRecorder::BodyReference* body);
+
+} // namespace HarDocument

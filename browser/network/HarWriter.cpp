@@ -1,0 +1,348 @@
+// Finalisation of the HAR recorder: the finished entries streamed into the
+// application HAR file, every body read back from the store in ordered chunks,
+// checked and embedded as base64; the file is published only when whole.
+
+#include "browser/network/AtomicJsonOutput.h"
+#include "browser/network/HarDocument.h"
+#include "browser/network/HarRecorder.h"
+#include "browser/network/HarRecorderPrivate.h"
+#include "core/records/CheckedFile.h"
+#include "core/traffic/Sha256.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <limits>
+
+using HarConversion::HeaderKind;
+using HarConversion::ParsedHeaders;
+
+namespace {
+
+constexpr qint64 HarReadChunkBytes = 65536;
+
+} // namespace
+
+namespace HarDocument {
+
+const char* const LogComment =
+    "Best-effort HTTP/HTTPS application traffic observed by the embedded browser; this is not a wire-level capture. "
+    "Browser-observed request and decoded response bodies are stored progressively in the acquisition database "
+    "without a configured policy truncation limit and streamed into this HAR as base64. Genuine network, source, or "
+    "storage failures are marked incomplete.";
+const char* const TimingsComment = "Only request-to-response-header latency is available; DNS, connection, SSL and "
+                                   "body receive timings were not captured.";
+
+QString utcText(qint64 millisecondsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(millisecondsSinceEpoch, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+QString serverIpAddress(const QString& remoteAddress)
+{
+    const QString text = remoteAddress.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        if (close >= 2)
+            return text.mid(1, close - 1);
+    }
+    const QUrl url(text);
+    if (url.isValid() && !url.host().isEmpty())
+        return url.host(QUrl::FullyDecoded);
+    if (text.count(QLatin1Char(':')) == 1 && !text.startsWith(QLatin1Char(':')))
+        return text.left(text.indexOf(QLatin1Char(':')));
+    return text;
+}
+
+double waitMilliseconds(bool hasResponse, qint64 requestTimeUs, qint64 responseTimeUs)
+{
+    if (!hasResponse || requestTimeUs <= 0 || requestTimeUs > responseTimeUs)
+        return 0;
+    return double(responseTimeUs - requestTimeUs) / 1000.0;
+}
+
+double bodySize(const HarRecorder::BodyReference* body)
+{
+    if (!body || body->state != HarRecorder::BodyCaptureState::Complete)
+        return -1;
+    return double(body->totalSize >= 0 ? body->totalSize : body->capturedSize);
+}
+
+bool writesRequestBody(const HarRecorder::BodyReference& body, const QString& method,
+                       const QList<HarConversion::Header>& requestHeaders)
+{
+    if (body.capturedSize > 0 || body.state != HarRecorder::BodyCaptureState::Complete || body.totalSize > 0 ||
+        !body.error.isEmpty())
+        return true;
+    for (const char* sending : {"POST", "PUT", "PATCH"}) {
+        if (method.compare(QLatin1String(sending), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return !HarConversion::headerValue(requestHeaders, QStringLiteral("Content-Length")).isEmpty() ||
+           !HarConversion::headerValue(requestHeaders, QStringLiteral("Transfer-Encoding")).isEmpty();
+}
+
+QString captureStateName(const HarRecorder::BodyReference* body)
+{
+    return body ? harBodyStateName(body->state) : QStringLiteral("not-observed");
+}
+
+} // namespace HarDocument
+
+bool HarRecorder::Private::writeBodyObject(AtomicJsonOutput* output, const QJsonObject& base, const BodyReference& body,
+                                           const QByteArray& encodingKey, QString* error) const
+{
+    const QString name = harBodyDirectionName(body.direction);
+    const auto failed = [&](const QString& message) {
+        *error = message.isEmpty() ? output->error() : message;
+        return false;
+    };
+    const QByteArray baseMembers = jsonObjectMembers(base);
+    if (!output->write(QByteArrayLiteral("{") + baseMembers))
+        return failed({});
+    bool wroteMembers = !baseMembers.isEmpty();
+
+    const bool writesText = !(body.state == BodyCaptureState::StorageError && body.capturedSize < 1);
+    QByteArray digest;
+    if (writesText) {
+        if (!output->write(wroteMembers ? QByteArrayLiteral(",\"text\":\"") : QByteArrayLiteral("\"text\":\"")))
+            return failed({});
+        wroteMembers = true;
+        Sha256 hash;
+        if (body.capturedSize > 0 && !bodyChunkReader)
+            return failed(QStringLiteral("No ordered body reader is configured for a non-empty %1 body.").arg(name));
+        qint64 offset = 0;
+        QByteArray carried;
+        while (body.capturedSize > 0) {
+            const BodyChunk chunk = bodyChunkReader->readChunk(body.key(), offset, HarReadChunkBytes);
+            if (!chunk.error.isEmpty())
+                return failed(QStringLiteral("Could not read the stored %1 body at offset %2: %3")
+                                  .arg(name)
+                                  .arg(offset)
+                                  .arg(chunk.error));
+            if (chunk.offset != offset)
+                return failed(QStringLiteral("The stored %1 body contains a gap or duplicate at offset %2.")
+                                  .arg(name)
+                                  .arg(offset));
+            if (chunk.data.size() > HarReadChunkBytes)
+                return failed(QStringLiteral("The stored %1 body reader returned an oversized chunk.").arg(name));
+            if (chunk.data.isEmpty()) {
+                if (!chunk.finished)
+                    return failed(QStringLiteral("The stored %1 body reader made no progress.").arg(name));
+                break;
+            }
+            if (chunk.data.size() > body.capturedSize - offset)
+                return failed(QStringLiteral("The stored %1 body exceeds its declared captured size.").arg(name));
+            hash.addData(chunk.data);
+            carried.append(chunk.data);
+            const qsizetype whole = carried.size() - carried.size() % 3;
+            if (!output->write(carried.left(whole).toBase64()))
+                return failed({});
+            carried.remove(0, whole);
+            if (offset > std::numeric_limits<qint64>::max() - chunk.data.size())
+                return failed(QStringLiteral("The stored body offset exceeded the supported 64-bit range."));
+            offset += chunk.data.size();
+            if (chunk.finished)
+                break;
+        }
+        if (offset != body.capturedSize)
+            return failed(QStringLiteral("The stored %1 body ended at %2 bytes, expected %3.")
+                              .arg(name)
+                              .arg(offset)
+                              .arg(body.capturedSize));
+        if (!carried.isEmpty() && !output->write(carried.toBase64()))
+            return failed({});
+        digest = hash.hexResult();
+        if (!body.sha256.isEmpty() && body.sha256.compare(QLatin1String(digest), Qt::CaseInsensitive) != 0)
+            return failed(QStringLiteral("The stored %1 body SHA-256 does not match its reference.").arg(name));
+        if (!output->write(QByteArrayLiteral("\"")))
+            return failed({});
+    }
+
+    QJsonObject capture{{QStringLiteral("_captureState"), harBodyStateName(body.state)},
+                        {QStringLiteral("_capturedSize"), double(body.capturedSize)}};
+    if (body.totalSize >= 0)
+        capture.insert(QStringLiteral("_totalSize"), double(body.totalSize));
+    if (!body.error.isEmpty())
+        capture.insert(QStringLiteral("_error"), body.error);
+    if (writesText) {
+        capture.insert(QStringLiteral("_sha256"), QString::fromLatin1(digest));
+        capture.insert(QStringLiteral("_sha256Scope"), body.state == BodyCaptureState::Complete
+                                                           ? QStringLiteral("complete-body")
+                                                           : QStringLiteral("captured-bytes"));
+        capture.insert(QString::fromLatin1(encodingKey), QStringLiteral("base64"));
+    }
+    if (!output->write((wroteMembers ? QByteArrayLiteral(",") : QByteArray()) + jsonObjectMembers(capture) + "}"))
+        return failed({});
+    return true;
+}
+
+bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& entry, QString* error) const
+{
+    using namespace HarDocument;
+    const ParsedHeaders request = HarConversion::parseHeaders(entry.request.headersRaw, HeaderKind::Request);
+    const ParsedHeaders response =
+        HarConversion::parseHeaders(entry.hasResponse ? entry.response.headersRaw : QString(), HeaderKind::Response);
+    const BodyReference* requestBody = entry.requestBody ? &*entry.requestBody : nullptr;
+    const BodyReference* responseBody = entry.responseBody ? &*entry.responseBody : nullptr;
+    const QString method = entry.request.method.isEmpty() ? QStringLiteral("GET") : entry.request.method;
+
+    const QJsonObject requestObject{
+        {QStringLiteral("bodySize"), bodySize(requestBody)},
+        {QStringLiteral("cookies"), HarConversion::requestCookiesToJson(request.headers)},
+        {QStringLiteral("headers"), HarConversion::headersToJson(request.headers)},
+        {QStringLiteral("headersSize"), -1},
+        {QStringLiteral("httpVersion"), !request.httpVersion.isEmpty() ? request.httpVersion : response.httpVersion},
+        {QStringLiteral("method"), method},
+        {QStringLiteral("queryString"), HarConversion::queryToJson(entry.request.url)},
+        {QStringLiteral("url"), QString::fromUtf8(entry.request.url.toEncoded(QUrl::FullyEncoded))}};
+    const QString requestType = HarConversion::headerValue(request.headers, QStringLiteral("Content-Type"));
+    const QJsonObject postDataBase{{QStringLiteral("mimeType"), requestType.isNull() ? QString() : requestType}};
+
+    const double contentSize = bodySize(responseBody);
+    const QJsonObject responseObject{
+        {QStringLiteral("bodySize"), contentSize},
+        {QStringLiteral("cookies"), HarConversion::responseCookiesToJson(response.headers)},
+        {QStringLiteral("headers"), HarConversion::headersToJson(response.headers)},
+        {QStringLiteral("headersSize"), -1},
+        {QStringLiteral("httpVersion"), entry.hasResponse ? response.httpVersion : QString()},
+        {QStringLiteral("redirectURL"), HarConversion::headerValue(response.headers, QStringLiteral("Location"))},
+        {QStringLiteral("status"), entry.hasResponse ? response.statusCode : 0},
+        {QStringLiteral("statusText"), entry.hasResponse ? response.statusText : QString()}};
+    QString contentType = HarConversion::headerValue(response.headers, QStringLiteral("Content-Type"));
+    if (contentType.isNull())
+        contentType = entry.hasResponse ? entry.response.mimeType.trimmed() : QString();
+    QJsonObject contentBase{{QStringLiteral("mimeType"), contentType}, {QStringLiteral("size"), contentSize}};
+    if (!responseBody)
+        contentBase.insert(QStringLiteral("_captureState"), captureStateName(nullptr));
+
+    const double wait =
+        waitMilliseconds(entry.hasResponse, entry.response.requestTimeUs, entry.response.responseTimeUs);
+    const QJsonObject timings{
+        {QStringLiteral("blocked"), -1}, {QStringLiteral("comment"), QLatin1String(TimingsComment)},
+        {QStringLiteral("connect"), -1}, {QStringLiteral("dns"), -1},
+        {QStringLiteral("receive"), 0},  {QStringLiteral("send"), 0},
+        {QStringLiteral("ssl"), -1},     {QStringLiteral("wait"), wait}};
+    const QJsonObject notes{{QStringLiteral("correlationAmbiguous"), entry.correlationAmbiguous},
+                            {QStringLiteral("incomplete"), entry.incomplete},
+                            {QStringLiteral("requestBodyCaptureState"), captureStateName(requestBody)},
+                            {QStringLiteral("responseBodyCaptureState"), captureStateName(responseBody)}};
+    QJsonObject entryObject{
+        {QStringLiteral("_quorvex"), notes},
+        {QStringLiteral("cache"), QJsonObject()},
+        {QStringLiteral("startedDateTime"),
+         utcText(entry.request.startedMs > 0 ? entry.request.startedMs : QDateTime::currentMSecsSinceEpoch())},
+        {QStringLiteral("time"), wait},
+        {QStringLiteral("timings"), timings}};
+    const QString server = entry.hasResponse ? serverIpAddress(entry.response.remoteAddress) : QString();
+    if (!server.isEmpty())
+        entryObject.insert(QStringLiteral("serverIPAddress"), server);
+
+    const auto failed = [&] {
+        *error = output->error();
+        return false;
+    };
+    if (!output->write("{" + jsonObjectMembers(entryObject) + ",\"request\":"))
+        return failed();
+    if (requestBody && writesRequestBody(*requestBody, method, request.headers)) {
+        if (!output->write("{" + jsonObjectMembers(requestObject) + ",\"postData\":"))
+            return failed();
+        if (!writeBodyObject(output, postDataBase, *requestBody, QByteArrayLiteral("_encoding"), error))
+            return false;
+        if (!output->write(QByteArrayLiteral("}")))
+            return failed();
+    } else if (!output->write(QJsonDocument(requestObject).toJson(QJsonDocument::Compact))) {
+        return failed();
+    }
+    if (!output->write(",\"response\":{" + jsonObjectMembers(responseObject) + ",\"content\":"))
+        return failed();
+    if (responseBody) {
+        if (!writeBodyObject(output, contentBase, *responseBody, QByteArrayLiteral("encoding"), error))
+            return false;
+    } else if (!output->write(QJsonDocument(contentBase).toJson(QJsonDocument::Compact))) {
+        return failed();
+    }
+    if (!output->write(QByteArrayLiteral("}}")))
+        return failed();
+    return true;
+}
+
+HarRecorder::FinalizeResult HarRecorder::Private::finalize()
+{
+    if (finalized) {
+        FinalizeResult stored = finalizeResult;
+        stored.alreadyFinalized = true;
+        return stored;
+    }
+    stopped = true;
+    finishOutstandingEntries();
+    FinalizeResult result;
+    result.outputPath = outputPath;
+    result.stats = stats;
+
+    const auto done = [&]() -> FinalizeResult {
+        finalized = true;
+        finalizeResult = result;
+        return result;
+    };
+    if (!integrityError.isEmpty()) {
+        result.error = integrityError;
+        return done();
+    }
+    if (outputPath.trimmed().isEmpty()) {
+        result.error = QStringLiteral("The HAR output path is empty.");
+        return done();
+    }
+    const QString folder = QFileInfo(outputPath).absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        result.error = QStringLiteral("Could not create the HAR output directory: %1").arg(folder);
+        return done();
+    }
+    CheckedFileWriter file(outputPath);
+    if (!file.open()) {
+        result.error = QStringLiteral("Could not open the HAR output file %1: %2").arg(outputPath, file.errorString());
+        return done();
+    }
+
+    AtomicJsonOutput output(&file);
+    QString streamError;
+    const QJsonObject head{{QStringLiteral("creator"), QJsonObject{{QStringLiteral("name"), creatorName},
+                                                                   {QStringLiteral("version"), creatorVersion}}},
+                           {QStringLiteral("version"), QStringLiteral("1.2")}};
+    bool streamed = output.write("{\"log\":{" + jsonObjectMembers(head) + ",\"entries\":[");
+    QList<EntryPointer> entries = finishedEntries;
+    std::sort(entries.begin(), entries.end(),
+              [](const EntryPointer& a, const EntryPointer& b) { return quint64(a->sequence) < quint64(b->sequence); });
+    for (qsizetype i = 0; streamed && i < entries.size(); ++i) {
+        streamed =
+            (i == 0 || output.write(QByteArrayLiteral(","))) && writeEntry(&output, *entries.at(i), &streamError);
+    }
+    if (streamed) {
+        const QJsonObject tail{{QStringLiteral("comment"), QLatin1String(HarDocument::LogComment)}};
+        streamed = output.write("]," + jsonObjectMembers(tail) + "}}") && output.flush();
+    }
+    if (!streamed) {
+        if (streamError.isEmpty())
+            streamError = output.error();
+        result.error = QStringLiteral("Could not stream the complete HAR document: %1").arg(streamError);
+        file.discard();
+        return done();
+    }
+    const qint64 bytes = output.bytesWritten();
+    const QString digest = QString::fromLatin1(output.sha256Hex());
+    if (!file.commit()) {
+        result.error = QStringLiteral("Could not commit the HAR output file: %1").arg(file.errorString());
+        return done();
+    }
+    result.success = true;
+    result.bytesWritten = bytes;
+    result.sha256 = digest;
+    result.stats = stats;
+    return done();
+}

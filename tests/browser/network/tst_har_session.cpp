@@ -1,0 +1,249 @@
+// A whole web acquisition in the real browser under Xvfb and openbox, against a
+// loopback site over HTTP and HTTPS: the application HAR file written at the
+// end with every body checked, the exchanges and bodies in the traffic store,
+// and the view's agent and language on the wire with one custody row.
+
+#include "HarSite.h"
+#include "tests/browser/startup/BrowserHarness.h"
+#include "tests/core/firebird/FirebirdTestSupport.h"
+
+#include "core/library/SessionVariables.h"
+#include "shared/screencapture/ScreenCapture.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+const QString Agent = QStringLiteral("QuorvexTest/1.0 (network capture)");
+
+// Asks the window manager to close the window, as its close button does.
+void requestWindowClose(quint64 window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const char* name = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window);
+    event.type = atom->atom;
+    event.data.data32[1] = 2;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    free(atom);
+    xcb_disconnect(connection);
+}
+
+quint64 windowOfProcess(qint64 pid)
+{
+    for (const QVariantMap& source : ScreenCapture::Native::sources(true)) {
+        if (source.value(QStringLiteral("processId")).toLongLong() == pid &&
+            source.value(QStringLiteral("name")).toString() == QLatin1String("Quorvex Browser"))
+            return source.value(QStringLiteral("id")).toString().toULongLong();
+    }
+    return 0;
+}
+
+QLocalSocket* acceptConnection(QLocalServer& server, int timeoutMs)
+{
+    if (!server.waitForNewConnection(timeoutMs))
+        return nullptr;
+    return server.nextPendingConnection();
+}
+
+QByteArray readLine(QLocalSocket* socket, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!socket->canReadLine() && clock.elapsed() < timeoutMs)
+        socket->waitForReadyRead(200);
+    return socket->readLine();
+}
+
+QByteArray run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return process.readAllStandardOutput().trimmed();
+}
+
+QByteArray jq(const QString& filter, const QString& file)
+{
+    return run(QStringLiteral("/usr/bin/jq"), {QStringLiteral("-c"), filter, file});
+}
+
+// Every embedded body decodes to bytes of its own digest; bodies the site
+// served whole equal what it served; the cut-off one is short and incomplete.
+const char* const BodyCheck = R"(
+import base64, hashlib, json, os, sys
+har = json.load(open(sys.argv[1], encoding="utf-8"))
+site = {}
+for line in open(sys.argv[2]):
+    entry = json.loads(line)
+    if entry["body"]:
+        site[entry["path"]] = os.path.join(sys.argv[3], entry["body"])
+checked = []
+for entry in har["log"]["entries"]:
+    path = "/" + entry["request"]["url"].split("/", 3)[3]
+    for body in (entry["request"].get("postData"), entry["response"]["content"]):
+        if not body or "text" not in body:
+            continue
+        data = base64.b64decode(body["text"], validate=True)
+        assert hashlib.sha256(data).hexdigest() == body["_sha256"], path
+        assert len(data) == body["_capturedSize"], path
+    content = entry["response"]["content"]
+    if path == "/cutoff.bin":
+        assert content["_captureState"] == "incomplete", content
+        assert content["_capturedSize"] < 200000, content
+        assert entry["_quorvex"]["incomplete"] is True
+        checked.append(path)
+    elif path in site and content.get("_captureState") == "complete":
+        assert base64.b64decode(content["text"]) == open(site[path], "rb").read(), path
+        checked.append(path)
+    if path == "/form":
+        sent = base64.b64decode(entry["request"]["postData"]["text"])
+        assert sent == open(os.path.join(sys.argv[3], "form-request.bin"), "rb").read()
+        checked.append("post")
+print(" ".join(sorted(checked)))
+)";
+
+} // namespace
+
+class TestHarSession : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_windowManager;
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
+        QVERIFY(m_windowManager.waitForStarted());
+    }
+
+    void cleanupTestCase()
+    {
+        m_windowManager.kill();
+        m_windowManager.waitForFinished();
+    }
+
+    void acquisitionWritesHarAndTraffic()
+    {
+        HarSite site;
+        QString error;
+        QVERIFY2(site.start(&error), qPrintable(error));
+
+        BrowserHarness browser;
+        browser.writeConfiguration(
+            {{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}},
+             {QStringLiteral("browser.general"),
+              QJsonObject{{QStringLiteral("initialpage"), site.url(QStringLiteral("/har.html")).toString()},
+                          {QStringLiteral("defaultagent"), Agent}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        browser.environment.insert(QLatin1String(SessionVariables::DoApplicationNetworkHar), QStringLiteral("1"));
+        browser.environment.insert(QLatin1String(SessionVariables::DoRequestResponse), QStringLiteral("1"));
+        browser.environment.insert(QLatin1String(SessionVariables::ContentLanguage), QStringLiteral("de-CH"));
+        // The site's certificate is its own.
+        browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                   QStringLiteral("--disable-gpu --ignore-certificate-errors"));
+        browser.start();
+        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QVERIFY2(socket, browser.log().constData());
+        QVERIFY(readLine(socket, 10000).startsWith("READY "));
+        socket->write("CONTINUE\n");
+        socket->flush();
+
+        QTRY_VERIFY_WITH_TIMEOUT(site.served(QStringLiteral("/done")), 120000);
+        QTest::qWait(2000); // the last bodies reach the store
+        quint64 window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId())) != 0, 20000);
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            requestWindowClose(window);
+            exitCode = browser.waitForExit(4000);
+        }
+        QCOMPARE(exitCode, 0);
+        const QByteArray log = browser.log();
+        QVERIFY(log.contains("\"interceptor_configured\":true"));
+
+        // The file: one line, the creator first, one entry per request the site saw.
+        const QString acquisition = browser.acquisitionFolder();
+        const QString har = acquisition + QStringLiteral("/Artifacts-Network/Application-HAR/") +
+                            QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral(".har");
+        QFile file(har);
+        QVERIFY2(file.open(QIODevice::ReadOnly), log.constData());
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("{\"log\":{\"creator\":{\"name\":\"Quorvex\""));
+        QVERIFY(!bytes.contains('\n'));
+        const QList<QJsonObject> requests = site.requestLog();
+        QCOMPARE(jq(QStringLiteral(".log.entries|length"), har).toInt(), requests.size());
+
+        // The redirect hops in order, each with its target.
+        const QString secure = QStringLiteral("https://127.0.0.1:%1").arg(site.httpsPort());
+        QCOMPARE(jq(QStringLiteral("[.log.entries[] | select(.request.url | test(\"/r30|/final\")) | "
+                                   "[.request.url, .response.status, .response.redirectURL]]"),
+                    har),
+                 QStringLiteral("[[\"%1/r301\",301,\"/r302\"],[\"%1/r302\",302,\"/final.txt\"],"
+                                "[\"%1/final.txt\",200,\"\"]]")
+                     .arg(secure)
+                     .toUtf8());
+        QCOMPARE(run(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
+                 QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png post"));
+
+        // What the program reported is the file on disk.
+        const QRegularExpressionMatch written =
+            QRegularExpression(QStringLiteral("Application HAR written: (.+) entries (\\d+) bytes (\\d+) sha256 "
+                                              "([0-9a-f]{64})"))
+                .match(QString::fromUtf8(log));
+        QVERIFY2(written.hasMatch(), log.constData());
+        QCOMPARE(written.captured(1), har);
+        QCOMPARE(written.captured(2).toInt(), requests.size());
+        QCOMPARE(written.captured(3).toLongLong(), QFileInfo(har).size());
+        QCOMPARE(written.captured(4).toLatin1(), run(QStringLiteral("/usr/bin/sha256sum"), {har}).left(64));
+
+        // The view's agent and language on every request, reported once.
+        for (const QJsonObject& request : requests) {
+            const QJsonObject headers = request.value(QStringLiteral("headers")).toObject();
+            QCOMPARE(headers.value(QStringLiteral("user-agent")).toString(), Agent);
+            QCOMPARE(headers.value(QStringLiteral("accept-language")).toString(), QStringLiteral("de-CH"));
+        }
+        const QString database = acquisition + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) +
+                                 QStringLiteral("-DB.sqlite");
+        QCOMPARE(run(QStringLiteral("sqlite3"),
+                     {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
+                                               "'User agent changed';")}),
+                 QByteArray("1"));
+
+        // Deep collection: one exchange per answered segment, each served body
+        // complete in the store with the served file's digest.
+        const QString traffic =
+            acquisition + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.FDB");
+        const QString rows = FirebirdTestSupport::runIsql(
+            QStringLiteral("SET HEADING OFF;\nSELECT count(*) FROM \"RequestResponse\";\n"), traffic);
+        QCOMPARE(rows.trimmed().toInt(), requests.size());
+        const QString bodies = FirebirdTestSupport::runIsql(
+            QStringLiteral("SET HEADING OFF;\nSELECT \"SHA256\" FROM \"RRBody\" WHERE \"State\" = 'complete';\n"),
+            traffic);
+        for (const char* served : {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json"})
+            QVERIFY2(
+                bodies.contains(QString::fromLatin1(WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
+                served);
+    }
+};
+
+QTEST_MAIN(TestHarSession)
+#include "tst_har_session.moc"

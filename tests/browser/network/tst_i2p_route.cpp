@@ -1,0 +1,106 @@
+// The I2P route filter in the real web engine: a page on an ".i2p" host asks
+// every kind of host for an image; only the ".i2p" and the dotted name reach the
+// site, though every name resolves to it.
+
+#include "HarSite.h"
+#include "InterceptorTestSupport.h"
+
+#include "browser/webengine/WebEngineProfileExtension.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+namespace {
+
+const QStringList RouteHosts{QStringLiteral("quorvex-route.i2p"), QStringLiteral("quorvex-route.test"),
+                             QStringLiteral("quorvexroute"), QStringLiteral("quorvex-route.local"),
+                             QStringLiteral("quorvexroute.onion")};
+
+// Every test name resolves to 127.0.0.1 (CI runs as root).
+bool mapHosts(QString* error)
+{
+    QFile hosts(QStringLiteral("/etc/hosts"));
+    if (!hosts.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        *error = QStringLiteral("/etc/hosts is not writable");
+        return false;
+    }
+    const QString content = QString::fromUtf8(hosts.readAll());
+    QSet<QString> mapped;
+    for (const QString& line : content.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.value(0) == QLatin1String("127.0.0.1"))
+            for (const QString& name : fields.mid(1))
+                mapped.insert(name);
+    }
+    QByteArray added;
+    for (const QString& name : RouteHosts) {
+        if (!mapped.contains(name))
+            added += "127.0.0.1 " + name.toUtf8() + '\n';
+    }
+    if (added.isEmpty())
+        return true;
+    hosts.seek(hosts.size());
+    if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
+        hosts.write("\n");
+    return hosts.write(added) == added.size();
+}
+
+} // namespace
+
+class TestI2pRoute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyAllowedHostsReachTheSite()
+    {
+        QString error;
+        if (!mapHosts(&error))
+            QSKIP(qPrintable(error));
+        HarSite site;
+        QVERIFY2(site.start(&error), qPrintable(error));
+        const QString port = QString::number(site.httpPort());
+
+        InterceptorTest::Options options;
+        options.trafficMode = 0;
+        InterceptorTest::Harness h(options);
+        h.configuration->setI2pEnabled(true);
+        QWebEngineProfile profile(QStringLiteral("quorvex-i2p-route"));
+        profile.setHttpCacheType(QWebEngineProfile::NoCache);
+        QVERIFY(h.interceptor->installOnProfile(WebEngineProfileExtension::of(&profile),
+                                                QStringLiteral("quorvex-i2p-route")));
+        QWebEnginePage page(&profile);
+        // The layer observes the page, as it does every view of a session.
+        QVERIFY(WebEngineTest::attachAndWait(&page, QStringLiteral("quorvex-i2p-route"), 60000));
+
+        QStringList targets = RouteHosts;
+        targets << QStringLiteral("localhost") << QStringLiteral("127.0.0.1") << QStringLiteral("[::1]");
+        for (QString& target : targets)
+            target += QLatin1Char(':') + port;
+        const QUrl url(QStringLiteral("http://quorvex-route.i2p:%1/i2p.html?hosts=%2").arg(port, targets.join(',')));
+        QVERIFY(WebEngineTest::loadAndWait(&page, url, 60000));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            WebEngineTest::evaluate(&page, QStringLiteral("document.getElementById('status').textContent")).toString(),
+            QStringLiteral("done"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(site.served(QStringLiteral("/probe.png?h=quorvex-route.test:") + port), 30000);
+        QTest::qWait(1000);
+
+        QSet<QString> reached;
+        for (const QJsonObject& request : site.requestLog())
+            reached.insert(request.value(QStringLiteral("host")).toString());
+        QCOMPARE(reached, (QSet<QString>{QStringLiteral("quorvex-route.i2p:") + port,
+                                         QStringLiteral("quorvex-route.test:") + port}));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    WebEngineTest::prepareEngine();
+    QApplication application(argc, argv);
+    TestI2pRoute test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_i2p_route.moc"

@@ -1,0 +1,197 @@
+// The TLS certificate timeline of real web views on a loopback HTTPS server
+// whose chain (leaf, intermediate, root made with openssl) is swapped for one
+// with another intermediate by restarting it; observations come from the
+// web-engine layer's TLS information of each load.
+
+#include "browser/timelines/TlsCertificateTimelineRecorder.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "tests/browser/timelines/TestCertificates.h"
+#include "tests/browser/timelines/TimelineTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TimelineTest;
+
+namespace {
+
+// The fixture site serving a chain of ours on 127.0.0.1; restartable on its port.
+class ChainServer
+{
+public:
+    ~ChainServer() { stop(); }
+
+    bool start(const QString& chain, const QString& key, const QString& folder)
+    {
+        QStringList arguments{TestSupport::fixture(QStringLiteral("webengine/fixture-site.py")),
+                              "--cert",
+                              chain,
+                              "--key",
+                              key,
+                              "--content",
+                              folder + "/content",
+                              "--log",
+                              folder + "/requests.jsonl"};
+        if (m_port)
+            arguments << "--port" << QString::number(m_port);
+        m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+        if (!m_process.waitForStarted(10000))
+            return false;
+        QByteArray line;
+        while (!line.contains('\n')) {
+            if (!m_process.waitForReadyRead(30000)) {
+                qWarning() << m_process.readAllStandardError();
+                return false;
+            }
+            line += m_process.readAllStandardOutput();
+        }
+        const quint16 port = quint16(line.mid(5).trimmed().toUInt());
+        if (!line.startsWith("PORT ") || (m_port && port != m_port))
+            return false;
+        m_port = port;
+        return true;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QUrl url(const QString& path) const { return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(path)); }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+class TestTlsTimelineSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void loadsOfOneEndpoint();
+
+private:
+    QObject* view(const char* name) const
+    {
+        return m_engine->rootObjects().first()->findChild<QObject*>(QLatin1String(name));
+    }
+
+    // Loads the URL in the view and records the load's TLS information.
+    bool recordLoad(TlsCertificateTimelineRecorder& recorder, const char* viewName, const QUrl& url)
+    {
+        QObject* page = view(viewName);
+        QVariantMap tls;
+        bool called = false;
+        page->setProperty("url", url);
+        WebEngineLayer::instance()->whenTlsInfo(page, url, 30000, [&](const QVariantMap& info) {
+            tls = info;
+            called = true;
+        });
+        if (!QTest::qWaitFor([&] { return called; }, 35000) || tls.isEmpty()) {
+            qWarning() << "no TLS information for" << url;
+            return false;
+        }
+        const TlsCertificateObservation observation = TlsCertificateObservation::fromTlsInfo(
+            tls, qstrcmp(viewName, "split") == 0, url, QStringLiteral("SUCCEEDED"), 0, false);
+        if (!recorder.recordObservation(observation)) {
+            qWarning() << recorder.lastError();
+            return false;
+        }
+        return true;
+    }
+
+    TestCertificates m_certificates;
+    QTemporaryDir m_dir;
+    ChainServer m_server;
+    QQmlApplicationEngine* m_engine = nullptr;
+};
+
+void TestTlsTimelineSession::initTestCase()
+{
+    QVERIFY(m_certificates.make());
+    QVERIFY(m_server.start(m_certificates.path("chain-a.pem"), m_certificates.path("leaf.key"), m_dir.path()));
+    m_engine = new QQmlApplicationEngine(this);
+    m_engine->load(QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("timelines/views.qml"))));
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    layer->attachPage(view("main"), QStringLiteral("timeline-main"));
+    layer->attachPage(view("split"), QStringLiteral("timeline-split"));
+    QTRY_VERIFY_WITH_TIMEOUT(layer->isAttached(view("main")) && layer->isAttached(view("split")), 30000);
+}
+
+void TestTlsTimelineSession::cleanupTestCase()
+{
+    delete m_engine;
+    m_server.stop();
+}
+
+void TestTlsTimelineSession::loadsOfOneEndpoint()
+{
+    const QString path = m_dir.path() + QStringLiteral("/A-1/A-1-Certificates.sqlite");
+    TlsCertificateTimelineRecorder recorder(path, nullptr, 2000);
+    QVERIFY(recordLoad(recorder, "main", m_server.url("/plain.html?first")));
+    QVERIFY(recordLoad(recorder, "main", m_server.url("/plain.html?again")));
+    m_server.stop();
+    QVERIFY(m_server.start(m_certificates.path("chain-b.pem"), m_certificates.path("leaf.key"), m_dir.path()));
+    QVERIFY(recordLoad(recorder, "main", m_server.url("/plain.html?restarted")));
+    QVERIFY(recordLoad(recorder, "split", m_server.url("/plain.html?split")));
+    QVERIFY(recorder.finalize());
+    QVERIFY(recorder.sqliteFinalizedSuccessfully());
+
+    const QString leaf = m_certificates.openssl("leaf.pem", "sha256");
+    QCOMPARE(rows(path, "SELECT profile_id || ' ' || event_type || ' ' || (leaf_sha256 = '" + leaf +
+                            "') || ' ' || verified_chain_length || ' ' || received_chain_length FROM "
+                            "certificate_events ORDER BY sequence;"),
+             (QStringList{"main FIRST_OBSERVED 1 2 0", "main REOBSERVED 1 2 0", "main CHANGED 1 2 0",
+                          "split FIRST_OBSERVED 1 2 0"}));
+    // The changed chain names the chain it replaced.
+    QCOMPARE(value(path, "SELECT (SELECT verified_chain_sha256 FROM certificate_events WHERE event_type = "
+                         "'FIRST_OBSERVED' AND profile_id = 'main') = previous_chain_sha256 AND "
+                         "previous_chain_sha256 != verified_chain_sha256 AND previous_leaf_sha256 = leaf_sha256 FROM "
+                         "certificate_events WHERE event_type = 'CHANGED';"),
+             QStringLiteral("1"));
+    // Each stored certificate is one of the fixture's, as openssl fingerprints it.
+    QCOMPARE(rows(path, "SELECT chain_index || ' ' || sha256 FROM tls_certificates t JOIN timeline_records r USING "
+                        "(run_id, sequence) WHERE t.chain_kind = 'VERIFIED' ORDER BY r.sequence, t.chain_index;"),
+             (QStringList{"0 " + leaf, "1 " + m_certificates.openssl("intermediate-a.pem", "sha256"), "0 " + leaf,
+                          "1 " + m_certificates.openssl("intermediate-a.pem", "sha256"), "0 " + leaf,
+                          "1 " + m_certificates.openssl("intermediate-b.pem", "sha256"), "0 " + leaf,
+                          "1 " + m_certificates.openssl("intermediate-b.pem", "sha256")}));
+    QCOMPARE(value(path, "SELECT COUNT(*) FROM tls_certificates WHERE chain_kind = 'RECEIVED';"), QStringLiteral("0"));
+    QCOMPARE(value(path, "SELECT COUNT(*) FROM timeline_records WHERE record_json IS NOT evidence_json OR NOT "
+                         "json_valid(record_json);"),
+             QStringLiteral("0"));
+    QCOMPARE(rows(path, "SELECT DISTINCT host || ':' || port || ' ' || scheme || ' ' || leaf_subject || ' ' || "
+                        "leaf_issuer || ' ' || tls_protocol FROM certificate_events;"),
+             QStringList{QStringLiteral("127.0.0.1:%1 https Quorvex Fixture Quorvex Test Intermediate TLS 1.3")
+                             .arg(m_server.url("/").port())});
+    QVERIFY(SqliteProgram::integrityOk(path));
+    QCOMPARE(sidecarsOf(path), QStringList());
+}
+
+int main(int argc, char* argv[])
+{
+    WebEngineTest::prepareEngine();
+    QGuiApplication app(argc, argv);
+    TestTlsTimelineSession test;
+    const int result = QTest::qExec(&test, argc, argv);
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_tls_timeline_session.moc"
