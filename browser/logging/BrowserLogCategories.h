@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/logging/MessageLog.h"
+#include "forensics/capture/CaptureLog.h"
 
 #include <QLoggingCategory>
 
@@ -14,7 +15,7 @@ const QLoggingCategory& evidenceTimingLog();
 namespace BrowserLogCategories {
 inline constexpr const char* Startup = "quorvex.browser.startup";
 inline constexpr const char* Shutdown = "quorvex.browser.shutdown";
-inline constexpr const char* Capture = "quorvex.browser.capture";
+inline constexpr const char* Capture = CaptureLogCategories::Capture; // shared with the capture engine
 inline constexpr const char* EvidenceTiming = "quorvex.evidence.timing";
 } // namespace BrowserLogCategories
 

@@ -4,6 +4,7 @@
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineProfileExtension.h"
+#include "browser/webengine/WebEngineViewExtension.h"
 
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/CommandLineModes.h"
@@ -271,6 +272,8 @@ void StartupSequence::startEngine()
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
     m_application = std::make_unique<QApplication>(m_engineArgumentCount, argumentPointers.data());
+    // The capture engine takes its page snapshots through the layer.
+    WebEngineViewExtension::install();
 }
 
 // Route: the first that applies of I2P, the cloud launch's proxy, the automation

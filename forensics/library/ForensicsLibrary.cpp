@@ -1,7 +1,16 @@
 #include "forensics/library/ForensicsLibrary.h"
 
+#include <QtCore/qglobal.h>
+
+static void registerForensicsScripts()
+{
+    Q_INIT_RESOURCE(forensics_scripts);
+}
+
 extern "C" int initializeForensicsLibrary()
 {
-    // Resources compiled into the library register themselves when it loads.
+    // The resources also register when the library loads; registering again
+    // changes nothing for their readers. The translations register on load.
+    registerForensicsScripts();
     return 1;
 }

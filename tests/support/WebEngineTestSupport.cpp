@@ -17,14 +17,15 @@
 
 namespace WebEngineTest {
 
-void prepareEngine()
+void prepareEngine(const QByteArray& extraFlags)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // Only loopback may be contacted: no background, component or sync traffic.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
                                           "--no-first-run --disable-sync --disable-domain-reliability "
-                                          "--no-pings --disable-client-side-phishing-detection");
+                                          "--no-pings --disable-client-side-phishing-detection " +
+                                              extraFlags);
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
 }

@@ -19,8 +19,9 @@ namespace WebEngineTest {
 
 // Sets the engine's environment for a test (offscreen, no GPU, no sandbox, no
 // traffic beyond loopback, DevTools on a free loopback port) and initialises it.
-// Call first in main, before the application object.
-void prepareEngine();
+// Call first in main, before the application object; extraFlags are added to
+// the engine flags.
+void prepareEngine(const QByteArray& extraFlags = {});
 
 // Runs `openssl` with the arguments; false (and a warning) when it fails.
 bool openssl(const QStringList& arguments, QByteArray* output = nullptr);

@@ -18,33 +18,13 @@ const QStringList RouteHosts{QStringLiteral("quorvex-route.i2p"), QStringLiteral
                              QStringLiteral("quorvexroute"), QStringLiteral("quorvex-route.local"),
                              QStringLiteral("quorvexroute.onion")};
 
-// Every test name resolves to 127.0.0.1 (CI runs as root).
-bool mapHosts(QString* error)
+// Every test name resolves to 127.0.0.1 inside the engine, without touching the system's resolver.
+QByteArray hostResolverRules()
 {
-    QFile hosts(QStringLiteral("/etc/hosts"));
-    if (!hosts.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        *error = QStringLiteral("/etc/hosts is not writable");
-        return false;
-    }
-    const QString content = QString::fromUtf8(hosts.readAll());
-    QSet<QString> mapped;
-    for (const QString& line : content.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.simplified().split(QLatin1Char(' '));
-        if (fields.value(0) == QLatin1String("127.0.0.1"))
-            for (const QString& name : fields.mid(1))
-                mapped.insert(name);
-    }
-    QByteArray added;
-    for (const QString& name : RouteHosts) {
-        if (!mapped.contains(name))
-            added += "127.0.0.1 " + name.toUtf8() + '\n';
-    }
-    if (added.isEmpty())
-        return true;
-    hosts.seek(hosts.size());
-    if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
-        hosts.write("\n");
-    return hosts.write(added) == added.size();
+    QStringList rules;
+    for (const QString& name : RouteHosts)
+        rules << QStringLiteral("MAP %1 127.0.0.1").arg(name);
+    return "--host-resolver-rules=\"" + rules.join(QStringLiteral(", ")).toUtf8() + '"';
 }
 
 } // namespace
@@ -57,8 +37,6 @@ private slots:
     void onlyAllowedHostsReachTheSite()
     {
         QString error;
-        if (!mapHosts(&error))
-            QSKIP(qPrintable(error));
         HarSite site;
         QVERIFY2(site.start(&error), qPrintable(error));
         const QString port = QString::number(site.httpPort());
@@ -97,7 +75,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    WebEngineTest::prepareEngine();
+    WebEngineTest::prepareEngine(hostResolverRules());
     QApplication application(argc, argv);
     TestI2pRoute test;
     return QTest::qExec(&test, argc, argv);

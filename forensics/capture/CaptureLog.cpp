@@ -1,0 +1,3 @@
+#include "forensics/capture/CaptureLog.h"
+
+Q_LOGGING_CATEGORY(autoscrollCaptureLog, CaptureLogCategories::Capture, QtDebugMsg)

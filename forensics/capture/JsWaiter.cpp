@@ -1,0 +1,42 @@
+#include "forensics/capture/JsWaiter.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+JsWaiter::JsWaiter(QObject* parent) : QObject(parent), timer(this)
+{
+    timer.setSingleShot(true);
+    timer.setInterval(300000);
+    connect(&timer, &QTimer::timeout, this, &JsWaiter::timedOut);
+}
+
+void JsWaiter::startWait(const int& milliseconds)
+{
+    timer.setInterval(milliseconds);
+    ok = true;
+    waiting = true;
+    timer.start();
+}
+
+void JsWaiter::endWait()
+{
+    timer.stop();
+    QMutexLocker locker(&lock);
+    if (!waiting)
+        return;
+    if (ok) {
+        failures = 0;
+    } else {
+        ++failures;
+        qDebug() << "JsWaiter::Failed consecutive" << failures;
+    }
+    waiting = false;
+    emit done();
+}
+
+void JsWaiter::timedOut()
+{
+    qCritical() << "JsWaiter-timedout";
+    ok = false;
+    endWait();
+}

@@ -1,0 +1,404 @@
+#include "forensics/capture/Scroller.h"
+
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/util/PageshotPdfFlow.h"
+#include "forensics/capture/Image.h"
+#include "forensics/capture/WebEngineView.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <limits>
+
+namespace {
+
+constexpr int ScrollerDeadlineMs = 300000;
+constexpr int ScrollerStableTakeMs = 5000;
+constexpr int ScrollerTakeMs = 2000;
+constexpr int ScrollerSettleMs = 2999;
+constexpr int ScrollerGrabRetryMs = 16;
+constexpr int ScrollerGrabWatchdogMs = 1500;
+constexpr int ScrollerSingleGrabMs = 5000;
+// Suffix of the console line by which a page at its end says it cannot move on.
+const char ScrollerUnmovedSuffix[] = "-scroll-unmoved";
+
+} // namespace
+
+Scroller::Scroller(Storage* storage, SessionInfo* session, QQuickWebEngineView* view, QObject* parent, QString folder,
+                   bool initialise)
+    : QObject(parent), captureSession(session), captureView(view)
+{
+    const QString captureFolder = folder.isEmpty() && storage ? storage->EvidenceDirectory() : folder;
+    const QString pdfFolder = captureFolder + QLatin1String("/PDF");
+    QDir().mkdir(pdfFolder);
+    pdfPath = pdfFolder + QLatin1Char('/') + evidenceId() + QLatin1String("-Pageshots-A4.pdf");
+
+    if (!view) {
+        stopped = true;
+        pdfJob = QtFuture::makeReadyFuture();
+        return;
+    }
+    connect(view, &QObject::destroyed, this, &Scroller::cancel);
+    const QString path = pdfPath;
+    pdfJob = QtConcurrent::run(QThreadPool::globalInstance(), [this, path] { runPdfJob(path); });
+    if (initialise)
+        initialize();
+}
+
+Scroller::Scroller(Storage* storage, SessionInfo* session, QObject* view)
+    : Scroller(storage, session, qobject_cast<QQuickWebEngineView*>(view), view, QString(), true)
+{}
+
+Scroller::~Scroller()
+{
+    waitForFinished();
+    for (const QSharedPointer<QQuickItemGrabResult>& grab : std::as_const(grabsInFlight))
+        ItemGrab::keepUntilReady(grab);
+}
+
+QString Scroller::evidenceId() const
+{
+    return captureSession ? captureSession->evidenceId() : QString();
+}
+
+void Scroller::initialize()
+{
+    if (stopped || !captureView)
+        return;
+    contentHeight = qMax(int(captureView->height()), int(WebEngineViewGeometry::contentsHeight(captureView)));
+    getContentSize(10);
+}
+
+void Scroller::getContentSize(int delayMs)
+{
+    if (stopped || !captureView)
+        return;
+    QObject scope; // ends the connections and the delayed step of this wait
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setObjectName(QStringLiteral("pageshotContentSizeDeadline"));
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, &scope, [this, &loop] {
+        stopped = true;
+        qWarning() << "Scroller content-size timeout after" << ScrollerDeadlineMs << "ms; treating as end of pageshot"
+                   << evidenceId() << "content" << contentHeight;
+        loop.quit();
+    });
+    connect(captureView, &QQuickWebEngineView::javaScriptConsoleMessage, &scope,
+            [this](QQuickWebEngineView::JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) {
+                qInfo() << "Scroller javaScriptConsoleMessage " << message;
+                if (!message.startsWith(consoleMarker))
+                    return;
+                QString rest = message;
+                rest.remove(consoleMarker);
+                bool ok = false;
+                const qlonglong height = rest.toLongLong(&ok);
+                if (ok && height > 0 && height <= std::numeric_limits<int>::max())
+                    contentHeight = int(height);
+                emit javaScriptConsoleMessage();
+            });
+    connect(this, &Scroller::javaScriptConsoleMessage, &loop, &QEventLoop::quit);
+    qDebug() << "timut" << delayMs;
+    QTimer::singleShot(delayMs, &scope, [this, &loop] {
+        if (captureView && !stopped)
+            captureView->runJavaScript(
+                QStringLiteral("console.log('%1' + document.documentElement?.scrollHeight ?? -1)").arg(consoleMarker));
+        else
+            loop.quit();
+    });
+    deadline.start(ScrollerDeadlineMs);
+    loop.exec();
+}
+
+void Scroller::scroll(const int& y)
+{
+    if (stopped || !captureView || int(WebEngineViewGeometry::scrollY(captureView)) == y)
+        return;
+    qInfo() << "Scroller scroll to " << y << "scroll y" << WebEngineViewGeometry::scrollY(captureView) << "content"
+            << captureView->contentsSize() << "web heigth" << captureView->height();
+    QObject scope;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setObjectName(QStringLiteral("pageshotScrollDeadline"));
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, &scope, [this, &loop, y] {
+        stopped = true;
+        qWarning() << "Scroller scroll timeout after" << ScrollerDeadlineMs << "ms; treating as end of pageshot"
+                   << evidenceId() << "requested" << y << "actual"
+                   << (captureView ? WebEngineViewGeometry::scrollY(captureView) : -1.0) << "content" << contentHeight;
+        loop.quit();
+    });
+    connect(captureView, &QQuickWebEngineView::scrollPositionChanged, &scope, [this](const QPointF& position) {
+        qInfo() << "Scroller scrollPositionChanged " << position;
+        emit scrolled();
+    });
+    // A page already at its end reports that it cannot move, instead of letting
+    // the wait run into its deadline.
+    const QString unmoved = consoleMarker + QLatin1String(ScrollerUnmovedSuffix);
+    connect(captureView, &QQuickWebEngineView::javaScriptConsoleMessage, &scope,
+            [&loop, unmoved](QQuickWebEngineView::JavaScriptConsoleMessageLevel, const QString& message, int,
+                             const QString&) {
+                if (message == unmoved)
+                    loop.quit();
+            });
+    connect(this, &Scroller::scrolled, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10, &scope, [this, &loop, y, unmoved] {
+        if (!captureView || stopped) {
+            loop.quit();
+            return;
+        }
+        captureView->runJavaScript(
+            QStringLiteral("console.log(window.scrollY);window.scrollTo(0, %1);"
+                           "(function () { var element = document.scrollingElement || document.documentElement;"
+                           " var end = element ? element.scrollHeight - element.clientHeight : 0;"
+                           " if (window.scrollY >= end - 1 && %1 > window.scrollY) console.log('%2'); })();")
+                .arg(y)
+                .arg(unmoved));
+    });
+    deadline.start(ScrollerDeadlineMs);
+    loop.exec();
+    if (!stopped)
+        getContentSize(10);
+}
+
+void Scroller::setHeight(const int& h)
+{
+    if (stopped || !captureView)
+        return;
+    qInfo() << "Scroller setHeight to " << h << "web heigth" << captureView->height();
+    captureView->setHeight(h);
+    getContentSize(1000);
+    scroll(0);
+}
+
+QImage Scroller::take(const int& index, const bool& stable, const QString& url, const bool& last, const int& remainder)
+{
+    if (aborted || !captureView)
+        return QImage();
+    qInfo() << "Scroller take #" << index << "@" << WebEngineViewGeometry::scrollY(captureView);
+    if (QThread::currentThread() != thread()) {
+        qWarning() << "Scroller::take() called outside GUI thread";
+        return QImage();
+    }
+    const quint64 token = ++sequenceToken;
+    QImage result;
+    bool finished = false;
+    QEventLoop loop;
+    QTimer outer;
+    outer.setSingleShot(true);
+    const QMetaObject::Connection finishedConnection =
+        connect(this, &Scroller::takeSequenceFinished, &loop, [&](quint64 finishedToken, const QImage& img) {
+            if (finishedToken != token)
+                return;
+            result = img;
+            finished = true;
+            loop.quit();
+        });
+    const QMetaObject::Connection outerConnection = connect(&outer, &QTimer::timeout, &loop, [&loop] {
+        qWarning() << "Scroller::take() outer timeout";
+        loop.quit();
+    });
+    startTakeSequence(token, stable);
+    outer.start(stable ? ScrollerStableTakeMs : ScrollerTakeMs);
+    if (!finished)
+        loop.exec();
+    disconnect(finishedConnection);
+    disconnect(outerConnection);
+
+    if (!finished || result.isNull() || aborted || !captureView) {
+        qWarning() << "Scroller::take() failed or timed out";
+        return QImage();
+    }
+    if (remainder != -1) {
+        if (remainder >= 1 && remainder <= result.height())
+            result = result.copy(0, result.height() - remainder, result.width(), remainder);
+        else
+            qWarning() << "Scroller::take(): invalid remainder =" << remainder
+                       << "for image height =" << result.height();
+    }
+    QImage captioned = Image::addImageMeta(result, last, index + 1, captureSession, url);
+    {
+        QMutexLocker locker(&queueMutex);
+        pendingImages.append(captioned);
+        imagesQueued.wakeOne();
+    }
+    emit imageAdded();
+    return captioned;
+}
+
+QImage Scroller::take()
+{
+    if (!captureView || !captureView->window() || captureView->width() <= 0 || captureView->height() <= 0)
+        return QImage();
+    const QSharedPointer<QQuickItemGrabResult> grab =
+        captureView->grabToImage(WebEngineViewGeometry::grabSize(captureView));
+    if (!grab) {
+        qWarning() << "grabToImage() could not be initiated";
+        return QImage();
+    }
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool ready = false;
+    connect(grab.data(), &QQuickItemGrabResult::ready, &loop, [&] {
+        ready = true;
+        loop.quit();
+    });
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(ScrollerSingleGrabMs);
+    loop.exec();
+    if (!ready) {
+        qWarning() << "grabToImage() timed out";
+        return QImage();
+    }
+    return grab->image();
+}
+
+void Scroller::startTakeSequence(quint64 token, bool stable)
+{
+    if (token != sequenceToken || aborted)
+        return;
+    stableMode = stable;
+    lastImage = QImage();
+    sequenceClock.restart();
+    requestNextGrab(token);
+}
+
+void Scroller::requestNextGrab(quint64 token)
+{
+    if (token != sequenceToken)
+        return;
+    if (aborted || !captureView || !captureView->window() || captureView->width() <= 0 || captureView->height() <= 0) {
+        qWarning() << "takeSequence: invalid item/window/size";
+        finishTakeSequence(token, QImage());
+        return;
+    }
+    const QSharedPointer<QQuickItemGrabResult> grab =
+        captureView->grabToImage(WebEngineViewGeometry::grabSize(captureView));
+    if (!grab) {
+        qWarning() << "takeSequence: grabToImage() could not be initiated";
+        finishTakeSequence(token, lastImage);
+        return;
+    }
+    const quint64 grabNumber = ++grabToken;
+    auto answered = std::make_shared<bool>(false);
+    grabsInFlight.append(grab);
+    QQuickItemGrabResult* raw = grab.data();
+    connect(raw, &QQuickItemGrabResult::ready, this, [this, raw, token, grabNumber, answered] {
+        QImage image;
+        for (qsizetype i = 0; i < grabsInFlight.size(); ++i) {
+            if (grabsInFlight.at(i).data() == raw) {
+                image = raw->image();
+                // Released after its own signal has been delivered.
+                QTimer::singleShot(0, this, [finished = grabsInFlight.takeAt(i)] {});
+                break;
+            }
+        }
+        if (token != sequenceToken || grabNumber != grabToken)
+            return;
+        *answered = true;
+        if (!stableMode) {
+            finishTakeSequence(token, image);
+            return;
+        }
+        if (lastImage.isNull()) {
+            lastImage = image;
+        } else if (image == lastImage) {
+            finishTakeSequence(token, image);
+            return;
+        } else {
+            lastImage = image;
+        }
+        if (sequenceClock.elapsed() > ScrollerSettleMs)
+            finishTakeSequence(token, lastImage);
+        else
+            QTimer::singleShot(ScrollerGrabRetryMs, this, [this, token] { requestNextGrab(token); });
+    });
+    QTimer::singleShot(ScrollerGrabWatchdogMs, Qt::PreciseTimer, this, [this, token, grabNumber, answered] {
+        if (token != sequenceToken || grabNumber != grabToken || *answered)
+            return;
+        // Nothing grabbed yet: a slow renderer still gets its answer in, within
+        // the take's own limit, instead of the take ending without an image.
+        if (lastImage.isNull()) {
+            qWarning() << "takeSequence: watchdog timeout, waiting on for the first grab";
+            return;
+        }
+        qWarning() << "takeSequence: watchdog timeout";
+        finishTakeSequence(token, lastImage);
+    });
+}
+
+void Scroller::finishTakeSequence(quint64 token, const QImage& img)
+{
+    if (token == sequenceToken)
+        emit takeSequenceFinished(token, img);
+}
+
+void Scroller::cancel()
+{
+    stopped = true;
+    aborted = true;
+    const quint64 token = sequenceToken;
+    ++sequenceToken;
+    ++grabToken;
+    emit takeSequenceFinished(token, QImage());
+    emit javaScriptConsoleMessage();
+    emit scrolled();
+}
+
+void Scroller::waitForFinished()
+{
+    {
+        QMutexLocker locker(&queueMutex);
+        noMoreImages = true;
+        imagesQueued.wakeAll();
+    }
+    emit imageAdded();
+    pdfJob.waitForFinished();
+}
+
+void Scroller::runPdfJob(const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Point, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&writer);
+    PageshotPdfFlow flow;
+    flow.writer = &writer;
+    flow.painter = &painter;
+    flow.offsetY = 0;
+    for (qsizetype i = 0;; ++i) {
+        QImage image;
+        {
+            QMutexLocker locker(&queueMutex);
+            while (pendingImages.size() <= i) {
+                if (noMoreImages)
+                    goto allAppended;
+                imagesQueued.wait(&queueMutex);
+            }
+            image = pendingImages.at(i);
+        }
+        if (!flow.append(image)) {
+            qWarning() << "Cannot append scroller image to PDF:" << path;
+            return;
+        }
+    }
+allAppended:
+    pdfWritten = painter.end();
+}
