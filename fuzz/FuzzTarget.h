@@ -61,3 +61,4 @@ int fuzzDownloadSummary(const uint8_t* data, size_t size);
 int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);
 int fuzzHarHeaders(const uint8_t* data, size_t size);
+int fuzzUpdateAnswer(const uint8_t* data, size_t size);

@@ -22,7 +22,14 @@ Window {
     screen: Qt.application.screens[Math.max(0, Math.min(screenIndex, Qt.application.screens.length - 1))]
     visible: route !== ""
 
+    // Before the session, closing cancels the start-up; once the controller runs
+    // the session, closing ends the session in order.
     onClosing: function (close) {
+        if (typeof kalvent !== "undefined" && kalvent) {
+            close.accepted = false
+            kalvent.endSession(0)
+            return
+        }
         close.accepted = canCancel
     }
 

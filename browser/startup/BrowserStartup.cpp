@@ -1,7 +1,9 @@
 #include "browser/startup/BrowserStartup.h"
 
+#include "browser/controller/Kalvent.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
+#include "browser/webengine/WebEngineGlobalSettings.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineProfileExtension.h"
 #include "browser/webengine/WebEngineViewExtension.h"
@@ -12,7 +14,6 @@
 #include "browser/startup/EngineArguments.h"
 #include "browser/startup/I2pSession.h"
 #include "browser/startup/KalventI2P.h"
-#include "browser/startup/SessionRunner.h"
 #include "browser/startup/SessionSecrets.h"
 #include "browser/startup/StartupAttempt.h"
 #include "browser/startup/StartupEndpointCheck.h"
@@ -369,7 +370,7 @@ std::optional<int> StartupSequence::handshake()
 }
 
 // Session: the acquisition's folders, the engine's key log and profile, the
-// command-line words, the session runner and the event loop.
+// command-line words, the controller and the event loop.
 int StartupSequence::runSession()
 {
     const QString firebird = m_environment.value(QStringLiteral("FIREBIRD"));
@@ -421,7 +422,8 @@ int StartupSequence::runSession()
                                       QLatin1String(QuorvexVersion::Number)))
         qCCritical(applicationStartupLog) << "The application HAR capture could not be started.";
 
-    SessionRunner runner(m_session, m_storage, m_config, m_route.get(), std::move(m_engine), interceptor.get());
+    Kalvent controller(m_session, m_storage, m_config, nullptr, m_route.get(), m_application.get(), interceptor.get(),
+                       WebEngineGlobalSettings::dnsMode(), std::move(m_engine));
 
     writeJsonRecord(browserStartupLog,
                     {{QStringLiteral("event"), QStringLiteral("browser_startup")},
@@ -438,7 +440,7 @@ int StartupSequence::runSession()
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
                      {QStringLiteral("interceptor_configured"), interceptorConfigured}});
-    if (!runner.newSession(MessageLog::isLogging()))
+    if (!controller.newSession(MessageLog::isLogging()))
         return BrowserStartup::Failure;
 
     const int code = QApplication::exec();

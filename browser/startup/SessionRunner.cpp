@@ -14,6 +14,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -22,70 +23,61 @@
 #include <QQuickWindow>
 
 SessionRunner::SessionRunner(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
-                             std::shared_ptr<Configuration> config, Proxy* route,
-                             std::unique_ptr<QQmlApplicationEngine> engine, WebUrlRequestInterceptor* interceptor)
+                             std::shared_ptr<Configuration> config, Proxy* route, QQmlApplicationEngine* engine,
+                             QObject* owner, WebUrlRequestInterceptor* interceptor)
     : m_session(std::move(session)), m_storage(std::move(storage)), m_config(std::move(config)), m_route(route),
-      m_engine(std::move(engine)), m_interceptor(interceptor)
-{
-    if (!m_engine)
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("config"), m_config.get());
-}
+      m_engine(engine), m_owner(owner), m_interceptor(interceptor)
+{}
 
 SessionRunner::~SessionRunner()
 {
     if (m_interceptor)
         m_interceptor->detach();
     // The writer ends first: its logger writes the activity page.
+    releaseChainOfCustody();
+}
+
+void SessionRunner::releaseChainOfCustody()
+{
     m_chainOfCustody.reset();
 }
 
-bool SessionRunner::newSession(bool logging)
+bool SessionRunner::start(QString* error)
 {
-    Q_UNUSED(logging)
-    m_events = new EventModel(this);
-    if (!m_session->isAcquisitionReview()) {
-        // The traffic store beside the database holds the exchanges and bodies.
-        const bool traffic =
-            m_config->isWeb() && (m_config->applicationNetworkHar() || m_config->advancedResourcesCollection());
-        auto database = AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), m_session->acquisitionId(),
-                                                    traffic ? 2 : 0, false);
-        if (!database->isReady()) {
-            qCritical() << "Cannot open the acquisition database:" << database->lastError();
-            return false;
-        }
-        m_chainOfCustody = std::make_shared<ChainOfCustody>(m_route, m_storage, database, m_session);
-        bool history = false;
-        Event* started = m_events->CreateNew(
-            new Event(Enums::EventType::System, tr("Acquisition session started"), Enums::EvidenceType::Unknown));
-        if (!m_chainOfCustody->Add(started, history))
-            return false;
-        if (m_interceptor) {
-            m_interceptor->setController(this,
-                                         {[this] { return m_events; }, [this] { return m_chainOfCustody.get(); }});
-            m_interceptor->setDatabase(database);
-            applyDefaultProfilePolicy();
-        }
-    }
-    m_window = WebAcquisitionWindow::getOrCreate(m_engine.get(), m_config->screenIndex(), QString());
-    auto* quickWindow = qobject_cast<QQuickWindow*>(m_window.data());
-    if (!quickWindow)
+    m_engine->rootContext()->setContextProperty(QStringLiteral("config"), m_config.get());
+    m_events = new EventModel(m_owner);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("eventModel"), m_events.data());
+    if (!m_session->isAcquisitionReview() && !openRecords(error))
         return false;
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/SessionView.qml")));
-    const QString page = m_config->InitialPage().isEmpty() ? QStringLiteral("about:blank") : m_config->InitialPage();
-    QObject* view = component.create();
-    auto* item = qobject_cast<QQuickItem*>(view);
-    if (!item) {
-        delete view;
-        qCritical() << "Cannot create the session view:" << component.errors();
+    return showSessionView(error);
+}
+
+bool SessionRunner::openRecords(QString* error)
+{
+    // The traffic store beside the database holds the exchanges and bodies.
+    const bool traffic =
+        m_config->isWeb() && (m_config->applicationNetworkHar() || m_config->advancedResourcesCollection());
+    m_database =
+        AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), m_session->acquisitionId(), traffic ? 2 : 0, false);
+    if (!m_database->isReady()) {
+        *error = QStringLiteral("Unable to initialize acquisition database: %1").arg(m_database->lastError());
         return false;
     }
-    item->setParent(quickWindow->contentItem());
-    item->setParentItem(quickWindow->contentItem());
-    quickWindow->setProperty("canCancel", true);
-    quickWindow->resize(m_config->Width(), m_config->Height());
-    quickWindow->show();
-    attachAndOpen(view, QUrl::fromUserInput(page));
+    m_chainOfCustody = std::make_shared<ChainOfCustody>(m_route, m_storage, m_database, m_session);
+    bool history = false;
+    Event* started = m_events->CreateNew(
+        new Event(Enums::EventType::System, QCoreApplication::translate("SessionRunner", "Acquisition session started"),
+                  Enums::EvidenceType::Unknown));
+    if (!m_chainOfCustody->Add(started, history)) {
+        *error = QStringLiteral("The start of the session could not be recorded: %1").arg(m_database->lastError());
+        return false;
+    }
+    if (m_interceptor) {
+        m_interceptor->setController(m_owner,
+                                     {[this] { return m_events.data(); }, [this] { return m_chainOfCustody.get(); }});
+        m_interceptor->setDatabase(m_database);
+        applyDefaultProfilePolicy();
+    }
     return true;
 }
 
@@ -97,19 +89,60 @@ void SessionRunner::applyDefaultProfilePolicy()
     m_interceptor->applyUserAgentPolicy(WebEngineProfileExtension::of(profile), false, policy);
 }
 
-void SessionRunner::attachAndOpen(QObject* view, const QUrl& page)
+// The view navigates once the capture layer observes it.
+void SessionRunner::attachAndOpen(QObject* sessionView, QObject* webView, const QUrl& page)
 {
-    WebEngineLayer* layer = WebEngineLayer::instance();
-    const QPointer<QObject> guarded(view);
-    connect(layer, &WebEngineLayer::pageAttached, view, [guarded, page](QObject* attached) {
-        if (guarded && attached == guarded)
-            guarded->setProperty("url", page);
-    });
-    connect(layer, &WebEngineLayer::pageAttachFailed, view, [guarded, page](QObject* failed, const QString& error) {
-        if (!guarded || failed != guarded)
+    const QPointer<QObject> guarded(sessionView);
+    const QString address = page.toString(QUrl::FullyEncoded);
+    const auto open = [guarded, address] {
+        if (!guarded)
             return;
-        qCritical().noquote() << "The session view's traffic is not captured:" << error;
-        guarded->setProperty("url", page);
+        guarded->setProperty("initialUrl", address);
+        QMetaObject::invokeMethod(guarded, "startInitialNavigation");
+    };
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    QObject::connect(layer, &WebEngineLayer::pageAttached, sessionView, [webView, open](QObject* attached) {
+        if (attached == webView)
+            open();
     });
-    layer->attachPage(view, QQuickWebEngineProfile::defaultProfile()->storageName());
+    QObject::connect(layer, &WebEngineLayer::pageAttachFailed, sessionView,
+                     [webView, open](QObject* failed, const QString& error) {
+                         if (failed != webView)
+                             return;
+                         qCritical().noquote() << "The session view's traffic is not captured:" << error;
+                         open();
+                     });
+    layer->attachPage(webView, QQuickWebEngineProfile::defaultProfile()->storageName());
+}
+
+bool SessionRunner::showSessionView(QString* error)
+{
+    m_window = WebAcquisitionWindow::getOrCreate(m_engine, m_config->screenIndex(), QString());
+    auto* quickWindow = qobject_cast<QQuickWindow*>(m_window.data());
+    if (!quickWindow) {
+        *error = QStringLiteral("Cannot create the web acquisition window.");
+        return false;
+    }
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/SessionView.qml")));
+    const QString page = m_config->InitialPage().isEmpty() ? QStringLiteral("about:blank") : m_config->InitialPage();
+    QObject* view =
+        component.createWithInitialProperties({{QStringLiteral("hostWindow"), QVariant::fromValue(quickWindow)}});
+    auto* item = qobject_cast<QQuickItem*>(view);
+    if (!item) {
+        delete view;
+        *error = QStringLiteral("Cannot create the session view: %1").arg(component.errorString());
+        return false;
+    }
+    item->setParent(quickWindow->contentItem());
+    item->setParentItem(quickWindow->contentItem());
+    quickWindow->setProperty("canCancel", true);
+    quickWindow->resize(m_config->Width(), m_config->Height());
+    quickWindow->show();
+    QObject* webView = item->findChild<QObject*>(QStringLiteral("mainWebView"));
+    if (!webView) {
+        *error = QStringLiteral("The session view has no web view.");
+        return false;
+    }
+    attachAndOpen(item, webView, QUrl::fromUserInput(page));
+    return true;
 }

@@ -1,9 +1,28 @@
 #include "forensics/scraper/Scrapper.h"
 
+#include <QDebug>
+
 Scrapper::Scrapper(QObject* parent) : QObject(parent) {}
 
 void Scrapper::initScrap(const QString& target, QQuickWebEngineView* view)
 {
-    Q_UNUSED(target);
-    Q_UNUSED(view);
+    Q_UNUSED(view)
+    qDebug() << "Scrapper::initScrap" << target;
+}
+
+void Scrapper::initScrapAsync(const QString& path, QQuickWebEngineView* view, std::function<void(bool)> done)
+{
+    Q_UNUSED(view)
+    qDebug() << "Scrapper::initScrapAsync" << path;
+    if (done)
+        done(true);
+}
+
+void Scrapper::cancelInitScrap() {}
+
+void Scrapper::discardScrap() {}
+
+void Scrapper::scrap(const QString& html, const QString& url)
+{
+    qDebug() << "Scrapper::scrap" << url << html.size();
 }

@@ -5,19 +5,30 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QQuickWebEngineView;
 
-// The social scraper of the page shots, in its least form: the preparation
-// completes at once and nothing is collected.
+// The social scraper of a browser session: collects the social lists of the
+// pages whose sources the capture hands it.
+//
+// This form knows no social platform: every page counts as one it has nothing
+// to prepare or collect for.
 class VELMO_FORENSICS_EXPORT Scrapper : public QObject
 {
     Q_OBJECT
+
 public:
     explicit Scrapper(QObject* parent = nullptr);
 
-    // Prepares the social scraping of the page in the view for the evidence named
-    // by `target` ("<evidence folder>/<evidence id>") and returns once prepared.
+    // Prepares the scraping of the page in the view for the evidence named by
+    // `target`; returns once the preparation is complete.
     void initScrap(const QString& target, QQuickWebEngineView* view);
+    // The same, reporting through `done`: true when the preparation completed.
+    void initScrapAsync(const QString& path, QQuickWebEngineView* view, std::function<void(bool)> done);
+    void cancelInitScrap();
+    void discardScrap();
+    void scrap(const QString& html, const QString& url);
 
 signals:
     void metadataUnavailable(const QString& evidenceId, const QString& reason);

@@ -29,6 +29,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-domain-settings"), fuzzDomainSettings},
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
         {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
+        {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
     };
     return all;
 }

@@ -3,7 +3,7 @@
 // clipboard as another program reads it (xclip) and the colours on the screen
 // (ImageMagick).
 
-#include "manager/control/ButtonHoverGuard.h"
+#include "manager/controls/ButtonHoverGuard.h"
 #include "tests/support/TestSupport.h"
 
 #include <QClipboard>
@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQml/qqml.h>
 
 namespace {
 
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(m_windowManager.waitForStarted());
         QTest::qWait(500); // openbox takes over the root window
 
-        ButtonHoverGuard::registerQmlType();
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->setInitialProperties({{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(
                                                                           QStringLiteral("manager-ui/solid")))}});

@@ -2,7 +2,7 @@
 // this one). The controls come from the program's resources at "qrc:/"; the
 // cases import that folder as KalventUi.
 
-#include "manager/control/ButtonHoverGuard.h"
+#include "manager/controls/ButtonHoverGuard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtQml/qqml.h>
 #include <QtQuickTest>
 
 // What the cases need beyond QML: the clipboard and image files.
@@ -61,7 +62,7 @@ class ControlsSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        ButtonHoverGuard::registerQmlType();
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
         m_helper = std::make_unique<ControlsTestHelper>(m_folder.path());
         engine->rootContext()->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
     }

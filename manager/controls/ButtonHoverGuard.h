@@ -5,14 +5,11 @@
 #include <QPointer>
 #include <QQuickItem>
 
-class QQuickWindow;
+class QWindow;
 
-// Decides whether a button's hover look must be held off although its hover
-// handler still reports hover: after an activation, or a hover loss that the
-// pointer did not cause (a modal window opening over the button), until the
-// pointer really moves off the button or leaves the window. It watches the
-// target's window only while it is hovered or suppressed, and never consumes an
-// event.
+// Keeps a button from lighting up again after it opened a dialog, or was
+// disabled or hidden, while the pointer still rests on it: "suppressed" holds
+// until the pointer really moves off the button or leaves its window.
 class ButtonHoverGuard : public QObject
 {
     Q_OBJECT
@@ -24,14 +21,11 @@ public:
     explicit ButtonHoverGuard(QObject* parent = nullptr);
     ~ButtonHoverGuard() override;
 
-    // Registers the type for QML as ButtonHoverGuard in "Quorvex.Ui" 1.0.
-    static void registerQmlType();
-
     QQuickItem* target() const;
     void setTarget(QQuickItem* target);
-    bool hovered() const;
+    bool hovered() const { return m_hovered; }
     void setHovered(bool hovered);
-    bool suppressed() const;
+    bool suppressed() const { return m_suppressed; }
 
     Q_INVOKABLE void suppress();
 
@@ -44,15 +38,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Observes the target's window while hovered or suppressed, and no window
+    // otherwise.
     void updateObservation();
-    void endSuppression();
-    bool targetContainsScenePoint(const QPointF& scenePosition) const;
+    bool targetContains(const QPointF& windowPosition) const;
+    void setSuppressed(bool suppressed);
 
     QPointer<QQuickItem> m_target;
-    QPointer<QQuickWindow> m_window;
-    QPointF m_lastScenePosition;
-    bool m_positionKnown = false;
-    bool m_leftWindow = false;
+    QPointer<QWindow> m_observedWindow;
+    QPointF m_lastPosition;
     bool m_hovered = false;
     bool m_suppressed = false;
+    bool m_positionKnown = false;
+    bool m_leftWindow = false;
 };

@@ -1,0 +1,451 @@
+#include "browser/controller/Kalvent.h"
+
+#include "browser/controller/X11WindowState.h"
+#include "browser/custody/ChainOfCustody.h"
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/recording/GstRecorder.h"
+#include "browser/startup/Configuration.h"
+#include "browser/startup/SessionRunner.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/objects/ObjectBase.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/util/Util.h"
+#include "shared/uiaudit/UiActionAudit.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QQuickWebEngineProfile>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+void kalventStartCallback(QObject* context)
+{
+    if (auto* controller = qobject_cast<Kalvent*>(context))
+        controller->start();
+}
+
+void kalventFinalizeCallback(const QString& pageSource, QObject* context)
+{
+    Q_UNUSED(pageSource)
+    if (auto* controller = qobject_cast<Kalvent*>(context))
+        controller->finalize(controller->session()->evidenceId());
+}
+
+void kalventSavePageSourceCallback(const QString& html, const bool& isPageShot, const bool& isEvidence,
+                                   const bool& isFullSource, QObject* context)
+{
+    Q_UNUSED(isPageShot)
+    Q_UNUSED(isFullSource)
+    Q_UNUSED(context)
+    if (isEvidence)
+        qWarning() << "Page source of" << html.size() << "characters was not recorded: page source evidence is "
+                   << "not available in this session";
+}
+
+void kalventAddScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast,
+                                  QObject* context)
+{
+    auto* controller = qobject_cast<Kalvent*>(context);
+    if (!controller || !controller->evidence())
+        return;
+    const QSharedPointer<const EvidenceBaseline> baseline =
+        controller->evidence()->baseline(controller->session()->evidenceId());
+    const EvidenceBaseline empty;
+    const EvidenceBaseline& pages = baseline ? *baseline : empty;
+    const QString left = QStringLiteral("left");
+    const QString right = QStringLiteral("right");
+    controller->evidence()->AddScreenshot(image, pages.url(left), pages.url(right), pages.userAgent(left),
+                                          pages.userAgent(right), pages.title(left), pages.title(right), type, index,
+                                          isLast);
+}
+
+} // namespace
+
+Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
+                 std::shared_ptr<Configuration> config, Telemetry* telemetry, Proxy* route,
+                 QGuiApplication* application, WebUrlRequestInterceptor* interceptor,
+                 const WebEngineGlobalSettings::DnsMode& dnsMode, std::unique_ptr<QQmlApplicationEngine> engine,
+                 QObject* parent)
+    : QObject(parent), m_engine(std::move(engine)), m_storage(std::move(storage)), m_session(std::move(session)),
+      m_config(std::move(config)), m_application(application)
+{
+    if (!m_engine)
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+    if (m_session->isAcquisitionReview())
+        connectReviewRole();
+    qDebug() << "isAcquisitionReview" << (m_session->isAcquisitionReview() ? "true" : "false");
+    qDebug() << "AcquisitionDbFile" << m_storage->AcquisitionDbFile();
+    m_dnsMode = dnsMode;
+    m_interceptor = interceptor;
+    m_route = route;
+    // An event resolves the host of its address only on a direct route: through
+    // Tor, I2P or a proxy a look-up by the system resolver would reveal the
+    // visited hosts outside that route.
+    Event::setHostLookup(!route || !route->enabled() ? Event::HostLookup::DirectRoute : Event::HostLookup::Off);
+    if (!m_session->isAcquisitionReview()) {
+        m_forensics = new Forensics(m_config->configFolder(), &kalventFinalizeCallback, &kalventSavePageSourceCallback,
+                                    &kalventAddScreenshotCallback, &kalventStartCallback, &Kalvent::scrapCallback,
+                                    m_session.get(), this);
+        m_forensics->capturePreparation = [this](QQuickItem* item, std::function<void(bool)> completion) {
+            if (!m_evidence) {
+                completion(false);
+                return;
+            }
+            const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
+            if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence)) {
+                Q_UNUSED(item)
+                completion(false);
+                return;
+            }
+            autoscrollBaselineStep(baseline, completion);
+        };
+        m_scrapper = new Scrapper(this);
+        m_crawler = new Crawler(this);
+        connectCaptureObjects();
+        m_telemetry = telemetry;
+    }
+    setIsScreenshot(false);
+    setIsBusy(false);
+}
+
+Kalvent::~Kalvent()
+{
+    // The session's records end before the window and its views.
+    m_runner.reset();
+}
+
+bool Kalvent::newSession(const bool& logging)
+{
+    m_debug = logging;
+    m_rootContext = m_engine->rootContext();
+    m_rootContext->setContextProperty(QStringLiteral("QXV_VIEWER"), false);
+    m_rootContext->setContextProperty(QStringLiteral("kalvent"), this);
+    m_runner =
+        std::make_unique<SessionRunner>(m_session, m_storage, m_config, m_route, m_engine.get(), this, m_interceptor);
+    QString error;
+    if (!m_runner->start(&error)) {
+        qCritical().noquote() << error;
+        return false;
+    }
+    if (m_session->isAcquisitionReview()) {
+        if (m_config->isVideoEnabled())
+            listRecordedVideos();
+        return true;
+    }
+    m_evidence = QSharedPointer<AcquisitionEvidence>::create(this);
+    m_systemGuard.activate(
+        tr("An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out."));
+    return true;
+}
+
+EventModel* Kalvent::eventModel() const
+{
+    return m_runner ? m_runner->events() : nullptr;
+}
+
+QSharedPointer<AcquisitionDatabase> Kalvent::acquisitionDatabase() const
+{
+    return m_runner ? m_runner->database() : QSharedPointer<AcquisitionDatabase>();
+}
+
+ChainOfCustody* Kalvent::evidenceChainOfCustody() const
+{
+    return m_runner ? m_runner->chainOfCustody() : nullptr;
+}
+
+Enums::SideTypes Kalvent::evidenceCaptureSide() const
+{
+    return m_forensics ? m_forensics->CurrentSide : Enums::SideTypes::NoSide;
+}
+
+bool Kalvent::recordEvent(Event* event, bool history)
+{
+    EventModel* model = eventModel();
+    ChainOfCustody* writer = m_runner ? m_runner->chainOfCustody() : nullptr;
+    if (!event)
+        return false;
+    if (!model || !writer) {
+        qWarning() << "Event not recorded, the session keeps no chain of custody:" << event->description;
+        delete event;
+        return false;
+    }
+    Event* adopted = model->CreateNew(event);
+    return adopted && writer->Add(adopted, history);
+}
+
+// --- Properties ---
+
+QString Kalvent::support() const
+{
+    const QString page = SystemVars::GetInstance()->supportPage;
+    qDebug() << "support" << page;
+    return page;
+}
+
+QString Kalvent::loader() const
+{
+    return QUrl::fromLocalFile(QDir::currentPath() + QStringLiteral("/loader.gif")).toString();
+}
+
+int Kalvent::screen() const
+{
+    return m_config->screenIndex();
+}
+
+QString Kalvent::logo() const
+{
+    const SystemVars::LogosEntryStruct& entry = SystemVars::GetInstance()->appLogo;
+    return entry.prefix + entry.data;
+}
+
+QString Kalvent::EvidenceId() const
+{
+    return m_session->evidenceId();
+}
+
+void Kalvent::setRRModel(QObject* model)
+{
+    if (m_rrModel == model)
+        return;
+    m_rrModel = model;
+    emit rrModelChanged();
+}
+
+void Kalvent::setCanNavigate(bool value)
+{
+    if (m_canNavigate == value)
+        return;
+    m_canNavigate = value;
+    emit canNavigateChanged();
+}
+
+void Kalvent::setReport(const QString& value)
+{
+    m_report = value;
+    emit reportChanged();
+}
+
+void Kalvent::setIsURLShown(bool value)
+{
+    m_isURLShown = value;
+    emit isURLShownChanged();
+}
+
+void Kalvent::setIsUAShown(bool value)
+{
+    m_isUAShown = value;
+    emit isUAShownChanged();
+}
+
+void Kalvent::setIsDualShown(bool value)
+{
+    m_isDualShown = value;
+    emit isDualShownChanged();
+}
+
+void Kalvent::setIsBusy(bool value)
+{
+    m_isBusy = value;
+    emit isBusyChanged();
+    if (!value)
+        queueRendererCrashNotice();
+}
+
+void Kalvent::setIsScreenshot(bool value)
+{
+    m_isScreenshot = value;
+    emit isScreenshotChanged();
+}
+
+void Kalvent::setAutoclose(bool value)
+{
+    m_autoclose = value;
+    emit autocloseChanged();
+}
+
+void Kalvent::setBusyText(const QString& value)
+{
+    m_busyText = value;
+    emit busyTextChanged();
+}
+
+void Kalvent::setDownloadProgress(int value)
+{
+    m_downloadProgress = value;
+    emit downloadProgressChanged();
+}
+
+// --- Window helpers ---
+
+void Kalvent::setWindow(const QVariant& window)
+{
+    m_window = qobject_cast<QWindow*>(window.value<QObject*>());
+    m_systemGuard.setWindow(m_window);
+    if (!property("_actionAuditInstalled").toBool()) {
+        setProperty("_actionAuditInstalled", true);
+        QPointer<SessionInfo> session = m_session.data();
+        auto* audit = new UiActionAudit(
+            [session] {
+                if (!session)
+                    return QJsonObject{{QStringLiteral("application"), QStringLiteral("browser")}};
+                return QJsonObject{{QStringLiteral("application"), QStringLiteral("browser")},
+                                   {QStringLiteral("caseId"), session->caseId()},
+                                   {QStringLiteral("acquisitionId"), session->acquisitionId()},
+                                   {QStringLiteral("evidenceId"), session->evidenceId()}};
+            },
+            this);
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->installEventFilter(audit);
+    }
+    QTimer::singleShot(0, this, &Kalvent::hideWindowFromTaskbar);
+}
+
+void Kalvent::hideWindowFromTaskbar()
+{
+    // Only a window of the X platform has an X window as its native id.
+    if (!m_window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    X11WindowState::skipTaskbarAndPager(quint64(m_window->winId()));
+}
+
+void Kalvent::requestWindowUpdate()
+{
+    if (auto* quickWindow = qobject_cast<QQuickWindow*>(m_window.data()))
+        quickWindow->update();
+    else if (m_window)
+        m_window->requestUpdate();
+}
+
+void Kalvent::pauseRecording()
+{
+    if (m_recorder)
+        m_recorder->pause();
+}
+
+void Kalvent::resumeRecording()
+{
+    if (m_recorder)
+        m_recorder->unpause();
+}
+
+QString Kalvent::userAgentForWebView(QQuickWebEngineView* view, const QString& fallback) const
+{
+    if (view && m_mainProfile && view->profile() == m_mainProfile)
+        return m_config->lastDefaultAgent();
+    return fallback;
+}
+
+qreal Kalvent::devicePixelRatioForWindow(const QWindow* window)
+{
+    if (!window)
+        return 1.0;
+    if (window->devicePixelRatio() > 0)
+        return window->devicePixelRatio();
+    if (const QScreen* screen = window->screen())
+        return screen->devicePixelRatio();
+    return 1.0;
+}
+
+// --- Connections of the capture objects and the review role ---
+
+void Kalvent::connectReviewRole()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qGuiApp, &QGuiApplication::lastWindowClosed, this,
+            [this] { QTimer::singleShot(0, this, [this] { endSession(0); }); });
+}
+
+void Kalvent::connectCaptureObjects()
+{
+    connect(m_forensics, &Forensics::pageShotCancelledChanged, this, &Kalvent::captureCancelledByEngine);
+    connect(m_scrapper, &Scrapper::metadataUnavailable, this, &Kalvent::socialMetadataUnavailable);
+    connect(m_crawler, &Crawler::onNext, this, [this](const QString& url) { callView("go2Url", {url}); });
+    connect(m_crawler, &Crawler::onClick, this, [this](const QString& className, const QString& text) {
+        callView("crawlClicker", {className, text});
+    });
+    connect(m_crawler, &Crawler::isCrawlingChanged, this, &Kalvent::crawlingChanged);
+}
+
+void Kalvent::captureCancelledByEngine()
+{
+    if (m_forensics->pageShotCancelled() && m_scrapper)
+        m_scrapper->cancelInitScrap();
+    if (m_forensics->pageShotCancelled() && m_pendingSecureDownloadCancel) {
+        const std::function<void()> cancel = m_pendingSecureDownloadCancel;
+        cancel();
+    }
+    if (m_forensics->pageShotCancelled() && m_baselinePreparation)
+        m_baselinePreparation->cancel(QStringLiteral("capture_cancelled"));
+}
+
+void Kalvent::socialMetadataUnavailable(const QString& evidenceId, const QString& reason)
+{
+    qWarning().noquote() << "Social collection unavailable"
+                         << "acquisition" << QStringLiteral("\"%1\"").arg(m_session->acquisitionId()) << "evidence"
+                         << QStringLiteral("\"%1\"").arg(evidenceId) << "route"
+                         << "hidden_scraper"
+                         << "reason" << QStringLiteral("\"%1\"").arg(reason);
+    m_socialDiagnostics.failed(evidenceId);
+}
+
+void Kalvent::crawlingChanged()
+{
+    const bool crawling = m_crawler->isCrawling();
+    setIsBusy(crawling);
+    setIsScreenshot(crawling);
+    callView(crawling ? "openCrawlerProgress" : "closeCrawlerProgress");
+}
+
+void Kalvent::callView(const char* function, const QVariantList& arguments)
+{
+    const QList<QObject*> roots = m_engine->rootObjects();
+    if (roots.isEmpty())
+        return;
+    QGenericArgument values[3];
+    for (qsizetype i = 0; i < arguments.size() && i < 3; ++i)
+        values[i] = Q_ARG(QVariant, arguments.at(i));
+    QMetaObject::invokeMethod(roots.first(), function, values[0], values[1], values[2]);
+}
+
+void Kalvent::listRecordedVideos()
+{
+    QDirIterator it(m_storage->AcquisitionDirecotry(),
+                    {QStringLiteral("*Video*.mp4"), QStringLiteral("*Video*.webm"), QStringLiteral("*Video*.mkv")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    QVariantList found;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        auto* video = new ObjectBase(this);
+        video->setName(it.fileName());
+        video->setValue(path);
+        found.append(QVariant::fromValue(static_cast<QObject*>(video)));
+    }
+    Util::sortVariantListByName(found);
+    for (const QVariant& video : found)
+        m_videos.append(video.value<QObject*>());
+}
+
+// --- Scrap hand-off ---
+
+void Kalvent::scrapCallback(const QString& source, QObject* context)
+{
+    auto* controller = qobject_cast<Kalvent*>(context);
+    if (!controller || !controller->m_scrapper || !controller->m_forensics)
+        return;
+    QQuickWebEngineView* view = controller->m_forensics->_autoScrollWebView;
+    controller->m_scrapper->scrap(source, view ? view->url().toString() : QString());
+}

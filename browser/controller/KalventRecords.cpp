@@ -1,0 +1,209 @@
+// The controller's chain-of-custody records of user actions, navigations and
+// page loads, the evidence comment and the review file helpers.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/controller/ReviewFileUtils.h"
+#include "browser/startup/Configuration.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QQuickWebEngineView* recordsWebViewOf(const QVariant& value)
+{
+    return qobject_cast<QQuickWebEngineView*>(value.value<QObject*>());
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+// The acquisition folder as the review tree compares it: forward slashes, no
+// trailing slash, lower case, no doubled slash.
+QString reviewTreeRoot(const QString& folder)
+{
+    QString root = QDir::fromNativeSeparators(folder).toLower();
+    while (root.contains(QLatin1String("//")))
+        root.replace(QLatin1String("//"), QLatin1String("/"));
+    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    return root;
+}
+
+} // namespace
+
+QString Kalvent::userActionUrlWithoutView() const
+{
+    if (m_config->isMobile())
+        return m_config->mobileDevice();
+    if (m_config->isMail())
+        return m_config->mailUser();
+    return QString();
+}
+
+void Kalvent::userAction(const QString& controlName, const QVariant& web, const QVariant& web2)
+{
+    QString description = controlName;
+    description.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString url = userActionUrlWithoutView();
+    QString title;
+    QString agent;
+    if (QQuickWebEngineView* main = recordsWebViewOf(web)) {
+        url = main->url().toString();
+        title = main->title();
+        agent = m_config->lastDefaultAgent();
+    }
+    QString url2;
+    QString title2;
+    QString agent2;
+    if (QQuickWebEngineView* split = recordsWebViewOf(web2)) {
+        url2 = split->url().toString();
+        title2 = split->title();
+        agent2 = userAgentForWebView(split, m_config->lastSplitAgent());
+    }
+    recordEvent(new Event(Enums::EventType::User, description, url, url2, agent, agent2, title, title2,
+                          Enums::EvidenceType::Unknown),
+                false);
+}
+
+void Kalvent::recordAutoscrollOptions(const QVariant& webLeft, const QVariant& webRight, bool elementScroll,
+                                      bool scrollOnly, bool pageshot, bool source, bool expand, bool download,
+                                      int scrollDir)
+{
+    QString direction;
+    switch (scrollDir) {
+    case 0:
+        direction = QStringLiteral("Smart");
+        break;
+    case 1:
+        direction = QStringLiteral("Down");
+        break;
+    case -1:
+        direction = QStringLiteral("Up");
+        break;
+    default:
+        direction = QStringLiteral("Unknown (%1)").arg(scrollDir);
+        break;
+    }
+    const QString text =
+        QStringLiteral("Autoscroll options selected: Mode: %1; Scroll only: %2; Page shots: %3; Source code: %4; "
+                       "Expand comments/replies: %5; Download documents: %6; Scroll direction: %7; Close acquisition "
+                       "when done: %8")
+            .arg(elementScroll ? QStringLiteral("Element") : QStringLiteral("Page"), yesNo(scrollOnly), yesNo(pageshot),
+                 yesNo(source), yesNo(expand), yesNo(download), direction, yesNo(m_autoclose));
+    userAction(text, webLeft, webRight);
+}
+
+void Kalvent::navigationChanged(const QString& url, bool isSplit, const QString& pt, bool user)
+{
+    const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
+    recordEvent(new Event(user ? Enums::EventType::User : Enums::EventType::Browser,
+                          user ? tr("User navigated to page") : tr("Browser Navigation Requested"), url, QString(),
+                          agent, QString(), pt, QString(), Enums::EvidenceType::Unknown),
+                true);
+}
+
+void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt)
+{
+    const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
+    recordEvent(new Event(Enums::EventType::Browser, tr("Page load succeeded"), url, QString(), agent, QString(), pt,
+                          QString(), Enums::EvidenceType::Unknown),
+                true);
+}
+
+void Kalvent::exitNodeAcquired(bool success)
+{
+    qDebug() << "exitNodeAcquired";
+    if (!success || !m_route)
+        return;
+    recordEvent(new Event(Enums::EventType::System,
+                          tr("Exit Country: %1: %2").arg(m_route->country(), m_route->publicIP()),
+                          Enums::EvidenceType::Unknown),
+                false);
+}
+
+void Kalvent::cookieConsentClicked(const QString& url, const QString& rule, const QString& action,
+                                   const QString& selector, const QString& userAgent)
+{
+    const QString description =
+        tr("Automatic cookie consent click; requested action: %1; rule: %2; control: %3").arg(action, rule, selector);
+    recordEvent(new Event(Enums::EventType::Browser, description, url, QString(), userAgent, QString(), QString(),
+                          QString(), Enums::EvidenceType::Unknown),
+                true);
+}
+
+// --- Evidence comment ---
+
+void Kalvent::setEvidenceComment(const QString& value)
+{
+    QString comment = value;
+    comment.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    comment.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    comment.truncate(200);
+    if (comment == m_evidenceComment)
+        return;
+    m_evidenceComment = comment;
+    emit evidenceCommentChanged();
+}
+
+void Kalvent::addEvidenceMetaIfNeeded()
+{
+    const QString comment = m_evidenceComment.trimmed();
+    const QString evidenceId = m_session->evidenceId();
+    if (!comment.isEmpty() && !evidenceId.isEmpty()) {
+        const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase();
+        if (!database || !AcquisitionMetaOperations::AddEvidenceMeta(database.data(), evidenceId, comment))
+            qCritical().noquote() << "The evidence comment could not be stored for" << evidenceId;
+    }
+    setEvidenceComment(QString());
+}
+
+// --- Review file helpers ---
+
+bool Kalvent::isTreeNodeVisible(const QString& path) const
+{
+    return path.startsWith(reviewTreeRoot(m_storage->AcquisitionDirecotry()), Qt::CaseInsensitive);
+}
+
+bool Kalvent::needExpandTree(const QString& path) const
+{
+    return reviewTreeRoot(m_storage->AcquisitionDirecotry()).startsWith(path.toLower(), Qt::CaseInsensitive);
+}
+
+QString Kalvent::mailForWebEngine(const QString& path, bool html) const
+{
+    QString file = path;
+    if (html)
+        file.replace(QLatin1String(".eml"), QLatin1String(".html"));
+    return QStringLiteral("file:///") + m_storage->AcquisitionDirecotry() + file;
+}
+
+QString Kalvent::reviewFileUrl(const QString& file) const
+{
+    const QString local = ReviewFileUtils::localFilePath(file);
+    return local.isEmpty() ? QString() : QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded);
+}
+
+void Kalvent::openFile(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".pdf")))
+        return;
+    const QUrl url = QUrl::fromUserInput(path);
+    QDesktopServices::openUrl(url);
+}
+
+bool Kalvent::fileExist(const QString& file) const
+{
+    return !file.isEmpty() && QFileInfo::exists(file);
+}

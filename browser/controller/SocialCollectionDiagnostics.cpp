@@ -1,0 +1,7 @@
+#include "browser/controller/SocialCollectionDiagnostics.h"
+
+void SocialCollectionDiagnostics::failed(const QString& evidenceId)
+{
+    if (!m_failed.contains(evidenceId))
+        m_failed.append(evidenceId);
+}

@@ -1,0 +1,116 @@
+#include "manager/cases/CaseTableModel.h"
+
+#include "core/db/CaseDatabase.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+CaseTableModel::CaseTableModel(QObject* parent, QSharedPointer<SessionInfo> session, QSharedPointer<Storage> storage)
+    : m_parent(parent), m_session(std::move(session)), m_storage(std::move(storage))
+{
+    addColumn(QCoreApplication::translate("CaseForm", "Internal Case ID"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate("CaseForm", "External Case ID"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate("CaseTable", "Status"), Enums::DataType::Bool);
+    addColumn(QCoreApplication::translate("CaseTable", "Date"), Enums::DataType::DateTime);
+    addColumn(QCoreApplication::translate("CaseTable", "No. Acq."), Enums::DataType::Number);
+    addColumn(QCoreApplication::translate("CaseTable", "Description"), Enums::DataType::String);
+}
+
+QString CaseTableModel::GetData(const int& column, QObject* row) const
+{
+    const auto* record = qobject_cast<const Case*>(row);
+    if (!record)
+        return {};
+    switch (column) {
+    case 0:
+        return record->internalId();
+    case 1:
+        return record->externalId();
+    case 2:
+        return record->state();
+    case 3:
+        return record->creationDateString();
+    case 4:
+        return QString::number(record->property("managerAcquisitionsPending").toBool()
+                                   ? record->property("managerAcquisitionCount").toInt()
+                                   : int(record->acquisitions().size()));
+    case 5:
+        return record->description();
+    default:
+        return {};
+    }
+}
+
+QList<QObject*> CaseTableModel::GetCases(const QObject* threadOwner, const QSharedPointer<Storage>& storage,
+                                         const QSharedPointer<SessionInfo>& session,
+                                         const std::function<void(int)>& progress)
+{
+    QList<QObject*> cases;
+    if (!storage || !session)
+        return cases;
+
+    // A session and a storage of the scan's own steer the case database paths;
+    // the cases keep them through their databases.
+    auto* scanSession = new SessionInfo(session->version(), session->releaseDate());
+    scanSession->setUserEmail(session->userEmail());
+    const QString userFolder = storage->UserDirecotry();
+    QString dataFolder = userFolder.left(userFolder.size() - session->userEmailForFile().size() - 1);
+    if (dataFolder.isEmpty())
+        dataFolder = QStringLiteral("/");
+    auto scanStorage = QSharedPointer<Storage>::create(scanSession, dataFolder, false);
+    scanSession->setParent(scanStorage.data());
+    if (threadOwner)
+        scanStorage->moveToThread(threadOwner->thread());
+
+    const QFileInfoList folders =
+        QDir(userFolder)
+            .entryInfoList({Case::Prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& folder : folders) {
+        if (!folder.fileName().startsWith(Case::Prefix))
+            continue;
+        scanSession->setCaseId(folder.fileName());
+        const QString databaseFile = scanStorage->CaseDbFile();
+        if (!QFileInfo(databaseFile).isFile()) {
+            qCritical().noquote() << databaseFile;
+            continue;
+        }
+        auto database = QSharedPointer<CaseDatabase>::create(scanStorage, folder.fileName());
+        cases.append(database->GetCases(scanStorage, threadOwner));
+    }
+
+    const int count = int(cases.size());
+    for (int i = 0; i < count; ++i) {
+        auto* record = qobject_cast<Case*>(cases.at(i));
+        if (record) {
+            record->setProperty("managerAcquisitionCount", int(record->acquisitionDirectories().size()));
+            record->setProperty("managerAcquisitionsPending", true);
+        }
+        if (progress)
+            progress((i + 1) * 100 / count);
+    }
+    return cases;
+}
+
+bool CaseTableModel::LoadAcquisitions(Case* record, const QSharedPointer<Storage>& storage,
+                                      const QSharedPointer<SessionInfo>& session)
+{
+    if (!record || !storage || !session)
+        return false;
+    if (!record->property("managerAcquisitionsPending").toBool())
+        return true;
+    if (!record->database() || !QFileInfo(record->database()->filePath()).isFile())
+        return false;
+    record->getAcquisitions(session, storage, true, false);
+    for (QObject* object : std::as_const(record->acquisitions())) {
+        if (auto* acquisition = qobject_cast<Acquisition*>(object))
+            acquisition->setParent(record);
+    }
+    record->setProperty("managerAcquisitionsPending", false);
+    return true;
+}

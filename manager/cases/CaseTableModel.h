@@ -1,0 +1,37 @@
+#pragma once
+
+#include "manager/cases/TableModel.h"
+
+#include <QSharedPointer>
+
+#include <functional>
+
+class Case;
+class SessionInfo;
+class Storage;
+
+// The investigator's cases, and the loaders that read cases and their
+// acquisitions from the data folder.
+class CaseTableModel : public TableModel
+{
+public:
+    CaseTableModel(QObject* parent, QSharedPointer<SessionInfo> session, QSharedPointer<Storage> storage);
+
+    QString GetData(const int& column, QObject* row) const override;
+
+    // Every case of the user folder, read from the database of each "C-" folder
+    // (a folder without one is logged and skipped). The records belong to the
+    // thread of threadOwner. The session is not changed: the scan has its own.
+    // Progress is reported in percent after each case.
+    static QList<QObject*> GetCases(const QObject* threadOwner, const QSharedPointer<Storage>& storage,
+                                    const QSharedPointer<SessionInfo>& session,
+                                    const std::function<void(int)>& progress);
+    // Reads the case's acquisitions once; false when they cannot be read.
+    static bool LoadAcquisitions(Case* record, const QSharedPointer<Storage>& storage,
+                                 const QSharedPointer<SessionInfo>& session);
+
+private:
+    QObject* m_parent = nullptr;
+    QSharedPointer<SessionInfo> m_session;
+    QSharedPointer<Storage> m_storage;
+};

@@ -1,0 +1,76 @@
+#include "manager/cases/RecordTableModels.h"
+
+#include "core/records/Acquisition.h"
+#include "core/records/Evidence.h"
+
+#include <QCoreApplication>
+
+AcquisitionTableModel::AcquisitionTableModel()
+{
+    const char* context = "AcquisitionTable";
+    addColumn(QCoreApplication::translate(context, "ID"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Name"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Date"), Enums::DataType::DateTime);
+    addColumn(QCoreApplication::translate(context, "Duration"), Enums::DataType::Time);
+    addColumn(QCoreApplication::translate(context, "Size"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Version"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Description"), Enums::DataType::String);
+}
+
+QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
+{
+    const auto* acquisition = qobject_cast<const Acquisition*>(row);
+    if (!acquisition)
+        return {};
+    switch (column) {
+    case 0:
+        return acquisition->uid();
+    case 1:
+        return acquisition->typeAsString();
+    case 2:
+        return acquisition->name();
+    case 3:
+        return acquisition->startedAtString();
+    case 4:
+        return acquisition->duration();
+    case 6:
+        return acquisition->version();
+    case 7:
+        return acquisition->comment();
+    default:
+        return {};
+    }
+}
+
+EvidenceTableModel::EvidenceTableModel()
+{
+    const char* context = "EvidenceTable";
+    addColumn(QCoreApplication::translate(context, "Evidence ID"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Time stamp"), Enums::DataType::DateTime);
+    addColumn(QCoreApplication::translate(context, "Investigator"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Domain"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "URL"), Enums::DataType::String);
+}
+
+QString EvidenceTableModel::GetData(const int& column, QObject* row) const
+{
+    const auto* evidence = qobject_cast<const Evidence*>(row);
+    if (!evidence)
+        return {};
+    switch (column) {
+    case 0:
+        return evidence->uid();
+    case 1:
+        return evidence->parentType();
+    case 2:
+        return evidence->timeStampString();
+    case 4:
+        return evidence->domain();
+    case 5:
+        return evidence->url();
+    default:
+        return {};
+    }
+}

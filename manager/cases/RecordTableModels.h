@@ -1,0 +1,19 @@
+#pragma once
+
+#include "manager/cases/TableModel.h"
+
+// The acquisitions of the selected case.
+class AcquisitionTableModel : public TableModel
+{
+public:
+    AcquisitionTableModel();
+    QString GetData(const int& column, QObject* row) const override;
+};
+
+// The evidence of the selected acquisition.
+class EvidenceTableModel : public TableModel
+{
+public:
+    EvidenceTableModel();
+    QString GetData(const int& column, QObject* row) const override;
+};

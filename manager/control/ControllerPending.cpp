@@ -1,0 +1,275 @@
+// Controller operations that later versions carry out: browser runs, reviews,
+// batches, proxies, mail checks, case commands, reports and integrity checks.
+// Until then each one logs that it is not available and reports failure where
+// it has a result, so that no view takes it for done.
+
+#include "manager/control/KalventController.h"
+
+#include <QDebug>
+
+void KalventController::notAvailable(const char* operation)
+{
+    qWarning().noquote() << QLatin1String(operation) + QStringLiteral(" is not available in this version");
+}
+
+void KalventController::addProxy(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                 const QString&, const QString&, const QString&)
+{
+    notAvailable("addProxy");
+}
+
+void KalventController::updateProxy(const QVariant&)
+{
+    notAvailable("updateProxy");
+}
+
+void KalventController::deleteProxy(const QVariant&)
+{
+    notAvailable("deleteProxy");
+}
+
+QString KalventController::checkMail(const QString&, const QString&, const QString&, const QString&, int)
+{
+    notAvailable("checkMail");
+    return tr("The mail account check is not available in this version.");
+}
+
+void KalventController::deleteCase(const QString&)
+{
+    notAvailable("deleteCase");
+}
+
+void KalventController::deleteCase()
+{
+    deleteCase(QString());
+}
+
+void KalventController::clearProxy()
+{
+    notAvailable("clearProxy");
+}
+
+void KalventController::deleteAcquistition(const QString&)
+{
+    notAvailable("deleteAcquistition");
+}
+
+void KalventController::deleteAcquistition()
+{
+    deleteAcquistition(QString());
+}
+
+void KalventController::checkConnection()
+{
+    notAvailable("checkConnection");
+}
+
+void KalventController::checkConnectionWithParams(const QString&, const QString&, const QString&, const QString&,
+                                                  const QString&)
+{
+    notAvailable("checkConnectionWithParams");
+}
+
+void KalventController::continueBatch(const QVariant&)
+{
+    notAvailable("continueBatch");
+}
+
+void KalventController::continueBatchNext()
+{
+    notAvailable("continueBatchNext");
+}
+
+bool KalventController::importCase(const QString&)
+{
+    notAvailable("importCase");
+    return false;
+}
+
+bool KalventController::selectImportCase(const QString&)
+{
+    notAvailable("selectImportCase");
+    return false;
+}
+
+bool KalventController::checkDoH(const QString&)
+{
+    return false;
+}
+
+void KalventController::saveProxy()
+{
+    notAvailable("saveProxy");
+}
+
+void KalventController::getIP()
+{
+    notAvailable("getIP");
+}
+
+void KalventController::sampleReport()
+{
+    notAvailable("sampleReport");
+}
+
+QUrl KalventController::reportPreview(int, const QVariantMap&)
+{
+    notAvailable("reportPreview");
+    return {};
+}
+
+QString KalventController::saveReportPreview(int, const QUrl&)
+{
+    notAvailable("saveReportPreview");
+    return tr("Report previews are not available in this version.");
+}
+
+QString KalventController::openReportPreview(int, const QUrl&)
+{
+    notAvailable("openReportPreview");
+    return tr("Report previews are not available in this version.");
+}
+
+QString KalventController::reportLogoFromFile(const QUrl&)
+{
+    notAvailable("reportLogoFromFile");
+    return {};
+}
+
+void KalventController::clearReportPreviews() {}
+
+void KalventController::changeDataFolder()
+{
+    notAvailable("changeDataFolder");
+}
+
+void KalventController::updateCase()
+{
+    notAvailable("updateCase");
+}
+
+void KalventController::downloadCase()
+{
+    notAvailable("downloadCase");
+}
+
+void KalventController::downloadAcquisition(const QString&, const QString&)
+{
+    notAvailable("downloadAcquisition");
+}
+
+void KalventController::downloadEvidence(const QString&, const QString&, const QString&)
+{
+    notAvailable("downloadEvidence");
+}
+
+void KalventController::downloadEvidence(const QString& destination, const QString& password)
+{
+    downloadEvidence(destination, password, QString());
+}
+
+void KalventController::downloadEvidence(const QString& destination)
+{
+    downloadEvidence(destination, QString(), QString());
+}
+
+void KalventController::downloadEvidence()
+{
+    downloadEvidence(QString(), QString(), QString());
+}
+
+QString KalventController::setBatch(const QString& batch)
+{
+    notAvailable("setBatch");
+    return batch;
+}
+
+void KalventController::clearBatch()
+{
+    notAvailable("clearBatch");
+}
+
+void KalventController::closeCase(const QString&, bool)
+{
+    notAvailable("closeCase");
+}
+
+void KalventController::addCase(const QVariant&)
+{
+    notAvailable("addCase");
+}
+
+void KalventController::openBchain(BlockChainInfo*)
+{
+    notAvailable("openBchain");
+}
+
+void KalventController::openAcuisition(const QString&)
+{
+    notAvailable("openAcuisition");
+    callView("closeSpinner");
+}
+
+void KalventController::openAcquisitionById(const QString&, const QString&)
+{
+    notAvailable("openAcquisitionById");
+    callView("closeSpinner");
+}
+
+void KalventController::cancelOpenAcquisition()
+{
+    callView("closeSpinner");
+}
+
+bool KalventController::verifyIntegrity(bool, const QString&)
+{
+    notAvailable("verifyIntegrity");
+    return false;
+}
+
+void KalventController::startBrowser(const QVariant&, bool)
+{
+    notAvailable("startBrowser");
+}
+
+void KalventController::startBrowser(const QVariant& acquisition)
+{
+    startBrowser(acquisition, false);
+}
+
+void KalventController::startScreenAcquisition(const QVariant&)
+{
+    notAvailable("startScreenAcquisition");
+}
+
+QVariantList KalventController::screenCaptureSources(bool)
+{
+    notAvailable("screenCaptureSources");
+    return {};
+}
+
+bool KalventController::configureScreenCapture(const QVariant&, int, const QVariantMap&, const QRect&)
+{
+    notAvailable("configureScreenCapture");
+    return false;
+}
+
+void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qWarning() << "Browser finished" << exitCode << exitStatus << "; packaging is not available in this version";
+}
+
+void KalventController::BrowserError(QProcess::ProcessError error)
+{
+    qWarning() << "Browser process error" << error;
+}
+
+void KalventController::startAutomation()
+{
+    notAvailable("startAutomation");
+}
+
+void KalventController::activateUnixBrowserWindow(qint64, bool)
+{
+    notAvailable("activateUnixBrowserWindow");
+}

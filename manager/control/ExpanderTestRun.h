@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// Runs the generic expander script of the domain settings document in the
+// settings page's test web view, each run in a fresh JavaScript world.
+class ExpanderTestRun
+{
+public:
+    // The folder that holds "domains_settings.json".
+    explicit ExpanderTestRun(const QString& configFolder);
+
+    // The world of the next run: 1 at first, one more after every run.
+    quint32 nextWorld() const { return m_world; }
+
+    // Runs the filled script, then "expand()", in the view's next world. False,
+    // and no world used, when the object is no web view that runs scripts.
+    bool run(QObject* view, const QString& patterns, const QString& tag);
+
+    // The script of "generic.expander" in the domain settings document; empty when
+    // the document or the entry is missing.
+    QString script() const;
+    // The script with %1 to %5 filled in one pass: "false", "/()/gi", "/()/gi",
+    // the pattern literal and the tag.
+    static QString fill(const QString& script, const QString& patterns, const QString& tag);
+    // "/(" + the lines of the pattern text joined by "|" + ")/gi"; each line
+    // escaped as the capture engine escapes its patterns, so that it cannot end
+    // the literal.
+    static QString patternLiteral(const QString& patterns);
+
+private:
+    QString m_configFolder;
+    quint32 m_world = 1;
+};

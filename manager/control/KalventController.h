@@ -1,0 +1,355 @@
+#pragma once
+
+#include "core/objects/Proxy.h"
+#include "core/records/Acquisition.h"
+#include "core/records/BlockChain.h"
+#include "core/records/Case.h"
+#include "core/records/Evidence.h"
+#include "forensics/capture/OsintEdit.h"
+#include "manager/casefiles/CaseFilesModel.h"
+#include "manager/casefiles/IntegrityVerifier.h"
+#include "manager/cases/TableViewModel.h"
+#include "manager/control/ExpanderTestRun.h"
+#include "manager/control/ReviewWindowControl.h"
+#include "manager/devices/DeviceManager.h"
+#include "shared/systemguard/AcquisitionSystemGuard.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
+#include <QRect>
+#include <QSharedPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+class Configuration;
+class DravoDatabase;
+class QQmlApplicationEngine;
+class QQmlContext;
+class QTimer;
+class QWindow;
+class SessionInfo;
+class Storage;
+class SystemVars;
+class Telemetry;
+class YtDlpUpdater;
+
+// The case manager's one controller, published to the views as "controller": it
+// owns the browser process, the case, acquisition and evidence tables and the
+// selection, and the objects the views bind to. Lives on the interface thread.
+class KalventController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList proxies READ proxies WRITE setProxies NOTIFY proxiesChanged)
+    Q_PROPERTY(QString defaultI2pOutproxy READ defaultI2pOutproxy CONSTANT)
+    Q_PROPERTY(bool wiresharkExist READ wiresharkExist CONSTANT)
+    Q_PROPERTY(OsintEdit* osintEdit READ osintEdit CONSTANT)
+    Q_PROPERTY(Proxy* noproxy READ noproxy CONSTANT)
+    Q_PROPERTY(Proxy* proxy READ proxy CONSTANT)
+    Q_PROPERTY(bool useAllProxies READ useAllProxies WRITE setUseAllProxies NOTIFY useAllProxiesChanged)
+    Q_PROPERTY(bool canCloseCase READ canCloseCase WRITE setCanCloseCase NOTIFY canCloseCaseChanged)
+    Q_PROPERTY(QString status READ status WRITE setStatus NOTIFY statusChanged)
+    Q_PROPERTY(QString importError READ importError WRITE setImportError NOTIFY importErrorChanged)
+    Q_PROPERTY(QString importErrorTitle READ importErrorTitle WRITE setImportErrorTitle NOTIFY importErrorTitleChanged)
+    Q_PROPERTY(
+        bool importNeedPassword READ importNeedPassword WRITE setImportNeedPassword NOTIFY importNeedPasswordChanged)
+    Q_PROPERTY(int connectionStatus READ connectionStatus WRITE setConnectionStatus NOTIFY connectionStatusChanged)
+    Q_PROPERTY(QString myportal READ myportal CONSTANT)
+    Q_PROPERTY(QString loadingIntro READ loadingIntro CONSTANT)
+    Q_PROPERTY(QString guideAcqendPage READ guideAcqendPage WRITE setGuideAcqendPage NOTIFY guideAcqendPageChanged)
+    Q_PROPERTY(DeviceManager* deviceManager READ deviceManager CONSTANT)
+    Q_PROPERTY(QString support READ support CONSTANT)
+    Q_PROPERTY(QString cache READ cache CONSTANT)
+    Q_PROPERTY(QString timeNow READ timeNow NOTIFY timeNowChanged)
+    Q_PROPERTY(QString machineUniqueId READ machineUniqueId CONSTANT)
+    Q_PROPERTY(QString operatingSystem READ operatingSystem CONSTANT)
+    Q_PROPERTY(int acquisitionCount READ acquisitionCount CONSTANT)
+    Q_PROPERTY(int evidenceCount READ evidenceCount CONSTANT)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString logo READ logo CONSTANT)
+    Q_PROPERTY(int caseCount READ caseCount CONSTANT)
+    Q_PROPERTY(QString resolution READ resolution CONSTANT)
+    Q_PROPERTY(int selectedCaseRow READ selectedCaseRow WRITE setSelectedCaseRow NOTIFY selectedCaseRowChanged)
+    Q_PROPERTY(int selectedAcqRow READ selectedAcqRow WRITE setSelectedAcqRow NOTIFY selectedAcqRowChanged)
+    Q_PROPERTY(Case* selectedCase READ selectedCase NOTIFY selectedCaseChanged)
+    Q_PROPERTY(Acquisition* selectedAcquisition READ selectedAcquisition NOTIFY selectedAcquisitionChanged)
+    Q_PROPERTY(Evidence* selectedEvidence READ selectedEvidence NOTIFY selectedEvidenceChanged)
+    Q_PROPERTY(QString selectedEvidenceComment READ selectedEvidenceComment NOTIFY selectedEvidenceCommentChanged)
+    Q_PROPERTY(
+        QString selectedEvidenceCommentError READ selectedEvidenceCommentError NOTIFY selectedEvidenceCommentChanged)
+    Q_PROPERTY(bool reviewCleanupInProgress READ reviewCleanupInProgress NOTIFY reviewCleanupInProgressChanged)
+    Q_PROPERTY(bool evidenceExportInProgress READ evidenceExportInProgress NOTIFY evidenceExportInProgressChanged)
+    Q_PROPERTY(QObject* reviewWindowControl READ reviewWindowControl CONSTANT)
+    Q_PROPERTY(CaseFilesModel* caseFiles READ caseFiles CONSTANT)
+    Q_PROPERTY(IntegrityVerifier* integrity READ integrity CONSTANT)
+    Q_PROPERTY(TableViewModel* caseModel READ caseModel NOTIFY caseModelChanged)
+
+public:
+    // The splash window stays at least this long from the start of construction.
+    static constexpr int SplashMinimumMs = 8000;
+    // Time the review window is given to close before its browser is ended.
+    static constexpr int ReviewCloseTimeoutMs = 10000;
+    // The property that marks the user-interface audit as installed.
+    static constexpr const char* ActionAuditInstalledProperty = "_actionAuditInstalled";
+
+    // Returns once the main window is loaded and the splash window closed.
+    KalventController(Telemetry* telemetry, QQmlApplicationEngine* engine, QSharedPointer<SessionInfo> session,
+                      Configuration* configuration, const QString& automationFile, QObject* parent = nullptr);
+    ~KalventController() override;
+
+    // --- Properties ---
+    QVariantList proxies() const { return m_proxies; }
+    void setProxies(const QVariantList& proxies);
+    QString defaultI2pOutproxy() const;
+    bool wiresharkExist() const { return m_wiresharkExist; }
+    OsintEdit* osintEdit() const { return m_osintEdit; }
+    Proxy* noproxy() const { return m_noproxy; }
+    Proxy* proxy() const { return m_proxy; }
+    bool useAllProxies() const { return m_useAllProxies; }
+    void setUseAllProxies(bool value);
+    bool canCloseCase() const { return m_canCloseCase; }
+    void setCanCloseCase(bool value);
+    QString status() const { return m_status; }
+    void setStatus(const QString& value);
+    QString importError() const { return m_importError; }
+    void setImportError(const QString& value);
+    QString importErrorTitle() const { return m_importErrorTitle; }
+    void setImportErrorTitle(const QString& value);
+    bool importNeedPassword() const { return m_importNeedPassword; }
+    void setImportNeedPassword(bool value);
+    int connectionStatus() const { return m_connectionStatus; }
+    void setConnectionStatus(int value);
+    QString myportal() const;
+    QString loadingIntro() const;
+    QString guideAcqendPage() const { return m_guideAcqendPage; }
+    // Always notifies, also for the same text.
+    void setGuideAcqendPage(const QString& value);
+    DeviceManager* deviceManager() const { return m_deviceManager; }
+    QString support() const;
+    QString cache() const { return m_cache; }
+    QString timeNow() const;
+    QString machineUniqueId() const;
+    QString operatingSystem() const;
+    int acquisitionCount() const;
+    int evidenceCount() const;
+    QString version() const;
+    QString logo() const;
+    int caseCount() const;
+    QString resolution() const;
+    int selectedCaseRow() const { return m_selectedCaseRow; }
+    void setSelectedCaseRow(int value);
+    int selectedAcqRow() const { return m_selectedAcqRow; }
+    void setSelectedAcqRow(int value);
+    Case* selectedCase() const { return m_selectedCase; }
+    Acquisition* selectedAcquisition() const { return m_selectedAcquisition; }
+    Evidence* selectedEvidence() const { return m_selectedEvidence; }
+    QString selectedEvidenceComment() const { return m_selectedEvidenceComment; }
+    QString selectedEvidenceCommentError() const { return m_selectedEvidenceCommentError; }
+    bool reviewCleanupInProgress() const { return m_reviewCleanupInProgress; }
+    bool evidenceExportInProgress() const { return m_evidenceExportInProgress; }
+    QObject* reviewWindowControl() { return &m_reviewWindowControl; }
+    CaseFilesModel* caseFiles() const { return m_caseFiles; }
+    IntegrityVerifier* integrity() const { return m_integrity; }
+    TableViewModel* caseModel() const { return m_caseTable.data(); }
+
+    // --- Used by start-up and other controller operations ---
+    QObject* mainWindowObject() const { return m_mainWindowObject; }
+    QWindow* mainWindow() const { return m_window; }
+    QSharedPointer<Storage> storage() const { return m_storage; }
+    TableViewModel* acquisitionTable() const { return m_acquisitionTable.data(); }
+    TableViewModel* evidenceTable() const { return m_evidenceTable.data(); }
+    // The world of the next expander test run.
+    quint32 nextExpanderWorld() const { return m_expanderTestRun.nextWorld(); }
+
+    // Reloads the case list of the data folder; the initial load (at
+    // construction) reads no case.
+    void LoadDataFolder(const bool& initial);
+    // Hands the selected case to the case files panel, writable only while the
+    // case is open and nothing else runs.
+    void updateCaseFilesContext();
+    // True (refused, logged) while an operation runs that the command would disturb.
+    bool rejectIfCaseFileBusy(const QString& command);
+    void setSelectedEvidenceComment(const QString& comment, const QString& error);
+
+signals:
+    void screenAcquisitionStartupFinished(Acquisition* acquisition, bool started, const QString& message);
+    void guideAcqendPageChanged();
+    void useAllProxiesChanged();
+    void canCloseCaseChanged();
+    void connectionStatusChanged();
+    void importErrorChanged();
+    void importErrorTitleChanged();
+    void importNeedPasswordChanged();
+    void proxiesChanged();
+    void selectedAcqRowChanged();
+    void statusChanged();
+    void selectedAcquisitionChanged();
+    void selectedEvidenceChanged();
+    void selectedEvidenceCommentChanged();
+    void reviewCleanupInProgressChanged();
+    void evidenceExportInProgressChanged();
+    void caseModelChanged();
+    void selectedCaseChanged();
+    void selectedCaseRowChanged();
+    void timeNowChanged();
+
+public slots:
+    void refreshIntegrityStates();
+
+public:
+    Q_INVOKABLE void endSession();
+    Q_INVOKABLE void auditAction(const QString& action, const QString& result);
+    Q_INVOKABLE void auditAction(const QString& action);
+    Q_INVOKABLE bool hasDuplicate(const QString& name, const QVariantList& objects);
+    Q_INVOKABLE void addProxy(const QString& name, const QString& ip, const QString& port, const QString& userName,
+                              const QString& password, const QString& type, const QString& country,
+                              const QString& publicIp);
+    Q_INVOKABLE void updateProxy(const QVariant& object);
+    Q_INVOKABLE void deleteProxy(const QVariant& object);
+    Q_INVOKABLE QString checkMail(const QString& server, const QString& user, const QString& password,
+                                  const QString& type, int port);
+    Q_INVOKABLE void exitNodeAcquired(bool success);
+    Q_INVOKABLE void deleteCase(const QString& origin);
+    Q_INVOKABLE void deleteCase();
+    Q_INVOKABLE bool check();
+    Q_INVOKABLE void clearProxy();
+    Q_INVOKABLE void deleteAcquistition(const QString& origin);
+    Q_INVOKABLE void deleteAcquistition();
+    Q_INVOKABLE void checkConnection();
+    Q_INVOKABLE void checkConnectionWithParams(const QString& proxyIp, const QString& proxyPort,
+                                               const QString& proxyUserName, const QString& proxyPassword,
+                                               const QString& proxyType);
+    Q_INVOKABLE void continueBatch(const QVariant& acquisition);
+    Q_INVOKABLE void continueBatchNext();
+    Q_INVOKABLE bool importCase(const QString& password);
+    Q_INVOKABLE bool selectImportCase(const QString& file);
+    Q_INVOKABLE bool checkDoH(const QString& servers);
+    Q_INVOKABLE void openLogsFolder();
+    Q_INVOKABLE void saveProxy();
+    Q_INVOKABLE void getIP();
+    Q_INVOKABLE void runExpander(const QVariant& view, const QString& tag, const QString& classes);
+    Q_INVOKABLE void sampleReport();
+    Q_INVOKABLE QUrl reportPreview(int category, const QVariantMap& values);
+    Q_INVOKABLE QString saveReportPreview(int category, const QUrl& file);
+    Q_INVOKABLE QString openReportPreview(int category, const QUrl& file);
+    Q_INVOKABLE QString reportLogoFromFile(const QUrl& file);
+    Q_INVOKABLE void clearReportPreviews();
+    Q_INVOKABLE void openDataFolder();
+    Q_INVOKABLE QString selectFile();
+    Q_INVOKABLE bool canDumpVideo();
+    Q_INVOKABLE void openOsintJson();
+    Q_INVOKABLE void changeDataFolder();
+    Q_INVOKABLE void updateStorage();
+    Q_INVOKABLE void openCaseDir();
+    Q_INVOKABLE void updateCase();
+    Q_INVOKABLE void downloadCase();
+    Q_INVOKABLE void downloadAcquisition(const QString& toDir, const QString& password);
+    Q_INVOKABLE void downloadEvidence(const QString& destination, const QString& password,
+                                      const QString& expectedEvidenceId);
+    Q_INVOKABLE void downloadEvidence(const QString& destination, const QString& password);
+    Q_INVOKABLE void downloadEvidence(const QString& destination);
+    Q_INVOKABLE void downloadEvidence();
+    Q_INVOKABLE QString setBatch(const QString& batch);
+    Q_INVOKABLE void clearBatch();
+    Q_INVOKABLE void closeCase(const QString& password, bool addViewer);
+    Q_INVOKABLE void update();
+    Q_INVOKABLE QString checkUpdate();
+    Q_INVOKABLE void addCase(const QVariant& object);
+    Q_INVOKABLE void setWindow(const QVariant& window);
+    Q_INVOKABLE void activateBrowserWindowIfAcquisitionRunning();
+    Q_INVOKABLE void copyToClipboard(const QString& data);
+    Q_INVOKABLE QString clipboardText();
+    Q_INVOKABLE void openBchain(BlockChainInfo* item);
+    Q_INVOKABLE void openAcuisition(const QString& pass);
+    Q_INVOKABLE void openAcquisitionById(const QString& caseId, const QString& acquisitionId);
+    Q_INVOKABLE void cancelOpenAcquisition();
+    Q_INVOKABLE bool verifyIntegrity(bool wholeCase, const QString& password);
+    Q_INVOKABLE QString getSysVar(const QString& name);
+    Q_INVOKABLE bool isWin();
+    Q_INVOKABLE void sort(const QVariant& model, int column);
+    Q_INVOKABLE void startBrowser(const QVariant& acquisition, bool review);
+    Q_INVOKABLE void startBrowser(const QVariant& acquisition);
+    Q_INVOKABLE void startScreenAcquisition(const QVariant& acquisition);
+    Q_INVOKABLE QVariantList screenCaptureSources(bool applications);
+    Q_INVOKABLE bool configureScreenCapture(const QVariant& acquisition, int mode, const QVariantMap& source,
+                                            const QRect& region);
+    Q_INVOKABLE void BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    Q_INVOKABLE void BrowserError(QProcess::ProcessError error);
+    Q_INVOKABLE void caseChanged(const int& row);
+    Q_INVOKABLE void acquisitionChanged(const int& row);
+    Q_INVOKABLE void evidenceChanged(const int& row);
+
+private:
+    // The controller's second set-up phase: QML types, tables, initial data
+    // folder load and the browser process wiring.
+    void setUpModels();
+    // Keeps the splash window up until the minimum has passed, then closes it.
+    void closeSplash(const QElapsedTimer& since);
+    void onDisplayTimeZoneChanged();
+    void onBrowserStarted();
+    // Starts the automated run of the automation file or cloud workspace.
+    void startAutomation();
+    // Raises the running browser's window.
+    void activateUnixBrowserWindow(qint64 processId, bool review);
+    // The context of each user-interface audit record.
+    QJsonObject userInterfaceContext() const;
+    // Calls a function of the main window by name.
+    void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
+    // Logs that an operation of a later version was asked for.
+    static void notAvailable(const char* operation);
+
+    // Construction order matters: the review control observes the process.
+    QProcess m_browserProcess;
+    ReviewWindowControl m_reviewWindowControl;
+    AcquisitionSystemGuard m_systemGuard;
+    QPointer<QWindow> m_window;
+    int m_savedWindowVisibility = -1;
+    QQmlContext* m_rootContext = nullptr;
+    QQmlApplicationEngine* m_engine = nullptr;
+    QSharedPointer<SessionInfo> m_session;
+    Configuration* m_configuration = nullptr;
+    Telemetry* m_telemetry = nullptr;
+    SystemVars* m_systemVars = nullptr;
+    QPointer<QObject> m_splash;
+    QPointer<QObject> m_mainWindowObject;
+    IntegrityVerifier* m_integrity = nullptr;
+    CaseFilesModel* m_caseFiles = nullptr;
+    QSharedPointer<TableViewModel> m_caseTable;
+    QSharedPointer<TableViewModel> m_acquisitionTable;
+    QSharedPointer<TableViewModel> m_evidenceTable;
+    QSharedPointer<Storage> m_storage;
+    Acquisition* m_launchedAcquisition = nullptr;
+    int m_selectedCaseRow = -1;
+    int m_selectedAcqRow = -1;
+    QPointer<Case> m_selectedCase;
+    QPointer<Acquisition> m_selectedAcquisition;
+    QPointer<Evidence> m_selectedEvidence;
+    QString m_selectedEvidenceComment;
+    QString m_selectedEvidenceCommentError;
+    QString m_cache;
+    bool m_reviewMode = false;
+    bool m_reviewCleanupInProgress = false;
+    bool m_evidenceExportInProgress = false;
+    QString m_status;
+    DeviceManager* m_deviceManager = nullptr;
+    YtDlpUpdater* m_ytDlpUpdater = nullptr;
+    QString m_importError;
+    QString m_importErrorTitle;
+    bool m_importNeedPassword = false;
+    bool m_canCloseCase = false;
+    Proxy* m_noproxy = nullptr;
+    Proxy* m_proxy = nullptr;
+    bool m_wiresharkExist = false;
+    OsintEdit* m_osintEdit = nullptr;
+    QString m_guideAcqendPage;
+    QString m_automationFile;
+    QVariantList m_proxies;
+    bool m_useAllProxies = false;
+    int m_connectionStatus = -1;
+    DravoDatabase* m_settingsDatabase = nullptr;
+    QTimer* m_clock = nullptr;
+    ExpanderTestRun m_expanderTestRun;
+};

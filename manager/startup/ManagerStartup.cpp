@@ -1,0 +1,291 @@
+#include "manager/startup/ManagerStartup.h"
+
+#include "core/library/Library.h"
+#include "core/library/Version.h"
+#include "core/logging/MessageLog.h"
+#include "core/network/NetworkUtil.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/Hash.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "core/services/ServiceSettings.h"
+#include "core/util/Util.h"
+#include "forensics/library/ForensicsLibrary.h"
+#include "manager/control/KalventController.h"
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/settings/Configuration.h"
+#include "manager/settings/CookieConsentUpdater.h"
+#include "manager/settings/SocialMetadataUpdater.h"
+#include "shared/systemguard/AcquisitionSystemGuard.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWebEngineProfile>
+#include <QScreen>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+#include <QtConcurrent>
+#include <QtWebEngineQuick>
+
+#include <memory>
+
+namespace {
+
+void managerMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    MessageLog::handle(type, context, message);
+}
+
+void showCriticalBox(const char* title, const QString& text)
+{
+    QMessageBox::critical(nullptr, QCoreApplication::translate("Main", title), text, QMessageBox::Ok);
+}
+
+void installTranslator(QTranslator& translator, const QString& prefix, const QString& language)
+{
+    if (translator.load(prefix + language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(&translator);
+}
+
+void closeSplashWindow(QObject* splash)
+{
+    if (splash)
+        QMetaObject::invokeMethod(splash, "closeWindow");
+}
+
+// Shows the splash window centred on the available area of its screen.
+void showSplash(QObject* splash)
+{
+    if (!splash)
+        return;
+    auto* window = qobject_cast<QWindow*>(splash);
+    if (!window) {
+        splash->setProperty("visible", true);
+        return;
+    }
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        window->setPosition(area.x() + (area.width() - window->width()) / 2,
+                            area.y() + (area.height() - window->height()) / 2);
+    }
+    window->show();
+}
+
+// Runs the start-up configuration load on the pool while this thread keeps
+// processing events.
+bool loadStartupDocument(const QString& domain)
+{
+    SystemVars* systemVars = SystemVars::GetInstance();
+    QFutureWatcher<bool> loading;
+    QEventLoop waiting;
+    QObject::connect(&loading, &QFutureWatcher<bool>::finished, &waiting, &QEventLoop::quit);
+    loading.setFuture(
+        QtConcurrent::run([systemVars, domain] { return systemVars->Load(domain, Enums::AppTypes::Quorvex, false); }));
+    if (!loading.isFinished())
+        waiting.exec();
+    return loading.result();
+}
+
+} // namespace
+
+ManagerStartup::Arguments ManagerStartup::parseArguments(const QStringList& arguments)
+{
+    Arguments parsed;
+    for (const QString& argument : arguments) {
+        qDebug().noquote() << argument;
+        if (argument.startsWith(QLatin1String(SkipResourceCheckWord)))
+            parsed.skipResourceCheck = true;
+        if (argument.startsWith(QLatin1String(AutomationPrefix)))
+            parsed.automationFile = argument.mid(int(qstrlen(AutomationPrefix)));
+    }
+    return parsed;
+}
+
+QString ManagerStartup::serviceDomain(const QString& programFolder)
+{
+    QFile file(programFolder + QLatin1Char('/') + FileSystemUtil::ConfigFileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QJsonValue domain = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("domain"));
+        if (domain.isString())
+            return domain.toString();
+    }
+    return ServiceSettings::value(ServiceSettings::DefaultDomain);
+}
+
+QString ManagerStartup::sessionVersion(bool cloudSession)
+{
+    return (cloudSession ? QStringLiteral("C") : QStringLiteral("D")) + QLatin1String(QuorvexVersion::Number);
+}
+
+bool ManagerStartup::resourcesSufficient(int cores, quint64 memoryMb)
+{
+    if (memoryMb == 0)
+        memoryMb = AssumedMemoryMb;
+    return cores >= MinimumCores && memoryMb >= MinimumMemoryMb;
+}
+
+QString ManagerStartup::resourcesMessage(int cores, quint64 memoryMb)
+{
+    return QCoreApplication::translate("Main", "Dear User, a minimum of 8GB ram and 4 cores are required to run this "
+                                               "Application. Your actual resources are: %2 GB ram and %1 cores.")
+        .arg(cores)
+        .arg(memoryMb / 1024);
+}
+
+int ManagerStartup::run(int argc, char* argv[])
+{
+    if (CrashReporter::isMonitorInvocation(argc, argv)) {
+        QCoreApplication monitor(argc, argv);
+        return CrashReporter::runMonitor(argc, argv);
+    }
+
+    QtWebEngineQuick::initialize();
+    QApplication application(argc, argv);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(programFolder);
+
+    // One case manager at a time; a lock left by a process that died is taken over.
+    QLockFile instanceLock(QDir::tempPath() + QLatin1Char('/') + QLatin1String(LockFileName));
+    instanceLock.setStaleLockTime(0);
+    if (!instanceLock.tryLock(0)) {
+        showCriticalBox("Attention", QCoreApplication::translate("Main", "Only one instance allowed"));
+        qDebug() << "exiting only one instance allowed";
+        return SecondInstanceExitCode;
+    }
+
+    initializeForensicsLibrary();
+    initializeLibrary();
+
+    SystemVars* systemVars = SystemVars::GetInstance();
+    const QString domain = serviceDomain(QDir::currentPath());
+    FileSystemUtil::UserDataDir = QDir::homePath();
+    FileSystemUtil::AppDataDir = QDir::homePath() + QLatin1Char('/') + domain;
+    CrashReporter::initialize(FileSystemUtil::AppDataDir, QLatin1String(RoleWord),
+                              QLatin1String(QuorvexVersion::Number), QString(), true);
+    Configuration::initLanguage();
+
+    const QString version = sessionVersion(systemVars->isCloudSession);
+    auto session = QSharedPointer<SessionInfo>::create(version, QLatin1String(QuorvexVersion::ReleaseDate));
+
+    QTranslator programTranslator;
+    QTranslator libraryTranslator;
+    installTranslator(programTranslator, QStringLiteral(":/translations/quorvex_"), systemVars->language);
+    installTranslator(libraryTranslator, QStringLiteral(":/translations/lib_"), systemVars->language);
+
+    qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(
+        QStringLiteral("loader"),
+        QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("loader.gif"))).toString());
+    engine.rootContext()->setContextProperty(
+        QStringLiteral("splash"),
+        QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("splash.gif"))).toString());
+    engine.load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
+    QPointer<QObject> splash = engine.rootObjects().value(0);
+    showSplash(splash);
+
+    if (!NetworkUtil::CheckInternetConnection()) {
+        showCriticalBox("Error", QCoreApplication::translate("Main", "No Internet Connection"));
+        return NoInternetExitCode;
+    }
+
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
+    const QString engineFolder = QDir::homePath() + QStringLiteral("/Qt");
+    QQuickWebEngineProfile::defaultProfile()->setCachePath(engineFolder);
+    QQuickWebEngineProfile::defaultProfile()->setPersistentStoragePath(engineFolder);
+
+    MessageLog::setPolicy(MessageLog::Policy{});
+    MessageLog::openInFolder(FileSystemUtil::AppDataDir + QStringLiteral("/log"), QStringLiteral("-main-log.txt"));
+    qInstallMessageHandler(managerMessageHandler);
+    writeApplicationStartupRecord(QLatin1String(RoleWord));
+
+    const bool loaded = loadStartupDocument(domain);
+    auto configuration = QSharedPointer<Configuration>::create(nullptr);
+    if (!loaded) {
+        closeSplashWindow(splash);
+        showCriticalBox("Error", systemVars->loadError);
+        return StartupDocumentExitCode;
+    }
+
+    auto telemetry = QSharedPointer<Telemetry>::create(
+        true, Hash::FileChecksum(programFolder + QStringLiteral("/quorvex.exe"), QCryptographicHash::Sha256),
+        Hash::FileChecksum(programFolder + QStringLiteral("/browser.exe"), QCryptographicHash::Sha256), QString(),
+        version, QString::fromUtf8(QSysInfo::machineUniqueId()), QString());
+    telemetry->send(Enums::TelemetryActionTypes::Start, QString(), QString(), true);
+
+    int result = 0;
+    try {
+        int cores = QThread::idealThreadCount();
+        quint64 memoryMb = Util::totalRAM();
+        const Arguments arguments = parseArguments(QCoreApplication::arguments());
+        if (arguments.skipResourceCheck) {
+            cores = AssumedCores;
+            memoryMb = AssumedMemoryMb;
+        }
+        qDebug().noquote() << arguments.automationFile;
+        qDebug().noquote() << QStringLiteral("cores: ") + QString::number(cores);
+        qDebug().noquote() << QStringLiteral("ram: ") + QString::number(memoryMb);
+        if (memoryMb == 0)
+            memoryMb = AssumedMemoryMb;
+
+        if (!systemVars->isCloudSession && !resourcesSufficient(cores, memoryMb)) {
+            closeSplashWindow(splash);
+            const QString message = resourcesMessage(cores, memoryMb);
+            showCriticalBox("Attention", message);
+            qDebug().noquote() << message;
+            telemetry->send(Enums::TelemetryActionTypes::Close, message, QString(), true);
+            return InsufficientResourcesExitCode;
+        }
+
+        auto* controller = new KalventController(telemetry.data(), &engine, session, configuration.data(),
+                                                 arguments.automationFile, nullptr);
+        MessageLog::setLogging(configuration->logEnabled());
+
+        if (!controller->mainWindowObject()) {
+            // Nothing on screen would let the user end the program.
+            delete controller;
+            telemetry->send(Enums::TelemetryActionTypes::Close, QString(), QString(), false);
+            return MainWindowMissingExitCode;
+        }
+
+        const QString applicationData = FileSystemUtil::AppDataDir;
+        const QUrl contentBase(systemVars->contentServer);
+        auto* consentUpdater = new CookieConsentUpdater(
+            ConsentRulePackage::Directories{applicationData + QStringLiteral("/cookie-consent"),
+                                            programFolder + QStringLiteral("/cookie-consent"),
+                                            ConsentRulePackage::runtimeLibrary(programFolder)},
+            contentBase, nullptr, nullptr, UpdaterTimeoutMs);
+        QTimer::singleShot(0, consentUpdater, &CookieConsentUpdater::start);
+        auto* socialUpdater = new SocialMetadataUpdater(
+            SocialMetadataPackage::Directories{applicationData + QStringLiteral("/social-metadata"),
+                                               programFolder + QStringLiteral("/social-metadata"),
+                                               SocialMetadataPackage::runtimeLibrary(programFolder)},
+            contentBase, nullptr, nullptr, UpdaterTimeoutMs);
+        QTimer::singleShot(0, socialUpdater, &SocialMetadataUpdater::start);
+
+        result = QApplication::exec();
+        delete controller;
+    } catch (...) {
+        telemetry->send(Enums::TelemetryActionTypes::AppCrash, QString(), QStringLiteral("Unhandled exception"), false);
+        result = UnhandledExceptionExitCode;
+    }
+
+    telemetry->send(Enums::TelemetryActionTypes::Close, QString(), QString(), false);
+    return result;
+}

@@ -1,0 +1,359 @@
+// The browser program's controller under an X server with a window manager,
+// driven as an investigator does on the HTTPS fixture site: every navigation,
+// page load and user action reaches the acquisition database as it happens,
+// every web view traces its start-up in bounded one-line JSON records, a crashed
+// renderer gives one notice, the window stays off the taskbar and pager, and
+// closing the window ends the session with the authentication shutdown.
+
+#include "../startup/BrowserHarness.h"
+
+#include "WebEngineTestSupport.h"
+
+#include <QJsonArray>
+#include <QLocalSocket>
+#include <QRegularExpression>
+
+#include <csignal>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+QString sqlite(const QString& path, const QString& sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The first visible window of the process, or empty.
+QString visibleWindowOf(qint64 pid)
+{
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--pid"), QString::number(pid)})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+// Waits for a visible window of the process; the window may be mapped again
+// while the views come up, so callers look it up again before they use it.
+QString waitForWindowOf(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString window;
+    while ((window = visibleWindowOf(pid)).isEmpty() && clock.elapsed() < timeoutMs)
+        QTest::qWait(100);
+    return window;
+}
+
+// Asks the window manager to close the window, as its close button does.
+void requestClose(quint64 window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const char* name = "_NET_CLOSE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window);
+    event.type = atom->atom;
+    event.data.data32[1] = 2;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    free(atom);
+    xcb_disconnect(connection);
+}
+
+// The page renderers below the root: processes that say so on their command
+// line, or that the engine's zygote forked (they keep the zygote's line).
+QList<qint64> rendererProcesses(qint64 root)
+{
+    QMultiHash<qint64, qint64> children;
+    QHash<qint64, QByteArray> commandLines;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.insert(fields.at(1).toLongLong(), pid);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly))
+            commandLines.insert(pid, cmdline.readAll());
+    }
+    QList<qint64> found;
+    QList<qint64> pending{root};
+    while (!pending.isEmpty()) {
+        const qint64 parent = pending.takeFirst();
+        for (const qint64 child : children.values(parent)) {
+            pending.append(child);
+            const QByteArray line = commandLines.value(child);
+            if (line.contains("--type=renderer") ||
+                (line.contains("--type=zygote") && commandLines.value(parent).contains("--type=zygote")))
+                found.append(child);
+        }
+    }
+    return found;
+}
+
+// The "browser_startup" records of the log: each line's JSON part, between the
+// level and time stamp and the source location.
+QList<QByteArray> startupRecordLines(const QByteArray& log)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : log.split('\n')) {
+        if (!line.contains("\"event\":\"browser_startup\""))
+            continue;
+        const qsizetype start = line.indexOf('{');
+        lines.append(line.mid(start, line.lastIndexOf("} (") + 1 - start));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestBrowserController : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_windowManager;
+
+    static QLocalSocket* acceptConnection(QLocalServer& server, int timeoutMs)
+    {
+        if (!server.waitForNewConnection(timeoutMs))
+            return nullptr;
+        return server.nextPendingConnection();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
+        QVERIFY(m_windowManager.waitForStarted());
+    }
+
+    void cleanupTestCase()
+    {
+        m_windowManager.kill();
+        m_windowManager.waitForFinished();
+    }
+
+    void sessionIsRecordedTracedAndEnded()
+    {
+        WebEngineTest::FixtureSite site;
+        QString error;
+        QVERIFY2(site.start(&error), qPrintable(error));
+
+        BrowserHarness browser;
+        browser.writeConfiguration(QJsonObject{
+            {QStringLiteral("browser.general"),
+             QJsonObject{{QStringLiteral("initialpage"), site.url(QStringLiteral("/link.html")).toString()}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        // The fixture's certificate comes from a test authority.
+        browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                   browser.environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")) +
+                                       QStringLiteral(" --ignore-certificate-errors"));
+        browser.start();
+        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QVERIFY2(socket, browser.process.readAll().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 10000);
+        socket->write("CONTINUE\n");
+        socket->flush();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 30000);
+        const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
+                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const auto rows = [&database](const QString& description, const QString& url) {
+            return sqlite(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
+                                                   "'%1' AND URL = '%2';")
+                                        .arg(description, url))
+                .toInt();
+        };
+        const QString link = site.url(QStringLiteral("/link.html")).toString();
+        const QString plain = site.url(QStringLiteral("/plain.html")).toString();
+        const QString typed = site.url(QStringLiteral("/final.html")).toString();
+        const QString fourth = site.url(QStringLiteral("/plain.html?fourth")).toString();
+
+        // The first page and the link it follows, recorded while the session runs.
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), plain) == 1, 60000);
+        QCOMPARE(rows(QStringLiteral("Browser Navigation Requested"), link), 1);
+        QCOMPARE(rows(QStringLiteral("Page load succeeded"), link), 1);
+        QCOMPARE(rows(QStringLiteral("Browser Navigation Requested"), plain), 1);
+
+        // The acquisition window is kept off the taskbar and the pager.
+        QString window = waitForWindowOf(browser.process.processId(), 60000);
+        QVERIFY(!window.isEmpty());
+        const auto windowState = [&window] {
+            return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(windowState().contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 20000);
+        QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+        QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 1);
+
+        // Two typed addresses: the address field at the top of the window.
+        const auto typeAddress = [&window](const QString& address) {
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                                QStringLiteral("120"), QStringLiteral("22"), QStringLiteral("click"),
+                                                QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        };
+        typeAddress(typed);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), typed) == 1, 60000);
+        QCOMPARE(rows(QStringLiteral("User navigated to page"), typed), 1);
+        // The user action names its control, its line feed as a blank, and the page it was taken on.
+        QCOMPARE(rows(QStringLiteral("Open address"), plain), 1);
+        QCOMPARE(sqlite(database, QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = "
+                                                 "'Open address';")),
+                 QStringLiteral("User"));
+        typeAddress(fourth);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), fourth) == 1, 60000);
+
+        // A history row for every navigation and load (the request interceptor
+        // adds rows of its own; a user action adds none, as the in-process test shows).
+        const QString navigations =
+            QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description IN ('User navigated to page', "
+                           "'Browser Navigation Requested', 'Page load succeeded');");
+        QStringList history =
+            sqlite(database, QStringLiteral("SELECT User_Request_Url FROM History;")).split(QLatin1Char('\n'));
+        const QStringList recorded = sqlite(database, navigations).split(QLatin1Char('\n'));
+        QVERIFY(recorded.size() >= 9);
+        for (const QString& url : recorded)
+            QVERIFY2(history.removeOne(url), qPrintable(url));
+
+        // The idle view's renderer crashes: one notice of a crash outside a capture.
+        QList<qint64> renderers;
+        QTRY_VERIFY_WITH_TIMEOUT(!(renderers = rendererProcesses(browser.process.processId())).isEmpty(), 20000);
+        for (const qint64 pid : std::as_const(renderers))
+            ::kill(pid_t(pid), SIGSEGV);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Renderer crash notice"), 30000);
+        QTest::qWait(1000);
+        const QByteArray crashLog = browser.log();
+        QCOMPARE(crashLog.count("Renderer crash notice"), 1);
+        QVERIFY(crashLog.contains("Renderer crash notice outcome 1"));
+        const qsizetype terminated = crashLog.indexOf("\"stage\":\"render-process-terminated\"");
+        QVERIFY(terminated > 0);
+        const QByteArray terminationRecord = crashLog.mid(terminated, crashLog.indexOf('\n', terminated) - terminated);
+        // The engine reports the signal as the exit code; it calls a renderer that
+        // its fatal signal ended "crashed" (2) or, when it saw the channel close
+        // first, "killed" (3).
+        QVERIFY2(terminationRecord.contains("\"termination_status\":2") ||
+                     terminationRecord.contains("\"termination_status\":3"),
+                 terminationRecord.constData());
+        QVERIFY2(crashLog.contains("\"exit_code\":11,"), terminationRecord.constData());
+
+        // Closing the window ends the session at once, with the authentication shutdown.
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            const QString current = visibleWindowOf(browser.process.processId());
+            if (!current.isEmpty())
+                requestClose(current.toULongLong());
+            exitCode = browser.waitForExit(2000);
+        }
+        QCOMPARE(exitCode, 0);
+        const QByteArray log = browser.log();
+        const qsizetype requested = log.indexOf("Authentication shutdown requested");
+        QVERIFY2(requested >= 0, log.constData());
+        QVERIFY(log.mid(requested, log.indexOf('\n', requested) - requested).contains("cancelledRequests 0"));
+        QVERIFY(log.indexOf("Authentication shutdown drained", requested) > requested);
+        QVERIFY(!log.contains("Windows authentication did not finish"));
+
+        // Every start-up record is one JSON line.
+        const QList<QByteArray> lines = startupRecordLines(log);
+        QVERIFY(lines.size() > 5);
+        QProcess jq;
+        jq.start(QStringLiteral("jq"), {QStringLiteral("-e"), QStringLiteral("-c"), QStringLiteral(".event")});
+        QVERIFY(jq.waitForStarted());
+        jq.write(lines.join('\n') + '\n');
+        jq.closeWriteChannel();
+        QVERIFY(jq.waitForFinished(30000));
+        QCOMPARE(jq.exitCode(), 0);
+        QCOMPARE(jq.readAllStandardOutput().count("\"browser_startup\""), lines.size());
+
+        // Per view: sequences from 1 without gaps, loads traced for the first
+        // three navigations only, the destroyed view last and without an origin.
+        QHash<int, QList<QJsonObject>> views;
+        for (const QByteArray& line : lines) {
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            if (record.value(QStringLiteral("stage")).toString() != QLatin1String("environment-ready") &&
+                record.contains(QStringLiteral("view")))
+                views[record.value(QStringLiteral("view")).toInt()].append(record);
+        }
+        QVERIFY(views.contains(1));
+        for (auto it = views.cbegin(); it != views.cend(); ++it) {
+            const QList<QJsonObject>& records = it.value();
+            QVERIFY(records.size() <= 64);
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QJsonObject& record = records.at(i);
+                QCOMPARE(record.value(QStringLiteral("sequence")).toInt(), int(i + 1));
+                if (record.value(QStringLiteral("stage")).toString() == QLatin1String("loading-changed") &&
+                    record.value(QStringLiteral("status")).toString() != QLatin1String("failed"))
+                    QVERIFY(record.value(QStringLiteral("navigation")).toInt() <= 3);
+            }
+            if (records.size() == 64)
+                QCOMPARE(records.last().value(QStringLiteral("stage")).toString(),
+                         QStringLiteral("logging-limit-reached"));
+        }
+        const QList<QJsonObject>& first = views.value(1);
+        QVERIFY(std::any_of(first.cbegin(), first.cend(), [](const QJsonObject& record) {
+            return record.value(QStringLiteral("navigation")).toInt() >= 4;
+        }));
+        QCOMPARE(first.last().value(QStringLiteral("stage")).toString(), QStringLiteral("view-destroyed"));
+        QVERIFY(!first.last().contains(QStringLiteral("current_origin")));
+        for (const QJsonObject& record : first) {
+            for (const QString& key : {QStringLiteral("current_origin"), QStringLiteral("requested_origin")}) {
+                const QString origin = record.value(key).toString();
+                QVERIFY2(!origin.contains(QLatin1String(".html")), qPrintable(origin));
+            }
+        }
+    }
+
+    // A review ends when its window closes, with the same authentication shutdown.
+    void reviewEndsWhenItsWindowCloses()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
+        browser.start();
+        QVERIFY(!waitForWindowOf(browser.process.processId(), 120000).isEmpty());
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            const QString current = visibleWindowOf(browser.process.processId());
+            if (!current.isEmpty())
+                requestClose(current.toULongLong());
+            exitCode = browser.waitForExit(2000);
+        }
+        QCOMPARE(exitCode, 0);
+        const QByteArray log = browser.log();
+        const qsizetype requested = log.indexOf("Authentication shutdown requested");
+        QVERIFY2(requested >= 0, log.constData());
+        QVERIFY(log.indexOf("Authentication shutdown drained", requested) > requested);
+        QVERIFY(log.contains("\"review\":true"));
+    }
+};
+
+QTEST_MAIN(TestBrowserController)
+#include "tst_browser_controller.moc"

@@ -1,0 +1,486 @@
+// The controller in this process, over a real acquisition database and the
+// session's web view: its property signals, the evidence comment, the records
+// of user actions and navigations, capture ownership, the review file tree and
+// the renderer crash notice.
+
+#include "browser/controller/Kalvent.h"
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceBaseline.h"
+#include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "core/objects/Proxy.h"
+#include "core/records/Event.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "shared/uiaudit/UiActionAudit.h"
+
+#include "WebEngineTestSupport.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString sqlite(const QString& path, const QString& sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestKalvent : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QSharedPointer<SessionInfo> m_session;
+    std::shared_ptr<Storage> m_storage;
+    std::shared_ptr<Configuration> m_config;
+    Proxy m_route{QStringLiteral("127.0.0.1"), QStringLiteral("9050")};
+    std::unique_ptr<Kalvent> m_controller;
+
+    QString database() const { return m_storage->AcquisitionDbFile(); }
+
+    QQuickWebEngineView* view() const
+    {
+        QWindow* window = m_controller->window();
+        auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+        return quickWindow ? quickWindow->contentItem()->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView"))
+                           : nullptr;
+    }
+
+    Event* latestEvent() const { return m_controller->eventModel()->eventAt(0); }
+
+private slots:
+    void initTestCase()
+    {
+        FileSystemUtil::AppDataDir = m_home.path();
+        FileSystemUtil::UserDataDir = m_home.path();
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("config"))));
+        QFile file(m_home.filePath(QStringLiteral("config/config.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}}}");
+        file.close();
+
+        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
+        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
+        m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
+        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
+        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
+        m_config->setLastDefaultAgent(QStringLiteral("Main/1"));
+        m_config->setLastSplitAgent(QStringLiteral("Split/2"));
+        m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qGuiApp, nullptr,
+                                                 WebEngineGlobalSettings::DnsMode{}, nullptr);
+        QVERIFY(m_controller->newSession(false));
+        QVERIFY(view());
+    }
+
+    void cleanupTestCase() { m_controller.reset(); }
+
+    void propertyWritesSignal_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("signalsForSameValue");
+        QTest::newRow("canNavigate only on a change") << QByteArray("canNavigate") << QVariant(true) << 0;
+        QTest::newRow("isURLShown every time") << QByteArray("isURLShown") << QVariant(false) << 1;
+        QTest::newRow("isScreenshot every time") << QByteArray("isScreenshot") << QVariant(false) << 1;
+        QTest::newRow("busyText every time") << QByteArray("busyText") << QVariant(QString()) << 1;
+    }
+
+    void propertyWritesSignal()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QVariant, value);
+        QFETCH(int, signalsForSameValue);
+        const QMetaProperty property =
+            m_controller->metaObject()->property(m_controller->metaObject()->indexOfProperty(name.constData()));
+        QVERIFY(property.isValid());
+        QCOMPARE(property.read(m_controller.get()), value);
+        QSignalSpy spy(m_controller.get(), property.notifySignal());
+        QVERIFY(property.write(m_controller.get(), value));
+        QCOMPARE(spy.count(), signalsForSameValue);
+    }
+
+    void evidenceCommentIsOneBoundedLine()
+    {
+        QSignalSpy changed(m_controller.get(), &Kalvent::evidenceCommentChanged);
+        const QString text = QString(100, QLatin1Char('a')) + QStringLiteral("\r\n") + QString(148, QLatin1Char('b'));
+        m_controller->setEvidenceComment(text);
+        m_controller->setEvidenceComment(text);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(m_controller->evidenceComment().size(), 200);
+        QCOMPARE(m_controller->evidenceComment(),
+                 QString(100, QLatin1Char('a')) + QStringLiteral("  ") + QString(98, QLatin1Char('b')));
+        m_controller->setEvidenceComment(QString());
+    }
+
+    void evidenceCommentStoredWithItsEvidence_data()
+    {
+        QTest::addColumn<QString>("evidenceId");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("comment of the current evidence") << "E-20261217-100000001UTC"
+                                                         << "  seen at noon "
+                                                         << "seen at noon";
+        QTest::newRow("blanks only") << "E-20261217-100000002UTC"
+                                     << "   "
+                                     << "";
+        QTest::newRow("no current evidence") << ""
+                                             << "orphan"
+                                             << "";
+    }
+
+    void evidenceCommentStoredWithItsEvidence()
+    {
+        QFETCH(QString, evidenceId);
+        QFETCH(QString, comment);
+        QFETCH(QString, stored);
+        m_session->setEvidenceId(evidenceId);
+        m_controller->setEvidenceComment(comment);
+        m_controller->addEvidenceMetaIfNeeded();
+        QCOMPARE(m_controller->evidenceComment(), QString());
+        QCOMPARE(sqlite(database(), QStringLiteral("SELECT group_concat(Comment) FROM EvidenceMeta WHERE "
+                                                   "Evidence_ID = '%1';")
+                                        .arg(evidenceId)),
+                 stored);
+        QCOMPARE(sqlite(database(), QStringLiteral("SELECT count(*) FROM EvidenceMeta WHERE Comment = 'orphan';")),
+                 QStringLiteral("0"));
+        m_session->setEvidenceId(QString());
+    }
+
+    // What a user action records of the views, or of the source of a mail or
+    // mobile acquisition when there is no view.
+    void userActionRecordsViewsOrSource()
+    {
+        const auto history = [this] { return sqlite(database(), QStringLiteral("SELECT count(*) FROM History;")); };
+        const QString historyBefore = history();
+
+        m_controller->userAction(QStringLiteral("Take\nScreenshot"), QVariant(), QVariant());
+        Event* event = latestEvent();
+        QCOMPARE(event->description, QStringLiteral("Take Screenshot"));
+        QCOMPARE(event->type, Enums::EventType::User);
+        QVERIFY(event->url.isEmpty() && event->ua.isEmpty() && event->pageTitle.isEmpty() && event->url2.isEmpty());
+
+        QQuickWebEngineView* web = view();
+        const QVariant main = QVariant::fromValue(static_cast<QObject*>(web));
+        m_controller->userAction(QStringLiteral("Reload"), main, main);
+        event = latestEvent();
+        QCOMPARE(event->url, web->url().toString());
+        QCOMPARE(event->ua, QStringLiteral("Main/1"));
+        QCOMPARE(event->pageTitle, web->title());
+        QCOMPARE(event->url2, web->url().toString());
+        // The split position shows the main profile's view: no main profile is known here.
+        QCOMPARE(event->ua2, QStringLiteral("Split/2"));
+
+        m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("mail.example.test"), 993,
+                          QStringLiteral("box@example.test"), QString());
+        m_controller->userAction(QStringLiteral("Open mail"), QVariant(), QVariant());
+        QCOMPARE(latestEvent()->url, QStringLiteral("box@example.test"));
+        m_config->setMobile(QStringLiteral("SERIAL-1"));
+        m_controller->userAction(QStringLiteral("Open device"), QVariant::fromValue(42), QVariant());
+        QCOMPARE(latestEvent()->url, QStringLiteral("SERIAL-1"));
+
+        QCOMPARE(history(), historyBefore);
+        QCOMPARE(sqlite(database(), QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = "
+                                                   "'Open mail';")),
+                 QStringLiteral("box@example.test"));
+    }
+
+    void autoscrollOptionsText_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("smart") << 0 << "Smart";
+        QTest::newRow("down") << 1 << "Down";
+        QTest::newRow("up") << -1 << "Up";
+        QTest::newRow("other") << 2 << "Unknown (2)";
+    }
+
+    void autoscrollOptionsText()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, text);
+        m_controller->recordAutoscrollOptions(QVariant(), QVariant(), true, false, true, false, true, false, direction);
+        QCOMPARE(latestEvent()->description,
+                 QStringLiteral("Autoscroll options selected: Mode: Element; Scroll only: No; Page shots: Yes; Source "
+                                "code: No; Expand comments/replies: Yes; Download documents: No; Scroll direction: "
+                                "%1; Close acquisition when done: No")
+                     .arg(text));
+    }
+
+    void navigationsAndLoadsEnterHistory_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("user");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<Enums::EventType>("type");
+        QTest::newRow("typed address") << false << false << true << "User navigated to page"
+                                       << "Main/1" << Enums::EventType::User;
+        QTest::newRow("split view navigation") << false << true << false << "Browser Navigation Requested"
+                                               << "Split/2" << Enums::EventType::Browser;
+        QTest::newRow("page load") << true << false << false << "Page load succeeded"
+                                   << "Main/1" << Enums::EventType::Browser;
+    }
+
+    void navigationsAndLoadsEnterHistory()
+    {
+        QFETCH(bool, load);
+        QFETCH(bool, split);
+        QFETCH(bool, user);
+        QFETCH(QString, description);
+        QFETCH(QString, agent);
+        QFETCH(Enums::EventType, type);
+        static int counter = 0;
+        const QString url = QStringLiteral("https://example.test/page-%1").arg(++counter);
+        if (load)
+            m_controller->loadSucceeded(url, split, QStringLiteral("Title"));
+        else
+            m_controller->navigationChanged(url, split, QStringLiteral("Title"), user);
+        Event* event = latestEvent();
+        QCOMPARE(event->description, description);
+        QCOMPARE(event->type, type);
+        QCOMPARE(event->url, url);
+        QCOMPARE(event->ua, agent);
+        QCOMPARE(event->pageTitle, QStringLiteral("Title"));
+        QVERIFY(event->url2.isEmpty() && event->ua2.isEmpty() && event->pageTitle2.isEmpty());
+        QCOMPARE(
+            sqlite(database(), QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url = '%1';").arg(url)),
+            QStringLiteral("1"));
+    }
+
+    void exitNodeRecordedOnlyOnSuccess()
+    {
+        m_route.setCountry(QStringLiteral("DE"));
+        m_route.setPublicIP(QStringLiteral("203.0.113.7"));
+        Event* before = latestEvent();
+        m_controller->exitNodeAcquired(false);
+        QCOMPARE(latestEvent(), before);
+        m_controller->exitNodeAcquired(true);
+        QCOMPARE(latestEvent()->description, QStringLiteral("Exit Country: DE: 203.0.113.7"));
+        QCOMPARE(latestEvent()->type, Enums::EventType::System);
+    }
+
+    void captureOwnership()
+    {
+        m_session->setEvidenceId(QStringLiteral("E-20261217-100000009UTC"));
+        const quint64 generation = m_controller->nextCaptureGeneration();
+        QVERIFY(m_controller->baselineOwns(QStringLiteral("E-20261217-100000009UTC"), generation));
+        QVERIFY(!m_controller->baselineOwns(QStringLiteral("e-20261217-100000009utc"), generation));
+        QVERIFY(!m_controller->baselineOwns(QStringLiteral("E-20261217-100000009UTC"), generation - 1));
+        m_controller->nextCaptureGeneration();
+        QVERIFY(!m_controller->baselineOwns(QStringLiteral("E-20261217-100000009UTC"), generation));
+        // No baseline was retained for it: its views cannot be vouched for.
+        QVERIFY(!m_controller->baselineViewsUnchanged(QStringLiteral("E-20261217-100000009UTC"),
+                                                      m_controller->captureGeneration()));
+        m_session->setEvidenceId(QString());
+    }
+
+    void reviewTreeShowsTheAcquisition()
+    {
+        const QString folder = m_storage->AcquisitionDirecotry();
+        const QString parent = QFileInfo(folder).path();
+        QVERIFY(m_controller->isTreeNodeVisible(folder.toUpper() + QStringLiteral("/Evidences")));
+        QVERIFY(m_controller->isTreeNodeVisible(folder + QStringLiteral("-report.pdf")));
+        QVERIFY(!m_controller->isTreeNodeVisible(parent + QStringLiteral("/A-20261217-200000000UTC")));
+        QVERIFY(m_controller->needExpandTree(parent));
+        QVERIFY(m_controller->needExpandTree(folder));
+        QVERIFY(!m_controller->needExpandTree(parent + QStringLiteral("/A-20261217-200000000UTC")));
+        QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/1.eml"), true),
+                 QStringLiteral("file:///") + folder + QStringLiteral("/Mails/1.html"));
+        QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/1.eml"), false),
+                 QStringLiteral("file:///") + folder + QStringLiteral("/Mails/1.eml"));
+        QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("/tmp/a b.mp4")), QStringLiteral("file:///tmp/a%20b.mp4"));
+        QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("https://example.test/a.mp4")), QString());
+    }
+
+    // The crawler owns the busy state while it crawls; failed social collection
+    // is listed once per evidence.
+    void captureObjectsWired()
+    {
+        m_controller->setIsBusy(true);
+        m_controller->setIsScreenshot(true);
+        m_controller->crawler()->setIsCrawling(true);
+        QVERIFY(m_controller->isBusy() && m_controller->isScreenshot());
+        m_controller->crawler()->setIsCrawling(false);
+        QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
+        QVERIFY(m_controller->canNavigate());
+
+        emit m_controller->scrapper()->metadataUnavailable(QStringLiteral("E-1"), QStringLiteral("no_rules"));
+        emit m_controller->scrapper()->metadataUnavailable(QStringLiteral("E-1"), QStringLiteral("no_rules"));
+        emit m_controller->scrapper()->metadataUnavailable(QStringLiteral("E-2"), QStringLiteral("no_rules"));
+        QCOMPARE(m_controller->socialDiagnostics().failedEvidenceIds(),
+                 QStringList({QStringLiteral("E-1"), QStringLiteral("E-2")}));
+    }
+
+    // A second window replaces the first and keeps the one audit filter.
+    void windowHelpers()
+    {
+        QPointer<QWindow> window = m_controller->window();
+        QVERIFY(window);
+        QCOMPARE(m_controller->findChildren<UiActionAudit*>().size(), 1);
+        QWindow other;
+        m_controller->setWindow(QVariant::fromValue(static_cast<QObject*>(&other)));
+        QCOMPARE(m_controller->window(), &other);
+        m_controller->setWindow(QVariant::fromValue(static_cast<QObject*>(window.data())));
+        QCOMPARE(m_controller->findChildren<UiActionAudit*>().size(), 1);
+        QCOMPARE(m_controller->window(), window.data());
+        QCOMPARE(Kalvent::devicePixelRatioForWindow(nullptr), 1.0);
+
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_home.path()));
+        QCOMPARE(m_controller->loader(), QUrl::fromLocalFile(m_home.filePath(QStringLiteral("loader.gif"))).toString());
+        QVERIFY(m_controller->loader().startsWith(QLatin1String("file:///")));
+        QDir::setCurrent(working);
+    }
+
+    // A baseline of the current evidence, retained as its preparation does.
+    QSharedPointer<const EvidenceBaseline> retainBaseline(const QString& evidenceId)
+    {
+        m_session->setEvidenceId(evidenceId);
+        auto baseline = QSharedPointer<EvidenceBaseline>::create();
+        baseline->evidenceId = evidenceId;
+        baseline->sequence = m_controller->nextCaptureGeneration();
+        baseline->imageCaptured = true;
+        QQuickWebEngineView* web = view();
+        baseline->pages.append({QStringLiteral("left"), web->url(), web->title(), QStringLiteral("Main/1"), web});
+        m_controller->evidence()->retainBaseline(baseline);
+        return baseline;
+    }
+
+    void claim()
+    {
+        m_controller->setCanNavigate(false);
+        m_controller->setIsScreenshot(true);
+        m_controller->setIsBusy(true);
+    }
+
+    // A region shot whose view crashed during the capture: a newer capture makes
+    // the old continuation stop without touching anything; the owner finalises
+    // (which this pipeline refuses), keeps the comment for the next evidence,
+    // releases the window, and the notice says that finalisation failed.
+    void regionShotFinishesOnlyWhileOwned()
+    {
+        const QString evidenceId = QStringLiteral("E-20261217-100000020UTC");
+        m_session->setEvidenceType(Enums::EvidenceType::Regionshot);
+        retainBaseline(evidenceId);
+        claim();
+        QSignalSpy notices(m_controller.get(), &Kalvent::rendererCrashMessageRequested);
+        emit view()->renderProcessTerminated(QQuickWebEngineView::CrashedTerminationStatus, 11);
+        QCOMPARE(m_controller->rendererCrashOutcome(), 2);
+        m_controller->setEvidenceComment(QStringLiteral("region note"));
+
+        m_controller->nextCaptureGeneration();
+        m_controller->manualScreenshotContinuation(true);
+        QVERIFY(m_controller->isBusy() && m_controller->isScreenshot());
+        QCOMPARE(m_controller->rendererCrashOutcome(), 2);
+
+        retainBaseline(evidenceId);
+        m_controller->manualScreenshotContinuation(true);
+        QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
+        QVERIFY(!m_controller->canNavigate());
+        QCOMPARE(m_controller->evidenceComment(), QStringLiteral("region note"));
+        QCOMPARE(sqlite(database(),
+                        QStringLiteral("SELECT count(*) FROM EvidenceMeta WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
+        QTRY_COMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().first().toString(),
+                 QStringLiteral("The page renderer crashed. Evidence finalization failed. Existing files were "
+                                "retained, but the evidence package may be incomplete. Review the evidence before "
+                                "reloading the affected page."));
+        m_controller->setEvidenceComment(QString());
+        m_controller->setCanNavigate(true);
+        m_session->setEvidenceId(QString());
+    }
+
+    // An autoscroll whose capture zoom failed is abandoned even with its views unchanged.
+    void autoscrollCheckAbandonsWithoutZoom_data()
+    {
+        QTest::addColumn<bool>("zoomReady");
+        QTest::newRow("zoom ready, views unchanged") << true;
+        QTest::newRow("zoom failed") << false;
+    }
+
+    void autoscrollCheckAbandonsWithoutZoom()
+    {
+        QFETCH(bool, zoomReady);
+        const QString evidenceId = QStringLiteral("E-20261217-100000030UTC");
+        const QSharedPointer<const EvidenceBaseline> baseline = retainBaseline(evidenceId);
+        claim();
+        QList<bool> answers;
+        m_controller->autoscrollCaptureCheck(zoomReady, baseline, [&answers](bool ok) { answers.append(ok); });
+        QCOMPARE(answers, QList<bool>{zoomReady});
+        QCOMPARE(m_controller->autoscrollBaselineArmed(), zoomReady);
+        QCOMPARE(m_controller->forensics()->pageShotCancelled(), !zoomReady);
+        QCOMPARE(bool(m_controller->evidence()->baseline(evidenceId)), zoomReady);
+        QCOMPARE(m_controller->isBusy(), zoomReady);
+        QCOMPARE(m_controller->canNavigate(), !zoomReady);
+
+        // A check that lost its capture answers nothing.
+        m_controller->nextCaptureGeneration();
+        m_controller->autoscrollCaptureCheck(true, baseline, [&answers](bool ok) { answers.append(ok); });
+        QCOMPARE(answers.size(), 1);
+
+        m_controller->forensics()->setPageShotCancelled(false);
+        m_controller->setAutoscrollBaselineArmed(false);
+        m_controller->evidence()->retireBaseline(evidenceId);
+        m_controller->setCanNavigate(true);
+        m_controller->setIsScreenshot(false);
+        m_controller->setIsBusy(false);
+        m_session->setEvidenceId(QString());
+        QTest::qWait(20);
+    }
+
+    // The notice waits until the controller is idle and comes once however
+    // many renderers crashed; a normal end gives none.
+    void rendererCrashNoticeOncePerIdle()
+    {
+        QQuickWebEngineView* web = view();
+        QSignalSpy notices(m_controller.get(), &Kalvent::rendererCrashMessageRequested);
+        emit web->renderProcessTerminated(QQuickWebEngineView::NormalTerminationStatus, 0);
+        QTest::qWait(50);
+        QCOMPARE(notices.count(), 0);
+
+        m_controller->setIsBusy(true);
+        emit web->renderProcessTerminated(QQuickWebEngineView::CrashedTerminationStatus, 11);
+        emit web->renderProcessTerminated(QQuickWebEngineView::KilledTerminationStatus, 9);
+        QTest::qWait(50);
+        QCOMPARE(notices.count(), 0);
+        m_controller->setIsBusy(false);
+        m_controller->setIsBusy(false);
+        QTRY_COMPARE(notices.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.first().first().toString(),
+                 QStringLiteral("The page renderer crashed. Reload the affected page to continue."));
+        QCOMPARE(m_controller->rendererCrashOutcome(), 0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    WebEngineTest::prepareEngine();
+    QGuiApplication app(argc, argv);
+    TestKalvent test;
+    const int result = QTest::qExec(&test, argc, argv);
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_kalvent.moc"

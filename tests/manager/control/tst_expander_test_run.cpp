@@ -1,0 +1,208 @@
+// The expander test run of the settings page: the generic expander script of the
+// domain settings document, filled with the patterns and the tag, runs in a
+// fresh JavaScript world of a real web view, followed by "expand()"; a pattern
+// holding "/" arrives escaped, so that the script still runs.
+
+#include "manager/control/ExpanderTestRun.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtWebEngineQuick>
+
+#include <memory>
+
+namespace {
+
+const QByteArray ViewerQml = R"qml(
+import QtQuick
+import QtWebEngine
+Window {
+    width: 640; height: 480; visible: true
+    property alias view: view
+    property string runs: ""
+    property var worlds: ({})
+    WebEngineView { id: view; anchors.fill: parent }
+    function readRuns() {
+        view.runJavaScript("JSON.stringify(Array.from(document.querySelectorAll('#runs li')).map(e => JSON.parse(e.textContent)))",
+                           function (result) { runs = result })
+    }
+    function readWorld(world) {
+        view.runJavaScript("String(window.__expanderRuns)", world, function (result) {
+            var copy = worlds
+            copy[world] = result
+            worlds = copy
+        })
+    }
+}
+)qml";
+
+} // namespace
+
+class TestExpanderTestRun : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QObject* m_view = nullptr;
+
+    QJsonArray runs()
+    {
+        m_window->setProperty("runs", QString());
+        QMetaObject::invokeMethod(m_window.get(), "readRuns");
+        QString text;
+        if (!QTest::qWaitFor([&] { return !(text = m_window->property("runs").toString()).isEmpty(); }, 10000))
+            return {};
+        return QJsonDocument::fromJson(text.toUtf8()).array();
+    }
+
+    QString worldValue(int world)
+    {
+        QMetaObject::invokeMethod(m_window.get(), "readWorld", Q_ARG(QVariant, world));
+        QString value;
+        (void)QTest::qWaitFor(
+            [&] {
+                value = m_window->property("worlds").toMap().value(QString::number(world)).toString();
+                return !value.isEmpty();
+            },
+            10000);
+        return value;
+    }
+
+private slots:
+    void patternLiteral_data()
+    {
+        QTest::addColumn<QString>("patterns");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("two lines") << "a\nb"
+                                   << "/(a|b)/gi";
+        QTest::newRow("empty") << ""
+                               << "/()/gi";
+        QTest::newRow("empty line kept") << "a\n\nb"
+                                         << "/(a||b)/gi";
+        QTest::newRow("slashes escaped") << "https?://x"
+                                         << "/(https?:\\/\\/x)/gi";
+        QTest::newRow("escaped slash stays") << "a\\/b"
+                                             << "/(a\\/b)/gi";
+        QTest::newRow("slash after an escaped backslash") << "a\\\\/b"
+                                                          << "/(a\\\\\\/b)/gi";
+        QTest::newRow("lone backslash at the end") << "a\\\nb"
+                                                   << "/(a\\\\|b)/gi";
+        QTest::newRow("carriage return of CRLF lines") << "a\r\nb"
+                                                       << "/(a\\r|b)/gi";
+    }
+
+    void patternLiteral()
+    {
+        QFETCH(QString, patterns);
+        QFETCH(QString, literal);
+        QCOMPARE(ExpanderTestRun::patternLiteral(patterns), literal);
+    }
+
+    void fill_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("all five") << "%1|%2|%3|%4|%5"
+                                  << "false|/()/gi|/()/gi|/(a|b)/gi|span";
+        // One pass: a value is not searched again for placeholders.
+        QTest::newRow("value holding a placeholder") << "%5 %4"
+                                                     << "span /(%1|b)/gi";
+        QTest::newRow("placeholders used twice and out of order") << "%4%4 %1"
+                                                                  << "/(%1|b)/gi/(%1|b)/gi false";
+        QTest::newRow("other numbers stay") << "%0 %6 %10 %"
+                                            << "%0 %6 %10 %";
+    }
+
+    void fill()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, filled);
+        const QString patterns = QTest::currentDataTag() == QByteArray("all five") ? "a\nb" : "%1\nb";
+        QCOMPARE(ExpanderTestRun::fill(script, patterns, QStringLiteral("span")), filled);
+    }
+
+    void scriptComesFromTheDottedKey()
+    {
+        const ExpanderTestRun run(TestSupport::fixture(QStringLiteral("expander")));
+        QVERIFY(run.script().startsWith(QStringLiteral("window.__expanderRuns")));
+        QTemporaryDir empty;
+        QCOMPARE(ExpanderTestRun(empty.path()).script(), QString());
+    }
+
+    void runsInFreshWorlds()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(ViewerQml, QUrl(QStringLiteral("file:///fixtures/ExpanderViewer.qml")));
+        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(m_window, qPrintable(component.errorString()));
+        m_view = m_window->property("view").value<QObject*>();
+        QVERIFY(m_view);
+        m_view->setProperty("url", QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("expander/page.html"))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_view->property("loading").toBool() && m_view->property("loadProgress").toInt() == 100, 30000);
+
+        ExpanderTestRun run(TestSupport::fixture(QStringLiteral("expander")));
+        QCOMPARE(run.nextWorld(), 1u);
+        QVERIFY(run.run(m_view, QStringLiteral("a\nb"), QStringLiteral("span")));
+        QCOMPARE(run.nextWorld(), 2u);
+        QVERIFY(run.run(m_view, QStringLiteral("https?://x"), QStringLiteral("div")));
+        QCOMPARE(run.nextWorld(), 3u);
+
+        QJsonArray seen;
+        QTRY_COMPARE_WITH_TIMEOUT((seen = runs()).size(), 2, 20000);
+        const QJsonObject first = seen.at(0).toObject();
+        const QJsonObject second = seen.at(1).toObject();
+        // Each run saw a world of its own: its counter starts at one.
+        QCOMPARE(first.value("runsInWorld").toInt(), 1);
+        QCOMPARE(second.value("runsInWorld").toInt(), 1);
+        const QJsonObject received = first.value("received").toObject();
+        QCOMPARE(received.value("first").toBool(true), false);
+        QCOMPARE(received.value("second").toString(), QStringLiteral("/()/gi"));
+        QCOMPARE(received.value("third").toString(), QStringLiteral("/()/gi"));
+        QCOMPARE(received.value("patterns").toString(), QStringLiteral("/(a|b)/gi"));
+        QCOMPARE(received.value("tag").toString(), QStringLiteral("span"));
+        const QJsonObject escaped = second.value("received").toObject();
+        QCOMPARE(escaped.value("patterns").toString(), QStringLiteral("/(https?:\\/\\/x)/gi"));
+        QCOMPARE(escaped.value("matchesUrl").toBool(), true);
+        QCOMPARE(escaped.value("tag").toString(), QStringLiteral("div"));
+
+        // Worlds 1 and 2 hold one run each; the page's own world and world 3 none.
+        QCOMPARE(worldValue(1), QStringLiteral("1"));
+        QCOMPARE(worldValue(2), QStringLiteral("1"));
+        QCOMPARE(worldValue(3), QStringLiteral("undefined"));
+        QCOMPARE(worldValue(0), QStringLiteral("undefined"));
+    }
+
+    void refusesAnObjectThatIsNoWebView()
+    {
+        ExpanderTestRun run(TestSupport::fixture(QStringLiteral("expander")));
+        QObject plain;
+        QVERIFY(!run.run(&plain, QStringLiteral("a"), QStringLiteral("span")));
+        QVERIFY(!run.run(nullptr, QStringLiteral("a"), QStringLiteral("span")));
+        QCOMPARE(run.nextWorld(), 1u);
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
+                                          "--no-first-run --disable-sync");
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    TestExpanderTestRun test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_expander_test_run.moc"
