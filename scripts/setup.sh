@@ -19,6 +19,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qtwebengine qml6-module-qtwebengine-controlsdelegates
   qml6-module-qtwebchannel
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
+  qt6-declarative-private-dev qml6-module-qt5compat-graphicaleffects qml6-module-qttest libqt6svg6
   # libraries
   libssl-dev libsqlite3-dev libarchive-dev zlib1g-dev
   firebird-dev firebird3.0-server-core firebird3.0-utils
@@ -30,7 +31,7 @@ packages=(
   # outside programs and test peers
   openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full unzip zip tar tinyproxy-bin
   xvfb xauth python3 ffmpeg
-  openbox tor i2pd microsocks strace xdotool x11-utils
+  openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -150,6 +150,30 @@ QString headerValue(const QJsonObject& headers, const QString& name)
     return {};
 }
 
+// The extra information of a redirect chain shares the chain's network id and may
+// come late for its hop: it belongs to a response only with the same status and,
+// for a redirect, the same Location.
+bool responseExtraMatches(const QJsonObject& extra, const QJsonObject& response)
+{
+    // A revalidated cache entry is a 200 to the page and a 304 on the wire.
+    const int wireStatus = extra.value(QStringLiteral("statusCode")).toInt();
+    const int status = response.value(QStringLiteral("status")).toInt();
+    if (wireStatus != status && !(wireStatus == 304 && status == 200))
+        return false;
+    const QString location =
+        headerValue(response.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location"));
+    return headerValue(extra.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location")) == location;
+}
+
+QJsonObject takeResponseExtraFor(QList<QJsonObject>& extras, const QJsonObject& response)
+{
+    for (qsizetype i = 0; i < extras.size(); ++i) {
+        if (responseExtraMatches(extras.at(i), response))
+            return extras.takeAt(i);
+    }
+    return {};
+}
+
 } // namespace
 
 NetworkCapture::NetworkCapture(DevToolsTarget* target, const QString& profileStorageName, qint64 browserTabId,
@@ -317,8 +341,8 @@ void NetworkCapture::onResponseReceived(const QJsonObject& params)
     tracked.hop.response = params.value(QStringLiteral("response")).toObject();
     tracked.hop.hasResponse = true;
     tracked.hop.responseTimestamp = params.value(QStringLiteral("timestamp")).toDouble();
-    if (tracked.hop.responseExtra.isEmpty() && !tracked.earlyResponseExtras.isEmpty())
-        tracked.hop.responseExtra = tracked.earlyResponseExtras.takeFirst();
+    if (tracked.hop.responseExtra.isEmpty())
+        tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
     reportRequest(tracked);
     if (!tracked.hop.responseExtra.isEmpty() ||
         !tracked.hop.response.value(QStringLiteral("headersText")).isUndefined())
@@ -329,7 +353,7 @@ void NetworkCapture::onResponseExtraInfo(const QJsonObject& params)
 {
     Tracked& tracked = trackedFor(params.value(kNetId).toString());
     if (tracked.captureId != 0 && tracked.hop.hasResponse && !tracked.hop.responseReported &&
-        tracked.hop.responseExtra.isEmpty()) {
+        tracked.hop.responseExtra.isEmpty() && responseExtraMatches(params, tracked.hop.response)) {
         tracked.hop.responseExtra = params;
         reportResponse(tracked);
         return;
@@ -345,8 +369,8 @@ void NetworkCapture::onLoadingFinished(const QJsonObject& params)
         return;
     Tracked tracked = std::move(*it);
     m_requests.erase(it);
-    if (tracked.hop.responseExtra.isEmpty() && !tracked.earlyResponseExtras.isEmpty())
-        tracked.hop.responseExtra = tracked.earlyResponseExtras.takeFirst();
+    if (tracked.hop.responseExtra.isEmpty())
+        tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
     reportRequest(tracked);
     reportResponse(tracked);
     deliverResponseBody(networkId, std::move(tracked));
@@ -359,8 +383,8 @@ void NetworkCapture::onLoadingFailed(const QJsonObject& params)
         return;
     Tracked tracked = std::move(*it);
     m_requests.erase(it);
-    if (tracked.hop.hasResponse && tracked.hop.responseExtra.isEmpty() && !tracked.earlyResponseExtras.isEmpty())
-        tracked.hop.responseExtra = tracked.earlyResponseExtras.takeFirst();
+    if (tracked.hop.hasResponse && tracked.hop.responseExtra.isEmpty())
+        tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
     reportRequest(tracked);
     reportResponse(tracked);
     deliverFailure(tracked, params.value(QStringLiteral("errorText")).toString(),
@@ -427,8 +451,8 @@ void NetworkCapture::reportResponse(Tracked& tracked)
 // The engine follows redirects without handing their bodies to the page.
 void NetworkCapture::closeRedirectHop(Tracked& tracked)
 {
-    if (tracked.hop.responseExtra.isEmpty() && !tracked.earlyResponseExtras.isEmpty())
-        tracked.hop.responseExtra = tracked.earlyResponseExtras.takeFirst();
+    if (tracked.hop.responseExtra.isEmpty())
+        tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
     reportRequest(tracked);
     reportResponse(tracked);
     if (!tracked.sink)

@@ -162,7 +162,8 @@ void KalventController::closeSplash(const QElapsedTimer& since)
     if (remaining > 0) {
         // Events go on being processed (the splash animates); the thread never blocks.
         QEventLoop waiting;
-        QTimer::singleShot(int(remaining), &waiting, &QEventLoop::quit);
+        // A coarse timer may fire up to 5 % early.
+        QTimer::singleShot(int(remaining), Qt::PreciseTimer, &waiting, &QEventLoop::quit);
         waiting.exec();
     }
     if (m_splash)

@@ -1,42 +1,74 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvex.Ui 1.0
 
-// The main button: its hover colours show only while the pointer really rests on it,
-// not again after a dialog it opened closes or after it was disabled or hidden.
-Button {
+// Push button of the dialogs and forms, in a normal and a primary look. The hover
+// guard keeps the hover look off after an activation (a modal window opening over
+// the button) until the pointer really leaves the button or the window.
+T.Button {
     id: control
 
-    property color normalColor: "#1f6feb"
-    property color hoverColor: "#58a6ff"
-    readonly property bool hoverShown: control.enabled && control.visible && hover.hovered && !guard.suppressed
+    property var backgroundColor: Style.greyButtonColor
+    property var borderColor: Style.tableCellBorder
+    property bool primary: false
+    property int textPixelSize: Style.isMac ? Style.buttonTextPixelSize : 0
+    readonly property bool visualHovered: enabled && visible && cursorHover.hovered && !hoverGuard.suppressed
+
+    hoverEnabled: true
+    implicitWidth: 100
+    implicitHeight: 32
+    opacity: enabled ? 1 : 0.55
 
     HoverHandler {
-        id: hover
+        id: cursorHover
+        cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 
     ButtonHoverGuard {
-        id: guard
+        id: hoverGuard
+        objectName: "buttonHoverGuard"
         target: control
-        hovered: hover.hovered
+        hovered: cursorHover.hovered
+    }
+
+    Connections {
+        target: control
+        function onPressed() {
+            hoverGuard.suppress()
+        }
+        function onClicked() {
+            hoverGuard.suppress()
+        }
+    }
+
+    // Handled on the button itself: a Connections object has an enabled
+    // property of its own, whose change handler would clash.
+    onEnabledChanged: {
+        if (!enabled)
+            hoverGuard.suppress()
+    }
+    onVisibleChanged: {
+        if (!visible)
+            hoverGuard.suppress()
     }
 
     background: Rectangle {
-        implicitWidth: 120
-        implicitHeight: 36
-        radius: 4
-        color: control.hoverShown ? control.hoverColor : control.normalColor
+        radius: 8
+        border.width: 1
+        color: control.primary ? (control.down ? "#D9AD0F" : control.visualHovered ? "#FFE066" : "#F9C712")
+                               : (control.down ? "#1B2D48" : control.visualHovered ? "#284A79" : "#14243A")
+        border.color: control.primary ? "#FFE066" : control.visualHovered ? "#4A90E2" : "#355D93"
     }
 
     contentItem: Text {
         text: control.text
-        color: "white"
+        color: control.primary ? "#071426" : "#D8E5F7"
+        font.family: control.font.family
+        font.pixelSize: control.textPixelSize > 0 ? control.textPixelSize
+                                                  : control.font.pixelSize > 0 ? control.font.pixelSize : 12
+        font.bold: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
     }
-
-    onPressed: guard.suppress()
-    onClicked: guard.suppress()
-    onEnabledChanged: if (!enabled) guard.suppress()
-    onVisibleChanged: if (!visible) guard.suppress()
 }

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.impl
+
+// Icon button with an optional caption: the panel layout puts the icon above the
+// caption, the detail layout (isDetails) left of it.
+Item {
+    id: item
+
+    property int size: 32
+    property real fontPointSize: Style.controlPanelTextSize
+    property string buttonText: ""
+    property string toolTipText
+    property string visualImageSource
+    property bool isDetails: false
+    property bool isActive: false
+    property bool containsMouse: false
+    property bool isHover: false
+    property bool isPressed: false
+    property bool colored: enabled
+    property string normalColor: !enabled ? "#6F819D" : isActive ? "#F9C712" : "#D8E5F7"
+    property string textColor: !enabled ? "#7B8EA8" : (containsMouse || isActive) ? "#F9C712" : "#D8E5F7"
+    property real detailIconSize: buttonText.length === 0
+                                  ? Math.min(size, Math.max(18, height - 12), Math.max(18, width - 12))
+                                  : Math.min(size, Math.max(18, height - 14), 24)
+    property real detailFontPointSize: Math.max(fontPointSize, 8)
+
+    signal clicked(var anObject)
+    signal mouseEnter
+
+    Rectangle {
+        id: plate
+        objectName: "plate"
+        anchors.centerIn: parent
+        width: Math.max(0, item.isDetails ? (item.buttonText.length === 0 ? Math.min(item.width, item.height) - 4
+                                                                          : item.width - 4)
+                                          : item.width - 10)
+        height: Math.max(0, item.isDetails ? (item.buttonText.length === 0 ? Math.min(item.width, item.height) - 4
+                                                                           : item.height - 4)
+                                           : item.height - 10)
+        radius: 8
+        color: item.containsMouse ? "#284A79" : item.isActive ? "#142A4B" : "transparent"
+        border.width: item.containsMouse || item.isActive ? 1 : 0
+        border.color: item.containsMouse ? "#F9C712" : "#355D93"
+        opacity: item.enabled ? 1.0 : 0.72
+    }
+
+    ColumnLayout {
+        objectName: "panelLayout"
+        anchors.fill: parent
+        anchors.margins: 9
+        spacing: 3
+        visible: !item.isDetails
+
+        ColorImage {
+            id: sideImage
+            objectName: "sideImage"
+            Layout.preferredWidth: item.size
+            Layout.preferredHeight: item.size
+            Layout.alignment: Qt.AlignHCenter
+            sourceSize.width: item.size
+            sourceSize.height: item.size
+            source: item.visualImageSource + ".svg"
+            color: !item.enabled ? "#6F819D"
+                                 : (item.isPressed || item.isHover || item.isActive) ? "#F9C712" : item.normalColor
+        }
+
+        KalventText {
+            objectName: "panelCaption"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: item.buttonText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            font.pointSize: item.fontPointSize
+            color: item.textColor
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: item.buttonText.length === 0 ? 6 : 5
+        spacing: item.buttonText.length === 0 ? 0 : 7
+        visible: item.isDetails
+
+        ColorImage {
+            id: detailImage
+            objectName: "detailImage"
+            Layout.preferredWidth: item.detailIconSize
+            Layout.preferredHeight: item.detailIconSize
+            Layout.alignment: Qt.AlignCenter
+            sourceSize.width: Math.trunc(item.detailIconSize)
+            sourceSize.height: Math.trunc(item.detailIconSize)
+            source: item.visualImageSource + ".svg"
+            color: !item.enabled ? "#6F819D"
+                                 : (item.isPressed || item.isHover || item.isActive) ? "#F9C712" : item.normalColor
+        }
+
+        KalventText {
+            objectName: "detailCaption"
+            visible: item.buttonText.length > 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: item.buttonText
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            font.pointSize: item.detailFontPointSize
+            color: item.textColor
+        }
+    }
+
+    RRToolTip {
+        text: item.toolTipText
+        below: true
+        visible: item.enabled && item.toolTipText.length > 0 && item.containsMouse
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: item.enabled
+
+        onContainsMouseChanged: {
+            item.containsMouse = containsMouse
+            item.isHover = containsMouse
+            if (containsMouse)
+                item.mouseEnter()
+        }
+        onPressedChanged: item.isPressed = pressed
+        onClicked: {
+            item.isHover = false
+            item.containsMouse = false
+            item.clicked(item)
+        }
+        // A double click emits one clicked, from its first click.
+        onDoubleClicked: {}
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+
+TabButton {
+    id: control
+
+    width: implicitWidth
+    height: implicitHeight
+    hoverEnabled: true
+    font.bold: checked
+
+    background: Rectangle {
+        radius: 8
+        border.width: 1
+        color: control.checked ? "#F9C712" : control.hovered ? "#284A79" : "#19345A"
+        border.color: control.checked ? "#FFE066" : control.hovered ? "#7FA2D0" : "#42699A"
+    }
+
+    contentItem: KalventText {
+        text: control.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.bold: control.font.bold
+        font.pointSize: Style.isMac ? Style.tabTextPointSize : 8
+        color: control.checked ? "#071426" : "#EAF2FF"
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Image {
+    smooth: true
+    antialiasing: true
+    fillMode: Image.PreserveAspectFit
+}

@@ -1,0 +1,311 @@
+// The case manager's controls where their behaviour depends on the window
+// system: real pointer input from the X server (xdotool, under openbox), the
+// clipboard as another program reads it (xclip) and the colours on the screen
+// (ImageMagick).
+
+#include "manager/controls/ButtonHoverGuard.h"
+#include "tests/support/TestSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqml.h>
+
+namespace {
+
+constexpr int ProcessTimeoutMs = 20000;
+
+QObject* findNamed(QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QObject* child : root->children()) {
+        if (QObject* found = findNamed(child, name))
+            return found;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QObject* found = findNamed(child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+bool colourNear(const QColor& actual, const char* expected, int tolerance = 3)
+{
+    const QColor wanted(QString::fromLatin1(expected));
+    return qAbs(actual.red() - wanted.red()) <= tolerance && qAbs(actual.green() - wanted.green()) <= tolerance &&
+           qAbs(actual.blue() - wanted.blue()) <= tolerance;
+}
+
+} // namespace
+
+class TestManagerControlsInput : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_windowManager;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+
+    QQuickItem* item(const QString& name)
+    {
+        auto* found = qobject_cast<QQuickItem*>(findNamed(m_window->contentItem(), name));
+        if (!found)
+            qWarning() << "no item" << name;
+        return found;
+    }
+
+    QObject* popupOf(QQuickItem* owner, const QString& name) { return findNamed(owner, name); }
+
+    static QPoint global(QQuickItem* item, QPointF local) { return item->mapToGlobal(local).toPoint(); }
+    static QPoint globalCentre(QQuickItem* item)
+    {
+        return global(item, QPointF(item->width() / 2, item->height() / 2));
+    }
+
+    static bool run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            qWarning().noquote() << program << arguments << "failed:" << process.readAllStandardError();
+            return false;
+        }
+        return true;
+    }
+
+    static bool movePointer(QPoint at)
+    {
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    }
+
+    static bool click(int button)
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+    }
+
+    // A point of the window away from every control.
+    QPoint restingPoint() { return m_window->mapToGlobal(QPoint(460, 380)); }
+
+    // The screen as the X server shows it; the event loop keeps running meanwhile.
+    QImage screen()
+    {
+        QProcess grab;
+        grab.start(QStringLiteral("import"),
+                   {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+        if (!QTest::qWaitFor([&] { return grab.state() == QProcess::NotRunning; }, ProcessTimeoutMs)) {
+            grab.kill();
+            grab.waitForFinished();
+            return {};
+        }
+        return QImage::fromData(grab.readAllStandardOutput(), "PNG");
+    }
+
+    QColor screenPixel(QQuickItem* item, QPointF local)
+    {
+        const QImage image = screen();
+        const QPoint at = global(item, local);
+        if (image.isNull() || !image.rect().contains(at))
+            return {};
+        return image.pixelColor(at);
+    }
+
+    // What another program reads from the clipboard; our process must answer
+    // it, so the event loop runs while xclip does.
+    QString clipboardFromXclip()
+    {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, ProcessTimeoutMs)) {
+            xclip.kill();
+            xclip.waitForFinished();
+            return QStringLiteral("<xclip did not finish>");
+        }
+        return QString::fromUtf8(xclip.readAllStandardOutput());
+    }
+
+    bool clickAt(QPoint at, int button)
+    {
+        if (!movePointer(at))
+            return false;
+        QTest::qWait(150);
+        return click(button);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
+        QVERIFY(m_windowManager.waitForStarted());
+        QTest::qWait(500); // openbox takes over the root window
+
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->setInitialProperties({{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(
+                                                                          QStringLiteral("manager-ui/solid")))}});
+        m_engine->load(
+            QUrl::fromLocalFile(TestSupport::sourceDir() + QStringLiteral("/tests/manager/input/InputHost.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::qWait(300);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        if (m_windowManager.state() != QProcess::NotRunning) {
+            m_windowManager.kill();
+            m_windowManager.waitForFinished();
+        }
+    }
+
+    void init()
+    {
+        QVERIFY(movePointer(restingPoint()));
+        QTest::qWait(150);
+    }
+
+    // After a click that opens a modal dialog, no hover colours while the dialog
+    // is open nor after it closes, until the pointer moves off the button.
+    void actionButtonAfterModalDialog()
+    {
+        QQuickItem* button = item(QStringLiteral("dialogButton"));
+        QObject* dialog = findNamed(m_window, QStringLiteral("dialog"));
+        QVERIFY(button && dialog);
+        const QPointF fillProbe(50, 4);
+
+        QVERIFY(movePointer(globalCentre(button)));
+        QTRY_VERIFY(button->property("visualHovered").toBool());
+        QTRY_VERIFY(colourNear(screenPixel(button, fillProbe), "#284A79"));
+
+        QVERIFY(click(1));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(!button->property("visualHovered").toBool());
+        QTRY_VERIFY(colourNear(screenPixel(button, fillProbe), "#14243A"));
+
+        QMetaObject::invokeMethod(dialog, "close");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTest::qWait(300);
+        QVERIFY(!button->property("visualHovered").toBool());
+        QVERIFY(colourNear(screenPixel(button, fillProbe), "#14243A"));
+
+        // Moving within the button does not end it.
+        QVERIFY(movePointer(globalCentre(button) + QPoint(6, 3)));
+        QTest::qWait(300);
+        QVERIFY(!button->property("visualHovered").toBool());
+
+        // Off the button (given time: motions queued together are compressed
+        // into the last one) and back.
+        QVERIFY(movePointer(restingPoint()));
+        QTest::qWait(300);
+        QVERIFY(movePointer(globalCentre(button)));
+        QTRY_VERIFY(button->property("visualHovered").toBool());
+        QTRY_VERIFY(colourNear(screenPixel(button, fillProbe), "#284A79"));
+    }
+
+    void iconButtonHoverColours()
+    {
+        QQuickItem* button = item(QStringLiteral("iconButton"));
+        QVERIFY(button);
+        QVERIFY(movePointer(globalCentre(button)));
+        QTRY_VERIFY(button->property("containsMouse").toBool());
+        // Plate from (2, 2) to (118, 34).
+        QTRY_VERIFY(colourNear(screenPixel(button, QPointF(60, 4)), "#284A79"));
+        QVERIFY(colourNear(screenPixel(button, QPointF(60, 2)), "#F9C712"));
+    }
+
+    void readOnlyCopy_data()
+    {
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionEnd");
+        QTest::addColumn<QString>("copied");
+        const QString text = QStringLiteral("Case C-20240101-120000000UTC sealed");
+        QTest::newRow("no selection: the whole text") << 0 << 0 << text;
+        QTest::newRow("part selected: that part") << 5 << 28 << text.mid(5, 23);
+    }
+
+    void readOnlyCopy()
+    {
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionEnd);
+        QFETCH(QString, copied);
+        QQuickItem* text = item(QStringLiteral("readOnlyText"));
+        QVERIFY(text);
+        QObject* menu = popupOf(text, QStringLiteral("readOnlyCopyMenu"));
+        QVERIFY(menu);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QMetaObject::invokeMethod(text, "select", Q_ARG(int, selectionStart), Q_ARG(int, selectionEnd));
+
+        QVERIFY(clickAt(global(text, QPointF(250, 12)), 3));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(text->property("selectedText").toString(), copied);
+        auto* copy = qobject_cast<QQuickItem*>(findNamed(menu, QStringLiteral("readOnlyCopyAction")));
+        QVERIFY(copy);
+        QVERIFY(copy->isEnabled());
+        QVERIFY(clickAt(globalCentre(copy), 1));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(clipboardFromXclip(), copied);
+        QTRY_VERIFY(!menu->property("keepSelection").toBool());
+        QMetaObject::invokeMethod(text, "deselect");
+    }
+
+    // Which entries of an editable field's edit menu are enabled.
+    void editMenu_data()
+    {
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QList<bool>>("enabled"); // Cut, Copy, Paste, Select All
+        QTest::newRow("nothing selected") << false << QList<bool>{false, false, true, true};
+        QTest::newRow("all selected") << true << QList<bool>{true, true, true, true};
+    }
+
+    void editMenu()
+    {
+        QFETCH(bool, selectAll);
+        QFETCH(QList<bool>, enabled);
+        QQuickItem* field = item(QStringLiteral("editableField"));
+        QVERIFY(field);
+        QObject* menu = popupOf(field, QStringLiteral("editableTextMenu"));
+        QVERIFY(menu);
+        m_window->contentItem()->forceActiveFocus();
+        if (selectAll)
+            QMetaObject::invokeMethod(field, "selectAll");
+        else
+            QMetaObject::invokeMethod(field, "deselect");
+
+        QVERIFY(clickAt(global(field, QPointF(150, 15)), 3));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(menu->property("count").toInt(), 4);
+        const QStringList names{QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
+                                QStringLiteral("Select All")};
+        for (int i = 0; i < 4; ++i) {
+            QQuickItem* entry = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i)));
+            QVERIFY(entry);
+            QCOMPARE(entry->property("text").toString(), names.at(i));
+            QCOMPARE(entry->isEnabled(), enabled.at(i));
+        }
+        QMetaObject::invokeMethod(menu, "close");
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    }
+};
+
+QTEST_MAIN(TestManagerControlsInput)
+#include "tst_manager_controls_input.moc"

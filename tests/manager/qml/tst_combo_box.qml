@@ -1,0 +1,198 @@
+import QtQuick
+import QtTest
+import "qrc:/" as KalventUi
+import "probe.js" as Probe
+
+Rectangle {
+    id: root
+    width: 400
+    height: 500
+    color: "#000000"
+
+    Component {
+        id: comboComponent
+        KalventUi.ComboBox {
+            x: 20
+            y: 20
+        }
+    }
+
+    Component {
+        id: listModelComponent
+        ListModel {
+            ListElement {
+                text: "Direct"
+            }
+            ListElement {
+                text: "Tor"
+            }
+        }
+    }
+
+    Component {
+        id: focusTaker
+        Item {
+            focus: true
+        }
+    }
+
+    TestCase {
+        name: "ComboBox"
+        when: windowShown
+
+        function rows(count) {
+            const list = []
+            for (let i = 0; i < count; ++i)
+                list.push("Row " + i)
+            return list
+        }
+
+        function test_geometry() {
+            const combo = createTemporaryObject(comboComponent, root, {model: ["Europe/Rome"]})
+            compare(combo.width, 180)
+            compare(combo.height, 34)
+            compare(combo.leftPadding, 8)
+            compare(combo.rightPadding, 34)
+            compare(combo.font.pointSize, 8)
+            // Text from 16 px after the left edge to 68 px before the right one.
+            compare(combo.contentItem.x + combo.contentItem.leftPadding, 16)
+            compare(combo.width - (combo.contentItem.x + combo.contentItem.width - combo.contentItem.rightPadding),
+                    68)
+            compare(combo.indicator.x + combo.indicator.width, 180 - 12)
+            compare(combo.indicator.y, Math.round((34 - 7) / 2))
+        }
+
+        function test_popup_data() {
+            return [
+                {tag: "no rows", count: 0, height: 2, scrolls: false},
+                {tag: "3 rows", count: 3, height: 104, scrolls: false},
+                {tag: "7 rows", count: 7, height: 240, scrolls: false},
+                {tag: "8 rows", count: 8, height: 240, scrolls: true},
+                {tag: "20 rows", count: 20, height: 240, scrolls: true}
+            ]
+        }
+
+        function test_popup(data) {
+            const combo = createTemporaryObject(comboComponent, root, {model: rows(data.count)})
+            combo.popup.open()
+            tryVerify(() => combo.popup.opened)
+            compare(combo.popup.height, data.height)
+            compare(combo.popup.y, 34 + 2)
+            compare(combo.popup.width, 180)
+            const list = combo.popup.contentItem
+            compare(list.height, data.height - 2)
+            // A wheel turn over the list moves it only when rows are hidden.
+            mouseWheel(list, 40, 40, 0, -240)
+            if (data.scrolls)
+                tryVerify(() => list.contentY > 0)
+            else {
+                wait(300)
+                compare(list.contentY, 0)
+            }
+            combo.popup.close()
+            tryVerify(() => !combo.popup.visible)
+            // The rows exist only while the list is shown.
+            compare(list.model, null)
+        }
+
+        function test_row_texts_data() {
+            return [
+                {tag: "strings", model: ["One", "Two"], textRole: "", texts: ["One", "Two"]},
+                // Only the rows: the closed box shows what the template makes of it.
+                {tag: "strings with a text role", model: ["One", "Two"], textRole: "name", texts: ["One", "Two"],
+                    rowsOnly: true},
+                {tag: "objects", model: [{name: "Light", id: 1}, {name: "Dark", id: 2}], textRole: "name",
+                    texts: ["Light", "Dark"]},
+                {tag: "item model", model: "listModel", textRole: "text", texts: ["Direct", "Tor"]}
+            ]
+        }
+
+        function test_row_texts(data) {
+            const model = data.model === "listModel" ? createTemporaryObject(listModelComponent, root) : data.model
+            const combo = createTemporaryObject(comboComponent, root, {textRole: data.textRole, model: model})
+            combo.popup.open()
+            tryVerify(() => combo.popup.opened)
+            const list = combo.popup.contentItem
+            tryCompare(list, "count", data.texts.length)
+            for (let i = 0; i < data.texts.length; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row)
+                compare(row.optionText, data.texts[i])
+                compare(row.height, 34)
+                compare(row.width, list.width)
+            }
+            if (!data.rowsOnly)
+                compare(combo.displayText, data.texts[0])
+            combo.popup.close()
+        }
+
+        function test_highlighted_row() {
+            const combo = createTemporaryObject(comboComponent, root, {model: rows(3), currentIndex: 1})
+            combo.popup.open()
+            tryVerify(() => combo.popup.opened)
+            const list = combo.popup.contentItem
+            const current = list.itemAtIndex(1)
+            const other = list.itemAtIndex(0)
+            verify(current.highlighted)
+            verify(Qt.colorEqual(current.contentItem.color, "#F9C712"))
+            verify(current.contentItem.font.bold)
+            compare(current.contentItem.font.pixelSize, 12)
+            verify(Qt.colorEqual(current.background.color, "#284A79"))
+            verify(Qt.colorEqual(current.background.border.color, "#F9C712"))
+            compare(current.background.x, 2)
+            compare(current.background.width, current.width - 4)
+            verify(!other.highlighted)
+            verify(Qt.colorEqual(other.contentItem.color, "#D8E5F7"))
+            compare(other.background.border.width, 0)
+            combo.popup.close()
+        }
+
+        function test_no_current_row_shows_no_text() {
+            const combo = createTemporaryObject(comboComponent, root, {model: rows(3), currentIndex: -1})
+            compare(combo.displayText, "")
+            compare(combo.contentItem.text, "")
+        }
+
+        function test_disabled_greys_text_and_arrow() {
+            const combo = createTemporaryObject(comboComponent, root, {model: ["Europe/Rome"]})
+            const arrowAt = () => {
+                waitForRendering(combo)
+                return grabImage(combo).pixel(combo.indicator.x + 5, combo.indicator.y + 2)
+            }
+            tryVerify(() => Probe.near(arrowAt(), "#F9C712", 30))
+            combo.enabled = false
+            verify(Qt.colorEqual(combo.contentItem.color, "#6F819D"))
+            tryVerify(() => Probe.near(arrowAt(), "#6F819D", 30))
+            verify(Qt.colorEqual(combo.background.color, "#071426"))
+            verify(Qt.colorEqual(combo.background.border.color, "#355D93"))
+        }
+
+        function test_border_gold_while_open_without_focus() {
+            const combo = createTemporaryObject(comboComponent, root, {model: rows(2)})
+            const other = createTemporaryObject(focusTaker, root)
+            other.forceActiveFocus()
+            verify(!combo.activeFocus)
+            verify(Qt.colorEqual(combo.background.border.color, "#355D93"))
+            combo.popup.open()
+            tryVerify(() => combo.popup.visible)
+            verify(!combo.activeFocus)
+            verify(Qt.colorEqual(combo.background.border.color, "#F9C712"))
+            combo.popup.close()
+            tryVerify(() => !combo.popup.visible)
+            mouseMove(combo, 90, 17)
+            verify(Qt.colorEqual(combo.background.border.color, "#7FA2D0"))
+            mouseMove(root, 390, 490)
+        }
+
+        function test_choosing_a_row() {
+            const combo = createTemporaryObject(comboComponent, root, {model: rows(4)})
+            mouseClick(combo, 90, 17)
+            tryVerify(() => combo.popup.opened)
+            const row = combo.popup.contentItem.itemAtIndex(2)
+            mouseClick(row, 40, 17)
+            tryVerify(() => !combo.popup.visible)
+            compare(combo.currentIndex, 2)
+            compare(combo.displayText, "Row 2")
+        }
+    }
+}

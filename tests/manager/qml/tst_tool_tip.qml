@@ -1,0 +1,248 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import "qrc:/" as KalventUi
+
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    // An anchor with a mouse area of its own, as the views build them.
+    Component {
+        id: anchorComponent
+        Rectangle {
+            id: anchor
+            property alias toolTip: tip
+            property alias area: area
+            x: 200
+            y: 150
+            width: 120
+            height: 30
+            color: "#14243A"
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+            KalventUi.RRToolTip {
+                id: tip
+                text: "Delete the selected case"
+                visible: area.containsMouse
+            }
+        }
+    }
+
+    // A plain item without pressed or clicked signals.
+    Component {
+        id: plainAnchorComponent
+        Item {
+            property alias toolTip: tip
+            x: 20
+            y: 20
+            width: 100
+            height: 30
+            HoverHandler {
+                id: hover
+            }
+            KalventUi.RRToolTip {
+                id: tip
+                text: "Plain"
+                visible: hover.hovered
+            }
+        }
+    }
+
+    Component {
+        id: narrowWindowComponent
+        Window {
+            property alias toolTip: tip
+            property alias anchor: anchor
+            width: 200
+            height: 200
+            visible: true
+            Rectangle {
+                id: anchor
+                x: 150
+                y: 100
+                width: 40
+                height: 30
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+                KalventUi.RRToolTip {
+                    id: tip
+                    text: "A rather long explanation of this small button at the right edge of the window"
+                    visible: area.containsMouse
+                }
+            }
+        }
+    }
+
+    Component {
+        id: otherWindowComponent
+        Window {
+            width: 100
+            height: 100
+            visible: true
+        }
+    }
+
+    TestCase {
+        name: "RRToolTip"
+        when: windowShown
+
+        function init() {
+            mouseMove(root, 590, 390)
+        }
+
+        function hoverAndWait(anchor, toolTip) {
+            mouseMove(anchor, anchor.width / 2, anchor.height / 2)
+            tryVerify(() => toolTip.opened, 3000)
+        }
+
+        function test_opens_after_the_delay_and_never_times_out() {
+            const anchor = createTemporaryObject(anchorComponent, root)
+            compare(anchor.toolTip.delay, 500)
+            compare(anchor.toolTip.timeout, -1)
+            mouseMove(anchor, 60, 15)
+            // Waiting for its delay: not shown yet.
+            verify(!anchor.toolTip.opened)
+            tryVerify(() => anchor.toolTip.opened, 3000)
+            wait(800)
+            verify(anchor.toolTip.opened)
+        }
+
+        function test_width_data() {
+            return [
+                {tag: "short text", text: "Copy", wraps: false},
+                {tag: "long text", text: "This explanation is much longer than the three hundred and twenty pixels "
+                      + "that a tool tip gives its text before it wraps", wraps: true}
+            ]
+        }
+
+        function test_width(data) {
+            const anchor = createTemporaryObject(anchorComponent, root)
+            anchor.toolTip.text = data.text
+            hoverAndWait(anchor, anchor.toolTip)
+            const toolTip = anchor.toolTip
+            const content = toolTip.contentItem
+            if (data.wraps) {
+                compare(toolTip.width, 340)
+                compare(content.width, 320)
+                verify(content.lineCount > 1)
+            } else {
+                fuzzyCompare(toolTip.width, content.implicitWidth + 20, 1)
+                compare(content.lineCount, 1)
+            }
+            compare(toolTip.height, content.implicitHeight + 14)
+            compare(content.font.pixelSize, 11)
+            compare(content.font.bold, true)
+            verify(Qt.colorEqual(content.color, "#EAF2FF"))
+            verify(Qt.colorEqual(toolTip.background.color, "#10233C"))
+            verify(Qt.colorEqual(toolTip.background.border.color, "#F9C712"))
+            compare(toolTip.background.radius, 7)
+        }
+
+        function test_placement_data() {
+            return [{tag: "above", below: false}, {tag: "below", below: true}]
+        }
+
+        function test_placement(data) {
+            const anchor = createTemporaryObject(anchorComponent, root)
+            anchor.toolTip.below = data.below
+            hoverAndWait(anchor, anchor.toolTip)
+            const toolTip = anchor.toolTip
+            compare(toolTip.x, Math.round((anchor.width - toolTip.width) / 2))
+            compare(toolTip.y, data.below ? anchor.height + 6 : -toolTip.height - 6)
+        }
+
+        // In a narrow window the tip is at most the window less its margins wide
+        // and stays 6 px inside it, also for an anchor at the right edge.
+        function test_narrow_window_keeps_the_tip_inside() {
+            const window = createTemporaryObject(narrowWindowComponent, root)
+            tryVerify(() => window.active || window.visible)
+            waitForRendering(window.contentItem)
+            mouseMove(window.anchor, 20, 15)
+            tryVerify(() => window.toolTip.opened, 3000)
+            const toolTip = window.toolTip
+            compare(toolTip.availableWindowWidth, 188)
+            compare(toolTip.width, 188)
+            compare(toolTip.contentItem.width, 168)
+            const left = toolTip.background.mapToItem(window.contentItem, 0, 0).x
+            verify(left >= 6, "left " + left)
+            verify(left + toolTip.width <= 194, "right " + (left + toolTip.width))
+        }
+
+        function test_press_dismisses_until_the_pointer_enters_again() {
+            const anchor = createTemporaryObject(anchorComponent, root)
+            const pressedSpy = createTemporaryObject(pressSpyComponent, root, {target: anchor.area})
+            hoverAndWait(anchor, anchor.toolTip)
+            mousePress(anchor, 60, 15)
+            // The anchor's own mouse area still got the press.
+            compare(pressedSpy.count, 1)
+            verify(!anchor.toolTip.visible)
+            compare(anchor.toolTip.dismissedUntilNextHover, true)
+            mouseRelease(anchor, 60, 15)
+            mouseMove(anchor, 70, 16)
+            wait(700)
+            verify(!anchor.toolTip.visible)
+            // Out and in again: shown after the delay.
+            mouseMove(root, 590, 390)
+            mouseMove(anchor, 60, 15)
+            tryVerify(() => anchor.toolTip.opened, 3000)
+        }
+
+        function test_anchor_signals_dismiss_data() {
+            return [{tag: "disabled", property: "enabled"}, {tag: "hidden", property: "visible"}]
+        }
+
+        function test_anchor_signals_dismiss(data) {
+            const anchor = createTemporaryObject(anchorComponent, root)
+            hoverAndWait(anchor, anchor.toolTip)
+            anchor[data.property] = false
+            verify(!anchor.toolTip.visible)
+            anchor[data.property] = true
+            mouseMove(anchor, 60, 16)
+            wait(700)
+            // Still dismissed: the pointer has not entered anew.
+            verify(!anchor.toolTip.visible)
+        }
+
+        function test_plain_anchor_without_press_signals() {
+            failOnWarning(/.*/)
+            const anchor = createTemporaryObject(plainAnchorComponent, root)
+            hoverAndWait(anchor, anchor.toolTip)
+            mousePress(anchor, 10, 10)
+            verify(!anchor.toolTip.visible)
+            mouseRelease(anchor, 10, 10)
+        }
+
+        function test_another_active_window_dismisses() {
+            const anchor = createTemporaryObject(anchorComponent, root)
+            root.Window.window.requestActivate()
+            tryVerify(() => root.Window.window.active)
+            hoverAndWait(anchor, anchor.toolTip)
+            // Without a parent: a transient of the test's window would count as
+            // active with it.
+            const other = createTemporaryObject(otherWindowComponent, null)
+            other.requestActivate()
+            tryVerify(() => other.active)
+            verify(!anchor.toolTip.visible)
+            root.Window.window.requestActivate()
+            tryVerify(() => root.Window.window.active)
+            mouseMove(root, 590, 390)
+            mouseMove(anchor, 60, 15)
+            tryVerify(() => anchor.toolTip.opened, 3000)
+        }
+    }
+
+    Component {
+        id: pressSpyComponent
+        SignalSpy {
+            signalName: "pressed"
+        }
+    }
+}
