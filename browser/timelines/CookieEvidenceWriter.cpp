@@ -1,12 +1,13 @@
 #include "browser/timelines/CookieEvidenceWriter.h"
 
+#include "browser/timelines/EvidenceSqlite.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 namespace {
 
@@ -226,10 +227,7 @@ bool CookieEvidenceWriter::ensureSqliteOpen()
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         return fail(QStringLiteral("Cannot create cookie SQLite directory '%1'").arg(folder));
 
-    m_connectionName = QStringLiteral("CookieTimeline-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_database.setDatabaseName(m_outputPath);
-    m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    m_database = EvidenceSqlite::addConnection(QStringLiteral("CookieTimeline-"), m_outputPath, m_connectionName);
     m_sqliteClosed = false;
     if (!m_database.open()) {
         const QString error = m_database.lastError().text();
@@ -237,17 +235,10 @@ bool CookieEvidenceWriter::ensureSqliteOpen()
         return fail(QStringLiteral("Cannot open cookie SQLite evidence '%1': %2").arg(m_outputPath, error));
     }
 
-    {
-        QSqlQuery journal(m_database);
-        const bool ran = journal.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        if (!ran || !journal.next() ||
-            journal.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
-            const QString error = ran ? QString() : journal.lastError().text();
-            journal = QSqlQuery();
-            closeSqlite();
-            return fail(QStringLiteral("Cannot enable DELETE journal mode for cookie SQLite '%1': %2")
-                            .arg(m_outputPath, error));
-        }
+    if (QString error; !EvidenceSqlite::enableDeleteJournal(m_database, error)) {
+        closeSqlite();
+        return fail(
+            QStringLiteral("Cannot enable DELETE journal mode for cookie SQLite '%1': %2").arg(m_outputPath, error));
     }
     for (const char* pragma : cookieFollowingPragmas) {
         if (!executeSql(QLatin1String(pragma))) {
@@ -256,21 +247,17 @@ bool CookieEvidenceWriter::ensureSqliteOpen()
         }
     }
 
-    int version = 0;
-    {
-        QSqlQuery query(m_database);
-        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-            const QString error = query.lastError().text();
-            query = QSqlQuery();
-            closeSqlite();
-            return fail(QStringLiteral("Cannot read cookie SQLite schema version '%1': %2").arg(m_outputPath, error));
-        }
-        version = query.value(0).toInt();
+    QString versionError;
+    const std::optional<int> version = EvidenceSqlite::userVersion(m_database, versionError);
+    if (!version) {
+        closeSqlite();
+        return fail(
+            QStringLiteral("Cannot read cookie SQLite schema version '%1': %2").arg(m_outputPath, versionError));
     }
-    if (version > UserVersion) {
+    if (*version > UserVersion) {
         closeSqlite();
         return fail(QStringLiteral("Cookie SQLite schema '%1' has unsupported future version %2")
-                        .arg(m_outputPath, QString::number(version)));
+                        .arg(m_outputPath, QString::number(*version)));
     }
 
     if (!m_database.transaction()) {
@@ -452,11 +439,7 @@ QString CookieEvidenceWriter::jsonObjectText(const QJsonValue& value)
 void CookieEvidenceWriter::closeSqlite()
 {
     m_insertQuery.reset();
-    if (m_database.isValid())
-        m_database.close();
-    m_database = QSqlDatabase();
-    if (!m_connectionName.isEmpty())
-        QSqlDatabase::removeDatabase(std::exchange(m_connectionName, QString()));
+    EvidenceSqlite::closeConnection(m_database, m_connectionName);
     m_sqliteClosed = true;
 }
 

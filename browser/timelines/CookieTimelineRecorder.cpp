@@ -223,12 +223,7 @@ qulonglong CookieTimelineRecorder::existingCount() const
 
 QStringList CookieTimelineRecorder::domains() const
 {
-    QStringList result = d->domains.values();
-    std::sort(result.begin(), result.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-    return result;
+    return TimelineText::sortedNames(d->domains.values());
 }
 
 QString CookieTimelineRecorder::sqliteOutputPath() const

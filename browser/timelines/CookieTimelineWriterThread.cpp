@@ -4,6 +4,7 @@
 #include "browser/timelines/CookieEvidenceWriter.h"
 #include "browser/timelines/CookieTimelineRecorderPrivate.h"
 #include "browser/timelines/ThreadRelay.h"
+#include "browser/timelines/WriterThread.h"
 
 #include <QUuid>
 
@@ -114,19 +115,5 @@ void CookieTimelineRecorder::Private::finalizeWriter(bool* succeeded, bool* sqli
 
 void CookieTimelineRecorder::Private::moveWriterAndStopThread()
 {
-    if (!writer)
-        return;
-    if (writerThread.isRunning()) {
-        CookieEvidenceWriter* target = writer;
-        QThread* home = recorder->thread();
-        QMetaObject::invokeMethod(
-            target, [target, home] { target->moveToThread(home); }, Qt::BlockingQueuedConnection);
-        writerThread.quit();
-        writerThread.wait();
-    } else if (!writer->isFinalized()) {
-        writer->setFinalized();
-        writer->finalizeSqlite();
-    }
-    delete writer;
-    writer = nullptr;
+    stopWriterThread(writer, writerThread, recorder->thread());
 }

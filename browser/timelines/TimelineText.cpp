@@ -1,5 +1,7 @@
 #include "browser/timelines/TimelineText.h"
 
+#include <algorithm>
+
 namespace TimelineText {
 
 QString utcString(const QDateTime& time)
@@ -15,6 +17,15 @@ QString byteStringForDisplay(const QByteArray& bytes)
     if (text.toUtf8() == bytes)
         return text;
     return QStringLiteral("base64:") + QString::fromLatin1(bytes.toBase64());
+}
+
+QStringList sortedNames(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
 }
 
 } // namespace TimelineText

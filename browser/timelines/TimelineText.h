@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The text forms of times and raw bytes that the cookie and TLS timelines write.
 namespace TimelineText {
@@ -14,5 +15,8 @@ QString utcString(const QDateTime& time);
 // The bytes as text when they are valid UTF-8 (decoding and encoding again gives
 // the same bytes), else "base64:" followed by their standard Base64.
 QString byteStringForDisplay(const QByteArray& bytes);
+
+// The names sorted case-insensitively; names equal but for case in plain order.
+QStringList sortedNames(QStringList names);
 
 } // namespace TimelineText

@@ -1,8 +1,10 @@
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 
 #include "browser/timelines/ThreadRelay.h"
+#include "browser/timelines/TimelineText.h"
 #include "browser/timelines/TlsCertificateDescription.h"
 #include "browser/timelines/TlsEvidenceWriter.h"
+#include "browser/timelines/WriterThread.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -74,25 +76,7 @@ public:
         return true;
     }
 
-    void stopWriter()
-    {
-        if (!writer)
-            return;
-        if (writerThread.isRunning()) {
-            TlsEvidenceWriter* target = writer;
-            QThread* home = recorder->thread();
-            QMetaObject::invokeMethod(
-                target, [target, home] { target->moveToThread(home); }, Qt::BlockingQueuedConnection);
-            writerThread.quit();
-            writerThread.wait();
-        } else if (!writer->isFinalized()) {
-            // The thread ended on its own: close what it left open.
-            writer->setFinalized();
-            writer->finalizeSqlite();
-        }
-        delete writer;
-        writer = nullptr;
-    }
+    void stopWriter() { stopWriterThread(writer, writerThread, recorder->thread()); }
 
     TlsCertificateTimelineRecorder* recorder = nullptr;
     QString sqliteOutputPath;
@@ -422,12 +406,7 @@ qulonglong TlsCertificateTimelineRecorder::changedCount() const
 
 QStringList TlsCertificateTimelineRecorder::hosts() const
 {
-    QStringList result = d->hosts.values();
-    std::sort(result.begin(), result.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-    return result;
+    return TimelineText::sortedNames(d->hosts.values());
 }
 
 QString TlsCertificateTimelineRecorder::sqliteOutputPath() const

@@ -1,5 +1,7 @@
 #include "browser/timelines/TlsEvidenceWriter.h"
 
+#include "browser/timelines/EvidenceSqlite.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -8,7 +10,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QUuid>
 
 namespace {
 
@@ -290,28 +291,17 @@ bool TlsEvidenceWriter::ensureSqliteOpen()
     if (!QDir().mkpath(folder))
         return failSqlite(QStringLiteral("Cannot create TLS SQLite directory '%1'").arg(folder));
 
-    m_connectionName =
-        QStringLiteral("TlsCertificateWriter-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_database.setDatabaseName(m_filePath);
-    m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    m_database = EvidenceSqlite::addConnection(QStringLiteral("TlsCertificateWriter-"), m_filePath, m_connectionName);
     m_closed = false;
     if (!m_database.open()) {
         const QString error = m_database.lastError().text();
         closeSqlite();
         return failSqlite(QStringLiteral("Cannot open TLS SQLite '%1': %2").arg(m_filePath, error));
     }
-    {
-        QSqlQuery journal(m_database);
-        const bool ran = journal.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        if (!ran || !journal.next() ||
-            journal.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
-            const QString error = ran ? QString() : journal.lastError().text();
-            journal = QSqlQuery();
-            closeSqlite();
-            return failSqlite(
-                QStringLiteral("Cannot enable DELETE journal mode for TLS SQLite '%1': %2").arg(m_filePath, error));
-        }
+    if (QString error; !EvidenceSqlite::enableDeleteJournal(m_database, error)) {
+        closeSqlite();
+        return failSqlite(
+            QStringLiteral("Cannot enable DELETE journal mode for TLS SQLite '%1': %2").arg(m_filePath, error));
     }
     for (const char* pragma : tlsFollowingPragmas) {
         if (!executeSql(QLatin1String(pragma))) {
@@ -319,21 +309,17 @@ bool TlsEvidenceWriter::ensureSqliteOpen()
             return false;
         }
     }
-    int version = 0;
-    {
-        QSqlQuery query(m_database);
-        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-            const QString error = query.lastError().text();
-            query = QSqlQuery();
-            closeSqlite();
-            return failSqlite(QStringLiteral("Cannot read TLS SQLite schema version '%1': %2").arg(m_filePath, error));
-        }
-        version = query.value(0).toInt();
+    QString versionError;
+    const std::optional<int> version = EvidenceSqlite::userVersion(m_database, versionError);
+    if (!version) {
+        closeSqlite();
+        return failSqlite(
+            QStringLiteral("Cannot read TLS SQLite schema version '%1': %2").arg(m_filePath, versionError));
     }
-    if (version > 1) {
+    if (*version > 1) {
         closeSqlite();
         return failSqlite(QStringLiteral("TLS SQLite '%1' has unsupported future schema version %2")
-                              .arg(m_filePath, QString::number(version)));
+                              .arg(m_filePath, QString::number(*version)));
     }
     if (!m_database.transaction()) {
         const QString error = m_database.lastError().text();
@@ -541,10 +527,6 @@ void TlsEvidenceWriter::finalizeSqlite()
 
 void TlsEvidenceWriter::closeSqlite()
 {
-    if (m_database.isValid())
-        m_database.close();
-    m_database = QSqlDatabase();
-    if (!m_connectionName.isEmpty())
-        QSqlDatabase::removeDatabase(std::exchange(m_connectionName, QString()));
+    EvidenceSqlite::closeConnection(m_database, m_connectionName);
     m_closed = true;
 }

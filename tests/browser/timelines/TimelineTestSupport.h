@@ -38,6 +38,20 @@ inline bool identical(const QString& a, const QString& b)
     return cmp.waitForFinished(30000) && cmp.exitStatus() == QProcess::NormalExit && cmp.exitCode() == 0;
 }
 
+// Runs the SQL on the file at `path` and keeps a copy of the result beside it,
+// for unchangedSincePrepared(); false when either step failed.
+inline bool prepareFile(const QString& path, const QString& sql)
+{
+    bool ok = false;
+    SqliteProgram::run(path, sql, &ok);
+    return ok && QFile::copy(path, path + QStringLiteral(".before"));
+}
+
+inline bool unchangedSincePrepared(const QString& path)
+{
+    return identical(path, path + QStringLiteral(".before"));
+}
+
 inline QStringList sidecarsOf(const QString& path)
 {
     QStringList found;

@@ -226,10 +226,7 @@ void TestCookieTimelineFile::refusedFiles()
 
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/refused.sqlite");
-    bool ok = false;
-    SqliteProgram::run(path, preparation, &ok);
-    QVERIFY(ok);
-    QVERIFY(QFile::copy(path, path + QStringLiteral(".before")));
+    QVERIFY(prepareFile(path, preparation));
 
     Reports reports;
     {
@@ -244,7 +241,7 @@ void TestCookieTimelineFile::refusedFiles()
     // Every record tries the opening again; the same failure is reported once.
     QCOMPARE(reports.messages, QStringList{message.arg(path)});
     if (unchanged)
-        QVERIFY(identical(path, path + QStringLiteral(".before")));
+        QVERIFY(unchangedSincePrepared(path));
     QCOMPARE(value(path, afterwards), expected);
     QCOMPARE(sidecarsOf(path), QStringList());
 }

@@ -352,10 +352,7 @@ void TestTlsTimelineFile::refusedFiles()
     QFETCH(QString, expected);
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/refused.sqlite");
-    bool ok = false;
-    SqliteProgram::run(path, preparation, &ok);
-    QVERIFY(ok);
-    QVERIFY(QFile::copy(path, path + QStringLiteral(".before")));
+    QVERIFY(prepareFile(path, preparation));
     Reports reports;
     TlsEvidenceWriter writer(path, reports.callback());
     append(writer, controlRecord("run", 1));
@@ -364,7 +361,7 @@ void TestTlsTimelineFile::refusedFiles()
     QVERIFY(!outcome.succeeded);
     QCOMPARE(reports.messages, QStringList{message.arg(path)});
     if (unchanged)
-        QVERIFY(identical(path, path + QStringLiteral(".before")));
+        QVERIFY(unchangedSincePrepared(path));
     QCOMPARE(value(path, afterwards), expected);
 }
 
