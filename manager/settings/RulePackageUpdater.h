@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLoggingCategory;
@@ -85,6 +86,49 @@ protected:
 
     RulePackageUpdater(const Words& words, Operations operations, const QUrl& baseUrl, QObject* parent,
                        QNetworkAccessManager* manager, int timeoutMs);
+
+    // The operations of a package kind, built from its free functions. A package
+    // that cannot be installed into the cache at selection keeps being used, with
+    // the reason added to its message.
+    template <typename Directories, typename Result, typename Index, typename Snapshot>
+    static Operations packageOperations(const Directories& directories, Result (*loadBest)(const Directories&),
+                                        bool (*install)(const std::shared_ptr<const Snapshot>&, const Directories&,
+                                                        QString*),
+                                        std::optional<Index> (*parseIndex)(const QByteArray&, QString*),
+                                        Result (*validate)(const QByteArray&, const QByteArray&, const QString&),
+                                        int (*compareVersions)(const QString&, const QString&))
+    {
+        const auto selection = [](const Result& result) {
+            Selection value;
+            if (result.snapshot)
+                value.package = Package{result.snapshot->version, result.snapshot->sha256, result.snapshot->directory};
+            value.message = result.error;
+            return value;
+        };
+        Operations operations;
+        operations.select = [directories, selection, loadBest, install] {
+            Result result = loadBest(directories);
+            QString reason;
+            if (result.snapshot && !install(result.snapshot, directories, &reason))
+                result.error = result.error.isEmpty() ? reason : result.error + QLatin1Char(' ') + reason;
+            return selection(result);
+        };
+        operations.parseIndex = [parseIndex](const QByteArray& body, QString* error) -> std::optional<RemoteIndex> {
+            const std::optional<Index> index = parseIndex(body, error);
+            if (!index)
+                return std::nullopt;
+            return RemoteIndex{index->version, index->filename, index->sha256, index->size};
+        };
+        operations.compareVersions = compareVersions;
+        operations.install = [directories, selection, install, validate](const QByteArray& index,
+                                                                         const QByteArray& archive) {
+            Result result = validate(index, archive, directories.runtimeLibrary);
+            if (result.snapshot && !install(result.snapshot, directories, &result.error))
+                result.snapshot = nullptr;
+            return selection(result);
+        };
+        return operations;
+    }
 
 private:
     void selected(const Selection& selection);

@@ -18,34 +18,7 @@ SocialMetadataUpdater::SocialMetadataUpdater(SocialMetadataPackage::Directories 
 
 RulePackageUpdater::Operations SocialMetadataUpdater::operations(const SocialMetadataPackage::Directories& directories)
 {
-    using namespace SocialMetadataPackage;
-    const auto selection = [](const Result& result) {
-        Selection value;
-        if (result.snapshot)
-            value.package = Package{result.snapshot->version, result.snapshot->sha256, result.snapshot->directory};
-        value.message = result.error;
-        return value;
-    };
-    Operations operations;
-    operations.select = [directories, selection] {
-        Result result = loadBest(directories);
-        QString reason;
-        if (result.snapshot && !install(result.snapshot, directories, &reason))
-            result.error = result.error.isEmpty() ? reason : result.error + QLatin1Char(' ') + reason;
-        return selection(result);
-    };
-    operations.parseIndex = [](const QByteArray& body, QString* error) -> std::optional<RemoteIndex> {
-        const std::optional<Index> index = parseIndex(body, error);
-        if (!index)
-            return std::nullopt;
-        return RemoteIndex{index->version, index->filename, index->sha256, index->size};
-    };
-    operations.compareVersions = [](const QString& a, const QString& b) { return compareVersions(a, b); };
-    operations.install = [directories, selection](const QByteArray& index, const QByteArray& archive) {
-        Result result = validate(index, archive, directories.runtimeLibrary);
-        if (result.snapshot && !install(result.snapshot, directories, &result.error))
-            result.snapshot = nullptr;
-        return selection(result);
-    };
-    return operations;
+    return packageOperations(directories, &SocialMetadataPackage::loadBest, &SocialMetadataPackage::install,
+                             &SocialMetadataPackage::parseIndex, &SocialMetadataPackage::validate,
+                             &SocialMetadataPackage::compareVersions);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/rulepackages/RulePackageRecords.h"
+#include "shared/rulepackages/RulePackageSupport.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,45 +15,16 @@
 // the program is only read. Free functions without state, safe on any thread.
 namespace ConsentRulePackage {
 
-struct Directories
-{
-    QString cache;          // writable cache folder; empty: no cache
-    QString seed;           // read-only seed folder
-    QString runtimeLibrary; // archive runtime library path (runtimeLibrary())
-};
-
-// A parsed "latest.json".
-struct Index
-{
-    QString version;
-    QString filename;
-    QString sha256;
-    qint64 size = 0;
-};
-
-// A validated package, shared read-only.
-struct Snapshot
-{
-    QString version;
-    QString sha256;        // of the archive, as the index gives it
-    QString directory;     // folder it was loaded from; empty when validated from bytes
-    QByteArray indexBytes; // exact bytes of "latest.json"
-    QByteArray archiveBytes;
-};
-
-// A snapshot (null when refused) and a message: the reason of a refusal, or a
-// note beside a snapshot.
-struct Result
-{
-    std::shared_ptr<const Snapshot> snapshot;
-    QString error;
-};
+using Directories = RulePackageDirectories;
+using Index = RulePackageIndex;
+using Snapshot = RulePackageSnapshot;
+using Result = RulePackageResult<Snapshot>;
 
 inline constexpr qint64 MaxArchiveBytes = 16777216;
 
-QString runtimeLibrary(const QString& folder);
-bool validVersion(const QString& version);
-int compareVersions(const QString& a, const QString& b);
+using RulePackageSupport::compareVersions;
+using RulePackageSupport::runtimeLibrary;
+using RulePackageSupport::validVersion;
 std::optional<Index> parseIndex(const QByteArray& bytes, QString* error = nullptr);
 // The check of one package held in memory: index, archive size and digest,
 // archive entries and the manifest's list of them.

@@ -130,21 +130,6 @@ using SocialFolders = RulePackageFolders<SocialKind>;
 
 namespace SocialMetadataPackage {
 
-QString runtimeLibrary(const QString& folder)
-{
-    return Support::runtimeLibrary(folder);
-}
-
-bool validVersion(const QString& version)
-{
-    return Support::validVersion(version);
-}
-
-int compareVersions(const QString& a, const QString& b)
-{
-    return Support::compareVersions(a, b);
-}
-
 std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
 {
     const auto refuse = [error]() -> std::optional<Index> {
