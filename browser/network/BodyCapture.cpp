@@ -7,6 +7,7 @@
 #include "browser/network/InterceptorCaptureState.h"
 
 #include "browser/network/SocialPlatforms.h"
+#include "browser/webengine/WebEngineBodyStoreSink.h"
 #include "core/db/AcquisitionDatabase.h"
 
 #include <QDateTime>
@@ -52,57 +53,26 @@ CaptureState::~CaptureState()
     QObject::disconnect(m_storeConnection);
 }
 
+// The key, delivery and status texts are the store sink's, so that both
+// capture paths name a body alike.
 QString CaptureState::bodyIdentity(const Store::BodyKey& key)
 {
-    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
-        .arg(key.captureId)
-        .arg(static_cast<int>(key.direction))
-        .arg(key.redirectIndex)
-        .arg(key.attempt);
+    return WebEngineBodyStoreSink::identity(key);
 }
 
 Store::BodyKey CaptureState::storeBodyKey(const WebEngineBodyCaptureSink::Event& event)
 {
-    Store::BodyKey key;
-    key.direction = event.direction ? Store::Direction::Response : Store::Direction::Request;
-    if (event.captureId != 0 && event.redirectIndex >= 0 && event.attempt >= 0) {
-        key.captureId = QString::number(event.captureId);
-        key.redirectIndex = event.redirectIndex;
-        key.attempt = event.attempt;
-    }
-    return key;
+    return WebEngineBodyStoreSink::storeBodyKey(event);
 }
 
 QString CaptureState::deliveryText(quint8 delivery)
 {
-    switch (delivery) {
-    case WebEngineBodyCaptureSink::DeliveryUpload:
-        return QStringLiteral("upload");
-    case WebEngineBodyCaptureSink::DeliveryClient:
-        return QStringLiteral("client");
-    case WebEngineBodyCaptureSink::DeliveryReadAndDiscard:
-        return QStringLiteral("read-and-discard");
-    default:
-        return QStringLiteral("unknown");
-    }
+    return WebEngineBodyStoreSink::deliveryText(delivery);
 }
 
 QString CaptureState::finishStatusName(FinishStatus status)
 {
-    switch (status) {
-    case WebEngineBodyCaptureSink::NetworkError:
-        return QStringLiteral("network error");
-    case WebEngineBodyCaptureSink::SourceError:
-        return QStringLiteral("source error");
-    case WebEngineBodyCaptureSink::ConsumerClosed:
-        return QStringLiteral("consumer closed");
-    case WebEngineBodyCaptureSink::Aborted:
-        return QStringLiteral("aborted");
-    case WebEngineBodyCaptureSink::CaptureStopped:
-        return QStringLiteral("capture stopped");
-    default:
-        return QStringLiteral("unknown");
-    }
+    return WebEngineBodyStoreSink::finishStatusName(status);
 }
 
 void CaptureState::setDatabase(const QSharedPointer<AcquisitionDatabase>& newDatabase)
