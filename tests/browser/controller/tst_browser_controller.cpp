@@ -54,6 +54,20 @@ QString waitForWindowOf(qint64 pid, int timeoutMs)
     return window;
 }
 
+// Closes the program's window, asking again until the program ends (a request
+// may be lost while the views come up); its exit code, or -1.
+int closeWindowUntilExit(BrowserHarness& browser)
+{
+    int exitCode = -1;
+    for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+        const QString current = visibleWindowOf(browser.process.processId());
+        if (!current.isEmpty())
+            TestSupport::requestWindowClose(current.toULongLong());
+        exitCode = browser.waitForExit(2000);
+    }
+    return exitCode;
+}
+
 // The page renderers below the root: processes that say so on their command
 // line, or that the engine's zygote forked (they keep the zygote's line).
 QList<qint64> rendererProcesses(qint64 root)
@@ -222,14 +236,7 @@ private slots:
         QVERIFY2(crashLog.contains("\"exit_code\":11,"), terminationRecord.constData());
 
         // Closing the window ends the session at once, with the authentication shutdown.
-        int exitCode = -1;
-        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            const QString current = visibleWindowOf(browser.process.processId());
-            if (!current.isEmpty())
-                TestSupport::requestWindowClose(current.toULongLong());
-            exitCode = browser.waitForExit(2000);
-        }
-        QCOMPARE(exitCode, 0);
+        QCOMPARE(closeWindowUntilExit(browser), 0);
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
         QVERIFY2(requested >= 0, log.constData());
@@ -296,14 +303,7 @@ private slots:
         browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
         browser.start();
         QVERIFY(!waitForWindowOf(browser.process.processId(), 120000).isEmpty());
-        int exitCode = -1;
-        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            const QString current = visibleWindowOf(browser.process.processId());
-            if (!current.isEmpty())
-                TestSupport::requestWindowClose(current.toULongLong());
-            exitCode = browser.waitForExit(2000);
-        }
-        QCOMPARE(exitCode, 0);
+        QCOMPARE(closeWindowUntilExit(browser), 0);
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
         QVERIFY2(requested >= 0, log.constData());
