@@ -44,6 +44,25 @@ HarRecorder::BodyCaptureState harStateOf(Store::State state)
     }
 }
 
+// The stored body's row; a failed finish marks it a storage error with the
+// error. When the row cannot be read, its error becomes the error if none is set.
+std::optional<Store::BodyInfo> bodyCaptureStoredInfo(AcquisitionDatabase& db, const Store::BodyKey& key,
+                                                     bool finishFailed, QString& error)
+{
+    const Store::BodyInfoResult read = db.requestResponseBodyInfo(key);
+    if (!read.result.ok()) {
+        if (error.isEmpty())
+            error = read.result.errorText;
+        return std::nullopt;
+    }
+    std::optional<Store::BodyInfo> info = read.body;
+    if (finishFailed) {
+        info->state = Store::State::StorageError;
+        info->errorText = error;
+    }
+    return info;
+}
+
 } // namespace
 
 CaptureState::CaptureState(bool deepCollection) : deepCollection(deepCollection) {}
@@ -164,18 +183,8 @@ void CaptureState::completeStoredBody(const StoreOutcome& outcome)
         stored.body.committedSize = outcome.result.committedSize;
     }
     std::optional<Store::BodyInfo> info;
-    if (db) {
-        const Store::BodyInfoResult read = db->requestResponseBodyInfo(stored.body.key);
-        if (read.result.ok()) {
-            info = read.body;
-            if (finishFailed) {
-                info->state = Store::State::StorageError;
-                info->errorText = error;
-            }
-        } else if (error.isEmpty()) {
-            error = read.result.errorText;
-        }
-    }
+    if (db)
+        info = bodyCaptureStoredInfo(*db, stored.body.key, finishFailed, error);
     recordBodyReference(recorder, stored.body, info, stored.byteCount, state, error);
     if (state == Store::State::Complete && info) {
         QMutexLocker lock(&mutex);
@@ -244,17 +253,7 @@ void CaptureState::finishActive(const QString& identity, FinishStatus status, qi
     } else {
         body.committedSize = finished.committedSize;
     }
-    std::optional<Store::BodyInfo> info;
-    const Store::BodyInfoResult read = database->requestResponseBodyInfo(body.key);
-    if (read.result.ok()) {
-        info = read.body;
-        if (finishFailed) {
-            info->state = Store::State::StorageError;
-            info->errorText = error;
-        }
-    } else if (error.isEmpty()) {
-        error = read.result.errorText;
-    }
+    const std::optional<Store::BodyInfo> info = bodyCaptureStoredInfo(*database, body.key, finishFailed, error);
     recordBodyReference(harRecorder, body, info, byteCount, state, error);
     if (state == Store::State::Complete && info)
         keepSocialResponse(body, status, *info);
