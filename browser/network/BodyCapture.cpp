@@ -7,6 +7,7 @@
 #include "browser/network/InterceptorCaptureState.h"
 
 #include "browser/network/SocialPlatforms.h"
+#include "browser/webengine/WebEngineBodyStoreSink.h"
 #include "core/db/AcquisitionDatabase.h"
 
 #include <QDateTime>
@@ -43,6 +44,25 @@ HarRecorder::BodyCaptureState harStateOf(Store::State state)
     }
 }
 
+// The stored body's row; a failed finish marks it a storage error with the
+// error. When the row cannot be read, its error becomes the error if none is set.
+std::optional<Store::BodyInfo> bodyCaptureStoredInfo(AcquisitionDatabase& db, const Store::BodyKey& key,
+                                                     bool finishFailed, QString& error)
+{
+    const Store::BodyInfoResult read = db.requestResponseBodyInfo(key);
+    if (!read.result.ok()) {
+        if (error.isEmpty())
+            error = read.result.errorText;
+        return std::nullopt;
+    }
+    std::optional<Store::BodyInfo> info = read.body;
+    if (finishFailed) {
+        info->state = Store::State::StorageError;
+        info->errorText = error;
+    }
+    return info;
+}
+
 } // namespace
 
 CaptureState::CaptureState(bool deepCollection) : deepCollection(deepCollection) {}
@@ -52,57 +72,26 @@ CaptureState::~CaptureState()
     QObject::disconnect(m_storeConnection);
 }
 
+// The key, delivery and status texts are the store sink's, so that both
+// capture paths name a body alike.
 QString CaptureState::bodyIdentity(const Store::BodyKey& key)
 {
-    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
-        .arg(key.captureId)
-        .arg(static_cast<int>(key.direction))
-        .arg(key.redirectIndex)
-        .arg(key.attempt);
+    return WebEngineBodyStoreSink::identity(key);
 }
 
 Store::BodyKey CaptureState::storeBodyKey(const WebEngineBodyCaptureSink::Event& event)
 {
-    Store::BodyKey key;
-    key.direction = event.direction ? Store::Direction::Response : Store::Direction::Request;
-    if (event.captureId != 0 && event.redirectIndex >= 0 && event.attempt >= 0) {
-        key.captureId = QString::number(event.captureId);
-        key.redirectIndex = event.redirectIndex;
-        key.attempt = event.attempt;
-    }
-    return key;
+    return WebEngineBodyStoreSink::storeBodyKey(event);
 }
 
 QString CaptureState::deliveryText(quint8 delivery)
 {
-    switch (delivery) {
-    case WebEngineBodyCaptureSink::DeliveryUpload:
-        return QStringLiteral("upload");
-    case WebEngineBodyCaptureSink::DeliveryClient:
-        return QStringLiteral("client");
-    case WebEngineBodyCaptureSink::DeliveryReadAndDiscard:
-        return QStringLiteral("read-and-discard");
-    default:
-        return QStringLiteral("unknown");
-    }
+    return WebEngineBodyStoreSink::deliveryText(delivery);
 }
 
 QString CaptureState::finishStatusName(FinishStatus status)
 {
-    switch (status) {
-    case WebEngineBodyCaptureSink::NetworkError:
-        return QStringLiteral("network error");
-    case WebEngineBodyCaptureSink::SourceError:
-        return QStringLiteral("source error");
-    case WebEngineBodyCaptureSink::ConsumerClosed:
-        return QStringLiteral("consumer closed");
-    case WebEngineBodyCaptureSink::Aborted:
-        return QStringLiteral("aborted");
-    case WebEngineBodyCaptureSink::CaptureStopped:
-        return QStringLiteral("capture stopped");
-    default:
-        return QStringLiteral("unknown");
-    }
+    return WebEngineBodyStoreSink::finishStatusName(status);
 }
 
 void CaptureState::setDatabase(const QSharedPointer<AcquisitionDatabase>& newDatabase)
@@ -194,18 +183,8 @@ void CaptureState::completeStoredBody(const StoreOutcome& outcome)
         stored.body.committedSize = outcome.result.committedSize;
     }
     std::optional<Store::BodyInfo> info;
-    if (db) {
-        const Store::BodyInfoResult read = db->requestResponseBodyInfo(stored.body.key);
-        if (read.result.ok()) {
-            info = read.body;
-            if (finishFailed) {
-                info->state = Store::State::StorageError;
-                info->errorText = error;
-            }
-        } else if (error.isEmpty()) {
-            error = read.result.errorText;
-        }
-    }
+    if (db)
+        info = bodyCaptureStoredInfo(*db, stored.body.key, finishFailed, error);
     recordBodyReference(recorder, stored.body, info, stored.byteCount, state, error);
     if (state == Store::State::Complete && info) {
         QMutexLocker lock(&mutex);
@@ -274,17 +253,7 @@ void CaptureState::finishActive(const QString& identity, FinishStatus status, qi
     } else {
         body.committedSize = finished.committedSize;
     }
-    std::optional<Store::BodyInfo> info;
-    const Store::BodyInfoResult read = database->requestResponseBodyInfo(body.key);
-    if (read.result.ok()) {
-        info = read.body;
-        if (finishFailed) {
-            info->state = Store::State::StorageError;
-            info->errorText = error;
-        }
-    } else if (error.isEmpty()) {
-        error = read.result.errorText;
-    }
+    const std::optional<Store::BodyInfo> info = bodyCaptureStoredInfo(*database, body.key, finishFailed, error);
     recordBodyReference(harRecorder, body, info, byteCount, state, error);
     if (state == Store::State::Complete && info)
         keepSocialResponse(body, status, *info);

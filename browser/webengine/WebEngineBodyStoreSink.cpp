@@ -4,28 +4,6 @@
 
 using Store = RequestResponseBodyStore;
 
-namespace {
-
-QString finishStatusName(WebEngineBodyCaptureSink::FinishStatus status)
-{
-    switch (status) {
-    case WebEngineBodyCaptureSink::NetworkError:
-        return QStringLiteral("network error");
-    case WebEngineBodyCaptureSink::SourceError:
-        return QStringLiteral("source error");
-    case WebEngineBodyCaptureSink::ConsumerClosed:
-        return QStringLiteral("consumer closed");
-    case WebEngineBodyCaptureSink::Aborted:
-        return QStringLiteral("aborted");
-    case WebEngineBodyCaptureSink::CaptureStopped:
-        return QStringLiteral("capture stopped");
-    default:
-        return QStringLiteral("unknown");
-    }
-}
-
-} // namespace
-
 WebEngineBodyStoreSink::WebEngineBodyStoreSink(std::weak_ptr<RequestResponseBodyStore> store, quint64 captureId,
                                                qint64 requestId)
     : m_store(std::move(store)), m_captureId(captureId), m_requestId(requestId)
@@ -52,6 +30,24 @@ QString WebEngineBodyStoreSink::deliveryText(quint8 delivery)
         return QStringLiteral("client");
     case DeliveryReadAndDiscard:
         return QStringLiteral("read-and-discard");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+QString WebEngineBodyStoreSink::finishStatusName(FinishStatus status)
+{
+    switch (status) {
+    case WebEngineBodyCaptureSink::NetworkError:
+        return QStringLiteral("network error");
+    case WebEngineBodyCaptureSink::SourceError:
+        return QStringLiteral("source error");
+    case WebEngineBodyCaptureSink::ConsumerClosed:
+        return QStringLiteral("consumer closed");
+    case WebEngineBodyCaptureSink::Aborted:
+        return QStringLiteral("aborted");
+    case WebEngineBodyCaptureSink::CaptureStopped:
+        return QStringLiteral("capture stopped");
     default:
         return QStringLiteral("unknown");
     }

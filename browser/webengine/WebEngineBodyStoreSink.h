@@ -22,6 +22,9 @@ public:
     // event has none (capture id 0, or a negative redirect index or attempt).
     static RequestResponseBodyStore::BodyKey storeBodyKey(const Event& event);
     static QString deliveryText(quint8 delivery);
+    // The body's key as one text, unique among the bodies of a capture.
+    static QString identity(const RequestResponseBodyStore::BodyKey& key);
+    static QString finishStatusName(FinishStatus status);
 
     bool captureStarted(const Event& event) override;
     bool captureChunk(const Event& event, const QByteArray& bytes) override;
@@ -40,7 +43,6 @@ private:
     };
 
     bool belongs(const Event& event) const;
-    static QString identity(const RequestResponseBodyStore::BodyKey& key);
 
     std::weak_ptr<RequestResponseBodyStore> m_store;
     quint64 m_captureId = 0;

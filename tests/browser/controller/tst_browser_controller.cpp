@@ -8,14 +8,13 @@
 #include "../startup/BrowserHarness.h"
 
 #include "WebEngineTestSupport.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QJsonArray>
 #include <QLocalSocket>
 #include <QRegularExpression>
 
 #include <csignal>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -55,49 +54,26 @@ QString waitForWindowOf(qint64 pid, int timeoutMs)
     return window;
 }
 
-// Asks the window manager to close the window, as its close button does.
-void requestClose(quint64 window)
+// Closes the program's window, asking again until the program ends (a request
+// may be lost while the views come up); its exit code, or -1.
+int closeWindowUntilExit(BrowserHarness& browser)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const char* name = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window);
-    event.type = atom->atom;
-    event.data.data32[1] = 2;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    free(atom);
-    xcb_disconnect(connection);
+    int exitCode = -1;
+    for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+        const QString current = visibleWindowOf(browser.process.processId());
+        if (!current.isEmpty())
+            TestSupport::requestWindowClose(current.toULongLong());
+        exitCode = browser.waitForExit(2000);
+    }
+    return exitCode;
 }
 
 // The page renderers below the root: processes that say so on their command
 // line, or that the engine's zygote forked (they keep the zygote's line).
 QList<qint64> rendererProcesses(qint64 root)
 {
-    QMultiHash<qint64, qint64> children;
     QHash<qint64, QByteArray> commandLines;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
-            children.insert(fields.at(1).toLongLong(), pid);
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly))
-            commandLines.insert(pid, cmdline.readAll());
-    }
+    const QMultiHash<qint64, qint64> children = childProcesses(&commandLines);
     QList<qint64> found;
     QList<qint64> pending{root};
     while (!pending.isEmpty()) {
@@ -133,7 +109,7 @@ class TestBrowserController : public QObject
 {
     Q_OBJECT
 
-    QProcess m_windowManager;
+    TestSupport::WindowManager m_windowManager;
 
     static QLocalSocket* acceptConnection(QLocalServer& server, int timeoutMs)
     {
@@ -147,15 +123,10 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        QVERIFY(m_windowManager.waitForStarted());
+        QVERIFY(m_windowManager.start());
     }
 
-    void cleanupTestCase()
-    {
-        m_windowManager.kill();
-        m_windowManager.waitForFinished();
-    }
+    void cleanupTestCase() { m_windowManager.stop(); }
 
     void sessionIsRecordedTracedAndEnded()
     {
@@ -265,14 +236,7 @@ private slots:
         QVERIFY2(crashLog.contains("\"exit_code\":11,"), terminationRecord.constData());
 
         // Closing the window ends the session at once, with the authentication shutdown.
-        int exitCode = -1;
-        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            const QString current = visibleWindowOf(browser.process.processId());
-            if (!current.isEmpty())
-                requestClose(current.toULongLong());
-            exitCode = browser.waitForExit(2000);
-        }
-        QCOMPARE(exitCode, 0);
+        QCOMPARE(closeWindowUntilExit(browser), 0);
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
         QVERIFY2(requested >= 0, log.constData());
@@ -339,14 +303,7 @@ private slots:
         browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
         browser.start();
         QVERIFY(!waitForWindowOf(browser.process.processId(), 120000).isEmpty());
-        int exitCode = -1;
-        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            const QString current = visibleWindowOf(browser.process.processId());
-            if (!current.isEmpty())
-                requestClose(current.toULongLong());
-            exitCode = browser.waitForExit(2000);
-        }
-        QCOMPARE(exitCode, 0);
+        QCOMPARE(closeWindowUntilExit(browser), 0);
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
         QVERIFY2(requested >= 0, log.constData());

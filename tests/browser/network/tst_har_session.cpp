@@ -9,36 +9,14 @@
 
 #include "core/library/SessionVariables.h"
 #include "shared/screencapture/ScreenCapture.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
 
-#include <xcb/xcb.h>
-
 namespace {
 
 const QString Agent = QStringLiteral("QuorvexTest/1.0 (network capture)");
-
-// Asks the window manager to close the window, as its close button does.
-void requestWindowClose(quint64 window)
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const char* name = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window);
-    event.type = atom->atom;
-    event.data.data32[1] = 2;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    free(atom);
-    xcb_disconnect(connection);
-}
 
 quint64 windowOfProcess(qint64 pid)
 {
@@ -122,22 +100,17 @@ class TestHarSession : public QObject
 {
     Q_OBJECT
 
-    QProcess m_windowManager;
+    TestSupport::WindowManager m_windowManager;
 
 private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        QVERIFY(m_windowManager.waitForStarted());
+        QVERIFY(m_windowManager.start());
     }
 
-    void cleanupTestCase()
-    {
-        m_windowManager.kill();
-        m_windowManager.waitForFinished();
-    }
+    void cleanupTestCase() { m_windowManager.stop(); }
 
     void acquisitionWritesHarAndTraffic()
     {
@@ -172,7 +145,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId())) != 0, 20000);
         int exitCode = -1;
         for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            requestWindowClose(window);
+            TestSupport::requestWindowClose(window);
             exitCode = browser.waitForExit(4000);
         }
         QCOMPARE(exitCode, 0);

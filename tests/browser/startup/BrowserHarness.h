@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -18,6 +19,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+// The children of every running process, by parent, from /proc; with
+// commandLines, also each process's command line.
+inline QMultiHash<qint64, qint64> childProcesses(QHash<qint64, QByteArray>* commandLines = nullptr)
+{
+    QMultiHash<qint64, qint64> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // "pid (comm) state ppid ..."; comm may hold blanks and parentheses.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.insert(fields.at(1).toLongLong(), pid);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLines && cmdline.open(QIODevice::ReadOnly))
+            commandLines->insert(pid, cmdline.readAll());
+    }
+    return children;
+}
 
 class BrowserHarness
 {

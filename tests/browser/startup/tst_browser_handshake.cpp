@@ -44,21 +44,7 @@ QLocalSocket* acceptConnection(QLocalServer& server, int timeoutMs)
 
 QList<qint64> descendants(qint64 root)
 {
-    QMultiHash<qint64, qint64> children;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // "pid (comm) state ppid ..."; comm may hold blanks and parentheses.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
-            children.insert(fields.at(1).toLongLong(), pid);
-    }
+    const QMultiHash<qint64, qint64> children = childProcesses();
     QList<qint64> result;
     QList<qint64> pending{root};
     while (!pending.isEmpty()) {

@@ -5,33 +5,11 @@
 #include "BrowserHarness.h"
 
 #include "shared/screencapture/ScreenCapture.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QTcpServer>
 
-#include <xcb/xcb.h>
-
 namespace {
-
-// Asks the window manager to close the window, as its close button does.
-void requestClose(quint64 window)
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const char* name = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window);
-    event.type = atom->atom;
-    event.data.data32[1] = 2; // from a pager or the user
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    free(atom);
-    xcb_disconnect(connection);
-}
 
 quint64 windowOfProcess(qint64 pid, const QString& title)
 {
@@ -56,22 +34,17 @@ class TestBrowserStartupCancel : public QObject
 {
     Q_OBJECT
 
-    QProcess m_windowManager;
+    TestSupport::WindowManager m_windowManager;
 
 private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        QVERIFY(m_windowManager.waitForStarted());
+        QVERIFY(m_windowManager.start());
     }
 
-    void cleanupTestCase()
-    {
-        m_windowManager.kill();
-        m_windowManager.waitForFinished();
-    }
+    void cleanupTestCase() { m_windowManager.stop(); }
 
     void closingEndsWith78_data()
     {
@@ -104,7 +77,7 @@ private slots:
         // lost (seen on a cold start): ask again until the program ends.
         int exitCode = -1;
         for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            requestClose(window);
+            TestSupport::requestWindowClose(window);
             exitCode = browser.waitForExit(2000);
         }
         QCOMPARE(exitCode, 78);

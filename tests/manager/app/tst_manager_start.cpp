@@ -6,6 +6,7 @@
 
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,8 +18,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -57,27 +56,6 @@ bool confirmBox(qint64 pid, const QString& title)
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), boxes.first()});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     return true;
-}
-
-// Asks the window manager to close the window, as its close button does.
-void requestClose(const QString& window)
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const char* name = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window.toULong());
-    event.type = atom->atom;
-    event.data.data32[1] = 2; // from a pager or the user
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    free(atom);
-    xcb_disconnect(connection);
 }
 
 quint16 closedPort()
@@ -198,23 +176,18 @@ class TestManagerStart : public QObject
 {
     Q_OBJECT
 
-    QProcess m_windowManager;
+    TestSupport::WindowManager m_windowManager;
 
 private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        QVERIFY(m_windowManager.waitForStarted());
+        QVERIFY(m_windowManager.start());
         QTest::qWait(500); // openbox takes over the root window
     }
 
-    void cleanupTestCase()
-    {
-        m_windowManager.kill();
-        m_windowManager.waitForFinished();
-    }
+    void cleanupTestCase() { m_windowManager.stop(); }
 
     void startsAndEndsAsOneInstance()
     {
@@ -262,7 +235,7 @@ private slots:
         QCOMPARE(run.logFiles().size(), 1);
 
         // Closing the main window ends the session.
-        requestClose(main);
+        TestSupport::requestWindowClose(main.toULong());
         QCOMPARE(run.waitForExit(20000), 0);
 
         // The data lie under the default domain (no "config.json" beside the program).
