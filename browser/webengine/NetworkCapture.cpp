@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 
 #include <cmath>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcNetworkCapture, "quorvex.browser.webengine.network")
 
@@ -150,19 +151,36 @@ QString headerValue(const QJsonObject& headers, const QString& name)
     return {};
 }
 
+// The status and Location of an extra-information event, from its fields or,
+// where they are missing, from its raw header text.
+std::pair<int, QString> responseExtraStatusAndLocation(const QJsonObject& extra)
+{
+    int status = extra.value(QStringLiteral("statusCode")).toInt();
+    QString location = headerValue(extra.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location"));
+    const QStringList lines = extra.value(QStringLiteral("headersText")).toString().split(QStringLiteral("\r\n"));
+    if (status == 0 && !lines.isEmpty())
+        status = lines.constFirst().section(QLatin1Char(' '), 1, 1).toInt();
+    if (location.isEmpty()) {
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1String("location:"), Qt::CaseInsensitive))
+                location = line.mid(9).trimmed();
+        }
+    }
+    return {status, location};
+}
+
 // The extra information of a redirect chain shares the chain's network id and may
 // come late for its hop: it belongs to a response only with the same status and,
 // for a redirect, the same Location.
 bool responseExtraMatches(const QJsonObject& extra, const QJsonObject& response)
 {
-    // A revalidated cache entry is a 200 to the page and a 304 on the wire.
-    const int wireStatus = extra.value(QStringLiteral("statusCode")).toInt();
+    const auto [wireStatus, wireLocation] = responseExtraStatusAndLocation(extra);
     const int status = response.value(QStringLiteral("status")).toInt();
+    // A revalidated cache entry is a 200 to the page and a 304 on the wire.
     if (wireStatus != status && !(wireStatus == 304 && status == 200))
         return false;
-    const QString location =
-        headerValue(response.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location"));
-    return headerValue(extra.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location")) == location;
+    return wireLocation ==
+           headerValue(response.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location"));
 }
 
 QJsonObject takeResponseExtraFor(QList<QJsonObject>& extras, const QJsonObject& response)

@@ -58,6 +58,7 @@ private slots:
     void requestExtraInfoBeforeItsRequest();
     void responseExtraInfoAfterItsResponse();
     void responseWithoutExtraInfoIsReportedOnceAtTheEnd();
+    void lateRedirectExtraInfoStaysWithItsHop();
     void redirectHopsGetTheirOwnIndexAndHeaders();
     void failuresEndTheBody_data();
     void failuresEndTheBody();
@@ -179,6 +180,28 @@ void TestWebEngineEvents::redirectHopsGetTheirOwnIndexAndHeaders()
     QCOMPARE(bodies.size(), 1);
     QCOMPARE(bodies[0].redirectIndex, 0);
     QVERIFY(bodies[0].complete);
+}
+
+void TestWebEngineEvents::lateRedirectExtraInfoStaysWithItsHop()
+{
+    send("Network.requestWillBeSent", request("5", "https://a.test/three"));
+    QJsonObject redirect = request("5", "https://a.test/four", 10.2);
+    redirect.insert("redirectResponse",
+                    object("{\"url\":\"https://a.test/three\",\"status\":302,\"statusText\":\"Found\", "
+                           "\"headers\":{\"Location\":\"/four\"}}"));
+    send("Network.requestWillBeSent", redirect);
+    // The first hop's extra information comes after its hop was reported.
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"5\",\"statusCode\":302,\"headers\":{\"Location\":\"/four\"},"
+                "\"headersText\":\"HTTP/1.1 302 Found\\r\\nLocation: /four\\r\\n\\r\\n\"}"));
+    send("Network.responseReceived", response("5", 200));
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"5\",\"statusCode\":200,\"headersText\":\"HTTP/1.1 200 OK\\r\\n\\r\\n\"}"));
+    send("Network.loadingFinished", object("{\"requestId\":\"5\",\"encodedDataLength\":0}"));
+
+    const quint64 captureId = m_interceptor->request(QStringLiteral("/three")).captureId;
+    QCOMPARE(responseCount(captureId, 1), 1);
+    QCOMPARE(m_interceptor->responseOf(captureId, 1).headersRaw, QStringLiteral("HTTP/1.1 200 OK\r\n\r\n"));
 }
 
 void TestWebEngineEvents::failuresEndTheBody_data()
