@@ -32,8 +32,8 @@ private slots:
     void linkBlockedUntilStop();
     void navigationStopsGuardedShot();
     void moveReachesDistantTargetsExactly();
-    void multiPageShotEndsAtContentBottom();
     void grabWaitsForLoadingContent();
+    void multiPageShotEndsAtContentBottom();
     void beforeShotHookOfTheDomain();
     void pageScriptDownloadsOneAfterAnother();
 
