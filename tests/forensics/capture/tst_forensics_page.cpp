@@ -24,6 +24,8 @@ class TestForensicsPage : public QObject
 private slots:
     void initTestCase();
     void init();
+    // Run first: after the guard and shot cases it has been seen to wait on.
+    void grabWaitsForLoadingContent();
     void sourceAsChangedAfterLoad();
     void mhtmlIsMultipartRelated();
     void mhtmlWithoutDownloadEnds();
@@ -32,7 +34,6 @@ private slots:
     void linkBlockedUntilStop();
     void navigationStopsGuardedShot();
     void moveReachesDistantTargetsExactly();
-    void grabWaitsForLoadingContent();
     void multiPageShotEndsAtContentBottom();
     void beforeShotHookOfTheDomain();
     void pageScriptDownloadsOneAfterAnother();
