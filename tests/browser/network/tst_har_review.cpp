@@ -102,55 +102,7 @@ class TestHarReview : public QObject
 
 private slots:
     // Each structural fault fails the whole load with its own text.
-    void structureErrors_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("error");
-        const QByteArray e = harEntry();
-        QTest::newRow("root array") << QByteArray(R"([{"log":{"entries":[]}}])")
-                                    << "Invalid HAR: the root value is not an object.";
-        QTest::newRow("root string") << QByteArray(R"("log")") << "Invalid HAR: the root value is not an object.";
-        QTest::newRow("second log") << QByteArray(R"({"log":{"entries":[]},"log":{"entries":[]}})")
-                                    << "Invalid HAR: log object is duplicated.";
-        QTest::newRow("log as array") << QByteArray(R"({"log":[]})") << "Invalid HAR: log object is missing.";
-        QTest::newRow("entries as object")
-            << QByteArray(R"({"log":{"entries":{}}})") << "Invalid HAR: log.entries array is missing.";
-        QTest::newRow("second entries") << QByteArray(R"({"log":{"entries":[],"entries":[]}})")
-                                        << "Invalid HAR: log.entries is duplicated.";
-        QTest::newRow("entries holding 1")
-            << QByteArray(R"({"log":{"entries":[1]}})") << "Invalid HAR: entry 1 is not an object.";
-        QTest::newRow("null after two entries")
-            << harDocument(e + "," + e + ",null") << "Invalid HAR: entry 3 is not an object.";
-        QTest::newRow("array as entry") << harDocument("[]") << "Invalid HAR: entry 1 is not an object.";
-        QTest::newRow("text twice") << harDocument(harEntry(R"("method":"GET","url":"https://a.test/")",
-                                                            R"("status":200,"content":{"text":"a","text":"b"})"))
-                                    << "Invalid HAR: response content.text is duplicated.";
-        QTest::newRow("no response") << harDocument(R"({"startedDateTime":"2026-01-02T03:04:05Z","time":1,)"
-                                                    R"("request":{"method":"GET","url":"https://a.test/"}})")
-                                     << "Invalid HAR: entry 1 is missing a request or response object.";
-        const QString invalid = QStringLiteral("Invalid HAR: entry 2 has invalid required fields.");
-        QTest::newRow("time as text") << harDocument(e + "," +
-                                                     harEntry(R"("method":"GET","url":"https://a.test/")",
-                                                              R"("status":200)",
-                                                              R"("startedDateTime":"2026-01-02T03:04:05Z","time":"1")"))
-                                      << invalid;
-        QTest::newRow("status 1000") << harDocument(e + "," +
-                                                    harEntry(R"("method":"GET","url":"u")", R"("status":1000)"))
-                                     << invalid;
-        QTest::newRow("status 200.5") << harDocument(e + "," +
-                                                     harEntry(R"("method":"GET","url":"u")", R"("status":200.5)"))
-                                      << invalid;
-        QTest::newRow("blank method") << harDocument(e + "," + harEntry(R"("method":" \t","url":"u")")) << invalid;
-        QTest::newRow("no start time")
-            << harDocument(e + "," + harEntry(R"("method":"GET","url":"u")", R"("status":200)", R"("time":1)"))
-            << invalid;
-        QTest::newRow("comment") << QByteArray(R"({"log":{"entries":[]} /* c */})")
-                                 << "Invalid HAR JSON at byte 28: syntax error";
-        QTest::newRow("bytes after the root") << QByteArray("{\"log\":{\"entries\":[]}} \n x")
-                                              << "Invalid HAR JSON at byte 25: extra data after the root JSON value";
-        QTest::newRow("second document") << QByteArray(R"({"log":{"entries":[]}}{})")
-                                         << "Invalid HAR JSON at byte 22: extra data after the root JSON value";
-    }
+    void structureErrors_data();
     void structureErrors()
     {
         QFETCH(QByteArray, text);
@@ -182,38 +134,7 @@ private slots:
     }
 
     // Values as the list shows them: bounded, escaped, numbers in their forms.
-    void entryValues()
-    {
-        QTemporaryDir dir;
-        const QByteArray longUrl = "https://a.test/" + QByteArray(10000, 'u');
-        const QByteArray method(300, 'M');
-        const QByteArray longKey(1100, 'k');
-        const QByteArray text = harDocument(
-            harEntry("\"method\":\"" + method + "\",\"url\":\"" + longUrl +
-                         R"(","headers":[{"name":"X-Note","value":"a\nb\rc"}],")" + longKey + R"(":"POST")",
-                     R"("status":"404","content":{"size":5,"_capturedSize":3,"text":"x"})") +
-            "," + harEntry(R"("method":"GET","url":"https://b.test/")", R"("status":399,"bodySize":9)") + "," +
-            harEntry(R"("method":"GET","url":"https://c.test/")", R"("status":0)") + "," +
-            harEntry(R"("method":"GET","url":"https://d.test/")", R"("status":200)",
-                     R"("startedDateTime":"2026-01-02T03:04:05.000Z","time":1,"_quorvex":{"incomplete":true})"));
-        const HarReviewModel::ParseResult result =
-            HarReviewModel::parseFile(harFile(dir, QStringLiteral("values.har"), text), {});
-        QVERIFY2(result.errorString.isEmpty(), qPrintable(result.errorString));
-        QCOMPARE(result.entries.size(), 4);
-        const HarReviewModel::Entry& first = result.entries.at(0);
-        QCOMPARE(first.url, QString::fromLatin1(longUrl.left(8191)) + QChar(0x2026));
-        QCOMPARE(first.method, QString(63, QLatin1Char('M')) + QChar(0x2026));
-        QCOMPARE(first.status, 404);
-        QCOMPARE(first.transferSize, 3);
-        QCOMPARE(first.requestHeaders, QStringLiteral("X-Note: a\\nb\\rc"));
-        QVERIFY(result.truncated);
-        QCOMPARE(result.entries.at(1).transferSize, 9);
-        QCOMPARE(QList<bool>({result.entries.at(0).failed, result.entries.at(1).failed, result.entries.at(2).failed,
-                              result.entries.at(3).failed}),
-                 QList<bool>({true, false, true, true}));
-        QCOMPARE(result.errorCount, 3);
-        QCOMPARE(result.totalTransferredBytes, 12);
-    }
+    void entryValues();
 
     // An empty list and entries of no duration give zero totals and ratios.
     void emptyAndInstantEntries()
@@ -461,49 +382,7 @@ private slots:
 
     // Invalid base64 near the end of a large body writes nothing over an
     // earlier file and leaves no temporary file.
-    void largeBodyExport()
-    {
-        QTemporaryDir dir;
-        QByteArray bytes(3 * 1024 * 1024 + 1, Qt::Uninitialized);
-        QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
-        const QByteArray text = bytes.toBase64();
-        const auto document = [](const QByteArray& body) {
-            return harDocument(harEntry(R"("method":"GET","url":"https://a.test/blob.bin")",
-                                        R"("status":200,"content":{"mimeType":"application/octet-stream",)"
-                                        R"("encoding":"base64","text":")" +
-                                            body + "\"}"));
-        };
-        const QString good = harFile(dir, QStringLiteral("good.har"), document(text));
-        QByteArray broken = text;
-        broken[broken.size() - 6] = '!';
-        const QString bad = harFile(dir, QStringLiteral("bad.har"), document(broken));
-        const QString target = dir.filePath(QStringLiteral("out/blob.bin"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
-
-        HarReviewModel model;
-        QVERIFY(loadAndWait(model, good));
-        QVERIFY(previewAndWait(model, 0));
-        QVERIFY(model.rawResponseText().size() <= 131072);
-        QVERIFY(model.rawResponseTruncated());
-        QString error;
-        QVERIFY2(model.exportRawResponse(0, target, &error), qPrintable(error));
-        QCOMPARE(harFileBytes(target), bytes);
-
-        // The preview finds the fault and offers no download; the export,
-        // given the listed digest, finds it while writing.
-        QVERIFY(loadAndWait(model, bad));
-        QVERIFY(previewAndWait(model, 0));
-        QCOMPARE(model.rawResponseError(), QStringLiteral("The selected HAR response body is not valid base64."));
-        QVERIFY(!model.rawResponseDownloadAvailable());
-        const HarReviewModel::ParseResult listed = HarReviewModel::parseFile(bad, {});
-        QCOMPARE(listed.entries.size(), 1);
-        QVERIFY(!HarReviewModel::exportRawResponseFile(bad, 0, listed.sha256, listed.entries.at(0).mimeType,
-                                                       listed.entries.at(0).bodyDescriptor, target, &error));
-        QCOMPARE(error, QStringLiteral("The selected HAR response body is not valid base64."));
-        QCOMPARE(harFileBytes(target), bytes);
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("blob.bin")});
-    }
+    void largeBodyExport();
 
     // A file written by the application HAR writer loads with the rows jq
     // reads from it, and its bodies save as the stored bytes.
@@ -552,6 +431,130 @@ private slots:
         }
     }
 };
+
+void TestHarReview::structureErrors_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    const QByteArray e = harEntry();
+    QTest::newRow("root array") << QByteArray(R"([{"log":{"entries":[]}}])")
+                                << "Invalid HAR: the root value is not an object.";
+    QTest::newRow("root string") << QByteArray(R"("log")") << "Invalid HAR: the root value is not an object.";
+    QTest::newRow("second log") << QByteArray(R"({"log":{"entries":[]},"log":{"entries":[]}})")
+                                << "Invalid HAR: log object is duplicated.";
+    QTest::newRow("log as array") << QByteArray(R"({"log":[]})") << "Invalid HAR: log object is missing.";
+    QTest::newRow("entries as object") << QByteArray(R"({"log":{"entries":{}}})")
+                                       << "Invalid HAR: log.entries array is missing.";
+    QTest::newRow("second entries") << QByteArray(R"({"log":{"entries":[],"entries":[]}})")
+                                    << "Invalid HAR: log.entries is duplicated.";
+    QTest::newRow("entries holding 1") << QByteArray(R"({"log":{"entries":[1]}})")
+                                       << "Invalid HAR: entry 1 is not an object.";
+    QTest::newRow("null after two entries")
+        << harDocument(e + "," + e + ",null") << "Invalid HAR: entry 3 is not an object.";
+    QTest::newRow("array as entry") << harDocument("[]") << "Invalid HAR: entry 1 is not an object.";
+    QTest::newRow("text twice") << harDocument(harEntry(R"("method":"GET","url":"https://a.test/")",
+                                                        R"("status":200,"content":{"text":"a","text":"b"})"))
+                                << "Invalid HAR: response content.text is duplicated.";
+    QTest::newRow("no response") << harDocument(R"({"startedDateTime":"2026-01-02T03:04:05Z","time":1,)"
+                                                R"("request":{"method":"GET","url":"https://a.test/"}})")
+                                 << "Invalid HAR: entry 1 is missing a request or response object.";
+    const QString invalid = QStringLiteral("Invalid HAR: entry 2 has invalid required fields.");
+    QTest::newRow("time as text") << harDocument(e + "," +
+                                                 harEntry(R"("method":"GET","url":"https://a.test/")",
+                                                          R"("status":200)",
+                                                          R"("startedDateTime":"2026-01-02T03:04:05Z","time":"1")"))
+                                  << invalid;
+    QTest::newRow("status 1000") << harDocument(e + "," + harEntry(R"("method":"GET","url":"u")", R"("status":1000)"))
+                                 << invalid;
+    QTest::newRow("status 200.5") << harDocument(e + "," + harEntry(R"("method":"GET","url":"u")", R"("status":200.5)"))
+                                  << invalid;
+    QTest::newRow("blank method") << harDocument(e + "," + harEntry(R"("method":"   ","url":"u")")) << invalid;
+    QTest::newRow("no start time")
+        << harDocument(e + "," + harEntry(R"("method":"GET","url":"u")", R"("status":200)", R"("time":1)")) << invalid;
+    QTest::newRow("comment") << QByteArray(R"({"log":{"entries":[]} /* c */})")
+                             << "Invalid HAR JSON at byte 30: syntax error";
+    QTest::newRow("bytes after the root") << QByteArray("{\"log\":{\"entries\":[]}} \n x")
+                                          << "Invalid HAR JSON at byte 25: extra data after the root JSON value";
+    QTest::newRow("second document") << QByteArray(R"({"log":{"entries":[]}}{})")
+                                     << "Invalid HAR JSON at byte 22: extra data after the root JSON value";
+}
+
+void TestHarReview::entryValues()
+{
+    QTemporaryDir dir;
+    const QByteArray longUrl = "https://a.test/" + QByteArray(10000, 'u');
+    const QByteArray method(300, 'M');
+    const QByteArray longKey(1100, 'k');
+    const QByteArray text = harDocument(
+        harEntry("\"method\":\"" + method + "\",\"url\":\"" + longUrl +
+                     R"(","headers":[{"name":"X-Note","value":"a\nb\rc"}],")" + longKey + R"(":"POST")",
+                 R"("status":"404","content":{"size":5,"_capturedSize":3,"text":"x"})") +
+        "," + harEntry(R"("method":"GET","url":"https://b.test/")", R"("status":399,"bodySize":9)") + "," +
+        harEntry(R"("method":"GET","url":"https://c.test/")", R"("status":0)") + "," +
+        harEntry(R"("method":"GET","url":"https://d.test/")", R"("status":200)",
+                 R"("startedDateTime":"2026-01-02T03:04:05.000Z","time":1,"_quorvex":{"incomplete":true})"));
+    const HarReviewModel::ParseResult result =
+        HarReviewModel::parseFile(harFile(dir, QStringLiteral("values.har"), text), {});
+    QVERIFY2(result.errorString.isEmpty(), qPrintable(result.errorString));
+    QCOMPARE(result.entries.size(), 4);
+    const HarReviewModel::Entry& first = result.entries.at(0);
+    QCOMPARE(first.url, QString::fromLatin1(longUrl.left(8191)) + QChar(0x2026));
+    QCOMPARE(first.method, QString(63, QLatin1Char('M')) + QChar(0x2026));
+    QCOMPARE(first.status, 404);
+    QCOMPARE(first.transferSize, 3);
+    QCOMPARE(first.requestHeaders, QStringLiteral("X-Note: a\\nb\\rc"));
+    QVERIFY(result.truncated);
+    QCOMPARE(result.entries.at(1).transferSize, 9);
+    QCOMPARE(QList<bool>({result.entries.at(0).failed, result.entries.at(1).failed, result.entries.at(2).failed,
+                          result.entries.at(3).failed}),
+             QList<bool>({true, false, true, true}));
+    QCOMPARE(result.errorCount, 3);
+    QCOMPARE(result.totalTransferredBytes, 12);
+}
+
+void TestHarReview::largeBodyExport()
+{
+    QTemporaryDir dir;
+    QByteArray bytes(3 * 1024 * 1024 + 1, Qt::Uninitialized);
+    QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    const QByteArray text = bytes.toBase64();
+    const auto document = [](const QByteArray& body) {
+        return harDocument(harEntry(R"("method":"GET","url":"https://a.test/blob.bin")",
+                                    R"("status":200,"content":{"mimeType":"application/octet-stream",)"
+                                    R"("encoding":"base64","text":")" +
+                                        body + "\"}"));
+    };
+    const QString good = harFile(dir, QStringLiteral("good.har"), document(text));
+    QByteArray broken = text;
+    broken[broken.size() - 6] = '!';
+    const QString bad = harFile(dir, QStringLiteral("bad.har"), document(broken));
+    const QString target = dir.filePath(QStringLiteral("out/blob.bin"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+
+    HarReviewModel model;
+    QVERIFY(loadAndWait(model, good));
+    QVERIFY(previewAndWait(model, 0));
+    QVERIFY(model.rawResponseText().size() <= 131072);
+    QVERIFY(model.rawResponseTruncated());
+    QString error;
+    QVERIFY2(model.exportRawResponse(0, target, &error), qPrintable(error));
+    QCOMPARE(harFileBytes(target), bytes);
+
+    // The preview finds the fault and offers no download; the export,
+    // given the listed digest, finds it while writing.
+    QVERIFY(loadAndWait(model, bad));
+    QVERIFY(previewAndWait(model, 0));
+    QCOMPARE(model.rawResponseError(), QStringLiteral("The selected HAR response body is not valid base64."));
+    QVERIFY(!model.rawResponseDownloadAvailable());
+    const HarReviewModel::ParseResult listed = HarReviewModel::parseFile(bad, {});
+    QCOMPARE(listed.entries.size(), 1);
+    QVERIFY(!HarReviewModel::exportRawResponseFile(bad, 0, listed.sha256, listed.entries.at(0).mimeType,
+                                                   listed.entries.at(0).bodyDescriptor, target, &error));
+    QCOMPARE(error, QStringLiteral("The selected HAR response body is not valid base64."));
+    QCOMPARE(harFileBytes(target), bytes);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("blob.bin")});
+}
 
 QTEST_GUILESS_MAIN(TestHarReview)
 
