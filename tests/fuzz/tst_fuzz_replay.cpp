@@ -31,6 +31,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
+        {QStringLiteral("fuzz-har-reader"), fuzzHarReader},
     };
     return all;
 }
