@@ -1,7 +1,7 @@
 #include "browser/network/HarStreamReader.h"
 
 #include "browser/network/HarReviewText.h"
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "browser/network/HarRecorder.h"
 #include "browser/network/HarRecorderPrivate.h"
 #include "core/records/CheckedFile.h"
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/services/ServiceSettings.h"
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 
 #include "velmo_lib_export.h"
 
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -5,7 +5,7 @@
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <QSaveFile>
 #include <QSqlError>

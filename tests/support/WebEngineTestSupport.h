@@ -2,7 +2,7 @@
 
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
 
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <QCryptographicHash>
 #include <QJsonObject>

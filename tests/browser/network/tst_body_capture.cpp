@@ -6,7 +6,7 @@
 #include "InterceptorTestSupport.h"
 
 #include "core/services/ServiceSettings.h"
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

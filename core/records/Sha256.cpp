@@ -1,4 +1,4 @@
-#include "core/traffic/Sha256.h"
+#include "core/records/Sha256.h"
 
 #include <openssl/evp.h>
 
