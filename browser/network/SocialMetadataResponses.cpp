@@ -6,8 +6,8 @@
 #include "browser/network/SocialPlatforms.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "core/db/AcquisitionDatabase.h"
-#include "core/services/ServiceSettings.h"
 #include "core/records/Sha256.h"
+#include "core/services/ServiceSettings.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "core/traffic/BodyStoreBatch.h"
 
+#include "core/records/Sha256.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSql.h"
-#include "core/records/Sha256.h"
 
 #include <QDateTime>
 #include <QDebug>

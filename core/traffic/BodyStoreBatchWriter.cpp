@@ -1,11 +1,11 @@
 #include "core/traffic/BodyStoreBatchWriter.h"
 
+#include "core/records/Sha256.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreLinker.h"
 #include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
-#include "core/records/Sha256.h"
 
 #include <QDateTime>
 #include <QDebug>

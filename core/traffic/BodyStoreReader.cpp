@@ -2,10 +2,10 @@
 // request/response row, with the fallback to the row's own body columns.
 #include "core/traffic/BodyStoreReader.h"
 
+#include "core/records/Sha256.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
-#include "core/records/Sha256.h"
 
 #include <QSaveFile>
 #include <QSqlError>

@@ -5,8 +5,8 @@
 
 #include "InterceptorTestSupport.h"
 
-#include "core/services/ServiceSettings.h"
 #include "core/records/Sha256.h"
+#include "core/services/ServiceSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

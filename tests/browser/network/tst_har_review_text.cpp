@@ -48,8 +48,9 @@ private slots:
         QTest::newRow("pad after one data character") << QByteArray("a=") << false << QByteArray();
         QTest::newRow("third pad") << QByteArray("aA===") << false << QByteArray();
         QTest::newRow("outside the alphabet") << QByteArray("aG-s") << false << QByteArray();
-        QTest::newRow("no-break space and line separator")
-            << QByteArray("aG\xc2\xa0Vs\xe2\x80\xa8" "bG8=") << true << QByteArray("hello");
+        QTest::newRow("no-break space and line separator") << QByteArray("aG\xc2\xa0Vs\xe2\x80\xa8"
+                                                                         "bG8=")
+                                                           << true << QByteArray("hello");
         QTest::newRow("not UTF-8") << QByteArray("aG\xffVs") << false << QByteArray();
         QTest::newRow("ends inside a character") << QByteArray("aGVsbG8=\xe2\x80") << false << QByteArray();
         QTest::newRow("empty") << QByteArray() << true << QByteArray();
