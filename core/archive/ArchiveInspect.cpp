@@ -139,17 +139,8 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
                 writeError = QStringLiteral("the entry holds more data than it declares: ") + entry.path;
                 return false;
             }
-            qsizetype written = 0;
-            while (written < size) {
-                const ssize_t count = ::write(file.fd, data + written, size_t(size - written));
-                if (count < 0 && errno == EINTR)
-                    continue;
-                if (count <= 0) {
-                    writeError = errnoText(count < 0 ? errno : EIO);
-                    return false;
-                }
-                written += count;
-            }
+            if (!writeAll(file.fd, data, size, &writeError))
+                return false;
             entryBytes += size;
             done += quint64(size);
             if (bytesWritten && !bytesWritten(done)) {

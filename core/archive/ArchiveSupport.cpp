@@ -129,6 +129,23 @@ QString errnoText(int code)
     return QString::fromLocal8Bit(strerror(code));
 }
 
+bool writeAll(int fd, const char* data, qsizetype size, QString* error)
+{
+    qsizetype written = 0;
+    while (written < size) {
+        const ssize_t count = ::write(fd, data + written, size_t(size - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (error)
+                *error = errnoText(count < 0 ? errno : EIO);
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
 SafeOutput::~SafeOutput()
 {
     if (rootFd >= 0)

@@ -108,4 +108,8 @@ bool acceptedZipPassword(const QString& password);
 // Text of an errno value.
 QString errnoText(int code);
 
+// Writes all bytes to the descriptor, retrying interrupted writes; false with the
+// reason in *error otherwise.
+bool writeAll(int fd, const char* data, qsizetype size, QString* error);
+
 } // namespace ArchiveSupport

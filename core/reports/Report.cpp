@@ -336,8 +336,19 @@ void Report::WriteLine(const QString& first, const QString& second, const QStrin
                        const double& width2, const double& width3, const bool& fill, const int& flags, const bool& bold,
                        const int& size)
 {
-    const QStringList texts{first, second, third};
-    const QList<double> widths{width1, width2, width3};
+    writeRow({first, second, third}, {width1, width2, width3}, fill, flags, bold, size);
+}
+
+void Report::WriteLine(const QString& first, const QString& second, const QString& third, const QString& fourth,
+                       const double& width1, const double& width2, const double& width3, const double& width4,
+                       const bool& fill, const int& flags, const bool& bold)
+{
+    writeRow({first, second, third, fourth}, {width1, width2, width3, width4}, fill, flags, bold, -1);
+}
+
+// One framed row; a size of -1 keeps the current font size.
+void Report::writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size)
+{
     const double fh = fontHeight();
     const double y = m_y - fh + m_lineGap;
     if (size >= 0)
@@ -375,48 +386,6 @@ void Report::WriteLine(const QString& first, const QString& second, const QStrin
         m_painter->drawText(QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0 + shift,
                                    int(widths.at(i)) - 2 * m_cellPadding, rowHeight),
                             flags, texts.at(i));
-        x += int(widths.at(i));
-    }
-    m_y += rowHeight;
-    if (bold)
-        m_painter->setFont(m_font);
-}
-
-void Report::WriteLine(const QString& first, const QString& second, const QString& third, const QString& fourth,
-                       const double& width1, const double& width2, const double& width3, const double& width4,
-                       const bool& fill, const int& flags, const bool& bold)
-{
-    const QStringList texts{first, second, third, fourth};
-    const QList<double> widths{width1, width2, width3, width4};
-    const double fh = fontHeight();
-    const double y = m_y - fh + m_lineGap;
-    const int measured = reportMeasuredColumn(texts);
-    const double rowHeight =
-        reportTextHeight(*m_painter, int(widths.at(measured)) - 2 * m_cellPadding, flags, texts.at(measured)) +
-        m_lineGap;
-
-    const QPen callerPen = m_painter->pen();
-    m_painter->setPen(Qt::black);
-    double x = m_margin;
-    for (double width : widths) {
-        m_painter->drawRect(QRectF(int(x), y, int(width), rowHeight));
-        x += int(width);
-    }
-    m_painter->setPen(callerPen);
-    if (fill) {
-        x = m_margin;
-        for (double width : widths) {
-            m_painter->fillRect(QRectF(int(x), y, int(width), rowHeight), m_fillColor);
-            x += int(width);
-        }
-    }
-    if (bold)
-        m_painter->setFont(m_boldFont);
-    x = m_margin;
-    for (int i = 0; i < texts.size(); ++i) {
-        m_painter->drawText(
-            QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0, int(widths.at(i)) - 2 * m_cellPadding, rowHeight),
-            flags, texts.at(i));
         x += int(widths.at(i));
     }
     m_y += rowHeight;

@@ -78,6 +78,7 @@ public:
     static QTextFrame* insertLocalEvidenceHeader(QTextDocument& document, QTextCursor& cursor);
 
 private:
+    void writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size);
     // What every page header of one acquisition report pass repeats.
     struct PassContext
     {
