@@ -1,0 +1,222 @@
+#include "core/reports/ReportLocalEvidence.h"
+
+#include "core/records/SessionInfo.h"
+#include "core/records/SystemVars.h"
+#include "core/reports/Report.h"
+#include "core/reports/ReportPainting.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QTextTable>
+#include <QUrl>
+
+namespace {
+
+const QColor LocalEvidenceBorderColor(96, 96, 96);
+
+QTextTableCellFormat localEvidenceCellFormat(double left)
+{
+    QTextTableCellFormat format;
+    format.setTopBorder(0.5);
+    format.setLeftBorder(left);
+    format.setRightBorder(0);
+    format.setBottomBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(LocalEvidenceBorderColor);
+    return format;
+}
+
+} // namespace
+
+const QString LocalEvidenceDocument::PreviewResourceName = QStringLiteral("local-evidence-report-preview");
+
+QString localEvidenceFileName(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char(':')))
+        return QString();
+    return name;
+}
+
+QString localEvidenceReference(QString reference, const QString& evidenceId)
+{
+    reference.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (reference.startsWith(QLatin1String("//")) || reference.contains(QLatin1Char(':')))
+        return QString();
+    if (reference.startsWith(QLatin1Char('/')))
+        reference.remove(0, 1);
+    const QStringList parts = reference.split(QLatin1Char('/'));
+    if (parts.size() <= 2 || parts.at(0) != QLatin1String("Evidences") ||
+        parts.at(1).compare(evidenceId, Qt::CaseInsensitive) != 0)
+        return QString();
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return QString();
+    }
+    return reference;
+}
+
+QString canonicalReportPath(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return QDir(folder).filePath(file.fileName());
+    return QDir::cleanPath(file.absoluteFilePath());
+}
+
+void insertNonEmpty(QJsonObject& object, const QString& key, const QString& value)
+{
+    if (!value.isEmpty())
+        object.insert(key, value);
+}
+
+void bindSnapshotScope(QSqlQuery& query, const SessionInfo* session)
+{
+    query.addBindValue(session ? session->evidenceId() : QString());
+    query.addBindValue(session ? session->acquisitionId() : QString());
+    query.addBindValue(session ? session->caseId() : QString());
+}
+
+LocalEvidenceDocument::LocalEvidenceDocument() : cursor(&document)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+    font.setWeight(QFont::Normal);
+    baseFormat.setFont(font);
+    baseFormat.setForeground(QColor(QRgb(ReportHeaderRgb)));
+    cursor.setCharFormat(baseFormat);
+}
+
+void LocalEvidenceDocument::insertHeader()
+{
+    headerFrame = Report::insertLocalEvidenceHeader(document, cursor);
+}
+
+void LocalEvidenceDocument::appendSectionTable(const QString& title, const Rows& tableRows, const QString& note,
+                                               const QImage& image)
+{
+    const int rowCount = 1 + (note.isEmpty() ? 0 : 1) + int(tableRows.size()) + (image.isNull() ? 0 : 1);
+    QTextTableFormat format;
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints(
+        {QTextLength(QTextLength::PercentageLength, 25), QTextLength(QTextLength::PercentageLength, 75)});
+    format.setBorder(0.75);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(LocalEvidenceBorderColor);
+    format.setBorderCollapse(false);
+    format.setCellSpacing(0);
+    format.setCellPadding(3);
+    format.setHeaderRowCount(1);
+    format.setBottomMargin(12);
+    QTextTable* table = cursor.insertTable(rowCount, 2, format);
+
+    const QTextTableCellFormat labelCell = localEvidenceCellFormat(0);
+    const QTextTableCellFormat valueCell = localEvidenceCellFormat(0.5);
+    for (int row = 1; row < rowCount; ++row) {
+        table->cellAt(row, 0).setFormat(labelCell);
+        table->cellAt(row, 1).setFormat(valueCell);
+    }
+
+    table->mergeCells(0, 0, 1, 2);
+    QTextTableCellFormat titleCell;
+    titleCell.setBorder(0);
+    titleCell.setBackground(QColor(QRgb(ReportHeaderRgb)));
+    table->cellAt(0, 0).setFormat(titleCell);
+    QTextCharFormat titleText = baseFormat;
+    titleText.setForeground(QColor(255, 192, 0));
+    titleText.setFontWeight(QFont::Bold);
+    table->cellAt(0, 0).firstCursorPosition().insertText(title, titleText);
+
+    int row = 1;
+    if (!note.isEmpty()) {
+        table->mergeCells(row, 0, 1, 2);
+        table->cellAt(row, 0).setFormat(labelCell);
+        QTextCharFormat noteText = baseFormat;
+        noteText.setForeground(Qt::black);
+        table->cellAt(row, 0).firstCursorPosition().insertText(note, noteText);
+        ++row;
+    }
+    QTextCharFormat labelText = baseFormat;
+    labelText.setFontWeight(QFont::Bold);
+    QTextBlockFormat rightAligned;
+    rightAligned.setAlignment(Qt::AlignRight);
+    for (const auto& [label, value] : tableRows) {
+        QTextCursor labelCursor = table->cellAt(row, 0).firstCursorPosition();
+        labelCursor.setBlockFormat(rightAligned);
+        labelCursor.insertText(label + QLatin1Char(':'), labelText);
+        table->cellAt(row, 1).firstCursorPosition().insertText(value, baseFormat);
+        ++row;
+    }
+    if (!image.isNull()) {
+        table->mergeCells(row, 0, 1, 2);
+        table->cellAt(row, 0).setFormat(labelCell);
+        document.addResource(QTextDocument::ImageResource, QUrl(PreviewResourceName), image);
+        const QSizeF page = document.pageSize();
+        const double margin = document.documentMargin();
+        const double k = std::min({1.0, std::max(page.width() - 2 * margin - 10, 1.0) / image.width(),
+                                   (0.45 * page.height() - 10) / image.height()});
+        QTextImageFormat picture;
+        picture.setName(PreviewResourceName);
+        picture.setWidth(image.width() * k);
+        picture.setHeight(image.height() * k);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        centred.setNonBreakableLines(true);
+        QTextCursor imageCursor = table->cellAt(row, 0).firstCursorPosition();
+        imageCursor.setBlockFormat(centred);
+        imageCursor.insertImage(picture);
+    }
+
+    cursor.setPosition(table->lastPosition() + 1);
+    cursor.insertBlock(QTextBlockFormat(), baseFormat);
+    cursor.setCharFormat(baseFormat);
+}
+
+void LocalEvidenceDocument::appendDataRow(const QString& label, const QJsonObject& object, const QString& key)
+{
+    const QString value = object.value(key).toString();
+    if (!value.isEmpty())
+        rows.append({label, value});
+}
+
+void LocalEvidenceDocument::appendReportDataRow(const QString& label, const QString& key)
+{
+    appendDataRow(label, reportData, key);
+}
+
+void LocalEvidenceDocument::appendBrowserSideRows(const QJsonObject& side, const QString& suffix)
+{
+    appendDataRow(Report::tr("Title") + suffix, side, QStringLiteral("title"));
+    appendDataRow(addressLabel + suffix, side, QStringLiteral("url"));
+    QString agent = Report::tr("User Agent");
+    if (!suffix.isEmpty())
+        agent += QLatin1Char('\n') + suffix.trimmed();
+    appendDataRow(agent, side, QStringLiteral("userAgent"));
+}
+
+void LocalEvidenceDocument::paintLocalEvidencePage(QPainter& painter, int pageIndex)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QSizeF page = document.pageSize();
+    if (pageIndex == 0 && headerFrame) {
+        QRectF area = layout->frameBoundingRect(headerFrame);
+        area.setHeight(painter.device()->logicalDpiY() * 70.0 / 72.0);
+        paintReportHeader(painter, area, customization, appLogo, SystemVars::GetInstance()->appTitle,
+                          Report::tr("Evidence Report"), QStringLiteral("v.2.0"));
+    }
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, page.width(), page.height()));
+    painter.translate(0, -pageIndex * page.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, pageIndex * page.height(), page.width(), page.height());
+    context.cursorPosition = -1;
+    layout->draw(&painter, context);
+    painter.restore();
+}
