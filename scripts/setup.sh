@@ -35,6 +35,8 @@ packages=(
   qpdf
   xvfb xauth python3 ffmpeg
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
+  tshark
+  dovecot-imapd dovecot-pop3d
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -236,6 +236,26 @@ Target Target::fromEnvironment(const QProcessEnvironment& environment)
     return target;
 }
 
+void Target::clear(QProcessEnvironment& environment)
+{
+    for (const char* name : {ModeKey, TargetKey, ProcessKey, RegionKey, TitleKey})
+        environment.remove(QLatin1String(name));
+}
+
+void Target::apply(QProcessEnvironment& environment) const
+{
+    clear(environment);
+    if (mode.isEmpty())
+        return;
+    environment.insert(QLatin1String(ModeKey), mode);
+    environment.insert(QLatin1String(TargetKey), QString::number(id));
+    environment.insert(QLatin1String(ProcessKey), QString::number(processId));
+    environment.insert(QLatin1String(TitleKey), title);
+    environment.insert(
+        QLatin1String(RegionKey),
+        QStringLiteral("%1,%2,%3,%4").arg(region.left()).arg(region.top()).arg(region.width()).arg(region.height()));
+}
+
 namespace Native {
 
 QRect bounds(const Target& target)

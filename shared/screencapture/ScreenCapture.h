@@ -29,6 +29,10 @@ struct Target
 
     bool valid() const;
     static Target fromEnvironment(const QProcessEnvironment& environment);
+    // Removes the five target variables.
+    static void clear(QProcessEnvironment& environment);
+    // Clears, then writes the target when it has a mode (an invalid target as it is).
+    void apply(QProcessEnvironment& environment) const;
 };
 
 // X11 through xcb and RandR 1.5; each calling thread has its own connection.
