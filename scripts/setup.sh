@@ -32,6 +32,7 @@ packages=(
   openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full unzip zip tar tinyproxy-bin
   xvfb xauth python3 ffmpeg
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
+  yt-dlp
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
