@@ -22,7 +22,9 @@
 
 #include "WebEngineTestSupport.h"
 
+#include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
 
 #include <QApplication>
 #include <QDirIterator>
@@ -198,7 +200,8 @@ class TestKalventCapture : public QObject
         QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (QFileInfo(path).fileName().startsWith(evidenceId))
+            if (QFileInfo(path).fileName().startsWith(evidenceId) ||
+                path.contains(QLatin1Char('/') + evidenceId + QLatin1Char('/')))
                 files.append(path);
         }
         files.sort();
@@ -275,6 +278,19 @@ private slots:
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         QVERIFY(m_controller->newSession(false));
         QVERIFY(view());
+        // The archive of a page comes as the profile's save-page download, which
+        // this program does not store yet: the engine is told at once that none came.
+        connect(view()->profile(), &QQuickWebEngineProfile::downloadRequested, this,
+                [this](QQuickWebEngineDownloadRequest* download) {
+                    download->cancel();
+                    QPointer<Forensics> engine = m_controller->forensics();
+                    QTimer::singleShot(0, this, [engine] {
+                        if (engine)
+                            emit engine->mhtmlSourceSaved();
+                    });
+                });
+        // The page sources come through the capture layer once it observes the view.
+        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view()), 30000);
         window()->resize(1000, 700);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
