@@ -63,3 +63,4 @@ int fuzzRulePackageIndex(const uint8_t* data, size_t size);
 int fuzzHarHeaders(const uint8_t* data, size_t size);
 int fuzzUpdateAnswer(const uint8_t* data, size_t size);
 int fuzzReadyLine(const uint8_t* data, size_t size);
+int fuzzEngineSettings(const uint8_t* data, size_t size);

@@ -66,11 +66,8 @@ bool AutoscrollGuard::begin(QQuickWebEngineView* webView, bool elementMode,
                                [this] { fail(QStringLiteral("renderer-terminated")); }));
     connections.append(connect(webView, &QObject::destroyed, this, [this] { fail(QStringLiteral("view-destroyed")); }));
 
-    // The run id as a JSON string: the one element of a compact array, brackets removed.
-    QByteArray runLiteral = QJsonDocument(QJsonArray{runId}).toJson(QJsonDocument::Compact);
-    runLiteral = runLiteral.mid(1, runLiteral.size() - 2);
     const QString script = AutoscrollGuardScript::Begin().arg(
-        QString::fromUtf8(runLiteral), elementMode ? QStringLiteral("true") : QStringLiteral("false"));
+        AutoscrollGuardScript::stringLiteral(runId), elementMode ? QStringLiteral("true") : QStringLiteral("false"));
     return evaluate(script, QStringLiteral("begin"));
 }
 

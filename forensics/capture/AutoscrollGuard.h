@@ -21,7 +21,14 @@ class QQuickWebEngineView;
 namespace AutoscrollGuardScript {
 // The page object `window.__qxvAutoscrollGuard`, applied as "(run, elementMode)":
 // %1 the run id as a JSON string literal, %2 "true" in element mode, else "false".
+// The service setting of the video platform's web domain, and its default.
+inline constexpr const char VideoDomainSetting[] = "videoYoutubeDomain";
+inline constexpr const char VideoDomainDefault[] = "youtube.com";
+// The platforms' web domains are the service settings of the first social
+// platform and of the video platform.
 VELMO_FORENSICS_EXPORT QString Begin();
+// A text as a JSON string literal, quotes included.
+VELMO_FORENSICS_EXPORT QString stringLiteral(const QString& text);
 // The status poll.
 inline constexpr const char Status[] = "window.__qxvAutoscrollGuard ? window.__qxvAutoscrollGuard.status() : null";
 // Ends the page object of a run.
@@ -70,6 +77,8 @@ public:
     void cancelRequest();
     // Ends the run: no more watching, the page object disposed.
     void stop();
+    // How long a request may wait for the page's answer (300,000 ms unless set).
+    void setResponseDeadline(int milliseconds) { deadline.setInterval(milliseconds); }
 
     bool isActive() const { return active; }
     QString failure() const { return failureReason; }

@@ -1,5 +1,10 @@
 #include "forensics/capture/AutoscrollGuard.h"
 
+#include "core/services/ServiceSettings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 // The page object of a guarded run. `run` is the run id, `elementMode` whether
@@ -8,8 +13,8 @@ namespace {
 // every status; its events go to a bounded buffer that each status hands over.
 const char AutoscrollGuardBeginScript[] = R"JS((function (run, elementMode) {
     'use strict';
-    var SOCIAL_DOMAIN = 'facebook.com';
-    var VIDEO_DOMAIN = 'youtube.com';
+    var SOCIAL_DOMAIN = __QXV_SOCIAL_DOMAIN__;
+    var VIDEO_DOMAIN = __QXV_VIDEO_DOMAIN__;
     var MAX_EVENTS = 512;
     var MAX_POST_LINKS = 200;
     var CLIPPING = /^(auto|scroll|overlay|hidden|clip)$/;
@@ -275,7 +280,20 @@ const char AutoscrollGuardBeginScript[] = R"JS((function (run, elementMode) {
 
 } // namespace
 
+QString AutoscrollGuardScript::stringLiteral(const QString& text)
+{
+    // The one element of a compact JSON array, brackets removed.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
 QString AutoscrollGuardScript::Begin()
 {
-    return QString::fromLatin1(AutoscrollGuardBeginScript);
+    // The platforms' domains, lower-cased, as the page compares host names.
+    const QString video = ServiceSettings::value(VideoDomainSetting).toLower();
+    return QString::fromLatin1(AutoscrollGuardBeginScript)
+        .replace(QLatin1String("__QXV_SOCIAL_DOMAIN__"),
+                 stringLiteral(ServiceSettings::value(ServiceSettings::SocialFacebookDomain).toLower()))
+        .replace(QLatin1String("__QXV_VIDEO_DOMAIN__"),
+                 stringLiteral(video.isEmpty() ? QString::fromLatin1(VideoDomainDefault) : video));
 }

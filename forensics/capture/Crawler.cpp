@@ -1,12 +1,39 @@
 #include "forensics/capture/Crawler.h"
 
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
 Crawler::Crawler(QObject* parent) : QObject(parent) {}
+
+void Crawler::setCollectUrls(bool value)
+{
+    if (m_collectUrls == value)
+        return;
+    m_collectUrls = value;
+    emit collectUrlsChanged();
+}
+
+void Crawler::setIsClicker(bool value)
+{
+    if (m_isClicker == value)
+        return;
+    m_isClicker = value;
+    emit isClickerChanged();
+}
 
 void Crawler::setIsCrawling(bool value)
 {
     if (m_isCrawling == value)
         return;
     m_isCrawling = value;
+    if (!value) {
+        qDebug() << "setIsCrawling"
+                 << "FAKLAE";
+        m_urlQueue.clear();
+        m_visitedUrls.clear();
+    }
     emit isCrawlingChanged();
 }
 
@@ -20,10 +47,45 @@ void Crawler::setIsCanceled(bool value)
 
 void Crawler::setIsWaiting(bool value)
 {
+    qDebug() << " Crawler::setIsWaiting " << (value ? "true" : "false");
     if (m_isWaiting == value)
         return;
+    ++m_waitGeneration;
     m_isWaiting = value;
     emit isWaitingChanged();
+    if (!value)
+        return;
+    const int generation = m_waitGeneration;
+    QTimer::singleShot(m_waitLimitMs, Qt::CoarseTimer, this, [this, generation] {
+        if (!m_isWaiting || m_waitGeneration != generation)
+            return;
+        // The page did not come: the wait has expired.
+        m_isWaiting = false;
+        emit isWaitingChanged();
+        if (m_isClicker) {
+            qDebug() << "waiting expired) ending clickedr";
+            finishClicker();
+        } else {
+            qDebug() << "waiting expired) ending";
+            setIsCrawling(false);
+        }
+    });
+}
+
+void Crawler::setTotal(int value)
+{
+    if (m_total == value)
+        return;
+    m_total = value;
+    emit totalChanged();
+}
+
+void Crawler::setCurrent(int value)
+{
+    if (m_current == value)
+        return;
+    m_current = value;
+    emit currentChanged();
 }
 
 void Crawler::setCurrentUrl(const QString& value)
@@ -34,9 +96,79 @@ void Crawler::setCurrentUrl(const QString& value)
     emit currentUrlChanged();
 }
 
+void Crawler::finishClicker()
+{
+    if (m_collectUrls) {
+        removeVisited();
+        setIsClicker(false);
+        setTotal(int(m_urlQueue.size()));
+        next();
+        return;
+    }
+    qDebug() << "Crawler::finishclikcke() ending";
+    setIsCrawling(false);
+}
+
+void Crawler::click(QString url, QString className, QString innerText)
+{
+    m_clickText = innerText;
+    m_clickClassName = className;
+    setIsCrawling(true);
+    setIsCanceled(false);
+    setCurrentUrl(url);
+    setTotal(1);
+    setCurrent(1);
+}
+
+void Crawler::crawl(QString url)
+{
+    removeVisited();
+    setIsCrawling(true);
+    setIsCanceled(false);
+    setCurrentUrl(url);
+    setTotal(int(m_urlQueue.size()) + 1);
+    setCurrent(1);
+}
+
+void Crawler::addUrls(QStringList data)
+{
+    for (const QString& text : std::as_const(data)) {
+        QUrl url(text);
+        url.setFragment(QString());
+        m_urlQueue.append(url.toString());
+    }
+    m_urlQueue.removeDuplicates();
+}
+
+void Crawler::addVisitedUrl(QString data)
+{
+    m_visitedUrls.append(data);
+}
+
+void Crawler::removeVisited()
+{
+    for (const QString& visited : std::as_const(m_visitedUrls))
+        m_urlQueue.removeAll(visited);
+}
+
 void Crawler::next()
 {
-    // No addresses are queued: the crawl ends.
-    setIsWaiting(false);
+    if (!m_isCanceled) {
+        if (m_isClicker) {
+            emit onClick(m_clickClassName, m_clickText);
+            return;
+        }
+        if (!m_urlQueue.isEmpty()) {
+            setCurrent(m_current + 1);
+            qDebug() << "crawelr waitin";
+            setIsWaiting(true);
+            // Taken off the queue first: a handler of onNext may end the crawl.
+            const QString address = m_urlQueue.takeFirst();
+            emit onNext(address);
+            setCurrentUrl(address);
+            return;
+        }
+    }
+    qDebug() << "Crawler::next() ending";
     setIsCrawling(false);
 }

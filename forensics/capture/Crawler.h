@@ -4,44 +4,93 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-// The web crawler of a browser session: visits a site page by page and lets
-// the views capture each one. This form holds its state and signals; it starts
-// no crawl of its own.
+// The web crawler of a browser session. It hands out, one at a time, the
+// addresses to capture next (one level deep over the start page's links), or,
+// in clicker mode, asks for the page's "next page" element to be clicked again
+// and again. It loads nothing itself: the controller loads what `onNext` names
+// and the window clicks what `onClick` names; both report back through the
+// properties and `next`.
 class VELMO_FORENSICS_EXPORT Crawler : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool collectUrls READ collectUrls WRITE setCollectUrls NOTIFY collectUrlsChanged)
+    Q_PROPERTY(bool isClicker READ isClicker WRITE setIsClicker NOTIFY isClickerChanged)
     Q_PROPERTY(bool isCrawling READ isCrawling WRITE setIsCrawling NOTIFY isCrawlingChanged)
     Q_PROPERTY(bool isCanceled READ isCanceled WRITE setIsCanceled NOTIFY isCanceledChanged)
     Q_PROPERTY(bool isWaiting READ isWaiting WRITE setIsWaiting NOTIFY isWaitingChanged)
+    Q_PROPERTY(int total READ total WRITE setTotal NOTIFY totalChanged)
+    Q_PROPERTY(int current READ current WRITE setCurrent NOTIFY currentChanged)
     Q_PROPERTY(QString currentUrl READ currentUrl WRITE setCurrentUrl NOTIFY currentUrlChanged)
 
 public:
     explicit Crawler(QObject* parent = nullptr);
 
+    bool collectUrls() const { return m_collectUrls; }
+    bool isClicker() const { return m_isClicker; }
     bool isCrawling() const { return m_isCrawling; }
     bool isCanceled() const { return m_isCanceled; }
     bool isWaiting() const { return m_isWaiting; }
+    int total() const { return m_total; }
+    int current() const { return m_current; }
     QString currentUrl() const { return m_currentUrl; }
+    void setCollectUrls(bool value);
+    void setIsClicker(bool value);
+    // Clearing it ends the crawl and empties the queue and the visited list.
     void setIsCrawling(bool value);
     void setIsCanceled(bool value);
+    // Setting it starts a wait for the page: when nothing changes it within
+    // the wait limit, the crawl (or the clicking) ends.
     void setIsWaiting(bool value);
+    void setTotal(int value);
+    void setCurrent(int value);
     void setCurrentUrl(const QString& value);
 
-    // Moves on to the next address; without one the crawl ends.
+    // Addresses still to visit, in order.
+    QStringList queue() const { return m_urlQueue; }
+    // The wait for a page, 10,000 ms unless set.
+    void setWaitLimit(int milliseconds) { m_waitLimitMs = milliseconds; }
+
+    // Clicking found nothing more, or its wait expired.
+    Q_INVOKABLE void finishClicker();
+    // Starts clicker mode on the element with this class list and text.
+    Q_INVOKABLE void click(QString url, QString className, QString innerText);
+    // Starts a one-level crawl over the queued addresses.
+    Q_INVOKABLE void crawl(QString url);
+    // Queues addresses without their fragments, each once.
+    Q_INVOKABLE void addUrls(QStringList data);
+    Q_INVOKABLE void addVisitedUrl(QString data);
+    // Moves on after a page was handled.
     Q_INVOKABLE void next();
 
 signals:
+    void currentUrlChanged();
     void isCrawlingChanged();
+    void isClickerChanged();
     void isCanceledChanged();
     void isWaitingChanged();
-    void currentUrlChanged();
-    void onNext(const QString& url);
-    void onClick(const QString& className, const QString& text);
+    void currentChanged();
+    void collectUrlsChanged();
+    void onNext(QString url);
+    void onClick(QString className, QString text);
+    void totalChanged();
 
 private:
-    bool m_isCrawling = false;
+    void removeVisited();
+
+    QStringList m_urlQueue;
+    QStringList m_visitedUrls;
     bool m_isCanceled = false;
+    bool m_isClicker = false;
     bool m_isWaiting = false;
+    bool m_isCrawling = false;
+    bool m_collectUrls = false;
+    int m_total = 0;
+    int m_waitGeneration = 0;
+    int m_current = 0;
     QString m_currentUrl;
+    QString m_clickClassName;
+    QString m_clickText;
+    int m_waitLimitMs = 10000;
 };

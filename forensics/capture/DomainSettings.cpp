@@ -138,6 +138,26 @@ QString DomainSettings::keyOf(const QJsonValue& element)
     return object.begin().key().toLower();
 }
 
+QMap<QString, DomainSettings*> DomainSettings::readDocuments(const QJsonDocument& domains, const QJsonDocument& user,
+                                                             QObject* parent)
+{
+    QMap<QString, DomainSettings*> settings;
+    for (const QJsonValue& element : domains.object().value(QStringLiteral("domains")).toArray()) {
+        const QString key = keyOf(element);
+        if (key.isEmpty())
+            continue;
+        delete settings.value(key, nullptr);
+        settings.insert(key, new DomainSettings(element.toObject(), user, parent));
+    }
+    for (const QJsonValue& element : user.object().value(QStringLiteral("domains")).toArray()) {
+        const QString key = keyOf(element);
+        if (key.isEmpty() || settings.contains(key))
+            continue;
+        settings.insert(key, new DomainSettings(element.toObject(), QJsonDocument(), parent));
+    }
+    return settings;
+}
+
 DomainSettings::DomainSettings(const QJsonObject& element, const QJsonDocument& companion, QObject* parent)
     : QObject(parent)
 {

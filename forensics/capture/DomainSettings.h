@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,13 @@ public:
     // The lower-cased first key of an element of a "domains" array; empty when
     // the element is no object or has no key.
     static QString keyOf(const QJsonValue& element);
+
+    // The settings of both documents keyed by lower-cased host, as children of
+    // `parent`: the domain settings document wins (its later element of a host
+    // over an earlier one) and the user's domain file adds the hosts it alone
+    // names.
+    static QMap<QString, DomainSettings*> readDocuments(const QJsonDocument& domains, const QJsonDocument& user,
+                                                        QObject* parent);
 
     QObject* expanderObject() const { return expander; }
 

@@ -121,20 +121,7 @@ void Forensics::loadDomainSettings(const QString& configDir)
     for (const QJsonValue& host : config.object().value(QStringLiteral("qtwebengine_full_user_agent")).toArray())
         fullUserAgentHosts.append(host.toString());
 
-    // The domain settings document wins; the user's file adds its hosts and,
-    // for the hosts of both, only its generic expander.
-    for (const QJsonValue& element : domains.object().value(QStringLiteral("domains")).toArray()) {
-        const QString key = DomainSettings::keyOf(element);
-        if (key.isEmpty())
-            continue;
-        domainSettings.insert(key, new DomainSettings(element.toObject(), user, this));
-    }
-    for (const QJsonValue& element : user.object().value(QStringLiteral("domains")).toArray()) {
-        const QString key = DomainSettings::keyOf(element);
-        if (key.isEmpty() || domainSettings.contains(key))
-            continue;
-        domainSettings.insert(key, new DomainSettings(element.toObject(), QJsonDocument(), this));
-    }
+    domainSettings = DomainSettings::readDocuments(domains, user, this);
 }
 
 // --- Properties -----------------------------------------------------------

@@ -140,9 +140,15 @@ public:
     Q_INVOKABLE void saveWebPage(QQuickWebEngineView* view);
     Q_INVOKABLE QString getWebAppUrlByIndex(int index, QString fallbeckurl);
     Q_INVOKABLE QString getWebAppUAByDomain(QString domain);
+    // Page scripts (world 42) that find the page's scrollable elements, keep
+    // those the user can see, and tell whether a post dialog is open.
+    Q_INVOKABLE QString getDivsScript();
+    Q_INVOKABLE QString getScrollableDivFilterScript();
+    Q_INVOKABLE QString getFacebookModalContextScript();
     Q_INVOKABLE bool canDownload(QString url);
     Q_INVOKABLE bool canExpandComment(QString url);
     Q_INVOKABLE QObject* getDomainSettings(QString url);
+    Q_INVOKABLE void fullPageshot(QVariant webLeft, QVariant webRight, QVariant window);
     Q_INVOKABLE void expanderFinished();
     Q_INVOKABLE void setAutoScrollParameters(bool doScreenshots, bool doSource, bool doExpand, bool isDiv,
                                              bool doDownload, int scrollDirection);
@@ -208,6 +214,30 @@ public:
     void isLoading(const int& count);
     void restoreAfterPageShot();
 
+    // --- Autoscroll page shot. ---
+    // The start after the controller's preparation.
+    void fullPageshotPrepared(QVariant window);
+    // One scroll step with its two checks.
+    void scroll2End();
+    // Decides after a scroll step whether an image band is due.
+    void doImageDuringScrollIfNeeded();
+    // Takes the image of the next band (or counts it when no images are taken).
+    void autoScrollPageshot();
+    // Enters the final images.
+    void finalizeScrollAndShot();
+
+    // --- Expander. ---
+    // One expansion pass over the current page.
+    void expand();
+    // Runs one guarded page script of a pass, then the continuation.
+    void runExpanderPhase(const QString& phase, const QString& script, std::function<void()> next);
+
+    // --- Downloads that the page's script starts. ---
+    // `prepare`: injects the domain's download script and waits for its
+    // report; otherwise collects the page's downloads and takes them one after
+    // the other, each until the browser finished it.
+    void download(const bool& prepare);
+
     // --- Page answers relayed by the bridge object. ---
     void endWait();
     void downlaoded(int remaining, bool clicked);
@@ -257,6 +287,17 @@ private:
     // Hands a captured page image to the controller.
     void deliverImage(QImage& image, int index, bool isLast);
     void loadDomainSettings(const QString& configDir);
+    // Autoscroll steps after a scroll with the step's content height.
+    void scrollFirstCheck(double stepHeight);
+    void scrollSecondCheck(double stepHeight);
+    void autoScrollBandImage();
+    // Measures the page; a failed measure of a cancelled capture finalizes it.
+    bool measureOrFinalize();
+    // The page's answer to a pass, after its two preparation phases.
+    void dispatchExpander(const QString& script);
+    // Arms `scriptWaiter`, runs the script (if any) in the capture view and
+    // waits; false when the wait ran out or was ended as failed.
+    bool waitForPage(int milliseconds, const QString& script);
 
     double scrollY = 0;
     double scrollHeight = 0;

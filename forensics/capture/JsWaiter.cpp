@@ -6,6 +6,8 @@
 JsWaiter::JsWaiter(QObject* parent) : QObject(parent), timer(this)
 {
     timer.setSingleShot(true);
+    // A wait of the page is never shorter than asked (a coarse timer may end it 5 % early).
+    timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(300000);
     connect(&timer, &QTimer::timeout, this, &JsWaiter::timedOut);
 }

@@ -31,6 +31,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
         {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},
+        {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
     };
     return all;
 }

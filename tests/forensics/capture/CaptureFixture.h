@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -21,6 +22,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QWebEngineLoadingInfo>
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
@@ -33,35 +35,73 @@ namespace CaptureFixture {
 
 // Serves "/page?h=<height>": a page exactly that many CSS pixels high, striped
 // with a row label every 100 px (up to 20,000), a link and a pushState button at its top, and
-// an element its script adds after load. Any other path gets an 800 px page.
+// an element its script adds after load; "/file?n=<n>": a small attachment, one
+// second after its request as a download over a slow line would be. Any other
+// path gets an 800 px page. Every request is logged with its time.
 class PageServer : public QObject
 {
 public:
-    bool start() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    struct Request
+    {
+        QByteArray target;
+        qint64 atMs = 0; // since the server started
+    };
+
+    bool start()
+    {
+        m_clock.start();
+        return m_server.listen(QHostAddress::LocalHost, 0);
+    }
     QUrl url(const QString& pathAndQuery) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(pathAndQuery));
+    }
+    // The requests whose target starts with the prefix, in order.
+    QList<Request> requests(const QByteArray& prefix) const
+    {
+        QList<Request> found;
+        for (const Request& request : m_requests) {
+            if (request.target.startsWith(prefix))
+                found.append(request);
+        }
+        return found;
     }
 
     PageServer()
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] { answer(socket); });
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
     }
 
 private:
-    static void answer(QTcpSocket* socket)
+    void answer(QTcpSocket* socket)
     {
         const QByteArray request = socket->peek(socket->bytesAvailable());
         if (!request.contains("\r\n\r\n"))
             return;
         socket->readAll();
         const QByteArray target = request.split(' ').value(1);
+        m_requests.append({target, m_clock.elapsed()});
         const QUrl url(QString::fromLatin1("http://x") + QString::fromLatin1(target));
+        if (url.path() == QLatin1String("/file")) {
+            const QByteArray name = "f" + QUrlQuery(url).queryItemValue(QStringLiteral("n")).toLatin1() + ".txt";
+            QPointer<QTcpSocket> later(socket);
+            QTimer::singleShot(1000, this, [later, name] {
+                if (!later)
+                    return;
+                const QByteArray body = "attachment " + name + "\n";
+                later->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; "
+                             "filename=" +
+                             name + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                             "\r\n\r\n" + body);
+                later->disconnectFromHost();
+            });
+            return;
+        }
         int height = QUrlQuery(url).queryItemValue(QStringLiteral("h")).toInt();
         if (height <= 0)
             height = 800;
@@ -94,6 +134,8 @@ private:
     }
 
     QTcpServer m_server;
+    QElapsedTimer m_clock;
+    QList<Request> m_requests;
 };
 
 // What the engine handed to its callbacks.
@@ -139,11 +181,13 @@ inline void scrapCallback(const QString& source, QObject*)
     recorded.scrapped.append(source);
 }
 
-// Sets the engine up as the browser does; call first in main.
-inline void prepareEngine()
+// Sets the engine up as the browser does; call first in main. `extraFlags` are
+// further Chromium switches (a host resolver rule for test names, for one).
+inline void prepareEngine(const QByteArray& extraFlags = QByteArray())
 {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync --no-pings");
+                                          "--no-first-run --disable-sync --no-pings " +
+                                              extraFlags);
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
 }
@@ -200,13 +244,13 @@ public:
                                30000);
     }
 
-    // Runs a script in the page's main world and waits for its result.
-    QVariant evaluate(const QString& script)
+    // Runs a script in the page's main world (or another) and waits for its result.
+    QVariant evaluate(const QString& script, quint32 world = 0)
     {
         QVariant result;
         bool done = false;
         QObject scope;
-        if (!PageScript::run(view, 0, script, &scope, [&](const QVariant& value) {
+        if (!PageScript::run(view, world, script, &scope, [&](const QVariant& value) {
                 result = value;
                 done = true;
             }))
@@ -231,10 +275,29 @@ public:
     QStringList mhtmlFiles;
     // While false, save-page downloads are left unanswered.
     bool answerDownloads = true;
+    // While true, the page's own downloads are saved and, once finished,
+    // reported to the engine as the controller's download handler does.
+    bool acceptFileDownloads = false;
+    QStringList savedFiles;
 
 private:
     void onDownload(QQuickWebEngineDownloadRequest* download)
     {
+        if (acceptFileDownloads && !download->isSavePageDownload() && engine) {
+            download->setDownloadDirectory(data.filePath(QStringLiteral("downloads")));
+            QPointer<Forensics> target = engine.get();
+            QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download,
+                             [this, download, target] {
+                                 if (!download->isFinished())
+                                     return;
+                                 if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
+                                     savedFiles.append(download->downloadFileName());
+                                 if (target)
+                                     target->downlaoded(target->LeftDownloads(), false);
+                             });
+            download->accept();
+            return;
+        }
         if (!answerDownloads || !engine || engine->mshtmlRequestType == Enums::MSHTMLRequestTypes::None ||
             !download->isSavePageDownload()) {
             download->cancel();

@@ -61,6 +61,7 @@ private slots:
     void optionProperties();
     void guardWithoutViewStopsOnce();
     void resetDropsPendingStop();
+    void screenshotAcceptance();
     void captionBand();
     void waiterCountsConsecutiveFailures();
     void libraryResources();
@@ -299,6 +300,33 @@ void TestForensicsEngine::resetDropsPendingStop()
     engine->resetCaptureContext();
     QTest::qWait(50);
     QVERIFY(engineCalls.finalized.isEmpty());
+}
+
+void TestForensicsEngine::screenshotAcceptance()
+{
+    QTemporaryDir empty;
+    auto engine = makeEngine(empty.path());
+    engine->resetCaptureContext();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const unsigned long long now = engine->generation();
+    QVERIFY(engine->acceptScreenshot(image, now));
+    QVERIFY(!engine->acceptScreenshot(QImage(), now));
+    QVERIFY(!engine->acceptScreenshot(image, now - 1));
+
+    // Offered while cancelled: refused, and the capture ends with one finalize call.
+    engine->setPageShotCancelled(true);
+    QVERIFY(!engine->acceptScreenshot(image, now));
+    QCOMPARE(engineCalls.finalized.size(), 1);
+    QVERIFY(!engine->acceptScreenshot(image, now));
+    QCOMPARE(engineCalls.finalized.size(), 1);
+
+    // A stopped capture of a new run accepts nothing more.
+    engine->setAutoScrollParameters(true, false, false, false, false, 0);
+    engine->resetCaptureContext();
+    QVERIFY(engine->acceptScreenshot(image, engine->generation()));
+    engine->stopChangedCapture(QStringLiteral("target-url-changed"));
+    QVERIFY(!engine->acceptScreenshot(image, engine->generation()));
 }
 
 void TestForensicsEngine::captionBand()

@@ -1,12 +1,19 @@
-// The capture engine on a real page: its live source and MHTML, and the page
-// guard that stops a capture when the page under it changes.
+// The capture engine on a real page: its live source and MHTML, the page guard
+// that stops a capture when the page under it changes, the multi-page shot, the
+// grab's wait for content still loading, and the domain's before-shot hook.
 
 #include "forensics/capture/AutoscrollGuard.h"
 #include "tests/forensics/capture/CaptureFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 
 using namespace CaptureFixture;
 
@@ -15,8 +22,10 @@ class TestForensicsPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_harness.open()); }
+    void initTestCase();
     void init();
+    // Run first: after the guard and shot cases it has been seen to wait on.
+    void grabWaitsForLoadingContent();
     void sourceAsChangedAfterLoad();
     void mhtmlIsMultipartRelated();
     void mhtmlWithoutDownloadEnds();
@@ -25,10 +34,43 @@ private slots:
     void linkBlockedUntilStop();
     void navigationStopsGuardedShot();
     void moveReachesDistantTargetsExactly();
+    void multiPageShotEndsAtContentBottom();
+    void beforeShotHookOfTheDomain();
+    void pageScriptDownloadsOneAfterAnother();
 
 private:
     Harness m_harness;
 };
+
+void TestForensicsPage::initTestCase()
+{
+    // The loopback host's settings: a loading check that reports three
+    // indicators once, a before-shot hook that marks the page and throws, and a
+    // download script that takes the page's attachment links one at a time.
+    const QString report = QStringLiteral(
+        "function qxvReport(remaining, clicked) {"
+        " function send(c) { c.objects.forensics.endDownload(remaining, clicked); }"
+        " if (window.webChannel) send(window.webChannel);"
+        " else new QWebChannel(qt.webChannelTransport, function (c) { window.webChannel = c; send(c); }); }");
+    const QJsonObject settings{
+        {"script.ispageloading", "function isLoading() { window.loadingAsks = (window.loadingAsks || 0) + 1;"
+                                 " return window.loadingAsks == 1 ? 3 : 0; }"},
+        {"screenshot", QJsonObject{{"script.before", "document.body.dataset.before = 'ran'; throw new Error('x');"}}},
+        {"download.enabled", true},
+        {"script.download",
+         report +
+             QStringLiteral("var qxvLinks = [];"
+                            "function collect() { qxvLinks = Array.prototype.slice.call("
+                            " document.querySelectorAll('a.attachment')); qxvReport(qxvLinks.length, false); }"
+                            "function downloadNext() { var a = qxvLinks.shift();"
+                            " if (!a) { qxvReport(-1, false); return; } a.click(); qxvReport(qxvLinks.length, true); }"
+                            "qxvReport(0, false);")}};
+    QFile file(m_harness.data.filePath(QStringLiteral("domains_settings.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"domains", QJsonArray{QJsonObject{{"127.0.0.1", settings}}}}}).toJson());
+    file.close();
+    QVERIFY(m_harness.open());
+}
 
 void TestForensicsPage::init()
 {
@@ -175,6 +217,132 @@ void TestForensicsPage::moveReachesDistantTargetsExactly()
     engine.setWebViews(QVariant::fromValue<QObject*>(m_harness.view), QVariant());
     engine.scroll(1234567.0);
     QTRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1234567.0);
+}
+
+void TestForensicsPage::multiPageShotEndsAtContentBottom()
+{
+    Forensics& engine = *m_harness.engine;
+    QQuickWebEngineView* view = m_harness.view;
+    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=5000"))));
+    engine.addWebChannel();
+    const double ratio = m_harness.ratio();
+
+    // Page 1 would end past the content: it becomes the last, in a view shrunk
+    // to the 2100 px that remain.
+    engine.multiPageShot(0, 10);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorded.shots.isEmpty() && recorded.shots.last().last, 90000);
+    QCOMPARE(recorded.shots.size(), 2);
+    QList<int> cssHeights{3000, 2100};
+    for (int i = 0; i < 2; ++i) {
+        const Recorded::Shot& shot = recorded.shots.at(i);
+        QCOMPARE(shot.index, i);
+        QCOMPARE(shot.last, i == 1);
+        QCOMPARE(shot.type, int(Enums::EvidenceType::Pageshot));
+        QCOMPARE(shot.image.height(), 30 + int(cssHeights.at(i) * ratio));
+    }
+    // The pages overlap by 100 px, pixel for pixel.
+    const int overlap = int(100 * ratio);
+    const QImage& upper = recorded.shots.at(0).image;
+    const QImage& lower = recorded.shots.at(1).image;
+    QCOMPARE(upper.copy(0, upper.height() - overlap, upper.width(), overlap),
+             lower.copy(0, 30, lower.width(), overlap));
+    QCOMPARE(view->height(), 1000.0);
+    QTRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 0.0);
+    // The page-shot source was taken with the last page.
+    QVERIFY(engine.currentPageSource().contains(QLatin1String("row 4900")));
+
+    // Started on its last page: one image of the view as it is.
+    recorded.shots.clear();
+    engine.multiPageShot(0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.shots.size(), 1, 30000);
+    QVERIFY(recorded.shots.first().last);
+    QCOMPARE(recorded.shots.first().image.height(), 30 + int(1000 * ratio));
+}
+
+void TestForensicsPage::grabWaitsForLoadingContent()
+{
+    Forensics& engine = *m_harness.engine;
+    QQuickWebEngineView* view = m_harness.view;
+    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=6000"))));
+    engine.addWebChannel();
+    engine.addScripts();
+    constexpr quint32 engineWorld = 42;
+
+    // At the top of the page the grab asks nothing.
+    QVERIFY(!engine.getScreenShot(view, true).isNull());
+    QCOMPARE(m_harness.evaluate(QStringLiteral("window.loadingAsks || 0"), engineWorld).toInt(), 0);
+
+    // Scrolled down: asked once, three indicators move the page a view further,
+    // then it comes back to where the shot was before the grab.
+    m_harness.evaluate(QStringLiteral("window.positions = []; window.addEventListener('scroll', function () {"
+                                      " positions.push(window.scrollY); }); window.scrollTo(0, 1500); 1"));
+    QTRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1500.0);
+    QSignalSpy spinners(&engine, &Forensics::contentLoadingSpinnersChanged);
+    const QImage shot = engine.getScreenShot(view, true);
+    QVERIFY(!shot.isNull());
+    QCOMPARE(shot.height(), int(1000 * m_harness.ratio()));
+    QCOMPARE(m_harness.evaluate(QStringLiteral("window.loadingAsks || 0"), engineWorld).toInt(), 1);
+    QCOMPARE(spinners.size(), 2); // 3, then 0
+    QCOMPARE(engine.contentLoadingSpinners(), 0);
+    const QVariantList positions = m_harness.evaluate(QStringLiteral("window.positions")).toList();
+    QVERIFY2(positions.contains(QVariant(2500)) || positions.contains(QVariant(2500.0)),
+             qPrintable(QVariant(positions).toStringList().join(QLatin1Char(' '))));
+    QCOMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1500.0);
+}
+
+void TestForensicsPage::beforeShotHookOfTheDomain()
+{
+    // The loopback host's hook runs in the page's main world and its error does
+    // not stop the shot; another host name of the same server has no hook.
+    Forensics& engine = *m_harness.engine;
+    const double ratio = m_harness.ratio();
+    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=800"))));
+    engine.resetCaptureContext();
+    engine.pageshot_v2(m_harness.storage.get(), nullptr, nullptr, ratio, false, false);
+    QCOMPARE(recorded.shots.size(), 1);
+    QVERIFY(recorded.shots.first().last);
+    QCOMPARE(m_harness.evaluate(QStringLiteral("document.body.dataset.before || ''")).toString(),
+             QStringLiteral("ran"));
+
+    QUrl other = m_harness.server.url(QStringLiteral("/page?h=800"));
+    other.setHost(QStringLiteral("localhost"));
+    QVERIFY(m_harness.load(other));
+    engine.setWebViews(QVariant::fromValue<QObject*>(m_harness.view), QVariant());
+    engine.pageshot_v2(m_harness.storage.get(), nullptr, nullptr, ratio, false, false);
+    QCOMPARE(recorded.shots.size(), 2);
+    QCOMPARE(m_harness.evaluate(QStringLiteral("document.body.dataset.before || ''")).toString(), QString());
+}
+
+void TestForensicsPage::pageScriptDownloadsOneAfterAnother()
+{
+    Forensics& engine = *m_harness.engine;
+    QVERIFY(QDir().mkpath(m_harness.data.filePath(QStringLiteral("downloads"))));
+    m_harness.acceptFileDownloads = true;
+    const auto restore = qScopeGuard([this] { m_harness.acceptFileDownloads = false; });
+    engine.addWebChannel();
+    QVERIFY(engine.canDownload(m_harness.view->url().toString()));
+
+    // Nothing to collect: the download phase ends at once.
+    engine.download(true);
+    engine.download(false);
+    QCOMPARE(engine.LeftDownloads(), 0);
+    QVERIFY(!engine.IsWaitingForDownload());
+    QVERIFY(m_harness.server.requests("/file").isEmpty());
+
+    // Three attachments: each fetched only once the one before has finished
+    // (one second on the line) and five more seconds have passed.
+    m_harness.evaluate(QStringLiteral("for (var i = 1; i <= 3; ++i) { var a = document.createElement('a');"
+                                      " a.className = 'attachment'; a.download = ''; a.href = '/file?n=' + i;"
+                                      " a.textContent = 'file ' + i; document.body.appendChild(a); } 1"));
+    engine.download(false);
+    QVERIFY(!engine.IsWaitingForDownload());
+    QCOMPARE(engine.LeftDownloads(), 0);
+    const QList<PageServer::Request> requests = m_harness.server.requests("/file");
+    QCOMPARE(requests.size(), 3);
+    for (int i = 1; i < requests.size(); ++i)
+        QVERIFY2(requests.at(i).atMs - requests.at(i - 1).atMs >= 6000,
+                 qPrintable(QString::number(requests.at(i).atMs - requests.at(i - 1).atMs)));
+    QCOMPARE(m_harness.savedFiles, QStringList({"f1.txt", "f2.txt", "f3.txt"}));
 }
 
 int main(int argc, char* argv[])

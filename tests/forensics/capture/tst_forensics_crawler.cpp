@@ -1,0 +1,149 @@
+// The crawler's walk over a site, driven as the controller and the window drive
+// it: every address handed out is "loaded" and then handled with `next`.
+
+#include "forensics/capture/Crawler.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+constexpr const char Start[] = "http://site.test/";
+constexpr const char PageA[] = "http://site.test/a";
+constexpr const char PageB[] = "http://site.test/b";
+
+// Loads what the crawler names: the page arrives (the wait ends) and, after its
+// shot, the crawl moves on; a page named in `silent` never arrives.
+struct CrawlDriver
+{
+    explicit CrawlDriver(Crawler* crawler) : crawler(crawler)
+    {
+        QObject::connect(crawler, &Crawler::onNext, crawler, [this](const QString& url) {
+            loaded.append(url);
+            if (silent.contains(url))
+                return;
+            QTimer::singleShot(0, this->crawler, [this] {
+                this->crawler->setIsWaiting(false);
+                if (onLoaded)
+                    onLoaded();
+                this->crawler->next();
+            });
+        });
+    }
+    Crawler* crawler;
+    QStringList loaded;
+    QStringList silent;
+    std::function<void()> onLoaded;
+};
+
+} // namespace
+
+class TestForensicsCrawler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneLevelVisitsEachLinkOnce();
+    void pageThatDoesNotLoadEndsCrawl();
+    void cancelTakesEffectAtNextPage();
+    void clickerThenCollectedLinks();
+};
+
+void TestForensicsCrawler::oneLevelVisitsEachLinkOnce()
+{
+    Crawler crawler;
+    CrawlDriver driver(&crawler);
+    // The start page links to A, B, A's fragment and itself.
+    crawler.addVisitedUrl(Start);
+    crawler.addUrls({PageA, PageB, QStringLiteral("http://site.test/a#top"), Start});
+    QCOMPARE(crawler.queue(), QStringList({PageA, PageB, Start}));
+    crawler.crawl(Start);
+    QVERIFY(crawler.isCrawling());
+    QCOMPARE(crawler.total(), 3);
+    QCOMPARE(crawler.current(), 1);
+    QCOMPARE(crawler.currentUrl(), QString::fromLatin1(Start));
+
+    crawler.next(); // the start page's shot is stored
+    QTRY_VERIFY(!crawler.isCrawling());
+    QCOMPARE(driver.loaded, QStringList({PageA, PageB}));
+    QCOMPARE(crawler.current(), 3);
+    QCOMPARE(crawler.currentUrl(), QString::fromLatin1(PageB));
+    QVERIFY(crawler.queue().isEmpty());
+}
+
+void TestForensicsCrawler::pageThatDoesNotLoadEndsCrawl()
+{
+    Crawler crawler;
+    crawler.setWaitLimit(300);
+    CrawlDriver driver(&crawler);
+    driver.silent = QStringList{PageA};
+    crawler.addUrls({PageA, PageB});
+    crawler.crawl(Start);
+    QSignalSpy waiting(&crawler, &Crawler::isWaitingChanged);
+    crawler.next();
+    QVERIFY(crawler.isWaiting());
+    QTRY_VERIFY(!crawler.isCrawling());
+    QVERIFY(!crawler.isWaiting());
+    QCOMPARE(waiting.size(), 2);
+    QCOMPARE(driver.loaded, QStringList{PageA});
+    QVERIFY(crawler.queue().isEmpty());
+
+    // A second "true" changes nothing, and a wait ended in time does not expire.
+    Crawler again;
+    again.setWaitLimit(300);
+    again.setIsCrawling(true);
+    again.setIsWaiting(true);
+    again.setIsWaiting(true);
+    again.setIsWaiting(false);
+    QTest::qWait(600);
+    QVERIFY(again.isCrawling());
+}
+
+void TestForensicsCrawler::cancelTakesEffectAtNextPage()
+{
+    Crawler crawler;
+    CrawlDriver driver(&crawler);
+    // The user stops while A is being captured.
+    driver.onLoaded = [&crawler] { crawler.setIsCanceled(true); };
+    crawler.addUrls({PageA, PageB});
+    crawler.crawl(Start);
+    crawler.next();
+    QTRY_VERIFY(!crawler.isCrawling());
+    QCOMPARE(driver.loaded, QStringList{PageA});
+    QVERIFY(crawler.queue().isEmpty());
+}
+
+void TestForensicsCrawler::clickerThenCollectedLinks()
+{
+    Crawler crawler;
+    crawler.setWaitLimit(300);
+    CrawlDriver driver(&crawler);
+    QSignalSpy clicks(&crawler, &Crawler::onClick);
+    crawler.setIsClicker(true);
+    crawler.setCollectUrls(true);
+    crawler.click(Start, QStringLiteral("pager next"), QStringLiteral("Next"));
+    QCOMPARE(crawler.total(), 1);
+
+    // Each handled page asks for the next click and takes nothing from the queue.
+    crawler.addVisitedUrl(Start);
+    crawler.addUrls({PageA, Start});
+    crawler.next();
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.first(), QVariantList({QStringLiteral("pager next"), QStringLiteral("Next")}));
+    QVERIFY(driver.loaded.isEmpty());
+
+    // The click led nowhere: the wait expires and the collected links follow.
+    crawler.addUrls({PageB});
+    crawler.setIsWaiting(true);
+    QTRY_VERIFY(!crawler.isCrawling());
+    QVERIFY(!crawler.isClicker());
+    QCOMPARE(driver.loaded, QStringList({PageA, PageB}));
+    QCOMPARE(crawler.total(), 2);
+    QCOMPARE(clicks.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestForensicsCrawler)
+#include "tst_forensics_crawler.moc"
