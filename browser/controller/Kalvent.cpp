@@ -45,37 +45,8 @@ void kalventStartCallback(QObject* context)
 
 void kalventFinalizeCallback(const QString& pageSource, QObject* context)
 {
-    Q_UNUSED(pageSource)
     if (auto* controller = qobject_cast<Kalvent*>(context))
-        controller->finalize(controller->session()->evidenceId());
-}
-
-void kalventSavePageSourceCallback(const QString& html, const bool& isPageShot, const bool& isEvidence,
-                                   const bool& isFullSource, QObject* context)
-{
-    Q_UNUSED(isPageShot)
-    Q_UNUSED(isFullSource)
-    Q_UNUSED(context)
-    if (isEvidence)
-        qWarning() << "Page source of" << html.size() << "characters was not recorded: page source evidence is "
-                   << "not available in this session";
-}
-
-void kalventAddScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast,
-                                  QObject* context)
-{
-    auto* controller = qobject_cast<Kalvent*>(context);
-    if (!controller || !controller->evidence())
-        return;
-    const QSharedPointer<const EvidenceBaseline> baseline =
-        controller->evidence()->baseline(controller->session()->evidenceId());
-    const EvidenceBaseline empty;
-    const EvidenceBaseline& pages = baseline ? *baseline : empty;
-    const QString left = QStringLiteral("left");
-    const QString right = QStringLiteral("right");
-    controller->evidence()->AddScreenshot(image, pages.url(left), pages.url(right), pages.userAgent(left),
-                                          pages.userAgent(right), pages.title(left), pages.title(right), type, index,
-                                          isLast);
+        controller->finalize(pageSource);
 }
 
 } // namespace
@@ -111,24 +82,14 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     // visited hosts outside that route.
     Event::setHostLookup(!route || !route->enabled() ? Event::HostLookup::DirectRoute : Event::HostLookup::Off);
     if (!review) {
-        m_forensics = new Forensics(m_config->configFolder(), &kalventFinalizeCallback, &kalventSavePageSourceCallback,
-                                    &kalventAddScreenshotCallback, &kalventStartCallback, &Kalvent::scrapCallback,
-                                    m_session.get(), this);
+        m_forensics = new Forensics(m_config->configFolder(), &kalventFinalizeCallback,
+                                    &Kalvent::savePageSourceCallback, &Kalvent::addScreenshotCallback,
+                                    &kalventStartCallback, &Kalvent::scrapCallback, m_session.get(), this);
         if (m_interceptor)
             m_interceptor->setController(this,
                                          {[this] { return m_eventModel; }, [this] { return m_chainOfCustody.data(); }});
         m_forensics->capturePreparation = [this](QQuickItem* item, std::function<void(bool)> completion) {
-            if (!m_evidence) {
-                completion(false);
-                return;
-            }
-            const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
-            if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence)) {
-                Q_UNUSED(item)
-                completion(false);
-                return;
-            }
-            autoscrollBaselineStep(baseline, completion);
+            prepareAutoscrollBaseline(item, std::move(completion));
         };
         if (m_interceptor)
             m_interceptor->setDatabase(m_database);

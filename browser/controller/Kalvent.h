@@ -15,7 +15,9 @@
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QFileSystemModel>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QJSValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -31,6 +33,7 @@
 #include <QVariant>
 #include <QWindow>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -139,8 +142,8 @@ public:
     MailController* mailController() const { return m_mailController; }
     bool canNavigate() const { return m_canNavigate; }
     void setCanNavigate(bool value);
-    bool videoDownloadActive() const { return false; }
-    bool videoDownloadCancelling() const { return false; }
+    bool videoDownloadActive() const { return m_videoDownloadActive; }
+    bool videoDownloadCancelling() const { return m_videoCancelFlag && m_videoCancelFlag->load(); }
     QString report() const { return m_report; }
     void setReport(const QString& value);
     bool isURLShown() const { return m_isURLShown; }
@@ -245,12 +248,13 @@ public:
     bool captureDiskSpaceStillValid(const QSharedPointer<const EvidenceBaseline>& baseline) const;
     CaptureDiskSpace::Snapshot captureDiskSpaceSnapshot() const;
     // Prints the view to a PDF file and waits until the engine reports the end.
-    bool pageshotAtNormalZoom(QQuickWebEngineView* view, const QString& pdfPath);
+    bool printViewToPdf(QQuickWebEngineView* view, const QString& pdfPath);
     // The capture engine's start callback: a new evidence for an autoscroll,
     // unless a prepared baseline is armed for it.
     void start();
-    // Finalises the evidence of an engine capture.
-    void finalize(const QString& evidenceId);
+    // Ends the engine's capture of the current evidence: stores its longest
+    // page source, finalises the evidence and releases the window.
+    void finalize(const QString& pageSource);
     // Abandons the capture of the evidence: baseline retired, engine cancelled, idle.
     void abandonCapture(const QString& evidenceId);
     void returnToIdle();
@@ -315,6 +319,104 @@ public:
     bool autoscrollBaselineArmed() const { return m_autoscrollBaselineArmed; }
     void setAutoscrollBaselineArmed(bool armed) { m_autoscrollBaselineArmed = armed; }
 
+    // ===================== Capture actions =====================
+    // The operations that start captures, the baseline and page preparation
+    // before them, the images and page sources the engine hands back, video
+    // downloads and the review HAR hand-off.
+    Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
+    Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
+
+public:
+    // Records what the views show and grabs the first image of the current
+    // evidence; `done` gets whether the baseline is ready (not called once the
+    // capture lost ownership).
+    void prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* view, QQuickWebEngineView* otherView,
+                                 std::function<void(bool)> done, const QRect& region, const QSize& size,
+                                 bool viewIsRight, bool resetOnFailure, bool downloadCapture, int settleMs);
+
+    Q_INVOKABLE void pageshot(const QVariant& webLeft, const QVariant& webRight, const QVariant& window, int type,
+                              bool doSleep);
+    void pageshotAtNormalZoom(const QVariant& webLeft, const QVariant& webRight, const QVariant& window, int type,
+                              bool doSleep);
+    Q_INVOKABLE void screenshot(const QVariant& window, const QVariant& web, const QVariant& web2, int testIndex);
+    Q_INVOKABLE void manualScreenshot(const QVariant& control, int x, int y, int w, int h);
+    Q_INVOKABLE void manualScreenshotWeb(const QVariant& control, const QVariant& web, int x, int y, int w, int h);
+    Q_INVOKABLE void source(const QVariant& window, const QVariant& web, const QVariant& web2, const QString& url);
+
+    // Page preparation: cookie consent settled and every view at 100% zoom.
+    void withCaptureZoomReady(const QVariant& webLeft, const QVariant& webRight, std::function<void(bool)> done,
+                              qint64 preparation, qint64 diagnosticAttempt);
+    Q_INVOKABLE void preparePageCapture(const QVariant& webLeft, const QVariant& webRight, const QJSValue& callback,
+                                        qlonglong diagnosticAttempt = 0);
+    Q_INVOKABLE void prepareAutoscrollCapture(const QVariant& webLeft, const QVariant& webRight,
+                                              const QVariant& control, const QJSValue& callback,
+                                              qlonglong diagnosticAttempt = 0);
+    // The engine's preparation hook: an owned baseline for the autoscroll that starts.
+    void prepareAutoscrollBaseline(QQuickItem* item, std::function<void(bool)> done);
+    Q_INVOKABLE void justScroll(const QVariant& web, bool expand);
+    void endJustScroll();
+    Q_INVOKABLE void traceElementAutoscroll(const QString& stage, qlonglong attempt, const QVariantMap& state);
+
+    // What the engine hands back: images, page sources.
+    static void addScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index,
+                                      const bool& isLast, QObject* context);
+    bool addScreenshot(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast);
+    static void savePageSourceCallback(const QString& html, const bool& isPageShot, const bool& isEvidence,
+                                       const bool& isFullSource, QObject* context);
+    bool savePageSource(const QString& html, const bool& isPageShot, const bool& isEvidence, const bool& isFullSource);
+    // The disk-space prompt of long captures; replaceable for tests of the check.
+    std::function<CaptureDiskSpace::Choice(const CaptureDiskSpace::Snapshot&)> diskSpacePrompt;
+
+    // Video download of the open page.
+    Q_INVOKABLE void downloadVideo(const QVariant& control, const QVariant& web, const QVariant& web2);
+    Q_INVOKABLE void cancelVideoDownload();
+    bool processDownloadedVideos(bool required, bool* noVideo);
+    // The end of a session asked while a video evidence runs: kept, the
+    // download cancelled; the clean-up ends the session. False when none runs.
+    bool deferSessionEndForVideo(int reason);
+    QString videoEvidenceId() const { return m_videoEvidenceId; }
+
+    // The application HAR of a reviewed acquisition.
+    QString applicationNetworkHarPath() const;
+    bool applicationNetworkHarAvailable() const;
+    Q_INVOKABLE void loadApplicationNetworkHarForReview();
+    void setHarReviewModel(QObject* model) { m_harReviewModel = model; }
+
+private:
+    CaptureDiskSpace::Choice showDiskSpacePrompt(const CaptureDiskSpace::Snapshot& snapshot);
+    void runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& baseline);
+    void zoomPrepared(bool ok, const QString& reason, const QVariant& webLeft, const QVariant& webRight,
+                      const std::function<void(bool)>& done, qint64 preparation, qint64 diagnosticAttempt);
+    void resetAfterFailedPreparation();
+    void finalizeFailureReset(qint64 attempt);
+    void videoContinuation(bool ready, const QVariant& web, const QVariant& web2, const QString& evidenceId,
+                           const QString& evidenceRoot, const std::shared_ptr<std::atomic_bool>& cancelFlag);
+    void videoCleanup(const QString& evidenceId, const QString& evidenceRoot,
+                      const std::shared_ptr<std::atomic_bool>& cancelFlag);
+
+    struct SavedWindowState
+    {
+        bool isBusy = false;
+        bool canNavigate = true;
+        bool crawling = false;
+        QString busyText;
+    };
+    qint64 m_preparationCounter = 0;
+    QPointer<QObject> m_zoomPreparation;
+    bool m_consentWaitPending = false;
+    SavedWindowState m_zoomSavedState;
+    qint64 m_runningElementAttempt = 0;
+    QElapsedTimer m_traceWindow;
+    qint32 m_traceCount = 0;
+    QString m_diskSpaceCloseEvidenceId;
+    bool m_videoDownloadActive = false;
+    std::shared_ptr<std::atomic_bool> m_videoCancelFlag;
+    QString m_videoEvidenceId;
+    int m_pendingVideoEndReason = -1;
+    QPointer<QObject> m_harReviewModel;
+    // =================== end of capture actions ===================
+
+public:
 signals:
     void screenSnapshotReady(const QUrl& url);
     void screenSnapshotCapturing(bool active);
@@ -409,7 +511,6 @@ private:
     QObject* m_acquisitionTimelineModel = nullptr;
     QObject* m_cookieReviewModel = nullptr;
     QObject* m_tlsCertificateReviewModel = nullptr;
-    QObject* m_harReviewModel = nullptr;
     QObject* m_evidenceReviewModel = nullptr;
     QObject* m_summaryTextPreviewModel = nullptr;
     QObject* m_socialInfoModel = nullptr;

@@ -62,6 +62,8 @@ void Kalvent::endSession(int reason)
     qDebug() << "ending";
     if (m_closing)
         return;
+    if (deferSessionEndForVideo(reason))
+        return;
     if (!m_session->isAcquisitionReview() && m_scrapper)
         m_scrapper->cancelInitScrap();
     if (m_pendingSecureDownloadCancel) {

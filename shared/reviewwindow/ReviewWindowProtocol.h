@@ -17,6 +17,8 @@ namespace ReviewWindowProtocol {
 
 inline constexpr const char* ServerEnvironmentVariable = SessionVariables::ReviewCloseServer;
 inline constexpr const char* CloseCommand = "close-review\n";
+// The case manager's server: this prefix and a new UUID in its 36-character form.
+inline constexpr const char* ServerNamePrefix = "quorvex-review-";
 // Longest line the browser reads at once; a longer one arrives in pieces.
 inline constexpr qint64 MaximumLineBytes = 64;
 
