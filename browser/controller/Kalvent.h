@@ -14,8 +14,8 @@
 #include "forensics/scraper/Scrapper.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
-#include <QFileSystemModel>
 #include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QHash>
 #include <QJSValue>
 #include <QList>
