@@ -14,8 +14,8 @@
 #include "forensics/scraper/Scrapper.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
-#include <QFileSystemModel>
 #include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QHash>
 #include <QJSValue>
 #include <QList>
@@ -511,7 +511,6 @@ private:
     QObject* m_acquisitionTimelineModel = nullptr;
     QObject* m_cookieReviewModel = nullptr;
     QObject* m_tlsCertificateReviewModel = nullptr;
-    QObject* m_harReviewModel = nullptr;
     QObject* m_evidenceReviewModel = nullptr;
     QObject* m_summaryTextPreviewModel = nullptr;
     QObject* m_socialInfoModel = nullptr;

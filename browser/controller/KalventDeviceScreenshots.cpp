@@ -10,6 +10,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "shared/screencapture/ScreenCapture.h"
 
@@ -150,7 +151,8 @@ void Kalvent::screenshotMail(const QVariant& window)
         if (!baselineOwns(evidenceId, generation))
             return;
         const QString basePath =
-            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true);
+            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true,
+                                    Enums::AppTypes(SystemVars::GetInstance()->appType));
         const QString imagePath = basePath + QStringLiteral(".png");
         const QImage image = m_forensics ? m_forensics->getScreenShot(item.data(), false) : QImage();
         if (!baselineOwns(evidenceId, generation))
@@ -188,7 +190,8 @@ void Kalvent::screenshotMobile(const QVariant& window)
         if (!baselineOwns(evidenceId, generation))
             return;
         const QString basePath =
-            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true);
+            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true,
+                                    Enums::AppTypes(SystemVars::GetInstance()->appType));
         const QString imagePath = basePath + QStringLiteral(".png");
         if (m_mobileController)
             m_mobileController->screenshot(imagePath);
