@@ -30,10 +30,14 @@ packages=(
   libspdlog-dev libfmt-dev nlohmann-json3-dev libwebsocketpp-dev libasio-dev rapidjson-dev
   # outside programs and test peers
   openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full unzip zip tar tinyproxy-bin
+  fonts-crosextra-carlito
+  fonts-liberation2
+  qpdf
   xvfb xauth python3 ffmpeg
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
   tshark
   dovecot-imapd dovecot-pop3d
+  yt-dlp
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -52,6 +52,9 @@ public:
     // A downloaded mail message, saved by the caller; always sealed.
     bool AddMail(const QString& messagePath, const QString& basePath, const MailMessage* message);
 
+    // Writes the system's certificate authorities, as PEM with their subjects, to the file.
+    bool saveCertificates(const QString& path) const;
+
     // The baselines registered before captures, by evidence id; controller's thread only.
     QSharedPointer<const EvidenceBaseline> baseline(const QString& evidenceId) const;
     // Registers a baseline whose image was captured, replacing one of the same id.

@@ -17,6 +17,32 @@
 struct ArchiveRecoveryReport;
 struct ArchiveLibrary;
 
+// One entry of a ZIP archive as listed, before anything is extracted.
+struct ArchiveItem
+{
+    QString path; // raw, as stored
+    bool isFolder = false;
+    bool isSymLink = false;
+    bool isHardLink = false;
+    bool encrypted = false;
+    qint64 size = 0; // uncompressed, as listed
+};
+
+// Why reading or extracting an archive failed.
+struct ArchiveReadError
+{
+    enum Kind {
+        None,
+        Damaged,       // CRC, data or header error, unexpected end, invalid archive
+        WrongPassword, // missing or incorrect password
+        UnsafePath,    // an entry would land outside the destination, is absolute or invalid
+        Cancelled,
+        Other
+    };
+    Kind kind = None;
+    QString message;
+};
+
 // One file entry of an archive read through: its path as stored, size and SHA-256.
 struct ArchiveEntryDigest
 {
@@ -97,6 +123,15 @@ public:
     // at most maxContentBytes) go to *contents. False (logged) on any read error.
     bool digestEntries(const QString& archivePath, const QString& password, QList<ArchiveEntryDigest>* entries,
                        const QStringList& keepContent, QHash<QString, QByteArray>* contents, qint64 maxContentBytes);
+
+    // The entries of a ZIP archive in archive order, and whether any is encrypted.
+    bool listItems(const QString& archivePath, const QString& password, QList<ArchiveItem>* items, bool* encrypted,
+                   ArchiveReadError* error);
+    // Extracts every entry of a ZIP archive below the destination in one pass,
+    // never following a link and refusing link entries and paths that would leave
+    // the destination. The progress receives the bytes written so far; false stops.
+    bool extractAll(const QString& archivePath, const QString& destination, const QString& password,
+                    const ProgressCallback& bytesWritten, ArchiveReadError* error);
 
     // The comparable form of a source path (separators, long-path prefixes, cleaning).
     static QString normalizedArchiveSource(const QString& path);

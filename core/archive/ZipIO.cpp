@@ -27,6 +27,27 @@ QString archiveError(archive* handle)
     return message;
 }
 
+// libarchive gives no failure codes for these cases; its ZIP reader's texts are
+// stable and name them.
+ZipFailure classifyZipFailure(archive* handle)
+{
+    const char* text = handle ? archive_error_string(handle) : nullptr;
+    const QString message = text ? QString::fromUtf8(text) : QString();
+    if (message.contains(QLatin1String("passphrase"), Qt::CaseInsensitive) ||
+        message.contains(QLatin1String("decryption"), Qt::CaseInsensitive))
+        return ZipFailure::WrongPassword;
+    // libarchive reports an unrecognised or invalid format as EILSEQ on Linux.
+    if (handle && archive_errno(handle) == EILSEQ)
+        return ZipFailure::Damaged;
+    static const char* const damage[] = {"crc",      "truncated",      "damaged",       "corrupt",      "invalid",
+                                         "bad ",     "inflate",        "decompression", "unrecognized", "premature",
+                                         "checksum", "authentication", "end of"};
+    for (const char* word : damage)
+        if (message.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return ZipFailure::Damaged;
+    return ZipFailure::Other;
+}
+
 } // namespace
 
 ZipWriter::~ZipWriter()
@@ -221,10 +242,16 @@ bool ZipReader::open(const QString& path, const QString& password)
     if (!password.isEmpty())
         archive_read_add_passphrase(handle, password.toUtf8().constData());
     if (archive_read_open_filename(handle, QFile::encodeName(path).constData(), BufferSize) != ARCHIVE_OK) {
-        error = archiveError(handle);
+        setError();
         return false;
     }
     return true;
+}
+
+void ZipReader::setError()
+{
+    error = archiveError(handle);
+    failureKind = classifyZipFailure(handle);
 }
 
 int ZipReader::next(ZipEntryInfo* info)
@@ -234,18 +261,20 @@ int ZipReader::next(ZipEntryInfo* info)
     if (status == ARCHIVE_EOF)
         return 0;
     if (status < ARCHIVE_WARN) {
-        error = archiveError(handle);
+        setError();
         return -1;
     }
     const char* utf8 = archive_entry_pathname_utf8(entry);
     info->path = utf8 ? QString::fromUtf8(utf8) : QString::fromLocal8Bit(archive_entry_pathname(entry));
     info->index = nextIndex++;
     const auto type = archive_entry_filetype(entry);
-    info->isLink = type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr;
+    info->isHardLink = archive_entry_hardlink(entry) != nullptr;
+    info->isLink = type == AE_IFLNK || info->isHardLink;
     info->isDirectory = type == AE_IFDIR && !info->isLink;
     info->isFile = type == AE_IFREG && !info->isLink;
     info->size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
     info->encrypted = archive_entry_is_encrypted(entry);
+    encryptedSeen = encryptedSeen || info->encrypted;
     return 1;
 }
 
@@ -262,7 +291,7 @@ bool ZipReader::readData(const std::function<bool(const char*, qsizetype)>& sink
             return true;
         // A checksum or authentication mismatch comes as a warning: it is an error here.
         if (status != ARCHIVE_OK) {
-            error = archiveError(handle);
+            setError();
             return false;
         }
         // Holes of sparse entries are written out as zeros.

@@ -64,8 +64,17 @@ struct ZipEntryInfo
     bool isDirectory = false;
     bool isFile = false;
     bool isLink = false; // symbolic or hard link
+    bool isHardLink = false;
     qint64 size = 0;
     bool encrypted = false;
+};
+
+// What kind of failure the last read met.
+enum class ZipFailure {
+    None,
+    Damaged,       // CRC, data or header error, unexpected end, not a ZIP archive
+    WrongPassword, // missing or incorrect passphrase
+    Other
 };
 
 // Reads a ZIP archive through libarchive (central directory; the format is never
@@ -85,9 +94,16 @@ public:
     // the sink returns false to stop, which gives false.
     bool readData(const std::function<bool(const char*, qsizetype)>& sink);
     QString errorString() const { return error; }
+    ZipFailure failure() const { return failureKind; }
+    // Whether any entry read so far is encrypted.
+    bool hasEncryptedEntries() const { return encryptedSeen; }
 
 private:
+    void setError();
+
     archive* handle = nullptr;
     quint32 nextIndex = 0;
     QString error;
+    ZipFailure failureKind = ZipFailure::None;
+    bool encryptedSeen = false;
 };

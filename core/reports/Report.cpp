@@ -1,143 +1,479 @@
 #include "core/reports/Report.h"
 
-#include "core/archive/ArchiveRecoveryReport.h"
-#include "core/records/Acquisition.h"
-#include "core/records/CheckedFile.h"
-#include "core/records/FileInfo.h"
-#include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
-#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/reports/ReportPainting.h"
 
-#include <QBuffer>
-#include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QFont>
-#include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPageSize>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
+#include <QTextFrame>
+
+#include <algorithm>
 
 namespace {
 
-QString row(const QString& label, const QString& value)
+const QString ReportFontFamily = QStringLiteral("Calibri");
+const QString ReportHeaderFontFamily = QStringLiteral("Arial");
+
+QColor reportHeaderColor()
 {
-    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    return QColor(QRgb(ReportHeaderRgb));
 }
 
-// Hashes and file names in a fixed-pitch font, so that they read and copy exactly.
-QString codeRow(const QString& label, const QString& value)
+// Bounding height of text laid out with the flags at a width, with the painter's font on its device.
+double reportTextHeight(const QPainter& painter, double width, int flags, const QString& text)
 {
-    return QStringLiteral("<tr><td><b>%1</b></td><td><tt>%2</tt></td></tr>")
-        .arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    return metrics.boundingRect(QRectF(0, 0, std::max(width, 1.0), 1e9), flags, text).height();
 }
 
-// The problems recorded by the packaging run beside the acquisition's sources.
-QString packagingIssues(const QString& acquisitionFolder)
+// A header text document: no margin, wrapped at words and inside long words.
+void reportHeaderDocument(QTextDocument& document, double width, Qt::Alignment alignment,
+                          const QList<QPair<QString, QFont>>& blocks)
 {
-    QFile file(QDir(acquisitionFolder).filePath(ArchiveRecoveryReport::FileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonArray issues = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("issues")).toArray();
-    if (issues.isEmpty())
-        return {};
-    QString html = QStringLiteral("<h3>Packaging problems</h3><table border=\"1\" cellpadding=\"3\">"
-                                  "<tr><th>Stage</th><th>File</th><th>Reason</th><th>Action</th></tr>");
-    for (const QJsonValue& value : issues) {
-        const QJsonObject issue = value.toObject();
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
-                    .arg(issue.value(QLatin1String("stage")).toString().toHtmlEscaped(),
-                         issue.value(QLatin1String("sourcePath")).toString().toHtmlEscaped(),
-                         issue.value(QLatin1String("reason")).toString().toHtmlEscaped(),
-                         issue.value(QLatin1String("action")).toString().toHtmlEscaped());
+    document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setTextWidth(width);
+    QTextCursor cursor(&document);
+    QTextBlockFormat blockFormat;
+    blockFormat.setAlignment(alignment);
+    blockFormat.setTopMargin(0);
+    blockFormat.setBottomMargin(0);
+    bool first = true;
+    for (const auto& [text, font] : blocks) {
+        QTextCharFormat format;
+        format.setFont(font);
+        format.setForeground(reportHeaderColor());
+        if (first)
+            cursor.setBlockFormat(blockFormat);
+        else
+            cursor.insertBlock(blockFormat);
+        cursor.insertText(text, format);
+        first = false;
     }
-    return html + QStringLiteral("</table>");
+}
+
+QFont reportHeaderFont(int pixelSize, int weight)
+{
+    QFont font(ReportHeaderFontFamily);
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+// Draws text left-aligned on one line in the area; squeezed horizontally when wider than free.
+void reportSqueezedText(QPainter& painter, const QRectF& area, double free, const QString& text, int flags)
+{
+    const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    double k = width > 1 ? free / width : free;
+    k = std::min(1.0, k);
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(k, 1);
+    painter.drawText(QRectF(0, 0, free / k, area.height()), flags, text);
+    painter.restore();
 }
 
 } // namespace
 
-Report::Report(Storage* storage, SessionInfo* session) : m_storage(storage), m_session(session) {}
-
-void Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisition, const QString& logo,
-                                     const QString& title, const QString& subtitle)
+QFont reportFontWithoutLigatures(QFont font)
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        qCritical().noquote() << "Report::CreateAcquisitionReport needs a GUI application" << path;
-        return;
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
+ReportHeaderGeometry reportHeaderGeometry(double width, double height)
+{
+    ReportHeaderGeometry geometry;
+    geometry.left = 0.33 * width;
+    const double logoBox = 0.4 * geometry.left;
+    if (logoBox > 54) {
+        geometry.logoWidth = 54;
+        geometry.textX = 60;
+        geometry.textWidth = geometry.left - 54 - 12;
+    } else {
+        geometry.logoWidth = logoBox;
+        geometry.textX = logoBox + 6;
+        geometry.textWidth = std::max(geometry.left - logoBox - 12, 1.0);
     }
-    if (!acquisition)
-        return;
+    geometry.logoHeight = std::min(54.0, height);
+    geometry.middleWidth = 0.34 * width;
+    return geometry;
+}
 
-    QString html = QStringLiteral("<html><body>");
-    if (!logo.isEmpty() && QFileInfo(logo).isFile())
-        html += QStringLiteral("<p><img src=\"%1\" height=\"60\"></p>")
-                    .arg(QUrl::fromLocalFile(logo).toString().toHtmlEscaped());
-    html += QStringLiteral("<h1>%1</h1>")
-                .arg((title.isEmpty() ? QStringLiteral("Acquisition Report") : title).toHtmlEscaped());
-    if (!subtitle.isEmpty())
-        html += QStringLiteral("<h2>%1</h2>").arg(subtitle.toHtmlEscaped());
+QImage reportHeaderLogo(const ReportCustomization& customization, const QImage& defaultLogo)
+{
+    QImage logo;
+    if (customization.enabled && !customization.logo.isEmpty())
+        logo = QImage::fromData(QByteArray::fromBase64(customization.logo.toLatin1()));
+    if (logo.isNull())
+        logo = defaultLogo;
+    if (!logo.isNull() && (logo.width() > 150 || logo.height() > 150))
+        logo = logo.scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return logo;
+}
 
-    html += QStringLiteral("<table cellpadding=\"3\">");
-    html += row(QStringLiteral("Case"), m_session ? m_session->caseId() : QString());
-    html += row(QStringLiteral("Acquisition"), acquisition->uid());
-    html += row(QStringLiteral("Name"), acquisition->name());
-    html += row(QStringLiteral("Type"), acquisition->typeAsString());
-    html += row(QStringLiteral("Investigator"), acquisition->investigator());
-    html += row(QStringLiteral("Started (UTC)"), acquisition->startedAt().toUTC().toString(Qt::ISODateWithMs));
-    html += row(QStringLiteral("Ended (UTC)"), acquisition->endedAt().toUTC().toString(Qt::ISODateWithMs));
-    html += row(QStringLiteral("Comment"), acquisition->comment());
-    html += QStringLiteral("</table>");
+QString reportSiteText()
+{
+    QString site = SystemVars::GetInstance()->wwwPage;
+    site.remove(QStringLiteral("https://"));
+    if (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    return site;
+}
 
-    if (const FileInfo* archive = acquisition->archive()) {
-        html += QStringLiteral("<h3>Acquisition archive</h3><table cellpadding=\"3\">");
-        html += codeRow(QStringLiteral("File"), archive->fileName());
-        html += row(QStringLiteral("Size (bytes)"), QString::number(archive->size()));
-        html += codeRow(QStringLiteral("MD5"), archive->hashInfo()->md5());
-        html += codeRow(QStringLiteral("SHA2-256"), archive->hashInfo()->sha2_256());
-        html += codeRow(QStringLiteral("SHA3-256"), archive->hashInfo()->sha3_256());
-        html += QStringLiteral("</table>");
+void paintReportHeader(QPainter& painter, const QRectF& area, const ReportCustomization& customization,
+                       const QImage& defaultLogo, const QString& defaultTitle, const QString& reportTitle,
+                       const QString& versionLabel)
+{
+    const double s = painter.device()->logicalDpiX() / 72.0;
+    const double width = area.width() / s;
+    const double height = area.height() / s;
+    const QImage logo = reportHeaderLogo(customization, defaultLogo);
+    const bool customTitle = customization.enabled && !customization.title.isEmpty();
+    const bool customSubtitle = customization.enabled && !customization.subtitle.isEmpty();
+    const QString headerTitle = customTitle ? customization.title : defaultTitle;
+    const QString headerSubtitle = customSubtitle ? customization.subtitle : reportSiteText();
+    const ReportHeaderGeometry geometry = reportHeaderGeometry(width, height);
+
+    QTextDocument titleDocument;
+    reportHeaderDocument(titleDocument, geometry.textWidth, Qt::AlignLeft,
+                         {{headerTitle, reportHeaderFont(14, 700)}, {headerSubtitle, reportHeaderFont(10, 400)}});
+    QTextDocument reportDocument;
+    reportHeaderDocument(reportDocument, geometry.middleWidth, Qt::AlignHCenter,
+                         {{reportTitle, reportHeaderFont(18, 700)}, {versionLabel, reportHeaderFont(12, 700)}});
+
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(s, s);
+    if (!logo.isNull()) {
+        const QSizeF size = QSizeF(logo.size()).scaled(geometry.logoWidth, geometry.logoHeight, Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(QPointF(0, 0), size), logo);
     }
+    const auto drawDocument = [&painter, height](QTextDocument& document, double x, double room, bool centred) {
+        const QSizeF size = document.size();
+        const double k = std::min({1.0, room / std::max(size.width(), 1.0), height / std::max(size.height(), 1.0)});
+        painter.save();
+        painter.translate(centred ? x + (room - size.width() * k) / 2 : x, 0);
+        painter.scale(k, k);
+        document.drawContents(&painter);
+        painter.restore();
+    };
+    drawDocument(titleDocument, geometry.textX, geometry.textWidth, false);
+    drawDocument(reportDocument, geometry.left, geometry.middleWidth, true);
+    painter.restore();
+}
 
-    const QString warning = acquisition->Meta.value(QStringLiteral("PackagingWarning"));
-    if (!warning.isEmpty())
-        html += QStringLiteral("<h3>Packaging warning</h3><p>%1</p>").arg(warning.toHtmlEscaped());
-    if (m_storage)
-        html += packagingIssues(m_storage->AcquisitionDirecotry());
-
-    const QList<QObject*> evidences = acquisition->evidences();
-    html += QStringLiteral("<h3>Evidence (%1)</h3><ul>").arg(evidences.size());
-    for (const QObject* evidence : evidences) {
-        if (!evidence)
-            continue;
-        html += QStringLiteral("<li>%1 %2</li>")
-                    .arg(evidence->property("uid").toString().toHtmlEscaped(),
-                         evidence->property("url").toString().toHtmlEscaped());
+void paintEvidenceFooter(QPainter& painter, const QRectF& area, const QString& footerText, int page, int pageTotal)
+{
+    painter.save();
+    QFont font(ReportHeaderFontFamily);
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    painter.setPen(reportHeaderColor());
+    const QString pageText = Report::tr("Page %1 of %2").arg(page).arg(pageTotal);
+    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, pageText);
+    if (!footerText.isEmpty()) {
+        const double pageTextWidth = QFontMetricsF(font, painter.device()).horizontalAdvance(pageText);
+        const double free = std::max(area.width() - (pageTextWidth + 2) - 16, 1.0);
+        reportSqueezedText(painter, area, free, footerText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
     }
-    html += QStringLiteral("</ul></body></html>");
+    painter.restore();
+}
 
-    // Rendered in memory, then written through a checked file: the PDF writer
-    // does not report a failed write.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(title.isEmpty() ? QStringLiteral("Acquisition Report") : title);
-        writer.setCreator(QStringLiteral("Quorvex"));
-        QTextDocument document;
-        // No ligatures: a hash like "...ffd2..." must not turn into other characters.
-        QFont font = document.defaultFont();
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        document.setDefaultFont(font);
-        document.setHtml(html);
-        document.print(&writer);
+Report::Report(Storage* storage, SessionInfo* session)
+    : m_fillColor(m_darkFillColor), m_font(ReportFontFamily), m_boldFont(ReportFontFamily), m_storage(storage),
+      m_session(session)
+{
+    m_boldFont.setWeight(QFont::Bold);
+    m_appLogo = QImage::fromData(QByteArray::fromBase64(SystemVars::GetInstance()->appLogo.data.toUtf8()));
+}
+
+Report::~Report()
+{
+    m_writer.reset();
+    m_painter.reset();
+}
+
+int Report::pageWidth() const
+{
+    return m_painter->device()->width();
+}
+
+int Report::pageHeight() const
+{
+    return m_painter->device()->height();
+}
+
+double Report::fontHeight() const
+{
+    return QFontMetricsF(m_painter->font(), m_painter->device()).height();
+}
+
+void Report::ChageSize(const int& size)
+{
+    ChageSize(size, m_font);
+}
+
+void Report::ChageSize(const int& size, const QFont& font)
+{
+    m_font.setPixelSize(11 * size);
+    m_painter->setFont(font);
+}
+
+void Report::PrintHead(const QString& reportTitle, const QString& defaultHeaderTitle, const bool& newPage,
+                       const QString& logo, const QString& title, const QString& subtitle)
+{
+    PrintHeadWithFooter(reportTitle, defaultHeaderTitle, newPage, logo, title, subtitle,
+                        m_session ? m_session->acquisitionId() : QString());
+}
+
+void Report::PrintHeadWithFooter(const QString& reportTitle, const QString& defaultHeaderTitle, bool newPage,
+                                 const QString& logo, const QString& title, const QString& subtitle,
+                                 const QString& footerText)
+{
+    if (newPage) {
+        m_writer->newPage();
+        ++m_pageNumber;
     }
-    QString error;
-    if (pdf.data().isEmpty() || !CheckedFileWriter::writeFile(path, pdf.data(), &error))
-        qCritical().noquote() << "Report::CreateAcquisitionReport could not write" << path << error;
+    const ReportCustomization customization{true, logo, title, subtitle};
+    const QRectF headerArea(m_margin, m_margin, pageWidth() - 2 * m_margin,
+                            m_painter->device()->logicalDpiY() * 70.0 / 72.0);
+    paintReportHeader(*m_painter, headerArea, customization, m_appLogo, defaultHeaderTitle, reportTitle,
+                      QStringLiteral("v.2.2"));
+    m_y = m_bodyTop + m_paragraphGap;
+
+    ChageSize(8);
+    m_painter->setPen(Qt::black);
+    m_painter->save();
+    m_painter->setFont(reportFontWithoutLigatures(m_painter->font()));
+    const QFontMetricsF metrics(m_painter->font(), m_painter->device());
+    const QRectF box(m_margin, pageHeight() - m_margin / 2.0, pageWidth() - m_margin, metrics.height());
+    const QString pageText = tr("Page %1 of %2").arg(m_pageNumber).arg(m_pageTotal);
+    m_painter->drawText(box, Qt::AlignRight, pageText);
+    if (!footerText.isEmpty()) {
+        const double free = std::max(box.width() - metrics.horizontalAdvance(pageText) - m_margin, 1.0);
+        reportSqueezedText(*m_painter, box, free, footerText, Qt::AlignLeft | Qt::TextSingleLine);
+    }
+    m_painter->restore();
+}
+
+void Report::WriteLine(const QString& label, const bool& boxed, const bool& twoColumns, const QString& value,
+                       const double& ratio, const int& flags, const bool& bold)
+{
+    const double fh = fontHeight();
+    double w = pageWidth() - 2 * m_margin;
+    if (twoColumns)
+        w = int(w / ratio);
+    const int y = int(m_y - fh + m_lineGap);
+    double textHeight = 0;
+    if (label.size() > value.size())
+        textHeight = reportTextHeight(*m_painter, w - 2 * m_cellPadding, flags, label);
+    else
+        textHeight = reportTextHeight(
+            *m_painter, ratio > 1 ? w * (ratio - 1) - 2 * m_cellPadding : w - 2 * m_cellPadding, flags, value);
+    const double rowHeight = textHeight + m_lineGap;
+    const QPen callerPen = m_painter->pen();
+
+    if (boxed) {
+        const QRectF box(m_margin, y, bold ? w * ratio : w, rowHeight);
+        m_painter->fillRect(box, m_fillColor);
+        m_painter->setPen(Qt::black);
+        m_painter->drawRect(box);
+        m_painter->setPen(callerPen);
+    }
+    if (bold)
+        m_painter->setFont(m_boldFont);
+    m_painter->drawText(QRectF(m_margin + m_cellPadding, y + m_lineGap / 2.0, w - 2 * m_cellPadding, rowHeight),
+                        Qt::TextWordWrap | (twoColumns && ratio > 1 ? Qt::AlignRight : 0), label);
+    m_painter->setFont(m_font);
+
+    if (twoColumns) {
+        m_painter->setPen(Qt::black);
+        m_painter->drawRect(QRectF(m_margin, y, w, rowHeight));
+        if (ratio > 1)
+            m_painter->drawRect(QRectF(m_margin + w, y, w * (ratio - 1), rowHeight));
+        if (!value.isEmpty()) {
+            const double valueWidth = ratio > 1 ? (ratio - 1) * w - 2 * m_cellPadding : w - 2 * m_cellPadding;
+            if (bold) {
+                m_painter->setPen(callerPen);
+                m_painter->setFont(m_boldFont);
+            }
+            m_painter->drawText(QRectF(m_margin + w + m_cellPadding, y + m_lineGap / 2.0, valueWidth, rowHeight), flags,
+                                value);
+            if (bold)
+                m_painter->setFont(m_font);
+        }
+        m_painter->setPen(callerPen);
+    }
+    m_y += rowHeight;
+}
+
+namespace {
+
+int reportMeasuredColumn(const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        bool longest = true;
+        for (int j = 0; j < texts.size(); ++j)
+            longest = longest && (i == j || texts.at(i).size() > texts.at(j).size());
+        if (longest)
+            return i;
+    }
+    return int(texts.size()) - 1;
+}
+
+} // namespace
+
+void Report::WriteLine(const QString& first, const QString& second, const QString& third, const double& width1,
+                       const double& width2, const double& width3, const bool& fill, const int& flags, const bool& bold,
+                       const int& size)
+{
+    const QStringList texts{first, second, third};
+    const QList<double> widths{width1, width2, width3};
+    const double fh = fontHeight();
+    const double y = m_y - fh + m_lineGap;
+    if (size >= 0)
+        ChageSize(size);
+    const int measured = reportMeasuredColumn(texts);
+    const double rowHeight =
+        reportTextHeight(*m_painter, int(widths.at(measured)) - 2 * m_cellPadding, flags, texts.at(measured)) +
+        m_lineGap;
+
+    const QPen callerPen = m_painter->pen();
+    m_painter->setPen(Qt::black);
+    double x = m_margin;
+    for (double width : widths) {
+        m_painter->drawRect(QRectF(int(x), y, int(width), rowHeight));
+        x += int(width);
+    }
+    m_painter->setPen(callerPen);
+    if (fill) {
+        x = m_margin;
+        for (double width : widths) {
+            m_painter->fillRect(QRectF(int(x), y, int(width), rowHeight), m_fillColor);
+            x += int(width);
+        }
+    }
+    double shift = 0;
+    if (bold)
+        m_painter->setFont(m_boldFont);
+    if (size >= 0) {
+        const double h1 = fontHeight();
+        ChageSize(size);
+        shift = (h1 - fontHeight()) / 2;
+    }
+    x = m_margin;
+    for (int i = 0; i < texts.size(); ++i) {
+        m_painter->drawText(QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0 + shift,
+                                   int(widths.at(i)) - 2 * m_cellPadding, rowHeight),
+                            flags, texts.at(i));
+        x += int(widths.at(i));
+    }
+    m_y += rowHeight;
+    if (bold)
+        m_painter->setFont(m_font);
+}
+
+void Report::WriteLine(const QString& first, const QString& second, const QString& third, const QString& fourth,
+                       const double& width1, const double& width2, const double& width3, const double& width4,
+                       const bool& fill, const int& flags, const bool& bold)
+{
+    const QStringList texts{first, second, third, fourth};
+    const QList<double> widths{width1, width2, width3, width4};
+    const double fh = fontHeight();
+    const double y = m_y - fh + m_lineGap;
+    const int measured = reportMeasuredColumn(texts);
+    const double rowHeight =
+        reportTextHeight(*m_painter, int(widths.at(measured)) - 2 * m_cellPadding, flags, texts.at(measured)) +
+        m_lineGap;
+
+    const QPen callerPen = m_painter->pen();
+    m_painter->setPen(Qt::black);
+    double x = m_margin;
+    for (double width : widths) {
+        m_painter->drawRect(QRectF(int(x), y, int(width), rowHeight));
+        x += int(width);
+    }
+    m_painter->setPen(callerPen);
+    if (fill) {
+        x = m_margin;
+        for (double width : widths) {
+            m_painter->fillRect(QRectF(int(x), y, int(width), rowHeight), m_fillColor);
+            x += int(width);
+        }
+    }
+    if (bold)
+        m_painter->setFont(m_boldFont);
+    x = m_margin;
+    for (int i = 0; i < texts.size(); ++i) {
+        m_painter->drawText(
+            QRectF(int(x) + m_cellPadding, y + m_lineGap / 2.0, int(widths.at(i)) - 2 * m_cellPadding, rowHeight),
+            flags, texts.at(i));
+        x += int(widths.at(i));
+    }
+    m_y += rowHeight;
+    if (bold)
+        m_painter->setFont(m_font);
+}
+
+void Report::AddPageRepetitive(const QString& title, const QString& heading1, const QString& heading2,
+                               const QString& heading3)
+{
+    const int width = pageWidth() - 2 * m_margin;
+    m_painter->setPen(m_headingColor);
+    ChageSize(14);
+    m_fillColor = m_darkFillColor;
+    WriteLine(title, true, false, QString(), _tableHeadWidth, Qt::TextWrapAnywhere, false);
+    m_painter->setPen(Qt::black);
+    ChageSize(12);
+    const int first = width / 10;
+    WriteLine(heading1, heading2, heading3, first, (width - first) / 2, (width - first) / 2, false,
+              Qt::TextWrapAnywhere, true, -1);
+}
+
+void Report::AddPageRepetitive(const QString& title, const QString& heading1, const QString& heading2,
+                               const QString& heading3, const QString& heading4)
+{
+    const int width = pageWidth() - 2 * m_margin;
+    m_painter->setPen(m_headingColor);
+    ChageSize(14);
+    m_fillColor = m_darkFillColor;
+    WriteLine(title, true, false, QString(), _tableHeadWidth, Qt::TextWrapAnywhere, false);
+    m_painter->setPen(Qt::black);
+    ChageSize(12);
+    const int first = width / 15;
+    const int rest = width - first;
+    WriteLine(heading1, heading2, heading3, heading4, first, rest / 5, (rest - rest / 5) / 2, (rest - rest / 5) / 2,
+              false, Qt::TextWrapAnywhere, true);
+}
+
+QTextFrame* Report::insertLocalEvidenceHeader(QTextDocument& document, QTextCursor& cursor)
+{
+    QPaintDevice* device = document.documentLayout() ? document.documentLayout()->paintDevice() : nullptr;
+    const double dpi = device ? device->logicalDpiY() : 72.0;
+    QTextFrameFormat format;
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setHeight(QTextLength(QTextLength::FixedLength, dpi * 70.0 / 72.0));
+    format.setBorder(0);
+    format.setMargin(0);
+    format.setBottomMargin(18);
+    QTextFrame* frame = cursor.insertFrame(format);
+    cursor.setPosition(frame->lastPosition() + 1);
+    QTextCharFormat text;
+    QFont font(ReportHeaderFontFamily);
+    font.setPointSizeF(10);
+    font.setWeight(QFont::Normal);
+    text.setFont(font);
+    text.setForeground(reportHeaderColor());
+    cursor.insertBlock(QTextBlockFormat(), text);
+    cursor.setCharFormat(text);
+    return frame;
 }

@@ -2,28 +2,135 @@
 
 #include "velmo_lib_export.h"
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QSharedPointer>
 #include <QString>
 
 class Acquisition;
+class QPainter;
+class QPdfWriter;
+class QTextCursor;
+class QTextDocument;
+class QTextFrame;
 class SessionInfo;
 class Storage;
 
-// PDF reports of an acquisition's storage and session. Needs a GUI application
-// object (fonts); used on the interface thread.
+// Draws one PDF report of the system with a painter: its page header and footer,
+// table rows and repeated list headers. A caller constructs one object for one
+// report, calls one entry point and destroys it. Painting needs a GUI application
+// object (fonts) and the thread that called the entry point.
 class VELMO_LIB_EXPORT Report
 {
-public:
-    Report(Storage* storage, SessionInfo* session);
+    Q_DECLARE_TR_FUNCTIONS(Report)
 
-    // Writes the acquisition report as a PDF at path: the acquisition, its archive
-    // and hashes, its evidence and the packaging warning of the options map
-    // ("PackagingWarning") with the problems recorded beside the sources. Logo, title
-    // and subtitle customise the first page; empty texts give the standard report.
-    // Paints text: needs a QGuiApplication, and writes nothing without one.
-    void CreateAcquisitionReport(const QString& path, Acquisition* acquisition, const QString& logo,
+public:
+    // (label, value) rows of a social metadata record.
+    using Rows = QList<QPair<QString, QString>>;
+
+    static constexpr double _tableHeadWidth = 2.0;
+    static constexpr double _tableHeadWidth4 = 4.0;
+
+    Report(Storage* storage, SessionInfo* session);
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    // Writes the acquisition report as a PDF at path, in two passes so that every
+    // footer shows the true page total. Logo (Base64 image text), title and
+    // subtitle customise every page header. True when the PDF was completed and
+    // written; otherwise false, the reason logged with "Report: ", and no file at
+    // the path.
+    bool CreateAcquisitionReport(const QString& path, Acquisition* acquisition, const QString& logo,
                                  const QString& title, const QString& subtitle);
 
+    // The display rows of one social metadata record; needs no report object.
+    static Rows socialMetadataRows(const QJsonObject& record);
+
+    // Drawing primitives shared by the painter-drawn reports.
+    void ChageSize(const int& size);
+    void ChageSize(const int& size, const QFont& font);
+    void PrintHead(const QString& reportTitle, const QString& defaultHeaderTitle, const bool& newPage,
+                   const QString& logo, const QString& title, const QString& subtitle);
+    void PrintHeadWithFooter(const QString& reportTitle, const QString& defaultHeaderTitle, bool newPage,
+                             const QString& logo, const QString& title, const QString& subtitle,
+                             const QString& footerText);
+    void WriteLine(const QString& label, const bool& boxed, const bool& twoColumns, const QString& value,
+                   const double& ratio, const int& flags, const bool& bold);
+    void WriteLine(const QString& first, const QString& second, const QString& third, const double& width1,
+                   const double& width2, const double& width3, const bool& fill, const int& flags, const bool& bold,
+                   const int& size);
+    void WriteLine(const QString& first, const QString& second, const QString& third, const QString& fourth,
+                   const double& width1, const double& width2, const double& width3, const double& width4,
+                   const bool& fill, const int& flags, const bool& bold);
+    void AddPageRepetitive(const QString& title, const QString& heading1, const QString& heading2,
+                           const QString& heading3);
+    void AddPageRepetitive(const QString& title, const QString& heading1, const QString& heading2,
+                           const QString& heading3, const QString& heading4);
+
+    // The frame that reserves the page header's place in a text-document report.
+    static QTextFrame* insertLocalEvidenceHeader(QTextDocument& document, QTextCursor& cursor);
+
 private:
+    // What every page header of one acquisition report pass repeats.
+    struct PassContext
+    {
+        Acquisition* acquisition = nullptr;
+        QString reportTitle;
+        QString appName;
+        QString logo;
+        QString title;
+        QString subtitle;
+    };
+
+    bool CreateAcquisitionReportInternal(const QString& path, Acquisition* acquisition, const QString& logo,
+                                         const QString& title, const QString& subtitle, QByteArray* pdf);
+    int pageWidth() const;
+    int pageHeight() const;
+    double fontHeight() const;
+    void printPassHead(bool newPage);
+    // Row styles of the acquisition report.
+    void writeHeading(const QString& text);
+    void writeLabelRow(const QString& label, const QString& value, int flags = 0x2000);
+    void writeSentence(const QString& text);
+    void writeFullWidthLine(const QString& text);
+    void writeOptionRow(const QString& label, const QString& value);
+    void writeSummarySections();
+    void writeOptions();
+    void writeNetworkEnvironment();
+    void writeVideoRecording();
+    void writeEvidenceList();
+    void writeListHeader();
+    void writePreview(const QString& evidenceId);
+    void writeDownloadTable(const QString& evidenceId, int number);
+    void writeVideoEntry(QObject* evidence, int number, int count, int& counter);
+    QString evidenceComment(const QString& evidenceId) const;
+
+    QImage m_appLogo;
+    int m_margin = 500;
+    int m_bodyTop = 1800;
+    int m_cellPadding = 100;
+    int m_lineGap = 50;
+    int m_paragraphGap = 100;
+    QColor m_headingColor{255, 192, 0};
+    QColor m_darkFillColor{0, 32, 96};
+    QColor m_fillColor;
+    QFont m_font;
+    QFont m_boldFont;
+    QSharedPointer<QPainter> m_painter;
+    double m_y = 0;
+    QSharedPointer<QPdfWriter> m_writer;
     Storage* m_storage;
     SessionInfo* m_session;
+    int m_pageNumber = 1;
+    int m_pageTotal = 0;
+    PassContext m_pass;
+    // Size and SHA-256 of each session video file, hashed once per report.
+    QHash<QString, QPair<qint64, QString>> m_videoHashes;
 };

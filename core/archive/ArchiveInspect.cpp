@@ -1,0 +1,185 @@
+// Listing and whole extraction of ZIP archives for callers that vet the entries
+// themselves and need to know why a read failed.
+
+#include "core/archive/ArchiveLibrary.h"
+#include "core/archive/ArchiveSupport.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/archive/ZipIO.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <unistd.h>
+
+using namespace ArchiveSupport;
+
+namespace {
+
+ArchiveReadError inspectReadError(const ZipReader& reader)
+{
+    ArchiveReadError error;
+    error.message = reader.errorString();
+    switch (reader.failure()) {
+    case ZipFailure::Damaged:
+        error.kind = ArchiveReadError::Damaged;
+        break;
+    case ZipFailure::WrongPassword:
+        error.kind = ArchiveReadError::WrongPassword;
+        break;
+    default:
+        error.kind = ArchiveReadError::Other;
+    }
+    return error;
+}
+
+ArchiveReadError inspectError(ArchiveReadError::Kind kind, const QString& message)
+{
+    ArchiveReadError error;
+    error.kind = kind;
+    error.message = message;
+    return error;
+}
+
+} // namespace
+
+bool Bit7zWrapper::listItems(const QString& archivePath, const QString& password, QList<ArchiveItem>* items,
+                             bool* encrypted, ArchiveReadError* error)
+{
+    *error = {};
+    *encrypted = false;
+    items->clear();
+    if (!library) {
+        *error = inspectError(ArchiveReadError::Other, QStringLiteral("the archive layer is not available"));
+        return false;
+    }
+    ZipReader reader;
+    if (!reader.open(pathPrefix + archivePath, password)) {
+        *error = inspectReadError(reader);
+        return false;
+    }
+    ZipEntryInfo entry;
+    int status = 0;
+    while ((status = reader.next(&entry)) == 1) {
+        ArchiveItem item;
+        item.path = entry.path;
+        item.isFolder = entry.isDirectory;
+        item.isHardLink = entry.isHardLink;
+        item.isSymLink = entry.isLink && !entry.isHardLink;
+        item.encrypted = entry.encrypted;
+        item.size = entry.size;
+        items->append(item);
+    }
+    *encrypted = reader.hasEncryptedEntries();
+    if (status < 0) {
+        *error = inspectReadError(reader);
+        return false;
+    }
+    return true;
+}
+
+bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destination, const QString& password,
+                              const ProgressCallback& bytesWritten, ArchiveReadError* error)
+{
+    *error = {};
+    if (!library) {
+        *error = inspectError(ArchiveReadError::Other, QStringLiteral("the archive layer is not available"));
+        return false;
+    }
+    SafeOutput output;
+    // Whatever a failed extraction wrote is removed again.
+    bool committed = false;
+    const auto rollBack = qScopeGuard([&] {
+        if (!committed)
+            output.rollback();
+    });
+    if (!output.open(pathPrefix + destination)) {
+        *error = inspectError(ArchiveReadError::Other, output.errorString());
+        return false;
+    }
+    ZipReader reader;
+    if (!reader.open(pathPrefix + archivePath, password)) {
+        *error = inspectReadError(reader);
+        return false;
+    }
+    const QString base = QDir::cleanPath(QDir(pathPrefix + destination).absolutePath());
+    quint64 done = 0;
+    ZipEntryInfo entry;
+    int status = 0;
+    while ((status = reader.next(&entry)) == 1) {
+        if (entry.isLink || (!entry.isFile && !entry.isDirectory)) {
+            *error = inspectError(ArchiveReadError::UnsafePath, QStringLiteral("link or special entry: ") + entry.path);
+            return false;
+        }
+        QString target;
+        if (!resolveArchiveItemOutputPath(entry.path, base, &target) || target == base) {
+            *error = inspectError(ArchiveReadError::UnsafePath, QStringLiteral("unsafe entry path: ") + entry.path);
+            return false;
+        }
+        const QString relative = QDir(base).relativeFilePath(target);
+        if (entry.isDirectory) {
+            if (!output.makeFolder(relative)) {
+                *error = inspectError(ArchiveReadError::Other, output.errorString());
+                return false;
+            }
+            continue;
+        }
+        SafeOutput::File file;
+        if (!output.beginFile(relative, &file)) {
+            *error = inspectError(ArchiveReadError::Other, output.errorString());
+            return false;
+        }
+        QString writeError;
+        bool stopped = false;
+        bool oversized = false;
+        qint64 entryBytes = 0;
+        const bool read = reader.readData([&](const char* data, qsizetype size) {
+            if (entryBytes + size > entry.size) {
+                oversized = true;
+                writeError = QStringLiteral("the entry holds more data than it declares: ") + entry.path;
+                return false;
+            }
+            qsizetype written = 0;
+            while (written < size) {
+                const ssize_t count = ::write(file.fd, data + written, size_t(size - written));
+                if (count < 0 && errno == EINTR)
+                    continue;
+                if (count <= 0) {
+                    writeError = errnoText(count < 0 ? errno : EIO);
+                    return false;
+                }
+                written += count;
+            }
+            entryBytes += size;
+            done += quint64(size);
+            if (bytesWritten && !bytesWritten(done)) {
+                stopped = true;
+                return false;
+            }
+            return true;
+        });
+        if (!read) {
+            if (stopped)
+                *error = inspectError(ArchiveReadError::Cancelled, QStringLiteral("cancelled"));
+            else if (!writeError.isEmpty())
+                *error = inspectError(oversized ? ArchiveReadError::Damaged : ArchiveReadError::Other, writeError);
+            else
+                *error = inspectReadError(reader);
+            return false;
+        }
+        if (!output.finishFile(&file)) {
+            *error = inspectError(ArchiveReadError::Other, output.errorString());
+            return false;
+        }
+    }
+    if (status < 0) {
+        *error = inspectReadError(reader);
+        return false;
+    }
+    if (!output.commit()) {
+        *error = inspectError(ArchiveReadError::Other, output.errorString());
+        return false;
+    }
+    committed = true;
+    return true;
+}

@@ -1,0 +1,208 @@
+// The run of the integrity check over a case and its acquisitions.
+
+#include "core/integrity/IntegrityCheck.h"
+
+#include "core/integrity/IntegrityArchiveAccess.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <exception>
+#include <stdexcept>
+
+namespace IntegrityCheck {
+
+namespace {
+
+bool runCancelled(const CancelFlag& cancel)
+{
+    return cancel && cancel->load();
+}
+
+// Holds what one run shares between its steps.
+class CheckRun
+{
+public:
+    CheckRun(const Request& request, const CancelFlag& cancel, const FileProgressCallback& onFileProgress,
+             const ReportCallback& onReport, const std::function<void(const Record&)>& onRecord, Result& result)
+        : request(request), cancel(cancel), onFileProgress(onFileProgress), onReport(onReport), onRecord(onRecord),
+          result(result)
+    {}
+
+    Record newRecord(const QString& name) const
+    {
+        Record record;
+        record.name = name;
+        record.reporter = onReport;
+        return record;
+    }
+
+    void finish(Record& record)
+    {
+        if (runCancelled(cancel))
+            record.add(Status::Incomplete, QStringLiteral("cancelled"), QString());
+        record.reporter = nullptr;
+        if (onRecord)
+            onRecord(record);
+        result.records.append(record);
+    }
+
+    bool extract(const QString& archive, const QString& destination, const QString& password, Record& record)
+    {
+        return Steps::extract(*access, archive, destination, password, record, cancel, onFileProgress);
+    }
+
+    // False when the case package could not be extracted: then no acquisition is checked.
+    bool checkCase(const QString& work);
+    bool checkAcquisition(const Package& package, const QString& work);
+
+    const Request& request;
+    CancelFlag cancel;
+    const FileProgressCallback& onFileProgress;
+    const ReportCallback& onReport;
+    const std::function<void(const Record&)>& onRecord;
+    Result& result;
+    std::unique_ptr<Steps::ArchiveAccess> access;
+};
+
+bool CheckRun::checkCase(const QString& work)
+{
+    Record record = newRecord(request.caseId);
+    bool finished = false;
+    if (request.verifyCasePackage) {
+        const QString outer = Steps::workDirectory(work);
+        if (extract(request.caseDirectory + QStringLiteral(".zip"), outer, request.password, record)) {
+            Steps::compareFile(outer + QLatin1Char('/') + request.caseId + archiveSuffix, request.casePackage.size,
+                               request.casePackage.hashes, record, cancel, onFileProgress, QString());
+            Steps::compareSummary(outer, request.caseId, record, cancel, onFileProgress);
+            const QString inner = Steps::workDirectory(work);
+            if (extract(outer + QLatin1Char('/') + request.caseId + archiveSuffix, inner, QString(), record)) {
+                if (request.verifyCaseHashList) {
+                    verifyHashList(inner, request.caseId + manifestSuffix, false, false, record, cancel, onFileProgress,
+                                   {});
+                    finish(record);
+                    finished = true;
+                }
+            } else {
+                finish(record);
+                return false;
+            }
+        } else {
+            finish(record);
+            return false;
+        }
+    } else if (request.verifyCaseHashList) {
+        verifyHashList(request.caseDirectory, request.caseId + manifestSuffix, false, false, record, cancel,
+                       onFileProgress, {});
+        finish(record);
+        finished = true;
+    }
+    if (!finished && record.status != Status::Verified)
+        finish(record);
+    return true;
+}
+
+bool CheckRun::checkAcquisition(const Package& package, const QString& work)
+{
+    Record record = newRecord(package.id);
+    const QString archive = request.caseDirectory + QLatin1Char('/') + package.id + archiveSuffix;
+    Steps::compareFile(archive, package.size, package.hashes, record, cancel, onFileProgress, QString());
+    const QString folder = Steps::workDirectory(work);
+    if (extract(archive, folder, QString(), record)) {
+        QMap<QString, QString> alternates;
+        const QFileInfoList evidence = QDir(folder + QLatin1Char('/') + evidenceFolder)
+                                           .entryInfoList({evidencePattern}, QDir::Files, QDir::NoSort);
+        for (const QFileInfo& package : evidence) {
+            if (runCancelled(cancel))
+                break;
+            if (!package.isFile() || package.isSymLink())
+                continue;
+            const QString fileName = package.fileName();
+            const bool flat = fileName.endsWith(archiveSuffix);
+            const QString base =
+                flat ? fileName.left(fileName.size() - archiveSuffix.size()) : package.completeBaseName();
+            const QString unpacked = Steps::workDirectory(work);
+            if (!extract(package.absoluteFilePath(), unpacked, QString(), record))
+                continue;
+            if (flat) {
+                verifyHashList(unpacked, base + manifestSuffix, false, true, record, cancel, onFileProgress, {});
+                continue;
+            }
+            const QFileInfoList inside = QDir(unpacked).entryInfoList(QDir::Files, QDir::NoSort);
+            for (const QFileInfo& file : inside)
+                if (file.isFile() && !file.isSymLink())
+                    alternates.insert(evidenceKeyPrefix + file.fileName(), file.absoluteFilePath());
+            Steps::compareSummary(unpacked, base, record, cancel, onFileProgress);
+            const QString innerFolder = Steps::workDirectory(work);
+            if (extract(unpacked + QLatin1Char('/') + base + archiveSuffix, innerFolder, QString(), record))
+                verifyHashList(innerFolder, base + manifestSuffix, false, true, record, cancel, onFileProgress, {});
+        }
+        if (!runCancelled(cancel))
+            verifyHashList(folder, package.id + manifestSuffix, true, false, record, cancel, onFileProgress,
+                           alternates);
+    }
+    const bool completed = !runCancelled(cancel);
+    finish(record);
+    return completed;
+}
+
+} // namespace
+
+Result run(const Request& request, const CancelFlag& cancel, const FileProgressCallback& onFileProgress,
+           const ReportCallback& onReport, const std::function<void(const AcquisitionProgress&)>& onAcquisition,
+           const std::function<void(const Record&)>& onRecord)
+{
+    Result result;
+    const int total = int(request.acquisitions.size());
+    if (onAcquisition)
+        onAcquisition({QString(), 0, total, 0});
+    CheckRun check(request, cancel, onFileProgress, onReport, onRecord, result);
+
+    std::unique_ptr<QTemporaryDir> work;
+    if (Steps::safeParents(request.workRoot) && QDir().mkpath(request.workRoot)) {
+        work = std::make_unique<QTemporaryDir>(request.workRoot + QLatin1Char('/') + workFolderTemplate);
+        work->setAutoRemove(false);
+    }
+    if (!work || !work->isValid()) {
+        Record record = check.newRecord(request.caseId);
+        record.add(Status::Incomplete, QStringLiteral("write-error"), request.workRoot);
+        check.finish(record);
+        return result;
+    }
+    const QString workPath = work->path();
+
+    bool stopped = false;
+    try {
+        check.access = std::make_unique<Steps::ArchiveAccess>();
+        if (!check.access->usable())
+            throw std::runtime_error("the archive layer is not available");
+        stopped = !check.checkCase(workPath);
+        int completed = 0;
+        for (int i = 0; !stopped && i < total && !runCancelled(cancel); ++i) {
+            const Package& package = request.acquisitions.at(i);
+            if (onAcquisition)
+                onAcquisition({package.id, completed + 1, total, completed});
+            if (check.checkAcquisition(package, workPath)) {
+                ++completed;
+                if (onAcquisition)
+                    onAcquisition({package.id, completed, total, completed});
+            }
+        }
+    } catch (const std::exception& failure) {
+        Record record = check.newRecord(request.caseId);
+        record.add(Status::Incomplete, QStringLiteral("archive-error"), QString(), QString::fromUtf8(failure.what()));
+        check.finish(record);
+    } catch (...) {
+        Record record = check.newRecord(request.caseId);
+        record.add(Status::Incomplete, QStringLiteral("archive-error"), QString(),
+                   QStringLiteral("unexpected failure"));
+        check.finish(record);
+    }
+    result.cancelled = runCancelled(cancel);
+    if (!QDir(workPath).removeRecursively() || QFileInfo::exists(workPath))
+        result.leftoverDirectory = workPath;
+    return result;
+}
+
+} // namespace IntegrityCheck

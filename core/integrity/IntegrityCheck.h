@@ -1,0 +1,137 @@
+#pragma once
+
+#include "velmo_lib_export.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// The integrity check of sealed packages: extracts a closed case's package and
+// acquisition packages into a private work folder, compares every archive and
+// file with its recorded size and digests and reports every finding as an issue
+// of a record. Free functions and plain values; nothing is thrown to the caller.
+namespace IntegrityCheck {
+
+// Ordered by severity: a worse status always replaces a better one.
+enum class Status { Verified = 0, Incomplete = 1, Altered = 2 };
+
+using CancelFlag = std::shared_ptr<std::atomic_bool>;
+using ReportCallback = std::function<void(const QString& record, const QString& item, Status status,
+                                          const QString& code, const QString& detail)>;
+using FileProgressCallback = std::function<void(const QString& record, const QString& file, int percent)>;
+
+// Digest keys of every map of recorded or computed digests.
+inline const QString Md5Key = QStringLiteral("MD5");
+inline const QString Sha2Key = QStringLiteral("SHA2-256");
+inline const QString Sha3Key = QStringLiteral("SHA3-256");
+
+inline const QString archiveSuffix = QStringLiteral("-archive.zip");
+inline const QString manifestSuffix = QStringLiteral("-hashlist.txt");
+inline const QString summarySuffix = QStringLiteral("-summary.json");
+inline const QString recoveryName = QStringLiteral("acquisition-packaging-errors.json");
+inline const QString workFolderTemplate = QStringLiteral("integrity-XXXXXX");
+inline const QString evidenceFolder = QStringLiteral("Evidences");
+inline const QString evidencePattern = QStringLiteral("E-*.zip");
+inline const QString evidenceKeyPrefix = QStringLiteral("Evidences/");
+constexpr int maxKeptIssues = 200;
+
+struct Package
+{
+    QString id;
+    qint64 size = -1; // of id + "-archive.zip"; -1 when unknown
+    QMap<QString, QString> hashes;
+};
+
+struct Request
+{
+    QString caseId;
+    QString caseDirectory;
+    QString workRoot;
+    QString password;
+    bool verifyCasePackage = false;
+    bool verifyCaseHashList = false;
+    bool wholeCase = false;
+    Package casePackage;
+    QList<Package> acquisitions;
+};
+
+struct Issue
+{
+    QString code;
+    QString path;
+    QString detail;
+};
+
+struct VELMO_LIB_EXPORT Record
+{
+    QString name;
+    Status status = Status::Verified;
+    QList<Issue> issues; // the first maxKeptIssues only
+    qint64 checkedFiles = 0;
+    qint64 issueCount = 0;
+    ReportCallback reporter;
+    QString currentItem;
+
+    // Counts the issue, keeps it while there is room, worsens the status and reports it.
+    void add(Status issueStatus, const QString& code, const QString& path, const QString& detail = QString());
+    // Reports a finding or a progress code without changing the record.
+    void report(Status reportStatus, const QString& code, const QString& path, const QString& detail = QString()) const;
+};
+
+struct AcquisitionProgress
+{
+    QString acquisitionId;
+    int current = 0;
+    int total = 0;
+    int completed = 0;
+};
+
+struct Result
+{
+    QList<Record> records;
+    bool cancelled = false;
+    QString leftoverDirectory;
+};
+
+// A relative path that is safe on every file system the packages travel through.
+VELMO_LIB_EXPORT bool safeRelativePath(const QString& path);
+
+VELMO_LIB_EXPORT Result run(const Request& request, const CancelFlag& cancel,
+                            const FileProgressCallback& onFileProgress, const ReportCallback& onReport,
+                            const std::function<void(const AcquisitionProgress&)>& onAcquisition,
+                            const std::function<void(const Record&)>& onRecord);
+
+// Checks a folder against its tab-separated hash list.
+VELMO_LIB_EXPORT void verifyHashList(const QString& root, const QString& hashListName, bool reportUnrecorded,
+                                     bool prefixed, Record& record, const CancelFlag& cancel,
+                                     const FileProgressCallback& onFileProgress,
+                                     const QMap<QString, QString>& alternates);
+
+// The steps the run is built from, shared by its units and open to tests.
+namespace Steps {
+// Backslashes become slashes.
+VELMO_LIB_EXPORT QString normalized(const QString& path);
+// No existing component of the folder's absolute path is a link or a non-folder.
+VELMO_LIB_EXPORT bool safeParents(const QString& folder);
+// base + "/" + a new UUID; nothing is created.
+VELMO_LIB_EXPORT QString workDirectory(const QString& base);
+VELMO_LIB_EXPORT void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, QString>& expected,
+                                  Record& record, const CancelFlag& cancel, const FileProgressCallback& onFileProgress,
+                                  const QString& displayName);
+VELMO_LIB_EXPORT void compareSummary(const QString& folder, const QString& baseName, Record& record,
+                                     const CancelFlag& cancel, const FileProgressCallback& onFileProgress);
+class ArchiveAccess;
+// Vets and extracts one ZIP archive; true when it was extracted and its files
+// were checked to the end without cancellation.
+VELMO_LIB_EXPORT bool extract(ArchiveAccess& archives, const QString& archive, const QString& destination,
+                              const QString& password, Record& record, const CancelFlag& cancel,
+                              const FileProgressCallback& onFileProgress);
+// Free space the extraction leaves aside.
+constexpr qint64 spaceReserve = 16 * 1024 * 1024;
+} // namespace Steps
+
+} // namespace IntegrityCheck

@@ -1,0 +1,615 @@
+// The integrity check against packages made by independent tools: path rules,
+// hash lists, vetted extraction and whole runs over sealed cases.
+
+#include "IntegrityFixture.h"
+
+#include "core/integrity/IntegrityArchiveAccess.h"
+#include "core/integrity/IntegrityCheck.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace IntegrityCheck;
+
+namespace {
+
+CancelFlag newFlag()
+{
+    return std::make_shared<std::atomic_bool>(false);
+}
+
+QStringList codesOf(const Record& record)
+{
+    QStringList codes;
+    for (const Issue& issue : record.issues)
+        codes.append(issue.code);
+    return codes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString hexOf(const QByteArray& bytes, QCryptographicHash::Algorithm algorithm)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
+}
+
+const QString listHeader = QStringLiteral(
+    "Full Path & Filename\tCreated Time UTC\tFile Size Bytes\tSHA2-256 At The Time Of Acquisition (from DB)\t"
+    "SHA3-256 At The Time Of Acquisition (from DB)\tMD5 At The Time Of Acquisition (from DB)");
+
+// One line of a hash list with the header above.
+QString listLine(const QString& path, const QByteArray& content)
+{
+    return QStringLiteral("%1\t2024-01-01\t%2\t%3\t%4\t%5")
+        .arg(path)
+        .arg(content.size())
+        .arg(hexOf(content, QCryptographicHash::Sha256), hexOf(content, QCryptographicHash::Sha3_256),
+             hexOf(content, QCryptographicHash::Md5));
+}
+
+struct Reported
+{
+    QString item;
+    Status status;
+    QString code;
+    QString detail;
+};
+
+} // namespace
+
+class TestIntegrityCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void safeRelativePathRules_data();
+    void safeRelativePathRules();
+    void recordKeepsFirstIssuesAndWorstStatus();
+    void hashListFindings_data();
+    void hashListFindings();
+    void prefixedListFindsFlatEntriesThroughTheIndex();
+    void fileChangedOrCancelledWhileHashed();
+    void unsafeArchivesAreRefusedBeforeWriting_data();
+    void unsafeArchivesAreRefusedBeforeWriting();
+    void archiveFailuresAreClassified();
+    void extractionStopsWhenSpaceIsShortOrCancelled();
+    void sealedCaseVerifies();
+    void alteredEvidenceIsNamed();
+    void casePackagePassword();
+    void truncatedPackageIsAltered();
+    void cancellationStopsBetweenPackages();
+    void unsafeWorkRootIsAWriteError();
+
+private:
+    // One closed case of three acquisitions that the tests only read.
+    QTemporaryDir m_root;
+    IntegrityFixture::SealedCase m_sealed;
+};
+
+void TestIntegrityCheck::initTestCase()
+{
+    QVERIFY(IntegrityFixture::makeSealedCase(m_root.path(), QStringLiteral("C-1"), {"A-1", "A-2", "A-3"}, &m_sealed));
+}
+
+void TestIntegrityCheck::safeRelativePathRules_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "a/b.txt" << true;
+    QTest::newRow("backslash separators") << "a\\b.txt" << true;
+    QTest::newRow("device name with a letter") << "CONX/file" << true;
+    QTest::newRow("COM0 is no device") << "COM0.txt" << true;
+    QTest::newRow("LPT0 is no device") << "lpt0" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("dot dot") << "a/../b" << false;
+    QTest::newRow("dot") << "./a" << false;
+    QTest::newRow("empty part") << "a//b" << false;
+    QTest::newRow("trailing slash") << "a/" << false;
+    QTest::newRow("colon") << "a:b" << false;
+    QTest::newRow("drive") << "C:/x" << false;
+    QTest::newRow("device alone") << "nul" << false;
+    QTest::newRow("device with extension") << "dir/Com1.txt" << false;
+    QTest::newRow("ends with space") << "a /b" << false;
+    QTest::newRow("ends with dot") << "a./b" << false;
+    QTest::newRow("control character") << "a\tb" << false;
+    QTest::newRow("private use backslash") << QStringLiteral("a") + QChar(0xF05C) << false;
+    for (const char* c : {"<", ">", "\"", "|", "?", "*"})
+        QTest::newRow(qPrintable(QStringLiteral("character %1").arg(QLatin1String(c))))
+            << QStringLiteral("a%1b").arg(QLatin1String(c)) << false;
+}
+
+void TestIntegrityCheck::safeRelativePathRules()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, safe);
+    QCOMPARE(safeRelativePath(path), safe);
+}
+
+void TestIntegrityCheck::recordKeepsFirstIssuesAndWorstStatus()
+{
+    Record record;
+    record.name = QStringLiteral("A-1");
+    int reported = 0;
+    record.reporter = [&](const QString& name, const QString&, Status, const QString&, const QString&) {
+        QCOMPARE(name, QStringLiteral("A-1"));
+        ++reported;
+    };
+    record.add(Status::Altered, QStringLiteral("hash-mismatch"), QStringLiteral("first"));
+    for (int i = 1; i < 250; ++i)
+        record.add(Status::Incomplete, QStringLiteral("read-error"), QStringLiteral("f%1").arg(i));
+    QCOMPARE(record.issues.size(), 200);
+    QCOMPARE(record.issueCount, 250);
+    QCOMPARE(reported, 250);
+    QCOMPARE(record.status, Status::Altered);
+    QCOMPARE(record.issues.first().path, QStringLiteral("first"));
+}
+
+void TestIntegrityCheck::hashListFindings_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("checked");
+    const QByteArray a("alpha\n");
+    const QByteArray b("beta\n");
+    const QString both =
+        listLine(QStringLiteral("/a.txt"), a) + QLatin1Char('\n') + listLine(QStringLiteral("sub/b.txt"), b);
+    QTest::newRow("all match, one leading slash") << listHeader << QStringList{both} << QStringList{} << 0 << 2;
+    QString shortHeader = listHeader;
+    shortHeader.replace(QStringLiteral("Full Path & Filename"), QStringLiteral("Path & Filename"));
+    QTest::newRow("short path header") << shortHeader << QStringList{both} << QStringList{} << 0 << 2;
+    QTest::newRow("two size columns") << listHeader + QStringLiteral("\tFile Size Bytes") << QStringList{both}
+                                      << QStringList{"invalid-manifest"} << 1 << 0;
+    QString noMd5 = listHeader;
+    noMd5.replace(QStringLiteral("MD5 At"), QStringLiteral("MD4 At"));
+    QTest::newRow("digest column missing") << noMd5 << QStringList{both} << QStringList{"invalid-manifest"} << 1 << 0;
+    QString shortLine = listLine(QStringLiteral("a.txt"), a);
+    shortLine.chop(shortLine.size() - shortLine.lastIndexOf(QLatin1Char('\t')));
+    QTest::newRow("column missing, other lines checked")
+        << listHeader << QStringList{shortLine, listLine(QStringLiteral("sub/b.txt"), b)}
+        << QStringList{"invalid-manifest", "unrecorded-file"} << 2 << 1;
+    QTest::newRow("double slash is unsafe")
+        << listHeader << QStringList{listLine(QStringLiteral("//a.txt"), a), listLine(QStringLiteral("sub/b.txt"), b)}
+        << QStringList{"invalid-manifest", "unrecorded-file"} << 2 << 1;
+    QTest::newRow("listed twice in another letter case")
+        << listHeader << QStringList{both, listLine(QStringLiteral("A.TXT"), a)} << QStringList{"invalid-manifest"} << 2
+        << 2;
+    QString negative = listLine(QStringLiteral("a.txt"), a);
+    negative.replace(QStringLiteral("\t6\t"), QStringLiteral("\t-6\t"));
+    QTest::newRow("negative size: neither compared nor unrecorded")
+        << listHeader << QStringList{negative, listLine(QStringLiteral("sub/b.txt"), b)}
+        << QStringList{"invalid-manifest"} << 1 << 1;
+    QString placeholder = listLine(QStringLiteral("a.txt"), a);
+    placeholder.replace(hexOf(a, QCryptographicHash::Sha3_256), QStringLiteral("unreadable"));
+    QTest::newRow("placeholder digest") << listHeader
+                                        << QStringList{placeholder, listLine(QStringLiteral("sub/b.txt"), b)}
+                                        << QStringList{"missing-hash"} << 1 << 2;
+    QString upper = listLine(QStringLiteral("a.txt"), a);
+    upper.replace(hexOf(a, QCryptographicHash::Sha256), hexOf(a, QCryptographicHash::Sha256).toUpper());
+    QTest::newRow("upper-case digest matches")
+        << listHeader << QStringList{upper, listLine(QStringLiteral("sub/b.txt"), b)} << QStringList{} << 0 << 2;
+    QString wrongSize = listLine(QStringLiteral("a.txt"), a);
+    wrongSize.replace(QStringLiteral("\t6\t"), QStringLiteral("\t7\t"));
+    QTest::newRow("size differs, digests match")
+        << listHeader << QStringList{wrongSize, listLine(QStringLiteral("sub/b.txt"), b)}
+        << QStringList{"size-mismatch"} << 2 << 2;
+    QTest::newRow("listed file missing") << listHeader << QStringList{both, listLine(QStringLiteral("gone.txt"), a)}
+                                         << QStringList{"missing-file"} << 2 << 2;
+    QTest::newRow("content differs") << listHeader
+                                     << QStringList{listLine(QStringLiteral("a.txt"), QByteArray("alphA\n")),
+                                                    listLine(QStringLiteral("sub/b.txt"), b)}
+                                     << QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"} << 2 << 2;
+}
+
+void TestIntegrityCheck::hashListFindings()
+{
+    QFETCH(QString, header);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, codes);
+    QFETCH(int, status);
+    QFETCH(int, checked);
+    QTemporaryDir root;
+    QVERIFY(writeFile(root.filePath(QStringLiteral("a.txt")), "alpha\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("sub/b.txt")), "beta\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("acquisition-packaging-errors.json")), "{}"));
+    QVERIFY(
+        writeFile(root.filePath(QStringLiteral("A-1-hashlist.txt")),
+                  (header + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QStringLiteral("\r\n\n")).toUtf8()));
+    Record record;
+    verifyHashList(root.path(), QStringLiteral("A-1-hashlist.txt"), true, false, record, newFlag(), {}, {});
+    QCOMPARE(codesOf(record), codes);
+    QCOMPARE(int(record.status), status);
+    QCOMPARE(record.checkedFiles, qint64(checked));
+}
+
+void TestIntegrityCheck::prefixedListFindsFlatEntriesThroughTheIndex()
+{
+    QTemporaryDir root;
+    const QByteArray shot("shot\n");
+    QVERIFY(writeFile(root.filePath(QStringLiteral("deep/inside/shot.png")), shot));
+    const QString list =
+        listHeader + QLatin1Char('\n') + listLine(QStringLiteral("/E-1/shot.png"), shot) + QLatin1Char('\n');
+    QVERIFY(writeFile(root.filePath(QStringLiteral("E-1-hashlist.txt")), list.toUtf8()));
+    QList<Reported> reports;
+    Record record;
+    record.name = QStringLiteral("A-1");
+    record.reporter = [&](const QString&, const QString& item, Status status, const QString& code,
+                          const QString& detail) {
+        reports.append({item, status, code, detail});
+    };
+    verifyHashList(root.path(), QStringLiteral("E-1-hashlist.txt"), false, true, record, newFlag(), {}, {});
+    QCOMPARE(codesOf(record), QStringList());
+    QCOMPARE(record.checkedFiles, 1);
+    QCOMPARE(reports.last().code, QStringLiteral("hashes"));
+    QCOMPARE(reports.last().item, QStringLiteral("E-1/deep/inside/shot.png"));
+
+    // A second file of that name, in another letter case, makes the entry ambiguous.
+    QVERIFY(writeFile(root.filePath(QStringLiteral("other/SHOT.png")), shot));
+    Record twice;
+    verifyHashList(root.path(), QStringLiteral("E-1-hashlist.txt"), false, true, twice, newFlag(), {}, {});
+    QCOMPARE(codesOf(twice), QStringList{QStringLiteral("invalid-manifest")});
+    QCOMPARE(twice.status, Status::Incomplete);
+    QCOMPARE(twice.checkedFiles, 0);
+}
+
+void TestIntegrityCheck::fileChangedOrCancelledWhileHashed()
+{
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("big.bin"));
+    const QByteArray content(3 * 1024 * 1024 + 5, 'x');
+    QVERIFY(writeFile(path, content));
+    const QMap<QString, QString> digests{{Md5Key, hexOf(content, QCryptographicHash::Md5)},
+                                         {Sha2Key, hexOf(content, QCryptographicHash::Sha256)},
+                                         {Sha3Key, hexOf(content, QCryptographicHash::Sha3_256)}};
+
+    // The file grows after its first chunk was hashed.
+    Record grown;
+    QList<int> percents;
+    Steps::compareFile(
+        path, content.size(), digests, grown, newFlag(),
+        [&](const QString&, const QString&, int percent) {
+            if (percents.isEmpty()) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::Append));
+                file.write("more");
+            }
+            percents.append(percent);
+        },
+        QString());
+    QCOMPARE(codesOf(grown), QStringList{QStringLiteral("changed-during-check")});
+    QCOMPARE(grown.status, Status::Incomplete);
+    QCOMPARE(grown.checkedFiles, 0);
+    QCOMPARE(percents.first(), 33);
+
+    // Cancelled in the middle: no issue, a "cancelled" report.
+    QVERIFY(writeFile(path, content));
+    const CancelFlag cancel = newFlag();
+    QStringList reported;
+    Record stopped;
+    stopped.reporter = [&](const QString&, const QString&, Status, const QString& code, const QString&) {
+        reported.append(code);
+    };
+    Steps::compareFile(
+        path, content.size(), digests, stopped, cancel, [&](const QString&, const QString&, int) { *cancel = true; },
+        QString());
+    QCOMPARE(stopped.issueCount, 0);
+    QCOMPARE(stopped.checkedFiles, 0);
+    QCOMPARE(reported, (QStringList{QStringLiteral("checking-hash"), QStringLiteral("cancelled")}));
+
+    // An empty file is compared without progress calls.
+    const QString empty = root.filePath(QStringLiteral("empty.bin"));
+    QVERIFY(writeFile(empty, {}));
+    Record zero;
+    bool called = false;
+    Steps::compareFile(
+        empty, 0,
+        {{Md5Key, hexOf({}, QCryptographicHash::Md5)},
+         {Sha2Key, hexOf({}, QCryptographicHash::Sha256)},
+         {Sha3Key, hexOf({}, QCryptographicHash::Sha3_256)}},
+        zero, newFlag(), [&](const QString&, const QString&, int) { called = true; }, QString());
+    QVERIFY(!called);
+    QCOMPARE(zero.status, Status::Verified);
+    QCOMPARE(zero.checkedFiles, 1);
+}
+
+void TestIntegrityCheck::unsafeArchivesAreRefusedBeforeWriting_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("parent escape") << QStringList{"ok.txt=1", "../escape.txt=2"} << "unsafe-archive"
+                                   << "../escape.txt";
+    QTest::newRow("absolute") << QStringList{"/tmp/abs.txt=2"} << "unsafe-archive"
+                              << "/tmp/abs.txt";
+    QTest::newRow("colon") << QStringList{"a:b.txt=2"} << "unsafe-archive"
+                           << "a:b.txt";
+    QTest::newRow("device name") << QStringList{"dir/AUX.txt=2"} << "unsafe-archive"
+                                 << "dir/AUX.txt";
+    QTest::newRow("letter-case twins") << QStringList{"Report.txt=1", "report.TXT=2"} << "unsafe-archive"
+                                       << "report.TXT";
+    QTest::newRow("symbolic link") << QStringList{"link->/etc/passwd"} << "unsafe-archive"
+                                   << "link";
+    QTest::newRow("file that is also a folder") << QStringList{"a=1", "a/b.txt=2"} << "unsafe-archive"
+                                                << "a";
+    QTest::newRow("folder entry and its file") << QStringList{"dir/", "dir/f.txt=3"} << ""
+                                               << "";
+}
+
+void TestIntegrityCheck::unsafeArchivesAreRefusedBeforeWriting()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, code);
+    QFETCH(QString, detail);
+    QTemporaryDir root;
+    const QString archive = root.filePath(QStringLiteral("package.zip"));
+    QVERIFY(IntegrityFixture::makeZip(archive, entries));
+    const QString destination = root.filePath(QStringLiteral("work/out"));
+    Steps::ArchiveAccess access;
+    Record record;
+    const bool extracted = Steps::extract(access, archive, destination, QString(), record, newFlag(), {});
+    if (code.isEmpty()) {
+        QVERIFY(extracted);
+        QCOMPARE(record.status, Status::Verified);
+        QCOMPARE(IntegrityFixture::treeOf(destination), (QStringList{"dir", "dir/f.txt"}));
+        return;
+    }
+    QVERIFY(!extracted);
+    QCOMPARE(codesOf(record), QStringList{code});
+    QCOMPARE(record.status, Status::Altered);
+    QCOMPARE(record.issues.first().detail, detail);
+    QCOMPARE(IntegrityFixture::treeOf(root.path()), QStringList{"package.zip"});
+}
+
+void TestIntegrityCheck::archiveFailuresAreClassified()
+{
+    QTemporaryDir root;
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/secret.txt")), QByteArray(5000, 's')));
+    const QString encrypted = root.filePath(QStringLiteral("encrypted.zip"));
+    QVERIFY(IntegrityFixture::runTool(QStringLiteral("7zz"),
+                                      {"a", "-tzip", "-mx0", "-mem=AES256", "-pright", "-bso0", encrypted,
+                                       root.filePath(QStringLiteral("src/secret.txt"))},
+                                      QProcessEnvironment::systemEnvironment()));
+    Steps::ArchiveAccess access;
+    struct Case
+    {
+        const char* password;
+        const char* code;
+        Status status;
+    };
+    for (const Case& c : {Case{"", "password", Status::Incomplete}, Case{"wrong", "password", Status::Incomplete},
+                          Case{"right", nullptr, Status::Verified}}) {
+        Record record;
+        const QString destination = Steps::workDirectory(root.filePath(QStringLiteral("work")));
+        const bool extracted =
+            Steps::extract(access, encrypted, destination, QLatin1String(c.password), record, newFlag(), {});
+        QCOMPARE(extracted, c.code == nullptr);
+        QCOMPARE(codesOf(record), c.code ? QStringList{QLatin1String(c.code)} : QStringList());
+        QCOMPARE(record.status, c.status);
+    }
+
+    // A byte of the stored data flipped: damage of an archive that is not encrypted.
+    const QString plain = root.filePath(QStringLiteral("plain.zip"));
+    QVERIFY(IntegrityFixture::makeZip(plain, {QStringLiteral("data.txt=%1").arg(QString(4000, QLatin1Char('d')))}));
+    {
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(100));
+        QVERIFY(file.write("X") == 1);
+    }
+    Record damaged;
+    QVERIFY(!Steps::extract(access, plain, root.filePath(QStringLiteral("work/damaged")), QString(), damaged, newFlag(),
+                            {}));
+    QCOMPARE(codesOf(damaged), QStringList{QStringLiteral("archive-error")});
+    QCOMPARE(damaged.status, Status::Altered);
+
+    Record missing;
+    QVERIFY(!Steps::extract(access, root.filePath(QStringLiteral("none.zip")), root.filePath(QStringLiteral("w")),
+                            QString(), missing, newFlag(), {}));
+    QCOMPARE(codesOf(missing), QStringList{QStringLiteral("missing-file")});
+}
+
+void TestIntegrityCheck::extractionStopsWhenSpaceIsShortOrCancelled()
+{
+    QTemporaryDir root;
+    const QString archive = root.filePath(QStringLiteral("p.zip"));
+    QVERIFY(IntegrityFixture::makeZip(archive, {QStringLiteral("a.bin=%1").arg(QString(3000, QLatin1Char('a'))),
+                                                QStringLiteral("b.bin=%1").arg(QString(2000, QLatin1Char('b')))}));
+    Steps::ArchiveAccess access;
+    access.freeSpace = [](const QString&) { return Steps::spaceReserve + 4999; };
+    Record shortOfSpace;
+    const QString destination = root.filePath(QStringLiteral("out"));
+    QVERIFY(!Steps::extract(access, archive, destination, QString(), shortOfSpace, newFlag(), {}));
+    QCOMPARE(codesOf(shortOfSpace), QStringList{QStringLiteral("space-error")});
+    QCOMPARE(IntegrityFixture::treeOf(destination), QStringList());
+
+    access.freeSpace = [](const QString&) { return Steps::spaceReserve + 5000; };
+    const CancelFlag cancel = newFlag();
+    Record cancelled;
+    QList<int> percents;
+    QVERIFY(!Steps::extract(access, archive, root.filePath(QStringLiteral("out2")), QString(), cancelled, cancel,
+                            [&](const QString&, const QString& file, int percent) {
+                                QCOMPARE(file, QStringLiteral("p.zip"));
+                                percents.append(percent);
+                                *cancel = true;
+                            }));
+    QCOMPARE(cancelled.issueCount, 0);
+    QCOMPARE(percents, QList<int>{60});
+}
+
+namespace {
+
+struct RunOutput
+{
+    Result result;
+    QList<AcquisitionProgress> progress;
+    QStringList recordNames;
+};
+
+RunOutput runCheck(const Request& request, const CancelFlag& cancel = newFlag(),
+                   const std::function<void(const AcquisitionProgress&)>& extra = {})
+{
+    RunOutput output;
+    output.result = run(
+        request, cancel, {}, {},
+        [&](const AcquisitionProgress& progress) {
+            output.progress.append(progress);
+            if (extra)
+                extra(progress);
+        },
+        [&](const Record& record) { output.recordNames.append(record.name); });
+    return output;
+}
+
+Request closedCaseRequest(const IntegrityFixture::SealedCase& sealed, const QString& work)
+{
+    Request request;
+    request.caseId = sealed.casePackage.id;
+    request.caseDirectory = sealed.caseDirectory;
+    request.workRoot = work;
+    request.verifyCasePackage = true;
+    request.verifyCaseHashList = true;
+    request.wholeCase = true;
+    request.casePackage = sealed.casePackage;
+    request.acquisitions = sealed.acquisitions;
+    return request;
+}
+
+} // namespace
+
+void TestIntegrityCheck::sealedCaseVerifies()
+{
+    QTemporaryDir root;
+    const IntegrityFixture::SealedCase& sealed = m_sealed;
+    const QString work = root.filePath(QStringLiteral("temp"));
+    const RunOutput output = runCheck(closedCaseRequest(sealed, work));
+    QCOMPARE(output.recordNames, (QStringList{"C-1", "A-1", "A-2", "A-3"}));
+    for (const Record& record : output.result.records) {
+        QVERIFY2(record.issues.isEmpty(), qPrintable(record.name + QLatin1Char(' ') + codesOf(record).join(' ')));
+        QCOMPARE(record.status, Status::Verified);
+        QVERIFY(record.checkedFiles > 3);
+    }
+    QVERIFY(!output.result.cancelled);
+    QVERIFY(output.result.leftoverDirectory.isEmpty());
+    QCOMPARE(IntegrityFixture::treeOf(work), QStringList());
+    QCOMPARE(output.progress.size(), 7);
+    QCOMPARE(output.progress.last().completed, 3);
+
+    // Without case flags only the named acquisition is checked.
+    Request one;
+    one.caseId = QStringLiteral("C-1");
+    one.caseDirectory = sealed.caseDirectory;
+    one.workRoot = work;
+    one.acquisitions = {sealed.acquisitions.at(1)};
+    QCOMPARE(runCheck(one).recordNames, QStringList{"A-2"});
+
+    // An empty request reports its start and nothing else.
+    Request empty = one;
+    empty.acquisitions.clear();
+    const RunOutput nothing = runCheck(empty);
+    QCOMPARE(nothing.result.records.size(), 0);
+    QCOMPARE(nothing.progress.size(), 1);
+    QCOMPARE(nothing.progress.first().total, 0);
+}
+
+void TestIntegrityCheck::alteredEvidenceIsNamed()
+{
+    QTemporaryDir root;
+    IntegrityFixture::SealedCase sealed;
+    QVERIFY(IntegrityFixture::makeSealedCase(root.path(), QStringLiteral("C-2"), {"A-1", "A-2"}, &sealed, QString(),
+                                             QStringLiteral("A-2/video/clip.bin")));
+    // The unrecorded extra file of an acquisition package is altered as well.
+    const RunOutput output = runCheck(closedCaseRequest(sealed, root.filePath(QStringLiteral("temp"))));
+    QCOMPARE(output.recordNames, (QStringList{"C-2", "A-1", "A-2"}));
+    QCOMPARE(output.result.records.at(1).status, Status::Verified);
+    const Record& altered = output.result.records.at(2);
+    QCOMPARE(altered.status, Status::Altered);
+    QCOMPARE(codesOf(altered), (QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"}));
+    QVERIFY(altered.issues.first().path.endsWith(QStringLiteral("/video/clip.bin")));
+    QVERIFY(altered.issues.first().detail.startsWith(QStringLiteral("MD5: ")));
+}
+
+void TestIntegrityCheck::casePackagePassword()
+{
+    QTemporaryDir root;
+    IntegrityFixture::SealedCase sealed;
+    QVERIFY(IntegrityFixture::makeSealedCase(root.path(), QStringLiteral("C-3"), {"A-1"}, &sealed,
+                                             QStringLiteral("case secret")));
+    Request request = closedCaseRequest(sealed, root.filePath(QStringLiteral("temp")));
+    const RunOutput without = runCheck(request);
+    QCOMPARE(without.recordNames, QStringList{"C-3"});
+    QCOMPARE(codesOf(without.result.records.first()), QStringList{"password"});
+    QCOMPARE(without.result.records.first().status, Status::Incomplete);
+
+    request.password = QStringLiteral("case secret");
+    const RunOutput with = runCheck(request);
+    QCOMPARE(with.recordNames, (QStringList{"C-3", "A-1"}));
+    for (const Record& record : with.result.records)
+        QCOMPARE(record.status, Status::Verified);
+}
+
+void TestIntegrityCheck::truncatedPackageIsAltered()
+{
+    QTemporaryDir root;
+    IntegrityFixture::SealedCase sealed = m_sealed;
+    sealed.caseDirectory = root.filePath(QStringLiteral("C-1"));
+    sealed.acquisitions = {m_sealed.acquisitions.first()};
+    const QString archive = sealed.caseDirectory + QStringLiteral("/A-1-archive.zip");
+    QVERIFY(QDir().mkpath(sealed.caseDirectory));
+    QVERIFY(QFile::copy(m_sealed.caseDirectory + QStringLiteral("/A-1-archive.zip"), archive));
+    QVERIFY(QFile::resize(archive, QFileInfo(archive).size() - 200));
+    Request request = closedCaseRequest(sealed, root.filePath(QStringLiteral("temp")));
+    request.verifyCasePackage = false;
+    request.verifyCaseHashList = false;
+    const RunOutput output = runCheck(request);
+    QCOMPARE(output.recordNames, QStringList{"A-1"});
+    const Record& record = output.result.records.first();
+    QCOMPARE(record.status, Status::Altered);
+    QVERIFY2(codesOf(record).contains(QStringLiteral("archive-error")), qPrintable(codesOf(record).join(' ')));
+    QVERIFY(codesOf(record).contains(QStringLiteral("size-mismatch")));
+}
+
+void TestIntegrityCheck::cancellationStopsBetweenPackages()
+{
+    QTemporaryDir root;
+    Request request = closedCaseRequest(m_sealed, root.filePath(QStringLiteral("temp")));
+    request.verifyCasePackage = false;
+    request.verifyCaseHashList = false;
+    const CancelFlag cancel = newFlag();
+    const RunOutput output = runCheck(request, cancel, [&](const AcquisitionProgress& progress) {
+        if (progress.acquisitionId == QLatin1String("A-2") && progress.completed == 1)
+            *cancel = true;
+    });
+    QCOMPARE(output.recordNames, (QStringList{"A-1", "A-2"}));
+    QCOMPARE(output.result.records.at(0).status, Status::Verified);
+    QCOMPARE(codesOf(output.result.records.at(1)), QStringList{"cancelled"});
+    QVERIFY(output.result.cancelled);
+    QCOMPARE(output.progress.last().completed, 1);
+    QCOMPARE(IntegrityFixture::treeOf(root.filePath(QStringLiteral("temp"))), QStringList());
+}
+
+void TestIntegrityCheck::unsafeWorkRootIsAWriteError()
+{
+    QTemporaryDir root;
+    QVERIFY(QFile::link(root.path(), root.filePath(QStringLiteral("linked"))));
+    Request request;
+    request.caseId = QStringLiteral("C-6");
+    request.caseDirectory = root.filePath(QStringLiteral("C-6"));
+    request.workRoot = root.filePath(QStringLiteral("linked/temp"));
+    request.acquisitions = {Package{QStringLiteral("A-1"), -1, {}}};
+    const RunOutput output = runCheck(request);
+    QCOMPARE(output.recordNames, QStringList{"C-6"});
+    QCOMPARE(codesOf(output.result.records.first()), QStringList{"write-error"});
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("temp"))));
+}
+
+QTEST_GUILESS_MAIN(TestIntegrityCheck)
+#include "tst_integrity_check.moc"

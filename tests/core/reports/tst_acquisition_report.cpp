@@ -1,0 +1,278 @@
+// The acquisition report drawn for fixture acquisitions and read back with
+// poppler-utils and qpdf: page size and totals, sections per acquisition type,
+// the evidence list's pages, previews, hashes, video blocks and downloads.
+
+#include "ReportTestSupport.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "tests/support/SqliteProgram.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace ReportTest;
+
+namespace {
+
+QImage solidImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    return image;
+}
+
+// Entries of the evidence list on each list page, counted by a text each entry shows once.
+QList<int> entriesPerListPage(const QStringList& pages, const QString& marker)
+{
+    QList<int> counts;
+    for (const QString& page : pages) {
+        if (page.contains(QLatin1String("LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:")))
+            counts << int(page.count(marker));
+    }
+    return counts;
+}
+
+QByteArray downloadSummary(const QString& fileName, const QJsonObject& metadata, const QString& videoUrl = QString())
+{
+    QJsonObject root{{QStringLiteral("File information"), QJsonObject{{QStringLiteral("File Name"), fileName}}}};
+    if (!videoUrl.isEmpty())
+        root.insert(QStringLiteral("Web Information"), QJsonObject{{QStringLiteral("Video URL"), videoUrl}});
+    root.insert(QStringLiteral("YT-DLP Information"), QJsonObject{{QStringLiteral("Metadata"), metadata}});
+    return QJsonDocument(root).toJson();
+}
+
+bool insertDownload(const Acquired& fixture, const QString& uid, const QString& fileName, const QString& sha256)
+{
+    bool ok = false;
+    SqliteProgram::run(fixture.databasePath(),
+                       QStringLiteral("INSERT INTO Evidence (Evidence_ID, Type, FileName, FilePath, SHA2_256, URL) "
+                                      "VALUES ('%1', 'FileDownloadAsPartOfEvidence', '%2', 'Evidences/%1/%2', '%3', "
+                                      "'https://video.test/watch');")
+                           .arg(uid, fileName, sha256),
+                       &ok);
+    return ok;
+}
+
+} // namespace
+
+class TestAcquisitionReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Five web entries: A4 pages, true totals in every footer, options on page 2,
+    // list pages of 2, 2 and 1 entries, one preview per screenshot with its
+    // shape, hashes split in two halves, and a file that qpdf accepts.
+    void webAcquisition()
+    {
+        Acquired fixture(0);
+        fixture.acquisition.Meta.insert(QStringLiteral("AppName"), QStringLiteral("Quorvex"));
+        for (int n = 1; n <= 5; ++n)
+            fixture.addEntry(evidenceId(n), QStringLiteral("Screenshot"),
+                             QStringLiteral("https://site.test/%1").arg(n));
+        fixture.addScreenshot(evidenceId(1), solidImage(400, 100));
+        fixture.addScreenshot(evidenceId(3), solidImage(100, 300));
+        QVERIFY(fixture.report());
+
+        const QString pdf = fixture.reportPath();
+        const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))),
+                 qPrintable(info));
+        const QStringList pages = pageTexts(pdf);
+        QVERIFY(pages.size() >= 5);
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(pages.at(i).contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size())),
+                     qPrintable(pages.at(i)));
+        QVERIFY(pages.at(0).contains(QLatin1String("ACQUISITION SUMMARY")));
+        QVERIFY(!pages.at(0).contains(QLatin1String("ACQUISITION OPTIONS")));
+        QVERIFY(pages.at(1).contains(QLatin1String("ACQUISITION OPTIONS")));
+        QVERIFY(pages.at(2).contains(QLatin1String("ACQUISITION NETWORK ENVIRONMENT:")));
+        QCOMPARE(entriesPerListPage(pages, QStringLiteral("URL: https://site.test/")), QList<int>({2, 2, 1}));
+
+        const QString hash = hashOf(evidenceId(2));
+        const QString text = pages.join(QLatin1Char('\f'));
+        QVERIFY(!text.contains(hash));
+        const qsizetype firstHalf = text.indexOf(hash.left(32));
+        QVERIFY(firstHalf >= 0);
+        QVERIFY(text.indexOf(QLatin1Char('\n'), firstHalf) < text.indexOf(hash.right(32), firstHalf));
+
+        QStringList images = tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                 .mid(2);
+        QCOMPARE(images.size(), 2);
+        QList<double> ratios;
+        for (const QString& line : images) {
+            const QStringList columns = line.simplified().split(QLatin1Char(' '));
+            ratios << columns.at(3).toDouble() / columns.at(4).toDouble();
+        }
+        std::sort(ratios.begin(), ratios.end());
+        QCOMPARE(ratios, QList<double>({100.0 / 300, 4.0}));
+
+        bool ok = false;
+        tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &ok);
+        QVERIFY(ok);
+    }
+
+    // The list of a mobile acquisition holds 9 entries on its first page, then 10.
+    void mobileListPages()
+    {
+        Acquired fixture(1);
+        for (int n = 1; n <= 25; ++n)
+            fixture.addEntry(evidenceId(n), QStringLiteral("Screenshot"), QStringLiteral("device-%1").arg(n));
+        QVERIFY(fixture.report());
+        const QStringList pages = pageTexts(fixture.reportPath());
+        QCOMPARE(entriesPerListPage(pages, QStringLiteral("Device ID: device-")), QList<int>({9, 10, 6}));
+    }
+
+    void sectionsPerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        const QString network = QStringLiteral("ACQUISITION NETWORK ENVIRONMENT:");
+        QTest::newRow("web") << 0 << QStringList{network, QStringLiteral("DNS Over HTTPS:")}
+                             << QStringList{QStringLiteral("Email server:")};
+        QTest::newRow("mail") << 2 << QStringList{QStringLiteral("Email server:"), QStringLiteral("Mailbox Account:")}
+                              << QStringList{network};
+        QTest::newRow("screen") << 3
+                                << QStringList{QStringLiteral("Video Recording:"),
+                                               QStringLiteral("Save each Evidence Report Online:"),
+                                               QStringLiteral("Realtime Evidence Timestamp:"),
+                                               QStringLiteral("No evidence was collected during this acquisition.")}
+                                << QStringList{network, QStringLiteral("Fetch WHOIS Data:"), QStringLiteral("TOR:"),
+                                               QStringLiteral("Email server:")};
+    }
+
+    // What each acquisition type shows: mail adds its account, screen shows only
+    // its three options and no network environment.
+    void sectionsPerType()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        Acquired fixture(type);
+        fixture.acquisition.setMailServer(QStringLiteral("imap.mail.test"));
+        fixture.acquisition.setMailUser(QStringLiteral("investigator@mail.test"));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath());
+        for (const QString& item : shown)
+            QVERIFY2(text.contains(item), qPrintable(item));
+        for (const QString& item : absent)
+            QVERIFY2(!text.contains(item), qPrintable(item));
+    }
+
+    // A long option value that would end below the page starts a new page that
+    // repeats the options heading.
+    void longOptionStartsPage()
+    {
+        Acquired fixture(0);
+        fixture.acquisition.setUserAgent(QStringLiteral("Agent/%1 ").repeated(600).arg(1));
+        QVERIFY(fixture.report());
+        const QStringList pages = pageTexts(fixture.reportPath());
+        QVERIFY(pages.at(1).contains(QLatin1String("ACQUISITION OPTIONS")));
+        QVERIFY(pages.at(2).contains(QLatin1String("ACQUISITION OPTIONS")));
+        QVERIFY(pages.at(2).contains(QLatin1String("User Agent:")));
+        QVERIFY(!pages.at(1).contains(QLatin1String("User Agent:")));
+    }
+
+    // Video evidence blocks: the title from the loose summary, from the archived
+    // summary when the loose one has none, the row for missing downloads, and a
+    // block too tall for its page that continues under its own title.
+    void videoBlocks()
+    {
+        Acquired fixture(0);
+        QVERIFY(fixture.openDatabase());
+        const QString loose = evidenceId(1);
+        const QString archived = evidenceId(2);
+        const QString missing = evidenceId(3);
+        fixture.addEntry(loose, QStringLiteral("Video"), QStringLiteral("https://video.test/1"));
+        fixture.addEntry(archived, QStringLiteral("video"), QStringLiteral("https://video.test/2"));
+        fixture.addEntry(missing, QStringLiteral("Video"), QStringLiteral("https://video.test/3"));
+        for (int n = 4; n <= 6; ++n)
+            fixture.addEntry(evidenceId(n), QStringLiteral("Screenshot"),
+                             QStringLiteral("https://site.test/%1").arg(n));
+        Evidence* tall =
+            fixture.addEntry(evidenceId(7), QStringLiteral("Video"), QStringLiteral("https://video.test/7"));
+        tall->setPageTitle(QStringLiteral("Long title line\r\n").repeated(220));
+
+        QVERIFY(insertDownload(fixture, loose, QStringLiteral("clip.mp4"), hashOf(QStringLiteral("clip"))));
+        QVERIFY(writeFile(fixture.path(QStringLiteral("Evidences/%1/clip.mp4-summary.json").arg(loose)),
+                          downloadSummary(QStringLiteral("clip.mp4"),
+                                          {{QStringLiteral("Title"), QStringLiteral("Loose Title")}},
+                                          QStringLiteral("https://video.test/watch?v=1"))));
+        QVERIFY(insertDownload(fixture, archived, QStringLiteral("clip2.mp4"), QString()));
+        QVERIFY(writeFile(fixture.path(QStringLiteral("Evidences/%1/clip2.mp4-summary.json").arg(archived)),
+                          downloadSummary(QStringLiteral("clip2.mp4"), {{QStringLiteral("Title"), QString()}})));
+        QTemporaryDir staging;
+        QVERIFY(writeFile(staging.filePath(QStringLiteral("clip2.mp4-summary.json")),
+                          downloadSummary(QStringLiteral("clip2.mp4"),
+                                          {{QStringLiteral("Title"), QStringLiteral("Archived Title")}})));
+        bool ok = false;
+        tool(QStringLiteral("7zz"),
+             {QStringLiteral("a"), QStringLiteral("-tzip"),
+              fixture.path(QStringLiteral("Evidences/%1-archive.zip").arg(archived)),
+              QStringLiteral("clip2.mp4-summary.json")},
+             &ok, staging.path());
+        QVERIFY(ok);
+
+        QVERIFY(fixture.report());
+        const QStringList pages = pageTexts(fixture.reportPath());
+        const QString text = pages.join(QLatin1Char('\f')).simplified();
+        QVERIFY(text.contains(QLatin1String("Video file name: clip.mp4")));
+        QVERIFY(text.contains(QLatin1String("Video title: Loose Title")));
+        QVERIFY(text.contains(QLatin1String("Video URL: https://video.test/watch?v=1")));
+        QVERIFY(text.contains(QLatin1String("Video title: Archived Title")));
+        QVERIFY(text.contains(QLatin1String("Video file hash (SHA2_256): Unavailable")));
+        QVERIFY(text.contains(QLatin1String("Video file information is unavailable.")));
+        int continued = 0;
+        for (const QString& page : pages)
+            continued += page.contains(QLatin1String("Evidence 7 (continued)")) ? 1 : 0;
+        QVERIFY(continued >= 1);
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY(pages.at(i).contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size())));
+    }
+
+    // Downloads of a web entry: one header, numbered rows each followed by its URL.
+    void downloadTable()
+    {
+        Acquired fixture(0);
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/1"));
+        for (int k = 1; k <= 2; ++k) {
+            auto* download = new Evidence(&fixture.acquisition);
+            download->setUid(evidenceId(1));
+            download->setType(QStringLiteral("FileDownloadAsPartOfEvidence"));
+            download->setFileName(QStringLiteral("C:\\Downloads\\file-%1.pdf").arg(k));
+            download->setSha2_256(hashOf(QString::number(k)));
+            download->setURL(QStringLiteral("https://files.test/%1").arg(k));
+            fixture.acquisition.allEvidences().append(download);
+        }
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath());
+        QCOMPARE(text.count(QLatin1String("Download File Name")), 1);
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("1-1\\s+file-1\\.pdf"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("1-2\\s+file-2\\.pdf"))));
+        QVERIFY(text.indexOf(QLatin1String("URL: https://files.test/1")) < text.indexOf(QLatin1String("1-2")));
+    }
+
+    // A report that cannot be written answers false and leaves nothing at its path;
+    // an earlier file at the path is replaced.
+    void failureLeavesNothing()
+    {
+        Acquired fixture(0);
+        const QString missingFolder = fixture.dir.filePath(QStringLiteral("absent/report.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Report: cannot write")));
+        QVERIFY(!fixture.report(missingFolder));
+        QVERIFY(!QFileInfo::exists(missingFolder));
+        QVERIFY(!QFileInfo::exists(fixture.dir.filePath(QStringLiteral("absent"))));
+
+        QVERIFY(writeFile(fixture.reportPath(), "previous"));
+        QVERIFY(fixture.report());
+        QVERIFY(pageCount(fixture.reportPath()) > 0);
+    }
+};
+
+QTEST_MAIN(TestAcquisitionReport)
+#include "tst_acquisition_report.moc"
