@@ -80,8 +80,8 @@ bool KalventController::configureScreenCapture(const QVariant& value, int mode, 
     if (!target.valid() || !ScreenCapture::Native::available(target))
         return false;
     if (!ScreenCapture::Native::minimized(target)) {
-        const QRectF box = ScreenCapture::Native::logicalBounds(target);
-        if (box.width() <= 0 || box.height() <= 0)
+        const QRect box = target.captureBounds();
+        if (box.right() < box.left() || box.bottom() < box.top())
             return false;
     }
 

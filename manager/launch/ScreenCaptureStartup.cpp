@@ -29,8 +29,9 @@ void waitForCaptureRestore(QObject* context, const Target& target, const std::fu
     QObject::connect(timer, &QTimer::timeout, context, [timer, clock, target, done] {
         if (target.valid() && Native::minimized(target) && clock->elapsed() < CaptureRestoreTimeoutMs)
             return;
-        const QRectF box = Native::logicalBounds(target);
-        const bool restored = target.valid() && Native::available(target) && box.width() > 0 && box.height() > 0;
+        const QRect box = target.captureBounds();
+        const bool restored =
+            target.valid() && Native::available(target) && box.right() >= box.left() && box.bottom() >= box.top();
         timer->stop();
         timer->deleteLater();
         done(restored);

@@ -35,7 +35,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimeZone>
 #include <QWindow>
 
 #include <memory>
@@ -131,7 +130,7 @@ class TestBrowserLaunch : public QObject
         acquisition->setUid(QStringLiteral("A-20261201-1000%1000UTC").arg(++m_serial, 2, 10, QLatin1Char('0')));
         acquisition->setName(QStringLiteral("Run %1").arg(m_serial));
         acquisition->setType(type);
-        acquisition->setStartedAt(QDateTime(QDate(2026, 12, 1), QTime(10, 0), QTimeZone::UTC));
+        acquisition->setStartedAt(QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC));
         acquisition->setDoWhois(true);
         acquisition->setDoVideoRecording(true);
         acquisition->setDoNetworkTraffic(true);
@@ -160,13 +159,13 @@ class TestBrowserLaunch : public QObject
             return {};
         QProcessEnvironment environment;
         // The stub replaces nothing: its environment is the one it was started with.
-        QTest::qWaitFor(
+        const bool read = QTest::qWaitFor(
             [&] {
                 environment = environmentOf(browser()->processId());
                 return environment.contains(QLatin1String(SV::AcquisitionId));
             },
             5000);
-        return environment;
+        return read ? environment : QProcessEnvironment();
     }
 
     void endBrowser()
