@@ -64,3 +64,4 @@ int fuzzHarHeaders(const uint8_t* data, size_t size);
 int fuzzUpdateAnswer(const uint8_t* data, size_t size);
 int fuzzReadyLine(const uint8_t* data, size_t size);
 int fuzzEngineSettings(const uint8_t* data, size_t size);
+int fuzzHarReader(const uint8_t* data, size_t size);

@@ -477,6 +477,17 @@ AcquisitionBodyChunkReader::AcquisitionBodyChunkReader(QSharedPointer<Acquisitio
     : m_database(std::move(database))
 {}
 
+RequestResponseBodyStore::BodyKey AcquisitionBodyChunkReader::storeKey(const HarRecorder::BodyKey& key)
+{
+    Store::BodyKey storeKey;
+    storeKey.captureId = key.captureId;
+    storeKey.direction =
+        key.direction == HarRecorder::BodyDirection::Request ? Store::Direction::Request : Store::Direction::Response;
+    storeKey.redirectIndex = key.redirectIndex;
+    storeKey.attempt = key.attempt;
+    return storeKey;
+}
+
 HarRecorder::BodyChunk AcquisitionBodyChunkReader::readChunk(const HarRecorder::BodyKey& key, qint64 offset,
                                                              qint64 maxLength)
 {
@@ -486,14 +497,8 @@ HarRecorder::BodyChunk AcquisitionBodyChunkReader::readChunk(const HarRecorder::
         chunk.error = QStringLiteral("acquisition database is unavailable");
         return chunk;
     }
-    Store::BodyKey storeKey;
-    storeKey.captureId = key.captureId;
-    storeKey.direction =
-        key.direction == HarRecorder::BodyDirection::Request ? Store::Direction::Request : Store::Direction::Response;
-    storeKey.redirectIndex = key.redirectIndex;
-    storeKey.attempt = key.attempt;
     const qint64 count = maxLength <= 0 ? 1 : qMin<qint64>(maxLength, WebEngineBodyCaptureSink::MaximumChunkBytes);
-    const Store::ReadChunkResult read = m_database->readRequestResponseBodyChunk(storeKey, offset, count);
+    const Store::ReadChunkResult read = m_database->readRequestResponseBodyChunk(storeKey(key), offset, count);
     if (!read.result.ok()) {
         chunk.error =
             read.result.errorText.isEmpty() ? QStringLiteral("unable to read captured body") : read.result.errorText;
@@ -503,4 +508,35 @@ HarRecorder::BodyChunk AcquisitionBodyChunkReader::readChunk(const HarRecorder::
     chunk.data = read.data;
     chunk.finished = read.endOfBody;
     return chunk;
+}
+
+void AcquisitionBodyChunkReader::readBody(const HarRecorder::BodyKey& key, qint64 maxLength,
+                                          const ChunkConsumer& consumer)
+{
+    const std::shared_ptr<Store> store = m_database ? m_database->trafficBodyStore() : nullptr;
+    if (!store) {
+        HarRecorder::BodyChunkReader::readBody(key, maxLength, consumer);
+        return;
+    }
+    // The stored chunks are at most MaximumChunkBytes each; a larger one is
+    // handed on whole, so that the consumer sees it.
+    qint64 next = 0;
+    bool stopped = false;
+    const Store::Result result = store->streamBody(storeKey(key), [&](qint64, qint64 offset, QByteArrayView bytes) {
+        HarRecorder::BodyChunk chunk;
+        chunk.offset = offset;
+        chunk.data = bytes.toByteArray();
+        next = offset + bytes.size();
+        stopped = !consumer(chunk);
+        return !stopped;
+    });
+    if (stopped)
+        return;
+    HarRecorder::BodyChunk last;
+    last.offset = next;
+    if (!result.ok())
+        last.error = result.errorText.isEmpty() ? QStringLiteral("unable to read captured body") : result.errorText;
+    else
+        last.finished = true;
+    consumer(last);
 }

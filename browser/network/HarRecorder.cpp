@@ -8,6 +8,16 @@
 
 HarRecorder::BodyChunkReader::~BodyChunkReader() = default;
 
+void HarRecorder::BodyChunkReader::readBody(const BodyKey& key, qint64 maxLength, const ChunkConsumer& consumer)
+{
+    for (qint64 offset = 0;;) {
+        const BodyChunk chunk = readChunk(key, offset, maxLength);
+        if (!consumer(chunk))
+            return;
+        offset = chunk.offset + chunk.data.size();
+    }
+}
+
 QString harBodyDirectionName(HarRecorder::BodyDirection direction)
 {
     return direction == HarRecorder::BodyDirection::Request ? QStringLiteral("request") : QStringLiteral("response");

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 // Pairs the requests, responses and stored bodies of a browser session into the
@@ -124,8 +125,17 @@ public:
     class BodyChunkReader
     {
     public:
+        // Takes each chunk in turn; false ends the reading.
+        using ChunkConsumer = std::function<bool(const BodyChunk& chunk)>;
+
         virtual ~BodyChunkReader();
         virtual BodyChunk readChunk(const BodyKey& key, qint64 offset, qint64 maxLength) = 0;
+        // Hands the body's chunks to the consumer from offset 0 on, each chunk
+        // starting where the one before ended, until the consumer answers
+        // false. A failure comes as a chunk with an error, the end as an empty
+        // finished chunk. By default chunks of at most maxLength bytes are
+        // read one by one with readChunk; a store may stream them instead.
+        virtual void readBody(const BodyKey& key, qint64 maxLength, const ChunkConsumer& consumer);
     };
 
     static constexpr const char* DefaultCreatorName = "Quorvex";

@@ -3,6 +3,7 @@
 // checked and embedded as base64; the file is published only when whole.
 
 #include "browser/network/AtomicJsonOutput.h"
+#include "browser/network/HarBodyPipe.h"
 #include "browser/network/HarDocument.h"
 #include "browser/network/HarRecorder.h"
 #include "browser/network/HarRecorderPrivate.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 using HarConversion::HeaderKind;
@@ -24,6 +26,106 @@ using HarConversion::ParsedHeaders;
 namespace {
 
 constexpr qint64 HarReadChunkBytes = 65536;
+// Larger bodies are read on a thread of their own while they are encoded.
+constexpr qint64 HarPipedBodyBytes = HarReadChunkBytes;
+
+// The text of one body: each chunk the reader hands over is checked against
+// the reference, digested and written as base64; up to two bytes wait for the
+// next chunk so that padding comes only at the end.
+class HarBodyText
+{
+public:
+    enum class Step { More, Done, Failed };
+
+    HarBodyText(AtomicJsonOutput* output, const QString& direction, qint64 capturedSize)
+        : m_output(output), m_direction(direction), m_capturedSize(capturedSize)
+    {}
+
+    Step accept(const HarRecorder::BodyChunk& chunk)
+    {
+        if (!chunk.error.isEmpty())
+            return fail(QStringLiteral("Could not read the stored %1 body at offset %2: %3")
+                            .arg(m_direction)
+                            .arg(m_offset)
+                            .arg(chunk.error));
+        if (chunk.offset != m_offset)
+            return fail(QStringLiteral("The stored %1 body contains a gap or duplicate at offset %2.")
+                            .arg(m_direction)
+                            .arg(m_offset));
+        if (chunk.data.size() > HarReadChunkBytes)
+            return fail(QStringLiteral("The stored %1 body reader returned an oversized chunk.").arg(m_direction));
+        if (chunk.data.isEmpty()) {
+            if (!chunk.finished)
+                return fail(QStringLiteral("The stored %1 body reader made no progress.").arg(m_direction));
+            return Step::Done;
+        }
+        if (chunk.data.size() > m_capturedSize - m_offset)
+            return fail(QStringLiteral("The stored %1 body exceeds its declared captured size.").arg(m_direction));
+        m_hash.addData(chunk.data);
+        QByteArrayView rest(chunk.data);
+        if (m_carried > 0) {
+            const qsizetype taken = qMin<qsizetype>(3 - m_carried, rest.size());
+            std::memcpy(m_carry + m_carried, rest.data(), size_t(taken));
+            m_carried += int(taken);
+            rest = rest.sliced(taken);
+            if (m_carried == 3) {
+                if (!m_output->writeBase64(QByteArrayView(m_carry, 3)))
+                    return fail({});
+                m_carried = 0;
+            }
+        }
+        const qsizetype whole = rest.size() - rest.size() % 3;
+        if (!m_output->writeBase64(rest.first(whole)))
+            return fail({});
+        std::memcpy(m_carry + m_carried, rest.data() + whole, size_t(rest.size() - whole));
+        m_carried += int(rest.size() - whole);
+        if (m_offset > std::numeric_limits<qint64>::max() - chunk.data.size())
+            return fail(QStringLiteral("The stored body offset exceeded the supported 64-bit range."));
+        m_offset += chunk.data.size();
+        return chunk.finished ? Step::Done : Step::More;
+    }
+
+    // The end of the body: its last bytes written and its digest taken.
+    bool finish(QByteArray* digest)
+    {
+        if (m_failed)
+            return false;
+        if (m_offset != m_capturedSize) {
+            fail(QStringLiteral("The stored %1 body ended at %2 bytes, expected %3.")
+                     .arg(m_direction)
+                     .arg(m_offset)
+                     .arg(m_capturedSize));
+            return false;
+        }
+        if (m_carried > 0 && !m_output->writeBase64(QByteArrayView(m_carry, m_carried))) {
+            fail({});
+            return false;
+        }
+        *digest = m_hash.hexResult();
+        return true;
+    }
+
+    // Empty when the output failed: its own error then tells why.
+    QString error() const { return m_error; }
+
+private:
+    Step fail(const QString& message)
+    {
+        m_failed = true;
+        m_error = message;
+        return Step::Failed;
+    }
+
+    AtomicJsonOutput* m_output;
+    QString m_direction;
+    qint64 m_capturedSize;
+    qint64 m_offset = 0;
+    Sha256 m_hash;
+    char m_carry[3] = {};
+    int m_carried = 0;
+    bool m_failed = false;
+    QString m_error;
+};
 
 } // namespace
 
@@ -114,51 +216,20 @@ bool HarRecorder::Private::writeBodyObject(AtomicJsonOutput* output, const QJson
         if (!output->write(wroteMembers ? QByteArrayLiteral(",\"text\":\"") : QByteArrayLiteral("\"text\":\"")))
             return failed({});
         wroteMembers = true;
-        Sha256 hash;
         if (body.capturedSize > 0 && !bodyChunkReader)
             return failed(QStringLiteral("No ordered body reader is configured for a non-empty %1 body.").arg(name));
-        qint64 offset = 0;
-        QByteArray carried;
-        while (body.capturedSize > 0) {
-            const BodyChunk chunk = bodyChunkReader->readChunk(body.key(), offset, HarReadChunkBytes);
-            if (!chunk.error.isEmpty())
-                return failed(QStringLiteral("Could not read the stored %1 body at offset %2: %3")
-                                  .arg(name)
-                                  .arg(offset)
-                                  .arg(chunk.error));
-            if (chunk.offset != offset)
-                return failed(QStringLiteral("The stored %1 body contains a gap or duplicate at offset %2.")
-                                  .arg(name)
-                                  .arg(offset));
-            if (chunk.data.size() > HarReadChunkBytes)
-                return failed(QStringLiteral("The stored %1 body reader returned an oversized chunk.").arg(name));
-            if (chunk.data.isEmpty()) {
-                if (!chunk.finished)
-                    return failed(QStringLiteral("The stored %1 body reader made no progress.").arg(name));
-                break;
+        HarBodyText text(output, name, body.capturedSize);
+        if (body.capturedSize > HarPipedBodyBytes) {
+            HarBodyPipe pipe(bodyChunkReader, body.key(), HarReadChunkBytes);
+            while (text.accept(pipe.take()) == HarBodyText::Step::More) {
             }
-            if (chunk.data.size() > body.capturedSize - offset)
-                return failed(QStringLiteral("The stored %1 body exceeds its declared captured size.").arg(name));
-            hash.addData(chunk.data);
-            carried.append(chunk.data);
-            const qsizetype whole = carried.size() - carried.size() % 3;
-            if (!output->write(carried.left(whole).toBase64()))
-                return failed({});
-            carried.remove(0, whole);
-            if (offset > std::numeric_limits<qint64>::max() - chunk.data.size())
-                return failed(QStringLiteral("The stored body offset exceeded the supported 64-bit range."));
-            offset += chunk.data.size();
-            if (chunk.finished)
-                break;
+        } else if (body.capturedSize > 0) {
+            bodyChunkReader->readBody(body.key(), HarReadChunkBytes, [&text](const BodyChunk& chunk) {
+                return text.accept(chunk) == HarBodyText::Step::More;
+            });
         }
-        if (offset != body.capturedSize)
-            return failed(QStringLiteral("The stored %1 body ended at %2 bytes, expected %3.")
-                              .arg(name)
-                              .arg(offset)
-                              .arg(body.capturedSize));
-        if (!carried.isEmpty() && !output->write(carried.toBase64()))
-            return failed({});
-        digest = hash.hexResult();
+        if (!text.finish(&digest))
+            return failed(text.error());
         if (!body.sha256.isEmpty() && body.sha256.compare(QLatin1String(digest), Qt::CaseInsensitive) != 0)
             return failed(QStringLiteral("The stored %1 body SHA-256 does not match its reference.").arg(name));
         if (!output->write(QByteArrayLiteral("\"")))
@@ -331,18 +402,18 @@ HarRecorder::FinalizeResult HarRecorder::Private::finalize()
         if (streamError.isEmpty())
             streamError = output.error();
         result.error = QStringLiteral("Could not stream the complete HAR document: %1").arg(streamError);
+        output.stop();
         file.discard();
         return done();
     }
-    const qint64 bytes = output.bytesWritten();
-    const QString digest = QString::fromLatin1(output.sha256Hex());
+    output.stop();
     if (!file.commit()) {
         result.error = QStringLiteral("Could not commit the HAR output file: %1").arg(file.errorString());
         return done();
     }
     result.success = true;
-    result.bytesWritten = bytes;
-    result.sha256 = digest;
+    result.bytesWritten = output.bytesWritten();
+    result.sha256 = QString::fromLatin1(file.sha256Hex());
     result.stats = stats;
     return done();
 }

@@ -153,7 +153,11 @@ class AcquisitionBodyChunkReader : public HarRecorder::BodyChunkReader
 public:
     explicit AcquisitionBodyChunkReader(QSharedPointer<AcquisitionDatabase> database);
     HarRecorder::BodyChunk readChunk(const HarRecorder::BodyKey& key, qint64 offset, qint64 maxLength) override;
+    // One pass of the store over the body's chunks, each checked by the store.
+    void readBody(const HarRecorder::BodyKey& key, qint64 maxLength, const ChunkConsumer& consumer) override;
 
 private:
+    static RequestResponseBodyStore::BodyKey storeKey(const HarRecorder::BodyKey& key);
+
     QSharedPointer<AcquisitionDatabase> m_database;
 };

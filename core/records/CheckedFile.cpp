@@ -55,7 +55,8 @@ bool CheckedFileWriter::open()
     discard();
     m_error.clear();
     m_written = 0;
-    m_digest.reset();
+    m_digest = std::make_unique<Sha256>();
+    m_committedSha256.clear();
     m_temporary = m_path + TemporaryInfix + QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_fd = ::open(QFile::encodeName(m_temporary).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_fd < 0) {
@@ -85,7 +86,7 @@ bool CheckedFileWriter::write(const QByteArray& bytes)
         left -= count;
     }
     m_written += bytes.size();
-    m_digest.addData(bytes);
+    m_digest->addData(bytes);
     return true;
 }
 
@@ -107,7 +108,7 @@ bool CheckedFileWriter::commit()
         return fail(QStringLiteral("size differs from what was written to ") + m_path, EIO);
 
     // What the disk gives back must be what was written.
-    QCryptographicHash readBack(QCryptographicHash::Sha256);
+    Sha256 readBack;
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 offset = 0;
     while (offset < m_written) {
@@ -119,7 +120,8 @@ bool CheckedFileWriter::commit()
         readBack.addData(QByteArrayView(block.constData(), count));
         offset += count;
     }
-    if (readBack.result() != m_digest.result())
+    const QByteArray written = m_digest->hexResult();
+    if (readBack.hexResult() != written)
         return fail(QStringLiteral("content read back differs from what was written to ") + m_path, EIO);
 
     const int fd = m_fd;
@@ -131,6 +133,7 @@ bool CheckedFileWriter::commit()
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(QStringLiteral("cannot rename into place ") + m_path, errno);
     m_temporary.clear();
+    m_committedSha256 = written;
     NamespaceStep::reached(NamespaceStep::Moment::After, "rename", m_path);
     if (!syncFolder(QFileInfo(m_path).absolutePath())) {
         m_error = QStringLiteral("cannot sync the folder of ") + m_path + QStringLiteral(": ") + errnoText(errno);

@@ -2,9 +2,13 @@
 
 #include "velmo_lib_export.h"
 
+#include "core/traffic/Sha256.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QString>
+
+#include <memory>
 
 // A file written under a temporary name beside its final one,
 // "<name>.creating-<uuid>", and renamed into place only when every byte is on
@@ -30,6 +34,8 @@ public:
 
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
+    // Lower-case hexadecimal SHA-256 of the committed content; empty before a commit.
+    QByteArray sha256Hex() const { return m_committedSha256; }
 
     // Writes the whole file through a writer; the reason of a failure goes to *error.
     static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
@@ -44,7 +50,8 @@ private:
     QString m_error;
     int m_fd = -1;
     qint64 m_written = 0;
-    QCryptographicHash m_digest{QCryptographicHash::Sha256};
+    std::unique_ptr<Sha256> m_digest;
+    QByteArray m_committedSha256;
 };
 
 // Makes the entries of a folder durable (renames and removals in it); false when

@@ -32,6 +32,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
         {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
+        {QStringLiteral("fuzz-har-reader"), fuzzHarReader},
     };
     return all;
 }

@@ -418,6 +418,40 @@ private slots:
                  QByteArray("[false,true,false]"));
     }
 
+    // Bodies of several MiB, whose text passes through many blocks of the
+    // output while the next body is read: each decodes to its bytes, and the
+    // result's digest is that of the file. A body that fails late, after
+    // earlier blocks went to the file, leaves no file and no temporary file.
+    void largeBodies()
+    {
+        Session session;
+        session.reader->setChunkSize(65521);
+        const QList<qint64> sizes{3 * 1024 * 1024 + 2, 100000, 5 * 1024 * 1024 + 1};
+        for (int i = 0; i < sizes.size(); ++i)
+            session.exchange(QString::number(i + 1), randomBytes(sizes.at(i)));
+        const HarRecorder::FinalizeResult result = session.recorder.finalize();
+        QVERIFY2(result.success, qPrintable(result.error));
+        QCOMPARE(pythonCheckBodies(session.path(), session.bodies), QByteArray("ok"));
+        QCOMPARE(result.bytesWritten, QFileInfo(session.path()).size());
+        QCOMPARE(result.sha256.toLatin1(), run(QStringLiteral("/usr/bin/sha256sum"), {session.path()}).left(64));
+
+        Session failing;
+        QVERIFY(QDir().mkpath(QFileInfo(failing.path()).absolutePath()));
+        QFile earlier(failing.path());
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier file");
+        earlier.close();
+        failing.exchange(QStringLiteral("1"), randomBytes(2 * 1024 * 1024));
+        failing.exchange(QStringLiteral("2"), randomBytes(4 * 1024 * 1024));
+        failing.reader->setFault(Fault::Gap, 3 * 1024 * 1024);
+        const HarRecorder::FinalizeResult refused = failing.recorder.finalize();
+        QCOMPARE(refused.error, QStringLiteral("Could not stream the complete HAR document: The stored response body "
+                                               "contains a gap or duplicate at offset 3145728."));
+        QCOMPARE(fileBytes(failing.path()), QByteArray("earlier file"));
+        QCOMPARE(QDir(QFileInfo(failing.path()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("capture.har")});
+    }
+
     // Where the file cannot go: no file, and the reason.
     void outputPaths()
     {
