@@ -300,6 +300,11 @@ public:
     EventModel* evidenceEventModel() const override { return eventModel(); }
     Enums::SideTypes evidenceCaptureSide() const override;
     void setEvidenceBusyText(const QString& text) override { setBusyText(text); }
+    Forensics* evidenceForensics() const override { return m_forensics; }
+    WebUrlRequestInterceptor* evidenceInterceptor() const override { return m_interceptor; }
+    Telemetry* evidenceTelemetry() const override { return m_telemetry; }
+    AcquisitionDatabase* evidenceDatabase() const override { return acquisitionDatabase().data(); }
+    QString evidenceUserComment() const override { return m_evidenceComment; }
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }
