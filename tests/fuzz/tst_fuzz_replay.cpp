@@ -30,6 +30,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
         {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
+        {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
     };
     return all;
 }
