@@ -65,3 +65,4 @@ int fuzzUpdateAnswer(const uint8_t* data, size_t size);
 int fuzzReadyLine(const uint8_t* data, size_t size);
 int fuzzEngineSettings(const uint8_t* data, size_t size);
 int fuzzHarReader(const uint8_t* data, size_t size);
+int fuzzIntegrityManifest(const uint8_t* data, size_t size);

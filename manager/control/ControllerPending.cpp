@@ -1,5 +1,5 @@
 // Controller operations that later versions carry out: browser runs, reviews,
-// batches, proxies, mail checks, case commands, reports and integrity checks.
+// batches, proxies, mail checks, case commands and reports.
 // Until then each one logs that it is not available and reports failure where
 // it has a result, so that no view takes it for done.
 
@@ -166,12 +166,6 @@ void KalventController::openAcquisitionById(const QString&, const QString&)
 void KalventController::cancelOpenAcquisition()
 {
     callView("closeSpinner");
-}
-
-bool KalventController::verifyIntegrity(bool, const QString&)
-{
-    notAvailable("verifyIntegrity");
-    return false;
 }
 
 void KalventController::startAutomation()

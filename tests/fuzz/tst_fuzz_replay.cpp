@@ -33,6 +33,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
         {QStringLiteral("fuzz-har-reader"), fuzzHarReader},
+        {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
     };
     return all;
 }
