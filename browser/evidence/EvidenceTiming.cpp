@@ -4,12 +4,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
-const QLoggingCategory& evidenceTimingLog()
-{
-    static const QLoggingCategory category("quorvex.evidence.timing", QtDebugMsg);
-    return category;
-}
-
 void logEvidenceTiming(QJsonObject record)
 {
     record.insert(QStringLiteral("event"), QStringLiteral("evidence_timing"));

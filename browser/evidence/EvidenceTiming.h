@@ -6,8 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// The logging category "quorvex.evidence.timing", all levels enabled.
-const QLoggingCategory& evidenceTimingLog();
+#include "browser/logging/BrowserLogCategories.h"
 
 // Adds the envelope ("event", "schema", "scope") to the record and logs it at
 // information level as "EvidenceTiming" and the compact JSON.

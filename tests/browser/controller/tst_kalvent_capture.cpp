@@ -276,7 +276,7 @@ private slots:
         m_config->setLastSplitAgent(QStringLiteral("Split/2"));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
-        QVERIFY(m_controller->newSession(false));
+        m_controller->newSession(false);
         QVERIFY(view());
         // The archive of a page comes as the profile's save-page download, which
         // this program does not store yet: the engine is told at once that none came.

@@ -198,7 +198,7 @@ void TestIntegrityVerifier::wholeCaseRunRecordsVerifiedPackages()
     QCOMPARE(statesOf(verifier.tableResults()), (QStringList{"verified", "verified", "verified", "verified"}));
     const QJsonObject state = readState(statePath);
     QCOMPARE(state.size(), 4);
-    for (const QString& id : {"C-1", "A-1", "A-2", "A-3"}) {
+    for (const char* id : {"C-1", "A-1", "A-2", "A-3"}) {
         const QJsonObject entry = state.value(shellKey(m_sealed.caseDirectory, id)).toObject();
         QCOMPARE(entry.value(QStringLiteral("altered")), QJsonValue(false));
         QVERIFY(entry.value(QStringLiteral("checkedAt")).toString().endsWith(QLatin1Char('Z')));
