@@ -62,5 +62,7 @@ int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);
 int fuzzHarHeaders(const uint8_t* data, size_t size);
 int fuzzUpdateAnswer(const uint8_t* data, size_t size);
+int fuzzReadyLine(const uint8_t* data, size_t size);
 int fuzzEngineSettings(const uint8_t* data, size_t size);
 int fuzzHarReader(const uint8_t* data, size_t size);
+int fuzzIntegrityManifest(const uint8_t* data, size_t size);

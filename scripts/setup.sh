@@ -35,6 +35,9 @@ packages=(
   qpdf
   xvfb xauth python3 ffmpeg
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
+  tshark
+  dovecot-imapd dovecot-pop3d
+  yt-dlp
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

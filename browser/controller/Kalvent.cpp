@@ -5,11 +5,13 @@
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
 #include "browser/startup/Configuration.h"
-#include "browser/startup/SessionRunner.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/ObjectBase.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
 #include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -30,6 +32,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 void kalventStartCallback(QObject* context)
@@ -40,37 +45,8 @@ void kalventStartCallback(QObject* context)
 
 void kalventFinalizeCallback(const QString& pageSource, QObject* context)
 {
-    Q_UNUSED(pageSource)
     if (auto* controller = qobject_cast<Kalvent*>(context))
-        controller->finalize(controller->session()->evidenceId());
-}
-
-void kalventSavePageSourceCallback(const QString& html, const bool& isPageShot, const bool& isEvidence,
-                                   const bool& isFullSource, QObject* context)
-{
-    Q_UNUSED(isPageShot)
-    Q_UNUSED(isFullSource)
-    Q_UNUSED(context)
-    if (isEvidence)
-        qWarning() << "Page source of" << html.size() << "characters was not recorded: page source evidence is "
-                   << "not available in this session";
-}
-
-void kalventAddScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast,
-                                  QObject* context)
-{
-    auto* controller = qobject_cast<Kalvent*>(context);
-    if (!controller || !controller->evidence())
-        return;
-    const QSharedPointer<const EvidenceBaseline> baseline =
-        controller->evidence()->baseline(controller->session()->evidenceId());
-    const EvidenceBaseline empty;
-    const EvidenceBaseline& pages = baseline ? *baseline : empty;
-    const QString left = QStringLiteral("left");
-    const QString right = QStringLiteral("right");
-    controller->evidence()->AddScreenshot(image, pages.url(left), pages.url(right), pages.userAgent(left),
-                                          pages.userAgent(right), pages.title(left), pages.title(right), type, index,
-                                          isLast);
+        controller->finalize(pageSource);
 }
 
 } // namespace
@@ -85,10 +61,19 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
 {
     if (!m_engine)
         m_engine = std::make_unique<QQmlApplicationEngine>();
-    if (m_session->isAcquisitionReview())
+    const bool review = m_session->isAcquisitionReview();
+    if (review)
         connectReviewRole();
-    qDebug() << "isAcquisitionReview" << (m_session->isAcquisitionReview() ? "true" : "false");
+    qDebug() << "isAcquisitionReview" << (review ? "true" : "false");
     qDebug() << "AcquisitionDbFile" << m_storage->AcquisitionDbFile();
+    m_database =
+        AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), m_session->acquisitionId(), review ? 1 : 2, review);
+    if (!m_database->isReady()) {
+        const QString message =
+            QStringLiteral("Unable to initialize acquisition database: %1").arg(m_database->lastError());
+        qCritical().noquote() << message;
+        throw std::runtime_error(message.toStdString());
+    }
     m_dnsMode = dnsMode;
     m_interceptor = interceptor;
     m_route = route;
@@ -96,75 +81,70 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     // Tor, I2P or a proxy a look-up by the system resolver would reveal the
     // visited hosts outside that route.
     Event::setHostLookup(!route || !route->enabled() ? Event::HostLookup::DirectRoute : Event::HostLookup::Off);
-    if (!m_session->isAcquisitionReview()) {
-        m_forensics = new Forensics(m_config->configFolder(), &kalventFinalizeCallback, &kalventSavePageSourceCallback,
-                                    &kalventAddScreenshotCallback, &kalventStartCallback, &Kalvent::scrapCallback,
-                                    m_session.get(), this);
+    if (!review) {
+        m_forensics = new Forensics(m_config->configFolder(), &kalventFinalizeCallback,
+                                    &Kalvent::savePageSourceCallback, &Kalvent::addScreenshotCallback,
+                                    &kalventStartCallback, &Kalvent::scrapCallback, m_session.get(), this);
+        if (m_interceptor)
+            m_interceptor->setController(this,
+                                         {[this] { return m_eventModel; }, [this] { return m_chainOfCustody.data(); }});
         m_forensics->capturePreparation = [this](QQuickItem* item, std::function<void(bool)> completion) {
-            if (!m_evidence) {
-                completion(false);
-                return;
-            }
-            const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
-            if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence)) {
-                Q_UNUSED(item)
-                completion(false);
-                return;
-            }
-            autoscrollBaselineStep(baseline, completion);
+            prepareAutoscrollBaseline(item, std::move(completion));
         };
+        if (m_interceptor)
+            m_interceptor->setDatabase(m_database);
         m_scrapper = new Scrapper(this);
         m_crawler = new Crawler(this);
         connectCaptureObjects();
         m_telemetry = telemetry;
     }
+    startAcquisitionTimeLimit();
     setIsScreenshot(false);
+    if (!review)
+        m_chainOfCustody = QSharedPointer<ChainOfCustody>::create(m_route, m_storage, m_database, m_session);
     setIsBusy(false);
 }
 
 Kalvent::~Kalvent()
 {
-    // The session's records end before the window and its views.
-    m_runner.reset();
+    if (m_interceptor)
+        m_interceptor->detach();
+    // The writer ends before the window and its views: its activity log writes its page.
+    m_chainOfCustody.reset();
 }
 
-bool Kalvent::newSession(const bool& logging)
+void Kalvent::startAcquisitionTimeLimit()
 {
-    m_debug = logging;
-    m_rootContext = m_engine->rootContext();
-    m_rootContext->setContextProperty(QStringLiteral("QXV_VIEWER"), false);
-    m_rootContext->setContextProperty(QStringLiteral("kalvent"), this);
-    m_runner =
-        std::make_unique<SessionRunner>(m_session, m_storage, m_config, m_route, m_engine.get(), this, m_interceptor);
-    QString error;
-    if (!m_runner->start(&error)) {
-        qCritical().noquote() << error;
-        return false;
-    }
-    if (m_session->isAcquisitionReview()) {
-        if (m_config->isVideoEnabled())
-            listRecordedVideos();
-        return true;
-    }
-    m_evidence = QSharedPointer<AcquisitionEvidence>::create(this);
-    m_systemGuard.activate(
-        tr("An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out."));
-    return true;
+    const int minutes = m_config->maxAcquisitionTimeMinutes();
+    if (minutes <= 0)
+        return;
+    auto* limit = new QTimer(this);
+    limit->setSingleShot(true);
+    limit->setTimerType(Qt::CoarseTimer);
+    connect(limit, &QTimer::timeout, this, [this] {
+        // A running capture ends the session when it is finalised.
+        if (m_isBusy)
+            m_autoclose = true;
+        else
+            endSession(1);
+    });
+    limit->start(qint64(minutes) * 60000 > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                           : minutes * 60000);
 }
 
 EventModel* Kalvent::eventModel() const
 {
-    return m_runner ? m_runner->events() : nullptr;
+    return m_eventModel;
 }
 
 QSharedPointer<AcquisitionDatabase> Kalvent::acquisitionDatabase() const
 {
-    return m_runner ? m_runner->database() : QSharedPointer<AcquisitionDatabase>();
+    return m_database;
 }
 
 ChainOfCustody* Kalvent::evidenceChainOfCustody() const
 {
-    return m_runner ? m_runner->chainOfCustody() : nullptr;
+    return m_chainOfCustody.data();
 }
 
 Enums::SideTypes Kalvent::evidenceCaptureSide() const
@@ -174,8 +154,8 @@ Enums::SideTypes Kalvent::evidenceCaptureSide() const
 
 bool Kalvent::recordEvent(Event* event, bool history)
 {
-    EventModel* model = eventModel();
-    ChainOfCustody* writer = m_runner ? m_runner->chainOfCustody() : nullptr;
+    EventModel* model = m_eventModel;
+    ChainOfCustody* writer = m_chainOfCustody.data();
     if (!event)
         return false;
     if (!model || !writer) {

@@ -4,6 +4,7 @@
 #include "browser/controller/CaptureDiskSpace.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
+#include "browser/mail/MailController.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -13,22 +14,34 @@
 #include "forensics/scraper/Scrapper.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
+#include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QJSValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QRect>
+#include <QRectF>
+#include <QSet>
 #include <QSharedPointer>
+#include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <QWindow>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 class AcquisitionDatabase;
+class Case;
+class CookieTimelineRecorder;
+class MobileController;
+class TlsCertificateTimelineRecorder;
 class AcquisitionEvidence;
 class ChainOfCustody;
 class Configuration;
@@ -43,7 +56,6 @@ class QQuickItem;
 class QQuickWebEngineProfile;
 class QQuickWebEngineView;
 class SessionInfo;
-class SessionRunner;
 class Storage;
 class Telemetry;
 class WebUrlRequestInterceptor;
@@ -71,6 +83,8 @@ class Kalvent : public QObject, public EvidenceController
     Q_PROPERTY(Forensics* forensics READ forensics CONSTANT)
     Q_PROPERTY(Scrapper* scrapper READ scrapper CONSTANT)
     Q_PROPERTY(Proxy* proxy READ proxy CONSTANT)
+    Q_PROPERTY(QObject* cookieExporter READ cookieExporter CONSTANT)
+    Q_PROPERTY(MailController* mailController READ mailController CONSTANT)
     Q_PROPERTY(bool canNavigate READ canNavigate WRITE setCanNavigate NOTIFY canNavigateChanged)
     Q_PROPERTY(bool videoDownloadActive READ videoDownloadActive NOTIFY videoDownloadStateChanged)
     Q_PROPERTY(bool videoDownloadCancelling READ videoDownloadCancelling NOTIFY videoDownloadStateChanged)
@@ -79,6 +93,14 @@ class Kalvent : public QObject, public EvidenceController
     Q_PROPERTY(bool isUAShown READ isUAShown WRITE setIsUAShown NOTIFY isUAShownChanged)
     Q_PROPERTY(bool isDualShown READ isDualShown WRITE setIsDualShown NOTIFY isDualShownChanged)
     Q_PROPERTY(Acquisition* reviewAcquisition READ reviewAcquisition CONSTANT)
+    Q_PROPERTY(QObject* acquisitionInformationModel READ acquisitionInformationModel CONSTANT)
+    Q_PROPERTY(QObject* acquisitionTimelineModel READ acquisitionTimelineModel CONSTANT)
+    Q_PROPERTY(QObject* cookieReviewModel READ cookieReviewModel CONSTANT)
+    Q_PROPERTY(QObject* tlsCertificateReviewModel READ tlsCertificateReviewModel CONSTANT)
+    Q_PROPERTY(QObject* harReviewModel READ harReviewModel CONSTANT)
+    Q_PROPERTY(QObject* evidenceReviewModel READ evidenceReviewModel CONSTANT)
+    Q_PROPERTY(QObject* summaryTextPreviewModel READ summaryTextPreviewModel CONSTANT)
+    Q_PROPERTY(QObject* socialInfoModel READ socialInfoModel CONSTANT)
     Q_PROPERTY(bool isBusy READ isBusy WRITE setIsBusy NOTIFY isBusyChanged)
     Q_PROPERTY(bool isScreenshot READ isScreenshot WRITE setIsScreenshot NOTIFY isScreenshotChanged)
     Q_PROPERTY(bool autoclose READ autoclose WRITE setAutoclose NOTIFY autocloseChanged)
@@ -100,9 +122,9 @@ public:
             std::unique_ptr<QQmlApplicationEngine> engine, QObject* parent = nullptr);
     ~Kalvent() override;
 
-    // Publishes the controller to the views and starts the session; false, with
-    // the reason logged, when the session could not start.
-    bool newSession(const bool& logging);
+    // Publishes the controller to the views and starts the session of the role
+    // and acquisition kind; throws std::runtime_error when it cannot start.
+    void newSession(const bool& logging);
 
     // --- Properties ---
     bool debug() const { return m_debug; }
@@ -116,10 +138,12 @@ public:
     Forensics* forensics() const { return m_forensics; }
     Scrapper* scrapper() const { return m_scrapper; }
     Proxy* proxy() const { return m_route; }
+    QObject* cookieExporter() const { return m_cookieExporter; }
+    MailController* mailController() const { return m_mailController; }
     bool canNavigate() const { return m_canNavigate; }
     void setCanNavigate(bool value);
-    bool videoDownloadActive() const { return false; }
-    bool videoDownloadCancelling() const { return false; }
+    bool videoDownloadActive() const { return m_videoDownloadActive; }
+    bool videoDownloadCancelling() const { return m_videoCancelFlag && m_videoCancelFlag->load(); }
     QString report() const { return m_report; }
     void setReport(const QString& value);
     bool isURLShown() const { return m_isURLShown; }
@@ -128,7 +152,15 @@ public:
     void setIsUAShown(bool value);
     bool isDualShown() const { return m_isDualShown; }
     void setIsDualShown(bool value);
-    Acquisition* reviewAcquisition() const { return nullptr; }
+    Acquisition* reviewAcquisition() const { return m_reviewAcquisition; }
+    QObject* acquisitionInformationModel() const { return m_acquisitionInformationModel; }
+    QObject* acquisitionTimelineModel() const { return m_acquisitionTimelineModel; }
+    QObject* cookieReviewModel() const { return m_cookieReviewModel; }
+    QObject* tlsCertificateReviewModel() const { return m_tlsCertificateReviewModel; }
+    QObject* harReviewModel() const { return m_harReviewModel; }
+    QObject* evidenceReviewModel() const { return m_evidenceReviewModel; }
+    QObject* summaryTextPreviewModel() const { return m_summaryTextPreviewModel; }
+    QObject* socialInfoModel() const { return m_socialInfoModel; }
     bool isBusy() const { return m_isBusy; }
     void setIsBusy(bool value);
     bool isScreenshot() const { return m_isScreenshot; }
@@ -216,12 +248,13 @@ public:
     bool captureDiskSpaceStillValid(const QSharedPointer<const EvidenceBaseline>& baseline) const;
     CaptureDiskSpace::Snapshot captureDiskSpaceSnapshot() const;
     // Prints the view to a PDF file and waits until the engine reports the end.
-    bool pageshotAtNormalZoom(QQuickWebEngineView* view, const QString& pdfPath);
+    bool printViewToPdf(QQuickWebEngineView* view, const QString& pdfPath);
     // The capture engine's start callback: a new evidence for an autoscroll,
     // unless a prepared baseline is armed for it.
     void start();
-    // Finalises the evidence of an engine capture.
-    void finalize(const QString& evidenceId);
+    // Ends the engine's capture of the current evidence: stores its longest
+    // page source, finalises the evidence and releases the window.
+    void finalize(const QString& pageSource);
     // Abandons the capture of the evidence: baseline retired, engine cancelled, idle.
     void abandonCapture(const QString& evidenceId);
     void returnToIdle();
@@ -234,9 +267,29 @@ public:
     void queueRendererCrashNotice();
     int rendererCrashOutcome() const { return m_rendererCrashOutcome; }
 
-    // --- End of session ---
+    // --- Session lifecycle: start, recording start and header, screen target,
+    // device screenshots, end ---
+    // Starts the desktop recording of the window when video is on, then writes
+    // the session header; once per window.
+    Q_INVOKABLE void startRecording(const QVariant& window, int left, int top);
+    Q_INVOKABLE void probeReviewVideoDuration(const QString& sourceUrl);
+    Q_INVOKABLE QString screenCaptureTitle() const;
+    Q_INVOKABLE bool screenCaptureAvailable() const;
+    Q_INVOKABLE QRectF screenRecordingRegion() const;
+    Q_INVOKABLE QRectF screenScreenshotRegion() const;
+    Q_INVOKABLE QSize screenRecordingRegionPixelSize() const;
+    Q_INVOKABLE int screenRecordingRegionScreen() const;
+    Q_INVOKABLE bool excludeCaptureWindow(const QVariant& window);
+    Q_INVOKABLE void screenshotScreen(bool region, const QRect& selectedRegion = QRect(0, 0, 0, 0));
+    Q_INVOKABLE void screenshotMail(const QVariant& window);
+    Q_INVOKABLE void screenshotMobile(const QVariant& window);
+    Q_INVOKABLE void showMessage(const QString& message);
     Q_INVOKABLE void endSession(int reason);
     bool isClosing() const { return m_closing; }
+    bool screenshotRegionMode() const { return m_screenshotRegionMode; }
+    // The text of the session header's DNS row for the mode.
+    static QString dnsModeText(const WebEngineGlobalSettings::DnsMode& mode);
+    MobileController* mobileController() const { return m_mobileController; }
 
     // --- What the evidence pipeline uses of the controller ---
     QObject* evidenceControllerObject() const override { return const_cast<Kalvent*>(this); }
@@ -247,6 +300,11 @@ public:
     EventModel* evidenceEventModel() const override { return eventModel(); }
     Enums::SideTypes evidenceCaptureSide() const override;
     void setEvidenceBusyText(const QString& text) override { setBusyText(text); }
+    Forensics* evidenceForensics() const override { return m_forensics; }
+    WebUrlRequestInterceptor* evidenceInterceptor() const override { return m_interceptor; }
+    Telemetry* evidenceTelemetry() const override { return m_telemetry; }
+    AcquisitionDatabase* evidenceDatabase() const override { return acquisitionDatabase().data(); }
+    QString evidenceUserComment() const override { return m_evidenceComment; }
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }
@@ -266,6 +324,104 @@ public:
     bool autoscrollBaselineArmed() const { return m_autoscrollBaselineArmed; }
     void setAutoscrollBaselineArmed(bool armed) { m_autoscrollBaselineArmed = armed; }
 
+    // ===================== Capture actions =====================
+    // The operations that start captures, the baseline and page preparation
+    // before them, the images and page sources the engine hands back, video
+    // downloads and the review HAR hand-off.
+    Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
+    Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
+
+public:
+    // Records what the views show and grabs the first image of the current
+    // evidence; `done` gets whether the baseline is ready (not called once the
+    // capture lost ownership).
+    void prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* view, QQuickWebEngineView* otherView,
+                                 std::function<void(bool)> done, const QRect& region, const QSize& size,
+                                 bool viewIsRight, bool resetOnFailure, bool downloadCapture, int settleMs);
+
+    Q_INVOKABLE void pageshot(const QVariant& webLeft, const QVariant& webRight, const QVariant& window, int type,
+                              bool doSleep);
+    void pageshotAtNormalZoom(const QVariant& webLeft, const QVariant& webRight, const QVariant& window, int type,
+                              bool doSleep);
+    Q_INVOKABLE void screenshot(const QVariant& window, const QVariant& web, const QVariant& web2, int testIndex);
+    Q_INVOKABLE void manualScreenshot(const QVariant& control, int x, int y, int w, int h);
+    Q_INVOKABLE void manualScreenshotWeb(const QVariant& control, const QVariant& web, int x, int y, int w, int h);
+    Q_INVOKABLE void source(const QVariant& window, const QVariant& web, const QVariant& web2, const QString& url);
+
+    // Page preparation: cookie consent settled and every view at 100% zoom.
+    void withCaptureZoomReady(const QVariant& webLeft, const QVariant& webRight, std::function<void(bool)> done,
+                              qint64 preparation, qint64 diagnosticAttempt);
+    Q_INVOKABLE void preparePageCapture(const QVariant& webLeft, const QVariant& webRight, const QJSValue& callback,
+                                        qlonglong diagnosticAttempt = 0);
+    Q_INVOKABLE void prepareAutoscrollCapture(const QVariant& webLeft, const QVariant& webRight,
+                                              const QVariant& control, const QJSValue& callback,
+                                              qlonglong diagnosticAttempt = 0);
+    // The engine's preparation hook: an owned baseline for the autoscroll that starts.
+    void prepareAutoscrollBaseline(QQuickItem* item, std::function<void(bool)> done);
+    Q_INVOKABLE void justScroll(const QVariant& web, bool expand);
+    void endJustScroll();
+    Q_INVOKABLE void traceElementAutoscroll(const QString& stage, qlonglong attempt, const QVariantMap& state);
+
+    // What the engine hands back: images, page sources.
+    static void addScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index,
+                                      const bool& isLast, QObject* context);
+    bool addScreenshot(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast);
+    static void savePageSourceCallback(const QString& html, const bool& isPageShot, const bool& isEvidence,
+                                       const bool& isFullSource, QObject* context);
+    bool savePageSource(const QString& html, const bool& isPageShot, const bool& isEvidence, const bool& isFullSource);
+    // The disk-space prompt of long captures; replaceable for tests of the check.
+    std::function<CaptureDiskSpace::Choice(const CaptureDiskSpace::Snapshot&)> diskSpacePrompt;
+
+    // Video download of the open page.
+    Q_INVOKABLE void downloadVideo(const QVariant& control, const QVariant& web, const QVariant& web2);
+    Q_INVOKABLE void cancelVideoDownload();
+    bool processDownloadedVideos(bool required, bool* noVideo);
+    // The end of a session asked while a video evidence runs: kept, the
+    // download cancelled; the clean-up ends the session. False when none runs.
+    bool deferSessionEndForVideo(int reason);
+    QString videoEvidenceId() const { return m_videoEvidenceId; }
+
+    // The application HAR of a reviewed acquisition.
+    QString applicationNetworkHarPath() const;
+    bool applicationNetworkHarAvailable() const;
+    Q_INVOKABLE void loadApplicationNetworkHarForReview();
+    void setHarReviewModel(QObject* model) { m_harReviewModel = model; }
+
+private:
+    CaptureDiskSpace::Choice showDiskSpacePrompt(const CaptureDiskSpace::Snapshot& snapshot);
+    void runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& baseline);
+    void zoomPrepared(bool ok, const QString& reason, const QVariant& webLeft, const QVariant& webRight,
+                      const std::function<void(bool)>& done, qint64 preparation, qint64 diagnosticAttempt);
+    void resetAfterFailedPreparation();
+    void finalizeFailureReset(qint64 attempt);
+    void videoContinuation(bool ready, const QVariant& web, const QVariant& web2, const QString& evidenceId,
+                           const QString& evidenceRoot, const std::shared_ptr<std::atomic_bool>& cancelFlag);
+    void videoCleanup(const QString& evidenceId, const QString& evidenceRoot,
+                      const std::shared_ptr<std::atomic_bool>& cancelFlag);
+
+    struct SavedWindowState
+    {
+        bool isBusy = false;
+        bool canNavigate = true;
+        bool crawling = false;
+        QString busyText;
+    };
+    qint64 m_preparationCounter = 0;
+    QPointer<QObject> m_zoomPreparation;
+    bool m_consentWaitPending = false;
+    SavedWindowState m_zoomSavedState;
+    qint64 m_runningElementAttempt = 0;
+    QElapsedTimer m_traceWindow;
+    qint32 m_traceCount = 0;
+    QString m_diskSpaceCloseEvidenceId;
+    bool m_videoDownloadActive = false;
+    std::shared_ptr<std::atomic_bool> m_videoCancelFlag;
+    QString m_videoEvidenceId;
+    int m_pendingVideoEndReason = -1;
+    QPointer<QObject> m_harReviewModel;
+    // =================== end of capture actions ===================
+
+public:
 signals:
     void screenSnapshotReady(const QUrl& url);
     void screenSnapshotCapturing(bool active);
@@ -303,8 +459,23 @@ private:
                             int terminationStatus);
     void showRendererCrashNotice();
     QString userActionUrlWithoutView() const;
+    // Session start per role and acquisition kind.
+    void startBrowser();
+    void startReview();
+    void startAcquisition();
+    void startWebAcquisition();
+    void startAcquisitionTimeLimit();
+    void attachSessionView(QObject* container);
+    // Recording start and the session header.
+    void finishRecordingStart(bool started);
+    void writeSessionHeader(const QVariant& window);
+    void addHeaderEntry(const QString& text);
+    void saveSystemInformation();
+    // End of session.
     void closeSession();
     void endReviewSession();
+    void finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,
+                          const QString& failureText);
 
     QHash<QObject*, QSharedPointer<BrowserStartupTrace>> m_startupTraces;
     qint32 m_viewCounter = 0;
@@ -327,10 +498,33 @@ private:
     std::shared_ptr<Storage> m_storage;
     QSharedPointer<SessionInfo> m_session;
     std::shared_ptr<Configuration> m_config;
-    std::unique_ptr<SessionRunner> m_runner;
+    // Session lifecycle: records, controllers, timelines and models of the role.
+    QSharedPointer<ChainOfCustody> m_chainOfCustody;
+    QSharedPointer<AcquisitionDatabase> m_database;
+    EventModel* m_eventModel = nullptr;
     AcquisitionSystemGuard m_systemGuard;
+    MailController* m_mailController = nullptr;
+    MobileController* m_mobileController = nullptr;
+    QFileSystemModel m_fileModel;
     QSharedPointer<AcquisitionEvidence> m_evidence;
     GstRecorder* m_recorder = nullptr;
+    QObject* m_cookieExporter = nullptr;
+    CookieTimelineRecorder* m_cookieTimeline = nullptr;
+    TlsCertificateTimelineRecorder* m_tlsCertificateTimeline = nullptr;
+    QObject* m_webArchiveModel = nullptr;
+    QObject* m_acquisitionInformationModel = nullptr;
+    QObject* m_acquisitionTimelineModel = nullptr;
+    QObject* m_cookieReviewModel = nullptr;
+    QObject* m_tlsCertificateReviewModel = nullptr;
+    QObject* m_evidenceReviewModel = nullptr;
+    QObject* m_summaryTextPreviewModel = nullptr;
+    QObject* m_socialInfoModel = nullptr;
+    Case* m_reviewCase = nullptr;
+    Acquisition* m_reviewAcquisition = nullptr;
+    QSet<QString> m_videoProbesInFlight;
+    bool m_screenshotRegionMode = false;
+    QPointer<QTimer> m_recorderStartTimer;
+    bool m_recorderStartDone = false;
     Telemetry* m_telemetry = nullptr;
     Proxy* m_route = nullptr;
     WebEngineGlobalSettings::DnsMode m_dnsMode;

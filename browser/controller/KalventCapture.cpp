@@ -271,7 +271,7 @@ CaptureDiskSpace::Snapshot Kalvent::captureDiskSpaceSnapshot() const
     return CaptureDiskSpace::measure(m_storage->AcquisitionDirecotry());
 }
 
-bool Kalvent::pageshotAtNormalZoom(QQuickWebEngineView* view, const QString& pdfPath)
+bool Kalvent::printViewToPdf(QQuickWebEngineView* view, const QString& pdfPath)
 {
     if (!view)
         return false;
@@ -315,30 +315,6 @@ void Kalvent::start()
     setIsBusy(true);
     setBusyText(tr("Taking\nFull Pageshot"));
     setIsScreenshot(true);
-}
-
-void Kalvent::finalize(const QString& evidenceId)
-{
-    ++m_finalizationsInFlight;
-    const QSharedPointer<const EvidenceBaseline> baseline = m_evidence ? m_evidence->baseline(evidenceId) : nullptr;
-    const EvidenceBaseline empty;
-    const EvidenceBaseline& pages = baseline ? *baseline : empty;
-    const bool ok =
-        m_evidence && m_evidence->FinalizeEvidence(pages.url(LeftSide), pages.url(RightSide), pages.userAgent(LeftSide),
-                                                   pages.userAgent(RightSide), pages.title(LeftSide),
-                                                   pages.title(RightSide), m_session->evidenceType());
-    if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice && !evidenceId.isEmpty() &&
-        evidenceId == m_rendererCrashEvidenceId)
-        m_rendererCrashOutcome =
-            ok ? RendererCrashNotice::CaptureEndedAfterCrash : RendererCrashNotice::FinalizationFailedAfterCrash;
-    --m_finalizationsInFlight;
-    if (m_evidence)
-        m_evidence->retireBaseline(evidenceId);
-    if (evidenceId == m_session->evidenceId() && !m_closing)
-        returnToIdle();
-    queueRendererCrashNotice();
-    if (m_autoclose)
-        endSession(1);
 }
 
 EvidenceBaselinePreparation* Kalvent::baselinePreparation() const

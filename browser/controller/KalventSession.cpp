@@ -1,16 +1,28 @@
-// The end of a browser session.
+// The end of a browser session, in its fixed order.
 
 #include "browser/controller/Kalvent.h"
 
 #include "browser/controller/BrowserShutdown.h"
+#include "browser/custody/ChainOfCustody.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
-#include "browser/startup/SessionRunner.h"
+#include "browser/mobile/MobileController.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
+#include "browser/recording/GstRecorder.h"
+#include "browser/startup/Configuration.h"
+#include "browser/timelines/CookieTimelineRecorder.h"
+#include "browser/timelines/TlsCertificateTimelineRecorder.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -28,7 +40,16 @@ QString sessionEndDescription(int reason)
     }
 }
 
+const QString sessionEndMissingOutput = QStringLiteral("finalized output file is missing");
+
 } // namespace
+
+void Kalvent::showMessage(const QString& message)
+{
+    QMessageBox box;
+    box.setText(message);
+    box.exec();
+}
 
 void Kalvent::endSession(int reason)
 {
@@ -40,6 +61,8 @@ void Kalvent::endSession(int reason)
                         {QStringLiteral("review"), m_session->isAcquisitionReview()}});
     qDebug() << "ending";
     if (m_closing)
+        return;
+    if (deferSessionEndForVideo(reason))
         return;
     if (!m_session->isAcquisitionReview() && m_scrapper)
         m_scrapper->cancelInitScrap();
@@ -57,7 +80,13 @@ void Kalvent::endSession(int reason)
     }
     setIsBusy(true);
     setBusyText(tr("Closing Session"));
+    if (m_config->isVideoEnabled() && m_recorder) {
+        qDebug() << "recorder->requestStop();";
+        m_recorder->requestStop();
+    }
     BrowserShutdown::cancelAuthenticationForShutdown(m_session->acquisitionId());
+    if (m_mobileController)
+        m_mobileController->end();
     qDebug() << "Closing session";
     recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason), Enums::EvidenceType::Unknown),
                 false);
@@ -67,15 +96,82 @@ void Kalvent::endSession(int reason)
 void Kalvent::closeSession()
 {
     qDebug() << "stop session ending";
+    quint32 duration = 0;
+    if (m_config->isVideoEnabled()) {
+        if (m_recorder) {
+            qDebug() << "recorder->stop();";
+            duration = m_recorder->stop();
+        }
+        qDebug() << "Recording Ended duration" << duration;
+        recordEvent(new Event(Enums::EventType::System, tr("Recording Ended"), Enums::EvidenceType::Unknown), false);
+    }
+    qDebug() << "AddVideoDuration";
+    if (!AcquisitionMetaOperations::AddVideoDuration(m_database.data(), m_session, duration))
+        qCritical().noquote() << "The video duration could not be stored:" << m_database->lastError();
+
+    const QString folder = m_storage->AcquisitionDirecotry();
+    if (m_config->applicationNetworkHar() && m_interceptor) {
+        const HarRecorder::FinalizeResult har = m_interceptor->finalizeHarCapture();
+        if (har.success && QFile::exists(har.outputPath)) {
+            auto* file =
+                new EvidenceFile(har.outputPath, folder, Enums::EvidenceType::Log, m_session->acquisitionId(), this);
+            recordEvent(new Event(Enums::EventType::System,
+                                  tr("Application network acquisition finalized (HAR 1.2): %1 entries")
+                                      .arg(har.stats.entriesFinished),
+                                  file, Enums::EvidenceType::Log),
+                        false);
+        } else {
+            recordEvent(new Event(Enums::EventType::Exception,
+                                  tr("Application network acquisition (HAR) finalization failed: %1")
+                                      .arg(har.error.isEmpty() ? sessionEndMissingOutput : har.error),
+                                  Enums::EvidenceType::Unknown),
+                        false);
+        }
+    }
+    if (m_cookieTimeline) {
+        m_cookieTimeline->finalize();
+        finalizeTimeline(m_cookieTimeline->sqliteFinalizedSuccessfully(), m_cookieTimeline->sqliteOutputPath(),
+                         m_cookieTimeline->sqliteLastError(), tr("Browser cookie database finalized (SQLite)"),
+                         tr("Browser cookie %1 finalization failed: %2"));
+    }
+    if (m_tlsCertificateTimeline) {
+        m_tlsCertificateTimeline->finalize();
+        finalizeTimeline(m_tlsCertificateTimeline->sqliteFinalizedSuccessfully(),
+                         m_tlsCertificateTimeline->sqliteOutputPath(), m_tlsCertificateTimeline->sqliteLastError(),
+                         tr("Browser TLS certificate database finalized (SQLite)"),
+                         tr("Browser TLS certificate %1 finalization failed: %2"));
+    }
+
     qDebug() << "setSessionEnd";
     m_session->setSessionEnd(TimeStamp::RawUTC());
     qDebug() << "Session Closed";
     recordEvent(new Event(Enums::EventType::System, tr("Session Closed"), Enums::EvidenceType::Unknown), false);
     qDebug() << "Session Closed";
     qDebug() << "stop session QCoreApplication::quit();";
-    if (m_runner)
-        m_runner->releaseChainOfCustody();
+    // The writer's activity log writes its page as it goes.
+    m_chainOfCustody.reset();
+    const QString warningFile = folder + QLatin1Char('/') + m_session->acquisitionId() + QStringLiteral(".errors.txt");
+    if (!m_socialDiagnostics.appendDebugWarning(
+            m_debug, warningFile,
+            tr("Social metadata could not be fully collected. Please review the browser log. Evidence: %1")))
+        qWarning().noquote() << "Could not save the social metadata debug warning" << m_session->acquisitionId();
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());
+}
+
+void Kalvent::finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,
+                               const QString& failureText)
+{
+    if (finalized && QFile::exists(path)) {
+        auto* file = new EvidenceFile(path, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Log,
+                                      m_session->acquisitionId(), this);
+        recordEvent(new Event(Enums::EventType::System, successText, file, Enums::EvidenceType::Log), false);
+        return;
+    }
+    recordEvent(new Event(Enums::EventType::Exception,
+                          failureText.arg(QStringLiteral("database (SQLite)"),
+                                          error.isEmpty() ? sessionEndMissingOutput : error),
+                          Enums::EvidenceType::Unknown),
+                false);
 }
 
 void Kalvent::endReviewSession()
@@ -84,6 +180,8 @@ void Kalvent::endReviewSession()
     elapsed.start();
     qWarning() << "Acquisition review shutdown started";
     BrowserShutdown::cancelAuthenticationForShutdown(m_session->acquisitionId());
+    if (m_database)
+        m_database->Close();
     qWarning() << "Acquisition review shutdown requested"
                << "elapsedMs" << elapsed.elapsed();
     BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());

@@ -52,6 +52,20 @@ public:
     // A downloaded mail message, saved by the caller; always sealed.
     bool AddMail(const QString& messagePath, const QString& basePath, const MailMessage* message);
 
+    // The integrity list of the current evidence (its folder, "<id>-hashlist.txt"):
+    // every recorded file with its stored and present digests. Any thread.
+    bool CreateHashList();
+    // The page shots below the evidences folder as A4 PDFs in the current
+    // evidence's "PDF" folder, each recorded with its summary. Any thread.
+    bool splitPageshots(const QString& url, const QString& urlRight, const QString& userAgent,
+                        const QString& userAgentRight, const QString& title, const QString& titleRight);
+    // Writes the subject and e-mail lines of every certificate of the system's
+    // certificate-authority bundle to the file.
+    static void saveCertificates(const QString& path);
+
+    // The controller that created the object.
+    EvidenceController* controller() const { return m_controller; }
+
     // The baselines registered before captures, by evidence id; controller's thread only.
     QSharedPointer<const EvidenceBaseline> baseline(const QString& evidenceId) const;
     // Registers a baseline whose image was captured, replacing one of the same id.

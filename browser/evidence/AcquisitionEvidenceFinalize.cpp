@@ -1,18 +1,152 @@
+// The sealing of the current evidence: a snapshot on the controller's thread,
+// the checks, the worker on the global pool while the controller's thread keeps
+// processing events, and the report of the outcome.
+
 #include "browser/evidence/AcquisitionEvidence.h"
 
 #include "browser/evidence/EvidenceController.h"
+#include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
+#include "browser/evidence/finalization/EvidenceFinalizationWorker.h"
+#include "browser/startup/Configuration.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "forensics/capture/Forensics.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
-// The sealing pipeline is not part of this program yet: no evidence is reported
-// as sealed.
-bool AcquisitionEvidence::FinalizeEvidence(const QString&, const QString&, const QString&, const QString&,
-                                           const QString&, const QString&, Enums::EvidenceType)
+bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& urlRight, const QString& userAgent,
+                                           const QString& userAgentRight, const QString& title,
+                                           const QString& titleRight, Enums::EvidenceType evidenceType)
 {
-    const QString evidenceId =
-        m_controller && m_controller->evidenceSession() ? m_controller->evidenceSession()->evidenceId() : QString();
-    qCritical() << "AcquisitionEvidence cannot finalize evidence" << evidenceId
-                << "because evidence finalization is not available";
-    return false;
+    bool succeeded = true;
+    QString failureDetail;
+    QString userMessage;
+    EvidenceFinalizationJob job(succeeded, failureDetail, userMessage);
+    job.evidence = this;
+    job.evidenceType = evidenceType;
+    bool cancelled = false;
+    bool rightViewIsEngines = false;
+    Configuration* configuration = nullptr;
+    const bool snapshot = runOnKalventThread([&] {
+        Forensics* engine = m_controller->evidenceForensics();
+        job.captureSide = m_controller->evidenceCaptureSide();
+        if (engine) {
+            job.endStatusText = engine->endStatusAsString();
+            cancelled = engine->pageShotCancelled();
+            job.endedNormally = engine->endStatus() == Forensics::CompletedScroll && !cancelled;
+            job.captureChanged = !engine->stopReason.isEmpty();
+            job.captureSide = engine->CurrentSide;
+        }
+        SessionInfo* session = m_controller->evidenceSession();
+        configuration = m_controller->evidenceConfiguration();
+        job.comment = m_controller->evidenceUserComment().trimmed();
+        if (!session->isAcquisitionReview())
+            job.investigator = (session->userName() + QLatin1Char(' ') + session->userSurname()).trimmed();
+        job.evidenceId = session->evidenceId();
+        job.baseline = baseline(job.evidenceId);
+        if (job.baseline && engine) {
+            for (const EvidenceBaseline::Page& page : job.baseline->pages)
+                if (page.side == QLatin1String("right") && page.view && page.view == engine->_webViewRight)
+                    rightViewIsEngines = true;
+        }
+        Storage* storage = m_controller->evidenceStorage();
+        job.session = session;
+        job.telemetry = m_controller->evidenceTelemetry();
+        job.sessionEvidenceType = session->evidenceType();
+        job.caseId = session->caseId();
+        job.acquisitionId = session->acquisitionId();
+        job.token = session->token();
+        job.web = configuration->isWeb();
+        job.mobile = configuration->isMobile();
+        job.dumpVideo = configuration->dumpVideo();
+        job.fetchWhois = configuration->fetchWhois();
+        job.onlineReport = configuration->saveEachEvidenceReportOnline();
+        job.realtimeTimestamps = configuration->realtimeEvidenceTimestamp();
+        job.bulk = configuration->isBatch();
+        job.reportCustomization = configuration->reportCustomization();
+        job.acquisitionFolder = storage->AcquisitionDirecotry();
+        job.evidenceFolder = storage->EvidenceDirectory();
+        job.archivePath = storage->EvidenceArchive();
+        job.finalArchivePath = storage->EvidenceFinalArchive();
+        job.reportPdf = storage->EvidenceReportFullFilePath(QStringLiteral("pdf"));
+        job.reportJson = storage->EvidenceReportFullFilePath(QStringLiteral("json"));
+        job.localReportPdf = storage->LocalEvidenceReportFullFilePath(QStringLiteral("pdf"));
+        job.localReportJson = storage->LocalEvidenceReportFullFilePath(QStringLiteral("json"));
+        const QString side = job.captureSide == Enums::SideTypes::Left    ? QStringLiteral("-Left")
+                             : job.captureSide == Enums::SideTypes::Right ? QStringLiteral("-Right")
+                                                                          : QString();
+        job.whoisPath = storage->EvidenceFullFilePath(QStringLiteral("Whois"), side);
+        job.robotsPath = storage->EvidenceFullFilePath(QStringLiteral("Robots"), side);
+        job.sitemapPath = storage->EvidenceFullFilePath(QStringLiteral("SiteMap"), side);
+        job.temporaryFolder = storage->TempDirectory();
+    });
+    if (!snapshot)
+        return false;
+
+    job.rightRepeatFollows = job.captureSide == Enums::SideTypes::Left && job.endedNormally && !job.captureChanged &&
+                             !cancelled && rightViewIsEngines;
+    const QString evidenceId = job.evidenceId;
+    const bool rightRepeatFollows = job.rightRepeatFollows;
+    bool result = false;
+    if (job.web && (!job.baseline || !job.baseline->imageCaptured)) {
+        qCritical() << "Evidence finalization rejected an unprepared baseline" << evidenceId;
+    } else {
+        if (job.baseline) {
+            const EvidenceBaseline& pages = *job.baseline;
+            if (pages.pages.size() == 1) {
+                const QString side = pages.pages.first().side;
+                job.url = pages.url(side);
+                job.userAgent = pages.userAgent(side);
+                job.title = pages.title(side);
+            } else {
+                const QString left = QStringLiteral("left");
+                const QString right = QStringLiteral("right");
+                job.url = pages.url(left);
+                job.userAgent = pages.userAgent(left);
+                job.title = pages.title(left);
+                job.urlRight = pages.url(right);
+                job.userAgentRight = pages.userAgent(right);
+                job.titleRight = pages.title(right);
+            }
+        } else {
+            job.url = url;
+            job.urlRight = urlRight;
+            job.userAgent = userAgent;
+            job.userAgentRight = userAgentRight;
+            job.title = title;
+            job.titleRight = titleRight;
+        }
+        QString refusal;
+        if (!EvidenceFinalizationGuard::outputsAvailable({job.archivePath, job.finalArchivePath}, &refusal)) {
+            qCritical().noquote() << "Evidence finalization rejected existing outputs:" << refusal;
+        } else {
+            QFuture<void> worker = QtConcurrent::run(QThreadPool::globalInstance(), [job = std::move(job)]() mutable {
+                EvidenceFinalizationWorker(std::move(job)).run();
+            });
+            // The worker's blocking calls to this thread are served by an event
+            // loop that runs until the worker has ended.
+            QEventLoop loop;
+            QFutureWatcher<void> watcher;
+            QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+            watcher.setFuture(worker);
+            if (!worker.isFinished())
+                loop.exec();
+            worker.waitForFinished();
+            result = succeeded;
+            if (!result) {
+                qCritical().noquote() << "AcquisitionEvidence::FinalizeEvidence" << failureDetail;
+                if (!userMessage.isEmpty())
+                    runOnKalventThread([&] { m_controller->showEvidenceMessage(userMessage); });
+            }
+        }
+    }
+    if (!rightRepeatFollows)
+        runOnKalventThread([&] { retireBaseline(evidenceId); });
+    return result;
 }

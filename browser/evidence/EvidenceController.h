@@ -2,7 +2,13 @@
 
 #include "core/records/Enums.h"
 
+#include <QString>
+
+class AcquisitionDatabase;
 class ChainOfCustody;
+class Forensics;
+class Telemetry;
+class WebUrlRequestInterceptor;
 class Configuration;
 class EventModel;
 class QObject;
@@ -30,6 +36,23 @@ public:
     // Assigns the busy text of the acquisition window and announces the change,
     // also when the text stays the same.
     virtual void setEvidenceBusyText(const QString& text) = 0;
+
+    // What the sealing of an evidence reads besides; sessions without the part
+    // answer null (or nothing).
+    // The capture engine, whose end status, cancel flag, stop reason and views
+    // describe how the last capture ended.
+    virtual Forensics* evidenceForensics() const { return nullptr; }
+    // The request interceptor that keeps the image responses of the pages.
+    virtual WebUrlRequestInterceptor* evidenceInterceptor() const { return nullptr; }
+    virtual Telemetry* evidenceTelemetry() const { return nullptr; }
+    // The acquisition database; its connection belongs to the controller's thread.
+    virtual AcquisitionDatabase* evidenceDatabase() const { return nullptr; }
+    // The comment the user typed for the current evidence.
+    virtual QString evidenceUserComment() const { return QString(); }
+    // Collects the videos downloaded for the current evidence; false when that failed.
+    virtual bool processEvidenceVideos() { return true; }
+    // Shows the text to the user in a message box.
+    virtual void showEvidenceMessage(const QString& text) { Q_UNUSED(text) }
 
 protected:
     EvidenceController() = default;

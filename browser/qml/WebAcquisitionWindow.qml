@@ -13,6 +13,8 @@ Window {
     property string route: ""
     property string errorMessage: ""
     property bool canCancel: true
+    // The session's content once the controller has attached it.
+    property var sessionContent: null
 
     signal retryRequested()
 

@@ -30,6 +30,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
@@ -422,8 +423,11 @@ int StartupSequence::runSession()
                                       QLatin1String(QuorvexVersion::Number)))
         qCCritical(applicationStartupLog) << "The application HAR capture could not be started.";
 
-    Kalvent controller(m_session, m_storage, m_config, nullptr, m_route.get(), m_application.get(), interceptor.get(),
-                       WebEngineGlobalSettings::dnsMode(), std::move(m_engine));
+    // Usage events of the browser are not sent; the controller keeps the client.
+    Telemetry telemetry(false, QString(), QString(), QString(), m_session->version(), QString(),
+                        m_session->telemetrySessionId());
+    Kalvent controller(m_session, m_storage, m_config, &telemetry, m_route.get(), m_application.get(),
+                       interceptor.get(), WebEngineGlobalSettings::dnsMode(), std::move(m_engine));
 
     writeJsonRecord(browserStartupLog,
                     {{QStringLiteral("event"), QStringLiteral("browser_startup")},
@@ -440,22 +444,13 @@ int StartupSequence::runSession()
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
                      {QStringLiteral("interceptor_configured"), interceptorConfigured}});
-    if (!controller.newSession(MessageLog::isLogging()))
-        return BrowserStartup::Failure;
+    controller.newSession(MessageLog::isLogging());
 
     const int code = QApplication::exec();
     qDebug().noquote() << QStringLiteral("exit code %1").arg(code);
-    // Body capture ends and the HAR file is written before the controller goes.
+    // The controller finalised the HAR file when the session ended; no request
+    // reaches the interceptor from here on.
     WebUrlRequestInterceptor::uninstallFromProfile(defaultStorageName);
-    if (!m_review && m_config->applicationNetworkHar()) {
-        const HarRecorder::FinalizeResult har = interceptor->finalizeHarCapture();
-        if (har.success)
-            qCInfo(browserShutdownLog).noquote()
-                << "Application HAR written:" << har.outputPath << "entries" << har.stats.entriesFinished << "bytes"
-                << har.bytesWritten << "sha256" << har.sha256;
-        else
-            qCCritical(browserShutdownLog).noquote() << "Application HAR not written:" << har.error;
-    }
     interceptor->detach();
     return code;
 }

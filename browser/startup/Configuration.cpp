@@ -87,6 +87,7 @@ void Configuration::readFile()
     m_torEnabled = false;
     m_logEnabled = general.value(QStringLiteral("logEnabled")).toBool(false);
     m_ask4Comment = general.value(QStringLiteral("ask4comment")).toBool(true);
+    m_maxAcquisitionTimeMinutes = general.value(QStringLiteral("max_acquisition_time_minutes")).toInt(0);
     SystemVars::GetInstance()->setLocale(general.value(QStringLiteral("language")).toString(QStringLiteral("en")));
     TimeStamp::SetDisplayTimeZone(general.value(QStringLiteral("displayTimeZone")).toString(QStringLiteral("UTC")));
     m_isFullScreen = false;

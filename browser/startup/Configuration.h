@@ -54,6 +54,8 @@ public:
     bool fileRead() const { return m_fileRead; }
 
     int cookieConsentAction() const { return m_cookieConsentAction; }
+    // "max_acquisition_time_minutes" of the general settings; 0 or less: no limit.
+    int maxAcquisitionTimeMinutes() const { return m_maxAcquisitionTimeMinutes; }
     bool secureDownload() const { return m_secureDownload; }
     QString secureDownloadPassword() const { return m_secureDownloadPassword; }
     QString configFolder() const { return m_configFolder; }
@@ -128,6 +130,7 @@ private:
     void applyOptionsDocument(const QJsonObject& options, const SessionEnvironment& session);
 
     int m_cookieConsentAction = 0;
+    int m_maxAcquisitionTimeMinutes = 0;
     bool m_secureDownload = false;
     QString m_secureDownloadPassword;
     QString m_configFolder;

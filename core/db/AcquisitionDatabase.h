@@ -91,6 +91,18 @@ public:
     QDateTime GetEventTimeStamp(const QString& eventId);
     QDateTime GetLastEventTimeStamp();
     bool EvidenceExist(EvidenceFile* evidenceFile);
+    // What the database holds of the evidence file at the path relative to the
+    // acquisition folder: its digests and the time of its recording event. The
+    // file itself is not read.
+    struct StoredEvidence
+    {
+        bool found = false;
+        QString md5;
+        QString sha3_256;
+        QString sha2_256;
+        QDateTime eventTime;
+    };
+    StoredEvidence FindStoredEvidence(const QString& relativePath);
 
     // --- Traffic operations, any thread (the body store serialises them) ---
 

@@ -233,3 +233,14 @@ bool AcquisitionDatabase::EvidenceExist(EvidenceFile* evidenceFile)
     std::unique_ptr<EvidenceFile> found(m_evidence.Exist(evidenceFile, m_database));
     return found != nullptr;
 }
+
+AcquisitionDatabase::StoredEvidence AcquisitionDatabase::FindStoredEvidence(const QString& relativePath)
+{
+    StoredEvidence stored;
+    QString eventId;
+    stored.found =
+        m_evidence.StoredDigests(relativePath, m_database, &stored.md5, &stored.sha3_256, &stored.sha2_256, &eventId);
+    if (stored.found)
+        stored.eventTime = GetEventTimeStamp(eventId);
+    return stored;
+}

@@ -191,6 +191,23 @@ bool TableEvidence::AddEvidence(Event* event, const QSharedPointer<SessionInfo>&
     return ok;
 }
 
+bool TableEvidence::StoredDigests(const QString& relativePath, QSqlDatabase& database, QString* md5, QString* sha3_256,
+                                  QString* sha2_256, QString* eventId) const
+{
+    QSqlQuery query(database);
+    if (!query.prepare(QStringLiteral("SELECT `%1`, `%2`, `%3`, `%4` FROM `%5` WHERE `%6` = ?")
+                           .arg(MD5, SHA3_256, SHA2_256, Event_ID, TableName, FilePath)))
+        return false;
+    query.addBindValue(AcquisitionSchema::text(relativePath));
+    if (!query.exec() || !query.next())
+        return false;
+    *md5 = query.value(0).toString();
+    *sha3_256 = query.value(1).toString();
+    *sha2_256 = query.value(2).toString();
+    *eventId = query.value(3).toString();
+    return true;
+}
+
 EvidenceFile* TableEvidence::Exist(const EvidenceFile* evidenceFile, QSqlDatabase& database) const
 {
     if (!evidenceFile)

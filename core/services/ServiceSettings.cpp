@@ -48,6 +48,10 @@ QString builtIn(const QString& key)
         return QStringLiteral("/usr/bin/openssl");
     if (key == QLatin1String(ServiceSettings::GfixProgram))
         return QStringLiteral("/usr/bin/gfix");
+    if (key == QLatin1String(ServiceSettings::BashProgram))
+        return QStringLiteral("/bin/bash");
+    if (key == QLatin1String(ServiceSettings::AdbProgram))
+        return QStringLiteral("/usr/bin/adb");
     if (key == QLatin1String(ServiceSettings::TrafficMinimumFreeBytes))
         return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))

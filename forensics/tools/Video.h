@@ -5,22 +5,49 @@
 #include <QObject>
 #include <QString>
 
-class CookieExporter;
+#include <atomic>
+#include <memory>
 
-// The video download of a page, in its least form: no downloader is installed,
-// so a requested download is logged as not taken and nothing is written.
+class CookieExporter;
+class QProcess;
+
+// The video download of a page with yt-dlp. `ytdDownload` starts the program
+// and `ytdFinish` waits for it; both may run on a worker thread (the object
+// then only reports its progress across threads). A shared cancel flag, once
+// set, keeps a download from starting and ends a running one.
 class VELMO_FORENSICS_EXPORT Video : public QObject
 {
     Q_OBJECT
 public:
-    explicit Video(QObject* parent = nullptr);
+    static constexpr int TerminateWaitMs = 3000;
 
-    int progress() const { return 0; }
-    // Starts the download of the URL's video into the folder.
+    explicit Video(QObject* parent = nullptr);
+    ~Video() override;
+
+    void setCancelFlag(std::shared_ptr<std::atomic_bool> flag) { m_cancel = std::move(flag); }
+    // The last reported percentage, 0 to 100.
+    int progress() const { return m_progress.load(); }
+    // Whether the last download ended with the program's success.
+    bool succeeded() const { return m_succeeded; }
+    QString errorText() const { return m_error; }
+
+    // Writes the address to "url.txt" in the folder and starts yt-dlp on it,
+    // the output named by the download's time stamp; returns once started.
     void ytdDownload(CookieExporter* exporter, const QString& url, const QString& outputFolder);
-    // Waits for the started download to end; nothing when none runs.
+    // Waits for the started download to end or be cancelled; nothing when none runs.
     void ytdFinish();
 
 signals:
     void progressChanged();
+
+private:
+    void readProgress();
+
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    std::unique_ptr<QProcess> m_process;
+    std::atomic_int m_progress{0};
+    QByteArray m_pending;
+    QByteArray m_errors;
+    QString m_error;
+    bool m_succeeded = false;
 };

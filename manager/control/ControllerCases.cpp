@@ -143,22 +143,6 @@ void KalventController::updateCaseFilesContext()
     m_caseFiles->setContext(context, writable);
 }
 
-void KalventController::refreshIntegrityStates()
-{
-    if (m_caseTable) {
-        for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
-            if (const auto* record = qobject_cast<const Case*>(row))
-                row->setProperty("integrityAltered", m_integrity->isAltered(record->internalId()));
-        }
-        m_caseTable->RefreshData();
-    }
-    for (QObject* row : std::as_const(m_acquisitionTable->GetTableModel()->rows)) {
-        if (const auto* acquisition = qobject_cast<const Acquisition*>(row))
-            row->setProperty("integrityAltered", m_integrity->isAltered(acquisition->uid()));
-    }
-    m_acquisitionTable->RefreshData();
-}
-
 void KalventController::caseChanged(const int& row)
 {
     if (m_integrity->busy() || m_caseFiles->busy() || !m_caseTable)

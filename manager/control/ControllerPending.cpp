@@ -1,5 +1,5 @@
 // Controller operations that later versions carry out: browser runs, reviews,
-// batches, proxies, mail checks, case commands, reports and integrity checks.
+// batches, proxies, mail checks, case commands and reports.
 // Until then each one logs that it is not available and reports failure where
 // it has a result, so that no view takes it for done.
 
@@ -12,28 +12,6 @@ void KalventController::notAvailable(const char* operation)
     qWarning().noquote() << QLatin1String(operation) + QStringLiteral(" is not available in this version");
 }
 
-void KalventController::addProxy(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                 const QString&, const QString&, const QString&)
-{
-    notAvailable("addProxy");
-}
-
-void KalventController::updateProxy(const QVariant&)
-{
-    notAvailable("updateProxy");
-}
-
-void KalventController::deleteProxy(const QVariant&)
-{
-    notAvailable("deleteProxy");
-}
-
-QString KalventController::checkMail(const QString&, const QString&, const QString&, const QString&, int)
-{
-    notAvailable("checkMail");
-    return tr("The mail account check is not available in this version.");
-}
-
 void KalventController::deleteCase(const QString&)
 {
     notAvailable("deleteCase");
@@ -44,11 +22,6 @@ void KalventController::deleteCase()
     deleteCase(QString());
 }
 
-void KalventController::clearProxy()
-{
-    notAvailable("clearProxy");
-}
-
 void KalventController::deleteAcquistition(const QString&)
 {
     notAvailable("deleteAcquistition");
@@ -57,17 +30,6 @@ void KalventController::deleteAcquistition(const QString&)
 void KalventController::deleteAcquistition()
 {
     deleteAcquistition(QString());
-}
-
-void KalventController::checkConnection()
-{
-    notAvailable("checkConnection");
-}
-
-void KalventController::checkConnectionWithParams(const QString&, const QString&, const QString&, const QString&,
-                                                  const QString&)
-{
-    notAvailable("checkConnectionWithParams");
 }
 
 void KalventController::continueBatch(const QVariant&)
@@ -90,21 +52,6 @@ bool KalventController::selectImportCase(const QString&)
 {
     notAvailable("selectImportCase");
     return false;
-}
-
-bool KalventController::checkDoH(const QString&)
-{
-    return false;
-}
-
-void KalventController::saveProxy()
-{
-    notAvailable("saveProxy");
-}
-
-void KalventController::getIP()
-{
-    notAvailable("getIP");
 }
 
 void KalventController::sampleReport()
@@ -219,49 +166,6 @@ void KalventController::openAcquisitionById(const QString&, const QString&)
 void KalventController::cancelOpenAcquisition()
 {
     callView("closeSpinner");
-}
-
-bool KalventController::verifyIntegrity(bool, const QString&)
-{
-    notAvailable("verifyIntegrity");
-    return false;
-}
-
-void KalventController::startBrowser(const QVariant&, bool)
-{
-    notAvailable("startBrowser");
-}
-
-void KalventController::startBrowser(const QVariant& acquisition)
-{
-    startBrowser(acquisition, false);
-}
-
-void KalventController::startScreenAcquisition(const QVariant&)
-{
-    notAvailable("startScreenAcquisition");
-}
-
-QVariantList KalventController::screenCaptureSources(bool)
-{
-    notAvailable("screenCaptureSources");
-    return {};
-}
-
-bool KalventController::configureScreenCapture(const QVariant&, int, const QVariantMap&, const QRect&)
-{
-    notAvailable("configureScreenCapture");
-    return false;
-}
-
-void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus)
-{
-    qWarning() << "Browser finished" << exitCode << exitStatus << "; packaging is not available in this version";
-}
-
-void KalventController::BrowserError(QProcess::ProcessError error)
-{
-    qWarning() << "Browser process error" << error;
 }
 
 void KalventController::startAutomation()

@@ -7,17 +7,20 @@
 #include "core/records/Evidence.h"
 #include "forensics/capture/OsintEdit.h"
 #include "manager/casefiles/CaseFilesModel.h"
-#include "manager/casefiles/IntegrityVerifier.h"
 #include "manager/cases/TableViewModel.h"
 #include "manager/control/ExpanderTestRun.h"
 #include "manager/control/ReviewWindowControl.h"
 #include "manager/devices/DeviceManager.h"
+#include "manager/integrity/IntegrityVerifier.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QElapsedTimer>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
+#include <QRectF>
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
@@ -25,8 +28,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
+
 class Configuration;
 class DravoDatabase;
+class NetworkDump;
+class QLocalServer;
+class QLocalSocket;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QTimer;
@@ -36,6 +44,9 @@ class Storage;
 class SystemVars;
 class Telemetry;
 class YtDlpUpdater;
+namespace ScreenCapture {
+class StartupArtifacts;
+}
 
 // The case manager's one controller, published to the views as "controller": it
 // owns the browser process, the case, acquisition and evidence tables and the
@@ -174,6 +185,33 @@ public:
     bool rejectIfCaseFileBusy(const QString& command);
     void setSelectedEvidenceComment(const QString& comment, const QString& error);
 
+    // --- Browser runs: launch, start-up channel, screen start-up ---
+    QProcess* browserProcess() { return &m_browserProcess; }
+    Acquisition* launchedAcquisition() const { return m_launchedAcquisition; }
+    bool readyAccepted() const { return m_readyAccepted; }
+    // The start-up server of the current launch; empty when none listens.
+    QString startupServerName() const;
+    NetworkDump* networkDump() const { return m_networkDump.data(); }
+    // Time the browser of a screen acquisition has to confirm its recording.
+    static constexpr int RecordingConfirmationTimeoutMs = 90000;
+    // Longest life of one start-up connection.
+    static constexpr int StartupConnectionTimeoutMs = 10000;
+    // Opens the start-up server and names it in the environment.
+    bool prepareAcquisitionStartup(QProcessEnvironment& environment);
+    void closeAcquisitionStartupServer();
+    void cancelAcquisitionStartup();
+    void finishScreenAcquisitionStartup(bool started, const QString& error);
+    void finishCancelledScreenAcquisition(int attempt);
+    void restoreScreenCaptureManager();
+    // Ends a route held by the case manager and gives back the application proxy
+    // that was in place before the run.
+    void endTor();
+    // True (refused) while an operation runs that a browser launch would disturb.
+    bool rejectIfReviewCleanupRunning(const QString& command);
+    // The configured proxy into "configuration" > "proxy" of the configuration
+    // file; false when the file is unreadable, not a JSON object or not written.
+    bool writeConfiguredProxy();
+
 signals:
     void screenAcquisitionStartupFinished(Acquisition* acquisition, bool started, const QString& message);
     void guideAcqendPageChanged();
@@ -275,7 +313,7 @@ public:
     Q_INVOKABLE void startScreenAcquisition(const QVariant& acquisition);
     Q_INVOKABLE QVariantList screenCaptureSources(bool applications);
     Q_INVOKABLE bool configureScreenCapture(const QVariant& acquisition, int mode, const QVariantMap& source,
-                                            const QRect& region);
+                                            const QRectF& region);
     Q_INVOKABLE void BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus);
     Q_INVOKABLE void BrowserError(QProcess::ProcessError error);
     Q_INVOKABLE void caseChanged(const int& row);
@@ -290,6 +328,14 @@ private:
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();
     void onBrowserStarted();
+    // Writes the session of a launch into the browser's environment (without the
+    // screen target and the channels).
+    void writeLaunchEnvironment(Acquisition* acquisition, bool review, QProcessEnvironment& environment);
+    void acceptStartupConnections(const QPointer<QLocalServer>& server, quint64 generation);
+    void readStartupLine(QLocalSocket* socket, const QSharedPointer<QByteArray>& buffer,
+                         const QSharedPointer<bool>& handled, const QPointer<QLocalServer>& server, quint64 generation);
+    void acceptReadyLine(QLocalSocket* socket, const QByteArray& line, quint64 generation);
+    bool screenAcquisitionPending() const { return !m_pendingScreenAcquisition.isNull(); }
     // Starts the automated run of the automation file or cloud workspace.
     void startAutomation();
     // Raises the running browser's window.
@@ -321,7 +367,23 @@ private:
     QSharedPointer<TableViewModel> m_acquisitionTable;
     QSharedPointer<TableViewModel> m_evidenceTable;
     QSharedPointer<Storage> m_storage;
-    Acquisition* m_launchedAcquisition = nullptr;
+    QPointer<Acquisition> m_launchedAcquisition;
+    // Browser runs.
+    QLocalServer* m_startupServer = nullptr;
+    quint64 m_startupGeneration = 0;
+    bool m_readyAccepted = false;
+    bool m_startupCancelled = false;
+    bool m_startupCompleting = false;
+    bool m_browserFinishedDuringStartup = false;
+    int m_deferredExitCode = 0;
+    int m_deferredExitStatus = 0;
+    bool m_captureRestoring = false;
+    QPointer<Acquisition> m_pendingScreenAcquisition;
+    QPointer<QObject> m_pendingScreenPreviousParent;
+    QSharedPointer<ScreenCapture::StartupArtifacts> m_startupArtifacts;
+    QSharedPointer<NetworkDump> m_networkDump;
+    // The application proxy before a run installed the configured proxy.
+    std::optional<QNetworkProxy> m_proxyBeforeRun;
     int m_selectedCaseRow = -1;
     int m_selectedAcqRow = -1;
     QPointer<Case> m_selectedCase;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QObject>
-
-class QProcess;
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
 
 // The case manager's end of the review close channel: asks a review window to
-// close and ends the browser when it does not. This form never holds a review:
-// it stays inactive and refuses close requests.
+// close over a local socket and kills the browser when it is still running after
+// the close time-out. One per browser process; lives on the interface thread.
 class ReviewWindowControl : public QObject
 {
     Q_OBJECT
@@ -16,16 +20,34 @@ class ReviewWindowControl : public QObject
 public:
     ReviewWindowControl(QProcess* process, int closeTimeoutMs, QObject* parent = nullptr);
 
-    bool active() const { return false; }
-    bool closing() const { return false; }
+    bool active() const { return m_active; }
+    bool closing() const { return m_closing; }
     int closeTimeoutMs() const { return m_closeTimeoutMs; }
+    // The server the current review listens on; empty when none.
+    QString serverName() const { return m_server.isListening() ? m_server.serverName() : QString(); }
 
+    // Before every start of the browser: resets the control and, for a review,
+    // opens the channel and names it in the environment. Does nothing while the
+    // process runs.
+    void prepare(QProcessEnvironment& environment, bool review);
     Q_INVOKABLE void requestClose();
 
 signals:
     void changed();
 
 private:
+    void reset();
+    void acceptConnections();
+    void sendCloseCommand();
+    void closeTimedOut();
+    bool processRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }
+
     QProcess* m_process = nullptr;
+    QLocalServer m_server;
+    QPointer<QLocalSocket> m_connection;
+    QTimer m_timer;
     int m_closeTimeoutMs = 0;
+    bool m_active = false;
+    bool m_closing = false;
+    bool m_closeCommandSent = false;
 };

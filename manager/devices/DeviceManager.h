@@ -1,28 +1,55 @@
 #pragma once
 
+#include "shared/mirroring/AdbProcess.h"
+
+#include <QList>
 #include <QObject>
 #include <QVariantList>
 
-// The Android devices attached to the machine. This form lists none.
+// One Android device attached in the ready state: its adb serial.
+class Device : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+
+public:
+    Device(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
+    QString name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
+// The Android devices attached to the machine, listed with "adb devices".
 class DeviceManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList devices READ devices NOTIFY devicesChanged)
     Q_PROPERTY(QObject* device READ device WRITE setDevice NOTIFY deviceChanged)
+    Q_PROPERTY(QVariantList devices READ devices WRITE setDevices NOTIFY devicesChanged)
 
 public:
     explicit DeviceManager(QObject* parent = nullptr);
 
-    QVariantList devices() const { return {}; }
+    QVariantList devices() const;
+    // Accepted from the views and ignored.
+    void setDevices(const QVariantList&) {}
     QObject* device() const { return m_device; }
-    void setDevice(QObject* device);
-
-    Q_INVOKABLE void getDevices();
+    // Stores the choice without notifying.
+    void setDevice(QObject* device) { m_device = device; }
 
 signals:
-    void devicesChanged();
     void deviceChanged();
+    void devicesChanged();
+
+public slots:
+    // Starts a new listing; the result arrives through devicesChanged.
+    void getDevices();
+
+private slots:
+    void handleAdbResult(AdbProcessImpl::ADB_EXEC_RESULT result);
 
 private:
+    mirror::AdbProcess m_process;
+    QList<Device*> m_devices;
     QObject* m_device = nullptr;
 };

@@ -236,6 +236,49 @@ Target Target::fromEnvironment(const QProcessEnvironment& environment)
     return target;
 }
 
+QRect Target::captureBounds() const
+{
+    if (!valid())
+        return {};
+    const QRect box = Native::bounds(*this);
+    if (mode != QLatin1String("region"))
+        return box;
+    return placedRegion(box, region);
+}
+
+void Target::apply(QProcessEnvironment& environment) const
+{
+    clear(environment);
+    if (mode.isEmpty())
+        return;
+    environment.insert(QLatin1String(ModeKey), mode);
+    environment.insert(QLatin1String(TargetKey), QString::number(id));
+    environment.insert(QLatin1String(ProcessKey), QString::number(processId));
+    environment.insert(QLatin1String(TitleKey), title);
+    environment.insert(
+        QLatin1String(RegionKey),
+        QStringLiteral("%1,%2,%3,%4").arg(region.left()).arg(region.top()).arg(region.width()).arg(region.height()));
+}
+
+void Target::clear(QProcessEnvironment& environment)
+{
+    for (const char* key : {ModeKey, TargetKey, ProcessKey, RegionKey, TitleKey})
+        environment.remove(QLatin1String(key));
+}
+
+QRectF logicalCaptureRegion(const Target& target)
+{
+    if (target.mode != QLatin1String("screen") && target.mode != QLatin1String("region"))
+        return QRectF(0, 0, 0, 0);
+    const QRect box = target.captureBounds();
+    const int index = Native::screenIndex(target.id);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (box.isEmpty() || index < 0 || index >= screens.size())
+        return QRectF(0, 0, 0, 0);
+    const qreal ratio = screens.at(index)->devicePixelRatio() > 0 ? screens.at(index)->devicePixelRatio() : 1.0;
+    return QRectF(box.left() / ratio, box.top() / ratio, box.width() / ratio, box.height() / ratio);
+}
+
 namespace Native {
 
 QRect bounds(const Target& target)

@@ -28,8 +28,19 @@ struct Target
     QString title;         // for display only
 
     bool valid() const;
+    // Where the target lies on the desktop, in global coordinates: the monitor,
+    // the region on its monitor, or the window; null when it is not valid or not
+    // found (a region outside its monitor, a window of another process).
+    QRect captureBounds() const;
     static Target fromEnvironment(const QProcessEnvironment& environment);
+    // Writes the five variables (none when the mode is empty, after removing them).
+    void apply(QProcessEnvironment& environment) const;
+    static void clear(QProcessEnvironment& environment);
 };
+
+// A "screen" or "region" target's capture rectangle in the logical coordinates
+// of its screen; (0, 0, 0, 0) without bounds or a known screen.
+QRectF logicalCaptureRegion(const Target& target);
 
 // X11 through xcb and RandR 1.5; each calling thread has its own connection.
 namespace Native {

@@ -30,8 +30,10 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
         {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
+        {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
         {QStringLiteral("fuzz-har-reader"), fuzzHarReader},
+        {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
     };
     return all;
 }

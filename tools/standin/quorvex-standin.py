@@ -11,6 +11,10 @@ Serves, on 127.0.0.1 only:
   GET  /tsa/ca.pem, /tsa/tsa.pem   the authority's certificates
   GET  /timestamp/            blockchain time-stamp service: headers X-Hash, X-Timestamp-Api,
                               X-Filename, X-Filesize, X-RequestID; answers {"res0": {...}}
+  GET  /whois/?domain=<d>     WHOIS service: a text record of the domain, line breaks
+                              escaped as backslash-n; needs "Authorization: Bearer <token>"
+  POST /reports/evidence      report service: a one-page PDF (application/pdf) that
+                              names the evidence of the JSON body; needs a bearer token
   POST /telemetry             usage events: headers X-apiauthkey, X-domain, X-uhwid, ...,
                               X-Action_type and a small JSON body
   GET  /telemetry/events      the events received so far (for tests)
@@ -41,6 +45,12 @@ certificate for 127.0.0.1 and localhost issued by a CA made in the data folder
 ("tls-ca.pem"); its address is printed first, as
 "quorvex-standin https listening on https://127.0.0.1:<port>/", and the
 start-up document's "content" then points at it.
+
+With --tsa-other-hash (or while the file "tsa-other-hash" exists in the data
+folder) the authority answers every query with a time stamp of another hash (a
+reply that verification refuses). With --failing-services (or while the file
+"failing-services" exists there) the blockchain, WHOIS and report services
+answer 503.
 
 With --request-log every request is appended to that file as one line:
 "<scheme> <method> <path>".
@@ -154,8 +164,11 @@ class StandIn(ThreadingHTTPServer):
     daemon_threads = True
     scheme = "http"
 
-    def __init__(self, address, data, domain_info_file=None, content_dir=None, request_log=None):
+    def __init__(self, address, data, domain_info_file=None, content_dir=None, request_log=None,
+                 tsa_other_hash=False, failing_services=False):
         super().__init__(address, Handler)
+        self.tsa_other_hash = tsa_other_hash
+        self.failing_services = failing_services
         self.data = data
         self.domain_info_file = domain_info_file
         self.content_dir = content_dir
@@ -170,6 +183,10 @@ class StandIn(ThreadingHTTPServer):
 
     def base(self):
         return "http://127.0.0.1:%d/" % self.server_address[1]
+
+    def switched(self, flag, marker):
+        """A misbehaviour switched on by its option or by its marker file in the data folder."""
+        return getattr(self, flag) or os.path.exists(os.path.join(self.data, marker))
 
     def log_request_line(self, method, path):
         if not self.request_log:
@@ -248,11 +265,52 @@ class StandIn(ThreadingHTTPServer):
             reply_path = os.path.join(work, "reply.tsr")
             with open(query_path, "wb") as f:
                 f.write(query)
+            if self.switched("tsa_other_hash", "tsa-other-hash"):
+                other = os.path.join(work, "other.txt")
+                with open(other, "wb") as f:
+                    f.write(b"not the stamped file")
+                run([OPENSSL, "ts", "-query", "-data", other, "-sha256", "-cert", "-no_nonce", "-out", query_path])
             with self.tsa_lock:  # the serial file is shared
                 run([OPENSSL, "ts", "-reply", "-config", self.tsa_config, "-queryfile", query_path,
                      "-out", reply_path])
             with open(reply_path, "rb") as f:
                 return f.read()
+
+
+def whois_record(domain):
+    """A WHOIS text of the domain with its line breaks escaped, as the service sends it."""
+    lines = ["Domain Name: %s" % domain.upper(), "Registrar: Stand-in Registrar",
+             "Creation Date: 2001-02-03T04:05:06Z", "Name Server: ns1.%s" % domain]
+    return "\\n".join(lines).encode()
+
+
+def pdf_escape(text):
+    return text.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
+
+
+def one_page_pdf(lines):
+    """A valid A4 PDF of one page showing the lines."""
+    content = "BT /F1 10 Tf 40 800 Td 14 TL " + " ".join(
+        "(%s) '" % pdf_escape(line) for line in lines) + " ET"
+    objects = [
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length %d >>\nstream\n%s\nendstream" % (len(content.encode("latin-1", "replace")), content),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    ]
+    out = bytearray(b"%PDF-1.4\n")
+    offsets = []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(out))
+        out += ("%d 0 obj\n%s\nendobj\n" % (number, body)).encode("latin-1", "replace")
+    xref = len(out)
+    out += ("xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)).encode()
+    for offset in offsets:
+        out += ("%010d 00000 n \n" % offset).encode()
+    out += ("trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)).encode()
+    return bytes(out)
 
 
 class SecureStandIn(StandIn):
@@ -262,7 +320,8 @@ class SecureStandIn(StandIn):
     def __init__(self, address, plain, certificate, key):
         ThreadingHTTPServer.__init__(self, address, Handler)
         for name in ("data", "domain_info_file", "content_dir", "request_log", "log_lock", "stopping",
-                     "tsa_config", "tsa_lock", "events_lock", "telemetry_events"):
+                     "tsa_config", "tsa_lock", "events_lock", "telemetry_events", "tsa_other_hash",
+                     "failing_services"):
             setattr(self, name, getattr(plain, name))
         self.plain = plain
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -379,8 +438,19 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json(self.server.domain_info())
         elif path == "/ip":
             self.reply_json({"ip": "127.0.0.1", "ciso2": "ZZ", "country": "Loopback"})
+        elif path == "/whois/":
+            query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
+            domain = (query.get("domain") or [""])[0]
+            if self.server.switched("failing_services", "failing-services"):
+                self.reply_json({"error": "unavailable"}, 503)
+            elif not self.headers.get("Authorization", "").startswith("Bearer ") or not domain:
+                self.reply_json({"error": "unauthorised"}, 401)
+            else:
+                self.reply(200, whois_record(domain), "text/plain")
         elif path == "/timestamp/":
-            if not self.server.key_accepted(self.headers.get("X-Timestamp-Api"), "blockchainApiKey",
+            if self.server.switched("failing_services", "failing-services"):
+                self.reply_json({"error": "unavailable"}, 503)
+            elif not self.server.key_accepted(self.headers.get("X-Timestamp-Api"), "blockchainApiKey",
                                             "blockchainApiKeyOther"):
                 self.reply_json({"error": "unauthorised"}, 401)
             elif not self.headers.get("X-Hash") or not self.headers.get("X-RequestID"):
@@ -415,6 +485,22 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json({"error": "bad time-stamp query"}, 400)
                 return
             self.reply(200, answer, "application/timestamp-reply")
+        elif path == "/reports/evidence":
+            try:
+                data = json.loads(body.decode() or "{}")
+            except ValueError:
+                self.reply_json({"error": "body is not JSON"}, 400)
+                return
+            if self.server.switched("failing_services", "failing-services"):
+                self.reply_json({"error": "unavailable"}, 503)
+            elif not self.headers.get("Authorization", "").startswith("Bearer "):
+                self.reply_json({"error": "unauthorised"}, 401)
+            elif not isinstance(data, dict):
+                self.reply_json({"error": "body is not an object"}, 400)
+            else:
+                lines = ["Evidence Report (redacted)"] + ["%s: %s" % (k, data[k]) for k in sorted(data)
+                                                         if k not in ("Comment", "Investigator")]
+                self.reply(200, one_page_pdf(lines), "application/pdf")
         elif path == "/telemetry":
             if not self.server.key_accepted(self.headers.get("X-apiauthkey"), "telemetryApiKey"):
                 self.reply_json({"error": "unauthorised"}, 401)
@@ -441,13 +527,16 @@ def main():
     parser.add_argument("--content-dir", help="folder of the content service's files")
     parser.add_argument("--request-log", help="file that receives one line per request")
     parser.add_argument("--https", action="store_true", help="also serve over TLS on a second port")
+    parser.add_argument("--tsa-other-hash", action="store_true", help="time-stamp another hash than the query's")
+    parser.add_argument("--failing-services", action="store_true",
+                        help="the blockchain, WHOIS and report services answer 503")
     args = parser.parse_args()
 
     domain_info_file = os.path.abspath(args.domain_info_file) if args.domain_info_file else None
     content_dir = os.path.abspath(args.content_dir) if args.content_dir else None
     request_log = os.path.abspath(args.request_log) if args.request_log else None
     server = StandIn(("127.0.0.1", args.port), os.path.abspath(args.data_dir), domain_info_file, content_dir,
-                     request_log)
+                     request_log, args.tsa_other_hash, args.failing_services)
     secure = None
     if args.https:
         certificate, key = ensure_tls(server.data)

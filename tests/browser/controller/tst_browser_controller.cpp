@@ -5,7 +5,7 @@
 // renderer gives one notice, the window stays off the taskbar and pager, and
 // closing the window ends the session with the authentication shutdown.
 
-#include "../startup/BrowserHarness.h"
+#include "ReviewedAcquisition.h"
 
 #include "WebEngineTestSupport.h"
 #include "tests/support/X11TestSupport.h"
@@ -300,6 +300,7 @@ private slots:
         BrowserHarness browser;
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
+        QVERIFY(ReviewedAcquisition::make(browser, 1));
         browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
         browser.start();
         QVERIFY(!waitForWindowOf(browser.process.processId(), 120000).isEmpty());

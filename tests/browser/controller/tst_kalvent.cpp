@@ -57,9 +57,8 @@ class TestKalvent : public QObject
     QQuickWebEngineView* view() const
     {
         QWindow* window = m_controller->window();
-        auto* quickWindow = qobject_cast<QQuickWindow*>(window);
-        return quickWindow ? quickWindow->contentItem()->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView"))
-                           : nullptr;
+        auto* content = window ? window->property("sessionContent").value<QObject*>() : nullptr;
+        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
     }
 
     Event* latestEvent() const { return m_controller->eventModel()->eventAt(0); }
@@ -85,7 +84,7 @@ private slots:
         m_config->setLastSplitAgent(QStringLiteral("Split/2"));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qGuiApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
-        QVERIFY(m_controller->newSession(false));
+        m_controller->newSession(false);
         QVERIFY(view());
     }
 

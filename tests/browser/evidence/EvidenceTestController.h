@@ -60,8 +60,12 @@ public:
     void setEvidenceBusyText(const QString& text) override
     {
         busyText = text;
+        busyTexts.append(text);
         emit busyTextChanged();
     }
+    AcquisitionDatabase* evidenceDatabase() const override { return database.data(); }
+    QString evidenceUserComment() const override { return comment; }
+    void showEvidenceMessage(const QString& text) override { messages.append(text); }
 
     // sqlite3's answer to a query on the acquisition database.
     QString sql(const QString& statement) const
@@ -81,6 +85,9 @@ public:
     std::unique_ptr<ChainOfCustody> chainOfCustody;
     Enums::SideTypes captureSide = Enums::SideTypes::NoSide;
     QString busyText;
+    QStringList busyTexts;
+    QString comment;
+    QStringList messages;
 
 signals:
     void busyTextChanged();

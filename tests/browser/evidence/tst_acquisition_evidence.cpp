@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("4"));
 
         host->session->setEvidenceId(QStringLiteral("E-20261217-101010102UTC"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot finalize evidence")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected an unprepared baseline")));
         QVERIFY(!evidence.AddScreenshot(image, QStringLiteral("https://a.test/"), {}, {}, {}, {}, {},
                                         Enums::EvidenceType::Screenshot, 0, true));
         QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("6"));
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("0"));
 
         QVERIFY(writeBytes(eml, "From: ann@mail.test\r\nSubject: Quarterly | report\r\n\r\nbody\r\n"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot finalize evidence")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected an unprepared baseline")));
         QVERIFY(!evidence.AddMail(eml, base, &message)); // recorded; sealing is not done
         QCOMPARE(host->sql(QStringLiteral("SELECT Event_Type || '|' || Event_Description || '|' || URL || '|' || "
                                           "Evidence_Hash_SHA2_256 FROM ChainOfCustody ORDER BY ID;")),

@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("inside") << QRect(10, 20, 100, 50) << false << true;
         QTest::newRow("whole monitor") << QRect() << false << true;
         QTest::newRow("beyond the right edge") << QRect(0, 0, 100, 50) << true << false;
+        QTest::newRow("to the right edge") << QRect(0, 0, 50, 50) << true << true;
+        QTest::newRow("one pixel beyond the right edge") << QRect(0, 0, 51, 50) << true << false;
     }
 
     void regions()
@@ -159,6 +161,34 @@ private slots:
         QCOMPARE(Native::prepare(target), available);
         const QRectF logical = Native::logicalBounds(target);
         QCOMPARE(logical, available ? QRectF(target.region.translated(screen.topLeft())) : QRectF(0, 0, 0, 0));
+        QCOMPARE(target.captureBounds(), available ? target.region.translated(screen.topLeft()) : QRect());
+    }
+
+    // What apply writes, fromEnvironment reads back; a target without a mode
+    // leaves none of the five variables.
+    void applyWritesWhatIsReadBack()
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin"));
+        Target region;
+        region.mode = QStringLiteral("region");
+        region.id = 42;
+        region.region = QRect(10, 20, 300, 200);
+        region.title = QStringLiteral("Monitor, left");
+        region.apply(environment);
+        QCOMPARE(environment.value(QLatin1String(RegionKey)), QStringLiteral("10,20,300,200"));
+        const Target read = Target::fromEnvironment(environment);
+        QCOMPARE(read.mode, region.mode);
+        QCOMPARE(read.id, region.id);
+        QCOMPARE(read.region, region.region);
+        QCOMPARE(read.title, region.title);
+
+        Target none;
+        none.id = 7;
+        none.apply(environment);
+        for (const char* key : {ModeKey, TargetKey, ProcessKey, RegionKey, TitleKey})
+            QVERIFY(!environment.contains(QLatin1String(key)));
+        QCOMPARE(environment.value(QStringLiteral("PATH")), QStringLiteral("/usr/bin"));
     }
 
     void applicationWindows()

@@ -135,7 +135,7 @@ private slots:
                 QFile file(activity);
                 return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             };
-            QTRY_VERIFY2(activityLog().contains("| System | Acquisition session started |"), activityLog().constData());
+            QTRY_VERIFY2(activityLog().contains("| System | Welcome "), activityLog().constData());
         } else {
             QCOMPARE(browser.waitForExit(30000), expectedExit);
             QVERIFY(browser.logContains(NotConfirmed));

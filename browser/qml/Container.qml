@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
 
-// The session's content inside the acquisition window: an address row and the
-// web view. It tells the controller how the view starts, which pages it
-// navigates to and loads, and what the user does.
+// The web acquisition's content, attached to the acquisition window (its
+// "sessionContent"): an address row and the web view. It tells the controller
+// how the view starts, which pages it navigates to and loads, and what the user
+// does, and offers the view functions that the controller calls by name.
 Item {
     id: sessionView
     objectName: "sessionView"
@@ -23,6 +24,20 @@ Item {
         initialNavigationStarted = true
         kalvent.logBrowserStartup(view, "initial-url-assigned", initialUrl)
         view.url = initialUrl
+    }
+
+    function go2Url(url) {
+        view.url = url
+    }
+    function crawlClicker(className, text) {}
+    function nextTest() {}
+    function openPageShotProgress() {}
+    function closePageShotProgress() {}
+    function openCrawlerProgress() {}
+    function closeCrawlerProgress() {}
+    function closeVideoProgress() {}
+    function closeVideoProgressWithError() {
+        crashNotice.text = qsTr("Video recorder failed to start, video will not be recorded.")
     }
 
     function goTo(destination) {
@@ -115,10 +130,17 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        if (hostWindow) {
-            kalvent.setWindow(hostWindow)
-            kalvent.hideWindowFromTaskbar()
-        }
+    function attachSession() {
+        if (!hostWindow)
+            return
+        parent = hostWindow.contentItem
+        hostWindow.sessionContent = sessionView
+        kalvent.setWindow(hostWindow)
+        kalvent.hideWindowFromTaskbar()
+        Qt.callLater(function () {
+            kalvent.startRecording(hostWindow, hostWindow.x, hostWindow.y)
+        })
     }
+
+    Component.onCompleted: attachSession()
 }

@@ -1,0 +1,159 @@
+// The evidence baseline of a capture: what the views show when it starts,
+// handed to its preparation, which grabs and stores the first image.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
+#include "browser/startup/Configuration.h"
+#include "core/records/SessionInfo.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QJsonArray>
+#include <QQuickItem>
+
+namespace {
+
+constexpr int BaselineConsentDeadlineMs = 30000;
+
+// The codes of a diagnostics array, each once, in order.
+QStringList baselineDiagnosticCodes(const QJsonArray& diagnostics)
+{
+    QStringList codes;
+    for (const QJsonValue& value : diagnostics) {
+        const QString code = value.toObject().value(QStringLiteral("code")).toString();
+        if (!code.isEmpty() && !codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+} // namespace
+
+void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* view, QQuickWebEngineView* otherView,
+                                      std::function<void(bool)> done, const QRect& region, const QSize& size,
+                                      bool viewIsRight, bool resetOnFailure, bool downloadCapture, int settleMs)
+{
+    if (!downloadCapture && m_pendingSecureDownloadCancel) {
+        const std::function<void()> cancel = m_pendingSecureDownloadCancel;
+        cancel();
+    }
+    if (m_baselinePreparation) {
+        EvidenceBaselinePreparation* running = m_baselinePreparation;
+        m_baselinePreparation = nullptr;
+        running->cancel(QStringLiteral("evidence_replaced"));
+    }
+    if (!m_evidence) {
+        if (done)
+            done(false);
+        return;
+    }
+
+    EvidenceBaseline baseline;
+    baseline.evidenceId = m_session->evidenceId();
+    if (m_config->isMobile())
+        baseline.leftFallback = m_config->mobileDevice();
+    else if (m_config->isMail() || m_config->isScreenCapture())
+        baseline.leftFallback = m_config->mailUser();
+    baseline.sequence = nextCaptureGeneration();
+    baseline.captureSide = qint32(m_forensics ? m_forensics->CurrentSide : Enums::SideTypes::NoSide);
+    baseline.evidenceType = region.isNull() ? Enums::EvidenceType::Screenshot : Enums::EvidenceType::Regionshot;
+    // Automatic cookie-consent handling is not part of this program: a batch
+    // session asks for the wait, which then only lets the page move on.
+    baseline.followNavigation = m_config->isBatch() && !downloadCapture;
+    baseline.socialRules = m_evidence->frozenSocialRules();
+
+    const auto record = [this, &baseline](QQuickWebEngineView* recorded, const QString& side, const QString& agent) {
+        if (!recorded)
+            return;
+        baseline.pages.append(
+            {side, recorded->url(), recorded->title(), userAgentForWebView(recorded, agent), recorded});
+    };
+    const QString left = QStringLiteral("left");
+    const QString right = QStringLiteral("right");
+    if (viewIsRight)
+        record(view, right, m_config->lastSplitAgent());
+    else
+        record(view, left, m_config->lastDefaultAgent());
+    if (otherView != view)
+        record(otherView, right, m_config->lastSplitAgent());
+    if (m_config->isWeb() && baseline.pages.isEmpty())
+        baseline.pages.append({viewIsRight ? right : left, QUrl(), QString(), QString(), nullptr});
+
+    qInfo() << "Evidence baseline" << baseline.evidenceId << "preparing" << (viewIsRight ? "right" : "left")
+            << "acquisition" << m_session->acquisitionId() << "type" << int(m_session->evidenceType());
+
+    const QString evidenceId = baseline.evidenceId;
+    const quint64 generation = baseline.sequence;
+    QPointer<Kalvent> self(this);
+    QPointer<WebUrlRequestInterceptor> interceptor(m_interceptor);
+    auto readerFactory = [interceptor]() -> SocialPostCapture::ResponseReader {
+        if (!interceptor)
+            return {};
+        return interceptor->frozenSocialMetadataResponseReader();
+    };
+    auto isCurrent = [self, evidenceId, generation] { return self && self->baselineOwns(evidenceId, generation); };
+    auto persist = [self](QImage& image, const EvidenceBaseline& prepared) {
+        return self && self->persistBaselineImage(image, prepared);
+    };
+    const auto ended = std::make_shared<bool>(false);
+    auto completion = [self, evidenceId, generation, done, resetOnFailure,
+                       ended](QSharedPointer<const EvidenceBaseline> finished, const QString& reason) {
+        *ended = true;
+        if (!self)
+            return;
+        Kalvent* controller = self.data();
+        if (!controller->baselineOwns(evidenceId, generation)) {
+            controller->m_evidence->retireBaseline(evidenceId);
+            return;
+        }
+        controller->m_baselinePreparation = nullptr;
+        if (!finished) {
+            controller->m_autoscrollBaselineArmed = false;
+            controller->m_evidence->retireBaseline(evidenceId);
+            qWarning() << "Evidence baseline" << evidenceId << "failed" << reason;
+            if (resetOnFailure) {
+                if (controller->m_forensics) {
+                    controller->m_forensics->setPageShotCancelled(true);
+                    controller->m_forensics->setEndStatus(Forensics::UserCancellation);
+                }
+                controller->returnToIdle();
+                closePageShotProgressIfAvailable(*controller->m_engine);
+            }
+            if (done)
+                done(false);
+            return;
+        }
+        controller->m_evidence->retainBaseline(finished);
+        for (const SocialPostCapture::Evaluation& evaluation : finished->socialEvaluations) {
+            const QJsonObject& result = evaluation.record;
+            const QJsonObject& capture = evaluation.snapshot;
+            const QString status = result.value(QStringLiteral("status")).toString();
+            qInfo() << "Social collection result"
+                    << "acquisition" << controller->m_session->acquisitionId() << "evidence" << evidenceId << "route"
+                    << "visible_document"
+                    << "side" << result.value(QStringLiteral("side")).toString() << "status" << status
+                    << "captureStatus" << capture.value(QStringLiteral("captureStatus")).toString() << "ruleVersion"
+                    << result.value(QStringLiteral("ruleVersion")).toString() << "sourceCount"
+                    << capture.value(QStringLiteral("scripts")).toArray().size() << "diagnostics"
+                    << baselineDiagnosticCodes(result.value(QStringLiteral("diagnostics")).toArray())
+                    << "captureDiagnostics"
+                    << baselineDiagnosticCodes(capture.value(QStringLiteral("captureDiagnostics")).toArray());
+            static const QStringList settled{QStringLiteral("matched"), QStringLiteral("unsupported"),
+                                             QStringLiteral("not_applicable"), QStringLiteral("capture_cancelled")};
+            if (!status.isEmpty() && !settled.contains(status))
+                controller->m_socialDiagnostics.failed(evidenceId);
+        }
+        qInfo() << "Evidence baseline" << evidenceId << "ready";
+        if (done)
+            done(true);
+    };
+    EvidenceBaselinePreparation* preparation = EvidenceBaselinePreparation::start(
+        this, std::move(baseline), item, region, size, readerFactory, isCurrent, persist, completion, settleMs,
+        EvidenceBaselinePreparation::ConsentCheck(), BaselineConsentDeadlineMs);
+    // The preparation may have ended before it returned.
+    if (!*ended)
+        m_baselinePreparation = preparation;
+}

@@ -1,0 +1,384 @@
+// What the capture engine hands back: every image into the current evidence
+// (with the free-space check of long captures), the end of an engine capture,
+// and page sources, as evidence or as the running record of browsing.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/controller/RendererCrashNotice.h"
+#include "browser/custody/ChainOfCustody.h"
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/startup/Configuration.h"
+#include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "core/sealing/ActionAudit.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QQuickWebEngineProfile>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+
+const QString ImagesLeft = QStringLiteral("left");
+const QString ImagesRight = QStringLiteral("right");
+
+// Runs the function when the scope ends.
+class ImagesScopeExit
+{
+public:
+    explicit ImagesScopeExit(std::function<void()> action) : m_action(std::move(action)) {}
+    ~ImagesScopeExit() { m_action(); }
+    ImagesScopeExit(const ImagesScopeExit&) = delete;
+    ImagesScopeExit& operator=(const ImagesScopeExit&) = delete;
+
+private:
+    std::function<void()> m_action;
+};
+
+// The browsing record's file: the stamp of now, or the next millisecond whose
+// file does not exist yet, so that no record replaces another.
+QString imagesBrowsingRecordPath(const QString& folder)
+{
+    const QString raw = TimeStamp::RawUTC();
+    QDateTime stamp = TimeStamp::FromRawUTC(raw);
+    QString path = QStringLiteral("%1/%2.txt").arg(folder, raw);
+    while (stamp.isValid() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+        stamp = stamp.addMSecs(1);
+        path = QStringLiteral("%1/%2.txt").arg(folder, stamp.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+    }
+    return path;
+}
+
+} // namespace
+
+void Kalvent::addScreenshotCallback(QImage& image, const Enums::EvidenceType& type, const int& index,
+                                    const bool& isLast, QObject* context)
+{
+    if (auto* controller = qobject_cast<Kalvent*>(context))
+        controller->addScreenshot(image, type, index, isLast);
+}
+
+bool Kalvent::addScreenshot(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast)
+{
+    if (image.isNull() || !m_forensics || !m_evidence || !m_forensics->captureContextValid())
+        return false;
+    const QSharedPointer<const EvidenceBaseline> baseline = m_evidence->baseline(m_session->evidenceId());
+    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence))
+        return false;
+    const bool stored =
+        m_evidence->AddScreenshot(image, baseline->url(ImagesLeft), baseline->url(ImagesRight),
+                                  baseline->userAgent(ImagesLeft), baseline->userAgent(ImagesRight),
+                                  baseline->title(ImagesLeft), baseline->title(ImagesRight), type, index, isLast);
+    if (!baselineOwns(baseline->evidenceId, baseline->sequence))
+        return false;
+    if (!stored) {
+        m_evidence->retireBaseline(baseline->evidenceId);
+        m_forensics->setPageShotCancelled(true);
+        m_forensics->setEndStatus(Forensics::UserCancellation);
+        returnToIdle();
+        closePageShotProgressIfAvailable(*m_engine);
+        return false;
+    }
+    if (isLast) {
+        if (m_forensics->CurrentSide != Enums::SideTypes::NoSide)
+            return true;
+        if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice &&
+            baseline->evidenceId == m_rendererCrashEvidenceId)
+            m_rendererCrashOutcome = RendererCrashNotice::CaptureEndedAfterCrash;
+        addEvidenceMetaIfNeeded();
+        if (m_config->isBatch()) {
+            qDebug() << "autoclosing bath after pageshot";
+            endSession(1);
+            return true;
+        }
+        setCanNavigate(true);
+        if (m_crawler && m_crawler->isCrawling()) {
+            qDebug() << "finalize crawl next";
+            m_crawler->next();
+        } else {
+            setIsBusy(false);
+            setIsScreenshot(false);
+        }
+        return true;
+    }
+    if (index > 0 && index % 100 == 0)
+        runDiskSpaceCheck(baseline);
+    return true;
+}
+
+void Kalvent::runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& baseline)
+{
+    bool prompted = false;
+    while (captureDiskSpaceStillValid(baseline)) {
+        const CaptureDiskSpace::Snapshot snapshot = captureDiskSpaceSnapshot();
+        if (!captureDiskSpaceStillValid(baseline))
+            return;
+        if (CaptureDiskSpace::hasEnoughSpace(snapshot)) {
+            if (prompted)
+                ActionAudit::write(QStringLiteral("capture_disk_space_resumed"),
+                                   {{QStringLiteral("evidenceId"), baseline->evidenceId}});
+            return;
+        }
+        prompted = true;
+        ActionAudit::write(QStringLiteral("capture_disk_space_prompt"),
+                           {{QStringLiteral("evidenceId"), m_session->evidenceId()},
+                            {QStringLiteral("availableBytes"), snapshot.availableBytes},
+                            {QStringLiteral("requiredBytes"), double(snapshot.requiredBytes)},
+                            {QStringLiteral("valid"), snapshot.valid}});
+        const CaptureDiskSpace::Choice choice =
+            diskSpacePrompt ? diskSpacePrompt(snapshot) : showDiskSpacePrompt(snapshot);
+        ActionAudit::write(
+            QStringLiteral("capture_disk_space_choice"),
+            {{QStringLiteral("evidenceId"), m_session->evidenceId()},
+             {QStringLiteral("choice"),
+              choice == CaptureDiskSpace::Choice::Retry ? QStringLiteral("retry") : QStringLiteral("close")}});
+        if (!captureDiskSpaceStillValid(baseline))
+            return;
+        if (choice != CaptureDiskSpace::Choice::Retry) {
+            m_diskSpaceCloseEvidenceId = baseline->evidenceId;
+            recordEvent(new Event(Enums::EventType::System, tr("Evidence cancelled - Error not enough Disk Space"),
+                                  Enums::EvidenceType::Unknown),
+                        false);
+            m_forensics->setEndStatus(Forensics::LackOfSpace);
+            m_forensics->setPageShotCancelled(true);
+            return;
+        }
+    }
+}
+
+CaptureDiskSpace::Choice Kalvent::showDiskSpacePrompt(const CaptureDiskSpace::Snapshot& snapshot)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Insufficient disk space"),
+                    tr("Autoscroll is paused. Free disk space, then select Retry to continue. Close stops the current "
+                       "evidence and closes the acquisition, preserving the files already captured."),
+                    QMessageBox::Retry | QMessageBox::Close);
+    box.setTextFormat(Qt::PlainText);
+    constexpr double gib = 1024.0 * 1024.0 * 1024.0;
+    if (snapshot.valid && snapshot.availableBytes >= 0)
+        box.setInformativeText(tr("Available: %1 GiB\nRequired reserve: %2 GiB\nLocation: %3")
+                                   .arg(double(snapshot.availableBytes) / gib, 0, 'f', 2)
+                                   .arg(double(snapshot.requiredBytes) / gib, 0, 'f', 2)
+                                   .arg(QDir::toNativeSeparators(m_storage->AcquisitionDirecotry())));
+    else
+        box.setInformativeText(tr("Disk space could not be checked. Reconnect the acquisition drive and select "
+                                  "Retry, or Close to end the acquisition."));
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Close);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (m_window) {
+        box.winId();
+        if (QWindow* handle = box.windowHandle())
+            handle->setTransientParent(m_window);
+    }
+    return box.exec() == QMessageBox::Retry ? CaptureDiskSpace::Choice::Retry : CaptureDiskSpace::Choice::Cancel;
+}
+
+void Kalvent::finalizeFailureReset(qint64 attempt)
+{
+    returnToIdle();
+    closePageShotProgressIfAvailable(*m_engine);
+    traceElementAutoscroll(QStringLiteral("native-finalize-cleanup"), attempt, {});
+    if (m_runningElementAttempt == attempt)
+        m_runningElementAttempt = 0;
+}
+
+void Kalvent::finalize(const QString& pageSource)
+{
+    const QString evidenceId = m_session->evidenceId();
+    const quint64 generation = m_captureGeneration;
+    ++m_finalizationsInFlight;
+    bool succeeded = false;
+    const bool invalidated = m_forensics && !m_forensics->stopReason.isEmpty();
+    const ImagesScopeExit accounting([this, evidenceId, &succeeded] {
+        if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice && !evidenceId.isEmpty() &&
+            evidenceId == m_rendererCrashEvidenceId)
+            m_rendererCrashOutcome = succeeded ? RendererCrashNotice::CaptureEndedAfterCrash
+                                               : RendererCrashNotice::FinalizationFailedAfterCrash;
+        --m_finalizationsInFlight;
+        queueRendererCrashNotice();
+    });
+    const ImagesScopeExit ownership([this, evidenceId, generation] {
+        if (m_evidence)
+            m_evidence->retireBaseline(evidenceId);
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        if (m_forensics)
+            m_forensics->completeCaptureContext();
+        setCanNavigate(true);
+        if (!evidenceId.isEmpty() && m_diskSpaceCloseEvidenceId == evidenceId) {
+            m_diskSpaceCloseEvidenceId.clear();
+            QTimer::singleShot(0, this, [this] { endSession(2); });
+        }
+    });
+    if (!m_forensics)
+        return;
+    const qint64 attempt = m_forensics->isDiv() ? m_runningElementAttempt : 0;
+    traceElementAutoscroll(QStringLiteral("native-finalize"), attempt,
+                           {{QStringLiteral("justScroll"), m_forensics->justScroll() ? 1 : 0}});
+    if (m_forensics->justScroll()) {
+        qDebug() << "Kalvent::finalizeJustScroll";
+        endJustScroll();
+        return;
+    }
+    qDebug() << "Kalvent::finalize";
+    if (m_forensics->doSource() && (!invalidated || !pageSource.isEmpty())) {
+        const bool stored = savePageSource(pageSource, false, true, true);
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        if (!stored) {
+            qCritical() << "Kalvent::finalize failed to persist the page source";
+            traceElementAutoscroll(QStringLiteral("native-finalize-source-failed"), attempt,
+                                   {{QStringLiteral("success"), false}});
+            finalizeFailureReset(attempt);
+            return;
+        }
+    }
+    if (m_forensics->doSource() || m_forensics->doScreenshots()) {
+        const bool ok =
+            m_evidence && m_evidence->FinalizeEvidence(m_forensics->urlLeft().toString(),
+                                                       m_forensics->urlRight().toString(), m_config->lastDefaultAgent(),
+                                                       m_config->lastSplitAgent(), m_forensics->pageTitleLeft(),
+                                                       m_forensics->pageTitleRight(), m_session->evidenceType());
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        if (!ok) {
+            qCritical() << "Kalvent::finalize evidence finalization failed";
+            traceElementAutoscroll(QStringLiteral("native-finalize-evidence-failed"), attempt,
+                                   {{QStringLiteral("success"), false}});
+            finalizeFailureReset(attempt);
+            return;
+        }
+        succeeded = true;
+        addEvidenceMetaIfNeeded();
+    }
+    qDebug() << "Kalvent::finalize after FinalizeEvidence";
+    traceElementAutoscroll(QStringLiteral("native-finalize-success"), attempt, {{QStringLiteral("success"), true}});
+    setIsScreenshot(false);
+    setIsBusy(false);
+    closePageShotProgressIfAvailable(*m_engine);
+    traceElementAutoscroll(QStringLiteral("native-finalize-cleanup"), attempt, {});
+    if (m_runningElementAttempt == attempt)
+        m_runningElementAttempt = 0;
+    if (!evidenceId.isEmpty() && m_diskSpaceCloseEvidenceId == evidenceId)
+        return;
+    if (m_autoclose && !invalidated)
+        endSession(1);
+}
+
+void Kalvent::savePageSourceCallback(const QString& html, const bool& isPageShot, const bool& isEvidence,
+                                     const bool& isFullSource, QObject* context)
+{
+    qDebug() << "savePageSourceCallback savePageSource" << (isFullSource ? "true" : "false");
+    auto* controller = qobject_cast<Kalvent*>(context);
+    if (!controller) {
+        qCritical() << "savePageSourceCallback received an invalid Kalvent object";
+        return;
+    }
+    if (controller->savePageSource(html, isPageShot, isEvidence, isFullSource))
+        return;
+    qCritical() << "savePageSourceCallback failed to persist the page source";
+    if (!isEvidence || !controller->m_forensics)
+        return;
+    controller->m_forensics->setPageShotCancelled(true);
+    controller->m_forensics->setEndStatus(Forensics::UserCancellation);
+    controller->returnToIdle();
+    closePageShotProgressIfAvailable(*controller->m_engine);
+}
+
+bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const bool& isEvidence,
+                             const bool& isFullSource)
+{
+    Q_UNUSED(isPageShot)
+    if (!m_forensics)
+        return false;
+    const Enums::EvidenceType type =
+        isFullSource ? Enums::EvidenceType::AutoScrollPageSource : Enums::EvidenceType::PageSource;
+    QString fileName;
+    if (isEvidence) {
+        fileName = m_storage->EvidencePath(0, type, QString(), m_forensics->CurrentSide, false,
+                                           Enums::AppTypes(SystemVars::GetInstance()->appType)) +
+                   QStringLiteral(".txt");
+    } else {
+        const QString folder =
+            QStringLiteral("%1/%2").arg(m_storage->AcquisitionDirecotry(), QStringLiteral("Pages-Source-Code"));
+        QDir().mkpath(folder);
+        fileName = imagesBrowsingRecordPath(folder);
+    }
+    const QByteArray bytes = html.toUtf8();
+    if (bytes.isEmpty()) {
+        qCritical() << "Kalvent refused to persist an empty page source" << fileName;
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCritical() << "Kalvent failed to open the page source for writing" << fileName << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        qCritical() << "Kalvent failed to write the complete page source" << fileName << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qCritical() << "Kalvent failed to commit the page source" << fileName << file.errorString();
+        return false;
+    }
+    if (!isNonEmptyArtifact(fileName, QStringLiteral("page source"))) {
+        qCritical() << "Kalvent failed to commit the page source" << fileName << file.errorString();
+        return false;
+    }
+    const QString urlLeft = m_forensics->urlLeft().toString();
+    const QString urlRight = m_forensics->urlRight().toString();
+    const QString titleLeft = m_forensics->pageTitleLeft();
+    const QString titleRight = m_forensics->pageTitleRight();
+    const QString agentLeft = m_config->lastDefaultAgent();
+    QQuickWebEngineView* rightView = m_forensics->_webViewRight;
+    const QString agentRight = rightView && m_mainProfile && rightView->profile() == m_mainProfile
+                                   ? m_config->lastDefaultAgent()
+                                   : m_config->lastSplitAgent();
+    EventModel* model = eventModel();
+    ChainOfCustody* writer = evidenceChainOfCustody();
+    if (!model || !writer)
+        return false;
+    EvidenceFile* sourceFile =
+        isEvidence ? new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->evidenceId(), this)
+                   : nullptr;
+    Event* event = model->CreateNew(Enums::EventType::System, tr("Page source saved"), urlLeft, urlRight, agentLeft,
+                                    agentRight, titleLeft, titleRight, sourceFile, m_session->evidenceType());
+    bool history = false;
+    if (!event || !writer->Add(event, history))
+        return false;
+    const QString domain = event->domain;
+    if (isEvidence || isFullSource) {
+        qInfo() << "scrap and dump media";
+        m_scrapper->scrap(html, m_forensics->url().toString());
+    }
+    if (isEvidence) {
+        const QString base = fileName.chopped(4);
+        const QString summary = sourceFile->fileInfo()->saveSummaryJson(base, QString(), m_session.get(), true,
+                                                                        m_forensics->url().toString(), domain,
+                                                                        QString(), QString(), m_config->isMobile());
+        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("page source summary")))
+            return false;
+        auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
+                                             m_session->evidenceId(), this);
+        Event* summaryEvent =
+            model->CreateNew(Enums::EventType::System, tr("Evidence summary saved (JSON)"), urlLeft, urlRight,
+                             agentLeft, agentRight, titleLeft, titleRight, summaryFile, m_session->evidenceType());
+        bool summaryHistory = false;
+        if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
+            return false;
+    }
+    qDebug() << " Kalvent::savePageSource end";
+    return true;
+}

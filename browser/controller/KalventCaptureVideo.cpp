@@ -1,0 +1,359 @@
+// The video of the open page as evidence: recorded like any capture, then
+// downloaded with yt-dlp on a worker while the window stays responsive, with
+// progress and cancel; and the application HAR handed to the review.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/controller/VideoEvidenceCleanup.h"
+#include "browser/custody/ChainOfCustody.h"
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/startup/Configuration.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/records/Event.h"
+#include "core/records/Evidence.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/TimeStamp.h"
+#include "core/sealing/ActionAudit.h"
+#include "forensics/tools/Video.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QQuickItem>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QString VideoLeft = QStringLiteral("left");
+const QString VideoRight = QStringLiteral("right");
+
+QQuickWebEngineView* videoView(const QVariant& value)
+{
+    return qobject_cast<QQuickWebEngineView*>(value.value<QObject*>());
+}
+
+QVariant videoViewVariant(QQuickWebEngineView* view)
+{
+    return view ? QVariant::fromValue(static_cast<QObject*>(view)) : QVariant::fromValue(0);
+}
+
+// yt-dlp's control and temporary files, never evidence.
+bool videoIsControlFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name == QLatin1String("url.txt") || name == QLatin1String("cks.txt") ||
+           name.endsWith(QLatin1String(".part")) || name.contains(QLatin1String(".part-Frag")) ||
+           name.endsWith(QLatin1String(".ytdl")) || name.endsWith(QLatin1String("-summary.json"));
+}
+
+// The downloaded media themselves, by their extension.
+bool videoIsMedia(const QString& path)
+{
+    static const QStringList extensions{"mp4", "webm", "mkv", "mov", "m4v",  "flv", "avi", "ogv", "ogg",
+                                        "3gp", "ts",   "m4a", "mp3", "opus", "wav", "aac", "mpg", "mpeg"};
+    return extensions.contains(QFileInfo(path).suffix().toLower());
+}
+
+} // namespace
+
+void Kalvent::downloadVideo(const QVariant& control, const QVariant& web, const QVariant& web2)
+{
+    if (m_config->i2pEnabled() || m_closing || !m_videoEvidenceId.isEmpty() || !m_forensics ||
+        (m_isBusy && !(m_crawler && m_crawler->isCrawling())))
+        return;
+    m_forensics->resetCaptureContext();
+    m_forensics->setWebViews(web, web2);
+    m_forensics->CurrentSide = Enums::SideTypes::NoSide;
+    const QString evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
+    m_session->setEvidenceId(evidenceId);
+    m_session->setEvidenceType(Enums::EvidenceType::Video);
+    const auto cancelFlag = std::make_shared<std::atomic_bool>(false);
+    m_videoCancelFlag = cancelFlag;
+    m_videoEvidenceId = evidenceId;
+    setIsScreenshot(true);
+    setIsBusy(true);
+    setCanNavigate(false);
+    setBusyText(tr("Downloading\nVideo"));
+    const QString evidenceRoot = m_storage->EvidenceRootDirectory();
+    QPointer<Kalvent> self(this);
+    prepareEvidenceBaseline(
+        qobject_cast<QQuickItem*>(control.value<QObject*>()), videoView(web), videoView(web2),
+        [self, web, web2, evidenceId, evidenceRoot, cancelFlag](bool ready) {
+            if (self)
+                self->videoContinuation(ready, web, web2, evidenceId, evidenceRoot, cancelFlag);
+        },
+        QRect(), QSize(-1, -1), false, true, false, 0);
+}
+
+void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant& web2, const QString& evidenceId,
+                                const QString& evidenceRoot, const std::shared_ptr<std::atomic_bool>& cancelFlag)
+{
+    QPointer<Kalvent> self(this);
+    const auto cleanup = [&] {
+        if (self)
+            self->videoCleanup(evidenceId, evidenceRoot, cancelFlag);
+    };
+    const QSharedPointer<const EvidenceBaseline> baseline = ready ? m_evidence->baseline(evidenceId) : nullptr;
+    if (!baseline) {
+        cleanup();
+        return;
+    }
+    const auto owned = [self, baseline] {
+        return self && self->baselineOwns(baseline->evidenceId, baseline->sequence);
+    };
+    m_forensics->takeMSHTML(videoView(web), Enums::MSHTMLRequestTypes::Start);
+    if (!owned())
+        return cleanup();
+    m_forensics->takeSource(videoViewVariant(videoView(web)), videoViewVariant(videoView(web2)), false, true);
+    if (!owned())
+        return cleanup();
+    if (m_forensics->pageShotCancelled()) {
+        m_evidence->retireBaseline(evidenceId);
+        returnToIdle();
+        return cleanup();
+    }
+    m_scrapper->initScrap(QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), evidenceId),
+                          m_forensics->_autoScrollWebView);
+    if (!owned())
+        return cleanup();
+
+    auto* video = new Video(this);
+    video->setCancelFlag(cancelFlag);
+    // Progress comes from the worker; a report that arrives after the download is
+    // gone finds no object.
+    const QPointer<Video> reporting(video);
+    connect(video, &Video::progressChanged, this, [this, video = reporting, baseline, cancelFlag] {
+        if (!video || !baselineOwns(baseline->evidenceId, baseline->sequence) || cancelFlag->load())
+            return;
+        setBusyText(tr("Downloading\nVideo %1%").arg(video->progress()));
+    });
+    const QString sourceUrl = baseline->url(VideoLeft);
+    const QString folder = m_storage->VideoDirectory();
+    m_videoDownloadActive = true;
+    emit videoDownloadStateChanged();
+    {
+        // The wait ends with the task's finished signal; the window keeps working meanwhile.
+        QFutureWatcher<void> watcher;
+        QEventLoop wait;
+        connect(&watcher, &QFutureWatcher<void>::finished, &wait, &QEventLoop::quit);
+        watcher.setFuture(QtConcurrent::run([video, sourceUrl, folder] {
+            video->ytdDownload(nullptr, sourceUrl, folder);
+            video->ytdFinish();
+        }));
+        if (!watcher.isFinished())
+            wait.exec();
+        watcher.waitForFinished();
+    }
+    delete video;
+    if (!self)
+        return;
+    if (cancelFlag->load())
+        return cleanup();
+    m_videoDownloadActive = false;
+    emit videoDownloadStateChanged();
+    if (!owned())
+        return cleanup();
+
+    bool noVideo = false;
+    if (processDownloadedVideos(true, &noVideo) && finalizePreparedEvidence())
+        addEvidenceMetaIfNeeded();
+    if (owned()) {
+        const QString failure = tr("Video evidence failed: no video was downloaded.");
+        if (noVideo) {
+            if (const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase())
+                database->DiscardFailedVideoEvidence(evidenceId);
+            recordEvent(new Event(Enums::EventType::System, failure, baseline->url(VideoLeft), QString(),
+                                  baseline->userAgent(VideoLeft), QString(), baseline->title(VideoLeft), QString(),
+                                  Enums::EvidenceType::Video),
+                        false);
+            setEvidenceComment(QString());
+        }
+        m_evidence->retireBaseline(evidenceId);
+        if (owned()) {
+            returnToIdle();
+            if (noVideo)
+                emit videoEvidenceFailed(failure);
+        }
+    }
+    cleanup();
+}
+
+void Kalvent::videoCleanup(const QString& evidenceId, const QString& evidenceRoot,
+                           const std::shared_ptr<std::atomic_bool>& cancelFlag)
+{
+    m_videoDownloadActive = false;
+    emit videoDownloadStateChanged();
+    if (m_evidence)
+        m_evidence->retireBaseline(evidenceId);
+    if (cancelFlag && cancelFlag->load()) {
+        if (m_scrapper)
+            m_scrapper->discardScrap();
+        if (m_forensics)
+            m_forensics->resetCaptureContext();
+        const bool filesRemoved = VideoEvidenceCleanup::removeFiles(evidenceRoot, evidenceId);
+        const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase();
+        const bool indexRemoved = database && database->DiscardFailedVideoEvidence(evidenceId);
+        qInfo() << "Video evidence cancellation cleanup" << evidenceId << "filesRemoved"
+                << (filesRemoved ? "true" : "false") << "indexRemoved" << (indexRemoved ? "true" : "false");
+        if (!filesRemoved || !indexRemoved)
+            qCritical() << "Cancelled video evidence cleanup incomplete" << evidenceId;
+        setEvidenceComment(QString());
+        if (m_session->evidenceId() == evidenceId)
+            m_session->setEvidenceId(QString());
+    }
+    m_videoEvidenceId.clear();
+    m_videoCancelFlag.reset();
+    emit videoDownloadStateChanged();
+    returnToIdle();
+    if (m_pendingVideoEndReason >= 0) {
+        const int reason = m_pendingVideoEndReason;
+        m_pendingVideoEndReason = -1;
+        endSession(reason);
+    }
+}
+
+void Kalvent::cancelVideoDownload()
+{
+    const std::shared_ptr<std::atomic_bool> flag = m_videoCancelFlag;
+    if (!m_videoDownloadActive || !flag || flag->exchange(true))
+        return;
+    ActionAudit::write(QStringLiteral("video_evidence_cancel_requested"),
+                       {{QStringLiteral("evidenceId"), m_videoEvidenceId},
+                        {QStringLiteral("acquisitionId"), m_session->acquisitionId()}});
+    emit videoDownloadStateChanged();
+}
+
+bool Kalvent::deferSessionEndForVideo(int reason)
+{
+    if (m_videoEvidenceId.isEmpty() || m_closing)
+        return false;
+    m_pendingVideoEndReason = reason;
+    if (m_videoCancelFlag && !m_videoCancelFlag->exchange(true))
+        emit videoDownloadStateChanged();
+    return true;
+}
+
+bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
+{
+    if (noVideo)
+        *noVideo = false;
+    const QString folder = m_storage->VideoDirectory();
+    QStringList videos;
+    bool anyVideo = false;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (videoIsControlFile(path) || !videoIsMedia(path))
+            continue;
+        anyVideo = true;
+        if (isNonEmptyArtifact(path, QStringLiteral("downloaded video artifact")))
+            videos.append(path);
+    }
+    videos.sort();
+    if (videos.isEmpty()) {
+        if (noVideo)
+            *noVideo = true;
+        if (!required && !anyVideo) {
+            qInfo() << "No optional video was downloaded; continuing evidence finalization";
+            return true;
+        }
+        qCritical() << "No non-empty downloaded video artifact was persisted";
+        return false;
+    }
+    QString sourceUrl;
+    QFile urlFile(QDir(folder).filePath(QStringLiteral("url.txt")));
+    if (urlFile.open(QIODevice::ReadOnly))
+        sourceUrl = QString::fromUtf8(urlFile.readAll()).trimmed();
+    urlFile.close();
+
+    EventModel* model = eventModel();
+    ChainOfCustody* writer = evidenceChainOfCustody();
+    if (!model || !writer)
+        return false;
+    const QString urlLeft = m_forensics->urlLeft().toString();
+    const QString urlRight = m_forensics->urlRight().toString();
+    const QString titleLeft = m_forensics->pageTitleLeft();
+    const QString titleRight = m_forensics->pageTitleRight();
+    for (const QString& path : std::as_const(videos)) {
+        auto* file = new EvidenceFile(path, m_storage->AcquisitionDirecotry(),
+                                      Enums::EvidenceType::FileDownloadAsPartOfEvidence, m_session->evidenceId());
+        file->moveToThread(thread());
+        file->setParent(this);
+        Event* event = model->CreateNew(Enums::EventType::System,
+                                        QCoreApplication::translate("AcquisitionEvidence", "Video downloaded"), urlLeft,
+                                        urlRight, m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft,
+                                        titleRight, file, m_session->evidenceType());
+        bool history = false;
+        if (!event || !writer->Add(event, history))
+            return false;
+        const QString summary =
+            file->fileInfo()->saveSummaryJson(path, QString(), m_session.get(), true, m_forensics->url().toString(),
+                                              event->domain, QString(), sourceUrl, false);
+        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("downloaded video summary")))
+            return false;
+        auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
+                                             m_session->evidenceId());
+        summaryFile->moveToThread(thread());
+        summaryFile->setParent(this);
+        Event* summaryEvent =
+            model->CreateNew(Enums::EventType::System,
+                             QCoreApplication::translate("AcquisitionEvidence", "Evidence summary saved (JSON)"),
+                             urlLeft, urlRight, m_config->lastDefaultAgent(), m_config->lastSplitAgent(), titleLeft,
+                             titleRight, summaryFile, m_session->evidenceType());
+        bool summaryHistory = false;
+        if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
+            return false;
+    }
+    QFile::remove(QDir(folder).filePath(QStringLiteral("url.txt")));
+    return true;
+}
+
+QString Kalvent::applicationNetworkHarPath() const
+{
+    return m_storage ? m_storage->ArtifactsNetworkApplicationHarFile() : QString();
+}
+
+bool Kalvent::applicationNetworkHarAvailable() const
+{
+    if (!m_storage)
+        return false;
+    const QFileInfo file(applicationNetworkHarPath());
+    if (!file.exists() || !file.isFile() || !file.isReadable() || file.size() <= 0)
+        return false;
+    const QString canonicalFile = QDir::fromNativeSeparators(file.canonicalFilePath());
+    const QString canonicalFolder =
+        QDir::fromNativeSeparators(QFileInfo(m_storage->AcquisitionDirecotry()).canonicalFilePath());
+    if (canonicalFile.isEmpty() || canonicalFolder.isEmpty())
+        return false;
+    QString folder = QDir::cleanPath(canonicalFolder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return QDir::cleanPath(canonicalFile).startsWith(folder, Qt::CaseSensitive);
+}
+
+void Kalvent::loadApplicationNetworkHarForReview()
+{
+    QObject* model = m_harReviewModel;
+    if (!model || !m_session || !m_session->isAcquisitionReview())
+        return;
+    const bool busy = model->property("loading").toBool() || model->property("loaded").toBool();
+    if (applicationNetworkHarAvailable()) {
+        const QString path = QFileInfo(applicationNetworkHarPath()).absoluteFilePath();
+        if (model->property("sourcePath").toString() == path && busy)
+            return;
+        QMetaObject::invokeMethod(model, "load", Q_ARG(QString, path));
+        return;
+    }
+    if (busy || !model->property("sourcePath").toString().isEmpty())
+        QMetaObject::invokeMethod(model, "clear");
+}

@@ -1,0 +1,214 @@
+// The screen target queries of a screen acquisition and the screenshots of the
+// acquisition kinds without a web page: screen, mail and mobile.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/mobile/MobileController.h"
+#include "browser/recording/GstRecorder.h"
+#include "browser/startup/Configuration.h"
+#include "core/records/Evidence.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "shared/screencapture/ScreenCapture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTimer>
+
+namespace {
+
+constexpr int DeviceScreenshotDelayMs = 100;
+constexpr int ScreenSnapshotSettleMs = 150;
+
+ScreenCapture::Target currentScreenTarget()
+{
+    return ScreenCapture::Target::fromEnvironment(QProcessEnvironment::systemEnvironment());
+}
+
+bool screenTargetHasArea(const ScreenCapture::Target& target)
+{
+    return target.mode == QLatin1String("screen") || target.mode == QLatin1String("region");
+}
+
+} // namespace
+
+QString Kalvent::screenCaptureTitle() const
+{
+    return currentScreenTarget().title;
+}
+
+bool Kalvent::screenCaptureAvailable() const
+{
+    const ScreenCapture::Target target = currentScreenTarget();
+    return target.valid() && ScreenCapture::Native::available(target);
+}
+
+QRectF Kalvent::screenRecordingRegion() const
+{
+    const ScreenCapture::Target target = currentScreenTarget();
+    if (target.mode != QLatin1String("region"))
+        return QRectF(0, 0, 0, 0);
+    return ScreenCapture::logicalCaptureRegion(target);
+}
+
+QRectF Kalvent::screenScreenshotRegion() const
+{
+    return ScreenCapture::logicalCaptureRegion(currentScreenTarget());
+}
+
+QSize Kalvent::screenRecordingRegionPixelSize() const
+{
+    const ScreenCapture::Target target = currentScreenTarget();
+    if (!screenTargetHasArea(target))
+        return QSize(-1, -1);
+    const QRect bounds = target.captureBounds();
+    return QSize(bounds.right() - bounds.left() + 1, bounds.bottom() - bounds.top() + 1);
+}
+
+int Kalvent::screenRecordingRegionScreen() const
+{
+    const ScreenCapture::Target target = currentScreenTarget();
+    if (!screenTargetHasArea(target))
+        return -1;
+    const QRect bounds = target.captureBounds();
+    if (bounds.left() > bounds.right() || bounds.top() > bounds.bottom())
+        return -1;
+    return ScreenCapture::Native::screenIndex(target.id);
+}
+
+bool Kalvent::excludeCaptureWindow(const QVariant& window)
+{
+    Q_UNUSED(window)
+    return false;
+}
+
+void Kalvent::screenshotScreen(bool region, const QRect& selectedRegion)
+{
+    if (!m_config->isScreenCapture() || !m_recorder || m_closing || m_isBusy)
+        return;
+    const bool nullRegion = selectedRegion.width() == 0 && selectedRegion.height() == 0;
+    if (!nullRegion) {
+        const QSize pixels = screenRecordingRegionPixelSize();
+        const bool accepted = region && selectedRegion.left() <= selectedRegion.right() &&
+                              selectedRegion.top() <= selectedRegion.bottom() &&
+                              QRect(0, 0, pixels.width(), pixels.height()).contains(selectedRegion);
+        if (!accepted) {
+            emit screenSnapshotFailed();
+            return;
+        }
+    }
+    m_screenshotRegionMode = region;
+    setBusyText(tr("Taking\nScreenshot"));
+    setIsBusy(true);
+    emit screenSnapshotCapturing(true);
+    QTimer::singleShot(0, this, [this, region, selectedRegion] {
+        QGuiApplication::sync();
+        QTimer::singleShot(ScreenSnapshotSettleMs, this, [this, region, selectedRegion] {
+            if (!m_closing && m_recorder) {
+                const QPointer<Kalvent> self(this);
+                m_recorder->requestSnapshot([self, region, selectedRegion](const QString& path) {
+                    if (!self)
+                        return;
+                    emit self->screenSnapshotCapturing(false);
+                    if (path.isEmpty()) {
+                        emit self->screenSnapshotFailed();
+                        self->setIsBusy(false);
+                        return;
+                    }
+                    if (region && selectedRegion.width() == 0 && selectedRegion.height() == 0) {
+                        emit self->screenSnapshotReady(QUrl::fromLocalFile(path));
+                        return;
+                    }
+                    // Storing the snapshot as evidence belongs to the screen snapshot action.
+                    QMetaObject::invokeMethod(self, "finishScreenScreenshot", Q_ARG(QRect, selectedRegion));
+                });
+                return;
+            }
+            emit screenSnapshotCapturing(false);
+            setIsBusy(false);
+        });
+    });
+}
+
+void Kalvent::screenshotMail(const QVariant& window)
+{
+    if (m_closing || m_isBusy)
+        return;
+    const QString evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
+    m_session->setEvidenceId(evidenceId);
+    m_session->setEvidenceType(Enums::EvidenceType::Screenshot);
+    const quint64 generation = nextCaptureGeneration();
+    setIsScreenshot(true);
+    setIsBusy(true);
+    setBusyText(tr("Taking\nScreenshot"));
+    const QPointer<QQuickItem> item = qobject_cast<QQuickItem*>(window.value<QObject*>());
+    QTimer::singleShot(DeviceScreenshotDelayMs, this, [this, evidenceId, generation, item] {
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        const QString basePath =
+            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true,
+                                    Enums::AppTypes(SystemVars::GetInstance()->appType));
+        const QString imagePath = basePath + QStringLiteral(".png");
+        const QImage image = m_forensics ? m_forensics->getScreenShot(item.data(), false) : QImage();
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        if (!image.save(imagePath, "PNG")) {
+            qCritical().noquote() << "Kalvent failed to save the mail screenshot" << imagePath;
+            setIsScreenshot(false);
+            setIsBusy(false);
+            return;
+        }
+        const bool recorded =
+            m_evidence && m_evidence->AddScreenshotMail(basePath, imagePath, Enums::EvidenceType::Screenshot, 0, true);
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        if (recorded)
+            addEvidenceMetaIfNeeded();
+        setIsScreenshot(false);
+        setIsBusy(false);
+    });
+}
+
+void Kalvent::screenshotMobile(const QVariant& window)
+{
+    Q_UNUSED(window)
+    if (m_closing || m_isBusy)
+        return;
+    const QString evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
+    m_session->setEvidenceId(evidenceId);
+    m_session->setEvidenceType(Enums::EvidenceType::Screenshot);
+    const quint64 generation = nextCaptureGeneration();
+    setIsScreenshot(true);
+    setIsBusy(true);
+    setBusyText(tr("Taking\nScreenshot"));
+    QTimer::singleShot(DeviceScreenshotDelayMs, this, [this, evidenceId, generation] {
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        const QString basePath =
+            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true,
+                                    Enums::AppTypes(SystemVars::GetInstance()->appType));
+        const QString imagePath = basePath + QStringLiteral(".png");
+        if (m_mobileController)
+            m_mobileController->screenshot(imagePath);
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        if (!isNonEmptyArtifact(imagePath, QStringLiteral("mobile screenshot"))) {
+            setIsScreenshot(false);
+            setIsBusy(false);
+            return;
+        }
+        const bool recorded = m_evidence && m_evidence->AddScreenshotMobile(basePath, imagePath,
+                                                                            Enums::EvidenceType::Screenshot, 0, true);
+        if (!baselineOwns(evidenceId, generation))
+            return;
+        if (recorded)
+            addEvidenceMetaIfNeeded();
+        setIsScreenshot(false);
+        setIsBusy(false);
+    });
+}

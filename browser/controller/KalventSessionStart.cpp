@@ -1,0 +1,209 @@
+// The session start of the controller: the review of an acquisition, or an
+// acquisition of one of the four kinds (web, mobile, mail, screen).
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/custody/ChainOfCustody.h"
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/mail/MailController.h"
+#include "browser/mobile/MobileController.h"
+#include "browser/network/BrowserUserAgentPolicy.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
+#include "browser/startup/Configuration.h"
+#include "browser/startup/WebAcquisitionWindow.h"
+#include "browser/timelines/CookieTimelineRecorder.h"
+#include "browser/timelines/TlsCertificateTimelineRecorder.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineProfileExtension.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/library/Version.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "shared/reviewwindow/ReviewWindowProtocol.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+QString sessionStartConsentText(int action)
+{
+    switch (action) {
+    case 1:
+        return Kalvent::tr("Accept all");
+    case 2:
+        return Kalvent::tr("Reject all");
+    default:
+        return Kalvent::tr("Disabled");
+    }
+}
+
+} // namespace
+
+void Kalvent::newSession(const bool& logging)
+{
+    m_debug = logging;
+    m_rootContext = m_engine->rootContext();
+    m_rootContext->setContextProperty(QStringLiteral("QXV_VIEWER"), false);
+    startBrowser();
+}
+
+void Kalvent::startBrowser()
+{
+    m_eventModel = new EventModel(this);
+    m_rootContext->setContextProperty(QStringLiteral("kalvent"), QVariant::fromValue(this));
+    m_rootContext->setContextProperty(QStringLiteral("config"), QVariant::fromValue(m_config.get()));
+    m_rootContext->setContextProperty(QStringLiteral("session"), QVariant::fromValue(m_session.data()));
+    if (m_session->isAcquisitionReview())
+        startReview();
+    else
+        startAcquisition();
+}
+
+void Kalvent::startReview()
+{
+    m_reviewCase = new Case(this);
+    // The acquisition keeps the folder layout alive as long as it needs it.
+    const std::shared_ptr<Storage> kept = m_storage;
+    const QSharedPointer<Storage> storage(m_storage.get(), [kept](Storage*) {});
+    AcquisitionMetaOperations::GetAcquisitions(m_database.data(), m_reviewCase, storage, false);
+    const QList<QObject*> acquisitions = m_reviewCase->acquisitions();
+    if (acquisitions.size() != 1) {
+        qCritical() << "no acquisition not found" << m_reviewCase;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+        return;
+    }
+    m_reviewAcquisitionPath = m_storage->AcquisitionDirecotry();
+    m_reviewAcquisition = qobject_cast<Acquisition*>(acquisitions.first());
+    const QString start = m_reviewAcquisition ? m_reviewAcquisition->startedAtString() : QString();
+    const QString end = m_reviewAcquisition ? m_reviewAcquisition->endedAtString() : QString();
+    m_rootContext->setContextProperty(QStringLiteral("timestamp"), tr("Start: %1 End: %2").arg(start, end));
+    m_rootContext->setContextProperty(QStringLiteral("logHtml"), m_storage->ActivityHtmlFile());
+    m_fileModel.setRootPath(m_storage->AcquisitionDirecotry());
+    m_rootContext->setContextProperty(QStringLiteral("allFiles"), &m_fileModel);
+    if (m_config->isVideoEnabled())
+        listRecordedVideos();
+    setReport(
+        QStringLiteral("%1/%2%3%4")
+            .arg(m_storage->CaseDirecotry(), m_session->acquisitionId(), Storage::reportSuffix, QStringLiteral("pdf")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/EvidenceReview.qml")));
+    ReviewWindowProtocol::connectClient(true, this, [this] { endSession(0); });
+}
+
+void Kalvent::startAcquisition()
+{
+    m_systemGuard.activate(
+        tr("An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out."));
+    m_evidence = QSharedPointer<AcquisitionEvidence>::create(this);
+    m_rootContext->setContextProperty(QStringLiteral("eventModel"), QVariant::fromValue<QObject*>(nullptr));
+    recordEvent(new Event(Enums::EventType::System,
+                          tr("Welcome %1 %2!").arg(m_session->userName(), m_session->userSurname()),
+                          Enums::EvidenceType::Unknown),
+                false);
+    recordEvent(new Event(Enums::EventType::System,
+                          tr("Quorvex Version: %1").arg(QLatin1String(QuorvexVersion::Number)),
+                          Enums::EvidenceType::Unknown),
+                false);
+    exitNodeAcquired(m_route && m_route->enabled());
+    if (m_config->isMobile()) {
+        m_mobileController =
+            new MobileController(m_engine.get(), m_config->mobileDevice(),
+                                 m_config->isVideoEnabled() ? m_storage->VideoDevicePath() : QString(), this);
+        m_engine->load(QUrl(QStringLiteral("qrc:/ContainerMobile.qml")));
+    } else if (m_config->isScreenCapture()) {
+        m_engine->load(QUrl(QStringLiteral("qrc:/ContainerScreen.qml")));
+    } else if (m_config->isMail()) {
+        m_mailController = new MailController(m_engine.get(), m_config.get(), m_session.data(), this, m_storage.get(),
+                                              m_evidence.data(), this);
+        m_engine->load(QUrl(QStringLiteral("qrc:/ContainerMail.qml")));
+    } else {
+        startWebAcquisition();
+    }
+    m_rootContext->setContextProperty(QStringLiteral("eventModel"), m_eventModel);
+}
+
+void Kalvent::startWebAcquisition()
+{
+    recordEvent(new Event(Enums::EventType::System,
+                          tr("Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain")
+                              .arg(sessionStartConsentText(m_config->cookieConsentAction())),
+                          Enums::EvidenceType::Unknown),
+                false);
+    if (m_config->deepCookiesCollectionEnabled())
+        m_cookieTimeline = new CookieTimelineRecorder(m_storage->AcquisitionCookiesDbFile(), this, 2000);
+    if (m_config->certificatesCollectionEnabled())
+        m_tlsCertificateTimeline =
+            new TlsCertificateTimelineRecorder(m_storage->AcquisitionCertificatesDbFile(), this, 2000);
+    m_rootContext->setContextProperty(QStringLiteral("cookieTimeline"), m_cookieTimeline);
+    m_rootContext->setContextProperty(QStringLiteral("tlsCertificateTimeline"), m_tlsCertificateTimeline);
+    m_rootContext->setContextProperty(QStringLiteral("webArchiveModel"), m_webArchiveModel);
+
+    auto* window = qobject_cast<QQuickWindow*>(
+        WebAcquisitionWindow::getOrCreate(m_engine.get(), m_config->screenIndex(), QString()));
+    if (!window)
+        throw std::runtime_error("Cannot initialize the web acquisition window");
+    m_engine->setInitialProperties({{QStringLiteral("hostWindow"), QVariant::fromValue(window)}});
+    m_engine->load(QUrl(QStringLiteral("qrc:/Container.qml")));
+    const QList<QObject*> roots = m_engine->rootObjects();
+    if (roots.isEmpty() || !window->property("sessionContent").value<QObject*>())
+        throw std::runtime_error("Cannot attach web acquisition content to the browser window");
+    attachSessionView(window->property("sessionContent").value<QObject*>());
+}
+
+// The session's web view runs on the engine's default profile: the profile gets
+// the main user-agent policy and the cookie timeline, the view the capture
+// layer; the initial page opens once the layer observes the view.
+void Kalvent::attachSessionView(QObject* container)
+{
+    QQuickWebEngineProfile* profile = QQuickWebEngineProfile::defaultProfile();
+    if (m_interceptor) {
+        const BrowserUserAgentPolicy policy =
+            BrowserUserAgentPolicy::create(profile->httpUserAgent(), m_config->defaultAgent(), {}, {});
+        m_interceptor->applyUserAgentPolicy(WebEngineProfileExtension::of(profile), false, policy);
+    }
+    if (m_cookieTimeline && !m_cookieTimeline->attachProfile(profile, QStringLiteral("main")))
+        qWarning().noquote() << "Cookie timeline not attached:" << m_cookieTimeline->lastError();
+
+    auto* window = qobject_cast<QQuickWindow*>(container->property("hostWindow").value<QObject*>());
+    if (window) {
+        window->setProperty("canCancel", true);
+        window->resize(m_config->Width(), m_config->Height());
+        window->show();
+    }
+    QObject* webView = container->findChild<QObject*>(QStringLiteral("mainWebView"));
+    if (!webView)
+        throw std::runtime_error("Cannot attach web acquisition content to the browser window");
+    const QString page = m_config->InitialPage().isEmpty() ? QStringLiteral("about:blank") : m_config->InitialPage();
+    const QString address = QUrl::fromUserInput(page).toString(QUrl::FullyEncoded);
+    const QPointer<QObject> guarded(container);
+    const auto open = [guarded, address] {
+        if (!guarded)
+            return;
+        guarded->setProperty("initialUrl", address);
+        QMetaObject::invokeMethod(guarded, "startInitialNavigation");
+    };
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    connect(layer, &WebEngineLayer::pageAttached, container, [webView, open](QObject* attached) {
+        if (attached == webView)
+            open();
+    });
+    connect(layer, &WebEngineLayer::pageAttachFailed, container,
+            [webView, open](QObject* failed, const QString& error) {
+                if (failed != webView)
+                    return;
+                qCritical().noquote() << "The session view's traffic is not captured:" << error;
+                open();
+            });
+    layer->attachPage(webView, profile->storageName());
+}

@@ -1,0 +1,352 @@
+#include "browser/evidence/finalization/EvidenceFinalizationWorker.h"
+
+#include "browser/custody/EventModel.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceController.h"
+#include "browser/evidence/EvidenceTiming.h"
+#include "browser/evidence/finalization/AcquisitionDomainCache.h"
+#include "browser/evidence/finalization/EvidencePackage.h"
+#include "browser/evidence/finalization/EvidenceServices.h"
+#include "browser/evidence/finalization/EvidenceTimestampStage.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/network/NetworkUtil.h"
+#include "core/records/CheckedFile.h"
+#include "core/records/DownloadedFileNaming.h"
+#include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
+#include "core/records/Storage.h"
+#include "core/util/Util.h"
+#include "forensics/capture/Forensics.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+QString finalizeTr(const char* text)
+{
+    return QCoreApplication::translate("AcquisitionEvidence", text);
+}
+
+constexpr int RobotsTimeoutMs = 1000;
+
+// The robots file or sitemap of the site's own origin; empty for a URL that
+// names no web origin or when the site does not answer.
+QByteArray fetchOriginFile(const QString& origin, const QString& path)
+{
+    if (!origin.startsWith(QLatin1String("http://")) && !origin.startsWith(QLatin1String("https://")))
+        return QByteArray();
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    return NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs);
+}
+
+} // namespace
+
+void EvidenceFinalizationWorker::busy(const QString& text) const
+{
+    m_job.evidence->setBusyText(text);
+}
+
+bool EvidenceFinalizationWorker::fail(const QString& detail, const QString& busyText)
+{
+    m_job.succeeded = false;
+    m_job.failureDetail = detail;
+    qCritical().noquote() << detail;
+    busy(busyText);
+    return false;
+}
+
+bool EvidenceFinalizationWorker::failEvent(const QString& label)
+{
+    return fail(QStringLiteral("Evidence finalization stopped because the %1 event could not be persisted. Existing "
+                               "evidence artifacts were preserved.")
+                    .arg(label),
+                finalizeTr("Database write failed. Existing evidence artifacts were preserved."));
+}
+
+bool EvidenceFinalizationWorker::recordEvent(Event* event, const QString& label)
+{
+    EventModel* model = m_job.evidence->controller()->evidenceEventModel();
+    Event* shown = model ? model->CreateNew(event) : nullptr;
+    if (!model)
+        delete event;
+    if (!shown || !m_job.evidence->addToChainOfCustody(shown, false))
+        return failEvent(label);
+    return true;
+}
+
+bool EvidenceFinalizationWorker::record(const QString& path, Enums::EvidenceType fileType, const QString& description,
+                                        Enums::EvidenceType eventType, const QString& label, FileInfo* copy)
+{
+    auto* file = new EvidenceFile(path, m_job.acquisitionFolder, fileType, m_job.evidenceId);
+    if (copy) {
+        const FileInfo* info = file->fileInfo();
+        copy->setSize(info->size());
+        copy->setBirthTimeUTC(info->birthTimeUTC());
+        copy->setFilePath(info->filePath());
+        copy->hashInfo()->setMd5(info->hashInfo()->md5());
+        copy->hashInfo()->setSha2_256(info->hashInfo()->sha2_256());
+        copy->hashInfo()->setSha3_256(info->hashInfo()->sha3_256());
+    }
+    auto* event = new Event(Enums::EventType::System, description, m_job.url, m_job.urlRight, m_job.userAgent,
+                            m_job.userAgentRight, m_job.title, m_job.titleRight, file, eventType);
+    return recordEvent(event, label);
+}
+
+void EvidenceFinalizationWorker::run()
+{
+    try {
+        if (collect() && !m_job.rightRepeatFollows && seal())
+            package();
+    } catch (const std::exception& failure) {
+        fail(QStringLiteral("Evidence finalization stopped by an exception: %1. Existing evidence artifacts were "
+                            "preserved.")
+                 .arg(QString::fromUtf8(failure.what())),
+             finalizeTr("Database write failed. Existing evidence artifacts were preserved."));
+    } catch (...) {
+        fail(QStringLiteral("Evidence finalization stopped by an unknown exception. Existing evidence artifacts were "
+                            "preserved."),
+             finalizeTr("Database write failed. Existing evidence artifacts were preserved."));
+    }
+}
+
+bool EvidenceFinalizationWorker::collect()
+{
+    busy(finalizeTr("Final\nSteps..."));
+    const char* typeName = QMetaEnum::fromType<Enums::EvidenceType>().valueToKey(int(m_job.evidenceType));
+    qDebug() << "finalize on " << (typeName ? typeName : "");
+    const int type = int(m_job.evidenceType);
+    if (type >= int(Enums::EvidenceType::AutoScrollPageSource) &&
+        type <= int(Enums::EvidenceType::DivAutoScrollPageSourcePageshot)) {
+        qDebug() << "addChainOfCustody  " << m_job.endStatusText;
+        if (!recordEvent(new Event(Enums::EventType::System, m_job.endStatusText, Enums::EvidenceType::Unknown),
+                         QStringLiteral("acquisition end status")))
+            return false;
+    }
+    qDebug() << "finalize continue";
+    QElapsedTimer watch;
+    watch.start();
+    const auto mark = [&watch](const char* text) {
+        qDebug() << text << watch.elapsed() << "milliseconds";
+        watch.restart();
+    };
+    EvidenceController* controller = m_job.evidence->controller();
+
+    if (m_job.web) {
+        if ((type == int(Enums::EvidenceType::AutoScrollPageSource) ||
+             type == int(Enums::EvidenceType::AutoScrollPageshot) ||
+             type == int(Enums::EvidenceType::AutoScrollPageSourcePageshot)) &&
+            m_job.endedNormally) {
+            qDebug() << "finalize takeMSHTML";
+            busy(finalizeTr("MSHTML..."));
+            m_job.evidence->runOnKalventThread([controller] {
+                if (Forensics* engine = controller->evidenceForensics())
+                    engine->takeMSHTML(engine->_autoScrollWebView, Enums::MSHTMLRequestTypes::End);
+            });
+        }
+        busy(finalizeTr("Dump\nImages..."));
+        if (!m_job.captureChanged && !saveImageResources())
+            return false;
+        mark("Dump Images Time ");
+        if (!m_job.captureChanged && m_job.dumpVideo) {
+            busy(finalizeTr("Dump\nVideo/..."));
+            bool videos = false;
+            if (!m_job.evidence->runOnKalventThread([&] { videos = controller->processEvidenceVideos(); }) || !videos)
+                return failEvent(QStringLiteral("downloaded video"));
+        }
+
+        const QString siteUrl =
+            m_job.captureSide == Enums::SideTypes::Right && !m_job.urlRight.isEmpty() ? m_job.urlRight : m_job.url;
+        QString domain = AcquisitionDomainCache::domainFromUrl(siteUrl);
+        if (domain.isEmpty())
+            domain = AcquisitionDomainCache::normalizedDomain(Util::getDomain(siteUrl));
+        if (domain.isEmpty())
+            domain = AcquisitionDomainCache::cacheIdentityFromUrl(siteUrl);
+        // Robots and sitemap belong to the page's own origin (scheme, host and
+        // port), cached per origin; WHOIS to the domain.
+        const QString origin = AcquisitionDomainCache::originFromUrl(siteUrl);
+        const QString originIdentity = origin.isEmpty() ? domain : origin;
+
+        if (m_job.fetchWhois) {
+            busy(finalizeTr("WHOIS..."));
+            qDebug() << "do whois";
+            const QString token = m_job.token;
+            const auto fetch = [domain, token] {
+                QString text = EvidenceServices::doWhoIs(domain, token);
+                text.remove(QStringLiteral("\\r"));
+                text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+                return text.toUtf8();
+            };
+            if (!saveDomainArtifact(QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
+                                    fetch) ||
+                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, finalizeTr("WhoIs saved"),
+                        Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
+                return false;
+            mark("WhoIs Time ");
+        }
+        busy(finalizeTr("Robots..."));
+        qDebug() << "takin robots";
+        if (!saveDomainArtifact(QStringLiteral("robots"), originIdentity, QStringLiteral("Robots.txt"),
+                                m_job.robotsPath, [origin] { return fetchOriginFile(origin, "/robots.txt"); }) ||
+            !record(m_job.robotsPath, Enums::EvidenceType::Robots, finalizeTr("Robots saved"),
+                    Enums::EvidenceType::Robots, QStringLiteral("robots")))
+            return false;
+        busy(finalizeTr("Sitemap..."));
+        if (!saveDomainArtifact(QStringLiteral("sitemap"), originIdentity, QStringLiteral("SiteMap.txt"),
+                                m_job.sitemapPath, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }) ||
+            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap, finalizeTr("SiteMap saved"),
+                    Enums::EvidenceType::Sitemap, QStringLiteral("sitemap")))
+            return false;
+        mark("Robots/Sitemap Time ");
+
+        if (m_job.rightRepeatFollows) {
+            busy(finalizeTr("Downloading\nDual..."));
+            qDebug() << "pageshot on dual repeat on right";
+            return true;
+        }
+        m_job.evidence->runOnKalventThread([controller] {
+            if (Forensics* engine = controller->evidenceForensics())
+                engine->CurrentSide = Enums::SideTypes::NoSide;
+        });
+        busy(finalizeTr("Splitting\nto PDF..."));
+        if (!m_job.evidence->splitPageshots(m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight,
+                                            m_job.title, m_job.titleRight))
+            return failEvent(QStringLiteral("pageshot PDF summary"));
+        mark("SplitPageshots to A4 PDF Time ");
+    }
+    return archiveSocialMetadata();
+}
+
+bool EvidenceFinalizationWorker::saveImageResources()
+{
+    WebUrlRequestInterceptor* interceptor = m_job.evidence->controller()->evidenceInterceptor();
+    if (!interceptor)
+        return true;
+    QList<WebUrlRequestInterceptor::ImageDumpEntry> entries;
+    if (!m_job.evidence->runOnKalventThread([&] { entries = interceptor->imageDumpSnapshot(); }))
+        return failEvent(QStringLiteral("image resource"));
+    const QString folder = m_job.evidenceFolder + QStringLiteral("/Downloads");
+    QSet<QString> handled;
+    for (const auto& entry : entries) {
+        const QString urlText = entry.url.toString();
+        if (handled.contains(urlText))
+            continue;
+        handled.insert(urlText);
+        QDir().mkpath(folder);
+        QString source = entry.url.fileName(QUrl::FullyDecoded);
+        if (source.isEmpty())
+            source = QStringLiteral("image");
+        const QString stamp = DownloadedFileNaming::nextTimestamp(folder);
+        const QString path = folder + QLatin1Char('/') + DownloadedFileNaming::shortFileName(stamp, source);
+        QString error;
+        CheckedFileWriter::writeFile(path, entry.data, &error);
+        auto* file = new EvidenceFile(path, m_job.acquisitionFolder, Enums::EvidenceType::FileDownloadAsPartOfEvidence,
+                                      m_job.evidenceId);
+        const QString summary = file->fileInfo()->saveSummaryJson(path, QString(), m_job.session, true, urlText,
+                                                                  entry.url.host(QUrl::FullyDecoded), entry.mimeType,
+                                                                  QString(), m_job.mobile);
+        const bool fileOk = isNonEmptyArtifact(path, QStringLiteral("image resource"));
+        const bool summaryOk =
+            isNonEmptyArtifact(path + FileInfo::SummarySuffix, QStringLiteral("image resource summary"));
+        if (!fileOk || !summaryOk) {
+            delete file;
+            return failEvent(QStringLiteral("image resource files"));
+        }
+        if (!DownloadedFileNaming::enrichSummary(summary, source, stamp, &error))
+            qWarning() << "Image resource naming metadata was not saved; preserving the payload and existing summary:"
+                       << summary << error;
+        auto* event = new Event(Enums::EventType::System, finalizeTr("Image Resource Saved"), m_job.url, m_job.urlRight,
+                                m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight, file,
+                                Enums::EvidenceType::FileDownloadAsPartOfEvidence);
+        if (!recordEvent(event, QStringLiteral("image resource")))
+            return false;
+    }
+    return true;
+}
+
+bool EvidenceFinalizationWorker::saveDomainArtifact(const QString& label, const QString& identity,
+                                                    const QString& cacheName, const QString& target,
+                                                    const std::function<QByteArray()>& fetch)
+{
+    const AcquisitionDomainCache::MaterializeResult result =
+        AcquisitionDomainCache::materialize(m_job.acquisitionFolder, identity, cacheName, target, fetch);
+    if (result.materialized) {
+        qInfo().noquote() << QStringLiteral("Domain artifact %1 %2 for %3 (%4)")
+                                 .arg(label, result.reused ? QStringLiteral("reused") : QStringLiteral("fetched"),
+                                      identity, result.cachePath);
+        return true;
+    }
+    m_job.userMessage = finalizeTr("Domain information could not be saved: %1").arg(result.error);
+    return fail(QStringLiteral("Evidence finalization stopped because the %1 domain artifact could not be saved: %2. "
+                               "Existing evidence artifacts were preserved.")
+                    .arg(label, result.error),
+                finalizeTr("Domain information could not be saved. Existing evidence artifacts were preserved."));
+}
+
+bool EvidenceFinalizationWorker::archiveSocialMetadata()
+{
+    if (!m_job.baseline || m_job.baseline->socialEvaluations.isEmpty())
+        return true;
+    // The records and each side's snapshot, written whole or not at all.
+    const QString folder = m_job.evidenceFolder + QStringLiteral("/social-metadata");
+    QDir().mkpath(folder);
+    QStringList written;
+    for (const SocialPostCapture::Evaluation& evaluation : m_job.baseline->socialEvaluations) {
+        m_socialRecords.append(evaluation.record);
+        const QString side = evaluation.record.value(QStringLiteral("side")).toString();
+        const QString path = QStringLiteral("%1/%2-%3-snapshot.json").arg(folder, m_job.evidenceId, side);
+        QString error;
+        if (CheckedFileWriter::writeFile(path, QJsonDocument(evaluation.snapshot).toJson(), &error))
+            written << path;
+        else
+            qWarning() << "Social metadata:" << error;
+    }
+    const QString records = QStringLiteral("%1/%2-social-media-metadata.json").arg(folder, m_job.evidenceId);
+    QString error;
+    if (CheckedFileWriter::writeFile(records, QJsonDocument(m_socialRecords).toJson(), &error))
+        written.prepend(records);
+    else
+        qWarning() << "Social metadata:" << error;
+    for (const QJsonValue& value : std::as_const(m_socialRecords)) {
+        const QJsonObject record = value.toObject();
+        int found = 0;
+        const QJsonObject fields = record.value(QStringLiteral("fields")).toObject();
+        for (const QJsonValue& field : fields)
+            found += field.toObject().value(QStringLiteral("status")).toString() == QLatin1String("found") ? 1 : 0;
+        static const QStringList known{QStringLiteral("matched"), QStringLiteral("not_found"),
+                                       QStringLiteral("partial"), QStringLiteral("conflict"),
+                                       QStringLiteral("unsupported")};
+        static const QStringList bad{QStringLiteral("segment_malformed"), QStringLiteral("script_framing_unsupported"),
+                                     QStringLiteral("script_shape"), QStringLiteral("script_source_shape")};
+        bool badDiagnostics = false;
+        for (const QJsonValue& diagnostic : record.value(QStringLiteral("diagnostics")).toArray())
+            badDiagnostics |= bad.contains(diagnostic.toObject().value(QStringLiteral("code")).toString());
+        const QString status = record.value(QStringLiteral("status")).toString();
+        const QString line = QStringLiteral("Social metadata: platform=%1 status=%2 rules=%3 foundFields=%4")
+                                 .arg(record.value(QStringLiteral("platform")).toString(), status,
+                                      record.value(QStringLiteral("ruleVersion")).toString())
+                                 .arg(found);
+        if (badDiagnostics || !known.contains(status))
+            qWarning().noquote() << line;
+        else
+            qInfo().noquote() << line;
+    }
+    for (const QString& path : std::as_const(written)) {
+        if (!record(path, Enums::EvidenceType::Summary, finalizeTr("Social post metadata saved"),
+                    Enums::EvidenceType::Summary, QStringLiteral("social post metadata")))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "browser/evidence/EvidenceBaseline.h"
+#include "core/records/Enums.h"
+#include "core/records/FileInfo.h"
+#include "core/reports/ReportCustomization.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AcquisitionEvidence;
+class Event;
+class EvidenceFile;
+class EvidenceTimestampStage;
+class SessionInfo;
+class Telemetry;
+
+// Everything the sealing of one evidence needs, gathered on the controller's
+// thread before the worker starts.
+struct EvidenceFinalizationJob
+{
+    EvidenceFinalizationJob(bool& succeededFlag, QString& failureText, QString& messageText)
+        : succeeded(succeededFlag), failureDetail(failureText), userMessage(messageText)
+    {}
+
+    bool& succeeded;
+    QString& failureDetail;
+    QString& userMessage;
+    AcquisitionEvidence* evidence = nullptr;
+    Enums::EvidenceType evidenceType = Enums::EvidenceType::Unknown;
+    QString endStatusText;
+    bool endedNormally = true;
+    bool captureChanged = false;
+    QString url, urlRight, userAgent, userAgentRight, title, titleRight;
+    Enums::SideTypes captureSide = Enums::SideTypes::NoSide;
+    bool rightRepeatFollows = false;
+    QSharedPointer<const EvidenceBaseline> baseline;
+    QString evidenceId;
+    QString comment;
+    std::optional<QString> investigator;
+
+    // Session, configuration and folder layout of the evidence.
+    SessionInfo* session = nullptr;
+    Telemetry* telemetry = nullptr;
+    Enums::EvidenceType sessionEvidenceType = Enums::EvidenceType::Unknown;
+    QString caseId, acquisitionId, token;
+    bool web = true;
+    bool mobile = false;
+    bool dumpVideo = false;
+    bool fetchWhois = false;
+    bool onlineReport = false;
+    bool realtimeTimestamps = true;
+    bool bulk = false;
+    ReportCustomization reportCustomization;
+    QString acquisitionFolder;
+    QString evidenceFolder;
+    QString archivePath;
+    QString finalArchivePath;
+    QString reportPdf, reportJson, localReportPdf, localReportJson;
+    QString whoisPath, robotsPath, sitemapPath;
+    QString temporaryFolder;
+};
+
+// The sealing of one evidence on a worker of the global pool: collection,
+// integrity list, evidence archive, reports, time stamps and final package.
+// The first failing step ends it with the job's failure fields set; nothing
+// written is removed except staging files.
+class EvidenceFinalizationWorker
+{
+public:
+    explicit EvidenceFinalizationWorker(EvidenceFinalizationJob job) : m_job(std::move(job)) {}
+    void run();
+
+private:
+    bool collect();
+    bool seal();
+    bool package();
+
+    void busy(const QString& text) const;
+    bool fail(const QString& detail, const QString& busyText);
+    bool failEvent(const QString& label);
+    // Records the file as evidence of the given type with an event of the six
+    // capture texts; false (failure set with the label) when not persisted.
+    bool record(const QString& path, Enums::EvidenceType fileType, const QString& description,
+                Enums::EvidenceType eventType, const QString& label, FileInfo* copy = nullptr);
+    bool recordEvent(Event* event, const QString& label);
+    bool saveImageResources();
+    bool saveDomainArtifact(const QString& label, const QString& identity, const QString& cacheName,
+                            const QString& target, const std::function<QByteArray()>& fetch);
+    bool archiveSocialMetadata();
+    bool compressPackage(const QStringList& files);
+    // Packs the package contents four times (with and without each service's
+    // artifacts) and logs what each service cost; completes and logs the
+    // package record.
+    void measureCounterfactual(const EvidenceTimestampStage& stage, const QStringList& contents,
+                               QJsonObject packageRecord);
+
+    EvidenceFinalizationJob m_job;
+    QJsonArray m_socialRecords;
+    QString m_summaryPath;
+    std::unique_ptr<FileInfo> m_archive;
+};

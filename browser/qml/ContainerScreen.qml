@@ -1,0 +1,5 @@
+// The window of a screen acquisition.
+AcquisitionPanel {
+    heading: kalvent.screenCaptureTitle()
+    onScreenshotRequested: kalvent.screenshotScreen(false)
+}

@@ -1,0 +1,169 @@
+// The checks the acquisition forms offer (mail account, proxy and connection)
+// and the stored proxies.
+
+#include "manager/control/KalventController.h"
+
+#include "core/network/NetworkUtil.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/settingsdb/DravoDatabase.h"
+#include "manager/checks/MailAccountCheck.h"
+#include "manager/settings/Configuration.h"
+#include "manager/settings/ConfigurationKeys.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTimer>
+#include <QtConcurrent>
+
+QString KalventController::checkMail(const QString& server, const QString& user, const QString& password,
+                                     const QString& type, int port)
+{
+    auditAction(QStringLiteral("checkMail"), QStringLiteral("requested"));
+    setStatus(tr("Checking..."));
+    QFuture<QString> task = QtConcurrent::run(
+        [server, user, password, type, port] { return MailAccountCheck::run(server, user, password, type, port); });
+    while (!task.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QString report = task.result();
+    callView("closeSpinner");
+    if (report.isEmpty())
+        return {};
+    qWarning() << "Mail connection test failed";
+    qDebug().noquote() << report;
+    return MailAccountCheck::parseCkErr(report);
+}
+
+// --- Stored proxies ---
+
+void KalventController::addProxy(const QString& name, const QString& ip, const QString& port, const QString& userName,
+                                 const QString& password, const QString& type, const QString& country,
+                                 const QString& publicIp)
+{
+    auto* proxy = new Proxy(QJsonObject(), this);
+    proxy->setIp(ip);
+    proxy->setPort(port);
+    proxy->password()->setPlainPassword(password);
+    proxy->setUserName(userName);
+    proxy->setType(type);
+    proxy->setName(name);
+    proxy->setCountry(country);
+    proxy->setPublicIP(publicIp);
+    m_proxies.append(QVariant::fromValue<QObject*>(proxy));
+    if (m_settingsDatabase)
+        m_settingsDatabase->updateProxy(proxy);
+    QTimer::singleShot(100, this, &KalventController::proxiesChanged);
+}
+
+void KalventController::updateProxy(const QVariant& object)
+{
+    if (auto* proxy = qobject_cast<Proxy*>(object.value<QObject*>()); proxy && m_settingsDatabase)
+        m_settingsDatabase->updateProxy(proxy);
+}
+
+void KalventController::deleteProxy(const QVariant& object)
+{
+    auto* proxy = qobject_cast<Proxy*>(object.value<QObject*>());
+    if (!proxy)
+        return;
+    if (m_settingsDatabase)
+        m_settingsDatabase->deleteProxy(proxy->id());
+    for (qsizetype i = 0; i < m_proxies.size(); ++i) {
+        if (m_proxies.at(i).value<QObject*>() == proxy) {
+            m_proxies.removeAt(i);
+            break;
+        }
+    }
+    proxy->deleteLater();
+    QTimer::singleShot(100, this, &KalventController::proxiesChanged);
+}
+
+bool KalventController::writeConfiguredProxy()
+{
+    const Proxy* configured = m_configuration->proxy.data();
+    if (!configured)
+        return false;
+    const QString path = Configuration::getConfigDir() + QLatin1Char('/') + FileSystemUtil::ConfigFileName;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Configuration file not readable; proxy not saved:" << path;
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        // The file's other settings are never dropped.
+        qWarning().noquote() << "Configuration file holds no JSON object; proxy not saved:" << path;
+        return false;
+    }
+    QJsonObject root = document.object();
+    QJsonObject configuration = root.value(ConfigurationKeys::Configuration).toObject();
+    configuration.insert(ConfigurationKeys::Proxy, configured->Save());
+    root.insert(ConfigurationKeys::Configuration, configuration);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 ||
+        !out.commit()) {
+        qWarning().noquote() << "Configuration file could not be written; proxy not saved:" << path
+                             << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+void KalventController::saveProxy()
+{
+    auditAction(QStringLiteral("saveProxy"), QStringLiteral("requested"));
+    writeConfiguredProxy();
+}
+
+void KalventController::clearProxy()
+{
+    m_proxy->setLocationData(QString());
+    m_proxy->setCountry(tr("Not connected"));
+    m_proxy->setPublicIP(tr("Not connected"));
+    setConnectionStatus(-1);
+}
+
+// --- Connection checks ---
+
+void KalventController::checkConnection()
+{
+    setConnectionStatus(-2);
+    getIP();
+}
+
+void KalventController::getIP()
+{
+    Proxy* configured = m_configuration->proxy.data();
+    if (!configured)
+        return;
+    qDebug() << "getIP" << configured->name();
+    NetworkUtil::SetProxy(configured, m_connectionStatus == -2);
+    configured->retrieveExitNode(1);
+}
+
+void KalventController::checkConnectionWithParams(const QString& proxyIp, const QString& proxyPort,
+                                                  const QString& proxyUserName, const QString& proxyPassword,
+                                                  const QString& proxyType)
+{
+    qDebug() << "checkConnection";
+    setConnectionStatus(-2);
+    m_proxy->setPort(proxyPort);
+    m_proxy->setIp(proxyIp);
+    m_proxy->setUserName(proxyUserName);
+    m_proxy->password()->setPlainPassword(proxyPassword);
+    m_proxy->setType(proxyType);
+    NetworkUtil::SetProxy(m_proxy, true);
+    m_proxy->retrieveExitNode(1);
+}
+
+bool KalventController::checkDoH(const QString&)
+{
+    // The browser's engine cannot apply DNS over HTTPS; accepting servers would
+    // report a setting that never takes effect.
+    return false;
+}

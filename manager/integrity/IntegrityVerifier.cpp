@@ -1,0 +1,344 @@
+#include "manager/integrity/IntegrityVerifier.h"
+
+#include "manager/integrity/IntegrityResultModel.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+using IntegrityCheck::Status;
+
+namespace {
+
+QString verifierSingleLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return text;
+}
+
+QString verifierStateName(Status status)
+{
+    switch (status) {
+    case Status::Altered:
+        return QStringLiteral("altered");
+    case Status::Incomplete:
+        return QStringLiteral("incomplete");
+    default:
+        return QStringLiteral("verified");
+    }
+}
+
+} // namespace
+
+IntegrityVerifier::IntegrityVerifier(const QString& stateFilePath, QObject* parent)
+    : QObject(parent), m_stateFilePath(stateFilePath), m_resultModel(new IntegrityResultModel(this))
+{
+    m_drainTimer.setInterval(100);
+    connect(&m_drainTimer, &QTimer::timeout, this, &IntegrityVerifier::drainUpdates);
+    connect(&m_watcher, &QFutureWatcher<IntegrityCheck::Result>::finished, this, &IntegrityVerifier::finishRun);
+    QFile file(m_stateFilePath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        if (document.isObject())
+            m_status = document.object();
+    }
+}
+
+IntegrityVerifier::~IntegrityVerifier()
+{
+    if (m_cancel)
+        *m_cancel = true;
+    // The finishing steps do not run any more.
+    m_watcher.disconnect(this);
+    m_watcher.waitForFinished();
+}
+
+QAbstractItemModel* IntegrityVerifier::tableResults() const
+{
+    return m_resultModel;
+}
+
+void IntegrityVerifier::cancel()
+{
+    if (m_cancel)
+        *m_cancel = true;
+}
+
+bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
+{
+    if (m_busy)
+        return false;
+    m_request = request;
+    m_resultModel->reset(request);
+    m_results.clear();
+    m_warning.clear();
+    m_outcome.clear();
+    m_currentFile.clear();
+    m_logText.clear();
+    m_progress = 0;
+    m_acquisitionIndex = 0;
+    m_acquisitionCount = int(request.acquisitions.size());
+    m_completedAcquisitions = 0;
+    m_acquisitionId.clear();
+
+    m_cancel = std::make_shared<std::atomic_bool>(false);
+    m_pending = std::make_shared<PendingUpdates>();
+    m_pending->acquisitionCount = m_acquisitionCount;
+
+    m_busy = true;
+    emit logReset();
+    emit busyChanged();
+    emit progressChanged();
+    m_drainTimer.start();
+
+    const IntegrityCheck::CancelFlag cancel = m_cancel;
+    const std::shared_ptr<PendingUpdates> pending = m_pending;
+    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [request, cancel, pending] {
+        const bool whole = request.wholeCase;
+        const auto onFileProgress = [pending, whole](const QString& record, const QString& file, int percent) {
+            const QMutexLocker lock(&pending->mutex);
+            pending->currentFile = record + QLatin1Char('\n') + file;
+            if (!whole)
+                pending->percent = std::clamp(percent, 0, 100);
+            pending->changed = true;
+        };
+        IntegrityCheck::ReportCallback onReport;
+        if (!whole)
+            onReport = [pending](const QString& record, const QString& item, Status status, const QString& code,
+                                 const QString& detail) {
+                const QString line = fileLine(record, item, status, code, detail);
+                const QMutexLocker lock(&pending->mutex);
+                pending->lines.append(line);
+            };
+        const auto onAcquisition = [pending, whole](const IntegrityCheck::AcquisitionProgress& progress) {
+            const QMutexLocker lock(&pending->mutex);
+            pending->acquisitionId = progress.acquisitionId;
+            pending->acquisitionIndex = progress.current;
+            pending->acquisitionCount = progress.total;
+            pending->completedAcquisitions = progress.completed;
+            pending->changed = true;
+            if (whole)
+                pending->percent = progress.total > 0 ? progress.completed * 100 / progress.total : 0;
+        };
+        const auto onRecord = [pending](const IntegrityCheck::Record& record) {
+            const QMutexLocker lock(&pending->mutex);
+            pending->records.append(record);
+        };
+        return IntegrityCheck::run(request, cancel, onFileProgress, onReport, onAcquisition, onRecord);
+    }));
+    return true;
+}
+
+void IntegrityVerifier::drainUpdates()
+{
+    if (!m_pending)
+        return;
+    QStringList lines;
+    QList<IntegrityCheck::Record> records;
+    bool changed = false;
+    {
+        const QMutexLocker lock(&m_pending->mutex);
+        lines.swap(m_pending->lines);
+        records.swap(m_pending->records);
+        changed = m_pending->changed;
+        m_pending->changed = false;
+        m_currentFile = m_pending->currentFile;
+        m_progress = m_pending->percent;
+        m_acquisitionId = m_pending->acquisitionId;
+        m_acquisitionIndex = m_pending->acquisitionIndex;
+        m_acquisitionCount = m_pending->acquisitionCount;
+        m_completedAcquisitions = m_pending->completedAcquisitions;
+    }
+    for (const IntegrityCheck::Record& record : std::as_const(records))
+        m_resultModel->update(recordResult(record));
+    if (m_acquisitionIndex > m_completedAcquisitions)
+        m_resultModel->checking(m_acquisitionId);
+    if (changed)
+        emit progressChanged();
+    if (!lines.isEmpty()) {
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (!m_logText.isEmpty())
+            m_logText += QLatin1Char('\n');
+        m_logText += text;
+        emit logAppended(text);
+    }
+}
+
+void IntegrityVerifier::finishRun()
+{
+    m_drainTimer.stop();
+    drainUpdates();
+    const IntegrityCheck::Result result = m_watcher.result();
+    QJsonObject entries;
+    m_outcome = result.cancelled ? QStringLiteral("cancelled") : QStringLiteral("verified");
+    for (const IntegrityCheck::Record& record : result.records) {
+        const QVariantMap map = recordResult(record);
+        const QString state = map.value(QStringLiteral("state")).toString();
+        if (state == QLatin1String("altered"))
+            m_outcome = QStringLiteral("altered");
+        else if (state == QLatin1String("incomplete") && m_outcome == QLatin1String("verified"))
+            m_outcome = QStringLiteral("incomplete");
+        for (const IntegrityCheck::Issue& issue : record.issues)
+            qWarning().noquote() << "Integrity verification" << record.name << issue.code << issue.path << issue.detail;
+        m_results.append(map);
+        m_resultModel->update(map);
+        if (state == QLatin1String("altered") ||
+            (state == QLatin1String("verified") && result.leftoverDirectory.isEmpty())) {
+            const QJsonObject entry{
+                {QStringLiteral("altered"), state == QLatin1String("altered")},
+                {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+            const QString name = key(m_request.caseDirectory, record.name);
+            m_status.insert(name, entry);
+            entries.insert(name, entry);
+        }
+    }
+    if (result.records.isEmpty() && !result.cancelled)
+        m_outcome = QStringLiteral("incomplete");
+    m_resultModel->finish(result.cancelled);
+    if (!result.leftoverDirectory.isEmpty()) {
+        m_warning = tr("Temporary verification files could not be deleted: %1").arg(result.leftoverDirectory);
+        if (m_outcome == QLatin1String("verified"))
+            m_outcome = QStringLiteral("incomplete");
+        qCritical().noquote() << m_warning;
+    }
+    if (!entries.isEmpty() && !saveState(entries)) {
+        if (!m_warning.isEmpty())
+            m_warning += QLatin1Char('\n');
+        m_warning += tr("The integrity status could not be saved. The result is available for this session only.");
+        qCritical().noquote() << m_warning;
+    }
+    m_request.password.clear();
+    m_busy = false;
+    emit busyChanged();
+    emit finished();
+}
+
+bool IntegrityVerifier::saveState(const QJsonObject& entries)
+{
+    const QFileInfo target(m_stateFilePath);
+    if (!QDir().mkpath(target.absolutePath()))
+        return false;
+    QLockFile lock(m_stateFilePath + QStringLiteral(".lock"));
+    if (!lock.tryLock(0))
+        return false;
+    QJsonObject merged;
+    if (QFileInfo::exists(m_stateFilePath)) {
+        QFile existing(m_stateFilePath);
+        if (!existing.open(QIODevice::ReadOnly))
+            return false;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(existing.readAll(), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            return false;
+        merged = document.object();
+    }
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        merged.insert(it.key(), it.value());
+    QSaveFile file(m_stateFilePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = QJsonDocument(merged).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool IntegrityVerifier::altered(const QString& caseDirectory, const QString& packageId) const
+{
+    const QJsonValue value = m_status.value(key(caseDirectory, packageId));
+    const QJsonValue flag = value.toObject().value(QStringLiteral("altered"));
+    return flag.isBool() && flag.toBool();
+}
+
+QString IntegrityVerifier::key(const QString& caseDirectory, const QString& packageId)
+{
+    const QString root = QDir::cleanPath(QFileInfo(caseDirectory).absoluteFilePath());
+    return QString::fromLatin1(
+        QCryptographicHash::hash((root + QLatin1Char('\n') + packageId).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString IntegrityVerifier::issueText(const QString& code)
+{
+    static const QHash<QString, const char*> texts{
+        {QStringLiteral("missing-file"), QT_TR_NOOP("Missing or invalid file")},
+        {QStringLiteral("size-mismatch"), QT_TR_NOOP("File size mismatch (recorded / actual)")},
+        {QStringLiteral("hash-mismatch"), QT_TR_NOOP("Hash mismatch (recorded / actual)")},
+        {QStringLiteral("missing-hash"), QT_TR_NOOP("Original hash unavailable")},
+        {QStringLiteral("missing-manifest"), QT_TR_NOOP("Hash list unavailable")},
+        {QStringLiteral("invalid-manifest"), QT_TR_NOOP("Invalid hash list")},
+        {QStringLiteral("unrecorded-file"), QT_TR_NOOP("File not recorded in the hash list")},
+        {QStringLiteral("unsafe-archive"), QT_TR_NOOP("Unsafe or duplicate archive entry")},
+        {QStringLiteral("password"), QT_TR_NOOP("A valid archive password is required")},
+        {QStringLiteral("space-error"), QT_TR_NOOP("Not enough temporary disk space")},
+        {QStringLiteral("write-error"), QT_TR_NOOP("Cannot create temporary verification files")},
+        {QStringLiteral("read-error"), QT_TR_NOOP("File could not be read")},
+        {QStringLiteral("changed-during-check"), QT_TR_NOOP("File changed during verification")},
+        {QStringLiteral("cancelled"), QT_TR_NOOP("Verification cancelled")},
+    };
+    const char* text = texts.value(code, QT_TR_NOOP("Archive could not be extracted"));
+    return tr(text);
+}
+
+QString IntegrityVerifier::fileLine(const QString& recordName, const QString& item, Status status, const QString& code,
+                                    const QString& detail)
+{
+    QString state;
+    if (code.startsWith(QLatin1String("checking-")))
+        state = QCoreApplication::translate("KalventController", "Checking...");
+    else if (code == QLatin1String("cancelled"))
+        state = QCoreApplication::translate("IntegrityDialog", "Cancelled");
+    else if (status == Status::Verified)
+        state = QCoreApplication::translate("IntegrityDialog", "Verified");
+    else if (status == Status::Altered)
+        state = QCoreApplication::translate("IntegrityDialog", "Altered");
+    else
+        state = QCoreApplication::translate("IntegrityDialog", "Incomplete");
+    QString method;
+    if (code == QLatin1String("hashes") || code == QLatin1String("checking-hash"))
+        method = QStringLiteral("SHA2-256 / SHA3-256 / MD5");
+    else if (code == QLatin1String("archive-entry"))
+        method = QStringLiteral("ZIP / ") + QCoreApplication::translate("AcquisitionTable", "Size");
+    else if (code == QLatin1String("checking-archive"))
+        method = QStringLiteral("ZIP");
+    else
+        method = issueText(code);
+    QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierSingleLine(recordName);
+    if (!item.isEmpty())
+        line += QStringLiteral(" / ") + verifierSingleLine(item);
+    line += QStringLiteral(" | ") + method;
+    if (!detail.isEmpty())
+        line += QStringLiteral(": ") + verifierSingleLine(detail);
+    return line;
+}
+
+QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record)
+{
+    QStringList lines;
+    for (const IntegrityCheck::Issue& issue : record.issues) {
+        QString line = issueText(issue.code);
+        if (!issue.path.isEmpty())
+            line += QStringLiteral(": ") + issue.path;
+        if (!issue.detail.isEmpty())
+            line += QLatin1Char('\n') + issue.detail;
+        lines.append(line);
+    }
+    if (record.issueCount > record.issues.size())
+        lines.append(tr("Additional issues: %1").arg(record.issueCount - record.issues.size()));
+    return {{QStringLiteral("id"), record.name},
+            {QStringLiteral("state"), verifierStateName(record.status)},
+            {QStringLiteral("checkedFiles"), record.checkedFiles},
+            {QStringLiteral("details"), lines.join(QLatin1Char('\n'))}};
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/integrity/IntegrityCheck.h"
+
+#include <QAbstractItemModel>
+#include <QFutureWatcher>
+#include <QJsonObject>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+class IntegrityResultModel;
+
+// Runs the integrity check of sealed packages for the views, one run at a time on
+// the global worker pool, brings its progress, log lines and results to the
+// interface thread every 100 ms and keeps the recorded results of packages in
+// "integrity-status.json".
+class IntegrityVerifier : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString currentFile READ currentFile NOTIFY progressChanged)
+    Q_PROPERTY(QString acquisitionId READ acquisitionId NOTIFY progressChanged)
+    Q_PROPERTY(int acquisitionIndex READ acquisitionIndex NOTIFY progressChanged)
+    Q_PROPERTY(int acquisitionCount READ acquisitionCount NOTIFY progressChanged)
+    Q_PROPERTY(int completedAcquisitions READ completedAcquisitions NOTIFY progressChanged)
+    Q_PROPERTY(QString outcome READ outcome NOTIFY finished)
+    Q_PROPERTY(QVariantList results READ results NOTIFY finished)
+    Q_PROPERTY(QAbstractItemModel* tableResults READ tableResults CONSTANT)
+    Q_PROPERTY(QString warning READ warning NOTIFY finished)
+
+public:
+    // The mailbox between a run's task and the interface thread.
+    struct PendingUpdates
+    {
+        QMutex mutex;
+        QStringList lines;
+        QList<IntegrityCheck::Record> records;
+        QString currentFile;
+        int percent = 0;
+        QString acquisitionId;
+        int acquisitionIndex = 0;
+        int acquisitionCount = 0;
+        int completedAcquisitions = 0;
+        bool changed = false;
+    };
+
+    explicit IntegrityVerifier(const QString& stateFilePath, QObject* parent = nullptr);
+    ~IntegrityVerifier() override;
+
+    bool busy() const { return m_busy; }
+    int progress() const { return m_progress; }
+    QString currentFile() const { return m_currentFile; }
+    QString acquisitionId() const { return m_acquisitionId; }
+    int acquisitionIndex() const { return m_acquisitionIndex; }
+    int acquisitionCount() const { return m_acquisitionCount; }
+    int completedAcquisitions() const { return m_completedAcquisitions; }
+    QString outcome() const { return m_outcome; }
+    QVariantList results() const { return m_results; }
+    QAbstractItemModel* tableResults() const;
+    QString warning() const { return m_warning; }
+    QString stateFilePath() const { return m_stateFilePath; }
+
+    Q_INVOKABLE QString logText() const { return m_logText; }
+    Q_INVOKABLE void cancel();
+
+    // Begins a run; false while one is busy, and then nothing changes.
+    bool start(const IntegrityCheck::Request& request);
+    // Whether the package is recorded as altered (from the status held in memory).
+    bool altered(const QString& caseDirectory, const QString& packageId) const;
+    static QString key(const QString& caseDirectory, const QString& packageId);
+    static QString issueText(const QString& code);
+    static QString fileLine(const QString& recordName, const QString& item, IntegrityCheck::Status status,
+                            const QString& code, const QString& detail);
+    static QVariantMap recordResult(const IntegrityCheck::Record& record);
+    // Merges the entries into the state file under its lock; false when anything fails.
+    bool saveState(const QJsonObject& entries);
+    void drainUpdates();
+
+signals:
+    void busyChanged();
+    void progressChanged();
+    void finished();
+    void logReset();
+    void logAppended(const QString& text);
+
+private:
+    void finishRun();
+
+    QString m_stateFilePath;
+    QJsonObject m_status;
+    IntegrityCheck::Request m_request;
+    QFutureWatcher<IntegrityCheck::Result> m_watcher;
+    IntegrityCheck::CancelFlag m_cancel;
+    std::shared_ptr<PendingUpdates> m_pending;
+    QTimer m_drainTimer;
+    QString m_logText;
+    bool m_busy = false;
+    int m_progress = 0;
+    QString m_currentFile;
+    QString m_acquisitionId;
+    int m_acquisitionIndex = 0;
+    int m_acquisitionCount = 0;
+    int m_completedAcquisitions = 0;
+    QString m_outcome;
+    QVariantList m_results;
+    QString m_warning;
+    IntegrityResultModel* m_resultModel = nullptr;
+};

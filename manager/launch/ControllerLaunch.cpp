@@ -1,0 +1,374 @@
+// Launching the browser program for an acquisition or a review, and the first
+// steps of handling its end.
+
+#include "manager/control/KalventController.h"
+
+#include "core/network/NetworkUtil.h"
+#include "core/process/ChildProcessEnvironment.h"
+#include "core/records/AcquisitionMetaKeys.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/ActionAudit.h"
+#include "core/sealing/Telemetry.h"
+#include "core/security/Password.h"
+#include "manager/launch/NetworkDump.h"
+#include "manager/launch/ScreenCaptureStartup.h"
+#include "manager/settings/Configuration.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+constexpr int LaunchWebType = 0;
+constexpr int LaunchMobileType = 1;
+constexpr int LaunchMailType = 2;
+
+Acquisition* launchAcquisitionFrom(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Acquisition*>())
+        return value.value<Acquisition*>();
+    return qobject_cast<Acquisition*>(value.value<QObject*>());
+}
+
+// The target that the acquisition's "screenCaptureEnvironment" describes:
+// entries "NAME=value", where the name is not empty.
+ScreenCapture::Target launchTargetOf(const Acquisition* acquisition)
+{
+    QProcessEnvironment described;
+    const QStringList entries = acquisition->property("screenCaptureEnvironment").toStringList();
+    for (const QString& entry : entries) {
+        const qsizetype split = entry.indexOf(QLatin1Char('='));
+        if (split > 0)
+            described.insert(entry.left(split), entry.mid(split + 1));
+    }
+    return ScreenCapture::Target::fromEnvironment(described);
+}
+
+// Index of the screen that shows the main window, else the primary screen.
+int launchScreenIndex(QWindow* window)
+{
+    QScreen* screen = nullptr;
+    if (window) {
+        screen = window->screen();
+        if (!screen)
+            screen = QGuiApplication::screenAt(window->geometry().center());
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return int(QGuiApplication::screens().indexOf(screen));
+}
+
+} // namespace
+
+QString KalventController::startupServerName() const
+{
+    return m_startupServer ? m_startupServer->serverName() : QString();
+}
+
+bool KalventController::rejectIfReviewCleanupRunning(const QString& command)
+{
+    return rejectIfCaseFileBusy(command);
+}
+
+void KalventController::startBrowser(const QVariant& value, bool review)
+{
+    auditAction(QStringLiteral("startBrowser"), QStringLiteral("requested"));
+    Acquisition* acquisition = launchAcquisitionFrom(value);
+    QString error;
+
+    const auto finalCheck = [&] {
+        if (acquisition && m_pendingScreenAcquisition == acquisition)
+            finishScreenAcquisitionStartup(false, error);
+    };
+
+    if (m_captureRestoring) {
+        qWarning() << "Ignored browser launch while the selected capture window is restoring";
+        return finalCheck();
+    }
+    if (m_startupCompleting || m_browserFinishedDuringStartup) {
+        qWarning() << "Ignored browser launch while acquisition capture startup is completing";
+        return finalCheck();
+    }
+    if (rejectIfReviewCleanupRunning(QStringLiteral("startBrowser")))
+        return finalCheck();
+    if (m_browserProcess.state() != QProcess::NotRunning) {
+        qWarning() << "Ignored browser launch while another browser is running";
+        return finalCheck();
+    }
+    if (!acquisition || !m_selectedCase) {
+        qWarning() << "Browser launch requires an acquisition and a selected case";
+        callView("closeSpinner");
+        return finalCheck();
+    }
+
+    // The case manager's own environment without the engine's variables and
+    // secrets; the session's own secrets are written below.
+    QProcessEnvironment environment = ChildProcessEnvironment::cleaned();
+    ScreenCapture::Target::clear(environment);
+    std::optional<ScreenCapture::Target> screenTarget;
+
+    if (!review && acquisition->type() == ScreenCapture::AcquisitionType) {
+        const ScreenCapture::Target target = launchTargetOf(acquisition);
+        if (!ScreenCapture::Native::prepare(target)) {
+            qWarning() << "Screen acquisition target is no longer available";
+            error = tr("The selected window is unavailable. Select another application.");
+            callView("closeSpinner");
+            return finalCheck();
+        }
+        if (target.valid() && ScreenCapture::Native::minimized(target)) {
+            acquisition->setParent(m_selectedCase);
+            m_captureRestoring = true;
+            const QPointer<Acquisition> waitingAcquisition = acquisition;
+            const QPointer<Case> waitingCase = m_selectedCase.data();
+            ScreenCapture::waitForCaptureRestore(this, target, [this, waitingAcquisition, waitingCase](bool restored) {
+                m_captureRestoring = false;
+                if (restored && waitingAcquisition && waitingCase && waitingCase == m_selectedCase) {
+                    startBrowser(QVariant::fromValue(waitingAcquisition.data()), false);
+                    return;
+                }
+                qWarning() << "Screen acquisition window restore failed, timed out or selection changed";
+                if (waitingAcquisition && waitingAcquisition == m_pendingScreenAcquisition)
+                    finishScreenAcquisitionStartup(
+                        false, tr("The selected window is unavailable. Select another application."));
+                else if (waitingAcquisition)
+                    waitingAcquisition->deleteLater();
+                callView("closeSpinner");
+            });
+            return;
+        }
+        screenTarget = target;
+    }
+
+    m_reviewMode = review;
+    closeAcquisitionStartupServer();
+    m_readyAccepted = false;
+    m_startupCancelled = false;
+    m_browserFinishedDuringStartup = false;
+    environment.remove(QLatin1String(SessionVariables::AcquisitionStartupServer));
+
+    acquisition->setParent(m_selectedCase);
+    m_launchedAcquisition = acquisition;
+    writeLaunchEnvironment(acquisition, review, environment);
+    if (screenTarget)
+        screenTarget->apply(environment);
+
+    if (!review && !prepareAcquisitionStartup(environment)) {
+        cancelAcquisitionStartup();
+        if (acquisition != m_pendingScreenAcquisition)
+            QMessageBox::warning(nullptr, tr("Acquisition could not start"),
+                                 tr("The acquisition startup connection could not be created. Please try starting "
+                                    "the acquisition again."));
+        return finalCheck();
+    }
+
+    qDebug() << "starting Browser";
+    m_reviewWindowControl.prepare(environment, review);
+    m_browserProcess.setProcessEnvironment(environment);
+    // Started by its absolute path in the program folder, never through the
+    // current folder or the search path.
+    m_browserProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser"), QStringList(),
+                           QIODevice::ReadWrite);
+}
+
+void KalventController::startBrowser(const QVariant& acquisition)
+{
+    startBrowser(acquisition, false);
+}
+
+void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool review, QProcessEnvironment& environment)
+{
+    const int type = acquisition->type();
+    SessionEnvironment session;
+    session.acquisitionId = acquisition->uid();
+    session.acquisitionType = acquisition->typeAsString();
+    session.acquisitionName = acquisition->name();
+    session.acquisitionStartedAt = acquisition->startedAtString();
+    const int screen = launchScreenIndex(m_window);
+    session.screen = screen < 0 ? 0 : screen;
+
+    if (!review) {
+        if (type != LaunchWebType) {
+            acquisition->setIsTorEnabled(false);
+            acquisition->setDoWhois(false);
+            acquisition->setDoAutomaticTests(false);
+            acquisition->setDoNetworkTraffic(false);
+            acquisition->setDoApplicationNetworkHar(false);
+            acquisition->setDoChromiumNetLog(false);
+        }
+        if (type == LaunchMobileType) {
+            QObject* device = m_deviceManager ? m_deviceManager->device() : nullptr;
+            session.mobileDevice = device ? device->property("name").toString() : QString();
+        }
+        if (type == LaunchMailType) {
+            session.mail = SessionEnvironment::MailAccount{
+                acquisition->mailType(), acquisition->mailServer(), acquisition->mailPort(), acquisition->mailUser(),
+                acquisition->mailPassword() ? acquisition->mailPassword()->plainPassword() : QString()};
+        }
+    }
+
+    // Route: Tor wins over I2P; only web acquisitions that are not reviews.
+    bool i2p = false;
+    if (!review && type == LaunchWebType) {
+        QString route;
+        if (acquisition->isTorEnabled()) {
+            route = QStringLiteral("Tor");
+        } else if (acquisition->property("_i2pEnabled").toBool()) {
+            i2p = true;
+            route = QStringLiteral("I2P");
+        } else {
+            const Proxy* configured = m_configuration->proxy.data();
+            route = configured && configured->enabled() ? configured->ip() : QStringLiteral("Disabled");
+        }
+        acquisition->Meta.insert(AcquisitionMetaKeys::ProxyRoute, route);
+        if (i2p) {
+            acquisition->setDoAutomaticTests(false);
+            acquisition->setDoWhois(false);
+        }
+    }
+
+    session.doWhois = acquisition->doWhois();
+    session.doVideo = acquisition->doVideoRecording();
+    session.doNetwork = acquisition->doNetworkTraffic();
+    session.isReview = review;
+    session.caseId = m_selectedCase ? m_selectedCase->internalId() : QString();
+    session.doAutoTest = acquisition->doAutomaticTests();
+    session.doOnlineReport = acquisition->doOnlineReports();
+    session.torEnabled = acquisition->isTorEnabled();
+    session.i2p = i2p;
+    session.i2pOutproxy = i2p ? acquisition->property("_i2pOutproxy").toString() : QString();
+    session.doSysInfo = acquisition->doSysInfo();
+    session.doCertificates = acquisition->doCertificates();
+    session.doRequestResponse = acquisition->doRR();
+    session.doApplicationNetworkHar = acquisition->doApplicationNetworkHar();
+    session.doChromiumNetLog = !review && acquisition->doChromiumNetLog();
+    session.doRealtimeEvidenceTimestamp = acquisition->doRealtimeEvidenceTimestamp();
+    session.secureDownload = !review && acquisition->secureDownload();
+    session.secureDownloadPassword = session.secureDownload ? acquisition->secureDownloadPassword() : QString();
+    session.doDeepCookiesCollection = acquisition->doDeepCookiesCollection();
+    session.cookieConsentAction = acquisition->cookieConsentAction();
+    session.doSendReportByMail = acquisition->sendReportViaMail();
+    session.contentLanguage = acquisition->contentLanguage();
+    session.userName = m_session->userName();
+    session.userSurname = m_session->userSurname();
+    session.userEmail = m_session->userEmail();
+    session.token = m_session->token();
+    session.domainName = m_systemVars->domain;
+
+    m_session->setAcquisitionId(acquisition->uid());
+    m_session->setAcquisitionType(acquisition->typeAsString());
+    const auto option = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
+    m_session->setScreenCaptureDetails(
+        type == ScreenCapture::AcquisitionType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
+        option(AcquisitionMetaKeys::ScreenCaptureProcessName), option(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
+        option(AcquisitionMetaKeys::ScreenCaptureMonitorName),
+        option(AcquisitionMetaKeys::ScreenCaptureMonitorResolution));
+    session.captureMode =
+        type == ScreenCapture::AcquisitionType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString();
+    session.captureProcessName = m_session->screenCaptureProcessName();
+    session.captureWindowTitle = m_session->screenCaptureWindowTitle();
+    session.captureMonitorName = m_session->screenCaptureMonitorName();
+    session.captureMonitorResolution = m_session->screenCaptureMonitorResolution();
+
+    if (!review && type == LaunchWebType)
+        session.dnsOverHttps =
+            SessionEnvironment::DnsOverHttps{m_configuration->dohServers(), m_configuration->dohType()};
+    session.automate = m_automationFile;
+    session.telemetrySessionId = m_telemetry ? m_telemetry->sessionId : QString();
+
+    session.writeTo(environment);
+    if (screen < 0)
+        environment.remove(QLatin1String(SessionVariables::Screen));
+}
+
+void KalventController::endTor()
+{
+    // The case manager holds no route of its own; it gives back the application
+    // proxy that accepting the run's READY line replaced.
+    if (!m_proxyBeforeRun)
+        return;
+    QNetworkProxy::setApplicationProxy(*m_proxyBeforeRun);
+    m_proxyBeforeRun.reset();
+}
+
+void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    restoreScreenCaptureManager();
+    QJsonObject record;
+    record.insert(QStringLiteral("caseId"), m_session->caseId());
+    record.insert(QStringLiteral("acquisitionId"), m_session->acquisitionId());
+    record.insert(QStringLiteral("review"), m_reviewMode);
+    record.insert(QStringLiteral("exitCode"), exitCode);
+    record.insert(QStringLiteral("exitStatus"), int(exitStatus));
+    ActionAudit::write(QStringLiteral("browser_finished"), record);
+
+    if (m_startupCompleting) {
+        m_browserFinishedDuringStartup = true;
+        m_deferredExitCode = exitCode;
+        m_deferredExitStatus = int(exitStatus);
+        return;
+    }
+    if (!m_reviewMode) {
+        if (m_startupCancelled)
+            return;
+        if (screenAcquisitionPending()) {
+            cancelAcquisitionStartup();
+            return;
+        }
+        if (exitStatus == QProcess::NormalExit && exitCode == 78 && !m_readyAccepted) {
+            qInfo() << "Browser startup cancelled; acquisition was not created";
+            cancelAcquisitionStartup();
+            return;
+        }
+    }
+    closeAcquisitionStartupServer();
+    const quint64 generation = m_startupGeneration;
+    endTor();
+    m_networkDump.reset();
+
+    qInfo() << "Browser finished";
+    qInfo().noquote() << "exitCode: " + QString::number(exitCode) + " exitStatus: " +
+                             QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
+    if (exitStatus != QProcess::NormalExit)
+        qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+
+    callView("closeSpinner");
+    if (m_reviewMode) {
+        if (generation == m_startupGeneration)
+            m_systemGuard.deactivate();
+        return;
+    }
+    m_systemGuard.deactivate();
+    qWarning() << "Acquisition packaging is not available in this version";
+}
+
+void KalventController::BrowserError(QProcess::ProcessError error)
+{
+    restoreScreenCaptureManager();
+    const QString errorName = QLatin1String(QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error));
+    if (m_startupCompleting) {
+        qCritical().noquote() << "Browser failed while acquisition capture was starting" << errorName
+                              << m_browserProcess.errorString();
+        return;
+    }
+    if (!m_reviewMode && error == QProcess::FailedToStart && !m_readyAccepted) {
+        qCritical().noquote() << "Browser failed to start; acquisition was not created"
+                              << m_browserProcess.errorString();
+        cancelAcquisitionStartup();
+        return;
+    }
+    endTor();
+    m_networkDump.reset();
+    if (m_reviewMode && error == QProcess::FailedToStart)
+        callView("closeSpinner");
+    qCritical().noquote() << "Acquisition/review browser process failed; program=" + m_browserProcess.program()
+                          << "error=" + errorName << m_browserProcess.errorString();
+    qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+}

@@ -1,0 +1,554 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Controls.Basic as Basic
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import "." as KalventUi
+
+// Verifies a sealed case or one acquisition through the controller's verifier
+// and shows its progress, log and results. It decides nothing itself: every
+// state, count and text comes from the verifier.
+Controls.Popup {
+    id: dialog
+
+    property var controller: null
+    readonly property var verifier: controller ? controller.integrity : null
+    property bool wholeCase: false
+    property bool passwordNeeded: false
+    property bool started: false
+    property string targetName: ""
+    property string startError: ""
+    readonly property bool running: verifier !== null && verifier.busy
+
+    parent: Controls.Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? Math.min(760, parent.width - 32) : 760
+    height: parent ? Math.min(620, parent.height - 32) : 620
+    padding: 18
+    modal: true
+    focus: true
+    closePolicy: running ? Controls.Popup.NoAutoClose : Controls.Popup.CloseOnEscape
+
+    background: Rectangle {
+        color: "#10233C"
+        border.color: "#42699A"
+        border.width: 1
+        radius: 8
+    }
+
+    function stateText(state) {
+        if (state === "pending")
+            return qsTr("Pending")
+        if (state === "checking")
+            return qsTranslate("KalventController", "Checking...")
+        if (state === "not-checked")
+            return qsTr("Not checked")
+        if (state === "altered")
+            return qsTr("Altered")
+        if (state === "verified")
+            return qsTr("Verified")
+        if (state === "cancelled")
+            return qsTr("Cancelled")
+        return qsTr("Incomplete")
+    }
+
+    function stateColor(state) {
+        if (state === "altered")
+            return "#FF7777"
+        if (state === "verified")
+            return "#7DD3A6"
+        if (state === "checking")
+            return "#F9C712"
+        if (state === "incomplete")
+            return "#FFB76B"
+        return "#A5B7CD"
+    }
+
+    function resultText(id, state, files, details) {
+        let text = id + ": " + stateText(state) + "\n" + qsTr("Files checked: %1").arg(files)
+        if (details && details.length > 0)
+            text += "\n" + details
+        return text
+    }
+
+    function show(whole, target, closedCase) {
+        wholeCase = whole
+        targetName = target
+        passwordNeeded = closedCase
+        started = false
+        startError = ""
+        password.text = ""
+        resultDetails.close()
+        fileLog.clear()
+        open()
+        if (!passwordNeeded)
+            verify()
+    }
+
+    function verify() {
+        startError = ""
+        fileLog.clear()
+        started = controller ? controller.verifyIntegrity(wholeCase, password.text) : false
+        password.text = ""
+        if (!started)
+            startError = qsTr("Verification could not start. Close any active acquisition or review and try again.")
+        else if (!wholeCase)
+            fileLog.text = verifier.logText()
+    }
+
+    function showResultDetails(id, state, files, details) {
+        resultDetails.recordText = resultText(id, state, files, details)
+        resultDetails.open()
+    }
+
+    onClosed: {
+        password.text = ""
+        resultDetails.close()
+    }
+
+    Connections {
+        target: dialog.verifier
+        ignoreUnknownSignals: true
+
+        function onLogReset() {
+            fileLog.clear()
+            logScroll.contentY = 0
+        }
+
+        function onLogAppended(text) {
+            if (!dialog.started || dialog.wholeCase)
+                return
+            const bottomBefore = Math.max(0, logScroll.contentHeight - logScroll.height)
+            const follow = logScroll.contentY >= bottomBefore - 1 && fileLog.selectionStart === fileLog.selectionEnd
+                           && !logScroll.dragging
+            const position = logScroll.contentY
+            const selectionStart = fileLog.selectionStart
+            const selectionEnd = fileLog.selectionEnd
+            fileLog.append(text)
+            if (selectionStart !== selectionEnd)
+                fileLog.select(selectionStart, selectionEnd)
+            Qt.callLater(function () {
+                const bottom = Math.max(0, logScroll.contentHeight - logScroll.height)
+                logScroll.contentY = follow ? bottom : Math.min(position, bottom)
+            })
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        KalventText {
+            Layout.fillWidth: true
+            text: qsTr("Integrity verification")
+            font.bold: true
+            font.pointSize: 14
+        }
+
+        KalventText {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            text: dialog.targetName
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+        }
+
+        KalventTextField {
+            id: password
+            objectName: "integrityPassword"
+            Layout.fillWidth: true
+            echoMode: TextInput.Password
+            placeholderText: qsTr("Archive password (if required)")
+            visible: dialog.passwordNeeded && (!dialog.started || (dialog.verifier !== null && !dialog.verifier.busy))
+            onAccepted: dialog.verify()
+        }
+
+        KalventText {
+            objectName: "integrityAcquisitionProgress"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            visible: dialog.started && dialog.wholeCase && dialog.verifier !== null
+                     && (dialog.verifier.busy || dialog.verifier.acquisitionIndex > 0)
+            text: !dialog.verifier ? ""
+                  : dialog.verifier.acquisitionIndex > 0
+                    ? qsTr("Acquisition %1 of %2: %3").arg(dialog.verifier.acquisitionIndex)
+                      .arg(dialog.verifier.acquisitionCount).arg(dialog.verifier.acquisitionId)
+                    : qsTr("Preparing verification: %1").arg(dialog.targetName)
+        }
+
+        Controls.ProgressBar {
+            id: progressBar
+            objectName: "integrityProgress"
+            Layout.fillWidth: true
+            from: 0
+            to: 100
+            implicitHeight: 8
+            padding: 0
+            visible: dialog.verifier !== null && (dialog.verifier.busy || (dialog.started && dialog.wholeCase))
+            value: dialog.verifier ? Math.max(0, Math.min(100, dialog.verifier.progress)) : 0
+            background: Rectangle {
+                implicitHeight: 8
+                radius: 4
+                color: Style.inputBackgroundColor
+                border.color: Style.tableCellBorder
+                border.width: 1
+            }
+            contentItem: Item {
+                implicitHeight: 8
+                clip: true
+                Rectangle {
+                    objectName: "integrityProgressFill"
+                    height: parent.height
+                    width: parent.width * progressBar.visualPosition
+                    radius: 4
+                    color: Style.greenButtonColor
+                }
+            }
+        }
+
+        KalventText {
+            objectName: "integrityAcquisitionCount"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            visible: dialog.started && dialog.wholeCase && dialog.verifier !== null
+            text: dialog.verifier ? qsTr("Acquisitions checked: %1 of %2").arg(dialog.verifier.completedAcquisitions)
+                                    .arg(dialog.verifier.acquisitionCount) : ""
+        }
+
+        KalventText {
+            objectName: "integrityOutcome"
+            Layout.fillWidth: true
+            font.bold: true
+            visible: dialog.started && dialog.verifier !== null && !dialog.verifier.busy
+            text: dialog.verifier ? dialog.stateText(dialog.verifier.outcome) : ""
+            color: dialog.verifier && dialog.verifier.outcome === "altered" ? "#FF7777" : "#EAF2FF"
+        }
+
+        KalventText {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            color: "#FFB76B"
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            text: dialog.startError.length > 0 ? dialog.startError
+                  : dialog.started && dialog.verifier ? dialog.verifier.warning : ""
+            visible: text.length > 0
+        }
+
+        Rectangle {
+            objectName: "integrityLogFrame"
+            visible: !dialog.wholeCase
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 80
+            radius: 8
+            color: Style.inputBackgroundColor
+            border.color: Style.tableCellBorder
+            border.width: 1
+
+            Flickable {
+                id: logScroll
+                objectName: "integrityLogScroll"
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                contentWidth: width
+                contentHeight: fileLog.height
+                Controls.ScrollBar.vertical: KalventUi.ResultScrollBar {
+                    id: logBar
+                    objectName: "integrityLogBar"
+                }
+
+                KalventUi.TextArea {
+                    id: fileLog
+                    objectName: "integrityFileLog"
+                    width: Math.max(0, logScroll.width - logBar.width)
+                    height: Math.max(logScroll.height, implicitHeight)
+                    readOnly: true
+                    selectByMouse: true
+                    persistentSelection: true
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    background: null
+                }
+            }
+        }
+
+        DialogTableFrame {
+            id: caseResultsFrame
+            objectName: "integrityCaseResultsFrame"
+            visible: dialog.wholeCase
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 80
+
+            Rectangle {
+                objectName: "integrityCaseResultsHeader"
+                Layout.fillWidth: true
+                Layout.preferredHeight: caseResultsFrame.minimumHeaderHeight
+                color: caseResultsFrame.headerColor
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: caseResultsFrame.cellPadding
+                    anchors.rightMargin: caseResultsFrame.cellPadding + 12
+                    spacing: caseResultsFrame.columnSpacing
+
+                    KalventText {
+                        objectName: "integrityCaseResultsNumberHeader"
+                        text: "#"
+                        font.bold: true
+                        Layout.preferredWidth: 32
+                    }
+                    KalventText {
+                        objectName: "integrityCaseResultsIdHeader"
+                        text: qsTranslate("AcquisitionTable", "ID")
+                        font.bold: true
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: 0
+                    }
+                    KalventText {
+                        objectName: "integrityCaseResultsStatusHeader"
+                        text: qsTranslate("CaseTable", "Status")
+                        font.bold: true
+                        Layout.preferredWidth: 112
+                    }
+                    Item {
+                        Layout.preferredWidth: 32
+                    }
+                }
+            }
+
+            ListView {
+                id: caseResults
+                objectName: "integrityCaseResults"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: dialog.started && dialog.verifier ? dialog.verifier.tableResults : null
+                Controls.ScrollBar.vertical: KalventUi.ResultScrollBar {
+                    objectName: "integrityCaseResultsBar"
+                }
+
+                delegate: Rectangle {
+                    id: resultRow
+                    objectName: "integrityCaseResultRow"
+                    required property int index
+                    required property string recordId
+                    required property int rowNumber
+                    required property string kind
+                    required property string resultState
+                    required property var checkedFiles
+                    required property string details
+
+                    width: caseResults.width - 12
+                    height: Math.max(44, rowId.implicitHeight + 2 * caseResultsFrame.cellPadding,
+                                     rowStatus.implicitHeight + 2 * caseResultsFrame.cellPadding)
+                    color: index % 2 === 0 ? caseResultsFrame.evenRowColor : caseResultsFrame.oddRowColor
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: caseResultsFrame.cellPadding
+                        anchors.rightMargin: caseResultsFrame.cellPadding
+                        spacing: caseResultsFrame.columnSpacing
+
+                        KalventText {
+                            Layout.preferredWidth: 32
+                            text: resultRow.rowNumber > 0 ? resultRow.rowNumber : ""
+                        }
+                        KalventText {
+                            id: rowId
+                            objectName: "integrityCaseResultId"
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 0
+                            Layout.preferredWidth: 0
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                            text: resultRow.kind === "case"
+                                  ? qsTranslate("CaseDetail", "Case Package") + ": " + resultRow.recordId
+                                  : resultRow.recordId
+                        }
+                        KalventText {
+                            id: rowStatus
+                            objectName: "integrityCaseResultStatus"
+                            Layout.preferredWidth: 112
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                            text: dialog.stateText(resultRow.resultState)
+                            color: dialog.stateColor(resultRow.resultState)
+                        }
+                        KalventButton {
+                            id: detailsButton
+                            objectName: "integrityCaseResultDetails"
+                            Layout.preferredWidth: 32
+                            Layout.preferredHeight: 32
+                            enabled: resultRow.resultState !== "pending" && resultRow.resultState !== "checking"
+                                     && resultRow.resultState !== "not-checked"
+                            Accessible.name: qsTr("Details")
+                            activeFocusOnTab: true
+                            contentItem: Item {
+                                ColorImage {
+                                    anchors.centerIn: parent
+                                    width: 20
+                                    height: 20
+                                    sourceSize: Qt.size(40, 40)
+                                    source: Qt.resolvedUrl("svg/info.svg")
+                                    color: detailsButton.visualHovered || detailsButton.down ? "#F9C712" : "#D8E5F7"
+                                }
+                            }
+                            RRToolTip {
+                                text: qsTr("Details")
+                                visible: detailsButton.visualHovered
+                            }
+                            onClicked: dialog.showResultDetails(resultRow.recordId, resultRow.resultState,
+                                                                resultRow.checkedFiles, resultRow.details)
+                        }
+                    }
+                }
+            }
+        }
+
+        Flickable {
+            id: resultsScroll
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(140, contentHeight)
+            visible: !dialog.wholeCase && dialog.started && dialog.verifier !== null && !dialog.verifier.busy
+            clip: true
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: resultsContent.implicitHeight
+            Controls.ScrollBar.vertical: Basic.ScrollBar {}
+
+            Column {
+                id: resultsContent
+                width: Math.max(0, resultsScroll.width - 12)
+                spacing: 12
+
+                Repeater {
+                    objectName: "integrityResults"
+                    model: resultsScroll.visible ? dialog.verifier.results : []
+
+                    delegate: TextEdit {
+                        id: resultEntry
+                        required property var modelData
+                        width: resultsContent.width
+                        readOnly: true
+                        selectByMouse: true
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.Wrap
+                        font.pointSize: Style.defaultTextPointSize
+                        selectionColor: "#315783"
+                        selectedTextColor: "#EAF2FF"
+                        color: modelData.state === "altered" ? "#FF7777" : "#EAF2FF"
+                        text: dialog.resultText(modelData.id, modelData.state, modelData.checkedFiles,
+                                                modelData.details)
+                        ReadOnlyCopyMenu {
+                            target: resultEntry
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Item {
+                Layout.fillWidth: true
+            }
+            KalventButton {
+                objectName: "integrityVerify"
+                text: qsTr("Verify")
+                visible: !dialog.running
+                onClicked: dialog.verify()
+            }
+            KalventButton {
+                objectName: "integrityCancel"
+                text: qsTranslate("CaseManager", "Cancel")
+                visible: dialog.running
+                onClicked: dialog.verifier.cancel()
+            }
+            KalventButton {
+                objectName: "integrityClose"
+                text: qsTranslate("CaseManager", "Close")
+                visible: !dialog.running
+                onClicked: dialog.close()
+            }
+        }
+    }
+
+    Controls.Popup {
+        id: resultDetails
+        objectName: "integrityResultDetails"
+
+        property string recordText: ""
+
+        parent: Controls.Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? Math.min(680, parent.width - 48) : 680
+        height: parent ? Math.min(440, parent.height - 48) : 440
+        padding: 16
+        modal: true
+        focus: true
+        closePolicy: Controls.Popup.CloseOnEscape | Controls.Popup.CloseOnPressOutside
+
+        background: Rectangle {
+            color: "#10233C"
+            border.color: "#42699A"
+            border.width: 1
+            radius: 8
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 12
+
+            KalventText {
+                Layout.fillWidth: true
+                text: qsTr("Details")
+                font.bold: true
+            }
+            Controls.ScrollView {
+                id: detailsScroll
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentWidth: availableWidth
+                Controls.ScrollBar.horizontal.policy: Controls.ScrollBar.AlwaysOff
+                Controls.ScrollBar.vertical: KalventUi.ResultScrollBar {
+                    parent: detailsScroll
+                    x: detailsScroll.width - width
+                    height: detailsScroll.availableHeight
+                }
+
+                KalventUi.TextArea {
+                    objectName: "integrityResultDetailsText"
+                    width: Math.max(0, detailsScroll.availableWidth - 12)
+                    text: resultDetails.recordText
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    persistentSelection: true
+                    wrapMode: TextEdit.Wrap
+                }
+            }
+            KalventButton {
+                objectName: "integrityResultDetailsClose"
+                Layout.alignment: Qt.AlignRight
+                text: qsTranslate("CaseManager", "Close")
+                onClicked: resultDetails.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,439 @@
+// The session lifecycle of the real browser program under an X server with a
+// window manager: a review that cannot start, a review closed over its channel,
+// a web acquisition on the Tor route with its session header and its end in
+// order, and a mobile acquisition with its device screenshots, the audit of the
+// user's input and its time limit.
+
+#include "ReviewedAcquisition.h"
+
+#include "tests/support/X11TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTcpServer>
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString visibleWindowOf(qint64 pid)
+{
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--pid"), QString::number(pid)})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+QString waitForWindowOf(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString window;
+    while ((window = visibleWindowOf(pid)).isEmpty() && clock.elapsed() < timeoutMs)
+        QTest::qWait(100);
+    return window;
+}
+
+quint16 freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+// Every file below the folder with its SHA-256, as find and sha256sum list it.
+QStringList digestListing(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString digest;
+        QFile file(path);
+        if (it.fileInfo().isFile() && file.open(QIODevice::ReadOnly)) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            hash.addData(&file);
+            digest = QString::fromLatin1(hash.result().toHex());
+        }
+        entries.append(path + QLatin1Char(' ') + digest);
+    }
+    entries.sort();
+    return entries;
+}
+
+// The "ActionAudit" records of the log with the event name.
+QList<QJsonObject> auditRecords(const QByteArray& log, const QString& event)
+{
+    QList<QJsonObject> records;
+    for (const QByteArray& line : log.split('\n')) {
+        const qsizetype tag = line.indexOf("ActionAudit");
+        if (tag < 0)
+            continue;
+        const qsizetype start = line.indexOf('{', tag);
+        const QJsonObject record = QJsonDocument::fromJson(line.mid(start, line.lastIndexOf('}') + 1 - start)).object();
+        if (record.value(QStringLiteral("event")).toString() == event)
+            records.append(record);
+    }
+    return records;
+}
+
+} // namespace
+
+class TestBrowserSession : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::WindowManager m_windowManager;
+
+    static QString acquisitionFolderOf(const BrowserHarness& browser) { return ReviewedAcquisition::folder(browser); }
+    static QString databaseOf(const QString& folder) { return ReviewedAcquisition::database(folder); }
+    static bool makeReviewedAcquisition(const BrowserHarness& browser, int acquisitions)
+    {
+        return ReviewedAcquisition::make(browser, acquisitions);
+    }
+
+    static QStringList chainOfCustody(const QString& database)
+    {
+        return SqliteProgram::run(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID;"))
+            .split(QLatin1Char('\n'));
+    }
+
+    // Adds program paths to the harness's service settings.
+    static void setServicePrograms(BrowserHarness& browser, const QJsonObject& programs)
+    {
+        QFile file(browser.environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        for (auto it = programs.begin(); it != programs.end(); ++it)
+            settings.insert(it.key(), it.value());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(settings).toJson());
+    }
+
+    static void continueStartup(BrowserHarness& browser)
+    {
+        QVERIFY(browser.server.waitForNewConnection(60000));
+        QLocalSocket* socket = browser.server.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 10000);
+        QVERIFY(socket->readLine().startsWith("READY "));
+        socket->write("CONTINUE\n");
+        socket->flush();
+    }
+
+    static void xdotool(const QStringList& arguments) { runTool(QStringLiteral("xdotool"), arguments); }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        QVERIFY(m_windowManager.start());
+    }
+
+    void cleanupTestCase() { m_windowManager.stop(); }
+
+    // A reviewed case must hold exactly one acquisition; otherwise the review
+    // ends with 1 and shows nothing.
+    void reviewOfAnUnusableCaseExits()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(makeReviewedAcquisition(browser, 2));
+        browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
+        browser.start();
+        QElapsedTimer clock;
+        clock.start();
+        bool windowSeen = false;
+        while (browser.process.state() != QProcess::NotRunning && clock.elapsed() < 120000) {
+            windowSeen = windowSeen || !visibleWindowOf(browser.process.processId()).isEmpty();
+            browser.process.waitForFinished(200);
+        }
+        QCOMPARE(browser.waitForExit(1000), 1);
+        QVERIFY(!windowSeen);
+        QVERIFY2(browser.logContains("no acquisition not found"), browser.log().constData());
+    }
+
+    // The case manager closes a review with the exact line; anything else is
+    // ignored, and the reviewed folder is left as it was.
+    void reviewClosesOnItsChannel()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration(
+            QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(makeReviewedAcquisition(browser, 1));
+        const QStringList before = digestListing(acquisitionFolderOf(browser));
+        QLocalServer closeServer;
+        QVERIFY(closeServer.listen(QStringLiteral("qxv-review-") + QUuid::createUuid().toString(QUuid::Id128)));
+        browser.environment.insert(QStringLiteral("QUORVEX_REVIEW_CLOSE_SERVER"), closeServer.fullServerName());
+        browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
+        browser.start();
+        QVERIFY(closeServer.waitForNewConnection(120000));
+        QLocalSocket* channel = closeServer.nextPendingConnection();
+        QVERIFY(!waitForWindowOf(browser.process.processId(), 60000).isEmpty());
+
+        channel->write("close-review\r\n");
+        channel->flush();
+        QCOMPARE(browser.waitForExit(2000), -1);
+        QVERIFY(!browser.logContains("Acquisition review close requested by the main window"));
+
+        channel->write("close-review\n");
+        channel->flush();
+        QCOMPARE(browser.waitForExit(3000), 0);
+        QVERIFY(browser.logContains("Acquisition review close requested by the main window"));
+        QCOMPARE(digestListing(acquisitionFolderOf(browser)), before);
+    }
+
+    // A web acquisition on the Tor route: the session's first entries and its
+    // header in order, the system information and certificate files, and an end
+    // asked twice that closes everything once.
+    void webSessionHeaderAndEnd()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration(
+            QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        const quint16 port = freePort();
+        QProcess socks;
+        socks.start(QStringLiteral("/usr/bin/microsocks"),
+                    {QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port)});
+        QVERIFY(socks.waitForStarted());
+        const auto stopSocks = qScopeGuard([&socks] {
+            socks.kill();
+            socks.waitForFinished();
+        });
+        for (const char* option : {"VELMO_TORENABLED", "VELMO_DO_SYSINFO", "VELMO_DO_CERTIFICATES",
+                                   "VELMO_DO_APPLICATION_NETWORK_HAR", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
+            browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
+        browser.environment.insert(QStringLiteral("VELMO_TOR_PORT"), QString::number(port));
+        browser.environment.insert(QStringLiteral("VELMO_ACQNAME"), QStringLiteral("Session header"));
+        browser.start();
+        continueStartup(browser);
+
+        const QString folder = acquisitionFolderOf(browser);
+        const QString database = databaseOf(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 90000);
+        const QStringList rows = chainOfCustody(database);
+        const QStringList expected = {
+            QStringLiteral("Welcome "),
+            QStringLiteral("Quorvex Version: "),
+            QStringLiteral("Exit Country: "),
+            QStringLiteral("Automatic cookie consent: Disabled; search timeout: 5 seconds; scope: acquisition domain"),
+            QStringLiteral("Acquisition ID: ") + QLatin1String(BrowserHarness::AcquisitionId),
+            QStringLiteral("Acquisition Name: Session header"),
+            QStringLiteral("Acquisition Type: "),
+            QStringLiteral("Investigator: "),
+            QStringLiteral("Proxy: Tor"),
+            QStringLiteral("Started At: "),
+            QStringLiteral("User Agent: Default"),
+            QStringLiteral("Content Language: Default"),
+            QStringLiteral("Secure download (manual downloads only): Disabled"),
+            QStringLiteral("Video Recording: false"),
+            QStringLiteral("System Network Traffic Dump (PCAP): false"),
+            QStringLiteral("Application Network Traffic Dump (HAR): true"),
+            QStringLiteral("Chromium Network Audit (NetLog): false"),
+            QStringLiteral("Realtime Evidence Timestamp: "),
+            QStringLiteral("Save Each Evidence Report Online: false"),
+            QStringLiteral("Automatic Tests: false"),
+            QStringLiteral("Fetch WHOIS Data: false"),
+            QStringLiteral("Save System Info true"),
+            QStringLiteral("Save Certificates true"),
+            QStringLiteral("TLS certificate timeline true"),
+            QStringLiteral("Advanced Resources Collection "),
+            QStringLiteral("Advanced Cookies Collection true"),
+            QStringLiteral("DNS Over HTTPS: System"),
+        };
+        // In this order; the views' own navigation records may come between.
+        qsizetype at = 0;
+        for (const QString& prefix : expected) {
+            while (at < rows.size() && !rows.at(at).startsWith(prefix))
+                ++at;
+            QVERIFY2(at < rows.size(), qPrintable(prefix + QStringLiteral(" in ") + rows.join(QLatin1Char('|'))));
+            ++at;
+        }
+        QVERIFY(!rows.join(QLatin1Char('\n')).contains(QLatin1String("TOR:")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/certificates.txt")).size() > 0);
+        QFile systemInformation(folder + QStringLiteral("/systeminfo.txt"));
+        QVERIFY(systemInformation.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(systemInformation.readLine()).trimmed(),
+                 runTool(QStringLiteral("uname"), {QStringLiteral("-a")}));
+
+        // Two close requests at once: one end of session.
+        const QString window = waitForWindowOf(browser.process.processId(), 60000);
+        QVERIFY(!window.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        TestSupport::requestWindowClose(window.toULongLong());
+        TestSupport::requestWindowClose(window.toULongLong());
+        QCOMPARE(browser.waitForExit(5000), 0);
+        QVERIFY(clock.elapsed() < 5000);
+
+        const QStringList ended = chainOfCustody(database);
+        QCOMPARE(
+            ended.count(QStringLiteral("User-Initiated Termination: The user manually ended the acquisition process.")),
+            1);
+        QCOMPARE(ended.count(QStringLiteral("Session Closed")), 1);
+        QVERIFY(!ended.contains(QStringLiteral("Recording Ended")));
+        const QString all = ended.join(QLatin1Char('\n'));
+        QCOMPARE(
+            all.count(QRegularExpression(
+                QStringLiteral("^Application network acquisition (finalized \\(HAR 1\\.2\\)|\\(HAR\\) finalization "
+                               "failed)"),
+                QRegularExpression::MultilineOption)),
+            1);
+        QCOMPARE(
+            all.count(QRegularExpression(QStringLiteral("^Browser cookie (database finalized|database \\(SQLite\\) "
+                                                        "finalization failed)"),
+                                         QRegularExpression::MultilineOption)),
+            1);
+        QCOMPARE(all.count(QRegularExpression(QStringLiteral("^Browser TLS certificate (database finalized|database "
+                                                             "\\(SQLite\\) finalization failed)"),
+                                              QRegularExpression::MultilineOption)),
+                 1);
+        // The session's end comes after every finalisation.
+        QCOMPARE(ended.last(), QStringLiteral("Session Closed"));
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT VideoDuration FROM AcquisitionMeta;")),
+                 QStringLiteral("0"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Chain of Custody/User-Activity.html")));
+
+        const QList<QJsonObject> requests = auditRecords(browser.log(), QStringLiteral("acquisition_end_requested"));
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).value(QStringLiteral("alreadyEnding")).toBool(), false);
+        QCOMPARE(requests.at(1).value(QStringLiteral("alreadyEnding")).toBool(), true);
+        QCOMPARE(requests.at(0).value(QStringLiteral("reasonCode")).toInt(), 0);
+    }
+
+    // A mobile acquisition: the user's input audited, a device screenshot with
+    // its comment, an empty one refused, and the time limit that ends it.
+    void mobileSessionScreenshotsAuditAndTimeLimit()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration(
+            QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true},
+                                                                {QStringLiteral("max_acquisition_time_minutes"), 1}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        // The device serves the PNG that the test puts in place.
+        const QString served = browser.home.filePath(QStringLiteral("device.png"));
+        const QString adb = browser.home.filePath(QStringLiteral("adb"));
+        {
+            QFile script(adb);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n[ \"$1 $2 $3 $4 $5\" = \"-s emulator-5554 exec-out screencap -p\" ] || exit 3\n"
+                         "exec cat '" +
+                         served.toUtf8() + "'\n");
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(served, "PNG"));
+        setServicePrograms(browser, {{QStringLiteral("adbProgram"), adb}});
+        QElapsedTimer clock;
+        browser.start({QStringLiteral("MOBILE=emulator-5554")});
+        continueStartup(browser);
+        clock.start();
+
+        const QString folder = acquisitionFolderOf(browser);
+        const QString database = databaseOf(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 60000);
+        const QStringList rows = chainOfCustody(database);
+        QVERIFY(rows.contains(QStringLiteral("Device emulator-5554 connected")));
+        QVERIFY(rows.contains(QStringLiteral("TOR: Disabled")));
+        const QString window = waitForWindowOf(browser.process.processId(), 30000);
+        QVERIFY(!window.isEmpty());
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+
+        const auto uiActions = [&browser] { return auditRecords(browser.log(), QStringLiteral("ui_action")); };
+        const auto countOf = [&uiActions](const QString& action) {
+            const QList<QJsonObject> records = uiActions();
+            return std::count_if(records.cbegin(), records.cend(), [&action](const QJsonObject& record) {
+                return record.value(QStringLiteral("action")).toString() == action;
+            });
+        };
+        // A click on the window's empty part, then a double click.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("300"),
+                 QStringLiteral("270"), QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("mouse_press")), 1, 10000);
+        const QJsonObject press = uiActions().last();
+        QCOMPARE(press.value(QStringLiteral("button")).toInt(), 1);
+        QCOMPARE(press.value(QStringLiteral("x")).toDouble(), 300.0);
+        QCOMPARE(press.value(QStringLiteral("y")).toDouble(), 270.0);
+        QVERIFY(!press.value(QStringLiteral("controlType")).toString().isEmpty());
+        QCOMPARE(press.value(QStringLiteral("origin")).toString(), QStringLiteral("user_input"));
+        QCOMPARE(press.value(QStringLiteral("application")).toString(), QStringLiteral("browser"));
+        QCOMPARE(press.value(QStringLiteral("caseId")).toString(), QLatin1String(BrowserHarness::CaseId));
+        QCOMPARE(press.value(QStringLiteral("acquisitionId")).toString(), QLatin1String(BrowserHarness::AcquisitionId));
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                 QStringLiteral("80"), QStringLiteral("1")});
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("double_click")), 1, 10000);
+        // Escape once; Return held down; letters and Space.
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("command_key")), 1, 10000);
+        QCOMPARE(uiActions().last().value(QStringLiteral("key")).toInt(), int(Qt::Key_Escape));
+        xdotool({QStringLiteral("keydown"), QStringLiteral("Return")});
+        QTest::qWait(1500);
+        xdotool({QStringLiteral("keyup"), QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("command_key")), 2, 10000);
+        QCOMPARE(uiActions().last().value(QStringLiteral("key")).toInt(), int(Qt::Key_Return));
+        const qsizetype beforeLetters = uiActions().size();
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("ab c")});
+        QTest::qWait(1000);
+        QCOMPARE(uiActions().size(), beforeLetters);
+
+        // A comment of 250 characters with line breaks, then the screenshot.
+        QString comment;
+        for (int i = 0; i < 5; ++i)
+            comment += QString(49, QLatin1Char(char('a' + i))) + QLatin1Char('\n');
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("200"),
+                 QStringLiteral("90"), QStringLiteral("click"), QStringLiteral("1")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), comment});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("60"),
+                 QStringLiteral("165"), QStringLiteral("click"), QStringLiteral("1")});
+        const QString evidenceRows = QStringLiteral("SELECT SHA2_256 FROM Evidence WHERE FilePath LIKE '%.png';");
+        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProgram::run(database, evidenceRows).isEmpty(), 30000);
+        QFile png(served);
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QCOMPARE(SqliteProgram::run(database, evidenceRows).toLower(),
+                 QString::fromLatin1(QCryptographicHash::hash(png.readAll(), QCryptographicHash::Sha256).toHex()));
+        // The comment is stored once the evidence is finalised (not while its
+        // finalisation is unavailable).
+        const QString expectedComment =
+            QString(comment).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(200).trimmed();
+        const QString storedComment = QStringLiteral("SELECT Comment FROM EvidenceMeta;");
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("because evidence finalization is not available") ||
+                                     !SqliteProgram::run(database, storedComment).isEmpty(),
+                                 60000);
+        if (!browser.logContains("because evidence finalization is not available"))
+            QCOMPARE(SqliteProgram::run(database, storedComment), expectedComment);
+
+        // The device serves an empty image: no evidence, the path logged.
+        QVERIFY(QFile::resize(served, 0));
+        QTest::qWait(500);
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("60"),
+                 QStringLiteral("165"), QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Kalvent failed to create mobile screenshot: " + folder.toUtf8()),
+                                 30000);
+        QCOMPARE(SqliteProgram::run(database, evidenceRows).split(QLatin1Char('\n')).size(), 1);
+
+        // The time limit of one minute ends the idle session.
+        QCOMPARE(browser.waitForExit(int(qMax<qint64>(0, 75000 - clock.elapsed()))), 0);
+        QVERIFY(clock.elapsed() >= 55000);
+        const QStringList ended = chainOfCustody(database);
+        QVERIFY(ended.contains(QStringLiteral("Auto-Close Post-Acquisition: The system automatically closed the "
+                                              "session after completing the acquisition.")));
+        QCOMPARE(ended.last(), QStringLiteral("Session Closed"));
+    }
+};
+
+QTEST_MAIN(TestBrowserSession)
+#include "tst_browser_session.moc"

@@ -1,0 +1,754 @@
+// The sealing of an evidence against real peers: the stand-in's time-stamp
+// authority, blockchain, WHOIS and report services, a Python web server for the
+// captured site (its request log is the oracle), a real acquisition database,
+// and the standard tools (zipinfo, 7zz, openssl, md5sum, sha256sum, pdfinfo).
+
+#include "EvidenceTestController.h"
+
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/finalization/AcquisitionDomainCache.h"
+#include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
+#include "browser/evidence/finalization/EvidencePackage.h"
+#include "core/library/SessionVariables.h"
+#include "core/records/SystemVars.h"
+#include "tests/core/sealing/SealingTestSupport.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString digestOf(const QString& program, const QStringList& arguments)
+{
+    const QString output = runTool(program, arguments);
+    static const QRegularExpression hex(QStringLiteral("\\b([0-9a-f]{32,64})\\b"));
+    return hex.match(output).captured(1);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes, bool append = false)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(append ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate)) &&
+           file.write(bytes) == bytes.size();
+}
+
+QStringList zipEntries(const QString& archive)
+{
+    QStringList names = runTool(QStringLiteral("zipinfo"), {QStringLiteral("-1"), archive}).split(QLatin1Char('\n'));
+    names.removeAll(QString());
+    names.removeIf([](const QString& name) { return name.endsWith(QLatin1Char('/')); });
+    names.sort();
+    return names;
+}
+
+// The web site of the captured pages: a Python server on its own loopback port
+// that logs every request path to a file.
+class OriginSite
+{
+public:
+    bool start(const QString& folder)
+    {
+        m_log = folder + QStringLiteral("/site-requests.log");
+        const QString script = QStringLiteral(
+            "import http.server,sys\n"
+            "log=sys.argv[1]\n"
+            "class H(http.server.BaseHTTPRequestHandler):\n"
+            "  def do_GET(self):\n"
+            "    open(log,'a').write(self.path+'\\n')\n"
+            "    body=b'User-agent: *\\nDisallow: /private\\n' if self.path=='/robots.txt' else "
+            "(b'<urlset><url><loc>/page</loc></url></urlset>' if self.path=='/sitemap.xml' else b'<html></html>')\n"
+            "    self.send_response(200);self.send_header('Content-Length',str(len(body)));self.end_headers()\n"
+            "    self.wfile.write(body)\n"
+            "  def log_message(self,*a): pass\n"
+            "s=http.server.ThreadingHTTPServer(('127.0.0.1',0),H)\n"
+            "print(s.server_address[1],flush=True)\n"
+            "s.serve_forever()\n");
+        m_process.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, m_log});
+        if (!m_process.waitForReadyRead(20000))
+            return false;
+        m_port = m_process.readLine().trimmed().toUShort();
+        return m_port != 0;
+    }
+    ~OriginSite()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
+    QStringList requests() const
+    {
+        QStringList lines = QString::fromUtf8(readAll(m_log)).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+
+private:
+    QProcess m_process;
+    QString m_log;
+    quint16 m_port = 0;
+};
+
+// The lines of one logging category and the messages containing a text,
+// collected while the capture lives.
+struct LogCapture
+{
+    static inline QMutex mutex;
+    static inline QStringList timing;
+    static inline QStringList messages;
+    static inline QtMessageHandler previous = nullptr;
+
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        {
+            QMutexLocker lock(&mutex);
+            if (context.category && QLatin1String(context.category) == QLatin1String("quorvex.evidence.timing"))
+                timing.append(text);
+            else
+                messages.append(text);
+        }
+        if (previous)
+            previous(type, context, text);
+    }
+    LogCapture()
+    {
+        QMutexLocker lock(&mutex);
+        timing.clear();
+        messages.clear();
+        previous = qInstallMessageHandler(handler);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+
+    // The timing records of a feature, parsed.
+    static QList<QJsonObject> records(const QString& feature)
+    {
+        QMutexLocker lock(&mutex);
+        QList<QJsonObject> found;
+        for (const QString& line : std::as_const(timing)) {
+            const QJsonObject record =
+                QJsonDocument::fromJson(line.mid(line.indexOf(QLatin1Char('{'))).toUtf8()).object();
+            if (record.value(QStringLiteral("feature")).toString() == feature)
+                found.append(record);
+        }
+        return found;
+    }
+    static int count(const QString& text)
+    {
+        QMutexLocker lock(&mutex);
+        int n = 0;
+        for (const QString& message : std::as_const(messages))
+            n += message.contains(text) ? 1 : 0;
+        return n;
+    }
+};
+
+QImage fixtureImage(const QColor& color, int width = 320, int height = 200)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    QPainter painter(&image);
+    painter.fillRect(QRect(10, 10, width / 3, height / 4), Qt::black);
+    return image;
+}
+
+} // namespace
+
+class TestEvidenceFinalization : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    StandinServer m_standin;
+    QString m_standinLog;
+    OriginSite m_site;
+    int m_acquisitions = 0;
+
+    struct Options
+    {
+        bool realtime = true;
+        bool whois = false;
+    };
+
+    std::unique_ptr<EvidenceTestController> controller(const Options& options)
+    {
+        ++m_acquisitions;
+        auto host = std::make_unique<EvidenceTestController>(
+            m_folder.path(), QStringLiteral("A-20261218-1000000%1UTC").arg(m_acquisitions, 2, 10, QLatin1Char('0')));
+        SessionEnvironment environment;
+        environment.doRealtimeEvidenceTimestamp = options.realtime;
+        environment.present.insert(QLatin1String(SessionVariables::DoRealtimeEvidenceTimestamp));
+        environment.doWhois = options.whois;
+        environment.present.insert(QLatin1String(SessionVariables::DoWhois));
+        host->configuration = new Configuration(environment, host.get());
+        host->session->setToken(QStringLiteral("bearer-token-of-the-investigator"));
+        host->comment = QStringLiteral("  seen on the front page  ");
+        return host;
+    }
+
+    // A screenshot of the site's page as the current evidence, with its baseline.
+    static bool captureScreenshot(EvidenceTestController& host, AcquisitionEvidence& evidence, const QString& id,
+                                  const QString& url)
+    {
+        host.session->setEvidenceId(id);
+        host.session->setEvidenceType(Enums::EvidenceType::Screenshot);
+        auto baseline = QSharedPointer<EvidenceBaseline>::create();
+        baseline->evidenceId = id;
+        baseline->imageCaptured = true;
+        baseline->pages << EvidenceBaseline::Page{
+            QStringLiteral("left"), QUrl(url), QStringLiteral("Front page"), QStringLiteral("Quorvex test agent"), {}};
+        evidence.retainBaseline(baseline);
+        QImage image = fixtureImage(Qt::darkCyan);
+        return evidence.AddScreenshot(image, url, {}, QStringLiteral("Quorvex test agent"), {},
+                                      QStringLiteral("Front page"), {}, Enums::EvidenceType::Screenshot, 0, false);
+    }
+
+    static bool finalize(AcquisitionEvidence& evidence)
+    {
+        return evidence.FinalizeEvidence({}, {}, {}, {}, {}, {}, Enums::EvidenceType::Screenshot);
+    }
+
+    QStringList standinRequests(const QString& prefix) const
+    {
+        QStringList lines = QString::fromUtf8(readAll(m_standinLog)).split(QLatin1Char('\n'));
+        lines.removeIf([&prefix](const QString& line) { return !line.contains(prefix); });
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_standinLog = m_folder.filePath(QStringLiteral("standin-requests.log"));
+        QString error;
+        QVERIFY2(SealingTest::startServices(m_folder.path(), m_standin, &error), qPrintable(error));
+        // Restarted with a request log on the same data folder and certificates.
+        m_standin.stop();
+        QVERIFY2(m_standin.start(m_folder.filePath(QStringLiteral("standin")), &error, 30000,
+                                 {QStringLiteral("--request-log"), m_standinLog}),
+                 qPrintable(error));
+        QString settingsPath = m_folder.filePath(QStringLiteral("services.json"));
+        QJsonObject settings = QJsonDocument::fromJson(readAll(settingsPath)).object();
+        settings.insert(QStringLiteral("timeStampAuthority"), m_standin.url(QStringLiteral("tsa")).toString());
+        QVERIFY(SealingTest::writeJson(settingsPath, settings));
+        SystemVars::GetInstance()->timestampService = m_standin.url(QStringLiteral("timestamp/")).toString();
+        SystemVars::GetInstance()->whoisPage = m_standin.url(QStringLiteral("whois/")).toString();
+        SystemVars::GetInstance()->evidenceReportEndpoint =
+            m_standin.url(QStringLiteral("reports/evidence")).toString();
+        QVERIFY(m_site.start(m_folder.path()));
+    }
+
+    // A screenshot of a loopback page is sealed into its archive, four reports,
+    // its summary with both time stamps and the verified final package; the
+    // folder is gone; a second finalisation is refused and changes nothing.
+    void screenshotIsSealedOnce()
+    {
+        LogCapture log;
+        auto host = controller({});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-010101001UTC");
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+        const QString folder = host->storage->EvidenceDirectory();
+        // A recorded file changed after its capture.
+        const QString summaryOfShot = folder + QLatin1Char('/') + id + QStringLiteral("-Screenshot-A4-summary.json");
+        QVERIFY(QFileInfo::exists(summaryOfShot));
+        QVERIFY(writeAll(summaryOfShot, " ", true));
+
+        QVERIFY(finalize(evidence));
+        const QString root = host->storage->EvidenceRootDirectory() + QLatin1Char('/');
+        const QString summary = root + id + QStringLiteral("-summary.json");
+        for (const QString& name :
+             {id + ".zip", id + "-archive.zip", id + "-Evidence-Report.pdf", id + "-Evidence-Report.json",
+              id + "-Evidence-Report-Redacted.pdf", id + "-Evidence-Report-Redacted.json", id + "-summary.json",
+              id + "-summary.json.tsq", id + "-summary.json.tsq_text", id + "-summary.json.tsr",
+              id + "-summary-json-timestamp.json"})
+            QVERIFY2(QFileInfo(root + name).size() > 0, qPrintable(name));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(QDir(root).entryList({QStringLiteral("*.creating-*")}).isEmpty());
+        QVERIFY(evidence.baseline(id).isNull());
+
+        // The archive holds the folder as it was sealed.
+        const QStringList archived = zipEntries(root + id + QStringLiteral("-archive.zip"));
+        QStringList expected{id + "-Screenshot-A4.png", id + "-Screenshot-A4-summary.json",
+                             id + "-Screenshot-A4.pdf", id + "-Robots.txt",
+                             id + "-SiteMap.txt",       id + "-hashlist.txt"};
+        QStringList archivedNames;
+        for (const QString& entry : archived)
+            archivedNames << QFileInfo(entry).fileName();
+        archivedNames.sort();
+        expected.sort();
+        QCOMPARE(archivedNames, expected);
+        QStringList packaged = zipEntries(root + id + QStringLiteral(".zip"));
+        QStringList packageExpected{id + "-archive.zip",
+                                    id + "-Evidence-Report.pdf",
+                                    id + "-Evidence-Report.json",
+                                    id + "-Evidence-Report-Redacted.pdf",
+                                    id + "-Evidence-Report-Redacted.json",
+                                    id + "-summary.json",
+                                    id + "-summary-json-timestamp.json",
+                                    id + "-summary.json.tsq",
+                                    id + "-summary.json.tsq_text",
+                                    id + "-summary.json.tsr"};
+        for (QString& entry : packaged)
+            entry = QFileInfo(entry).fileName();
+        packageExpected.sort();
+        QCOMPARE(packaged, packageExpected);
+        for (const QString& archive : {root + id + ".zip", root + id + "-archive.zip"}) {
+            int code = -1;
+            runTool(QStringLiteral("7zz"), {QStringLiteral("t"), archive}, &code);
+            QCOMPARE(code, 0);
+        }
+
+        // The summary's stamp verifies against the stand-in's authority, and its
+        // hashes are those of the archive.
+        const QString data = m_standin.dataDir();
+        QVERIFY(
+            runTool(QStringLiteral("openssl"),
+                    {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), summary,
+                     QStringLiteral("-in"), summary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
+                     data + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"), data + QStringLiteral("/tsa.pem")})
+                .contains(QStringLiteral("Verification: OK")));
+        const QJsonObject information =
+            QJsonDocument::fromJson(readAll(summary)).object().value(QStringLiteral("File information")).toObject();
+        const QString archive = root + id + QStringLiteral("-archive.zip");
+        const QString text = QString::fromUtf8(QJsonDocument(information).toJson());
+        QVERIFY(text.contains(digestOf(QStringLiteral("md5sum"), {archive})));
+        QVERIFY(text.contains(digestOf(QStringLiteral("sha256sum"), {archive})));
+        QVERIFY(text.contains(
+            digestOf(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256"), archive})));
+        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'Evidence "
+                                          "timestamped';")),
+                 QStringLiteral("1"));
+        // Every produced file is in the chain of custody.
+        for (const QString& name :
+             {id + "-archive.zip", id + ".zip", id + "-Evidence-Report.pdf", id + "-Evidence-Report-Redacted.json",
+              id + "-summary.json", id + "-summary.json.tsr", id + "-Robots.txt", id + "-hashlist.txt"})
+            QVERIFY2(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';").arg(name)) ==
+                         QStringLiteral("1"),
+                     qPrintable(name));
+        QCOMPARE(QJsonDocument::fromJson(readAll(root + id + "-Evidence-Report.json"))
+                     .object()
+                     .value(QStringLiteral("Comment"))
+                     .toString(),
+                 QStringLiteral("seen on the front page"));
+
+        // The hash list: 13 titles, one row per recorded file, present digests
+        // equal to the tools', a mismatch for the changed file.
+        const QString extracted = m_folder.filePath(QStringLiteral("hashlist-%1").arg(id));
+        runTool(QStringLiteral("unzip"),
+                {QStringLiteral("-o"), QStringLiteral("-q"), archive, QStringLiteral("-d"), extracted});
+        QDirIterator find(extracted, {id + QStringLiteral("-hashlist.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(find.hasNext());
+        const QString listPath = find.next();
+        const QStringList lines = QString::fromUtf8(readAll(listPath)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.first().split(QLatin1Char('\t')).size(), 13);
+        QCOMPARE(lines.first().count(QStringLiteral("Acquisition Hash Timestamp UTC")), 2);
+        QCOMPARE(lines.size(), 1 + 4); // the shot, its summary, robots, sitemap
+        for (const QString& line : lines.mid(1)) {
+            const QStringList columns = line.split(QLatin1Char('\t'));
+            QCOMPARE(columns.size(), 13);
+            const QString file = QFileInfo(listPath).path() + QLatin1Char('/') + QFileInfo(columns.at(0)).fileName();
+            QCOMPARE(columns.at(10), digestOf(QStringLiteral("sha256sum"), {file}));
+            QCOMPARE(columns.at(12), digestOf(QStringLiteral("md5sum"), {file}));
+            QCOMPARE(columns.at(11),
+                     digestOf(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256"), file}));
+            QCOMPARE(columns.at(4), file.endsWith(QStringLiteral("-Screenshot-A4-summary.json"))
+                                        ? QStringLiteral("!!!HashesMismatch!!!")
+                                        : QStringLiteral("Hashes Matching"));
+        }
+
+        // One record of each kind, every "Ms" its "Ns" divided by 1,000,000.
+        for (const QString& feature : {QStringLiteral("freetsa"), QStringLiteral("blockchain"),
+                                       QStringLiteral("timestamp_stage"), QStringLiteral("final_package")}) {
+            const QList<QJsonObject> records = LogCapture::records(feature);
+            QCOMPARE(records.size(), 1);
+            const QJsonObject& record = records.first();
+            QCOMPARE(record.value(QStringLiteral("schema")).toInt(), 3);
+            for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+                if (!it.key().endsWith(QLatin1String("Ns")))
+                    continue;
+                const QString twin = it.key().chopped(2) + QStringLiteral("Ms");
+                if (record.contains(twin))
+                    QCOMPARE(record.value(twin).toDouble(), double(it.value().toInteger()) / 1000000.0);
+            }
+        }
+        QCOMPARE(LogCapture::records(QStringLiteral("freetsa")).first().value(QStringLiteral("status")).toString(),
+                 QStringLiteral("success"));
+        QCOMPARE(LogCapture::records(QStringLiteral("final_package_counterfactual")).size(), 4);
+        QVERIFY(QDir(host->storage->TempDirectory())
+                    .entryList({QStringLiteral("evidence-package-timing-*")}, QDir::AllEntries)
+                    .isEmpty());
+
+        // Once sealed, never again: refused, and both packages unchanged.
+        const QString packageDigest = digestOf(QStringLiteral("sha256sum"), {root + id + ".zip"});
+        const QString archiveDigest = digestOf(QStringLiteral("sha256sum"), {archive});
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected existing outputs")));
+        QVERIFY(!finalize(evidence));
+        QCOMPARE(digestOf(QStringLiteral("sha256sum"), {root + id + ".zip"}), packageDigest);
+        QCOMPARE(digestOf(QStringLiteral("sha256sum"), {archive}), archiveDigest);
+    }
+
+    void timestampOutcomes_data()
+    {
+        QTest::addColumn<bool>("realtime");
+        QTest::addColumn<bool>("otherHash");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("authority stamps another hash") << true << true << "validation_failed";
+        QTest::newRow("real-time stamps off") << false << false << "disabled_by_acquisition_option";
+    }
+
+    // A reply for another hash leaves no query or reply and no event; with
+    // real-time stamps off no stamp request reaches the stand-in. Either way the
+    // package is built.
+    void timestampOutcomes()
+    {
+        QFETCH(bool, realtime);
+        QFETCH(bool, otherHash);
+        QFETCH(QString, status);
+        LogCapture log;
+        const QString marker = m_standin.dataDir() + QStringLiteral("/tsa-other-hash");
+        if (otherHash)
+            QVERIFY(writeAll(marker, "on"));
+        const auto removeMarker = qScopeGuard([&marker] { QFile::remove(marker); });
+        const qsizetype stampsBefore =
+            standinRequests(QStringLiteral("/tsa")).size() + standinRequests(QStringLiteral("/timestamp/")).size();
+        auto host = controller({realtime, false});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-020202002UTC");
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+        QVERIFY(finalize(evidence));
+        const QString root = host->storage->EvidenceRootDirectory() + QLatin1Char('/');
+        QVERIFY(QFileInfo(root + id + QStringLiteral(".zip")).size() > 0);
+        QVERIFY(!QFileInfo::exists(root + id + QStringLiteral("-summary.json.tsq")));
+        QVERIFY(!QFileInfo::exists(root + id + QStringLiteral("-summary.json.tsr")));
+        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'Evidence "
+                                          "timestamped';")),
+                 QStringLiteral("0"));
+        QCOMPARE(LogCapture::records(QStringLiteral("freetsa")).first().value(QStringLiteral("status")).toString(),
+                 status);
+        const qsizetype stampsAfter =
+            standinRequests(QStringLiteral("/tsa")).size() + standinRequests(QStringLiteral("/timestamp/")).size();
+        if (!realtime) {
+            QCOMPARE(stampsAfter, stampsBefore);
+            QCOMPARE(LogCapture::records(QStringLiteral("timestamp_stage")).first().value("status").toString(), status);
+            QCOMPARE(
+                LogCapture::records(QStringLiteral("final_package")).first().value("counterfactualStatus").toString(),
+                QStringLiteral("skipped_timestamp_disabled"));
+            QVERIFY(!zipEntries(root + id + QStringLiteral(".zip")).join(' ').contains(QStringLiteral("timestamp")));
+        } else {
+            QVERIFY(stampsAfter > stampsBefore);
+        }
+    }
+
+    // Two evidences of one site on its own port: robots and sitemap come from
+    // that origin once, WHOIS once from the service; the second evidence reuses
+    // all three.
+    void domainArtifactsOncePerSite()
+    {
+        LogCapture log;
+        const qsizetype whoisBefore = standinRequests(QStringLiteral("/whois/")).size();
+        const QStringList siteBefore = m_site.requests();
+        auto host = controller({false, true});
+        AcquisitionEvidence evidence(host.get());
+        for (const QString& id :
+             {QStringLiteral("E-20261218-030303001UTC"), QStringLiteral("E-20261218-030303002UTC")}) {
+            QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html?n=") + id)));
+            QVERIFY(finalize(evidence));
+        }
+        const QStringList site = m_site.requests().mid(siteBefore.size());
+        QCOMPARE(site.count(QStringLiteral("/robots.txt")), 1);
+        QCOMPARE(site.count(QStringLiteral("/sitemap.xml")), 1);
+        QCOMPARE(standinRequests(QStringLiteral("/whois/")).size() - whoisBefore, 1);
+        QCOMPARE(LogCapture::count(QStringLiteral(" reused for ")), 3);
+        const QString whois =
+            host->storage->AcquisitionDirecotry() + QStringLiteral("/temp/domain/127.0.0.1/Whois.txt");
+        QVERIFY(readAll(whois).contains("Domain Name: 127.0.0.1\nRegistrar:"));
+        QVERIFY(!standinRequests(QStringLiteral("/whois/")).join(' ').contains(QStringLiteral("bearer-token")));
+    }
+
+    // A failing WHOIS artifact stops the sealing with a message for the user and
+    // keeps what was written.
+    void domainArtifactFailureStops()
+    {
+        auto host = controller({false, true});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-040404001UTC");
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+        // The cache entry of the domain is a folder: unsafe, never followed.
+        QVERIFY(
+            QDir().mkpath(host->storage->AcquisitionDirecotry() + QStringLiteral("/temp/domain/127.0.0.1/Whois.txt")));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("WHOIS domain artifact could not be saved")));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("^AcquisitionEvidence::FinalizeEvidence")));
+        QVERIFY(!finalize(evidence));
+        QCOMPARE(host->messages.size(), 1);
+        QVERIFY(host->messages.first().startsWith(QStringLiteral("Domain information could not be saved: Unsafe")));
+        QCOMPARE(host->busyText,
+                 QStringLiteral("Domain information could not be saved. Existing evidence artifacts were preserved."));
+        QVERIFY(QFileInfo::exists(host->storage->EvidenceDirectory() + QLatin1Char('/') + id +
+                                  QStringLiteral("-Screenshot-A4.png")));
+        QVERIFY(!QFileInfo::exists(host->storage->EvidenceArchive()));
+        QVERIFY(evidence.baseline(id).isNull());
+    }
+
+    // Sixty page shots of one evidence give two A4 PDFs of 50 and 10 pages, each
+    // with its summary and two events; page shots of another evidence stay out.
+    void pageShotsSplitPerEvidence()
+    {
+        auto host = controller({false, false});
+        AcquisitionEvidence evidence(host.get());
+        const QString other = host->storage->EvidenceRootDirectory() + QStringLiteral("/E-20261218-050505000UTC");
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(
+            fixtureImage(Qt::red, 100, 300).save(other + QStringLiteral("/E-20261218-050505000UTC-Pageshot-0001.png")));
+        host->session->setEvidenceId(QStringLiteral("E-20261218-050505001UTC"));
+        const QString folder = host->storage->EvidenceDirectory();
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 1; i <= 60; ++i)
+            QVERIFY(
+                fixtureImage(Qt::blue, 100, 300)
+                    .save(folder +
+                          QStringLiteral("/E-20261218-050505001UTC-Pageshot-%1.png").arg(i, 4, 10, QLatin1Char('0'))));
+        QVERIFY(evidence.splitPageshots(QStringLiteral("https://site.test/"), {}, {}, {}, {}, {}));
+        const QString base = folder + QStringLiteral("/PDF/E-20261218-050505001UTC-Pageshots-A4");
+        for (const auto& [suffix, pages] :
+             {std::pair{QStringLiteral("-0-50.pdf"), 50}, std::pair{QStringLiteral("-50-60.pdf"), 10}}) {
+            const QString info = runTool(QStringLiteral("pdfinfo"), {base + suffix});
+            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
+            QVERIFY(info.contains(QStringLiteral("(A4)")));
+            QVERIFY(QFileInfo(base + suffix + QStringLiteral("-summary.json")).size() > 0);
+            const QString name = QFileInfo(base + suffix).fileName();
+            QCOMPARE(host->sql(QStringLiteral("SELECT group_concat(Event_Description, '|') FROM ChainOfCustody WHERE "
+                                              "Event_Description LIKE '%1%';")
+                                   .arg(name)),
+                     QStringLiteral("%1 saved|%1 summary saved (JSON)").arg(name));
+        }
+    }
+
+    void guardRefusals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty path") << "empty";
+        QTest::newRow("existing folder") << "folder";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("existing file") << "file";
+    }
+
+    // The availability check refuses any occupied or invalid path and names it;
+    // publication refuses an occupied final path and keeps both files.
+    void guardRefusals()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = kind == QLatin1String("empty") ? QString() : dir.filePath(QStringLiteral("out.zip"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing")), path));
+        if (kind == QLatin1String("file"))
+            QVERIFY(writeAll(path, "sealed"));
+        QString error;
+        QVERIFY(!EvidenceFinalizationGuard::outputsAvailable({path, dir.filePath(QStringLiteral("free.zip"))}, &error));
+        QCOMPARE(error, QStringLiteral("Evidence output already exists or its path is invalid; it will not be "
+                                       "overwritten: %1")
+                            .arg(path));
+        const QString candidate = dir.filePath(QStringLiteral("candidate"));
+        QVERIFY(writeAll(candidate, "new archive"));
+        QVERIFY(!EvidenceFinalizationGuard::publishNewArchive(candidate, path, &error));
+        QCOMPARE(readAll(candidate), QByteArray("new archive"));
+        if (kind == QLatin1String("file"))
+            QCOMPARE(readAll(path), QByteArray("sealed"));
+    }
+
+    // Candidates that are empty, missing or links are refused; a good one moves.
+    void guardPublication()
+    {
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QStringLiteral("final.zip"));
+        const QString empty = dir.filePath(QStringLiteral("empty"));
+        QVERIFY(writeAll(empty, QByteArray()));
+        const QString real = dir.filePath(QStringLiteral("real"));
+        QVERIFY(writeAll(real, "archive bytes"));
+        const QString link = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(real, link));
+        for (const QString& candidate : {empty, link, dir.filePath(QStringLiteral("missing"))}) {
+            QString error;
+            QVERIFY(!EvidenceFinalizationGuard::publishNewArchive(candidate, final, &error));
+            QCOMPARE(error, QStringLiteral("Evidence archive candidate is missing or empty: %1").arg(candidate));
+        }
+        QVERIFY(!QFileInfo::exists(final));
+        QVERIFY(EvidenceFinalizationGuard::publishNewArchive(real, final));
+        QVERIFY(!QFileInfo::exists(real));
+        QCOMPARE(readAll(final), QByteArray("archive bytes"));
+    }
+
+    void cacheNames_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("directory");
+        QTest::newRow("upper case and trailing dots") << "WWW.Example.TEST.."
+                                                      << "www.example.test";
+        QTest::newRow("non-ASCII") << "bücher.example"
+                                   << "xn--bcher-kva.example";
+        QTest::newRow("IPv4") << "127.0.0.1"
+                              << "127.0.0.1";
+        QTest::newRow("underscore") << "a_b.test"
+                                    << "_domain-";
+        QTest::newRow("label starts with hyphen") << "-a.test"
+                                                  << "_domain-";
+        QTest::newRow("origin with port") << "http://127.0.0.1:8080"
+                                          << "_domain-";
+    }
+
+    void cacheNames()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, directory);
+        const QString name = AcquisitionDomainCache::cacheDirectoryName(input);
+        if (directory.endsWith(QLatin1Char('-')))
+            QVERIFY2(QRegularExpression(QStringLiteral("^_domain-[0-9a-f]{64}$")).match(name).hasMatch(),
+                     qPrintable(name));
+        else
+            QCOMPARE(name, directory);
+    }
+
+    void origins_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("default port") << "https://Site.TEST:443/a?b"
+                                      << "https://site.test";
+        QTest::newRow("own port") << "http://127.0.0.1:8080/page"
+                                  << "http://127.0.0.1:8080";
+        QTest::newRow("IPv6") << "http://[::1]:9000/x"
+                              << "http://[::1]:9000";
+        QTest::newRow("blob in any case") << "BLOB:https://site.test/uuid"
+                                          << "https://site.test";
+        QTest::newRow("no host") << "about:blank"
+                                 << "";
+    }
+
+    // Robots and sitemap are asked of the page's own origin.
+    void origins()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, origin);
+        QCOMPARE(AcquisitionDomainCache::originFromUrl(url), origin);
+    }
+
+    // The cache fetches once per domain and name, refuses unsafe entries and
+    // targets outside the acquisition, and keeps nothing of a failed fetch.
+    void cacheMaterialize()
+    {
+        QTemporaryDir acquisition;
+        const QString evidence = acquisition.filePath(QStringLiteral("Evidences/E-1"));
+        QVERIFY(QDir().mkpath(evidence));
+        int fetches = 0;
+        const auto fetch = [&fetches] {
+            ++fetches;
+            return QByteArray("robots body");
+        };
+        auto first = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("Site.Test."),
+                                                         QStringLiteral("Robots.txt"), evidence + "/a.txt", fetch);
+        QVERIFY(first.materialized && !first.reused);
+        QCOMPARE(first.cachePath, acquisition.filePath(QStringLiteral("temp/domain/site.test/Robots.txt")));
+        auto second = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("site.test"),
+                                                          QStringLiteral("Robots.txt"), evidence + "/b.txt", fetch);
+        QVERIFY(second.materialized && second.reused);
+        QCOMPARE(fetches, 1);
+        QCOMPARE(readAll(evidence + "/b.txt"), QByteArray("robots body"));
+
+        auto outside = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("site.test"),
+                                                           QStringLiteral("Robots.txt"), acquisition.path(), fetch);
+        QCOMPARE(outside.error, QStringLiteral("Evidence path is outside the acquisition: %1").arg(acquisition.path()));
+        auto badName = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("site.test"),
+                                                           QStringLiteral("../x"), evidence + "/c.txt", fetch);
+        QCOMPARE(badName.error, QStringLiteral("Invalid domain artifact name: ../x"));
+        auto thrown = AcquisitionDomainCache::materialize(
+            acquisition.path(), QStringLiteral("other.test"), QStringLiteral("Whois.txt"), evidence + "/d.txt",
+            []() -> QByteArray { throw std::runtime_error("service down"); });
+        QCOMPARE(thrown.error, QStringLiteral("Domain artifact fetch failed: service down"));
+        QVERIFY(!QFileInfo::exists(acquisition.filePath(QStringLiteral("temp/domain/other.test/Whois.txt"))));
+        QVERIFY(!QFileInfo::exists(evidence + "/d.txt"));
+        const QString linked = acquisition.filePath(QStringLiteral("temp/domain/linked.test"));
+        QVERIFY(QDir().mkpath(linked));
+        QVERIFY(QFile::link(evidence + "/a.txt", linked + QStringLiteral("/Robots.txt")));
+        auto link = AcquisitionDomainCache::materialize(acquisition.path(), QStringLiteral("linked.test"),
+                                                        QStringLiteral("Robots.txt"), evidence + "/e.txt", fetch);
+        QCOMPARE(link.error, QStringLiteral("Unsafe or invalid cached artifact: %1").arg(linked + "/Robots.txt"));
+        QVERIFY(!QFileInfo::exists(evidence + "/e.txt"));
+    }
+
+    // The package falls back to its required files when the optional ones
+    // break it, and makes no attempt while a required file is missing.
+    void packageFallback()
+    {
+        QTemporaryDir dir;
+        const QString required = dir.filePath(QStringLiteral("archive.zip"));
+        QVERIFY(writeAll(required, "zip"));
+        const QStringList optional{dir.filePath(QStringLiteral("stamp.tsr"))};
+        QList<QStringList> calls;
+        const auto compress = [&calls, &optional](const QStringList& files) {
+            calls.append(files);
+            return !files.contains(optional.first());
+        };
+        auto result = EvidencePackageCompression::compressWithRequiredOnlyFallback({required}, optional, compress);
+        QVERIFY(result.succeeded && result.requiredOnlyFallbackAttempted && result.requiredOnlyFallbackUsed);
+        QCOMPARE(result.compressionAttemptCount, 2);
+        QCOMPARE(result.packagedFiles, QStringList{required});
+        calls.clear();
+        result = EvidencePackageCompression::compressWithRequiredOnlyFallback(
+            {required, dir.filePath(QStringLiteral("missing.pdf"))}, optional, compress);
+        QCOMPARE(result.compressionAttemptCount, 0);
+        QVERIFY(calls.isEmpty());
+        QCOMPARE(withoutFiles({"a", "b", "A", "a", "c"}, {"a", "c"}), (QStringList{"b", "A"}));
+    }
+
+    // One subject line per certificate of the system's bundle, the file replaced.
+    void certificateList()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("certificates.txt"));
+        QVERIFY(writeAll(path, "subject=older content\nsubject=older content\n"));
+        AcquisitionEvidence::saveCertificates(path);
+        const int certificates = QString::fromLatin1(readAll(QStringLiteral("/etc/ssl/certs/ca-certificates.crt")))
+                                     .count(QStringLiteral("-----BEGIN CERTIFICATE-----"));
+        QVERIFY(certificates > 0);
+        QCOMPARE(QString::fromUtf8(readAll(path)).count(QRegularExpression(QStringLiteral("(^|\\n)subject="))),
+                 certificates);
+    }
+};
+
+QTEST_MAIN(TestEvidenceFinalization)
+#include "tst_evidence_finalization.moc"

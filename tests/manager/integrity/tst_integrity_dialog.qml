@@ -1,0 +1,130 @@
+import QtQuick
+import QtTest
+import "qrc:/" as KalventUi
+
+Item {
+    id: root
+    width: 1024
+    height: 768
+
+    Component {
+        id: dialogComponent
+        KalventUi.IntegrityDialog {}
+    }
+
+    TestCase {
+        name: "IntegrityDialog"
+        when: windowShown
+
+        function find(dialog, name) {
+            return findChild(dialog.contentItem, name)
+        }
+
+        function waitForRun(dialog) {
+            tryVerify(function () { return !dialog.verifier.busy }, 240000)
+        }
+
+        function initTestCase() {
+            verify(testController.fixtureReady)
+        }
+
+        function test_states_data() {
+            return [
+                {tag: "pending", state: "pending", word: "Pending", color: "#a5b7cd"},
+                {tag: "checking", state: "checking", word: "Checking...", color: "#f9c712"},
+                {tag: "not-checked", state: "not-checked", word: "Not checked", color: "#a5b7cd"},
+                {tag: "verified", state: "verified", word: "Verified", color: "#7dd3a6"},
+                {tag: "altered", state: "altered", word: "Altered", color: "#ff7777"},
+                {tag: "cancelled", state: "cancelled", word: "Cancelled", color: "#a5b7cd"},
+                {tag: "incomplete", state: "incomplete", word: "Incomplete", color: "#ffb76b"},
+                {tag: "unknown", state: "odd", word: "Incomplete", color: "#a5b7cd"}
+            ]
+        }
+
+        function test_states(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            compare(dialog.stateText(data.state), data.word)
+            compare(String(dialog.stateColor(data.state)).toLowerCase(), data.color)
+        }
+
+        function test_refusedStartShowsTheStartError() {
+            testController.refuse = true
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(false, "A-1", false)
+            compare(dialog.started, false)
+            compare(dialog.startError,
+                    "Verification could not start. Close any active acquisition or review and try again.")
+            verify(find(dialog, "integrityVerify").visible)
+            verify(!find(dialog, "integrityOutcome").visible)
+            testController.refuse = false
+            find(dialog, "integrityVerify").clicked()
+            verify(dialog.started)
+            compare(dialog.startError, "")
+            waitForRun(dialog)
+            dialog.close()
+        }
+
+        function test_closedCaseWaitsForThePasswordAndShowsTheTable() {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            compare(dialog.width, 760)
+            compare(dialog.height, 620)
+            dialog.show(true, "C-1", true)
+            const password = find(dialog, "integrityPassword")
+            verify(password.visible)
+            compare(password.text, "")
+            verify(!dialog.started)
+            verify(!dialog.verifier.busy)
+            password.text = "pw"
+            find(dialog, "integrityVerify").clicked()
+            compare(testController.lastPassword, "pw")
+            compare(password.text, "")
+            verify(dialog.started)
+            verify(!password.visible)
+            verify(find(dialog, "integrityCancel").visible)
+            verify(!find(dialog, "integrityClose").visible)
+            waitForRun(dialog)
+            verify(password.visible)
+            const outcome = find(dialog, "integrityOutcome")
+            compare(outcome.text, "Verified")
+            compare(find(dialog, "integrityAcquisitionCount").text, "Acquisitions checked: 3 of 3")
+            compare(find(dialog, "integrityProgress").value, 100)
+            const list = find(dialog, "integrityCaseResults")
+            compare(list.count, 4)
+            list.forceLayout()
+            const first = list.itemAtIndex(0)
+            compare(findChild(first, "integrityCaseResultId").text, "Case Package: C-1")
+            compare(findChild(first, "integrityCaseResultStatus").text, "Verified")
+            compare(String(first.color).toLowerCase(), "#0b1728")
+            findChild(first, "integrityCaseResultDetails").clicked()
+            const details = findChild(dialog, "integrityResultDetails")
+            tryVerify(function () { return details.opened })
+            verify(details.recordText.startsWith("C-1: Verified\nFiles checked: "))
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !details.visible })
+            verify(dialog.opened)
+        }
+
+        function test_closedCaseWithoutPasswordIsIncompleteAndOneAcquisitionLogs() {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(false, "A-1", true)
+            find(dialog, "integrityVerify").clicked()
+            waitForRun(dialog)
+            compare(find(dialog, "integrityOutcome").text, "Incomplete")
+            const log = find(dialog, "integrityFileLog")
+            verify(log.text.indexOf("[Incomplete] C-1 / C-1.zip | A valid archive password is required") >= 0)
+            compare(log.text, dialog.verifier.logText())
+            const summary = find(dialog, "integrityResults")
+            compare(summary.count, 1)
+            verify(summary.itemAt(0).text.startsWith("C-1: Incomplete\nFiles checked: 0\n"))
+
+            find(dialog, "integrityPassword").text = "pw"
+            find(dialog, "integrityVerify").clicked()
+            waitForRun(dialog)
+            compare(find(dialog, "integrityOutcome").text, "Verified")
+            verify(log.text.indexOf("[Verified] A-1 / page.html | SHA2-256 / SHA3-256 / MD5") >= 0)
+            // A case package that matched is no result of a one-acquisition run.
+            compare(summary.count, 1)
+            verify(summary.itemAt(0).text.startsWith("A-1: Verified\nFiles checked: "))
+        }
+    }
+}

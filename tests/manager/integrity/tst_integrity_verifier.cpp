@@ -1,0 +1,317 @@
+// The integrity verifier over sealed cases made by independent tools: progress,
+// log lines, results, the result table and the stored integrity state.
+
+#include "tests/core/integrity/IntegrityFixture.h"
+
+#include "manager/integrity/IntegrityResultModel.h"
+#include "manager/integrity/IntegrityVerifier.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using IntegrityCheck::Status;
+
+namespace {
+
+QVariantMap rowOf(const QAbstractItemModel* model, int row)
+{
+    QVariantMap values;
+    const QHash<int, QByteArray> roles = model->roleNames();
+    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+        values.insert(QString::fromLatin1(it.value()), model->data(model->index(row, 0), it.key()));
+    return values;
+}
+
+QStringList statesOf(const QAbstractItemModel* model)
+{
+    QStringList states;
+    for (int row = 0; row < model->rowCount(); ++row)
+        states.append(rowOf(model, row).value(QStringLiteral("resultState")).toString());
+    return states;
+}
+
+QJsonObject readState(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+QString shellKey(const QString& folder, const QString& id)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("printf '%s\\n%s' \"$1\" \"$2\" | sha256sum | cut -d' ' -f1"),
+                   QStringLiteral("sh"), folder, id});
+    process.waitForFinished();
+    return QString::fromLatin1(process.readAllStandardOutput().trimmed());
+}
+
+} // namespace
+
+class TestIntegrityVerifier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void resultModelRows();
+    void resultTexts();
+    void wholeCaseRunRecordsVerifiedPackages();
+    void oneAcquisitionRunLogsItsFiles();
+    void alteredPackageIsRecordedAndCancelledRunStops();
+    void savingMergesAndLockedStateKeepsSessionResult();
+    void destructionWaitsForTheRun();
+
+private:
+    IntegrityCheck::Request request(bool wholeCase) const
+    {
+        IntegrityCheck::Request request;
+        request.caseId = QStringLiteral("C-1");
+        request.caseDirectory = m_sealed.caseDirectory;
+        request.workRoot = m_root.filePath(QStringLiteral("temp"));
+        request.wholeCase = wholeCase;
+        request.verifyCasePackage = wholeCase;
+        request.verifyCaseHashList = wholeCase;
+        request.casePackage = m_sealed.casePackage;
+        request.acquisitions = wholeCase ? m_sealed.acquisitions : m_sealed.acquisitions.mid(1, 1);
+        return request;
+    }
+
+    QTemporaryDir m_root;
+    IntegrityFixture::SealedCase m_sealed;
+};
+
+void TestIntegrityVerifier::initTestCase()
+{
+    QVERIFY(IntegrityFixture::makeSealedCase(m_root.path(), QStringLiteral("C-1"), {"A-1", "A-2", "A-3"}, &m_sealed));
+}
+
+void TestIntegrityVerifier::resultModelRows()
+{
+    IntegrityResultModel model;
+    IntegrityCheck::Request request;
+    request.caseId = QStringLiteral("C");
+    request.acquisitions = {
+        {QStringLiteral("A"), -1, {}}, {QStringLiteral("B"), -1, {}}, {QStringLiteral("D"), -1, {}}};
+    model.reset(request);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(rowOf(&model, 2).value(QStringLiteral("rowNumber")).toInt(), 3);
+    QCOMPARE(rowOf(&model, 0).value(QStringLiteral("kind")).toString(), QStringLiteral("acquisition"));
+    QCOMPARE(statesOf(&model), (QStringList{"pending", "pending", "pending"}));
+    QVERIFY(!model.data(model.index(0, 0), Qt::UserRole).isValid());
+    QVERIFY(!model.data(model.index(0, 0), Qt::UserRole + 7).isValid());
+    QVERIFY(!model.data(model.index(3, 0), Qt::UserRole + 1).isValid());
+    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+
+    request.verifyCaseHashList = true;
+    model.reset(request);
+    QCOMPARE(statesOf(&model), (QStringList{"checking", "pending", "pending", "pending"}));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.checking(QStringLiteral("unknown"));
+    model.checking(QStringLiteral("C"));
+    QCOMPARE(changed.size(), 0);
+    model.checking(QStringLiteral("A"));
+    model.update({{"id", "A"}, {"state", "verified"}, {"checkedFiles", 7}, {"details", ""}});
+    model.checking(QStringLiteral("B"));
+    model.update({{"id", "X"}, {"state", "incomplete"}, {"checkedFiles", 0}, {"details", "d"}});
+    QCOMPARE(rowOf(&model, 1).value(QStringLiteral("rowNumber")).toInt(), 1);
+    QCOMPARE(rowOf(&model, 1).value(QStringLiteral("checkedFiles")).toInt(), 7);
+    QCOMPARE(rowOf(&model, 4).value(QStringLiteral("kind")).toString(), QStringLiteral("case"));
+    QCOMPARE(rowOf(&model, 4).value(QStringLiteral("rowNumber")).toInt(), 0);
+    IntegrityResultModel cancelled;
+    cancelled.reset(request);
+    cancelled.checking(QStringLiteral("A"));
+    cancelled.finish(true);
+    model.finish(false);
+    QCOMPARE(statesOf(&model), (QStringList{"incomplete", "verified", "incomplete", "not-checked", "incomplete"}));
+    QCOMPARE(statesOf(&cancelled), (QStringList{"cancelled", "cancelled", "not-checked", "not-checked"}));
+}
+
+void TestIntegrityVerifier::resultTexts()
+{
+    IntegrityCheck::Record record;
+    record.name = QStringLiteral("A-1");
+    record.add(Status::Incomplete, QStringLiteral("cancelled"), QString());
+    record.add(Status::Altered, QStringLiteral("unsafe-archive"), QStringLiteral("p.zip"));
+    record.add(Status::Altered, QStringLiteral("hash-mismatch"), QStringLiteral("f"), QStringLiteral("MD5: a / b"));
+    record.add(Status::Incomplete, QStringLiteral("archive-error"), QString());
+    record.add(Status::Incomplete, QStringLiteral("something-new"), QString());
+    for (int i = 5; i < 250; ++i)
+        record.add(Status::Incomplete, QStringLiteral("read-error"), QStringLiteral("x"));
+    const QVariantMap result = IntegrityVerifier::recordResult(record);
+    QCOMPARE(result.value(QStringLiteral("state")).toString(), QStringLiteral("altered"));
+    const QStringList lines = result.value(QStringLiteral("details")).toString().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 202); // one detail on a line of its own, 200 issues and the closing line
+    QCOMPARE(lines.mid(0, 6), (QStringList{"Verification cancelled", "Unsafe or duplicate archive entry: p.zip",
+                                           "Hash mismatch (recorded / actual): f", "MD5: a / b",
+                                           "Archive could not be extracted", "Archive could not be extracted"}));
+    QCOMPARE(lines.last(), QStringLiteral("Additional issues: 50"));
+
+    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QStringLiteral("a\nb\tc"), Status::Incomplete,
+                                         QStringLiteral("checking-hash"), QString()),
+             QStringLiteral("[Checking...] A-1 / a\\nb\\tc | SHA2-256 / SHA3-256 / MD5"));
+    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QStringLiteral("f"), Status::Altered,
+                                         QStringLiteral("hash-mismatch"), QStringLiteral("MD5: a / b")),
+             QStringLiteral("[Altered] A-1 / f | Hash mismatch (recorded / actual): MD5: a / b"));
+    QCOMPARE(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QString(), Status::Verified,
+                                         QStringLiteral("archive-entry"), QString()),
+             QStringLiteral("[Verified] A-1 | ZIP / Size"));
+
+    const QString key = IntegrityVerifier::key(QStringLiteral("/cases/C-1/"), QStringLiteral("A-1"));
+    QCOMPARE(IntegrityVerifier::key(QStringLiteral("/cases/./C-1"), QStringLiteral("A-1")), key);
+    QCOMPARE(key, shellKey(QStringLiteral("/cases/C-1"), QStringLiteral("A-1")));
+    QVERIFY(IntegrityVerifier::key(QStringLiteral("/cases/C-1"), QStringLiteral("A-2")) != key);
+}
+
+void TestIntegrityVerifier::wholeCaseRunRecordsVerifiedPackages()
+{
+    QTemporaryDir data;
+    const QString statePath = data.filePath(QStringLiteral("app/integrity-status.json"));
+    IntegrityVerifier verifier(statePath);
+    QStringList signalOrder;
+    connect(&verifier, &IntegrityVerifier::logReset, this, [&] { signalOrder << "logReset"; });
+    connect(&verifier, &IntegrityVerifier::busyChanged, this, [&] { signalOrder << "busyChanged"; });
+    connect(&verifier, &IntegrityVerifier::finished, this, [&] { signalOrder << "finished"; });
+    QList<int> progress;
+    connect(&verifier, &IntegrityVerifier::progressChanged, this, [&] {
+        if (progress.isEmpty() || progress.last() != verifier.progress())
+            progress.append(verifier.progress());
+    });
+    QSignalSpy appended(&verifier, &IntegrityVerifier::logAppended);
+    QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
+    QVERIFY(verifier.start(request(true)));
+    QVERIFY(verifier.busy());
+    QVERIFY(!verifier.start(request(false)));
+    QCOMPARE(verifier.acquisitionCount(), 3);
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(signalOrder, (QStringList{"logReset", "busyChanged", "busyChanged", "finished"}));
+    QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
+    QCOMPARE(progress, (QList<int>{0, 33, 66, 100}));
+    QCOMPARE(appended.size(), 0);
+    QVERIFY(verifier.logText().isEmpty());
+    QCOMPARE(verifier.results().size(), 4);
+    QCOMPARE(statesOf(verifier.tableResults()), (QStringList{"verified", "verified", "verified", "verified"}));
+    const QJsonObject state = readState(statePath);
+    QCOMPARE(state.size(), 4);
+    for (const char* id : {"C-1", "A-1", "A-2", "A-3"}) {
+        const QJsonObject entry = state.value(shellKey(m_sealed.caseDirectory, id)).toObject();
+        QCOMPARE(entry.value(QStringLiteral("altered")), QJsonValue(false));
+        QVERIFY(entry.value(QStringLiteral("checkedAt")).toString().endsWith(QLatin1Char('Z')));
+        QVERIFY(!verifier.altered(m_sealed.caseDirectory, id));
+    }
+    QCOMPARE(IntegrityFixture::treeOf(m_root.filePath(QStringLiteral("temp"))), QStringList());
+}
+
+void TestIntegrityVerifier::oneAcquisitionRunLogsItsFiles()
+{
+    QTemporaryDir data;
+    IntegrityVerifier verifier(data.filePath(QStringLiteral("integrity-status.json")));
+    QString appendedText;
+    connect(&verifier, &IntegrityVerifier::logAppended, this, [&](const QString& text) {
+        if (!appendedText.isEmpty())
+            appendedText += QLatin1Char('\n');
+        appendedText += text;
+    });
+    QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
+    QVERIFY(verifier.start(request(false)));
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
+    QCOMPARE(verifier.logText(), appendedText);
+    const QStringList lines = verifier.logText().split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("[Verified] A-2 / page.html | SHA2-256 / SHA3-256 / MD5")));
+    QVERIFY(lines.contains(QStringLiteral("[Checking...] A-2 / A-2-archive.zip | ZIP")));
+    QCOMPARE(verifier.progress(), 100);
+    QCOMPARE(statesOf(verifier.tableResults()), QStringList{"verified"});
+}
+
+void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops()
+{
+    QTemporaryDir root;
+    IntegrityFixture::SealedCase altered;
+    QVERIFY(IntegrityFixture::makeSealedCase(root.path(), QStringLiteral("C-1"), {"A-1", "A-2", "A-3"}, &altered,
+                                             QString(), QStringLiteral("A-1/page.html")));
+    QTemporaryDir data;
+    const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
+    IntegrityVerifier verifier(statePath);
+    IntegrityCheck::Request whole;
+    whole.caseId = QStringLiteral("C-1");
+    whole.caseDirectory = altered.caseDirectory;
+    whole.workRoot = root.filePath(QStringLiteral("temp"));
+    whole.wholeCase = true;
+    whole.acquisitions = altered.acquisitions;
+    QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
+    // Cancelled once the second acquisition is taken up.
+    connect(&verifier, &IntegrityVerifier::progressChanged, this, [&] {
+        if (verifier.acquisitionIndex() == 2)
+            verifier.cancel();
+    });
+    QVERIFY(verifier.start(whole));
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(verifier.outcome(), QStringLiteral("altered"));
+    const QStringList states = statesOf(verifier.tableResults());
+    QCOMPARE(states.first(), QStringLiteral("altered"));
+    QCOMPARE(states.last(), QStringLiteral("not-checked"));
+    const QVariantMap first = verifier.results().first().toMap();
+    QVERIFY(first.value(QStringLiteral("details"))
+                .toString()
+                .startsWith(QStringLiteral("Hash mismatch (recorded / actual): ")));
+    QVERIFY(first.value(QStringLiteral("details")).toString().contains(QStringLiteral("page.html")));
+    QVERIFY(verifier.altered(altered.caseDirectory, QStringLiteral("A-1")));
+    QVERIFY(readState(statePath)
+                .value(IntegrityVerifier::key(altered.caseDirectory, QStringLiteral("A-1")))
+                .toObject()
+                .value(QStringLiteral("altered"))
+                .toBool());
+    // A verifier made later reads the state back.
+    QVERIFY(IntegrityVerifier(statePath).altered(altered.caseDirectory, QStringLiteral("A-1")));
+    QCOMPARE(IntegrityFixture::treeOf(root.filePath(QStringLiteral("temp"))), QStringList());
+}
+
+void TestIntegrityVerifier::savingMergesAndLockedStateKeepsSessionResult()
+{
+    QTemporaryDir data;
+    const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
+    IntegrityVerifier verifier(statePath);
+    // Written by another process after this one read the state.
+    QFile other(statePath);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write(R"({"other": {"altered": "yes"}})");
+    other.close();
+    QVERIFY(verifier.saveState({{QStringLiteral("mine"), QJsonObject{{"altered", true}}}}));
+    const QJsonObject merged = readState(statePath);
+    QCOMPARE(merged.keys(), (QStringList{"mine", "other"}));
+
+    // A locked state: the run's result holds for this session, with the warning.
+    QLockFile lock(statePath + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    IntegrityCheck::Request whole = request(false);
+    QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
+    QVERIFY(verifier.start(whole));
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(verifier.warning(),
+             QStringLiteral("The integrity status could not be saved. The result is available for this session only."));
+    QCOMPARE(readState(statePath), merged);
+    QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
+    QVERIFY(!verifier.altered(m_sealed.caseDirectory, QStringLiteral("A-2")));
+}
+
+void TestIntegrityVerifier::destructionWaitsForTheRun()
+{
+    QTemporaryDir data;
+    const QString work = m_root.filePath(QStringLiteral("temp"));
+    {
+        IntegrityVerifier verifier(data.filePath(QStringLiteral("integrity-status.json")));
+        QVERIFY(verifier.start(request(true)));
+    }
+    // The run was cancelled and ended: its work folder is gone.
+    QCOMPARE(IntegrityFixture::treeOf(work), QStringList());
+    QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("integrity-status.json"))));
+}
+
+QTEST_GUILESS_MAIN(TestIntegrityVerifier)
+#include "tst_integrity_verifier.moc"

@@ -1,0 +1,29 @@
+#!/usr/bin/python3
+# Stands in for quorvex-browser in the launch tests: stays up until it is ended.
+# In a review whose QUORVEX_TEST_STUB_REVIEW is "obey" or "ignore" it connects
+# to the close channel (after QUORVEX_TEST_STUB_CONNECT_DELAY_MS), appends what
+# it receives to QUORVEX_TEST_STUB_LOG, and ends on "close-review\n" when it obeys.
+import os
+import socket
+import sys
+import tempfile
+import time
+
+name = os.environ.get("QUORVEX_REVIEW_CLOSE_SERVER")
+mode = os.environ.get("QUORVEX_TEST_STUB_REVIEW", "")
+if name and mode:
+    time.sleep(int(os.environ.get("QUORVEX_TEST_STUB_CONNECT_DELAY_MS", "0")) / 1000)
+    channel = socket.socket(socket.AF_UNIX)
+    channel.connect(name if name.startswith("/") else os.path.join(tempfile.gettempdir(), name))
+    received = b""
+    while True:
+        chunk = channel.recv(64)
+        if not chunk:
+            break
+        received += chunk
+        with open(os.environ["QUORVEX_TEST_STUB_LOG"], "ab") as log:
+            log.write(chunk)
+        if mode == "obey" and received == b"close-review\n":
+            sys.exit(0)
+while True:
+    time.sleep(1)

@@ -1,0 +1,641 @@
+// The case manager's browser runs against a stub browser in the program folder:
+// the session environment of each kind of launch as the child sees it, the
+// refusal of a second launch, the start-up channel as a client playing the
+// browser sees it, screen acquisitions under X, and the review close channel.
+
+#include "manager/control/KalventController.h"
+
+#include "core/library/SessionVariables.h"
+#include "core/process/ChildProcessEnvironment.h"
+#include "core/records/AcquisitionMetaKeys.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "core/security/Password.h"
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/devices/DeviceManager.h"
+#include "manager/settings/Configuration.h"
+#include "shared/reviewwindow/ReviewWindowProtocol.h"
+#include "shared/screencapture/ScreenCapture.h"
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
+#include "tests/support/StandinServer.h"
+#include "tests/support/TestSupport.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QNetworkProxy>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace SV = SessionVariables;
+
+namespace {
+
+const QString Domain = QStringLiteral("launch.test");
+const QString Email = QStringLiteral("investigator@example.test");
+const QString CaseId = QStringLiteral("C-20261201-080000000UTC");
+const QString Outproxy = QStringLiteral("http://outproxy.example.i2p");
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The environment a child process runs with, from /proc.
+QProcessEnvironment environmentOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    QProcessEnvironment environment;
+    if (!file.open(QIODevice::ReadOnly))
+        return environment;
+    for (const QByteArray& entry : file.readAll().split('\0')) {
+        const qsizetype split = entry.indexOf('=');
+        if (split > 0)
+            environment.insert(QString::fromLocal8Bit(entry.left(split)), QString::fromLocal8Bit(entry.mid(split + 1)));
+    }
+    return environment;
+}
+
+// What the server answered before it closed the connection or the wait ended.
+struct LineResult
+{
+    QByteArray answer;
+    bool closed = false;
+};
+
+// Sends the pieces one by one, then waits for the answer and the end of the connection.
+LineResult sendLine(const QString& server, const QList<QByteArray>& pieces, int waitMs = 3000)
+{
+    LineResult result;
+    QLocalSocket socket;
+    socket.connectToServer(server);
+    if (!socket.waitForConnected(2000)) {
+        result.closed = true;
+        return result;
+    }
+    for (const QByteArray& piece : pieces) {
+        socket.write(piece);
+        socket.flush();
+        QTest::qWait(30);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs && socket.state() == QLocalSocket::ConnectedState) {
+        socket.waitForReadyRead(50);
+        result.answer += socket.readAll();
+        QCoreApplication::processEvents();
+    }
+    result.answer += socket.readAll();
+    result.closed = socket.state() != QLocalSocket::ConnectedState;
+    return result;
+}
+
+QByteArray readyLine(const QString& country, const QString& ip)
+{
+    return AcquisitionStartupProtocol::readyMessage(country, ip);
+}
+
+} // namespace
+
+class TestBrowserLaunch : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QSharedPointer<SessionInfo> m_session;
+    std::unique_ptr<Configuration> m_configuration;
+    std::unique_ptr<Telemetry> m_telemetry;
+    std::unique_ptr<KalventController> m_controller;
+    int m_serial = 0;
+
+    QString appData() const { return m_home.filePath(Domain); }
+    QProcess* browser() const { return m_controller->browserProcess(); }
+
+    Acquisition* newAcquisition(int type)
+    {
+        auto* acquisition = new Acquisition(m_controller.get());
+        acquisition->setUid(QStringLiteral("A-20261201-1000%1000UTC").arg(++m_serial, 2, 10, QLatin1Char('0')));
+        acquisition->setName(QStringLiteral("Run %1").arg(m_serial));
+        acquisition->setType(type);
+        acquisition->setStartedAt(QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC));
+        acquisition->setDoWhois(true);
+        acquisition->setDoVideoRecording(true);
+        acquisition->setDoNetworkTraffic(true);
+        acquisition->setDoAutomaticTests(true);
+        acquisition->setDoOnlineReports(true);
+        acquisition->setDoSysInfo(true);
+        acquisition->setDoCertificates(true);
+        acquisition->setDoRR(true);
+        acquisition->setDoApplicationNetworkHar(true);
+        acquisition->setDoChromiumNetLog(true);
+        acquisition->setDoRealtimeEvidenceTimestamp(true);
+        acquisition->setSecureDownload(true);
+        acquisition->setSecureDownloadPassword(QStringLiteral("zip-secret"));
+        acquisition->setDoDeepCookiesCollection(true);
+        acquisition->setCookieConsentAction(2);
+        acquisition->setSendReportViaMail(true);
+        acquisition->setContentLanguage(QStringLiteral("de-DE"));
+        return acquisition;
+    }
+
+    // Launches and waits until the child runs; its environment.
+    QProcessEnvironment launch(Acquisition* acquisition, bool review)
+    {
+        m_controller->startBrowser(QVariant::fromValue(acquisition), review);
+        if (!QTest::qWaitFor([this] { return browser()->state() == QProcess::Running; }, 10000))
+            return {};
+        QProcessEnvironment environment;
+        // The stub replaces nothing: its environment is the one it was started with.
+        const bool read = QTest::qWaitFor(
+            [&] {
+                environment = environmentOf(browser()->processId());
+                return environment.contains(QLatin1String(SV::AcquisitionId));
+            },
+            5000);
+        return read ? environment : QProcessEnvironment();
+    }
+
+    void endBrowser()
+    {
+        if (browser()->state() != QProcess::NotRunning)
+            browser()->kill();
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 10000);
+        QCoreApplication::processEvents();
+    }
+
+    // Part of every launch's environment, from the acquisition as it is after the launch.
+    QProcessEnvironment expectedEnvironment(const Acquisition* acquisition, bool review) const
+    {
+        QProcessEnvironment expected = ChildProcessEnvironment::cleaned();
+        ScreenCapture::Target::clear(expected);
+        expected.remove(QLatin1String(SV::AcquisitionStartupServer));
+        expected.remove(QLatin1String(SV::ReviewCloseServer));
+        SessionEnvironment::addEngineMemoryTunable(expected);
+        const auto set = [&expected](const char* name, const QString& value) {
+            expected.insert(QLatin1String(name), value);
+        };
+        set(SV::AcquisitionId, acquisition->uid());
+        set(SV::AcquisitionType, acquisition->typeAsString());
+        set(SV::AcquisitionName, acquisition->name());
+        set(SV::AcquisitionStartedAt, acquisition->startedAtString());
+        set(SV::Screen, QStringLiteral("0"));
+        set(SV::DoWhois, flag(acquisition->doWhois()));
+        set(SV::DoVideo, flag(acquisition->doVideoRecording()));
+        set(SV::DoNetwork, flag(acquisition->doNetworkTraffic()));
+        set(SV::IsReview, flag(review));
+        set(SV::CaseId, CaseId);
+        set(SV::DoAutoTest, flag(acquisition->doAutomaticTests()));
+        set(SV::DoOnlineReport, flag(acquisition->doOnlineReports()));
+        set(SV::TorEnabled, flag(acquisition->isTorEnabled()));
+        set(SV::I2p, QStringLiteral("0"));
+        set(SV::I2pOutproxy, QString());
+        set(SV::DoSysInfo, flag(acquisition->doSysInfo()));
+        set(SV::DoCertificates, flag(acquisition->doCertificates()));
+        set(SV::DoRequestResponse, flag(acquisition->doRR()));
+        set(SV::DoApplicationNetworkHar, flag(acquisition->doApplicationNetworkHar()));
+        set(SV::DoChromiumNetLog, flag(!review && acquisition->doChromiumNetLog()));
+        set(SV::DoRealtimeEvidenceTimestamp, flag(acquisition->doRealtimeEvidenceTimestamp()));
+        set(SV::SecureDownload, flag(!review));
+        set(SV::SecureDownloadPassword, review ? QString() : QStringLiteral("zip-secret"));
+        set(SV::DoDeepCookiesCollection, QStringLiteral("1"));
+        set(SV::CookieConsentAction, QStringLiteral("2"));
+        set(SV::DoSendReportByMail, QStringLiteral("1"));
+        set(SV::ContentLanguage, QStringLiteral("de-DE"));
+        set(SV::UserName, QStringLiteral("Ada"));
+        set(SV::UserSurname, QStringLiteral("Lovelace"));
+        set(SV::UserEmail, Email);
+        set(SV::Token, QStringLiteral("bearer-token"));
+        set(SV::DomainName, Domain);
+        for (const char* name : {SV::CaptureInfoMode, SV::CaptureInfoProcessName, SV::CaptureInfoWindowTitle,
+                                 SV::CaptureInfoMonitorName, SV::CaptureInfoMonitorResolution})
+            set(name, QString());
+        set(SV::Automate, QString());
+        set(SV::TelemetrySessionId, QStringLiteral("telemetry-session"));
+        if (review)
+            set(SV::ReviewCloseServer,
+                qobject_cast<ReviewWindowControl*>(m_controller->reviewWindowControl())->serverName());
+        return expected;
+    }
+
+    static void compareEnvironments(const QProcessEnvironment& actual, const QProcessEnvironment& expected)
+    {
+        QStringList differences;
+        for (const QString& name : expected.keys()) {
+            if (!actual.contains(name))
+                differences.append(QStringLiteral("missing %1").arg(name));
+            else if (actual.value(name) != expected.value(name))
+                differences.append(QStringLiteral("%1=%2, not %3").arg(name, actual.value(name), expected.value(name)));
+        }
+        for (const QString& name : actual.keys()) {
+            if (!expected.contains(name))
+                differences.append(QStringLiteral("unexpected %1=%2").arg(name, actual.value(name)));
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        // The stub stands where the case manager starts the browser from.
+        const QString stub = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
+        QFile::remove(stub);
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), stub));
+        QVERIFY(QFile(stub).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // The case manager's own secrets never reach a child.
+        qputenv(SV::MailPassword, "manager-own-secret");
+
+        FileSystemUtil::UserDataDir = m_home.path();
+        FileSystemUtil::AppDataDir = appData();
+        SystemVars::GetInstance()->domain = Domain;
+        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
+        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+
+        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+        m_session->setUserEmail(Email);
+        m_session->setUserName(QStringLiteral("Ada"));
+        m_session->setUserSurname(QStringLiteral("Lovelace"));
+        m_session->setToken(QStringLiteral("bearer-token"));
+        {
+            auto caseSession =
+                QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+            caseSession->setUserEmail(Email);
+            caseSession->setCaseId(CaseId);
+            auto storage = QSharedPointer<Storage>::create(caseSession.data(), appData(), false);
+            Case record;
+            record.setInternalId(CaseId);
+            storage->CreateCaseFolder();
+            record.CreateDatabase(storage);
+            record.addToDb(caseSession.data());
+        }
+        m_configuration = std::make_unique<Configuration>();
+        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
+                                                  QString(), QStringLiteral("telemetry-session"));
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
+        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
+                                                           m_configuration.get(), QString());
+        m_controller->updateStorage();
+        m_controller->caseChanged(0);
+        QVERIFY(m_controller->selectedCase());
+        QCOMPARE(m_controller->selectedCase()->internalId(), CaseId);
+    }
+
+    void cleanupTestCase()
+    {
+        endBrowser();
+        m_controller.reset();
+        m_engine.reset();
+    }
+
+    void cleanup() { endBrowser(); }
+
+    void environmentOfEachLaunch_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("tor");
+        QTest::addColumn<bool>("i2p");
+        QTest::addColumn<bool>("review");
+        QTest::newRow("web, direct") << 0 << false << false << false;
+        QTest::newRow("web over Tor") << 0 << true << false << false;
+        QTest::newRow("web over I2P") << 0 << false << true << false;
+        QTest::newRow("web with Tor and I2P: Tor") << 0 << true << true << false;
+        QTest::newRow("mail") << 2 << true << false << false;
+        QTest::newRow("mobile") << 1 << false << false << false;
+        QTest::newRow("review") << 0 << false << true << true;
+        QTest::newRow("review of a mail acquisition") << 2 << false << false << true;
+    }
+
+    void environmentOfEachLaunch()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, tor);
+        QFETCH(bool, i2p);
+        QFETCH(bool, review);
+        Acquisition* acquisition = newAcquisition(type);
+        acquisition->setIsTorEnabled(tor);
+        acquisition->setProperty("_i2pEnabled", i2p);
+        acquisition->setProperty("_i2pOutproxy", Outproxy);
+        acquisition->setMailType(QStringLiteral("IMAP"));
+        acquisition->setMailServer(QStringLiteral("imap.example.test"));
+        acquisition->setMailPort(993);
+        acquisition->setMailUser(QStringLiteral("ada"));
+        acquisition->mailPassword()->setPlainPassword(QStringLiteral("mail-secret"));
+        auto* device = new Device(QStringLiteral("emulator-5554"), m_controller->deviceManager());
+        m_controller->deviceManager()->setDevice(device);
+
+        const QProcessEnvironment actual = launch(acquisition, review);
+        QVERIFY(!actual.isEmpty());
+        QProcessEnvironment expected = expectedEnvironment(acquisition, review);
+        const bool web = type == 0;
+        const bool overI2p = web && !review && !tor && i2p;
+        if (!review) {
+            expected.insert(QLatin1String(SV::AcquisitionStartupServer), m_controller->startupServerName());
+            QVERIFY(!m_controller->startupServerName().isEmpty());
+        } else {
+            QVERIFY(m_controller->startupServerName().isEmpty());
+        }
+        if (overI2p) {
+            expected.insert(QLatin1String(SV::I2p), QStringLiteral("1"));
+            expected.insert(QLatin1String(SV::I2pOutproxy), Outproxy);
+            // Switched off on the acquisition itself too.
+            QVERIFY(!acquisition->doAutomaticTests());
+            QVERIFY(!acquisition->doWhois());
+            QCOMPARE(expected.value(QLatin1String(SV::DoWhois)), QStringLiteral("0"));
+        }
+        if (web && !review) {
+            expected.insert(QLatin1String(SV::DohServers), m_configuration->dohServers());
+            expected.insert(QLatin1String(SV::DohType), QString::number(m_configuration->dohType()));
+            QCOMPARE(acquisition->Meta.value(AcquisitionMetaKeys::ProxyRoute),
+                     tor ? QStringLiteral("Tor") : (i2p ? QStringLiteral("I2P") : QStringLiteral("Disabled")));
+        } else {
+            QVERIFY(!acquisition->Meta.contains(AcquisitionMetaKeys::ProxyRoute));
+        }
+        if (!web && !review) {
+            for (const char* name : {SV::TorEnabled, SV::DoWhois, SV::DoAutoTest, SV::DoNetwork,
+                                     SV::DoApplicationNetworkHar, SV::DoChromiumNetLog})
+                QCOMPARE(expected.value(QLatin1String(name)), QStringLiteral("0"));
+        }
+        if (type == 2 && !review) {
+            expected.insert(QLatin1String(SV::MailType), QStringLiteral("IMAP"));
+            expected.insert(QLatin1String(SV::MailServer), QStringLiteral("imap.example.test"));
+            expected.insert(QLatin1String(SV::MailPort), QStringLiteral("993"));
+            expected.insert(QLatin1String(SV::MailUser), QStringLiteral("ada"));
+            expected.insert(QLatin1String(SV::MailPassword), QStringLiteral("mail-secret"));
+        }
+        if (type == 1 && !review)
+            expected.insert(QLatin1String(SV::Mobile), QStringLiteral("emulator-5554"));
+        compareEnvironments(actual, expected);
+    }
+
+    void secondLaunchChangesNothing()
+    {
+        Acquisition* first = newAcquisition(0);
+        const QProcessEnvironment environment = launch(first, false);
+        QVERIFY(!environment.isEmpty());
+        const qint64 pid = browser()->processId();
+        const QString server = m_controller->startupServerName();
+        QSignalSpy states(browser(), &QProcess::stateChanged);
+
+        Acquisition* second = newAcquisition(0);
+        m_controller->startBrowser(QVariant::fromValue(second), false);
+        QCOMPARE(browser()->processId(), pid);
+        QCOMPARE(m_controller->launchedAcquisition(), first);
+        QCOMPARE(m_controller->startupServerName(), server);
+        QCOMPARE(browser()->processEnvironment().value(QLatin1String(SV::AcquisitionId)), first->uid());
+        QCOMPARE(states.count(), 0);
+    }
+
+    void readyLineIsAnsweredOnce()
+    {
+        // The configured proxy becomes the case manager's own for the run only.
+        Proxy* configured = m_configuration->proxy.data();
+        QVERIFY(configured);
+        configured->setIp(QStringLiteral("127.0.0.1"));
+        configured->setPort(QStringLiteral("9"));
+        configured->setType(QStringLiteral("HTTP"));
+        configured->setEnabled(true);
+        const QNetworkProxy before = QNetworkProxy::applicationProxy();
+        Acquisition* acquisition = newAcquisition(0);
+        acquisition->setDoNetworkTraffic(false);
+        QVERIFY(!launch(acquisition, false).isEmpty());
+        QCOMPARE(acquisition->Meta.value(AcquisitionMetaKeys::ProxyRoute), QStringLiteral("127.0.0.1"));
+        const QString server = m_controller->startupServerName();
+
+        // Only the user may connect.
+        const QFileInfo socketFile(QDir::tempPath() + QLatin1Char('/') + server);
+        QVERIFY(socketFile.exists());
+        QCOMPARE(socketFile.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+
+        // Refused lines: the connection is cut unanswered and the start-up stays open.
+        QByteArray tooLong = readyLine(QStringLiteral("DE"), QString(1024, QLatin1Char('1')));
+        tooLong = tooLong.left(1024) + '\n';
+        const QList<QList<QByteArray>> refused = {
+            {tooLong},
+            {"READY {\"ciso2\":\"DE\",\"ip\":\"192.0.2.7\"}\n\n"},
+            {"READY {\"ciso2\":\"DE\",\"ip\":7}\n"},
+            {"READYX"},
+            {"X"},
+        };
+        for (const QList<QByteArray>& pieces : refused) {
+            const LineResult result = sendLine(server, pieces);
+            QVERIFY2(result.closed, pieces.first().left(40).constData());
+            QCOMPARE(result.answer, QByteArray());
+            QVERIFY(!m_controller->readyAccepted());
+        }
+
+        // 1,024 bytes in pieces, the first ending inside READY.
+        QByteArray line = readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.7"));
+        const QByteArray padding(1024 - line.size(), ' ');
+        line.insert(line.size() - 1 - 1, padding); // blanks inside the JSON object
+        QCOMPARE(line.size(), 1024);
+        const LineResult accepted = sendLine(server, {line.left(3), line.mid(3, 500), line.mid(503)});
+        QCOMPARE(accepted.answer, QByteArray("CONTINUE\n"));
+        QVERIFY(m_controller->readyAccepted());
+        QCOMPARE(acquisition->ip(), QStringLiteral("DE : 192.0.2.7"));
+
+        // The server of a web acquisition takes no second connection.
+        const LineResult second = sendLine(server, {readyLine(QStringLiteral("FR"), QStringLiteral("192.0.2.8"))});
+        QVERIFY(second.closed);
+        QCOMPARE(second.answer, QByteArray());
+        QCOMPARE(acquisition->ip(), QStringLiteral("DE : 192.0.2.7"));
+
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(QNetworkProxy::applicationProxy().port(), 9);
+        endBrowser();
+        QCOMPARE(QNetworkProxy::applicationProxy(), before);
+        configured->setEnabled(false);
+    }
+
+    void reviewCloseReachesTheBrowserOnce_data()
+    {
+        QTest::addColumn<int>("connectDelayMs");
+        QTest::newRow("connected before the request") << 0;
+        QTest::newRow("connects after the request") << 1500;
+    }
+
+    void reviewCloseReachesTheBrowserOnce()
+    {
+        QFETCH(int, connectDelayMs);
+        const QString log = m_home.filePath(QStringLiteral("review-%1.log").arg(connectDelayMs));
+        qputenv("QUORVEX_TEST_STUB_REVIEW", "obey");
+        qputenv("QUORVEX_TEST_STUB_LOG", log.toLocal8Bit());
+        qputenv("QUORVEX_TEST_STUB_CONNECT_DELAY_MS", QByteArray::number(connectDelayMs));
+        const QProcessEnvironment environment = launch(newAcquisition(0), true);
+        qunsetenv("QUORVEX_TEST_STUB_REVIEW");
+        QVERIFY(environment.contains(QLatin1String(ReviewWindowProtocol::ServerEnvironmentVariable)));
+        auto* control = m_controller->property("reviewWindowControl").value<QObject*>();
+        QVERIFY(control->property("active").toBool());
+        if (connectDelayMs == 0)
+            QTest::qWait(500);
+
+        QMetaObject::invokeMethod(control, "requestClose");
+        QMetaObject::invokeMethod(control, "requestClose");
+        QVERIFY(control->property("closing").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 8000);
+        QCOMPARE(browser()->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(browser()->exitCode(), 0);
+        QFile received(log);
+        QVERIFY(received.open(QIODevice::ReadOnly));
+        QCOMPARE(received.readAll(), QByteArray(ReviewWindowProtocol::CloseCommand));
+        QVERIFY(!control->property("active").toBool());
+        QVERIFY(!control->property("closing").toBool());
+    }
+
+    void reviewThatIgnoresTheCloseIsKilled()
+    {
+        const QString log = m_home.filePath(QStringLiteral("review-ignored.log"));
+        qputenv("QUORVEX_TEST_STUB_REVIEW", "ignore");
+        qputenv("QUORVEX_TEST_STUB_LOG", log.toLocal8Bit());
+        qputenv("QUORVEX_TEST_STUB_CONNECT_DELAY_MS", "0");
+        QVERIFY(!launch(newAcquisition(0), true).isEmpty());
+        qunsetenv("QUORVEX_TEST_STUB_REVIEW");
+        QTest::qWait(500);
+        auto* control = m_controller->property("reviewWindowControl").value<QObject*>();
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(control, "requestClose");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0, 5000);
+        QTest::qWait(2000);
+        QCOMPARE(browser()->state(), QProcess::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 15000);
+        QCOMPARE(browser()->exitStatus(), QProcess::CrashExit);
+        QVERIFY(clock.elapsed() >= KalventController::ReviewCloseTimeoutMs - 100);
+    }
+
+    void realBrowserCompletesTheHandshake()
+    {
+        const QString real = TestSupport::binDir() + QStringLiteral("/quorvex-browser");
+        if (!QFileInfo(real).isExecutable())
+            QSKIP("the browser program is not built");
+        QTemporaryDir standinData;
+        StandinServer standin;
+        QString error;
+        QVERIFY2(standin.start(standinData.path(), &error), qPrintable(error));
+        QFile services(m_home.filePath(QStringLiteral("services.json")));
+        QVERIFY(services.open(QIODevice::WriteOnly));
+        services.write(QJsonDocument(QJsonObject{{QStringLiteral("contentServer"),
+                                                  standin.url().toString() + QStringLiteral("%1/")}})
+                           .toJson());
+        services.close();
+        // The browser finds its configuration under its home folder and the
+        // session's domain, where the case manager keeps it.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("QUORVEX_SERVICES_FILE", services.fileName().toLocal8Bit());
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
+        QFile::remove(program);
+        QVERIFY(QFile::link(real, program));
+
+        Acquisition* acquisition = newAcquisition(0);
+        acquisition->setDoVideoRecording(false);
+        acquisition->setDoNetworkTraffic(false);
+        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        const bool accepted = QTest::qWaitFor([this] { return m_controller->readyAccepted(); }, 90000);
+        const QString ip = acquisition->ip();
+        endBrowser();
+        qputenv("HOME", home);
+        qunsetenv("QUORVEX_SERVICES_FILE");
+        QFile::remove(program);
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), program));
+        QVERIFY(QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY2(accepted, qPrintable(QString::fromLocal8Bit(browser()->readAllStandardError().right(2000))));
+        QCOMPARE(ip, QStringLiteral("ZZ : 127.0.0.1"));
+    }
+
+    void screenAcquisitionStartsAndRecords()
+    {
+        const QVariantList monitors = m_controller->screenCaptureSources(false);
+        if (monitors.isEmpty())
+            QSKIP("no X11 monitor");
+        const QVariantMap monitor = monitors.first().toMap();
+        Acquisition* acquisition = newAcquisition(0);
+        QVERIFY(m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitor, QRectF()));
+        QCOMPARE(acquisition->type(), 3);
+        QSignalSpy finished(m_controller.get(), &KalventController::screenAcquisitionStartupFinished);
+        QWindow* window = m_controller->mainWindow();
+        QVERIFY(window);
+        window->show();
+        QTRY_VERIFY(window->isVisible());
+
+        m_controller->startScreenAcquisition(QVariant::fromValue(acquisition));
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::Running, 10000);
+        QTRY_VERIFY(!window->isVisible());
+        const QProcessEnvironment environment = environmentOf(browser()->processId());
+        QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureMode)), QStringLiteral("screen"));
+        QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureTarget)), monitor.value("id").toString());
+        QCOMPARE(environment.value(QLatin1String(SV::CaptureInfoMode)), QStringLiteral("screen"));
+        const QString server = m_controller->startupServerName();
+        QCOMPARE(sendLine(server, {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.9"))}).answer,
+                 QByteArray("CONTINUE\n"));
+        const QString folder = m_controller->storage()->CaseDirecotry() + QLatin1Char('/') + acquisition->uid();
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(finished.count(), 0);
+
+        // The confirmation comes on a second connection, in pieces.
+        QCOMPARE(sendLine(server, {"RECORD", "ING\n"}).answer, QByteArray("CONTINUE\n"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(1).toBool(), true);
+        QVERIFY(QFileInfo(folder).isDir());
+        endBrowser();
+        QTRY_VERIFY(window->isVisible());
+    }
+
+    void screenRegionIsScaledToTheMonitor()
+    {
+        const QVariantList monitors = m_controller->screenCaptureSources(false);
+        if (monitors.isEmpty())
+            QSKIP("no X11 monitor");
+        QScreen* screen = QGuiApplication::screens().value(monitors.first().toMap().value("screenIndex").toInt());
+        QVERIFY(screen);
+        const QVariantMap monitor = monitors.first().toMap();
+        ScreenCapture::Target whole;
+        whole.mode = QStringLiteral("screen");
+        whole.id = monitor.value("id").toString().toULongLong();
+        const QRect native = ScreenCapture::Native::bounds(whole);
+        const double sx = double(native.width()) / screen->geometry().width();
+        const double sy = double(native.height()) / screen->geometry().height();
+
+        Acquisition* acquisition = newAcquisition(0);
+        QVERIFY(m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 1, monitor,
+                                                     QRectF(10, 20, 100, 50)));
+        QProcessEnvironment described;
+        for (const QString& entry : acquisition->property("screenCaptureEnvironment").toStringList())
+            described.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        QCOMPARE(described.value(QLatin1String(SV::ScreenCaptureRegion)), QStringLiteral("%1,%2,%3,%4")
+                                                                              .arg(qRound(10 * sx))
+                                                                              .arg(qRound(20 * sy))
+                                                                              .arg(qRound(100 * sx))
+                                                                              .arg(qRound(50 * sy)));
+        QCOMPARE(acquisition->Meta.value(AcquisitionMetaKeys::ScreenCaptureMonitorResolution),
+                 QStringLiteral("%1 x %2").arg(native.width()).arg(native.height()));
+        if (qFuzzyCompare(sx, 2.0))
+            QCOMPARE(described.value(QLatin1String(SV::ScreenCaptureRegion)), QStringLiteral("20,40,200,100"));
+        // A region one native pixel wide is no target.
+        QVERIFY(!m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 1, monitor,
+                                                      QRectF(10, 20, 0.4, 50)));
+        QVERIFY(!m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 3, monitor, QRectF()));
+    }
+};
+
+QTEST_MAIN(TestBrowserLaunch)
+#include "tst_browser_launch.moc"
