@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -47,13 +48,17 @@ QVariant videoViewVariant(QQuickWebEngineView* view)
     return view ? QVariant::fromValue(static_cast<QObject*>(view)) : QVariant::fromValue(0);
 }
 
-// yt-dlp's control and temporary files, never evidence.
+// yt-dlp's control and temporary files, never evidence: the address and cookie
+// files, partial downloads and their fragments, and the per-format parts
+// ("<stamp>.f137.mp4") that are merged into the video.
 bool videoIsControlFile(const QString& path)
 {
+    static const QRegularExpression formatPart(QStringLiteral("\\.f[0-9]+\\.[A-Za-z0-9]+$"));
     const QString name = QFileInfo(path).fileName();
     return name == QLatin1String("url.txt") || name == QLatin1String("cks.txt") ||
-           name.endsWith(QLatin1String(".part")) || name.contains(QLatin1String(".part-Frag")) ||
-           name.endsWith(QLatin1String(".ytdl")) || name.endsWith(QLatin1String("-summary.json"));
+           name.endsWith(QLatin1String(".part")) || name.contains(QLatin1String(".part-frag"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".ytdl")) || name.endsWith(QLatin1String("-summary.json")) ||
+           formatPart.match(name).hasMatch();
 }
 
 // The downloaded media themselves, by their extension.

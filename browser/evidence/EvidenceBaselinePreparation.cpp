@@ -51,9 +51,14 @@ EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, Q
     preparation->settlingMs = settlingMs;
     EvidenceBaselinePreparation* self = preparation;
 
+    // A page recorded without a view (the placeholder of a capture that names
+    // none) has nothing to watch; a watched view that goes away ends the
+    // preparation through its destroyed signal.
     for (const EvidenceBaseline::Page& page : std::as_const(self->baseline.pages)) {
         QQuickWebEngineView* view = page.view.data();
-        if (!view || (!self->baseline.followNavigation && (view->url() != page.url || view->isLoading()))) {
+        if (!view)
+            continue;
+        if (!self->baseline.followNavigation && (view->url() != page.url || view->isLoading())) {
             QTimer::singleShot(0, self, [self] { self->cancel(QStringLiteral("document_unavailable")); });
             return self;
         }
@@ -152,7 +157,9 @@ void EvidenceBaselinePreparation::capture(QQuickItem* captureItem, const QRect& 
     }
     for (EvidenceBaseline::Page& page : baseline.pages) {
         QQuickWebEngineView* view = page.view.data();
-        if (!view || (!baseline.followNavigation && (view->url() != page.url || view->isLoading()))) {
+        if (!view)
+            continue;
+        if (!baseline.followNavigation && (view->url() != page.url || view->isLoading())) {
             cancel(QStringLiteral("document_unavailable"));
             return;
         }

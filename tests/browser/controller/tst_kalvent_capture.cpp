@@ -30,6 +30,8 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
 #include <QQuickItem>
@@ -41,15 +43,22 @@
 
 namespace {
 
-// The audit records logged in this process.
+// The audit records and capture-preparation traces logged in this process.
 QStringList g_auditRecords;
+QStringList g_captureTraces;
+bool g_quietTraces = false;
 QtMessageHandler g_previousHandler = nullptr;
 
 void captureTestMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("ActionAudit")))
         g_auditRecords.append(message);
-    if (g_previousHandler)
+    const bool trace = context.category && qstrcmp(context.category, "quorvex.browser.capture") == 0 &&
+                       (message.startsWith(QLatin1String("ElementAutoscroll ")) ||
+                        message.startsWith(QLatin1String("CapturePreparation ")));
+    if (trace)
+        g_captureTraces.append(message);
+    if (g_previousHandler && !(trace && g_quietTraces))
         g_previousHandler(type, context, message);
 }
 
@@ -142,10 +151,11 @@ class TestKalventCapture : public QObject
 
     QString database() const { return m_storage->AcquisitionDbFile(); }
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->window()); }
+    // The session's content is attached to the window as its "sessionContent".
     QQuickWebEngineView* view() const
     {
-        return window() ? window()->contentItem()->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView"))
-                        : nullptr;
+        QObject* content = window() ? window()->property("sessionContent").value<QObject*>() : nullptr;
+        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
     }
     QVariant viewVariant() const { return QVariant::fromValue(static_cast<QObject*>(view())); }
     QVariant contentVariant() const { return QVariant::fromValue(static_cast<QObject*>(window()->contentItem())); }
@@ -236,6 +246,9 @@ class TestKalventCapture : public QObject
 private slots:
     void initTestCase()
     {
+        // The test framework has installed its own handler by now: the audit
+        // records are taken before it sees the messages.
+        g_previousHandler = qInstallMessageHandler(captureTestMessages);
         QString data = m_home.filePath(QStringLiteral("data"));
         QVERIFY(QDir().mkpath(data));
         // A small tmpfs for the acquisition shows the free-space prompt.
@@ -306,6 +319,82 @@ private slots:
         m_site.stop();
         if (!m_mount.isEmpty())
             run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mount});
+        qInstallMessageHandler(g_previousHandler);
+    }
+
+    // The trace keeps known keys with values of the allowed types and ranges,
+    // and drops records of unknown stages or negative attempts.
+    void traceRecordsKeepKnownValues_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<qlonglong>("attempt");
+        QTest::addColumn<QVariantMap>("state");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QVariantMap>("kept");
+        QTest::newRow("scan counts rounded, metrics clamped, texts checked")
+            << "scan-summary" << 1LL << QVariantMap{{"sampleCount", 12},  {"elementCount", 2.7}, {"scrollTop", -5},
+                                                    {"scrollHeight", -5}, {"tag", "SPAN"},       {"phase", "raw"}}
+            << "ElementAutoscroll"
+            << QVariantMap{
+                   {"sampleCount", 8}, {"elementCount", 2}, {"scrollTop", -5}, {"scrollHeight", 0}, {"phase", "raw"}};
+        QTest::newRow("scan flags, signed bounds, only the scan keys")
+            << "scan-candidate" << 2LL
+            << QVariantMap{{"empty", true},    {"qmlBusy", true},     {"tag", "DIV"},    {"reason", "nope"},
+                           {"x", -20000000.5}, {"visitedCount", 2e7}, {"width", qQNaN()}}
+            << "ElementAutoscroll"
+            << QVariantMap{{"empty", true}, {"tag", "DIV"}, {"x", -10000000}, {"visitedCount", 1000000}};
+        QTest::newRow("general keys: flags and bounded numbers only")
+            << "menu-click" << 3LL
+            << QVariantMap{{"qmlBusy", true}, {"foo", 1}, {"entry", "x"}, {"zoom", 1e13}, {"index", -4}}
+            << "ElementAutoscroll" << QVariantMap{{"qmlBusy", true}, {"index", -4}};
+        QTest::newRow("preparation stages") << "preparation-ready" << 0LL << QVariantMap{{"ready", true}}
+                                            << "CapturePreparation" << QVariantMap{{"ready", true}};
+        QTest::newRow("unknown stage") << "menu-dance" << 0LL << QVariantMap{{"qmlBusy", true}} << QString()
+                                       << QVariantMap();
+        QTest::newRow("negative attempt")
+            << "menu-click" << -1LL << QVariantMap{{"qmlBusy", true}} << QString() << QVariantMap();
+    }
+
+    void traceRecordsKeepKnownValues()
+    {
+        QFETCH(QString, stage);
+        QFETCH(qlonglong, attempt);
+        QFETCH(QVariantMap, state);
+        QFETCH(QString, prefix);
+        QFETCH(QVariantMap, kept);
+        const qsizetype before = g_captureTraces.size();
+        m_controller->traceElementAutoscroll(stage, attempt, state);
+        const QStringList written = g_captureTraces.mid(before);
+        if (prefix.isEmpty()) {
+            QCOMPARE(written, QStringList());
+            return;
+        }
+        QCOMPARE(written.size(), 1);
+        const QString head = QStringLiteral("%1 stage %2 attempt %3 ").arg(prefix, stage).arg(attempt);
+        QVERIFY2(written.first().startsWith(head), qPrintable(written.first()));
+        QJsonObject record = QJsonDocument::fromJson(written.first().mid(head.size()).toUtf8()).object();
+        for (const char* fixed : {"diagnosticsVersion", "busy", "screenshot", "canNavigate", "ending",
+                                  "zoomPreparationPending", "consentWaiting"}) {
+            QVERIFY2(record.contains(QLatin1String(fixed)), fixed);
+            record.remove(QLatin1String(fixed));
+        }
+        QCOMPARE(record.toVariantMap(), QJsonObject::fromVariantMap(kept).toVariantMap());
+    }
+
+    // At most 512 records in a minute, then one line about the limit.
+    void traceRateLimited()
+    {
+        g_quietTraces = true;
+        for (int i = 0; i < 600; ++i)
+            m_controller->traceElementAutoscroll(QStringLiteral("busy-changed"), 0, {});
+        g_quietTraces = false;
+        const QStringList limit = g_captureTraces.filter(QStringLiteral("diagnostics-rate-limit"));
+        QCOMPARE(limit,
+                 QStringList{QStringLiteral(
+                     "ElementAutoscroll stage diagnostics-rate-limit diagnosticsVersion 1 limit 512 windowMs 60000")});
+        // Every record of this process so far lies in the one window.
+        QCOMPARE(g_captureTraces.size(), 512 + 1);
+        QCOMPARE(g_captureTraces.last(), limit.first());
     }
 
     // A screenshot: its PNG, summary and A4 PDF, the two rows with the page's
@@ -525,25 +614,99 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_storage->VideoDirectory() + QStringLiteral("/url.txt")));
     }
 
+    // What a yt-dlp run left in the video folder: control, partial and format
+    // files are no video; an empty video fails an optional run too; each video
+    // gets its own row and summary.
+    void downloadedVideosTakenFromTheFolder_data()
+    {
+        QTest::addColumn<QStringList>("files"); // name and size
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("noVideo");
+        QTest::addColumn<int>("videos");
+        QTest::newRow("control and partial files only")
+            << QStringList{"url.txt:30", "cks.txt:5", "20261217-100000000UTC.mp4.part:100",
+                           "20261217-100000000UTC.mp4.part-Frag3:100", "20261217-100000000UTC.mp4.ytdl:3"}
+            << true << false << true << 0;
+        QTest::newRow("nothing on an optional run") << QStringList() << false << true << true << 0;
+        QTest::newRow("an empty video on an optional run")
+            << QStringList{"20261217-100000000UTC.mp4:0"} << false << false << true << 0;
+        QTest::newRow("one video") << QStringList{"url.txt:30", "20261217-100000000UTC.mp4:2048"} << true << true
+                                   << false << 1;
+        QTest::newRow("format parts beside the merged video")
+            << QStringList{"20261217-100000000UTC.f137.mp4:50", "20261217-100000000UTC.f140.m4a:50",
+                           "20261217-100000000UTC.mp4:100"}
+            << true << true << false << 1;
+        QTest::newRow("two videos of one page")
+            << QStringList{"20261217-100000000UTC.mp4:10", "20261217-100000001UTC.webm:10"} << true << true << false
+            << 2;
+    }
+
+    void downloadedVideosTakenFromTheFolder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, required);
+        QFETCH(bool, result);
+        QFETCH(bool, noVideo);
+        QFETCH(int, videos);
+        static int run = 0;
+        m_session->setEvidenceId(QStringLiteral("E-20261217-%1UTC").arg(300000000 + ++run));
+        m_session->setEvidenceType(Enums::EvidenceType::Video);
+        const QString folder = m_storage->VideoDirectory();
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& file : files) {
+            QFile out(folder + QLatin1Char('/') + file.section(QLatin1Char(':'), 0, 0));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray(file.section(QLatin1Char(':'), 1).toInt(), 'v'));
+        }
+        const QString before = lastCustodyId();
+        bool none = !noVideo;
+        QCOMPARE(m_controller->processDownloadedVideos(required, &none), result);
+        QCOMPARE(none, noVideo);
+        const QStringList texts = descriptions(custodyAfter(before));
+        QCOMPARE(texts.count(QStringLiteral("Video downloaded")), videos);
+        QCOMPARE(texts.count(QStringLiteral("Evidence summary saved (JSON)")), videos);
+        if (videos > 0)
+            QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/url.txt")));
+        m_session->setEvidenceId(QString());
+    }
+
     // Two quick stop requests: one audit record, no entry of the evidence left,
-    // and an end of session asked meanwhile comes after the clean-up.
+    // and the window idle again. The download runs in the controller's own
+    // event loop, so the requests come from a timer started once it is active.
     void videoCancelRemovesTheEvidence()
     {
-        QSKIP("Known failure: the running download is not observed before it ends");
         QVERIFY(load(m_site.url(QStringLiteral("/video.html?pause=400"))));
         QSignalSpy states(m_controller.get(), &Kalvent::videoDownloadStateChanged);
+        const QString before = lastCustodyId();
+        int audited = -1;
+        int auditedAfterRequests = -1;
+        qsizetype signalled = -1;
+        qsizetype signalledAfterRequests = -1;
+        bool cancelling = false;
+        QObject requests;
+        connect(m_controller.get(), &Kalvent::videoDownloadStateChanged, &requests, [&] {
+            if (!m_controller->videoDownloadActive() || audited >= 0)
+                return;
+            audited = auditCount(QStringLiteral("video_evidence_cancel_requested"));
+            QTimer::singleShot(500, &requests, [&] {
+                signalled = states.size();
+                m_controller->cancelVideoDownload();
+                m_controller->cancelVideoDownload();
+                cancelling = m_controller->videoDownloadCancelling();
+                auditedAfterRequests = auditCount(QStringLiteral("video_evidence_cancel_requested"));
+                signalledAfterRequests = states.size();
+            });
+        });
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoDownloadActive(), 60000);
-        QTest::qWait(500);
-        const int audited = auditCount(QStringLiteral("video_evidence_cancel_requested"));
-        const qsizetype signalled = states.size();
-        m_controller->cancelVideoDownload();
-        m_controller->cancelVideoDownload();
-        QVERIFY(m_controller->videoDownloadCancelling());
+        QCOMPARE(m_controller->videoEvidenceId(), evidenceId);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
+        QVERIFY2(signalled >= 0, "the download was never seen running");
+        QVERIFY(cancelling);
+        QCOMPARE(auditedAfterRequests, audited + 1);
+        QCOMPARE(signalledAfterRequests, signalled + 1);
         QCOMPARE(auditCount(QStringLiteral("video_evidence_cancel_requested")), audited + 1);
-        QCOMPARE(states.size(), signalled + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 60000);
         QVERIFY(!m_controller->videoDownloadActive() && !m_controller->videoDownloadCancelling());
         QVERIFY(idle());
         QCOMPARE(evidenceFiles(evidenceId), QStringList());
@@ -551,23 +714,39 @@ private slots:
                     .entryList({evidenceId + QLatin1Char('*')}, QDir::AllEntries | QDir::NoDotAndDotDot)
                     .isEmpty());
         QVERIFY(m_session->evidenceId().isEmpty());
+        QVERIFY(!descriptions(custodyAfter(before)).contains(QStringLiteral("Video downloaded")));
+        QCOMPARE(sqlite(database(),
+                        QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
     }
 
     // An end of session asked while the video downloads waits for the clean-up.
     void videoEndOfSessionFollowsTheCleanup()
     {
-        QSKIP("Known failure: the running download is not observed before it ends");
         if (!endsSession("video"))
             QSKIP("Ends the session: run alone with CAPTURE_TEST_SESSION_END=video");
         QVERIFY(load(m_site.url(QStringLiteral("/video.html?pause=400"))));
+        const QString before = lastCustodyId();
+        bool asked = false;
+        bool closingAtOnce = true;
+        bool cancelling = false;
+        QObject requests;
+        connect(m_controller.get(), &Kalvent::videoDownloadStateChanged, &requests, [&] {
+            if (!m_controller->videoDownloadActive() || asked)
+                return;
+            asked = true;
+            QTimer::singleShot(500, &requests, [&] {
+                m_controller->endSession(0);
+                closingAtOnce = m_controller->isClosing();
+                cancelling = m_controller->videoDownloadCancelling();
+            });
+        });
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoDownloadActive(), 60000);
-        const QString before = lastCustodyId();
-        m_controller->endSession(0);
-        QVERIFY(!m_controller->isClosing());
-        QVERIFY(m_controller->videoDownloadCancelling());
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 120000);
+        QVERIFY2(asked, "the download was never seen running");
+        QVERIFY(!closingAtOnce);
+        QVERIFY(cancelling);
         QVERIFY(m_controller->videoEvidenceId().isEmpty());
         QCOMPARE(evidenceFiles(evidenceId), QStringList());
         QVERIFY(descriptions(custodyAfter(before))
@@ -723,7 +902,6 @@ private slots:
 int main(int argc, char* argv[])
 {
     WebEngineTest::prepareEngine();
-    g_previousHandler = qInstallMessageHandler(captureTestMessages);
     QApplication app(argc, argv);
     WebEngineViewExtension::install();
     TestKalventCapture test;
