@@ -43,6 +43,15 @@ QRect actionDeviceRegion(int x, int y, int w, int h, qreal ratio)
     return QRect(int(x * ratio), int(y * ratio), int(w * ratio), int(h * ratio));
 }
 
+// The window grabbed in device pixels, so that the region lies where the user
+// saw it; -1 by -1 without a window.
+QSize actionDeviceSize(const QWindow* window, qreal ratio)
+{
+    if (!window)
+        return QSize(-1, -1);
+    return QSize(qRound(window->geometry().width() * ratio), qRound(window->geometry().height() * ratio));
+}
+
 } // namespace
 
 void Kalvent::pageshot(const QVariant& webLeft, const QVariant& webRight, const QVariant& window, int type,
@@ -246,7 +255,7 @@ void Kalvent::manualScreenshot(const QVariant& control, int x, int y, int w, int
     setBusyText(tr("Taking\nScreenshot"));
     auto* window = qobject_cast<QQuickWindow*>(m_window.data());
     const qreal ratio = devicePixelRatioForWindow(window);
-    const QSize size = window ? window->geometry().size() : QSize(-1, -1);
+    const QSize size = actionDeviceSize(window, ratio);
     QPointer<Kalvent> self(this);
     prepareEvidenceBaseline(
         window ? window->contentItem() : nullptr, nullptr, nullptr,
@@ -280,7 +289,7 @@ void Kalvent::manualScreenshotWeb(const QVariant& control, const QVariant& web, 
     setBusyText(tr("Taking\nScreenshot"));
     auto* window = qobject_cast<QQuickWindow*>(m_window.data());
     const qreal ratio = devicePixelRatioForWindow(window);
-    const QSize size = window ? window->geometry().size() : QSize(-1, -1);
+    const QSize size = actionDeviceSize(window, ratio);
     QPointer<Kalvent> self(this);
     QPointer<QQuickWebEngineView> guarded(view);
     prepareEvidenceBaseline(

@@ -149,8 +149,9 @@ void Kalvent::runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& ba
             recordEvent(new Event(Enums::EventType::System, tr("Evidence cancelled - Error not enough Disk Space"),
                                   Enums::EvidenceType::Unknown),
                         false);
-            m_forensics->setEndStatus(Forensics::LackOfSpace);
+            // The engine takes a cancel for the user's own: the reason follows it.
             m_forensics->setPageShotCancelled(true);
+            m_forensics->setEndStatus(Forensics::LackOfSpace);
             return;
         }
     }

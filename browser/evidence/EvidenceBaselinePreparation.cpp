@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QtConcurrent/QtConcurrentRun>
@@ -217,7 +218,11 @@ void EvidenceBaselinePreparation::capture(QQuickItem* captureItem, const QRect& 
         QTimer::singleShot(0, this, [this] { cancel(QStringLiteral("image_unavailable")); });
         return;
     }
-    const QSize size = targetSize.width() < 0 || targetSize.height() < 0 ? captureItem->size().toSize() : targetSize;
+    // Without a size the item is grabbed in device pixels, as its window shows it.
+    const qreal ratio = captureItem->window() ? captureItem->window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize size = targetSize.width() < 0 || targetSize.height() < 0
+                           ? QSize(qRound(captureItem->width() * ratio), qRound(captureItem->height() * ratio))
+                           : targetSize;
     grabResult = captureItem->grabToImage(size);
     if (!grabResult) {
         QTimer::singleShot(0, this, [this] { cancel(QStringLiteral("image_unavailable")); });

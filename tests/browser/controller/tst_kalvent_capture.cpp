@@ -517,7 +517,6 @@ private slots:
     // equals that area of a full screenshot; a region 0 wide stores nothing.
     void regionShotInDevicePixels()
     {
-        QSKIP("Known failure: the region shot stores no image yet (region preparation under investigation)");
         QVERIFY(load(m_site.url(QStringLiteral("/page?title=Region"))));
         const qreal ratio = window()->effectiveDevicePixelRatio();
         m_controller->screenshot(contentVariant(), viewVariant(), QVariant::fromValue(0), -1);
@@ -851,7 +850,6 @@ private slots:
     // end of the session with the low-disk reason once the engine finalises.
     void diskSpacePromptEndsTheSession()
     {
-        QSKIP("Known failure: the prompt audit record is not seen by the test");
         if (!endsSession("disk"))
             QSKIP("Ends the session: run alone with CAPTURE_TEST_SESSION_END=disk");
         if (m_mount.isEmpty())
