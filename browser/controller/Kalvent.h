@@ -305,6 +305,8 @@ public:
     Telemetry* evidenceTelemetry() const override { return m_telemetry; }
     AcquisitionDatabase* evidenceDatabase() const override { return acquisitionDatabase().data(); }
     QString evidenceUserComment() const override { return m_evidenceComment; }
+    bool processEvidenceVideos() override { return processDownloadedVideos(false, nullptr); }
+    void showEvidenceMessage(const QString& text) override { showMessage(text); }
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }

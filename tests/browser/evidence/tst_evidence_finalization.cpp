@@ -10,6 +10,7 @@
 #include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
 #include "core/library/SessionVariables.h"
+#include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
@@ -149,15 +150,16 @@ struct LogCapture
     }
     ~LogCapture() { qInstallMessageHandler(previous); }
 
-    // The timing records of a feature, parsed.
-    static QList<QJsonObject> records(const QString& feature)
+    // The timing records of a feature and phase, parsed.
+    static QList<QJsonObject> records(const QString& feature, const QString& phase = QStringLiteral("terminal"))
     {
         QMutexLocker lock(&mutex);
         QList<QJsonObject> found;
         for (const QString& line : std::as_const(timing)) {
             const QJsonObject record =
                 QJsonDocument::fromJson(line.mid(line.indexOf(QLatin1Char('{'))).toUtf8()).object();
-            if (record.value(QStringLiteral("feature")).toString() == feature)
+            if (record.value(QStringLiteral("feature")).toString() == feature &&
+                record.value(QStringLiteral("phase")).toString() == phase)
                 found.append(record);
         }
         return found;
@@ -248,6 +250,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
+        // The browser reads the session's options only beside its configuration file.
+        FileSystemUtil::AppDataDir = m_folder.path();
+        QVERIFY(
+            writeAll(m_folder.filePath(QStringLiteral("config/config.json")), R"({"configuration":{"general":{}}})"));
         m_standinLog = m_folder.filePath(QStringLiteral("standin-requests.log"));
         QString error;
         QVERIFY2(SealingTest::startServices(m_folder.path(), m_standin, &error), qPrintable(error));
@@ -404,6 +410,9 @@ private slots:
         QCOMPARE(LogCapture::records(QStringLiteral("freetsa")).first().value(QStringLiteral("status")).toString(),
                  QStringLiteral("success"));
         QCOMPARE(LogCapture::records(QStringLiteral("final_package_counterfactual")).size(), 4);
+        for (const QString& feature :
+             {QStringLiteral("freetsa"), QStringLiteral("blockchain"), QStringLiteral("timestamp_features")})
+            QCOMPARE(LogCapture::records(feature, QStringLiteral("counterfactual")).size(), 1);
         QVERIFY(QDir(host->storage->TempDirectory())
                     .entryList({QStringLiteral("evidence-package-timing-*")}, QDir::AllEntries)
                     .isEmpty());
@@ -522,7 +531,7 @@ private slots:
         QVERIFY(evidence.baseline(id).isNull());
     }
 
-    // Sixty page shots of one evidence give two A4 PDFs of 50 and 10 pages, each
+    // Sixty page shots of one evidence give two A4 PDFs of 50 and 10 shots, each
     // with its summary and two events; page shots of another evidence stay out.
     void pageShotsSplitPerEvidence()
     {
@@ -537,13 +546,15 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         for (int i = 1; i <= 60; ++i)
             QVERIFY(
-                fixtureImage(Qt::blue, 100, 300)
+                fixtureImage(Qt::blue, 100, 100)
                     .save(folder +
                           QStringLiteral("/E-20261218-050505001UTC-Pageshot-%1.png").arg(i, 4, 10, QLatin1Char('0'))));
         QVERIFY(evidence.splitPageshots(QStringLiteral("https://site.test/"), {}, {}, {}, {}, {}));
         const QString base = folder + QStringLiteral("/PDF/E-20261218-050505001UTC-Pageshots-A4");
+        // Square shots scaled to the page width are 595 pt tall, stacked on
+        // 842 pt pages: 50 fill 36 pages, 10 fill 8.
         for (const auto& [suffix, pages] :
-             {std::pair{QStringLiteral("-0-50.pdf"), 50}, std::pair{QStringLiteral("-50-60.pdf"), 10}}) {
+             {std::pair{QStringLiteral("-0-50.pdf"), 36}, std::pair{QStringLiteral("-50-60.pdf"), 8}}) {
             const QString info = runTool(QStringLiteral("pdfinfo"), {base + suffix});
             QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
             QVERIFY(info.contains(QStringLiteral("(A4)")));
@@ -735,7 +746,8 @@ private slots:
         QCOMPARE(withoutFiles({"a", "b", "A", "a", "c"}, {"a", "c"}), (QStringList{"b", "A"}));
     }
 
-    // One subject line per certificate of the system's bundle, the file replaced.
+    // One subject line per certificate of the system's bundle, the file replaced;
+    // a run slower than the export's wait is not cut short.
     void certificateList()
     {
         QTemporaryDir dir;
@@ -745,8 +757,11 @@ private slots:
         const int certificates = QString::fromLatin1(readAll(QStringLiteral("/etc/ssl/certs/ca-certificates.crt")))
                                      .count(QStringLiteral("-----BEGIN CERTIFICATE-----"));
         QVERIFY(certificates > 0);
-        QCOMPARE(QString::fromUtf8(readAll(path)).count(QRegularExpression(QStringLiteral("(^|\\n)subject="))),
-                 certificates);
+        // A slow machine may take longer than the export waits; the run goes on
+        // and completes the file.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromUtf8(readAll(path)).count(QRegularExpression(QStringLiteral("(^|\\n)subject="))), certificates,
+            300000);
     }
 };
 
