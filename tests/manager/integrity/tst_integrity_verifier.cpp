@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using IntegrityCheck::Status;
 
 namespace {
@@ -63,6 +65,7 @@ private slots:
     void resultTexts();
     void wholeCaseRunRecordsVerifiedPackages();
     void oneAcquisitionRunLogsItsFiles();
+    void alteredPackageIsRecordedAndCancelledRunStops_data();
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
     void destructionWaitsForTheRun();
@@ -177,8 +180,13 @@ void TestIntegrityVerifier::wholeCaseRunRecordsVerifiedPackages()
     connect(&verifier, &IntegrityVerifier::logReset, this, [&] { signalOrder << "logReset"; });
     connect(&verifier, &IntegrityVerifier::busyChanged, this, [&] { signalOrder << "busyChanged"; });
     connect(&verifier, &IntegrityVerifier::finished, this, [&] { signalOrder << "finished"; });
+    // Drains come every 100 ms and carry only the latest values, so a fast run
+    // may show fewer steps; every value shown is the share of finished
+    // acquisitions (the steps in between are pinned down by the cancelled runs).
     QList<int> progress;
+    bool shareOfFinished = true;
     connect(&verifier, &IntegrityVerifier::progressChanged, this, [&] {
+        shareOfFinished = shareOfFinished && verifier.progress() == verifier.completedAcquisitions() * 100 / 3;
         if (progress.isEmpty() || progress.last() != verifier.progress())
             progress.append(verifier.progress());
     });
@@ -191,7 +199,10 @@ void TestIntegrityVerifier::wholeCaseRunRecordsVerifiedPackages()
     QVERIFY(finished.wait(240000));
     QCOMPARE(signalOrder, (QStringList{"logReset", "busyChanged", "busyChanged", "finished"}));
     QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
-    QCOMPARE(progress, (QList<int>{0, 33, 66, 100}));
+    QCOMPARE(progress.first(), 0);
+    QCOMPARE(progress.last(), 100);
+    QVERIFY(shareOfFinished);
+    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
     QCOMPARE(appended.size(), 0);
     QVERIFY(verifier.logText().isEmpty());
     QCOMPARE(verifier.results().size(), 4);
@@ -229,12 +240,35 @@ void TestIntegrityVerifier::oneAcquisitionRunLogsItsFiles()
     QCOMPARE(statesOf(verifier.tableResults()), QStringList{"verified"});
 }
 
+void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("progressWhileHeld");
+    QTest::addColumn<QStringList>("states");
+
+    QTest::newRow("in the second of three") << 1 << 33 << QStringList{"altered", "incomplete", "not-checked"};
+    QTest::newRow("in the third of three") << 2 << 66 << QStringList{"altered", "verified", "incomplete"};
+}
+
 void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops()
 {
+    QFETCH(int, held);
+    QFETCH(int, progressWhileHeld);
+    QFETCH(QStringList, states);
+
     QTemporaryDir root;
     IntegrityFixture::SealedCase altered;
     QVERIFY(IntegrityFixture::makeSealedCase(root.path(), QStringLiteral("C-1"), {"A-1", "A-2", "A-3"}, &altered,
                                              QString(), QStringLiteral("A-1/page.html")));
+    // The held acquisition's package is a sparse file of 64 GiB: its hashing
+    // keeps the run in that acquisition until it is cancelled.
+    IntegrityCheck::Package& heldPackage = altered.acquisitions[held];
+    QFile sparse(altered.caseDirectory + QLatin1Char('/') + heldPackage.id + IntegrityCheck::archiveSuffix);
+    QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    heldPackage.size = qint64(64) << 30;
+    QVERIFY(sparse.resize(heldPackage.size));
+    sparse.close();
+
     QTemporaryDir data;
     const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
     IntegrityVerifier verifier(statePath);
@@ -245,28 +279,41 @@ void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops()
     whole.wholeCase = true;
     whole.acquisitions = altered.acquisitions;
     QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
-    // Cancelled once the second acquisition is taken up.
+    int seenWhileHeld = -1;
     connect(&verifier, &IntegrityVerifier::progressChanged, this, [&] {
-        if (verifier.acquisitionIndex() == 2)
+        if (verifier.busy() && verifier.acquisitionIndex() == held + 1 && seenWhileHeld < 0) {
+            seenWhileHeld = verifier.progress();
             verifier.cancel();
+        }
     });
     QVERIFY(verifier.start(whole));
     QVERIFY(finished.wait(240000));
+    QCOMPARE(seenWhileHeld, progressWhileHeld);
     QCOMPARE(verifier.outcome(), QStringLiteral("altered"));
-    const QStringList states = statesOf(verifier.tableResults());
-    QCOMPARE(states.first(), QStringLiteral("altered"));
-    QCOMPARE(states.last(), QStringLiteral("not-checked"));
+    QCOMPARE(statesOf(verifier.tableResults()), states);
     const QVariantMap first = verifier.results().first().toMap();
     QVERIFY(first.value(QStringLiteral("details"))
                 .toString()
                 .startsWith(QStringLiteral("Hash mismatch (recorded / actual): ")));
     QVERIFY(first.value(QStringLiteral("details")).toString().contains(QStringLiteral("page.html")));
+    QVERIFY(verifier.results()
+                .last()
+                .toMap()
+                .value(QStringLiteral("details"))
+                .toString()
+                .split(QLatin1Char('\n'))
+                .contains(QStringLiteral("Verification cancelled")));
+
+    // Altered and verified packages are recorded, the cancelled one is not.
+    const QJsonObject state = readState(statePath);
+    const auto recorded = [&](const QString& id) {
+        return state.value(IntegrityVerifier::key(altered.caseDirectory, id));
+    };
+    QCOMPARE(recorded(QStringLiteral("A-1")).toObject().value(QStringLiteral("altered")), QJsonValue(true));
+    QCOMPARE(recorded(QStringLiteral("A-2")).toObject().value(QStringLiteral("altered")),
+             held == 2 ? QJsonValue(false) : QJsonValue(QJsonValue::Undefined));
+    QVERIFY(recorded(QStringLiteral("A-3")).isUndefined());
     QVERIFY(verifier.altered(altered.caseDirectory, QStringLiteral("A-1")));
-    QVERIFY(readState(statePath)
-                .value(IntegrityVerifier::key(altered.caseDirectory, QStringLiteral("A-1")))
-                .toObject()
-                .value(QStringLiteral("altered"))
-                .toBool());
     // A verifier made later reads the state back.
     QVERIFY(IntegrityVerifier(statePath).altered(altered.caseDirectory, QStringLiteral("A-1")));
     QCOMPARE(IntegrityFixture::treeOf(root.filePath(QStringLiteral("temp"))), QStringList());
