@@ -200,6 +200,7 @@ class TestEvidenceFinalization : public QObject
     {
         bool realtime = true;
         bool whois = false;
+        bool bulk = false;
     };
 
     std::unique_ptr<EvidenceTestController> controller(const Options& options)
@@ -212,6 +213,8 @@ class TestEvidenceFinalization : public QObject
         environment.present.insert(QLatin1String(SessionVariables::DoRealtimeEvidenceTimestamp));
         environment.doWhois = options.whois;
         environment.present.insert(QLatin1String(SessionVariables::DoWhois));
+        if (options.bulk)
+            environment.batch = SessionEnvironment::Batch{m_site.url(QStringLiteral("/page.html")), false, false};
         host->configuration = new Configuration(environment, host.get());
         host->session->setToken(QStringLiteral("bearer-token-of-the-investigator"));
         host->comment = QStringLiteral("  seen on the front page  ");
@@ -592,41 +595,63 @@ private slots:
         QVERIFY(!finalize(evidence));
     }
 
-    // A mail evidence needs no baseline and keeps its own texts; its time stamp is
-    // taken, while the blockchain service is not asked and says why.
-    void mailIsSealedWithoutBlockchain()
+    void blockchainNotAsked_data()
     {
+        QTest::addColumn<bool>("mail");
+        QTest::addColumn<QString>("because");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("mail") << true << "Mail acquisitions"
+                              << "disabled_mail";
+        QTest::newRow("bulk acquisition") << false << "Bulk acquisitions"
+                                          << "disabled_batch";
+    }
+
+    // Mail and bulk evidence is time-stamped by the authority, while the
+    // blockchain service is not asked and its artifact says why; a mail needs
+    // no baseline and keeps its own texts.
+    void blockchainNotAsked()
+    {
+        QFETCH(bool, mail);
+        QFETCH(QString, because);
+        QFETCH(QString, status);
         LogCapture log;
-        auto host = controller({true, false});
-        host->configuration->setMail(QStringLiteral("IMAP"), QStringLiteral("imap.test"), 993,
-                                     QStringLiteral("investigator@mail.test"), QStringLiteral("secret"));
+        auto host = controller({true, false, !mail});
         const qsizetype chainBefore = standinRequests(QStringLiteral("/timestamp/")).size();
         AcquisitionEvidence evidence(host.get());
-        const QString id = QStringLiteral("E-20261218-070707001UTC");
-        host->session->setEvidenceId(id);
-        host->session->setEvidenceType(Enums::EvidenceType::Mail);
-        const MailMessage message(QStringLiteral("4711"), QStringLiteral("INBOX"), QStringLiteral("ann@mail.test"),
-                                  QStringLiteral("bob@mail.test"), QStringLiteral("Quarterly report"),
-                                  QDateTime(QDate(2026, 12, 18), QTime(7, 7, 7), Qt::UTC));
-        const QString base = host->storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(),
-                                                         Enums::SideTypes::NoSide, false, Enums::AppTypes::Quorvex);
-        QVERIFY(writeAll(base + QStringLiteral(".eml"),
-                         "From: ann@mail.test\r\nSubject: Quarterly report\r\n\r\nbody\r\n"));
-        QVERIFY(evidence.AddMail(base + QStringLiteral(".eml"), base, &message));
+        const QString id = mail ? QStringLiteral("E-20261218-070707001UTC") : QStringLiteral("E-20261218-070707002UTC");
+        if (mail) {
+            host->configuration->setMail(QStringLiteral("IMAP"), QStringLiteral("imap.test"), 993,
+                                         QStringLiteral("investigator@mail.test"), QStringLiteral("secret"));
+            host->session->setEvidenceId(id);
+            host->session->setEvidenceType(Enums::EvidenceType::Mail);
+            const MailMessage message(QStringLiteral("4711"), QStringLiteral("INBOX"), QStringLiteral("ann@mail.test"),
+                                      QStringLiteral("bob@mail.test"), QStringLiteral("Quarterly report"),
+                                      QDateTime(QDate(2026, 12, 18), QTime(7, 7, 7), Qt::UTC));
+            const QString base = host->storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(),
+                                                             Enums::SideTypes::NoSide, false, Enums::AppTypes::Quorvex);
+            QVERIFY(writeAll(base + QStringLiteral(".eml"),
+                             "From: ann@mail.test\r\nSubject: Quarterly report\r\n\r\nbody\r\n"));
+            QVERIFY(evidence.AddMail(base + QStringLiteral(".eml"), base, &message));
+        } else {
+            QVERIFY(host->configuration->isBatch());
+            QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+            QVERIFY(finalize(evidence));
+        }
 
         const QString root = host->storage->EvidenceRootDirectory() + QLatin1Char('/');
-        const QStringList packaged = zipEntries(root + id + QStringLiteral(".zip"));
-        QVERIFY(packaged.join(' ').contains(id + QStringLiteral("-summary.json.tsr")));
-        QVERIFY(packaged.join(' ').contains(id + QStringLiteral("-summary-json-timestamp.json")));
-        QVERIFY(readAll(root + id + QStringLiteral("-summary-json-timestamp.json")).contains("Mail acquisitions"));
+        const QString packaged = zipEntries(root + id + QStringLiteral(".zip")).join(' ');
+        QVERIFY(packaged.contains(id + QStringLiteral("-summary.json.tsr")));
+        QVERIFY(packaged.contains(id + QStringLiteral("-summary-json-timestamp.json")));
+        QVERIFY(
+            QString::fromUtf8(readAll(root + id + QStringLiteral("-summary-json-timestamp.json"))).contains(because));
         QCOMPARE(standinRequests(QStringLiteral("/timestamp/")).size(), chainBefore);
-        QCOMPARE(LogCapture::records(QStringLiteral("blockchain")).first().value("status").toString(),
-                 QStringLiteral("disabled_mail"));
+        QCOMPARE(LogCapture::records(QStringLiteral("blockchain")).first().value("status").toString(), status);
         QCOMPARE(LogCapture::records(QStringLiteral("freetsa")).first().value("status").toString(),
                  QStringLiteral("success"));
-        QCOMPARE(host->sql(QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = 'Evidence "
-                                          "timestamped';")),
-                 QStringLiteral("Email Server ID: 4711 Email Timestamp: 2026-12-18 07:07:07.000 UTC"));
+        if (mail)
+            QCOMPARE(host->sql(QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = 'Evidence "
+                                              "timestamped';")),
+                     QStringLiteral("Email Server ID: 4711 Email Timestamp: 2026-12-18 07:07:07.000 UTC"));
     }
 
     // Sixty page shots of one evidence give two A4 PDFs of 50 and 10 shots, each
