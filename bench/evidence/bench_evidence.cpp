@@ -3,15 +3,18 @@
 // -sha3-256" of the files, "7zz a -tzip -mx0" and "7zz t" of the folder, five
 // "7zz a -tzip -mx0" of the package members and "7zz t" of the package. Prints
 // "ratio: N.NN" last: sealing time divided by the tools' sum. The floor line
-// gives the part of the sealing spent in its own digests and archive tests.
+// gives the library's own digests, folder archive and test without the pipeline.
 
 #include "tests/browser/evidence/EvidenceTestController.h"
 
 #include "bench/support/TimedProcess.h"
 #include "browser/evidence/AcquisitionEvidence.h"
+#include "core/archive/Bit7zWrapper.h"
 #include "core/library/SessionVariables.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/HashInfo.h"
 #include "core/records/SystemVars.h"
 #include "tests/support/StandinServer.h"
 
@@ -74,6 +77,13 @@ int main(int argc, char** argv)
         return 1;
     }
     SystemVars::GetInstance()->evidenceReportEndpoint = standin.url(QStringLiteral("reports/evidence")).toString();
+    // The session's options are read only beside a configuration file.
+    FileSystemUtil::AppDataDir = work.path();
+    QDir().mkpath(work.filePath(QStringLiteral("config")));
+    QFile configuration(work.filePath(QStringLiteral("config/config.json")));
+    if (!configuration.open(QIODevice::WriteOnly) || configuration.write(R"({"configuration":{"general":{}}})") < 0)
+        return 1;
+    configuration.close();
 
     EvidenceTestController host(work.filePath(QStringLiteral("data")), QStringLiteral("A-20261218-100000000UTC"));
     SessionEnvironment environment;
@@ -164,10 +174,26 @@ int main(int argc, char** argv)
     if (packageTest < 0)
         return 1;
     const double tools = sha3 + zip + test + packages + packageTest;
+
+    // The floor: the library's own digests of the files, archive of the folder
+    // and its test, without the pipeline around them.
+    timer.restart();
+    for (const QString& path : std::as_const(copies)) {
+        HashInfo hashes;
+        hashes.load(QFileInfo(path));
+    }
+    Bit7zWrapper wrapper;
+    const QString floorZip = work.filePath(QStringLiteral("floor.zip"));
+    if (!wrapper.compressDirectory(copy, floorZip, QString(), [](quint64) { return true; }) ||
+        !wrapper.testArchive(floorZip, QString()))
+        return 1;
+    const double floor = timer.elapsed() / 1000.0;
     std::printf("sealing (hash list, archive, reports, package, tests): %.2f s\n", ours);
     std::printf("openssl dgst -sha3-256: %.2f s, 7zz a: %.2f s, 7zz t: %.2f s, five package 7zz a: %.2f s, "
                 "package 7zz t: %.2f s, sum %.2f s\n",
                 sha3, zip, test, packages, packageTest, tools);
+    std::printf("floor, the library's digests, folder archive and test alone: %.2f s (%.2f of the tools)\n", floor,
+                floor / std::max(tools, 0.001));
     std::printf("ratio: %.2f\n", ours / std::max(tools, 0.001));
     return 0;
 }

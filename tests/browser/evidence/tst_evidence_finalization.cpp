@@ -9,6 +9,7 @@
 #include "browser/evidence/finalization/AcquisitionDomainCache.h"
 #include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
+#include "browser/mail/MailMessage.h"
 #include "core/library/SessionVariables.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
@@ -199,6 +200,7 @@ class TestEvidenceFinalization : public QObject
     {
         bool realtime = true;
         bool whois = false;
+        bool bulk = false;
     };
 
     std::unique_ptr<EvidenceTestController> controller(const Options& options)
@@ -211,6 +213,8 @@ class TestEvidenceFinalization : public QObject
         environment.present.insert(QLatin1String(SessionVariables::DoRealtimeEvidenceTimestamp));
         environment.doWhois = options.whois;
         environment.present.insert(QLatin1String(SessionVariables::DoWhois));
+        if (options.bulk)
+            environment.batch = SessionEnvironment::Batch{m_site.url(QStringLiteral("/page.html")), false, false};
         host->configuration = new Configuration(environment, host.get());
         host->session->setToken(QStringLiteral("bearer-token-of-the-investigator"));
         host->comment = QStringLiteral("  seen on the front page  ");
@@ -529,6 +533,125 @@ private slots:
                                   QStringLiteral("-Screenshot-A4.png")));
         QVERIFY(!QFileInfo::exists(host->storage->EvidenceArchive()));
         QVERIFY(evidence.baseline(id).isNull());
+    }
+
+    void failuresLeaveTheEvidenceUnsealed_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("archived");
+        QTest::newRow("report service down") << "report service"
+                                             << "evidence report files" << true;
+        QTest::newRow("database refuses events") << "database"
+                                                 << "robots" << false;
+    }
+
+    // A step that fails ends the sealing unreported as done: no package, the
+    // evidence folder and what was written kept, the failure in the busy text,
+    // and the evidence never sealed a second time over its archive.
+    void failuresLeaveTheEvidenceUnsealed()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, detail);
+        QFETCH(bool, archived);
+        const QString marker = m_standin.dataDir() + QStringLiteral("/failing-services");
+        const auto removeMarker = qScopeGuard([&marker] { QFile::remove(marker); });
+        auto host = controller({false, false});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-060606001UTC");
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+        if (failure == QLatin1String("report service")) {
+            QVERIFY(writeAll(marker, "on"));
+        } else {
+            // From here on the chain-of-custody writer meets a read-only database.
+            host->database = AcquisitionDatabase::create(host->storage->AcquisitionDbFile(),
+                                                         host->session->acquisitionId(), 0, true);
+            host->chainOfCustody =
+                std::make_unique<ChainOfCustody>(&host->route, host->storage, host->database, host->session);
+        }
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            QRegularExpression(QStringLiteral("^AcquisitionEvidence::FinalizeEvidence Evidence finalization stopped "
+                                              "because the %1 event could not be persisted")
+                                   .arg(detail)));
+        QVERIFY(!finalize(evidence));
+        QCOMPARE(host->busyText, QStringLiteral("Database write failed. Existing evidence artifacts were preserved."));
+        QVERIFY(evidence.baseline(id).isNull());
+        QVERIFY(QFileInfo::exists(host->storage->EvidenceDirectory() + QLatin1Char('/') + id +
+                                  QStringLiteral("-Screenshot-A4.png")));
+        QVERIFY(!QFileInfo::exists(host->storage->EvidenceFinalArchive()));
+        QCOMPARE(QFileInfo(host->storage->EvidenceArchive()).size() > 0, archived);
+        QCOMPARE(QFileInfo(host->storage->LocalEvidenceReportFullFilePath(QStringLiteral("pdf"))).size() > 0, archived);
+        QVERIFY(host->messages.isEmpty());
+        if (!archived)
+            return;
+        auto again = QSharedPointer<EvidenceBaseline>::create();
+        again->evidenceId = id;
+        again->imageCaptured = true;
+        again->pages << EvidenceBaseline::Page{
+            QStringLiteral("left"), QUrl(m_site.url(QStringLiteral("/page.html"))), {}, {}, {}};
+        evidence.retainBaseline(again);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected existing outputs")));
+        QVERIFY(!finalize(evidence));
+    }
+
+    void blockchainNotAsked_data()
+    {
+        QTest::addColumn<bool>("mail");
+        QTest::addColumn<QString>("because");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("mail") << true << "Mail acquisitions"
+                              << "disabled_mail";
+        QTest::newRow("bulk acquisition") << false << "Bulk acquisitions"
+                                          << "disabled_batch";
+    }
+
+    // Mail and bulk evidence is time-stamped by the authority, while the
+    // blockchain service is not asked and its artifact says why; a mail needs
+    // no baseline and keeps its own texts.
+    void blockchainNotAsked()
+    {
+        QFETCH(bool, mail);
+        QFETCH(QString, because);
+        QFETCH(QString, status);
+        LogCapture log;
+        auto host = controller({true, false, !mail});
+        const qsizetype chainBefore = standinRequests(QStringLiteral("/timestamp/")).size();
+        AcquisitionEvidence evidence(host.get());
+        const QString id = mail ? QStringLiteral("E-20261218-070707001UTC") : QStringLiteral("E-20261218-070707002UTC");
+        if (mail) {
+            host->configuration->setMail(QStringLiteral("IMAP"), QStringLiteral("imap.test"), 993,
+                                         QStringLiteral("investigator@mail.test"), QStringLiteral("secret"));
+            host->session->setEvidenceId(id);
+            host->session->setEvidenceType(Enums::EvidenceType::Mail);
+            const MailMessage message(QStringLiteral("4711"), QStringLiteral("INBOX"), QStringLiteral("ann@mail.test"),
+                                      QStringLiteral("bob@mail.test"), QStringLiteral("Quarterly report"),
+                                      QDateTime(QDate(2026, 12, 18), QTime(7, 7, 7), Qt::UTC));
+            const QString base = host->storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(),
+                                                             Enums::SideTypes::NoSide, false, Enums::AppTypes::Quorvex);
+            QVERIFY(writeAll(base + QStringLiteral(".eml"),
+                             "From: ann@mail.test\r\nSubject: Quarterly report\r\n\r\nbody\r\n"));
+            QVERIFY(evidence.AddMail(base + QStringLiteral(".eml"), base, &message));
+        } else {
+            QVERIFY(host->configuration->isBatch());
+            QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+            QVERIFY(finalize(evidence));
+        }
+
+        const QString root = host->storage->EvidenceRootDirectory() + QLatin1Char('/');
+        const QString packaged = zipEntries(root + id + QStringLiteral(".zip")).join(' ');
+        QVERIFY(packaged.contains(id + QStringLiteral("-summary.json.tsr")));
+        QVERIFY(packaged.contains(id + QStringLiteral("-summary-json-timestamp.json")));
+        QVERIFY(
+            QString::fromUtf8(readAll(root + id + QStringLiteral("-summary-json-timestamp.json"))).contains(because));
+        QCOMPARE(standinRequests(QStringLiteral("/timestamp/")).size(), chainBefore);
+        QCOMPARE(LogCapture::records(QStringLiteral("blockchain")).first().value("status").toString(), status);
+        QCOMPARE(LogCapture::records(QStringLiteral("freetsa")).first().value("status").toString(),
+                 QStringLiteral("success"));
+        if (mail)
+            QCOMPARE(host->sql(QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = 'Evidence "
+                                              "timestamped';")),
+                     QStringLiteral("Email Server ID: 4711 Email Timestamp: 2026-12-18 07:07:07.000 UTC"));
     }
 
     // Sixty page shots of one evidence give two A4 PDFs of 50 and 10 shots, each
