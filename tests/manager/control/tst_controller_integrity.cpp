@@ -13,6 +13,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "manager/cases/RecordTableModels.h"
 #include "manager/control/KalventController.h"
 #include "manager/controls/ButtonHoverGuard.h"
 #include "manager/integrity/IntegrityResultModel.h"
@@ -289,8 +290,8 @@ private slots:
         QTest::newRow("size one byte off") << 1 << false << true << "altered"
                                            << "File size mismatch (recorded / actual)";
         QTest::newRow("size zero is unknown") << 0 << true << true << "verified" << QString();
-        QTest::newRow("no hash record") << 0 << false << false << "incomplete"
-                                        << "Original hash unavailable";
+        QTest::newRow("no recorded hashes") << 0 << false << false << "incomplete"
+                                            << "Original hash unavailable";
     }
 
     void recordedArchiveFactsReachTheCheck()
@@ -467,6 +468,34 @@ private slots:
         QCOMPARE(rows.last(), QStringLiteral("acquisition %1 not-checked").arg(AcquisitionIds.last()));
         QCOMPARE(IntegrityFixture::treeOf(m_controller->storage()->TempDirectory()), QStringList());
         QVERIFY(QMetaObject::invokeMethod(child("integrityClose"), "clicked"));
+    }
+
+    void evidenceTableCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+
+        QTest::newRow("id") << 0 << "E-20261201-081500000UTC";
+        QTest::newRow("type") << 1 << "Screenshot";
+        QTest::newRow("investigator") << 3 << "Ada Lovelace";
+        QTest::newRow("domain") << 4 << "example.test";
+        QTest::newRow("url") << 5 << "https://example.test/page";
+        QTest::newRow("past the last column") << 6 << "";
+        QTest::newRow("before the first column") << -1 << "";
+    }
+
+    void evidenceTableCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+
+        Evidence evidence;
+        evidence.setUid(QStringLiteral("E-20261201-081500000UTC"));
+        evidence.setParentType(QStringLiteral("Screenshot"));
+        evidence.investigator = QStringLiteral("Ada Lovelace");
+        evidence.setDomain(QStringLiteral("example.test"));
+        evidence.setURL(QStringLiteral("https://example.test/page"));
+        QCOMPARE(EvidenceTableModel().GetData(column, &evidence), cell);
     }
 
     void alteredCaseIsMarkedInTheCaseTable()
