@@ -454,20 +454,32 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(child("integrityClose"), "clicked"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
 
-        // An open case starts at once; Cancel stops the run before the later
-        // acquisitions, and the work folder is gone.
+        // An open case starts at once. The second package is a sparse file of
+        // 64 GiB, so the run stays in it until Cancel; the third is never
+        // reached, and the work folder is gone.
+        QFile sparse(m_userFolder + QLatin1Char('/') + CaseId + QLatin1Char('/') + AcquisitionIds.at(1) +
+                     IntegrityCheck::archiveSuffix);
+        QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(sparse.resize(qint64(64) << 30));
+        sparse.close();
+        acquisition(1)->archive()->setSize(qint64(64) << 30);
         selectedCase()->setState(QStringLiteral("Open"));
         QVERIFY(show(true));
         QVERIFY(dialog->property("started").toBool());
         QVERIFY(verifier()->busy());
+        QVERIFY(child("integrityCancel")->property("visible").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(verifier()->acquisitionIndex(), 2, 240000);
         QVERIFY(QMetaObject::invokeMethod(child("integrityCancel"), "clicked"));
         QVERIFY(finished.wait(240000));
         QCOMPARE(verifier()->outcome(), QStringLiteral("cancelled"));
         QCOMPARE(child("integrityOutcome")->property("text").toString(), QStringLiteral("Cancelled"));
-        const QStringList rows = rowsOf(verifier()->tableResults());
-        QCOMPARE(rows.last(), QStringLiteral("acquisition %1 not-checked").arg(AcquisitionIds.last()));
+        QCOMPARE(rowsOf(verifier()->tableResults()),
+                 (QStringList{"acquisition " + AcquisitionIds.at(0) + " verified",
+                              "acquisition " + AcquisitionIds.at(1) + " incomplete",
+                              "acquisition " + AcquisitionIds.at(2) + " not-checked"}));
         QCOMPARE(IntegrityFixture::treeOf(m_controller->storage()->TempDirectory()), QStringList());
         QVERIFY(QMetaObject::invokeMethod(child("integrityClose"), "clicked"));
+        QVERIFY(seal());
     }
 
     void evidenceTableCells_data()
