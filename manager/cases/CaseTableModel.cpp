@@ -22,6 +22,18 @@ CaseTableModel::CaseTableModel(QObject* parent, QSharedPointer<SessionInfo> sess
     addColumn(QCoreApplication::translate("CaseTable", "Description"), Enums::DataType::String);
 }
 
+namespace {
+
+// " (Altered)" for a record whose last integrity verification found it altered.
+QString caseTableAlteredMark(const QObject* record)
+{
+    return record->property("integrityAltered").toBool()
+               ? QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Altered"))
+               : QString();
+}
+
+} // namespace
+
 QString CaseTableModel::GetData(const int& column, QObject* row) const
 {
     const auto* record = qobject_cast<const Case*>(row);
@@ -33,7 +45,7 @@ QString CaseTableModel::GetData(const int& column, QObject* row) const
     case 1:
         return record->externalId();
     case 2:
-        return record->state();
+        return record->state() + caseTableAlteredMark(record);
     case 3:
         return record->creationDateString();
     case 4:

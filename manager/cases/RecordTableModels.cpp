@@ -29,7 +29,10 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
     case 1:
         return acquisition->typeAsString();
     case 2:
-        return acquisition->name();
+        return acquisition->property("integrityAltered").toBool()
+                   ? QStringLiteral("%1 (%2)").arg(acquisition->name(),
+                                                   QCoreApplication::translate("IntegrityDialog", "Altered"))
+                   : acquisition->name();
     case 3:
         return acquisition->startedAtString();
     case 4:
@@ -66,6 +69,8 @@ QString EvidenceTableModel::GetData(const int& column, QObject* row) const
         return evidence->parentType();
     case 2:
         return evidence->timeStampString();
+    case 3:
+        return evidence->investigator;
     case 4:
         return evidence->domain();
     case 5:

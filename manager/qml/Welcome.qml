@@ -16,6 +16,8 @@ ApplicationWindow {
 
     // A review offered while another pop-up was open: [case id, acquisition id].
     property var pendingReview: null
+    // The controller under a name that the pop-ups' own "controller" properties do not hide.
+    readonly property var managerController: controller
 
     Component.onCompleted: controller.setWindow(mainWindow)
     onActiveChanged: {
@@ -56,7 +58,23 @@ ApplicationWindow {
 
     function anyPopupOpen() {
         return messageDialog.visible || spinner.visible || batchDialog.visible || reviewDialog.visible
-                || passwordDialog.visible
+                || passwordDialog.visible || integrityDialog.visible
+    }
+
+    // Verification is offered while the verifier is idle, a case is selected and no
+    // review clean-up runs; for one acquisition also while an acquisition is selected.
+    function canVerifyIntegrity(wholeCase) {
+        return !!controller.integrity && !controller.integrity.busy && !!controller.selectedCase
+                && !controller.reviewCleanupInProgress && (wholeCase || !!controller.selectedAcquisition)
+    }
+
+    function showIntegrityDialog(wholeCase) {
+        if (!canVerifyIntegrity(wholeCase))
+            return false
+        const selected = controller.selectedCase
+        integrityDialog.show(wholeCase, wholeCase ? selected.internalId : controller.selectedAcquisition.uid,
+                             selected.state === "Closed")
+        return true
     }
 
     function showMessage(title, text) {
@@ -140,6 +158,12 @@ ApplicationWindow {
         repeat: true
         running: mainWindow.pendingReview !== null
         onTriggered: mainWindow.offerPendingReview()
+    }
+
+    IntegrityDialog {
+        id: integrityDialog
+        objectName: "integrityDialog"
+        controller: mainWindow.managerController
     }
 
     Dialog {

@@ -126,5 +126,53 @@ Item {
             compare(summary.count, 1)
             verify(summary.itemAt(0).text.startsWith("A-1: Verified\nFiles checked: "))
         }
+
+        function test_logFollowsTheEndUnlessScrolledUpOrSelected() {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(false, "A-1", false)
+            verify(dialog.started)
+            waitForRun(dialog)
+            const log = find(dialog, "integrityFileLog")
+            const scroll = find(dialog, "integrityLogScroll")
+            function lines(from) {
+                let text = []
+                for (let i = 0; i < 60; ++i)
+                    text.push("[Verified] A-1 / file-" + (from + i) + " | SHA2-256 / SHA3-256 / MD5")
+                return text.join("\n")
+            }
+            function bottom() { return Math.max(0, scroll.contentHeight - scroll.height) }
+
+            // At the end: the log follows what is appended.
+            dialog.verifier.logAppended(lines(0))
+            tryVerify(function () { return bottom() > 0 && scroll.contentY === bottom() })
+            dialog.verifier.logAppended(lines(60))
+            tryVerify(function () { return scroll.contentY === bottom() && log.text.indexOf("file-119") >= 0 })
+
+            // Scrolled up: the position is kept.
+            scroll.contentY = 10
+            dialog.verifier.logAppended(lines(120))
+            verify(log.text.indexOf("file-179") >= 0)
+            wait(50)
+            compare(scroll.contentY, 10)
+
+            // At the end with text selected: the position and the selection are kept.
+            scroll.contentY = bottom()
+            const kept = scroll.contentY
+            log.select(3, 11)
+            dialog.verifier.logAppended(lines(180))
+            wait(50)
+            compare(scroll.contentY, kept)
+            verify(bottom() > kept)
+            compare(log.selectionStart, 3)
+            compare(log.selectionEnd, 11)
+
+            // A new run empties the log and goes back to the top.
+            log.deselect()
+            dialog.verify()
+            compare(scroll.contentY, 0)
+            verify(log.text.indexOf("file-") < 0)
+            waitForRun(dialog)
+            dialog.close()
+        }
     }
 }
