@@ -5,6 +5,7 @@
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
 #include "browser/startup/Configuration.h"
@@ -64,6 +65,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     const bool review = m_session->isAcquisitionReview();
     if (review)
         connectReviewRole();
+    setHarReviewModel(new HarReviewModel(this));
     qDebug() << "isAcquisitionReview" << (review ? "true" : "false");
     qDebug() << "AcquisitionDbFile" << m_storage->AcquisitionDbFile();
     m_database =

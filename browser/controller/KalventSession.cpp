@@ -6,6 +6,7 @@
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/mobile/MobileController.h"
+#include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
 #include "browser/startup/Configuration.h"
@@ -180,6 +181,8 @@ void Kalvent::endReviewSession()
     elapsed.start();
     qWarning() << "Acquisition review shutdown started";
     BrowserShutdown::cancelAuthenticationForShutdown(m_session->acquisitionId());
+    if (auto* har = qobject_cast<HarReviewModel*>(harReviewModel()))
+        har->clear();
     if (m_database)
         m_database->Close();
     qWarning() << "Acquisition review shutdown requested"

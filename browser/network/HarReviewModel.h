@@ -146,9 +146,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Starts loading a HAR file on a worker; returns at once.
-    void load(const QString& path);
+    Q_INVOKABLE void load(const QString& path);
     // Ends any load and empties the model.
-    void clear();
+    Q_INVOKABLE void clear();
 
     Q_INVOKABLE QVariantMap get(int row) const;
     Q_INVOKABLE void loadRawResponse(int row);

@@ -12,7 +12,6 @@
 #include "tests/support/X11TestSupport.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -177,16 +176,23 @@ private slots:
                      {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
                  QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png post"));
 
-        // What the program reported is the file on disk.
-        const QRegularExpressionMatch written =
-            QRegularExpression(QStringLiteral("Application HAR written: (.+) entries (\\d+) bytes (\\d+) sha256 "
-                                              "([0-9a-f]{64})"))
-                .match(QString::fromUtf8(log));
-        QVERIFY2(written.hasMatch(), log.constData());
-        QCOMPARE(written.captured(1), har);
-        QCOMPARE(written.captured(2).toInt(), requests.size());
-        QCOMPARE(written.captured(3).toLongLong(), QFileInfo(har).size());
-        QCOMPARE(written.captured(4).toLatin1(), run(QStringLiteral("/usr/bin/sha256sum"), {har}).left(64));
+        // The chain of custody holds the written file, its entry count and its
+        // digest as evidence of the session's end.
+        const QString database = acquisition + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) +
+                                 QStringLiteral("-DB.sqlite");
+        const QList<QByteArray> finalized =
+            run(QStringLiteral("sqlite3"),
+                {QStringLiteral("-separator"), QStringLiteral("|"), database,
+                 QStringLiteral("SELECT Event_Type, Event_Description, Evidence_Filename, Evidence_Hash_SHA2_256 FROM "
+                                "ChainOfCustody WHERE Event_Description LIKE 'Application network acquisition%';")})
+                .split('|');
+        QCOMPARE(finalized.size(), 4);
+        QCOMPARE(finalized.at(1), QStringLiteral("Application network acquisition finalized (HAR 1.2): %1 entries")
+                                      .arg(requests.size())
+                                      .toUtf8());
+        QCOMPARE(finalized.at(0), QByteArray("System"));
+        QCOMPARE(acquisition + QString::fromUtf8(finalized.at(2)), har);
+        QCOMPARE(finalized.at(3).toLower(), run(QStringLiteral("/usr/bin/sha256sum"), {har}).left(64));
 
         // The view's agent and language on every request, reported once.
         for (const QJsonObject& request : requests) {
@@ -194,8 +200,6 @@ private slots:
             QCOMPARE(headers.value(QStringLiteral("user-agent")).toString(), Agent);
             QCOMPARE(headers.value(QStringLiteral("accept-language")).toString(), QStringLiteral("de-CH"));
         }
-        const QString database = acquisition + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) +
-                                 QStringLiteral("-DB.sqlite");
         QCOMPARE(run(QStringLiteral("sqlite3"),
                      {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
                                                "'User agent changed';")}),

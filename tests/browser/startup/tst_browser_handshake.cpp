@@ -4,8 +4,7 @@
 // window, and the environment that its child processes inherit.
 
 #include "BrowserHarness.h"
-
-#include "core/records/SessionInfo.h"
+#include "tests/browser/controller/ReviewedAcquisition.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -171,13 +170,9 @@ private slots:
         QVERIFY(browser.listen());
         browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
 
-        SessionInfo session(QStringLiteral("D"), QStringLiteral("2026.11.21"));
-        session.setUserEmail(browser.environment.value(QStringLiteral("VELMO_USEREMAIL")));
-        session.setCaseId(QLatin1String(BrowserHarness::CaseId));
-        session.setAcquisitionId(QLatin1String(BrowserHarness::AcquisitionId));
-        const QString acquisition = browser.appData() + QLatin1Char('/') + session.userEmailForFile() +
-                                    QLatin1Char('/') + QLatin1String(BrowserHarness::CaseId) + QLatin1Char('/') +
-                                    QLatin1String(BrowserHarness::AcquisitionId);
+        // A review needs the acquisition's database with its one acquisition.
+        QVERIFY(ReviewedAcquisition::make(browser, 1));
+        const QString acquisition = ReviewedAcquisition::folder(browser);
         QVERIFY(QDir().mkpath(acquisition + QStringLiteral("/Evidences")));
         QFile evidence(acquisition + QStringLiteral("/Evidences/page.png"));
         QVERIFY(evidence.open(QIODevice::WriteOnly));
