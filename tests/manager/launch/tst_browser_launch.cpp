@@ -274,6 +274,11 @@ private slots:
         QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
+        // The configuration file an installation starts with, shared with the browser.
+        QFile settings(Configuration::getConfigDir() + QStringLiteral("/config.json"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"update.from.cloud": false, "configuration": {}})");
+        settings.close();
 
         m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
         m_session->setUserEmail(Email);
