@@ -8,14 +8,13 @@
 #include "core/settingsdb/DravoDatabase.h"
 #include "manager/checks/MailAccountCheck.h"
 #include "manager/settings/Configuration.h"
+#include "manager/settings/ConfigurationFile.h"
 #include "manager/settings/ConfigurationKeys.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -87,31 +86,28 @@ bool KalventController::writeConfiguredProxy()
     if (!configured)
         return false;
     const QString path = Configuration::getConfigDir() + QLatin1Char('/') + FileSystemUtil::ConfigFileName;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    ConfigurationFile::ReadStatus status = ConfigurationFile::ReadStatus::Read;
+    const QJsonDocument document = ConfigurationFile::read(path, &status);
+    if (status == ConfigurationFile::ReadStatus::Unreadable) {
         qWarning().noquote() << "Configuration file not readable; proxy not saved:" << path;
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        // The file's other settings are never dropped.
+    // A file that is there but holds no JSON object is left alone: its other
+    // settings are never dropped. A missing file is created.
+    if (status == ConfigurationFile::ReadStatus::Read && !document.isObject()) {
         qWarning().noquote() << "Configuration file holds no JSON object; proxy not saved:" << path;
         return false;
     }
     QJsonObject root = document.object();
-    QJsonObject configuration = root.value(ConfigurationKeys::Configuration).toObject();
-    configuration.insert(ConfigurationKeys::Proxy, configured->Save());
-    root.insert(ConfigurationKeys::Configuration, configuration);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 ||
-        !out.commit()) {
-        qWarning().noquote() << "Configuration file could not be written; proxy not saved:" << path
-                             << out.errorString();
+    const QJsonValue configurationValue = root.value(ConfigurationKeys::Configuration);
+    if (!configurationValue.isObject() && !configurationValue.isUndefined()) {
+        qWarning().noquote() << "Configuration member is not an object; proxy not saved:" << path;
         return false;
     }
-    return true;
+    QJsonObject configuration = configurationValue.toObject();
+    configuration.insert(ConfigurationKeys::Proxy, configured->Save());
+    root.insert(ConfigurationKeys::Configuration, configuration);
+    return ConfigurationFile::write(path, QJsonDocument(root));
 }
 
 void KalventController::saveProxy()

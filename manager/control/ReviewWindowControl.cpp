@@ -10,6 +10,8 @@ ReviewWindowControl::ReviewWindowControl(QProcess* process, int closeTimeoutMs, 
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     m_timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the review gets its whole grace time.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(closeTimeoutMs);
     connect(&m_server, &QLocalServer::newConnection, this, &ReviewWindowControl::acceptConnections);
     connect(&m_timer, &QTimer::timeout, this, &ReviewWindowControl::closeTimedOut);

@@ -81,7 +81,8 @@ void KalventController::acceptStartupConnections(const QPointer<QLocalServer>& s
             continue;
         }
         // No connection lives longer than this.
-        QTimer::singleShot(StartupConnectionTimeoutMs, socket, [socket] { abortStartupConnection(socket); });
+        QTimer::singleShot(StartupConnectionTimeoutMs, Qt::PreciseTimer, socket,
+                           [socket] { abortStartupConnection(socket); });
         auto buffer = QSharedPointer<QByteArray>::create();
         auto handled = QSharedPointer<bool>::create(false);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, handled, server, generation] {
@@ -216,7 +217,8 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
     connection->flush();
     connection->disconnectFromServer();
     if (screenAcquisitionPending() && m_startupServer) {
-        QTimer::singleShot(RecordingConfirmationTimeoutMs, m_startupServer, [this, generation] {
+        // Precise: the browser is killed no earlier than promised.
+        QTimer::singleShot(RecordingConfirmationTimeoutMs, Qt::PreciseTimer, m_startupServer, [this, generation] {
             if (generation != m_startupGeneration || !screenAcquisitionPending())
                 return;
             qWarning() << "Screen acquisition startup timed out before recording confirmation";

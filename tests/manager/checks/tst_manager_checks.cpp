@@ -129,6 +129,8 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral("/usr/sbin/dovecot"),
                         {QStringLiteral("-F"), QStringLiteral("-c"), config.fileName()});
+        // Until started the state reads Starting, which is not an end.
+        m_process.waitForStarted(10000);
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
             QTcpSocket imap;
@@ -137,11 +139,16 @@ public:
             pop3.connectToHost(QHostAddress::LocalHost, m_pop3Port);
             if (imap.waitForConnected(200) && pop3.waitForConnected(200))
                 return true;
-            if (m_process.state() != QProcess::Running)
+            if (m_process.state() == QProcess::NotRunning)
                 break;
             QThread::msleep(50);
         }
-        *error = QStringLiteral("dovecot did not listen: ") + QString::fromUtf8(m_process.readAll());
+        QFile log(m_dir.filePath(QStringLiteral("dovecot.log")));
+        log.open(QIODevice::ReadOnly);
+        *error = QStringLiteral("dovecot did not listen (%1, exit code %2): ")
+                     .arg(m_process.errorString())
+                     .arg(m_process.exitCode()) +
+                 QString::fromUtf8(m_process.readAll() + log.readAll());
         return false;
     }
 
@@ -323,7 +330,7 @@ private slots:
             tinyproxy.log().contains(
                 QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(lookup.port()).toUtf8()),
             5000);
-        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::DefaultProxy);
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 
         // A proxy that is gone.
         tinyproxy.stop();
@@ -331,7 +338,7 @@ private slots:
                                                 QString(), QString(), QStringLiteral("HTTP"));
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->connectionStatus(), 0, 20000);
         QCOMPARE(m_controller->proxy()->publicIP(), QStringLiteral("Not reachable"));
-        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::DefaultProxy);
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 
         m_controller->clearProxy();
         QCOMPARE(m_controller->connectionStatus(), -1);
@@ -342,10 +349,20 @@ private slots:
     void savedProxyChangesOnlyItsMember()
     {
         const QString path = configFile();
-        QVERIFY(QFileInfo::exists(path));
         const QString jq = QStandardPaths::findExecutable(QStringLiteral("jq"));
         if (jq.isEmpty())
             QSKIP("jq is not installed");
+        // Settings of the case manager, of the browser and of nobody known, and
+        // the proxy of an earlier choice.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(R"({"update.from.cloud": false, "qtwebengine_full_user_agent": "Agent/1",
+                "configuration": {"general": {"language": "de", "datafolder": "/srv/cases"},
+                                  "browser.general": {"defaultagent": "Agent/1"},
+                                  "proxy": {"ip": "192.0.2.1", "port": "8080", "enabled": false},
+                                  "future": [1, {"x": null}]}})");
+        }
         const QByteArray othersBefore =
             runProgram(jq, {QStringLiteral("-S"), QStringLiteral("del(.configuration.proxy)"), path});
         QVERIFY(!othersBefore.isEmpty());
@@ -363,8 +380,9 @@ private slots:
                  QByteArray("true\n"));
         QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
 
-        // A file that holds no JSON object is left as it is.
-        for (const QByteArray& content : {QByteArray("[1, 2]"), QByteArray("{\"configuration\": ")}) {
+        // A file that holds no JSON object, or whose settings are no object, is left as it is.
+        for (const QByteArray& content :
+             {QByteArray("[1, 2]"), QByteArray("{\"configuration\": "), QByteArray("{\"configuration\": 7}")}) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -374,6 +392,11 @@ private slots:
             QCOMPARE(file.readAll(), content);
             file.close();
         }
+        // A missing file is created with the choice.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(m_controller->writeConfiguredProxy());
+        QCOMPARE(runProgram(jq, {QStringLiteral("-r"), QStringLiteral(".configuration.proxy.ip"), path}),
+                 QByteArray("192.0.2.80\n"));
     }
 };
 

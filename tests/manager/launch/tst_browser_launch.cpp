@@ -127,7 +127,9 @@ class TestBrowserLaunch : public QObject
     Acquisition* newAcquisition(int type)
     {
         auto* acquisition = new Acquisition(m_controller.get());
-        acquisition->setUid(QStringLiteral("A-20261201-1000%1000UTC").arg(++m_serial, 2, 10, QLatin1Char('0')));
+        // An identifier as the case manager makes them: 10:00:<serial>.000 UTC.
+        acquisition->setUid(QStringLiteral("A-20261201-1000%1").arg(++m_serial, 2, 10, QLatin1Char('0')) +
+                            QStringLiteral("000UTC"));
         acquisition->setName(QStringLiteral("Run %1").arg(m_serial));
         acquisition->setType(type);
         acquisition->setStartedAt(QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC));
@@ -155,6 +157,13 @@ class TestBrowserLaunch : public QObject
     QProcessEnvironment launch(Acquisition* acquisition, bool review)
     {
         m_controller->startBrowser(QVariant::fromValue(acquisition), review);
+        return runningEnvironment();
+    }
+
+    // The running child's environment once /proc shows it (the child may still
+    // be on its way to exec when the process reports that it runs).
+    QProcessEnvironment runningEnvironment()
+    {
         if (!QTest::qWaitFor([this] { return browser()->state() == QProcess::Running; }, 10000))
             return {};
         QProcessEnvironment environment;
@@ -265,6 +274,11 @@ private slots:
         QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
+        // The configuration file an installation starts with, shared with the browser.
+        QFile settings(Configuration::getConfigDir() + QStringLiteral("/config.json"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"update.from.cloud": false, "configuration": {}})");
+        settings.close();
 
         m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
         m_session->setUserEmail(Email);
@@ -578,9 +592,8 @@ private slots:
         QTRY_VERIFY(window->isVisible());
 
         m_controller->startScreenAcquisition(QVariant::fromValue(acquisition));
-        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::Running, 10000);
+        const QProcessEnvironment environment = runningEnvironment();
         QTRY_VERIFY(!window->isVisible());
-        const QProcessEnvironment environment = environmentOf(browser()->processId());
         QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureMode)), QStringLiteral("screen"));
         QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureTarget)), monitor.value("id").toString());
         QCOMPARE(environment.value(QLatin1String(SV::CaptureInfoMode)), QStringLiteral("screen"));
