@@ -6,6 +6,7 @@
 // capture ends with its rows in the acquisition database and the window idle.
 
 #include "browser/controller/Kalvent.h"
+#include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/controller/VideoEvidenceCleanup.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
@@ -30,6 +31,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -843,6 +845,41 @@ private slots:
                     QFile::link(folder + QStringLiteral("0/sibling.har"), har));
         QCOMPARE(m_controller->applicationNetworkHarAvailable(), available);
         QFile::remove(har);
+    }
+
+    // The diagnostic codes of a social snapshot: each non-empty text once.
+    void socialDiagnosticCodes()
+    {
+        const QJsonArray diagnostics =
+            QJsonDocument::fromJson(R"([{"code":"a"},{"code":""},{"code":"a"},{"other":"x"},{"code":"b"},
+                                        "c",{"code":7}])")
+                .array();
+        QCOMPARE(SocialCollectionDiagnostics::codes(diagnostics), (QStringList{"a", "b"}));
+    }
+
+    // The warning about uncollected social metadata is written once, on a line
+    // of its own, and only when some evidence failed; a failed write is retried.
+    void socialWarningWrittenOnce()
+    {
+        const QString file = m_home.filePath(QStringLiteral("social-warning.txt"));
+        const QString text = QStringLiteral("Evidence: %1");
+        SocialCollectionDiagnostics diagnostics;
+        QVERIFY(diagnostics.appendDebugWarning(true, file, text));
+        QVERIFY(!QFileInfo::exists(file));
+        diagnostics.failed(QStringLiteral("E-1"));
+        diagnostics.failed(QStringLiteral("E-2"));
+        diagnostics.failed(QStringLiteral("E-1"));
+        QVERIFY(diagnostics.appendDebugWarning(false, file, text));
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(!diagnostics.appendDebugWarning(true, m_home.filePath(QStringLiteral("missing/warning.txt")), text));
+        QFile existing(file);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("log line");
+        existing.close();
+        QVERIFY(diagnostics.appendDebugWarning(true, file, text));
+        QVERIFY(diagnostics.appendDebugWarning(true, file, text));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("log line\nEvidence: E-1, E-2\n"));
     }
 
     // The engine's image 100 finds less free space than three times the
