@@ -49,6 +49,7 @@ namespace {
 QStringList g_auditRecords;
 QStringList g_captureTraces;
 bool g_quietTraces = false;
+int g_diskReadings = 0;
 QtMessageHandler g_previousHandler = nullptr;
 
 void captureTestMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -60,6 +61,8 @@ void captureTestMessages(QtMsgType type, const QMessageLogContext& context, cons
                         message.startsWith(QLatin1String("CapturePreparation ")));
     if (trace)
         g_captureTraces.append(message);
+    if (message.startsWith(QLatin1String("Capture disk space check")))
+        ++g_diskReadings;
     if (g_previousHandler && !(trace && g_quietTraces))
         g_previousHandler(type, context, message);
 }
@@ -397,6 +400,45 @@ private slots:
         // Every record of this process so far lies in the one window.
         QCOMPARE(g_captureTraces.size(), 512 + 1);
         QCOMPARE(g_captureTraces.last(), limit.first());
+    }
+
+    // Long captures read the free space at every hundredth image that is not
+    // the last one, and at no other image.
+    void diskCheckedAtEveryHundredthImage()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=Count"))));
+        const QJSValue prepared = recorder();
+        m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), prepared);
+        QTRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
+        m_controller->forensics()->setAutoScrollParameters(true, false, false, false, false, 0);
+        int prompts = 0;
+        m_controller->diskSpacePrompt = [&prompts](const CaptureDiskSpace::Snapshot&) {
+            ++prompts;
+            return CaptureDiskSpace::Choice::Cancel;
+        };
+        const struct
+        {
+            int index;
+            bool last;
+            int readings;
+        } images[] = {{1, false, 0},   {99, false, 0},  {100, false, 1}, {101, false, 0},
+                      {200, false, 1}, {250, false, 0}, {300, true, 0}};
+        for (const auto& image : images) {
+            const int before = g_diskReadings;
+            QImage tile(200, 100, QImage::Format_ARGB32);
+            tile.fill(Qt::darkMagenta);
+            // The last image also finalises the evidence, which is not what is
+            // looked at here.
+            const bool stored =
+                m_controller->addScreenshot(tile, Enums::EvidenceType::Pageshot, image.index, image.last);
+            QVERIFY2(stored || image.last, qPrintable(QString::number(image.index)));
+            QVERIFY2(g_diskReadings - before == image.readings, qPrintable(QString::number(image.index)));
+        }
+        QCOMPARE(prompts, 0);
+        QVERIFY(idle());
+        m_controller->diskSpacePrompt = nullptr;
+        m_controller->evidence()->retireBaseline(m_session->evidenceId());
+        m_session->setEvidenceId(QString());
     }
 
     // A screenshot: its PNG, summary and A4 PDF, the two rows with the page's
