@@ -524,6 +524,12 @@ private slots:
             QCOMPARE(held.readAll(), QByteArray("held"));
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5 + taken.size() + 1);
+
+        // An empty source is refused and writes nothing.
+        const QString last = lastCustodyId();
+        QVERIFY(!m_controller->savePageSource(QString(), false, false, false));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5 + taken.size() + 1);
+        QCOMPARE(lastCustodyId(), last);
     }
 
     // A long page at zoom 1.5: the zoom goes back to 100% first, the baseline's
@@ -657,6 +663,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_storage->VideoDirectory() + QStringLiteral("/url.txt")));
     }
 
+    // A page without a video: the failure is recorded and shown, the evidence
+    // is not finalised, and the window is idle again.
+    void videoMissingIsReported()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=NoVideo"))));
+        const QString before = lastCustodyId();
+        QSignalSpy failed(m_controller.get(), &Kalvent::videoEvidenceFailed);
+        m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
+        const QString evidenceId = m_session->evidenceId();
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
+        QVERIFY(idle());
+        const QString message = QStringLiteral("Video evidence failed: no video was downloaded.");
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), message);
+        const QStringList texts = descriptions(custodyAfter(before));
+        QCOMPARE(texts.count(message), 1);
+        QVERIFY(!texts.contains(QStringLiteral("Video downloaded")));
+        QCOMPARE(sqlite(database(),
+                        QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
+    }
+
     // What a yt-dlp run left in the video folder: control, partial and format
     // files are no video; an empty video fails an optional run too; each video
     // gets its own row and summary.
@@ -727,12 +755,16 @@ private slots:
         qsizetype signalled = -1;
         qsizetype signalledAfterRequests = -1;
         bool cancelling = false;
+        bool secondRefused = false;
         QObject requests;
         connect(m_controller.get(), &Kalvent::videoDownloadStateChanged, &requests, [&] {
             if (!m_controller->videoDownloadActive() || audited >= 0)
                 return;
             audited = auditCount(QStringLiteral("video_evidence_cancel_requested"));
             QTimer::singleShot(500, &requests, [&] {
+                // A second download while this one runs is not started.
+                m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
+                secondRefused = m_session->evidenceId() == m_controller->videoEvidenceId();
                 signalled = states.size();
                 m_controller->cancelVideoDownload();
                 m_controller->cancelVideoDownload();
@@ -746,6 +778,7 @@ private slots:
         QCOMPARE(m_controller->videoEvidenceId(), evidenceId);
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
         QVERIFY2(signalled >= 0, "the download was never seen running");
+        QVERIFY(secondRefused);
         QVERIFY(cancelling);
         QCOMPARE(auditedAfterRequests, audited + 1);
         QCOMPARE(signalledAfterRequests, signalled + 1);
