@@ -18,18 +18,6 @@ namespace {
 
 constexpr int BaselineConsentDeadlineMs = 30000;
 
-// The codes of a diagnostics array, each once, in order.
-QStringList baselineDiagnosticCodes(const QJsonArray& diagnostics)
-{
-    QStringList codes;
-    for (const QJsonValue& value : diagnostics) {
-        const QString code = value.toObject().value(QStringLiteral("code")).toString();
-        if (!code.isEmpty() && !codes.contains(code))
-            codes.append(code);
-    }
-    return codes;
-}
-
 } // namespace
 
 void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* view, QQuickWebEngineView* otherView,
@@ -138,9 +126,10 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
                     << "captureStatus" << capture.value(QStringLiteral("captureStatus")).toString() << "ruleVersion"
                     << result.value(QStringLiteral("ruleVersion")).toString() << "sourceCount"
                     << capture.value(QStringLiteral("scripts")).toArray().size() << "diagnostics"
-                    << baselineDiagnosticCodes(result.value(QStringLiteral("diagnostics")).toArray())
+                    << SocialCollectionDiagnostics::codes(result.value(QStringLiteral("diagnostics")).toArray())
                     << "captureDiagnostics"
-                    << baselineDiagnosticCodes(capture.value(QStringLiteral("captureDiagnostics")).toArray());
+                    << SocialCollectionDiagnostics::codes(
+                           capture.value(QStringLiteral("captureDiagnostics")).toArray());
             static const QStringList settled{QStringLiteral("matched"), QStringLiteral("unsupported"),
                                              QStringLiteral("not_applicable"), QStringLiteral("capture_cancelled")};
             if (!status.isEmpty() && !settled.contains(status))

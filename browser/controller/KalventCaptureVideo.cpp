@@ -201,6 +201,7 @@ void Kalvent::videoCleanup(const QString& evidenceId, const QString& evidenceRoo
     if (m_evidence)
         m_evidence->retireBaseline(evidenceId);
     if (cancelFlag && cancelFlag->load()) {
+        m_socialDiagnostics.forget(evidenceId);
         if (m_scrapper)
             m_scrapper->discardScrap();
         if (m_forensics)

@@ -1,6 +1,7 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 
 #include <QFile>
+#include <QJsonObject>
 
 void SocialCollectionDiagnostics::failed(const QString& evidenceId)
 {
@@ -15,9 +16,20 @@ bool SocialCollectionDiagnostics::appendDebugWarning(bool enabled, const QString
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return false;
-    const QByteArray line = text.arg(m_failed.join(QStringLiteral(", "))).toUtf8() + '\n';
+    const QByteArray line = '\n' + text.arg(m_failed.join(QStringLiteral(", "))).toUtf8() + '\n';
     if (file.write(line) != line.size() || !file.flush())
         return false;
     m_warningWritten = true;
     return true;
+}
+
+QStringList SocialCollectionDiagnostics::codes(const QJsonArray& diagnostics)
+{
+    QStringList result;
+    for (const QJsonValue& value : diagnostics) {
+        const QJsonValue code = value.toObject().value(QStringLiteral("code"));
+        if (code.isString() && !code.toString().isEmpty() && !result.contains(code.toString()))
+            result.append(code.toString());
+    }
+    return result;
 }

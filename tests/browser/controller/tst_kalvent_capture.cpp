@@ -6,6 +6,7 @@
 // capture ends with its rows in the acquisition database and the window idle.
 
 #include "browser/controller/Kalvent.h"
+#include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/controller/VideoEvidenceCleanup.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
@@ -30,6 +31,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -47,6 +49,7 @@ namespace {
 QStringList g_auditRecords;
 QStringList g_captureTraces;
 bool g_quietTraces = false;
+int g_diskReadings = 0;
 QtMessageHandler g_previousHandler = nullptr;
 
 void captureTestMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -58,6 +61,8 @@ void captureTestMessages(QtMsgType type, const QMessageLogContext& context, cons
                         message.startsWith(QLatin1String("CapturePreparation ")));
     if (trace)
         g_captureTraces.append(message);
+    if (message.startsWith(QLatin1String("Capture disk space check")))
+        ++g_diskReadings;
     if (g_previousHandler && !(trace && g_quietTraces))
         g_previousHandler(type, context, message);
 }
@@ -397,6 +402,45 @@ private slots:
         QCOMPARE(g_captureTraces.last(), limit.first());
     }
 
+    // Long captures read the free space at every hundredth image that is not
+    // the last one, and at no other image.
+    void diskCheckedAtEveryHundredthImage()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=Count"))));
+        const QJSValue prepared = recorder();
+        m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), prepared);
+        QTRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
+        m_controller->forensics()->setAutoScrollParameters(true, false, false, false, false, 0);
+        int prompts = 0;
+        m_controller->diskSpacePrompt = [&prompts](const CaptureDiskSpace::Snapshot&) {
+            ++prompts;
+            return CaptureDiskSpace::Choice::Cancel;
+        };
+        const struct
+        {
+            int index;
+            bool last;
+            int readings;
+        } images[] = {{1, false, 0},   {99, false, 0},  {100, false, 1}, {101, false, 0},
+                      {200, false, 1}, {250, false, 0}, {300, true, 0}};
+        for (const auto& image : images) {
+            const int before = g_diskReadings;
+            QImage tile(200, 100, QImage::Format_ARGB32);
+            tile.fill(Qt::darkMagenta);
+            // The last image also finalises the evidence, which is not what is
+            // looked at here.
+            const bool stored =
+                m_controller->addScreenshot(tile, Enums::EvidenceType::Pageshot, image.index, image.last);
+            QVERIFY2(stored || image.last, qPrintable(QString::number(image.index)));
+            QVERIFY2(g_diskReadings - before == image.readings, qPrintable(QString::number(image.index)));
+        }
+        QCOMPARE(prompts, 0);
+        QVERIFY(idle());
+        m_controller->diskSpacePrompt = nullptr;
+        m_controller->evidence()->retireBaseline(m_session->evidenceId());
+        m_session->setEvidenceId(QString());
+    }
+
     // A screenshot: its PNG, summary and A4 PDF, the two rows with the page's
     // address, the title in the event, and the window idle again.
     void screenshotStoresItsFilesAndRows()
@@ -480,6 +524,12 @@ private slots:
             QCOMPARE(held.readAll(), QByteArray("held"));
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5 + taken.size() + 1);
+
+        // An empty source is refused and writes nothing.
+        const QString last = lastCustodyId();
+        QVERIFY(!m_controller->savePageSource(QString(), false, false, false));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5 + taken.size() + 1);
+        QCOMPARE(lastCustodyId(), last);
     }
 
     // A long page at zoom 1.5: the zoom goes back to 100% first, the baseline's
@@ -613,6 +663,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_storage->VideoDirectory() + QStringLiteral("/url.txt")));
     }
 
+    // A page without a video: the failure is recorded and shown, the evidence
+    // is not finalised, and the window is idle again.
+    void videoMissingIsReported()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=NoVideo"))));
+        const QString before = lastCustodyId();
+        QSignalSpy failed(m_controller.get(), &Kalvent::videoEvidenceFailed);
+        m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
+        const QString evidenceId = m_session->evidenceId();
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
+        QVERIFY(idle());
+        const QString message = QStringLiteral("Video evidence failed: no video was downloaded.");
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), message);
+        const QStringList texts = descriptions(custodyAfter(before));
+        QCOMPARE(texts.count(message), 1);
+        QVERIFY(!texts.contains(QStringLiteral("Video downloaded")));
+        QCOMPARE(sqlite(database(),
+                        QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
+    }
+
     // What a yt-dlp run left in the video folder: control, partial and format
     // files are no video; an empty video fails an optional run too; each video
     // gets its own row and summary.
@@ -683,12 +755,16 @@ private slots:
         qsizetype signalled = -1;
         qsizetype signalledAfterRequests = -1;
         bool cancelling = false;
+        bool secondRefused = false;
         QObject requests;
         connect(m_controller.get(), &Kalvent::videoDownloadStateChanged, &requests, [&] {
             if (!m_controller->videoDownloadActive() || audited >= 0)
                 return;
             audited = auditCount(QStringLiteral("video_evidence_cancel_requested"));
             QTimer::singleShot(500, &requests, [&] {
+                // A second download while this one runs is not started.
+                m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
+                secondRefused = m_session->evidenceId() == m_controller->videoEvidenceId();
                 signalled = states.size();
                 m_controller->cancelVideoDownload();
                 m_controller->cancelVideoDownload();
@@ -702,6 +778,7 @@ private slots:
         QCOMPARE(m_controller->videoEvidenceId(), evidenceId);
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
         QVERIFY2(signalled >= 0, "the download was never seen running");
+        QVERIFY(secondRefused);
         QVERIFY(cancelling);
         QCOMPARE(auditedAfterRequests, audited + 1);
         QCOMPARE(signalledAfterRequests, signalled + 1);
@@ -843,6 +920,41 @@ private slots:
                     QFile::link(folder + QStringLiteral("0/sibling.har"), har));
         QCOMPARE(m_controller->applicationNetworkHarAvailable(), available);
         QFile::remove(har);
+    }
+
+    // The diagnostic codes of a social snapshot: each non-empty text once.
+    void socialDiagnosticCodes()
+    {
+        const QJsonArray diagnostics =
+            QJsonDocument::fromJson(R"([{"code":"a"},{"code":""},{"code":"a"},{"other":"x"},{"code":"b"},
+                                        "c",{"code":7}])")
+                .array();
+        QCOMPARE(SocialCollectionDiagnostics::codes(diagnostics), (QStringList{"a", "b"}));
+    }
+
+    // The warning about uncollected social metadata is written once, on a line
+    // of its own, and only when some evidence failed; a failed write is retried.
+    void socialWarningWrittenOnce()
+    {
+        const QString file = m_home.filePath(QStringLiteral("social-warning.txt"));
+        const QString text = QStringLiteral("Evidence: %1");
+        SocialCollectionDiagnostics diagnostics;
+        QVERIFY(diagnostics.appendDebugWarning(true, file, text));
+        QVERIFY(!QFileInfo::exists(file));
+        diagnostics.failed(QStringLiteral("E-1"));
+        diagnostics.failed(QStringLiteral("E-2"));
+        diagnostics.failed(QStringLiteral("E-1"));
+        QVERIFY(diagnostics.appendDebugWarning(false, file, text));
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(!diagnostics.appendDebugWarning(true, m_home.filePath(QStringLiteral("missing/warning.txt")), text));
+        QFile existing(file);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("log line");
+        existing.close();
+        QVERIFY(diagnostics.appendDebugWarning(true, file, text));
+        QVERIFY(diagnostics.appendDebugWarning(true, file, text));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("log line\nEvidence: E-1, E-2\n"));
     }
 
     // The engine's image 100 finds less free space than three times the
