@@ -1,0 +1,254 @@
+// The element capture on real pages, at the ratio of the window it runs in: a
+// chat whose newest line is at the bottom, captured in smart mode, and an
+// element that is already at its end.
+
+#include "forensics/capture/Image.h"
+#include "tests/forensics/capture/CaptureFixture.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItemGrabResult>
+
+using namespace CaptureFixture;
+
+namespace {
+
+constexpr quint32 ElementWorld = 42;
+
+// Two scrollable 300 x 150 boxes of twelve lines: a chat laid out from the
+// bottom up at (100, 300) and a plain box at (100, 100).
+const char ElementBoxes[] = R"JS(
+function box(id, top, style) {
+    var d = document.createElement('div'); d.id = id; d.className = 'box ' + id;
+    d.style.cssText = 'position:absolute;left:100px;width:300px;height:150px;overflow:auto;background:#fff;top:' +
+        top + 'px;' + style;
+    for (var i = 0; i < 12; ++i) {
+        var p = document.createElement('p'); p.textContent = id + ' line ' + i;
+        p.style.cssText = 'margin:0;flex:none;height:50px;background:hsl(' + (i * 30) + ',70%,60%)'; d.appendChild(p);
+    }
+    document.body.appendChild(d); return d;
+}
+box('plain', 100, '');
+box('chat', 300, 'display:flex;flex-direction:column-reverse');
+1)JS";
+
+} // namespace
+
+class TestForensicsElement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void chatInSmartModeScrollsUpwards();
+    void elementAtItsEnd();
+    void sidewaysOverflowWidensView();
+    void captureStops_data();
+    void captureStops();
+
+private:
+    // Scans the page and chooses the element with this id; false when the scan
+    // does not offer it.
+    bool choose(const QString& id)
+    {
+        const QVariantList found = m_harness.evaluate(m_harness.engine->getDivsScript(), ElementWorld).toList();
+        for (const QVariant& entry : found) {
+            const QVariantMap box = entry.toMap();
+            if (box.value("className").toString() != QStringLiteral("box ") + id)
+                continue;
+            m_harness.engine->setDivScrollInfo(QVariant::fromValue<QObject*>(m_harness.view), QVariant(), QVariant(),
+                                               QVariant::fromValue<QObject*>(m_harness.window), box.value("x").toInt(),
+                                               box.value("y").toInt(), box.value("width").toInt(),
+                                               box.value("height").toInt());
+            m_index = box.value("index").toInt();
+            return true;
+        }
+        return false;
+    }
+
+    // The whole view as a grab shows it, in device pixels.
+    QImage grabView()
+    {
+        const QSize size = (m_harness.view->size() * m_harness.ratio()).toSize();
+        QSharedPointer<QQuickItemGrabResult> grab = m_harness.view->grabToImage(size);
+        if (!grab)
+            return QImage();
+        bool ready = false;
+        QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
+        if (!QTest::qWaitFor([&ready] { return ready; }, 10000))
+            return QImage();
+        return grab->image();
+    }
+
+    // Pixels that differ between the two images as ImageMagick's `compare`
+    // counts them; -1 when it cannot tell.
+    int differingPixels(const QImage& a, const QImage& b)
+    {
+        const QString first = m_harness.data.filePath(QStringLiteral("a.png"));
+        const QString second = m_harness.data.filePath(QStringLiteral("b.png"));
+        if (!a.save(first) || !b.save(second))
+            return -1;
+        QProcess compare;
+        compare.start(QStringLiteral("compare"), {"-metric", "AE", first, second, "null:"});
+        if (!compare.waitForFinished(60000))
+            return -1;
+        bool ok = false;
+        const int count = QString::fromUtf8(compare.readAllStandardError()).trimmed().toInt(&ok);
+        return ok ? count : -1;
+    }
+
+    // The caption band an element image of this number carries.
+    QImage captionBand(int width, int number)
+    {
+        QImage blank(width, 10, QImage::Format_ARGB32);
+        blank.fill(Qt::black);
+        return Image::addImageMeta(blank, false, number, &m_harness.session, m_harness.view->url().toString())
+            .copy(0, 0, width, 30)
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+
+    // The box's scroll position as the page has it.
+    double scrollTopOf(const QString& id)
+    {
+        return m_harness.evaluate(QStringLiteral("document.getElementById('%1').scrollTop").arg(id)).toDouble();
+    }
+
+    Harness m_harness;
+    int m_index = -1;
+};
+
+void TestForensicsElement::initTestCase()
+{
+    QVERIFY(m_harness.open());
+    m_harness.engine->capturePreparation = [](QQuickItem*, std::function<void(bool)> done) { done(true); };
+}
+
+void TestForensicsElement::init()
+{
+    recorded = Recorded();
+    m_index = -1;
+    m_harness.engine->resetCaptureContext();
+    m_harness.engine->completeCaptureContext();
+    m_harness.view->setSize(QSizeF(1000, 1000));
+    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2000"))));
+    // The same address loaded again would come back where it was scrolled to.
+    m_harness.evaluate(QString::fromLatin1(ElementBoxes) + QStringLiteral("; window.scrollTo(0, 0); 1"));
+}
+
+void TestForensicsElement::chatInSmartModeScrollsUpwards()
+{
+    Forensics& engine = *m_harness.engine;
+    const double ratio = m_harness.ratio();
+    // The chat's region of a grab of the whole view, taken as each image arrives.
+    QList<QImage> expected;
+    recorded.onShot = [&](const Recorded::Shot&) {
+        const QImage view = grabView();
+        QCOMPARE(view.size(), QSize(int(1000 * ratio), int(1000 * ratio)));
+        expected.append(view.copy(QRectF(100 * ratio, 300 * ratio, 300 * ratio, 150 * ratio).toRect()));
+    };
+    engine.setAutoScrollParameters(true, true, false, true, false, 0);
+    QVERIFY(choose(QStringLiteral("chat")));
+    QCOMPARE(scrollTopOf(QStringLiteral("chat")), 0.0);
+    engine.goScrollDiv(m_index, QStringLiteral("box chat"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
+
+    QCOMPARE(recorded.started, 1);
+    QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
+    // From the newest line at the bottom up to the oldest: 600 px of lines in a
+    // 150 px box, 140 px a step, five positions.
+    QCOMPARE(scrollTopOf(QStringLiteral("chat")), -450.0);
+    QCOMPARE(recorded.shots.size(), 5);
+    QCOMPARE(expected.size(), 5);
+    for (int i = 0; i < recorded.shots.size(); ++i) {
+        const Recorded::Shot& shot = recorded.shots.at(i);
+        QCOMPARE(shot.type, int(Enums::EvidenceType::Pageshot));
+        QCOMPARE(shot.index, i);
+        QVERIFY(!shot.last);
+        QCOMPARE(shot.image.copy(0, 0, shot.image.width(), 30).convertToFormat(QImage::Format_ARGB32),
+                 captionBand(shot.image.width(), i));
+        const QImage element = shot.image.copy(0, 30, shot.image.width(), shot.image.height() - 30);
+        QCOMPARE(element.size(), expected.at(i).size());
+        QCOMPARE(differingPixels(element, expected.at(i)), 0);
+    }
+    QVERIFY(recorded.finalized.first().contains(QLatin1String("chat line 11")));
+    QCOMPARE(m_harness.view->width(), 1000.0);
+}
+
+void TestForensicsElement::elementAtItsEnd()
+{
+    Forensics& engine = *m_harness.engine;
+    m_harness.evaluate(QStringLiteral("var p = document.getElementById('plain'); p.scrollTop = p.scrollHeight; 1"));
+    QCOMPARE(scrollTopOf(QStringLiteral("plain")), 450.0);
+    engine.setAutoScrollParameters(true, false, false, true, false, 1);
+    QVERIFY(choose(QStringLiteral("plain")));
+    engine.goScrollDiv(m_index, QStringLiteral("box plain"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
+
+    // Shot once where it stands; six reports without movement end it, and no
+    // last image follows, since it did not move after the first.
+    QCOMPARE(recorded.shots.size(), 1);
+    QCOMPARE(recorded.shots.first().index, 0);
+    QCOMPARE(engine.pageShotRetries(), 6);
+    QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
+    QTest::qWait(2500);
+    QCOMPARE(recorded.finalized.size(), 1);
+    QCOMPARE(recorded.shots.size(), 1);
+}
+
+void TestForensicsElement::sidewaysOverflowWidensView()
+{
+    Forensics& engine = *m_harness.engine;
+    // 200 px of lines wider than the box, which stands at its end.
+    m_harness.evaluate(QStringLiteral("var p = document.getElementById('plain'); p.firstChild.style.width = '500px';"
+                                      " p.scrollTop = p.scrollHeight; 1"));
+    QList<double> widths;
+    recorded.onShot = [&](const Recorded::Shot&) { widths.append(m_harness.view->width()); };
+    engine.setAutoScrollParameters(true, false, false, true, false, 1);
+    QVERIFY(choose(QStringLiteral("plain")));
+    engine.goScrollDiv(m_index, QStringLiteral("box plain"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
+    QCOMPARE(widths, QList<double>{1200.0});
+    QCOMPARE(m_harness.view->width(), 1000.0);
+}
+
+void TestForensicsElement::captureStops_data()
+{
+    QTest::addColumn<QString>("setup"); // run in the page before the capture starts
+    QTest::addColumn<int>("index");     // -1: the plain box
+    QTest::addColumn<QString>("reason");
+    // The page moves on before the first image: the element has no region to shoot.
+    QTest::newRow("out of view") << "window.scrollTo(0, 900)" << -1 << "selected-region-geometry-unavailable";
+    QTest::newRow("no such element") << "" << 99 << "selected-region-detached";
+}
+
+void TestForensicsElement::captureStops()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, index);
+    QFETCH(QString, reason);
+    Forensics& engine = *m_harness.engine;
+    engine.setAutoScrollParameters(true, false, false, true, false, 1);
+    QVERIFY(choose(QStringLiteral("plain")));
+    m_harness.evaluate(setup + QStringLiteral("; 1"));
+    engine.goScrollDiv(index < 0 ? m_index : index, QStringLiteral("box plain"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 60000);
+    QVERIFY(recorded.shots.isEmpty());
+    QCOMPARE(engine.stopReason, reason);
+    QCOMPARE(engine.endStatus(), Forensics::CaptureStopped);
+    QCOMPARE(engine.url(), m_harness.view->url());
+    QTest::qWait(2500);
+    QCOMPARE(recorded.finalized.size(), 1);
+}
+
+int main(int argc, char* argv[])
+{
+    prepareEngine();
+    QGuiApplication app(argc, argv);
+    TestForensicsElement test;
+    const int result = QTest::qExec(&test, argc, argv);
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_forensics_element.moc"
