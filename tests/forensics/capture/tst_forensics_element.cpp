@@ -44,6 +44,8 @@ private slots:
     void chatInSmartModeScrollsUpwards();
     void elementAtItsEnd();
     void sidewaysOverflowWidensView();
+    void growingContentEarnsRetries();
+    void cancelKeepsImagesTaken();
     void captureStops_data();
     void captureStops();
 
@@ -212,6 +214,47 @@ void TestForensicsElement::sidewaysOverflowWidensView()
     QCOMPARE(m_harness.view->width(), 1000.0);
 }
 
+void TestForensicsElement::growingContentEarnsRetries()
+{
+    Forensics& engine = *m_harness.engine;
+    // Three lines more whenever the end is in view, twice.
+    m_harness.evaluate(QStringLiteral(
+        "var p = document.getElementById('plain'); var grown = 0; p.addEventListener('scroll', function () {"
+        " if (grown >= 2 || p.scrollTop + p.clientHeight < p.scrollHeight - 10) return; ++grown;"
+        " for (var i = 0; i < 3; ++i) { var l = document.createElement('p');"
+        " l.style.cssText = 'margin:0;height:50px;background:#abc'; l.textContent = 'more ' + grown + '.' + i;"
+        " p.appendChild(l); } }); 1"));
+    engine.setAutoScrollParameters(true, false, false, true, false, 1);
+    QVERIFY(choose(QStringLiteral("plain")));
+    engine.goScrollDiv(m_index, QStringLiteral("box plain"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 180000);
+    QCOMPARE(m_harness.evaluate(QStringLiteral("grown")).toInt(), 2);
+    QCOMPARE(engine.pageShotRetriesMax(), 7);
+    QCOMPARE(engine.pageShotRetries(), 8);
+    QCOMPARE(engine.pageShotContentLength(), 900);
+    QCOMPARE(scrollTopOf(QStringLiteral("plain")), 750.0);
+    QVERIFY(recorded.finalized.first().contains(QLatin1String("more 2.2")));
+}
+
+void TestForensicsElement::cancelKeepsImagesTaken()
+{
+    Forensics& engine = *m_harness.engine;
+    // The user stops once the second image is in.
+    recorded.onShot = [&engine](const Recorded::Shot&) {
+        if (recorded.shots.size() == 2)
+            engine.setPageShotCancelled(true);
+    };
+    engine.setAutoScrollParameters(true, false, false, true, false, 1);
+    QVERIFY(choose(QStringLiteral("plain")));
+    engine.goScrollDiv(m_index, QStringLiteral("box plain"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 60000);
+    QCOMPARE(recorded.shots.size(), 2);
+    QCOMPARE(engine.endStatus(), Forensics::UserCancellation);
+    QTest::qWait(2500);
+    QCOMPARE(recorded.finalized.size(), 1);
+    QCOMPARE(recorded.shots.size(), 2);
+}
+
 void TestForensicsElement::captureStops_data()
 {
     QTest::addColumn<QString>("setup"); // run in the page before the capture starts
@@ -220,6 +263,10 @@ void TestForensicsElement::captureStops_data()
     // The page moves on before the first image: the element has no region to shoot.
     QTest::newRow("out of view") << "window.scrollTo(0, 900)" << -1 << "selected-region-geometry-unavailable";
     QTest::newRow("no such element") << "" << 99 << "selected-region-detached";
+    // It moves all the time: three grabs that disagree with their geometry.
+    QTest::newRow("moving") << "var n = 0; setInterval(function () {"
+                               " document.getElementById('plain').style.left = (100 + ++n / 4) + 'px'; }, 4)"
+                            << -1 << "selected-region-geometry-unstable";
 }
 
 void TestForensicsElement::captureStops()
