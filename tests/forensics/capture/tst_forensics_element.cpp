@@ -3,9 +3,14 @@
 // element that is already at its end.
 
 #include "forensics/capture/Image.h"
+#include "forensics/library/ForensicsLibrary.h"
 #include "tests/forensics/capture/CaptureFixture.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQuickItemGrabResult>
 
@@ -46,6 +51,7 @@ private slots:
     void sidewaysOverflowWidensView();
     void growingContentEarnsRetries();
     void cancelKeepsImagesTaken();
+    void expansionInsideElement();
     void captureStops_data();
     void captureStops();
 
@@ -122,6 +128,20 @@ private:
 
 void TestForensicsElement::initTestCase()
 {
+    // The loopback host expands "View more comments" with the library's generic script.
+    initializeForensicsLibrary();
+    QFile generic(QStringLiteral(":/expand.txt"));
+    QVERIFY(generic.open(QIODevice::ReadOnly));
+    const QJsonObject expander{
+        {"generic", QJsonObject{{"enabled", true}, {"tag", "span"}, {"regex", QJsonArray{"View more comments"}}}}};
+    QFile settings(m_harness.data.filePath(QStringLiteral("domains_settings.json")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(
+        QJsonDocument(
+            QJsonObject{{"generic.expander", QJsonObject{{"script", QString::fromUtf8(generic.readAll())}}},
+                        {"domains", QJsonArray{QJsonObject{{"127.0.0.1", QJsonObject{{"expander", expander}}}}}}})
+            .toJson());
+    settings.close();
     QVERIFY(m_harness.open());
     m_harness.engine->capturePreparation = [](QQuickItem*, std::function<void(bool)> done) { done(true); };
 }
@@ -253,6 +273,31 @@ void TestForensicsElement::cancelKeepsImagesTaken()
     QTest::qWait(2500);
     QCOMPARE(recorded.finalized.size(), 1);
     QCOMPARE(recorded.shots.size(), 2);
+}
+
+void TestForensicsElement::expansionInsideElement()
+{
+    Forensics& engine = *m_harness.engine;
+    // Two threads at the end of the box; a click shows a reply, and the first
+    // one in each a second link.
+    m_harness.evaluate(QStringLiteral(
+        "window.replies = 0; var box = document.getElementById('plain');"
+        " function more(parent, level) { var s = document.createElement('span'); s.textContent = 'View more comments';"
+        " s.onclick = function () { s.textContent = 'shown'; var p = document.createElement('p');"
+        " p.textContent = 'reply ' + (++window.replies); parent.appendChild(p); if (level < 2) more(parent, level + 1);"
+        " }; parent.appendChild(s); }"
+        " for (var i = 0; i < 2; ++i) { var d = document.createElement('div'); box.appendChild(d); more(d, 1); }"
+        " box.scrollTop = box.scrollHeight; 1"));
+    engine.setAutoScrollParameters(false, true, true, true, false, 1);
+    QVERIFY(choose(QStringLiteral("plain")));
+    engine.goScrollDiv(m_index, QStringLiteral("box plain"));
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 180000);
+    QVERIFY(recorded.shots.isEmpty());
+    for (int reply = 1; reply <= 4; ++reply)
+        QVERIFY2(recorded.finalized.first().contains(QStringLiteral("reply %1").arg(reply)),
+                 qPrintable(QString::number(reply)));
+    QCOMPARE(engine.expanderRetries(), 0);
+    QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
 }
 
 void TestForensicsElement::captureStops_data()
