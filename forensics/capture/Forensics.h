@@ -153,6 +153,13 @@ public:
     Q_INVOKABLE void setAutoScrollParameters(bool doScreenshots, bool doSource, bool doExpand, bool isDiv,
                                              bool doDownload, int scrollDirection);
     Q_INVOKABLE void takeSource(QVariant webLeft, QVariant webRight, bool pageShot, bool isEvidence);
+    // The element chosen for an element capture: the views, the grid item the
+    // preparation works on, the window, and the element's box in view coordinates.
+    Q_INVOKABLE void setDivScrollInfo(QVariant webLeft, QVariant webRight, QVariant grid, QVariant window, int x, int y,
+                                      int w, int h);
+    // Starts the capture of element `index` of the page's discovered elements.
+    Q_INVOKABLE void goScrollDiv(int index, QString clsName);
+    // One scroll step's report of the element.
     Q_INVOKABLE void scrollDiv(bool first, bool recursive, int scrollTop, int scrollHeight, int clientHeight,
                                QString innerHTML);
     Q_INVOKABLE void savePageSource(QString html, bool isPageShot, bool isEvidence, bool isFullSource);
@@ -278,11 +285,26 @@ signals:
 private:
     friend class JSInterface; // stores the reported scroll values, reads the generation
 
+    // The pages' addresses and titles that a stopped capture reports.
+    void rememberCaptureStart();
     // Steps of the content-loading loop (handlers of checkLoading and restoreShotPosition).
     void onCheckLoading();
     void onRestoreShotPosition();
     // Element scroll state at the start of an element capture.
     void initDivScroll();
+    // The element capture after the controller's preparation.
+    void goScrollDivPrepared(int index, QString clsName);
+    // Scrolls the element once more and waits for the page to take the step.
+    void scrollDiv();
+    // The next image of the element, then the next step.
+    void divCaptureStep();
+    // The last image (when the element moved since the one before) and the end.
+    void finishDivCapture();
+    // The element's on-screen region of a grab of the view; null when the
+    // region cannot be had, in which case the capture has been stopped.
+    QImage getElementScreenShot();
+    // Whether the host is the first social platform's domain or one of its subdomains.
+    static bool onSocialHost(const QUrl& url);
     void multiPageImage(int number, int total);
     // Hands a captured page image to the controller.
     void deliverImage(QImage& image, int index, bool isLast);

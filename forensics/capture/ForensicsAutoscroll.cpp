@@ -23,15 +23,14 @@ constexpr int AutoscrollBottomCheckMs = 1000;
 constexpr int AutoscrollBeforeShotMs = 100;
 constexpr int AutoscrollSocialCountMs = 100;
 
-// Whether the host is the first social platform's domain or one of its subdomains.
-bool autoscrollOnSocialHost(const QUrl& url)
+} // namespace
+
+bool Forensics::onSocialHost(const QUrl& url)
 {
     const QString host = url.host().toLower();
     const QString domain = ServiceSettings::value(ServiceSettings::SocialFacebookDomain).toLower();
     return !domain.isEmpty() && (host == domain || host.endsWith(QLatin1Char('.') + domain));
 }
-
-} // namespace
 
 void Forensics::fullPageshot(QVariant webLeft, QVariant webRight, QVariant window)
 {
@@ -83,7 +82,7 @@ void Forensics::fullPageshotPrepared(QVariant window)
     QQuickWebEngineView* view = _autoScrollWebView;
     if (!view)
         return;
-    isFacebook = autoscrollOnSocialHost(view->url());
+    isFacebook = onSocialHost(view->url());
     addWebChannel();
     addScripts();
     savedViewSize = view->size();

@@ -12,12 +12,17 @@
 #include <QPointer>
 #include <QTimer>
 
-bool Forensics::beginCaptureGuard(bool elementMode)
+void Forensics::rememberCaptureStart()
 {
     startUrlLeft = _webViewLeft ? _webViewLeft->url() : QUrl();
     startUrlRight = _webViewRight ? _webViewRight->url() : QUrl();
     startTitleLeft = _webViewLeft ? _webViewLeft->title() : QString();
     startTitleRight = _webViewRight ? _webViewRight->title() : QString();
+}
+
+bool Forensics::beginCaptureGuard(bool elementMode)
+{
+    rememberCaptureStart();
     stopReason.clear();
     if (!guard)
         guard = new AutoscrollGuard(this);

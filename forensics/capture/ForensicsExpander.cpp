@@ -252,10 +252,19 @@ void Forensics::expanderFinished()
     if (finalizeSent || !stopReason.isEmpty() || cancelFinishPending)
         return;
     qInfo() << "expanderFinished";
-    // The element capture's own steps come later; until then it ends here.
-    if (m_pageShotCancelled || m_isDiv) {
+    if (m_pageShotCancelled) {
         _pageShotFinalizing = true;
-        restoreAfterPageShot();
+        if (m_isDiv)
+            finishDivCapture();
+        else
+            restoreAfterPageShot();
+        return;
+    }
+    if (m_isDiv) {
+        if (_pageShotFinalizing)
+            finishDivCapture();
+        else
+            divCaptureStep();
         return;
     }
     if (m_rendererCrashed) {

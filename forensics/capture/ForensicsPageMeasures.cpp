@@ -37,12 +37,28 @@ QString measuresThroughChannel(const QString& call)
         .arg(call);
 }
 
+// Reports the scroll offset and the height of the page's content. The document
+// element's scroll height is never less than the view's height, so a page
+// shorter than the view is measured by the boxes it lays out instead.
+const char MeasureCall[] = R"JS(channel.objects.forensics.setScrollAndHeight(window.scrollY, (function () {
+    var root = document.documentElement;
+    var height = root.scrollHeight;
+    if (height <= root.clientHeight) {
+        var content = root.getBoundingClientRect().height;
+        var body = document.body;
+        if (body)
+            content = Math.max(content, body.getBoundingClientRect().top + window.scrollY + body.scrollHeight);
+        if (content > 0)
+            height = Math.min(height, Math.ceil(content));
+    }
+    return height;
+})());)JS";
+
 } // namespace
 
 bool Forensics::getScrollAndHeight()
 {
-    const QString script = measuresThroughChannel(QStringLiteral(
-        "channel.objects.forensics.setScrollAndHeight(window.scrollY, document.documentElement.scrollHeight);"));
+    const QString script = measuresThroughChannel(QString::fromLatin1(MeasureCall));
     for (;;) {
         const quint64 generation = captureGeneration;
         if (!captureContextValid())
@@ -156,7 +172,8 @@ QImage Forensics::getScreenShot(QQuickItem* item, const bool& waitForLoading)
         }
     }
 
-    QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+    // At the window's device pixel ratio, as the full page shot keeps its images.
+    QSharedPointer<QQuickItemGrabResult> result = item->grabToImage(WebEngineViewGeometry::grabSize(item));
     if (!result) {
         if (guard && guard->isActive())
             stopChangedCapture(QStringLiteral("frame-unavailable"));

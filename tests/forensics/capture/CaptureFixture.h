@@ -36,8 +36,9 @@ namespace CaptureFixture {
 // Serves "/page?h=<height>": a page exactly that many CSS pixels high, striped
 // with a row label every 100 px (up to 20,000), a link and a pushState button at its top, and
 // an element its script adds after load; "/file?n=<n>": a small attachment, one
-// second after its request as a download over a slow line would be. Any other
-// path gets an 800 px page. Every request is logged with its time.
+// second after its request as a download over a slow line would be; "/hang": no
+// answer at all. Any other path gets an 800 px page. Every request is logged
+// with its time.
 class PageServer : public QObject
 {
 public:
@@ -87,6 +88,8 @@ private:
         const QByteArray target = request.split(' ').value(1);
         m_requests.append({target, m_clock.elapsed()});
         const QUrl url(QString::fromLatin1("http://x") + QString::fromLatin1(target));
+        if (url.path() == QLatin1String("/hang"))
+            return;
         if (url.path() == QLatin1String("/file")) {
             const QByteArray name = "f" + QUrlQuery(url).queryItemValue(QStringLiteral("n")).toLatin1() + ".txt";
             QPointer<QTcpSocket> later(socket);

@@ -143,11 +143,8 @@ void TestForensicsAutoscroll::pageThatNeverGrows()
     const Recorded::Shot& shot = recorded.shots.first();
     QCOMPARE(shot.index, 0);
     QVERIFY(!shot.last);
-    // Open: the page measure reads the document element's scroll height, which
-    // is never less than the 3200 px view, so the band is taken as tall as the view.
-    QEXPECT_FAIL("", "the measure sees the view height, not the shorter content", Continue);
+    // The view is 3200 px high meanwhile; the band is as high as the content.
     QCOMPARE(shot.image.height(), 30 + int(2500 * m_harness.ratio()));
-    QEXPECT_FAIL("", "the caption band follows the taller image", Continue);
     QCOMPARE(bandOf(shot.image), captionBand(shot.image, 0, true));
     QVERIFY(recorded.finalized.first().contains(QLatin1String("changed after load")));
     QCOMPARE(m_harness.view->height(), 1000.0);

@@ -191,6 +191,8 @@ void TestForensicsGuard::elementGeometry()
 {
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2000"))));
 
+    // The same address loaded again comes back at its old scroll position.
+    m_harness.evaluate(QStringLiteral("window.scrollTo(0, 0); 1"));
     // Page mode has no geometry; element mode without a selected element does not start.
     QVERIFY(begin(false));
     QVERIFY(m_guard->selectedGeometry().isEmpty());
@@ -212,14 +214,17 @@ void TestForensicsGuard::elementGeometry()
     QVERIFY(begin(true));
     QVERIFY(m_reasons.isEmpty());
     const QVariantMap geometry = m_guard->selectedGeometry();
-    // Open: the page answers no geometry for this clipped element; not yet diagnosed.
-    QEXPECT_FAIL("", "element geometry of a clipped element comes back empty", Abort);
     QCOMPARE(geometry.value("x").toDouble(), 70.0);
     QCOMPARE(geometry.value("y").toDouble(), 300.0);
     QCOMPARE(geometry.value("width").toDouble(), 200.0);
     QCOMPARE(geometry.value("height").toDouble(), 100.0);
     QCOMPARE(geometry.value("viewportWidth").toDouble(), 1000.0);
     QCOMPARE(geometry.value("viewportHeight").toDouble(), 1000.0);
+
+    // Scrolled out of the view it has no visible region, and the next status says so.
+    m_harness.evaluate(QStringLiteral("window.scrollTo(0, 500); 1"));
+    QVERIFY(status());
+    QVERIFY(m_guard->selectedGeometry().isEmpty());
     m_guard->stop();
 }
 
