@@ -12,9 +12,11 @@ namespace {
 QString s_adbPath;
 QString g_adbPath;
 
+// Only an absolute path: a relative one would be looked up in the current folder.
 bool adbIsFile(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    const QFileInfo file(path);
+    return !path.isEmpty() && file.isAbsolute() && file.isFile();
 }
 
 QString adbFirstCapture(const QString& text, const QString& pattern)

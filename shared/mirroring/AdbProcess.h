@@ -8,7 +8,8 @@
 // Runs the Android Debug Bridge, one command at a time, and keeps what it
 // printed. The program is the file named by QUORVEX_MIRROR_ADB_PATH, else the
 // fallback path given to AdbProcess::setAdbPath, else "adb" in the program
-// folder; the choice is made at the first start and kept for the process.
+// folder (relative paths are never used); the choice is made at the first start
+// and kept for the process.
 class AdbProcessImpl : public QProcess
 {
     Q_OBJECT

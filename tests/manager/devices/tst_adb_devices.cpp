@@ -124,6 +124,27 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QVERIFY(manager.devices().isEmpty());
     }
+
+    void relativeAdbPathIsNotUsed()
+    {
+        // The fake adb is in the current folder, named by a relative path.
+        answer("SER1\tdevice\n", 0);
+        QFile::remove(m_adb + QStringLiteral(".arguments"));
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        qputenv("QUORVEX_MIRROR_ADB_PATH", "./adb");
+        AdbProcessImpl::resetAdbPath();
+        mirror::AdbProcess adb;
+        QSignalSpy results(&adb, &mirror::AdbProcess::adbProcessResult);
+        adb.execute(QString(), {QStringLiteral("devices")});
+        QTest::qWait(1000);
+        QDir::setCurrent(current);
+        qputenv("QUORVEX_MIRROR_ADB_PATH", m_adb.toLocal8Bit());
+        AdbProcessImpl::resetAdbPath();
+        QVERIFY(lastArguments().isEmpty());
+        for (const QList<QVariant>& result : results)
+            QVERIFY(result.at(0).value<AdbProcessImpl::ADB_EXEC_RESULT>() != AdbProcessImpl::ADB_RESULT_EXEC_SUCCESS);
+    }
 };
 
 QTEST_MAIN(TestAdbDevices)

@@ -613,6 +613,42 @@ private slots:
         QTRY_VERIFY(window->isVisible());
     }
 
+    void screenAcquisitionWithoutRecordingIsKilled()
+    {
+        const QVariantList monitors = m_controller->screenCaptureSources(false);
+        if (monitors.isEmpty())
+            QSKIP("no X11 monitor");
+        Acquisition* acquisition = newAcquisition(0);
+        QVERIFY(m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitors.first().toMap(),
+                                                     QRectF()));
+        QSignalSpy finished(m_controller.get(), &KalventController::screenAcquisitionStartupFinished);
+        QWindow* window = m_controller->mainWindow();
+        QVERIFY(window);
+        window->show();
+        QTRY_VERIFY(window->isVisible());
+        m_controller->startScreenAcquisition(QVariant::fromValue(acquisition));
+        QVERIFY(!runningEnvironment().isEmpty());
+        const QString folder = m_controller->storage()->CaseDirecotry() + QLatin1Char('/') + acquisition->uid();
+        QCOMPARE(
+            sendLine(m_controller->startupServerName(), {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.9"))})
+                .answer,
+            QByteArray("CONTINUE\n"));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QFileInfo(folder).isDir());
+
+        // No RECORDING line: the browser is killed once the confirmation time
+        // has passed, not before, and the reserved folder goes with the start-up.
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning,
+                                  KalventController::RecordingConfirmationTimeoutMs + 20000);
+        QVERIFY(clock.elapsed() >= KalventController::RecordingConfirmationTimeoutMs - 1000);
+        QCOMPARE(browser()->exitStatus(), QProcess::CrashExit);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 10000);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QTRY_VERIFY(window->isVisible());
+    }
+
     void screenRegionIsScaledToTheMonitor()
     {
         const QVariantList monitors = m_controller->screenCaptureSources(false);
