@@ -61,9 +61,21 @@ bool UiActionAudit::eventFilter(QObject* watched, QEvent* event)
             control = itemUnder(content, mouse->position());
         break;
     }
+    case QEvent::KeyRelease: {
+        // The X server stamps the release and press of a key repeat with one
+        // time; Qt may miss the pair under load and report both as real.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && isCommandKey(key->key())) {
+            m_releasedKey = key->key();
+            m_releasedAt = key->timestamp();
+        }
+        return false;
+    }
     case QEvent::KeyPress: {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->isAutoRepeat() || !isCommandKey(key->key()))
+            return false;
+        if (key->key() == m_releasedKey && key->timestamp() != 0 && key->timestamp() == m_releasedAt)
             return false;
         fields.insert(QStringLiteral("action"), QStringLiteral("command_key"));
         fields.insert(QStringLiteral("key"), key->key());

@@ -30,4 +30,7 @@ public:
 
 private:
     ContextProvider m_provider;
+    // The last command key released and the time of its release.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 };

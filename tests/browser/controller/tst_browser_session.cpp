@@ -68,6 +68,13 @@ QStringList digestListing(const QString& folder)
     return entries;
 }
 
+// A query of the database that the running browser writes: sqlite3 waits for
+// the browser's lock instead of answering nothing.
+QString liveQuery(const QString& database, const QString& sql)
+{
+    return SqliteProgram::run(database, QStringLiteral(".timeout 10000\n") + sql);
+}
+
 // The "ActionAudit" records of the log with the event name.
 QList<QJsonObject> auditRecords(const QByteArray& log, const QString& event)
 {
@@ -101,7 +108,7 @@ class TestBrowserSession : public QObject
 
     static QStringList chainOfCustody(const QString& database)
     {
-        return SqliteProgram::run(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID;"))
+        return liveQuery(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID;"))
             .split(QLatin1Char('\n'));
     }
 
@@ -400,10 +407,10 @@ private slots:
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("60"),
                  QStringLiteral("165"), QStringLiteral("click"), QStringLiteral("1")});
         const QString evidenceRows = QStringLiteral("SELECT SHA2_256 FROM Evidence WHERE FilePath LIKE '%.png';");
-        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProgram::run(database, evidenceRows).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!liveQuery(database, evidenceRows).isEmpty(), 30000);
         QFile png(served);
         QVERIFY(png.open(QIODevice::ReadOnly));
-        QCOMPARE(SqliteProgram::run(database, evidenceRows).toLower(),
+        QCOMPARE(liveQuery(database, evidenceRows).toLower(),
                  QString::fromLatin1(QCryptographicHash::hash(png.readAll(), QCryptographicHash::Sha256).toHex()));
         // The comment is stored once the evidence is finalised (not while its
         // finalisation is unavailable).
@@ -411,10 +418,10 @@ private slots:
             QString(comment).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(200).trimmed();
         const QString storedComment = QStringLiteral("SELECT Comment FROM EvidenceMeta;");
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("because evidence finalization is not available") ||
-                                     !SqliteProgram::run(database, storedComment).isEmpty(),
+                                     !liveQuery(database, storedComment).isEmpty(),
                                  60000);
         if (!browser.logContains("because evidence finalization is not available"))
-            QCOMPARE(SqliteProgram::run(database, storedComment), expectedComment);
+            QCOMPARE(liveQuery(database, storedComment), expectedComment);
 
         // The device serves an empty image: no evidence, the path logged.
         QVERIFY(QFile::resize(served, 0));
@@ -423,7 +430,7 @@ private slots:
                  QStringLiteral("165"), QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Kalvent failed to create mobile screenshot: " + folder.toUtf8()),
                                  30000);
-        QCOMPARE(SqliteProgram::run(database, evidenceRows).split(QLatin1Char('\n')).size(), 1);
+        QCOMPARE(liveQuery(database, evidenceRows).split(QLatin1Char('\n')).size(), 1);
 
         // The time limit of one minute ends the idle session.
         QCOMPARE(browser.waitForExit(int(qMax<qint64>(0, 75000 - clock.elapsed()))), 0);

@@ -189,6 +189,26 @@ private slots:
         QVERIFY(!record.contains("button"));
     }
 
+    // A key repeat that Qt did not flag: its release and press share one time.
+    // A new press at another time is the user's own.
+    void unflaggedRepeatIsRecognisedByItsTime()
+    {
+        const auto send = [this](QEvent::Type type, quint64 time) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QString(), false);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(m_window.get(), &event);
+        };
+        send(QEvent::KeyPress, 1000);
+        send(QEvent::KeyRelease, 1500);
+        send(QEvent::KeyPress, 1500);
+        send(QEvent::KeyRelease, 1530);
+        send(QEvent::KeyPress, 1530);
+        QCOMPARE(auditRecords.size(), 1);
+        send(QEvent::KeyRelease, 1600);
+        send(QEvent::KeyPress, 2400);
+        QCOMPARE(auditRecords.size(), 2);
+    }
+
     void eventsReachTheirReceivers()
     {
         // The filter records but never consumes: the text input still gets its key.
