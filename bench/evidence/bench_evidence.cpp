@@ -7,6 +7,7 @@
 
 #include "tests/browser/evidence/EvidenceTestController.h"
 
+#include "bench/support/MixedFiles.h"
 #include "bench/support/TimedProcess.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "core/archive/Bit7zWrapper.h"
@@ -38,23 +39,14 @@ constexpr qint64 EvidenceBytes = qint64(1) << 30;
 
 bool makeFiles(const QString& folder, QStringList* files)
 {
-    QRandomGenerator generator(20261218);
-    QByteArray random(2 << 20, Qt::Uninitialized);
-    generator.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
-    const QByteArray text = QByteArray("captured page line with repeated text 0123456789\n").repeated(44000);
-    for (int index = 0; index < FileCount; ++index) {
-        const qint64 size = EvidenceBytes / FileCount;
-        const QString dir = folder + QStringLiteral("/part-%1").arg(index / 100, 2, 10, QLatin1Char('0'));
-        if (!QDir().mkpath(dir))
-            return false;
-        const QString path = dir + QStringLiteral("/capture-%1.bin").arg(index, 4, 10, QLatin1Char('0'));
-        QFile file(path);
-        const QByteArray& block = index % 2 ? random : text;
-        if (!file.open(QIODevice::WriteOnly) || file.write(block.constData() + index, size) != size)
-            return false;
-        files->append(path);
-    }
-    return true;
+    return writeMixedFiles(
+        FileCount, EvidenceBytes, 20261218,
+        [&folder](int index) {
+            return folder + QStringLiteral("/part-%1/capture-%2.bin")
+                                .arg(index / 100, 2, 10, QLatin1Char('0'))
+                                .arg(index, 4, 10, QLatin1Char('0'));
+        },
+        files);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // "7zz a -tzip -mx0", "7zz t" and "sha256sum" run on the same folder. Prints
 // "ratio: N.NN" last: sealing time divided by the sum of the three tools' times.
 
+#include "bench/support/MixedFiles.h"
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/records/Acquisition.h"
 #include "core/records/SessionInfo.h"
@@ -30,24 +31,14 @@ constexpr qint64 TreeBytes = qint64(1) << 30;
 // 1,000 files of about 1 MiB in evidence folders, half random, half text.
 bool makeAcquisition(const QString& folder, QStringList* files)
 {
-    QRandomGenerator generator(20240501);
-    QByteArray random(2 << 20, Qt::Uninitialized);
-    generator.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
-    const QByteArray text = QByteArray("captured page line with repeated text 0123456789\n").repeated(44000);
-    for (int index = 0; index < FileCount; ++index) {
-        const qint64 size = TreeBytes / FileCount;
-        const QString dir =
-            folder + QStringLiteral("/Evidences/E-20240501-0931%1UTC").arg(index / 100, 5, 10, QLatin1Char('0'));
-        if (!QDir().mkpath(dir))
-            return false;
-        const QString path = dir + QStringLiteral("/capture-%1.bin").arg(index);
-        QFile file(path);
-        const QByteArray& block = index % 2 ? random : text;
-        if (!file.open(QIODevice::WriteOnly) || file.write(block.constData() + index, size) != size)
-            return false;
-        files->append(path);
-    }
-    return true;
+    return writeMixedFiles(
+        FileCount, TreeBytes, 20240501,
+        [&folder](int index) {
+            return folder + QStringLiteral("/Evidences/E-20240501-0931%1UTC/capture-%2.bin")
+                                .arg(index / 100, 5, 10, QLatin1Char('0'))
+                                .arg(index);
+        },
+        files);
 }
 
 qint64 runTimed(const QString& program, const QStringList& arguments, const QString& workingDirectory)
