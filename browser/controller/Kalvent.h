@@ -320,6 +320,9 @@ public:
     quint64 captureGeneration() const { return m_captureGeneration; }
     // Raises the capture generation: every older capture loses ownership.
     quint64 nextCaptureGeneration() { return ++m_captureGeneration; }
+    // A mail or device screenshot's own evidence id, busy state and capture generation.
+    quint64 beginDeviceScreenshot(QString* evidenceId);
+    QString deviceScreenshotBasePath() const;
     EvidenceBaselinePreparation* baselinePreparation() const;
     void setBaselinePreparation(EvidenceBaselinePreparation* preparation);
     void setPendingSecureDownloadCancel(std::function<void()> cancel);

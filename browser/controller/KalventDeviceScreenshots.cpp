@@ -135,24 +135,35 @@ void Kalvent::screenshotScreen(bool region, const QRect& selectedRegion)
     });
 }
 
-void Kalvent::screenshotMail(const QVariant& window)
+quint64 Kalvent::beginDeviceScreenshot(QString* evidenceId)
 {
-    if (m_closing || m_isBusy)
-        return;
-    const QString evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
-    m_session->setEvidenceId(evidenceId);
+    *evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
+    m_session->setEvidenceId(*evidenceId);
     m_session->setEvidenceType(Enums::EvidenceType::Screenshot);
     const quint64 generation = nextCaptureGeneration();
     setIsScreenshot(true);
     setIsBusy(true);
     setBusyText(tr("Taking\nScreenshot"));
+    return generation;
+}
+
+QString Kalvent::deviceScreenshotBasePath() const
+{
+    return m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true,
+                                   Enums::AppTypes(SystemVars::GetInstance()->appType));
+}
+
+void Kalvent::screenshotMail(const QVariant& window)
+{
+    if (m_closing || m_isBusy)
+        return;
+    QString evidenceId;
+    const quint64 generation = beginDeviceScreenshot(&evidenceId);
     const QPointer<QQuickItem> item = qobject_cast<QQuickItem*>(window.value<QObject*>());
     QTimer::singleShot(DeviceScreenshotDelayMs, this, [this, evidenceId, generation, item] {
         if (!baselineOwns(evidenceId, generation))
             return;
-        const QString basePath =
-            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true,
-                                    Enums::AppTypes(SystemVars::GetInstance()->appType));
+        const QString basePath = deviceScreenshotBasePath();
         const QString imagePath = basePath + QStringLiteral(".png");
         const QImage image = m_forensics ? m_forensics->getScreenShot(item.data(), false) : QImage();
         if (!baselineOwns(evidenceId, generation))
@@ -179,19 +190,12 @@ void Kalvent::screenshotMobile(const QVariant& window)
     Q_UNUSED(window)
     if (m_closing || m_isBusy)
         return;
-    const QString evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
-    m_session->setEvidenceId(evidenceId);
-    m_session->setEvidenceType(Enums::EvidenceType::Screenshot);
-    const quint64 generation = nextCaptureGeneration();
-    setIsScreenshot(true);
-    setIsBusy(true);
-    setBusyText(tr("Taking\nScreenshot"));
+    QString evidenceId;
+    const quint64 generation = beginDeviceScreenshot(&evidenceId);
     QTimer::singleShot(DeviceScreenshotDelayMs, this, [this, evidenceId, generation] {
         if (!baselineOwns(evidenceId, generation))
             return;
-        const QString basePath =
-            m_storage->EvidencePath(0, Enums::EvidenceType::Screenshot, QString(), Enums::SideTypes::NoSide, true,
-                                    Enums::AppTypes(SystemVars::GetInstance()->appType));
+        const QString basePath = deviceScreenshotBasePath();
         const QString imagePath = basePath + QStringLiteral(".png");
         if (m_mobileController)
             m_mobileController->screenshot(imagePath);

@@ -43,6 +43,19 @@ QJsonObject stampRecord(const QString& evidenceId, const QString& feature, const
             {QStringLiteral("measurement"), measurement}};
 }
 
+// The terminal record of one of the two stamp services that run side by side.
+QJsonObject stampServiceRecord(const QString& evidenceId, const QString& feature, bool enabled, const QString& nesting)
+{
+    QJsonObject record =
+        stampRecord(evidenceId, feature, QStringLiteral("terminal"), QStringLiteral("direct_feature_work"));
+    record.insert(QStringLiteral("executionMode"), enabled ? QStringLiteral("parallel") : QStringLiteral("skipped"));
+    record.insert(QStringLiteral("parallelGroup"), QStringLiteral("timestamp_services"));
+    record.insert(QStringLiteral("durationNesting"), nesting);
+    record.insert(QStringLiteral("componentsAdditive"), false);
+    record.insert(QStringLiteral("packageCostIncluded"), false);
+    return record;
+}
+
 } // namespace
 
 EvidenceTimestampStage::EvidenceTimestampStage(Inputs inputs) : m_in(std::move(inputs))
@@ -233,15 +246,10 @@ void EvidenceTimestampStage::buildRecords()
 {
     const bool enabled = m_in.enabled;
     const TimestampTiming& tsa = m_freeTsa.timing;
-    QJsonObject f = stampRecord(m_in.evidenceId, QStringLiteral("freetsa"), QStringLiteral("terminal"),
-                                QStringLiteral("direct_feature_work"));
-    f.insert(QStringLiteral("executionMode"), enabled ? QStringLiteral("parallel") : QStringLiteral("skipped"));
-    f.insert(QStringLiteral("parallelGroup"), QStringLiteral("timestamp_services"));
-    f.insert(QStringLiteral("durationNesting"),
-             QStringLiteral("elapsed/direct includes preflight, service, validation, invalid artifact cleanup, COC, "
-                            "and artifact bookkeeping; service includes query, text query, HTTP, and response write"));
-    f.insert(QStringLiteral("componentsAdditive"), false);
-    f.insert(QStringLiteral("packageCostIncluded"), false);
+    QJsonObject f = stampServiceRecord(
+        m_in.evidenceId, QStringLiteral("freetsa"), enabled,
+        QStringLiteral("elapsed/direct includes preflight, service, validation, invalid artifact cleanup, COC, "
+                       "and artifact bookkeeping; service includes query, text query, HTTP, and response write"));
     for (const char* key : {"enabled", "requested", "attempted", "featureInvoked"})
         f.insert(QLatin1String(key), enabled);
     f.insert(QStringLiteral("completed"), true);
@@ -282,15 +290,10 @@ void EvidenceTimestampStage::buildRecords()
     m_freeTsaRecord = f;
 
     const BlockchainTiming& chain = m_blockchain.timing;
-    QJsonObject b = stampRecord(m_in.evidenceId, QStringLiteral("blockchain"), QStringLiteral("terminal"),
-                                QStringLiteral("direct_feature_work"));
-    b.insert(QStringLiteral("executionMode"), enabled ? QStringLiteral("parallel") : QStringLiteral("skipped"));
-    b.insert(QStringLiteral("parallelGroup"), QStringLiteral("timestamp_services"));
-    b.insert(QStringLiteral("durationNesting"),
-             QStringLiteral("elapsed/direct includes preflight, setup, service, and artifact bookkeeping; service "
-                            "includes HTTP and response processing"));
-    b.insert(QStringLiteral("componentsAdditive"), false);
-    b.insert(QStringLiteral("packageCostIncluded"), false);
+    QJsonObject b = stampServiceRecord(
+        m_in.evidenceId, QStringLiteral("blockchain"), enabled,
+        QStringLiteral("elapsed/direct includes preflight, setup, service, and artifact bookkeeping; service "
+                       "includes HTTP and response processing"));
     const bool allowed = !m_in.bulk && m_in.evidenceType != Enums::EvidenceType::Mail;
     b.insert(QStringLiteral("enabled"), chain.enabled);
     b.insert(QStringLiteral("requested"), allowed && enabled);
