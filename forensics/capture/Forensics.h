@@ -298,6 +298,7 @@ private:
     void scrollDiv();
     // The next image of the element, then the next step.
     void divCaptureStep();
+    bool elementStepEnded();
     // The last image (when the element moved since the one before) and the end.
     void finishDivCapture();
     // The element's on-screen region of a grab of the view; null when the

@@ -389,32 +389,32 @@ void Forensics::scrollDiv()
     qInfo() << "scrollDiv exit";
 }
 
+// Whether the element capture stops here: its context is gone, or a cancel finalises it.
+bool Forensics::elementStepEnded()
+{
+    if (!captureContextValid())
+        return true;
+    if (!m_pageShotCancelled)
+        return false;
+    _pageShotFinalizing = true;
+    expanderFinished();
+    return true;
+}
+
 void Forensics::divCaptureStep()
 {
     qInfo() << "expanderFinished _isDiv";
     qInfo() << "expanderFinished _isDiv !_pageShotFinalizing";
     scheduleCapture(ElementBeforeShotMs, [this] {
-        const quint64 generation = captureGeneration;
-        QPointer<Forensics> self(this);
-        if (!captureContextValid() || !self || captureGeneration != generation)
+        if (elementStepEnded())
             return;
-        if (m_pageShotCancelled) {
-            _pageShotFinalizing = true;
-            expanderFinished();
-            return;
-        }
         qInfo() << "expanderFinished in timer";
         workflow->execute(url().toString(), _autoScrollWebView);
         scheduleCapture(ElementShotMs, [this] {
+            if (elementStepEnded())
+                return;
             const quint64 generation = captureGeneration;
             QPointer<Forensics> self(this);
-            if (!captureContextValid() || !self || captureGeneration != generation)
-                return;
-            if (m_pageShotCancelled) {
-                _pageShotFinalizing = true;
-                expanderFinished();
-                return;
-            }
             if (m_doScreenshots) {
                 shotDivScrollInfo = _divScrollInfo;
                 qInfo() << "taking div Pageshot _divScrollInfo.rect  " << _divScrollInfo.rect << m_imagesTaken;
