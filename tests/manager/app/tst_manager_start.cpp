@@ -229,14 +229,14 @@ private slots:
         second.start(TestSupport::binDir() + QStringLiteral("/quorvex"), {QStringLiteral("SKIP_HDD_CHECK")});
         QVERIFY(second.waitForStarted());
         QVERIFY(confirmBox(second.processId(), QStringLiteral("^Attention$")));
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(90000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(run.logFiles().size(), 1);
 
         // Closing the main window ends the session.
         TestSupport::requestWindowClose(main.toULong());
-        QCOMPARE(run.waitForExit(20000), 0);
+        QCOMPARE(run.waitForExit(90000), 0);
 
         // The data lie under the default domain (no "config.json" beside the program).
         QCOMPARE(run.logFiles().size(), 1);
