@@ -224,6 +224,9 @@ public:
     // --- Autoscroll page shot. ---
     // The start after the controller's preparation.
     void fullPageshotPrepared(QVariant window);
+    // Announces the capture's start and runs `prepared` once the preparation hook answers
+    // ready for the same capture generation; without a hook the capture is cancelled.
+    void prepareCapture(quint64 generation, QQuickItem* item, std::function<void()> prepared);
     // One scroll step with its two checks.
     void scroll2End();
     // Decides after a scroll step whether an image band is due.

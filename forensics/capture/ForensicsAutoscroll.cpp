@@ -46,6 +46,12 @@ void Forensics::fullPageshot(QVariant webLeft, QVariant webRight, QVariant windo
         fullPageshotPrepared(window);
         return;
     }
+    prepareCapture(generation, qobject_cast<QQuickItem*>(window.value<QObject*>()),
+                   [this, window] { fullPageshotPrepared(window); });
+}
+
+void Forensics::prepareCapture(quint64 generation, QQuickItem* item, std::function<void()> prepared)
+{
     if (startCallback)
         startCallback(parent());
     if (!capturePreparation) {
@@ -53,10 +59,10 @@ void Forensics::fullPageshot(QVariant webLeft, QVariant webRight, QVariant windo
         return;
     }
     QPointer<Forensics> self(this);
-    capturePreparation(qobject_cast<QQuickItem*>(window.value<QObject*>()), [self, generation, window](bool ready) {
+    capturePreparation(item, [self, generation, prepared = std::move(prepared)](bool ready) {
         if (!ready || !self || self->captureGeneration != generation || self->m_pageShotCancelled)
             return;
-        self->fullPageshotPrepared(window);
+        prepared();
     });
 }
 

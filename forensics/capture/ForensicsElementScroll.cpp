@@ -24,17 +24,6 @@ constexpr int ElementBeforeShotMs = 3000;
 constexpr int ElementShotMs = 100;
 constexpr int ElementGrabAttempts = 3;
 
-// Calls `call` (a function of a channel) through the page's channel connection,
-// making one first when the page has none.
-QString elementThroughChannel(const QString& call)
-{
-    return QStringLiteral("function velmoElementSend(channel) { %1 }"
-                          " if (window.webChannel) { velmoElementSend(window.webChannel); } else {"
-                          " new QWebChannel(qt.webChannelTransport, function (channel) {"
-                          " window.webChannel = channel; velmoElementSend(channel); }); }")
-        .arg(call);
-}
-
 // Selects element %1 of the discovered ones (%2, its class name as the views
 // saw it, is not used further) and reports its metrics; the script's value is
 // whether there was such an element. The width reported is the scroll width
@@ -160,19 +149,8 @@ void Forensics::goScrollDiv(int index, QString clsName)
         goScrollDivPrepared(index, clsName);
         return;
     }
-    if (startCallback)
-        startCallback(parent());
-    if (!capturePreparation) {
-        setPageShotCancelled(true);
-        return;
-    }
-    QPointer<Forensics> self(this);
-    capturePreparation(qobject_cast<QQuickItem*>(_divScrollInfo.grid.value<QObject*>()),
-                       [self, generation, index, clsName](bool ready) {
-                           if (!ready || !self || self->captureGeneration != generation || self->m_pageShotCancelled)
-                               return;
-                           self->goScrollDivPrepared(index, clsName);
-                       });
+    prepareCapture(generation, qobject_cast<QQuickItem*>(_divScrollInfo.grid.value<QObject*>()),
+                   [this, index, clsName] { goScrollDivPrepared(index, clsName); });
 }
 
 void Forensics::goScrollDivPrepared(int index, QString clsName)
@@ -192,7 +170,7 @@ void Forensics::goScrollDivPrepared(int index, QString clsName)
     const QString script =
         QString::fromLatin1(ElementSelectScript)
             .arg(QString::number(index), AutoscrollGuardScript::stringLiteral(clsName),
-                 elementThroughChannel(QStringLiteral(
+                 PageScript::throughChannel(QStringLiteral(
                      "channel.objects.forensics.initScrollDiv(report[0], report[1], report[2], report[3], "
                      "report[4], '');")));
     // An element that is gone by now gives no report; the capture ends at once.
@@ -223,7 +201,7 @@ void Forensics::initScrollDiv(int scrollTop, int scrollHeight, int clientHeight,
         return;
     qDebug() << "initScrollDiv js";
     view->runJavaScript(QString::fromLatin1(ElementDirectionScript)
-                            .arg(elementThroughChannel(QStringLiteral(
+                            .arg(PageScript::throughChannel(QStringLiteral(
                                 "channel.objects.forensics.gotDirectionScrollDiv(report[0], report[1], report[2], "
                                 "report[3], '');"))),
                         quint32(scriptWorldId));
@@ -372,7 +350,7 @@ void Forensics::scrollDiv()
     const bool answered = waitForPage(
         ElementStepWaitMs,
         QStringLiteral("var result = doScrollDiv(); ") +
-            elementThroughChannel(QStringLiteral(
+            PageScript::throughChannel(QStringLiteral(
                 "channel.objects.forensics.scrollDiv(false, false, result[0], result[1], result[2], result[3]);")));
     if (!self || captureGeneration != generation || finalizeSent || !stopReason.isEmpty())
         return;

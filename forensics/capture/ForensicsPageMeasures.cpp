@@ -5,6 +5,7 @@
 #include "forensics/capture/DomainSettings.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/JsWaiter.h"
+#include "forensics/capture/PageScript.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -23,19 +24,6 @@ constexpr int MeasureFailuresRetried = 5;
 constexpr int LoadingWaitMs = 300000;
 constexpr int LoadingStepMs = 1000;
 constexpr int GrabWaitMs = 10000;
-
-// Calls `call` (a function of a channel) through the page's channel connection,
-// making one first when the page has none.
-QString measuresThroughChannel(const QString& call)
-{
-    return QStringLiteral("(function () {"
-                          " function send(channel) { %1 }"
-                          " if (window.webChannel) { send(window.webChannel); return; }"
-                          " new QWebChannel(qt.webChannelTransport, function (channel) {"
-                          " window.webChannel = channel; send(channel); });"
-                          "})();")
-        .arg(call);
-}
 
 // Reports the scroll offset and the height of the page's content. The document
 // element's scroll height is never less than the view's height, so a page
@@ -58,7 +46,7 @@ const char MeasureCall[] = R"JS(channel.objects.forensics.setScrollAndHeight(win
 
 bool Forensics::getScrollAndHeight()
 {
-    const QString script = measuresThroughChannel(QString::fromLatin1(MeasureCall));
+    const QString script = PageScript::throughChannel(QString::fromLatin1(MeasureCall));
     for (;;) {
         const quint64 generation = captureGeneration;
         if (!captureContextValid())
@@ -245,8 +233,9 @@ void Forensics::isLoading()
     auto* settings = view ? qobject_cast<DomainSettings*>(getDomainSettings(view->url().toString())) : nullptr;
     if (settings && !settings->isPageLoadingScript.isEmpty()) {
         qInfo() << "Forensics::isLoading runJavaScript";
-        view->runJavaScript(measuresThroughChannel(QStringLiteral("channel.objects.forensics.isLoading(isLoading());")),
-                            quint32(scriptWorldId));
+        view->runJavaScript(
+            PageScript::throughChannel(QStringLiteral("channel.objects.forensics.isLoading(isLoading());")),
+            quint32(scriptWorldId));
         return;
     }
     qInfo() << "Forensics::isLoading restoreShotPosition";

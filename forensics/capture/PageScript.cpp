@@ -48,6 +48,17 @@ bool run(QQuickWebEngineView* view, quint32 worldId, const QString& script, QObj
     return true;
 }
 
+QString throughChannel(const QString& call)
+{
+    return QStringLiteral("(function () {"
+                          " function send(channel) { %1 }"
+                          " if (window.webChannel) { send(window.webChannel); return; }"
+                          " new QWebChannel(qt.webChannelTransport, function (channel) {"
+                          " window.webChannel = channel; send(channel); });"
+                          "})();")
+        .arg(call);
+}
+
 } // namespace PageScript
 
 #include "PageScript.moc"

@@ -21,4 +21,8 @@ namespace PageScript {
 VELMO_FORENSICS_EXPORT bool run(QQuickWebEngineView* view, quint32 worldId, const QString& script, QObject* context,
                                 std::function<void(const QVariant& result)> callback);
 
+// Wraps `call` (a statement using `channel`) so that it runs through the page's
+// channel connection, making one first when the page has none.
+VELMO_FORENSICS_EXPORT QString throughChannel(const QString& call);
+
 } // namespace PageScript
