@@ -19,7 +19,6 @@ namespace IntegrityCheck {
 
 namespace {
 
-constexpr qint64 compareChunkBytes = 1 << 20;
 constexpr qint64 compareSummaryLimit = 64LL * 1024 * 1024;
 constexpr qint64 compareLineLimit = 1 << 20;
 
@@ -120,35 +119,27 @@ void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, Q
         record.add(Status::Incomplete, QStringLiteral("read-error"), path, file.errorString());
         return finishCancelled();
     }
-    FileDigests::Digest md5(QCryptographicHash::Md5);
-    FileDigests::Digest sha2(QCryptographicHash::Sha256);
-    FileDigests::Digest sha3(QCryptographicHash::Sha3_256);
-    QByteArray buffer(compareChunkBytes, Qt::Uninitialized);
+    // The three digests run on their own threads; the callback, on this one, reports
+    // progress and stops the reading when the run is cancelled.
     qint64 total = 0;
     int lastPercent = -1;
-    for (;;) {
+    FileDigests::Triple digests;
+    const bool complete = FileDigests::digestFile(file, digests, [&](qint64 read) {
+        total = read;
         if (compareCancelled(cancel))
-            return finishCancelled();
-        const qint64 count = file.read(buffer.data(), buffer.size());
-        if (count < 0) {
-            record.add(Status::Incomplete, QStringLiteral("read-error"), path, file.errorString());
-            return finishCancelled();
-        }
-        if (count == 0) {
-            if (file.atEnd() || total >= size)
-                break;
-            record.add(Status::Incomplete, QStringLiteral("read-error"), path);
-            return finishCancelled();
-        }
-        md5.addData(buffer.constData(), count);
-        sha2.addData(buffer.constData(), count);
-        sha3.addData(buffer.constData(), count);
-        total += count;
+            return false;
         const int percent = size <= 0 ? 100 : int(std::clamp(double(total) * 100.0 / double(size), 0.0, 100.0));
         if (onFileProgress && percent != lastPercent) {
             lastPercent = percent;
             onFileProgress(record.name, fileName, percent);
         }
+        return true;
+    });
+    if (compareCancelled(cancel))
+        return finishCancelled();
+    if (!complete) {
+        record.add(Status::Incomplete, QStringLiteral("read-error"), path, file.errorString());
+        return finishCancelled();
     }
     QFileInfo after(path);
     after.setCaching(false);
@@ -158,7 +149,7 @@ void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, Q
     }
     ++record.checkedFiles;
     const QMap<QString, QString> computed{
-        {Md5Key, md5.hexResult()}, {Sha2Key, sha2.hexResult()}, {Sha3Key, sha3.hexResult()}};
+        {Md5Key, digests.md5}, {Sha2Key, digests.sha2_256}, {Sha3Key, digests.sha3_256}};
     if (compareCancelled(cancel))
         return finishCancelled();
     for (const QString& key : {Md5Key, Sha2Key, Sha3Key}) {

@@ -83,22 +83,29 @@ bool finishedCleanly(const QFile& file)
     return file.error() == QFileDevice::NoError && file.atEnd();
 }
 
-bool digestSequentially(QFile& file, std::array<Context*, 3> contexts)
+using BlockCallback = std::function<bool(qint64)>;
+
+bool digestSequentially(QFile& file, std::array<Context*, 3> contexts, const BlockCallback& onBlock)
 {
     std::vector<char> block(BlockSize);
+    qint64 total = 0;
     for (;;) {
         const qint64 read = file.read(block.data(), BlockSize);
         if (read <= 0)
             return read == 0 && finishedCleanly(file);
         for (Context* context : contexts)
             context->update(block.data(), read);
+        total += read;
+        if (onBlock && !onBlock(total))
+            return false;
     }
 }
 
 // The calling thread reads blocks into a ring and feeds its own digests; each
 // worker thread feeds every block, in order, to its digests. A slot is refilled
 // once every worker is done with it.
-bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::vector<std::vector<Context*>>& groups)
+bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::vector<std::vector<Context*>>& groups,
+                      const BlockCallback& onBlock)
 {
     struct Slot
     {
@@ -133,6 +140,8 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
         workers.emplace_back(consume, std::cref(group));
 
     qint64 lastRead = 0;
+    qint64 total = 0;
+    bool stopped = false;
     for (qint64 index = 0;; ++index) {
         Slot& slot = ring[index % RingSize];
         {
@@ -154,10 +163,17 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
         }
         for (Context* context : own)
             context->update(slot.data.data(), slot.size);
+        total += slot.size;
+        if (onBlock && !onBlock(total)) {
+            std::lock_guard lock(mutex);
+            stopped = finished = true;
+            changed.notify_all();
+            break;
+        }
     }
     for (std::thread& worker : workers)
         worker.join();
-    return lastRead == 0 && finishedCleanly(file);
+    return !stopped && lastRead == 0 && finishedCleanly(file);
 }
 
 } // namespace
@@ -166,13 +182,18 @@ namespace FileDigests {
 
 bool digestFile(QFile& file, Triple& result)
 {
+    return digestFile(file, result, {});
+}
+
+bool digestFile(QFile& file, Triple& result, const std::function<bool(qint64)>& onBlock)
+{
     Context md5(EVP_md5());
     Context sha3(EVP_sha3_256());
     Context sha2(EVP_sha256());
     const std::array<Context*, 3> contexts{&md5, &sha3, &sha2};
     // SHA3-256 and MD5 each take a thread; the fast SHA-256 stays with the reader.
-    const bool complete = file.size() < ParallelThreshold ? digestSequentially(file, contexts)
-                                                          : digestInParallel(file, {&sha2}, {{&sha3}, {&md5}});
+    const bool complete = file.size() < ParallelThreshold ? digestSequentially(file, contexts, onBlock)
+                                                          : digestInParallel(file, {&sha2}, {{&sha3}, {&md5}}, onBlock);
     if (!complete)
         return false;
     result.md5 = md5.hexResult();

@@ -4,6 +4,8 @@
 #include <QCryptographicHash>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 // Digests through OpenSSL's libcrypto. Internal to the library.
@@ -21,6 +23,9 @@ struct Triple
 // (for large files the reading thread and two workers share the read blocks). False on a
 // read error or when the file ends before its reported end.
 bool digestFile(QFile& file, Triple& result);
+// The same; onBlock sees the bytes read so far after every block, on the reading
+// thread, and stops the reading (false is returned) when it answers false.
+bool digestFile(QFile& file, Triple& result, const std::function<bool(qint64)>& onBlock);
 
 // One digest of any Qt hash algorithm, through libcrypto where it has one.
 class Digest
