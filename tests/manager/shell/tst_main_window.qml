@@ -103,6 +103,27 @@ Item {
             tryCompare(win, "frameMargin", 6)
         }
 
+        // A change of screen restores a maximised window, places it on the
+        // screen and maximises it again; a windowed one is left alone.
+        function test_screenChangeRemaximises() {
+            const windowed = Qt.rect(win.x, win.y, win.width, win.height)
+            win.requestRemaximizeForCurrentScreen()
+            wait(300)
+            verify(!win.screenRemaximizeInProgress)
+            compare(win.visibility, Window.Windowed)
+            compare(Qt.rect(win.x, win.y, win.width, win.height), windowed)
+
+            win.showMaximized()
+            tryCompare(win, "visibility", Window.Maximized)
+            win.requestRemaximizeForCurrentScreen()
+            tryVerify(function () { return win.screenRemaximizeInProgress }, 1000)
+            tryVerify(function () { return !win.screenRemaximizeInProgress }, 1000)
+            tryCompare(win, "visibility", Window.Maximized)
+            compare(win.x, win.screen.virtualX)
+            compare(win.y, win.screen.virtualY)
+            win.showNormal()
+        }
+
         // A close of the window or the Close command while work runs that must
         // not be cut short.
         function test_closeRefusedWhileWorkRuns_data() {
@@ -539,6 +560,32 @@ Item {
             tryVerify(function () { return !about.visible })
             verify(!win.mainFormBlocked)
             verify(findChild(win, "mainFrame").enabled)
+        }
+
+        function test_updateCheck_data() {
+            return [
+                {tag: "none found", version: "", exclamation: true, text: "Update not found.", updates: 0},
+                {tag: "found", version: "6.5.0.1", exclamation: false,
+                    text: "Do You want to update to new version '6.5.0.1'?", updates: 1}
+            ]
+        }
+
+        function test_updateCheck(data) {
+            controller.updateVersion = data.version
+            win.about()
+            const about = findChild(win, "aboutPopup")
+            verify(!child(about, "checkUpdatesButton").visible)
+            about.checkForUpdate()
+            compare(calls("checkUpdate").length, 1)
+            const confirmation = waitPopup("confirmation2")
+            compare(confirmation.confirmationTitle, "UPDATER")
+            compare(confirmation.isExclamation, data.exclamation)
+            compare(confirmation.confirmationText, data.text)
+            child(confirmation, "confirmation2Ok").clicked()
+            compare(calls("update").length, data.updates)
+            tryVerify(function () { return popupNamed("confirmation2") === null })
+            about.close()
+            controller.updateVersion = ""
         }
 
         function test_supportButtonLoadsTheSupportAddressEachTime() {
