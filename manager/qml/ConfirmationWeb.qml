@@ -31,7 +31,7 @@ Item {
             GradientStop { position: 0.0; color: "#243A5C" }
             GradientStop { position: 1.0; color: "#071426" }
         }
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: card.width
@@ -62,7 +62,7 @@ Item {
                     anchors.margins: 1
                     settings.pdfViewerEnabled: true
                     settings.pluginsEnabled: true
-                    layer.enabled: true
+                    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                     layer.effect: OpacityMask {
                         maskSource: Rectangle {
                             width: view.width

@@ -18,6 +18,9 @@ ColumnLayout {
         Layout.leftMargin: 10
         Layout.rightMargin: 10
         Layout.preferredHeight: 25
+        // The line is the content item's one pixel in the middle of the 25.
+        topPadding: 12
+        bottomPadding: 12
         contentItem: Rectangle {
             implicitWidth: 24
             implicitHeight: 1

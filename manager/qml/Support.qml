@@ -7,7 +7,7 @@ WebEngineView {
     id: view
     objectName: "supportView"
 
-    layer.enabled: true
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.effect: OpacityMask {
         maskSource: Rectangle {
             width: view.width

@@ -443,7 +443,8 @@ Window {
         border.color: "#315783"
         clip: true
         enabled: !kalventWindow.mainFormBlocked
-        layer.enabled: kalventWindow.frameMargin > 0
+        // Shader effects need a hardware scene graph; without one the corners stay square.
+        layer.enabled: kalventWindow.frameMargin > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: mainFrame.width

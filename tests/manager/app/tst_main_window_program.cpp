@@ -25,8 +25,8 @@ const QString CloudTitle = QStringLiteral("^QUORVEX CLOUD - Ver\\. 6\\.4\\.6110\
 // Support buttons, the About dialog's debug switch, and the header's clock row.
 const QPoint AboutButton(43, 307);
 const QPoint SupportButton(43, 521);
-const QPoint DebugSwitch(820, 300);
-const QRect ClockRow(1000, 31, 234, 17);
+const QPoint DebugSwitch(834, 284);
+const QRect ClockRow(1080, 30, 156, 17);
 
 // An X server of its own with openbox, and the X tools run against it.
 class OwnDisplay
