@@ -71,7 +71,7 @@ Item {
                         }
                     }
                     Component.onCompleted: {
-                        const cacheFolder = typeof controller !== "undefined" && controller ? controller.cache : ""
+                        const cacheFolder = typeof controller !== "undefined" && controller && controller.cache ? controller.cache : ""
                         profile.httpCacheType = WebEngineProfile.DiskHttpCache
                         profile.offTheRecord = false
                         profile.persistentCookiesPolicy = WebEngineProfile.ForcePersistentCookies

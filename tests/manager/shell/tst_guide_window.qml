@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Window
+import "qrc:/" as KalventUi
 
 // The guide window of the cloud workspace over the stand-in's pages: the loading
 // introduction page gets the fit style, another page of the same origin does
@@ -9,6 +10,20 @@ Item {
     id: root
     width: 100
     height: 100
+
+    Component {
+        id: webPopupComponent
+        ConfirmationWebHolder {}
+    }
+
+    component ConfirmationWebHolder: Item {
+        width: 800
+        height: 600
+        property alias popup: popup
+        KalventUi.ConfirmationWeb {
+            id: popup
+        }
+    }
 
     TestCase {
         name: "GuideWindow"
@@ -51,6 +66,29 @@ Item {
             verify(guide)
             tryVerify(function () { return guideProbes().length > before }, 60000)
             compare(guideProbes().slice(before), ["/shell-probe?page=acqend&fit=0"])
+        }
+
+        function test_webPopupMarginAndClose_data() {
+            return [
+                {tag: "521 x 361", width: 521, height: 361, margin: 18},
+                {tag: "520 x 361", width: 520, height: 361, margin: 0},
+                {tag: "521 x 360", width: 521, height: 360, margin: 0}
+            ]
+        }
+
+        function test_webPopupMarginAndClose(data) {
+            const holder = createTemporaryObject(webPopupComponent, root)
+            const popup = holder.popup
+            verify(!popup.visible)
+            popup.width = data.width
+            popup.height = data.height
+            compare(popup.panelMargin, data.margin)
+            compare(popup.x, Math.round((800 - data.width) / 2))
+            popup.url = shellPages.url("acqend/?popup=1")
+            popup.visible = true
+            findChild(popup, "confirmationWebClose").clicked()
+            verify(!popup.visible)
+            compare(popup.url.toString(), shellPages.url("acqend/?popup=1"))
         }
     }
 }
