@@ -36,6 +36,8 @@ packages=(
   xvfb xauth python3 ffmpeg
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
   tshark
+  wmctrl
+  x11-xserver-utils
   dovecot-imapd dovecot-pop3d
   yt-dlp
 )

@@ -12,6 +12,15 @@ void KalventController::notAvailable(const char* operation)
     qWarning().noquote() << QLatin1String(operation) + QStringLiteral(" is not available in this version");
 }
 
+// A command that the views start with the busy pop-up open: it is closed and the
+// refusal shown, so that the window does not stay blocked.
+void KalventController::refuse(const char* operation)
+{
+    notAvailable(operation);
+    callView("closeSpinner");
+    callView("showMessage", tr("NOT AVAILABLE"), tr("This command is not available in this version."));
+}
+
 void KalventController::deleteCase(const QString&)
 {
     notAvailable("deleteCase");
@@ -39,18 +48,22 @@ void KalventController::continueBatch(const QVariant&)
 
 void KalventController::continueBatchNext()
 {
-    notAvailable("continueBatchNext");
+    refuse("continueBatchNext");
 }
 
 bool KalventController::importCase(const QString&)
 {
     notAvailable("importCase");
+    setImportErrorTitle(tr("Import Error"));
+    setImportError(tr("Case import is not available in this version."));
     return false;
 }
 
 bool KalventController::selectImportCase(const QString&)
 {
     notAvailable("selectImportCase");
+    setImportErrorTitle(tr("Import Error"));
+    setImportError(tr("Case import is not available in this version."));
     return false;
 }
 
@@ -102,12 +115,12 @@ void KalventController::downloadCase()
 
 void KalventController::downloadAcquisition(const QString&, const QString&)
 {
-    notAvailable("downloadAcquisition");
+    refuse("downloadAcquisition");
 }
 
 void KalventController::downloadEvidence(const QString&, const QString&, const QString&)
 {
-    notAvailable("downloadEvidence");
+    refuse("downloadEvidence");
 }
 
 void KalventController::downloadEvidence(const QString& destination, const QString& password)
@@ -138,7 +151,7 @@ void KalventController::clearBatch()
 
 void KalventController::closeCase(const QString&, bool)
 {
-    notAvailable("closeCase");
+    refuse("closeCase");
 }
 
 void KalventController::addCase(const QVariant&)

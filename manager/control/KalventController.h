@@ -266,6 +266,9 @@ public:
     Q_INVOKABLE bool selectImportCase(const QString& file);
     Q_INVOKABLE bool checkDoH(const QString& servers);
     Q_INVOKABLE void openLogsFolder();
+    // Main window shell: the notices folder and the cloud workspace's guide window.
+    Q_INVOKABLE void openLicenseFolder();
+    void openGuideWindow();
     Q_INVOKABLE void saveProxy();
     Q_INVOKABLE void getIP();
     Q_INVOKABLE void runExpander(const QVariant& view, const QString& tag, const QString& classes);
@@ -346,6 +349,7 @@ private:
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
     // Logs that an operation of a later version was asked for.
     static void notAvailable(const char* operation);
+    void refuse(const char* operation);
 
     // Construction order matters: the review control observes the process.
     QProcess m_browserProcess;

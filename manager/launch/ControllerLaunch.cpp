@@ -340,6 +340,8 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
         qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
 
     callView("closeSpinner");
+    if (m_session->isKasm())
+        openGuideWindow();
     if (m_reviewMode) {
         if (generation == m_startupGeneration)
             m_systemGuard.deactivate();

@@ -1,37 +1,38 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 
-// The splash: a frameless window with the start-up picture and the busy picture.
-Window {
+// Splash window of the start: a framed animation that stays above other windows.
+ApplicationWindow {
     id: spinnerWindow
     objectName: "spinnerWindow"
-    width: 480
-    height: 330
-    visible: false
-    flags: Qt.SplashScreen | Qt.FramelessWindowHint
-    title: "Quorvex start-up"
-    color: "#0d1117"
 
     function closeWindow() {
         spinnerWindow.close()
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 8
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    title: "Quorvex"
+    width: 400
+    height: 200
+    visible: false
+    color: "transparent"
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        radius: 15
+        border.width: 5
+        border.color: "#1c365e"
 
         AnimatedImage {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: splash
-            width: 480
-            height: 270
-            fillMode: Image.PreserveAspectFit
-        }
-        AnimatedImage {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: loader
-            width: 48
-            height: 48
+            objectName: "splashAnimation"
+            anchors.fill: parent
+            anchors.leftMargin: 15
+            anchors.rightMargin: 15
+            anchors.topMargin: 5
+            anchors.bottomMargin: 5
+            source: typeof splash !== "undefined" ? splash : ""
         }
     }
 }

@@ -2,317 +2,639 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import Qt5Compat.GraphicalEffects
 
-// The main window in its plainest form: the status line, the functions that the
-// controller calls by name (messages, spinners, batch, review and password
-// prompts) and the exit.
-ApplicationWindow {
-    id: mainWindow
+// The case manager's main window: its own rounded frame with the header, the
+// control panel and the page stack. It is the parent of every pop-up of the
+// views and opens them through its functions, which the controller calls by
+// name; it takes dropped case archives and ends the program in order.
+Window {
+    id: kalventWindow
     objectName: "mainWindow"
-    width: 1024
-    height: 680
-    visible: true
-    title: "Quorvex"
 
-    // A review offered while another pop-up was open: [case id, acquisition id].
-    property var pendingReview: null
+    readonly property var appController: typeof controller !== "undefined" ? controller : null
+    readonly property var appSession: typeof session !== "undefined" ? session : null
+    readonly property var appConfiguration: typeof configuration !== "undefined" ? configuration : null
+    readonly property bool viewerBuild: typeof QXV_VIEWER !== "undefined" && QXV_VIEWER === true
     // The controller under a name that the pop-ups' own "controller" properties do not hide.
-    readonly property var managerController: controller
+    readonly property var managerController: appController
 
-    Component.onCompleted: controller.setWindow(mainWindow)
-    onActiveChanged: {
-        if (active && !QXV_VIEWER)
-            controller.activateBrowserWindowIfAcquisitionRunning()
+    property bool canClose: false
+    property int controlPanelWidth: 75
+    property int headerPanelHeight: 50
+    readonly property int frameMargin: (visibility === Window.Maximized || visibility === Window.FullScreen) ? 0 : 6
+    property var spinner: null
+    property int modalPopupCount: 0
+    property bool pendingReviewPrompt: false
+    property string pendingReviewCaseId: ""
+    property string pendingReviewAcquisitionId: ""
+    property bool screenRemaximizeInProgress: false
+    readonly property bool mainFormBlocked: modalPopupCount > 0 || aboutPopup.visible
+    readonly property bool caseFilesBusy: !!appController && !!appController.caseFiles && appController.caseFiles.busy
+
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
+    width: 1250
+    height: 700
+    minimumWidth: 1250
+    minimumHeight: 675
+    color: "transparent"
+    visible: !(appSession && appSession.isKasm)
+    title: getBaseTitle()
+
+    function getBaseTitle() {
+        const version = appController ? appController.version : ""
+        if (viewerBuild)
+            return qsTr("QUORVEX VIEWER - Ver. ") + version
+        const base = appSession ? (appSession.isKasm ? qsTr("QUORVEX CLOUD") : qsTr("QUORVEX")) : ""
+        return base + qsTr(" - Ver. ") + version
     }
+
+    // An evidence export or a case-file operation keeps the program open.
+    function closeBlocked() {
+        if (appController && (appController.evidenceExportInProgress || caseFilesBusy)) {
+            showMessage(qsTr("PLEASE WAIT"), qsTr("Please finish or cancel the case file operation before closing Quorvex."))
+            return true
+        }
+        return false
+    }
+
+    function doClose() {
+        if (closeBlocked())
+            return
+        kalventWindow.visibility = Window.Minimized
+        canClose = true
+        if (appController)
+            appController.endSession()
+    }
+
     onClosing: function (close) {
-        close.accepted = false
-        controller.endSession()
-    }
-
-    DropArea {
-        anchors.fill: parent
-        enabled: !controller.reviewCleanupInProgress
-    }
-
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 16
-
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Quorvex case manager")
-            font.pixelSize: 24
+        if (closeBlocked()) {
+            close.accepted = false
+            return
         }
-        Label {
-            objectName: "statusLine"
-            Layout.alignment: Qt.AlignHCenter
-            text: controller.status
-        }
-        KalventButton {
-            objectName: "exitButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("EXIT")
-            onClicked: mainWindow.close()
+        if (!canClose) {
+            close.accepted = false
+            doClose()
         }
     }
 
-    function anyPopupOpen() {
-        return messageDialog.visible || spinner.visible || batchDialog.visible || reviewDialog.visible
-                || passwordDialog.visible || integrityDialog.visible
+    onActiveChanged: {
+        if (active && !viewerBuild && appController)
+            appController.activateBrowserWindowIfAcquisitionRunning()
     }
 
-    // Verification is offered while the verifier is idle, a case is selected and no
-    // review clean-up runs; for one acquisition also while an acquisition is selected.
-    function canVerifyIntegrity(wholeCase) {
-        return !!controller.integrity && !controller.integrity.busy && !!controller.selectedCase
-                && !controller.reviewCleanupInProgress && (wholeCase || !!controller.selectedAcquisition)
+    // A maximised window moved to another screen is maximised again there.
+    onScreenChanged: requestRemaximizeForCurrentScreen()
+
+    function requestRemaximizeForCurrentScreen() {
+        if (screenRemaximizeInProgress || visibility !== Window.Maximized)
+            return
+        screenRemaximizeRequest.restart()
     }
 
-    function showIntegrityDialog(wholeCase) {
-        if (!canVerifyIntegrity(wholeCase))
-            return false
-        const selected = controller.selectedCase
-        integrityDialog.show(wholeCase, wholeCase ? selected.internalId : controller.selectedAcquisition.uid,
-                             selected.state === "Closed")
-        return true
+    function remaximizeForCurrentScreen() {
+        if (screenRemaximizeInProgress || visibility !== Window.Maximized)
+            return
+        screenRemaximizeInProgress = true
+        const target = kalventWindow.screen ? kalventWindow.screen : Screen
+        kalventWindow.showNormal()
+        if (target) {
+            kalventWindow.x = target.virtualX
+            kalventWindow.y = target.virtualY
+            kalventWindow.width = Math.max(minimumWidth, Math.min(width, target.width))
+            kalventWindow.height = Math.max(minimumHeight, Math.min(height, target.height))
+        }
+        screenRemaximizeApply.restart()
     }
 
-    function showMessage(title, text) {
-        messageDialog.title = title
-        messageDialog.text = text
-        messageDialog.open()
+    Timer {
+        id: screenRemaximizeRequest
+        interval: 120
+        onTriggered: kalventWindow.remaximizeForCurrentScreen()
+    }
+    Timer {
+        id: screenRemaximizeApply
+        interval: 20
+        onTriggered: {
+            if (kalventWindow.visible)
+                kalventWindow.showMaximized()
+            kalventWindow.screenRemaximizeInProgress = false
+        }
     }
 
-    function showAcquisitionWarnings(title, text) {
-        showMessage(title, text)
+    // Pop-ups ---------------------------------------------------------------
+
+    function createPopup(file, properties) {
+        const component = Qt.createComponent(Qt.resolvedUrl(file))
+        if (component.status !== Component.Ready) {
+            console.warn("Could not create " + file + ":", component.errorString())
+            return null
+        }
+        const popup = component.createObject(kalventWindow, properties === undefined ? {} : properties)
+        if (!popup)
+            console.warn("Could not create " + file + ":", component.errorString())
+        return popup
     }
 
-    function openSpinner() {
-        spinner.review = false
-        spinner.cancellable = false
-        spinner.open()
+    // Counts the pop-up, opens it and destroys it once it has closed.
+    function openCounted(popup) {
+        trackModalPopup(popup)
+        popup.closed.connect(function () {
+            popup.destroy()
+        })
+        popup.open()
     }
 
-    function closeSpinner() {
-        if (spinner.visible)
-            spinner.close()
+    function trackModalPopup(popup) {
+        if (!popup)
+            return
+        modalPopupCount += 1
+        popup.closed.connect(function () {
+            kalventWindow.modalPopupCount = Math.max(0, kalventWindow.modalPopupCount - 1)
+        })
     }
 
-    function disableSpinnerCancel() {
-        spinner.cancellable = false
+    onModalPopupCountChanged: {
+        if (modalPopupCount === 0 && pendingReviewPrompt)
+            Qt.callLater(showPendingReviewPrompt)
     }
 
-    function openReviewSpinner() {
-        spinner.review = true
-        spinner.cancellable = true
-        spinner.open()
-    }
-
-    function showBatchGui(prompt) {
-        batchDialog.prompt = prompt
-        batchDialog.remaining = 2
-        batchDialog.open()
-        batchCountdown.restart()
+    function showPendingReviewPrompt() {
+        if (pendingReviewPrompt && modalPopupCount === 0)
+            showReview(pendingReviewCaseId, pendingReviewAcquisitionId)
     }
 
     function showReview(caseId, acquisitionId) {
         if (!caseId || !acquisitionId)
             return
-        pendingReview = [caseId, acquisitionId]
-        if (!anyPopupOpen())
-            offerPendingReview()
-    }
-
-    function offerPendingReview() {
-        if (pendingReview === null || anyPopupOpen())
+        if (modalPopupCount > 0) {
+            pendingReviewPrompt = true
+            pendingReviewCaseId = caseId
+            pendingReviewAcquisitionId = acquisitionId
             return
-        reviewDialog.caseId = pendingReview[0]
-        reviewDialog.acquisitionId = pendingReview[1]
-        pendingReview = null
-        reviewDialog.open()
+        }
+        pendingReviewPrompt = false
+        pendingReviewCaseId = ""
+        pendingReviewAcquisitionId = ""
+        const prompt = createPopup("Confirmation2.qml", {
+                                       "height": 230,
+                                       "width": 500,
+                                       "cancelTitle": "Review Later",
+                                       "okTitle": "Review Now",
+                                       "textAlign": Text.AlignJustify,
+                                       "confirmationTitle": qsTr("Review required before use"),
+                                       "confirmationText": qsTr("This acquisition may contain unexpected issues (e.g., playback or capture anomalies). Please review the acquisition outputs before using them externally or presenting them to a judge.")
+                                   })
+        if (!prompt)
+            return
+        prompt.ok.connect(function () {
+            appController.status = qsTr("Preparing Acquisition Review")
+            openReviewSpinner()
+            appController.openAcquisitionById(caseId, acquisitionId)
+        })
+        openCounted(prompt)
     }
 
-    function askOpenPassword() {
-        passwordDialog.ask(function (password) {
-            controller.status = qsTr("Preparing Acquisition Review")
-            openReviewSpinner()
-            controller.openAcuisition(password)
+    function createSpinner(cancellable) {
+        // One busy pop-up at a time: an earlier one that is still open is closed,
+        // so that no pop-up outlives its reference and keeps the form blocked.
+        if (spinner)
+            spinner.close()
+        const popup = createPopup("Spinner.qml", {
+                                      "cancellable": cancellable,
+                                      "reviewControl": cancellable && appController ? appController.reviewWindowControl : null
+                                  })
+        if (!popup)
+            return
+        spinner = popup
+        trackModalPopup(popup)
+        if (cancellable) {
+            popup.cancelRequested.connect(function () {
+                appController.cancelOpenAcquisition()
+            })
+        }
+        popup.closed.connect(function () {
+            if (kalventWindow.spinner === popup)
+                kalventWindow.spinner = null
+            popup.destroy()
+        })
+        popup.open()
+    }
+
+    function openSpinner() {
+        createSpinner(false)
+    }
+
+    function openReviewSpinner() {
+        createSpinner(true)
+    }
+
+    function closeSpinner() {
+        if (spinner)
+            spinner.close()
+    }
+
+    function disableSpinnerCancel() {
+        if (spinner)
+            spinner.cancellable = false
+    }
+
+    function showMessage(title, text) {
+        const popup = createPopup("Confirmation.qml", {
+                                      "errorTitle": title,
+                                      "errorDescription": text
+                                  })
+        if (popup)
+            openCounted(popup)
+    }
+
+    function showAcquisitionWarnings(title, text) {
+        const component = Qt.createComponent(Qt.resolvedUrl("AcquisitionWarnings.qml"))
+        const popup = component.status === Component.Ready ? component.createObject(kalventWindow, {
+                                                                                         "warningTitle": title,
+                                                                                         "warningText": text
+                                                                                     }) : null
+        if (!popup) {
+            console.error("Could not create acquisition warnings popup:", component.errorString())
+            showMessage(title, text)
+            return
+        }
+        openCounted(popup)
+    }
+
+    function showBatchGui(prompt) {
+        const popup = createPopup("Batch.qml", {
+                                      "confirmationText": prompt
+                                  })
+        if (popup)
+            openCounted(popup)
+    }
+
+    function showSuccess() {
+        showMessage(qsTr("Import Successful"), qsTr("Case Successfully Imported"))
+    }
+
+    function showError() {
+        if (appController && appController.importError.length > 0)
+            showMessage(appController.importErrorTitle, appController.importError)
+    }
+
+    function doImport(file) {
+        if (!appController)
+            return
+        if (appController.selectImportCase(file)) {
+            if (appController.importNeedPassword)
+                askImportPassword()
+            else
+                showSuccess()
+        } else {
+            showError()
+        }
+    }
+
+    // A prompt whose confirmation hands the typed password to the action.
+    function askPassword(action) {
+        const prompt = createPopup("CaseImportForm.qml")
+        if (!prompt)
+            return
+        prompt.onOk.connect(function () {
+            action(prompt.password)
+        })
+        openCounted(prompt)
+    }
+
+    function askImportPassword() {
+        askPassword(function (password) {
+            if (appController.importCase(password)) {
+                if (appController.importNeedPassword)
+                    askImportPassword()
+                else
+                    showSuccess()
+            } else {
+                showError()
+            }
         })
     }
 
-    function askDownloadPassword(folder) {
-        passwordDialog.ask(function (password) {
-            controller.downloadAcquisition(folder, password)
+    function askDownloadPassword(dir) {
+        askPassword(function (password) {
+            appController.downloadAcquisition(dir, password)
         })
     }
 
     function askEvidenceDownloadPassword(destination, evidenceId) {
-        passwordDialog.ask(function (password) {
-            controller.downloadEvidence(destination, password, evidenceId)
+        askPassword(function (password) {
+            appController.downloadEvidence(destination, password, evidenceId)
         })
     }
 
-    // A review waits until no other pop-up is open.
-    Timer {
-        interval: 300
-        repeat: true
-        running: mainWindow.pendingReview !== null
-        onTriggered: mainWindow.offerPendingReview()
+    function askOpenPassword() {
+        askPassword(function (password) {
+            appController.status = qsTr("Preparing Acquisition Review")
+            openReviewSpinner()
+            appController.openAcuisition(password)
+        })
+    }
+
+    function closeSelectedCase() {
+        const dialog = createPopup("CaseClosure.qml")
+        if (!dialog)
+            return
+        const selected = appController ? appController.selectedCase : null
+        if (selected) {
+            dialog.getCase().internalId = selected.internalId
+            dialog.getCase().internalName = selected.internalName
+        }
+        dialog.onOk.connect(function () {
+            if (appController.selectedCase)
+                appController.selectedCase.doOnlineReports = dialog.getCase().doOnlineReports
+            appController.status = qsTr("Closing Case")
+            openSpinner()
+            appController.closeCase(dialog.password, dialog.addViewer)
+        })
+        openCounted(dialog)
+    }
+
+    function settings() {
+        const popup = createPopup("AppSettings.qml")
+        if (popup)
+            openCounted(popup)
+    }
+
+    function about() {
+        aboutPopup.visible = true
+    }
+
+    // Integrity verification of the selected case or acquisition, offered while
+    // the verifier is idle, a case is selected and no review clean-up runs; for
+    // one acquisition also while an acquisition is selected.
+    function canVerifyIntegrity(wholeCase) {
+        return !!appController && !!appController.integrity && !appController.integrity.busy
+                && !!appController.selectedCase && !appController.reviewCleanupInProgress
+                && (wholeCase || !!appController.selectedAcquisition)
+    }
+
+    function showIntegrityDialog(wholeCase) {
+        if (!canVerifyIntegrity(wholeCase))
+            return false
+        const selected = appController.selectedCase
+        integrityDialog.show(wholeCase, wholeCase ? selected.internalId : appController.selectedAcquisition.uid,
+                             selected.state === "Closed")
+        return true
+    }
+
+    // Structure -------------------------------------------------------------
+
+    DropArea {
+        id: dropArea
+        objectName: "dropArea"
+        anchors.fill: parent
+        enabled: !kalventWindow.mainFormBlocked
+                 && !(kalventWindow.appController && kalventWindow.appController.reviewCleanupInProgress)
+                 && !kalventWindow.caseFilesBusy
+        onEntered: function (drag) {
+            drag.accept(Qt.LinkAction)
+        }
+        onDropped: function (drop) {
+            kalventWindow.importDropped(drop.urls)
+        }
+    }
+
+    // One archive per drop: none asks the controller's file dialog, several are refused.
+    function importDropped(urls) {
+        if (urls && urls.length > 1) {
+            showMessage(qsTr("Import Error"), qsTr("Drop one case archive at a time."))
+            return
+        }
+        doImport(urls && urls.length === 1 ? urls[0].toString() : "")
+    }
+
+    About {
+        id: aboutPopup
+        objectName: "aboutPopup"
+    }
+
+    SupportOptions {
+        id: supportOptions
+        objectName: "supportOptions"
+        anchors.fill: parent
+        z: 20
+        visible: false
+        centerX: 85
+        centerY: 0
     }
 
     IntegrityDialog {
         id: integrityDialog
         objectName: "integrityDialog"
-        controller: mainWindow.managerController
+        controller: kalventWindow.managerController
+        onOpened: kalventWindow.modalPopupCount += 1
+        onClosed: kalventWindow.modalPopupCount = Math.max(0, kalventWindow.modalPopupCount - 1)
     }
 
-    Dialog {
-        id: messageDialog
-        objectName: "messageDialog"
-        property alias text: messageLabel.text
-        anchors.centerIn: parent
-        modal: true
-        standardButtons: Dialog.Ok
-        Label {
-            id: messageLabel
-            wrapMode: Text.Wrap
-        }
-    }
-
-    Popup {
-        id: spinner
-        objectName: "spinner"
-        property bool review: false
-        property bool cancellable: false
-        readonly property var reviewControl: controller.reviewWindowControl
-        anchors.centerIn: parent
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        ColumnLayout {
-            spacing: 12
-            BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
-                running: spinner.visible
-            }
-            Label {
-                Layout.alignment: Qt.AlignHCenter
-                text: spinner.review && spinner.reviewControl.closing ? qsTr("Closing review window...")
-                                                                     : controller.status
-            }
-            Button {
-                Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Cancel")
-                visible: spinner.review && spinner.cancellable && !spinner.reviewControl.active
-                onClicked: controller.cancelOpenAcquisition()
-            }
-            Button {
-                Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Close review window")
-                visible: spinner.review && spinner.reviewControl.active
-                enabled: !spinner.reviewControl.closing
-                onClicked: spinner.reviewControl.requestClose()
+    Rectangle {
+        id: mainFrame
+        objectName: "mainFrame"
+        anchors.fill: parent
+        anchors.margins: kalventWindow.frameMargin
+        radius: kalventWindow.frameMargin > 0 ? 14 : 0
+        color: "#06111F"
+        border.width: 1
+        border.color: "#315783"
+        clip: true
+        enabled: !kalventWindow.mainFormBlocked
+        // Shader effects need a hardware scene graph; without one the corners stay square.
+        layer.enabled: kalventWindow.frameMargin > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: mainFrame.width
+                height: mainFrame.height
+                radius: mainFrame.radius
             }
         }
-    }
 
-    Dialog {
-        id: batchDialog
-        objectName: "batchDialog"
-        property string prompt
-        property int remaining: 2
-        anchors.centerIn: parent
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        title: qsTr("BATCH PROCESSING")
+        CornerGlowBackground {
+            anchors.fill: parent
+            strength: 0.95
+        }
+
         ColumnLayout {
-            Label {
-                text: batchDialog.prompt
-                wrapMode: Text.Wrap
+            id: grid
+            anchors.fill: parent
+            spacing: 0
+
+            Rectangle {
+                objectName: "header"
+                Layout.fillWidth: true
+                Layout.preferredHeight: kalventWindow.headerPanelHeight
+                color: "transparent"
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 0
+
+                    WindowControls {
+                        objectName: "windowControls"
+                        Layout.preferredWidth: 100
+                        Layout.preferredHeight: 28
+                        Layout.leftMargin: 8
+                        Layout.alignment: Qt.AlignVCenter
+                        targetWindow: kalventWindow
+                        closeToolTipText: qsTr("Close Quorvex")
+                    }
+                    Item {
+                        id: titleDragArea
+                        objectName: "titleDragArea"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        KalventText {
+                            objectName: "titleText"
+                            anchors.fill: parent
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 12
+                            text: kalventWindow.title
+                            color: "#EAF2FF"
+                            font.pointSize: 10
+                            font.bold: true
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton
+                            onPressed: kalventWindow.startSystemMove()
+                            onDoubleClicked: {
+                                if (kalventWindow.visibility === Window.Maximized)
+                                    kalventWindow.showNormal()
+                                else
+                                    kalventWindow.showMaximized()
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                        spacing: 2
+
+                        RowLayout {
+                            objectName: "investigatorRow"
+                            Layout.alignment: Qt.AlignLeft
+                            visible: !kalventWindow.viewerBuild
+                            KalventText {
+                                text: qsTr("User Name:") + " "
+                                color: Style.whiteTextColor
+                                horizontalAlignment: Text.AlignLeft
+                            }
+                            KalventText {
+                                objectName: "userNameText"
+                                text: kalventWindow.appSession ? kalventWindow.appSession.userName + " "
+                                                                 + kalventWindow.appSession.userSurname : ""
+                                color: Style.whiteTextColor
+                                horizontalAlignment: Text.AlignLeft
+                            }
+                        }
+                        RowLayout {
+                            Layout.alignment: Qt.AlignRight
+                            Layout.rightMargin: 10
+                            KalventText {
+                                text: qsTr("SYSTEM TIME:") + " "
+                                color: Style.whiteTextColor
+                                horizontalAlignment: Text.AlignRight
+                            }
+                            KalventText {
+                                id: systemTimeText
+                                objectName: "systemTimeText"
+                                text: ""
+                                color: Style.whiteTextColor
+                                horizontalAlignment: Text.AlignRight
+                            }
+                        }
+                    }
+                }
+
+                Timer {
+                    objectName: "clockTimer"
+                    interval: 1000
+                    repeat: true
+                    running: true
+                    onTriggered: systemTimeText.text = kalventWindow.appConfiguration
+                                 ? kalventWindow.appConfiguration.formatDisplayTime(new Date()) : ""
+                }
             }
-            Button {
-                text: qsTr("Cancel (%1)").arg(batchDialog.remaining)
-                onClicked: {
-                    batchCountdown.stop()
-                    batchDialog.close()
-                    controller.clearBatch()
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+
+                Rectangle {
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: kalventWindow.controlPanelWidth
+                    color: "transparent"
+
+                    ControlWelcome {
+                        objectName: "controlWelcome"
+                    }
+                }
+
+                StackLayout {
+                    id: page
+                    objectName: "page"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    currentIndex: 0
+
+                    CaseManager {
+                        objectName: "caseManager"
+                    }
+
+                    // The web page is made on first use, so that the window starts
+                    // without the web engine; each Support click loads the address again.
+                    Item {
+                        id: support
+                        objectName: "support"
+                        property url url: ""
+
+                        function refresh() {
+                            if (supportLoader.item)
+                                supportLoader.item.url = support.url
+                        }
+
+                        onUrlChanged: {
+                            if (url.toString().length > 0)
+                                supportLoader.active = true
+                            refresh()
+                        }
+
+                        Loader {
+                            id: supportLoader
+                            objectName: "supportLoader"
+                            anchors.fill: parent
+                            anchors.margins: 5
+                            active: false
+                            sourceComponent: Support {}
+                            onLoaded: support.refresh()
+                        }
+                    }
                 }
             }
         }
-        Timer {
-            id: batchCountdown
-            interval: 1000
-            repeat: true
-            onTriggered: {
-                batchDialog.remaining -= 1
-                if (batchDialog.remaining > 0)
-                    return
-                stop()
-                batchDialog.close()
-                controller.status = qsTr("Taking Acquisition")
-                mainWindow.openSpinner()
-                controller.continueBatchNext()
-            }
-        }
     }
 
-    Dialog {
-        id: reviewDialog
-        objectName: "reviewDialog"
-        property string caseId
-        property string acquisitionId
-        anchors.centerIn: parent
-        modal: true
-        Label {
-            text: qsTr("Review required before use")
-        }
-        footer: DialogButtonBox {
-            Button {
-                text: qsTr("Review Now")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-            Button {
-                text: qsTr("Review Later")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-        }
-        onAccepted: {
-            controller.status = qsTr("Preparing Acquisition Review")
-            mainWindow.openReviewSpinner()
-            controller.openAcquisitionById(caseId, acquisitionId)
-        }
+    FramelessResizeArea {
+        objectName: "resizeArea"
+        z: 10000
+        targetWindow: kalventWindow
+        edgeSize: 7
     }
 
-    Dialog {
-        id: passwordDialog
-        objectName: "passwordDialog"
-        property var action: null
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("PASSWORD")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-
-        function ask(onPassword) {
-            action = onPassword
-            passwordField.text = ""
-            open()
+    Component.onCompleted: {
+        if (appController)
+            appController.setWindow(kalventWindow)
+        if (!(appSession && appSession.isWin)) {
+            kalventWindow.x = Screen.width / 2 - width / 2
+            kalventWindow.y = Screen.height / 2 - height / 2
         }
-
-        TextField {
-            id: passwordField
-            echoMode: TextInput.Password
-            placeholderText: qsTr("Password")
-        }
-        onAccepted: {
-            const run = action
-            const password = passwordField.text
-            action = null
-            passwordField.text = ""
-            if (run)
-                run(password)
-        }
-        onRejected: {
-            action = null
-            passwordField.text = ""
-        }
+        kalventWindow.visibility = (appSession && appSession.isKasm) ? Window.Hidden : Window.AutomaticVisibility
     }
 }

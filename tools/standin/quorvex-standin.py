@@ -288,6 +288,36 @@ def pdf_escape(text):
     return text.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
 
 
+# Pages of the case manager's shell: the support page, the loading introduction
+# page and the end-of-acquisition guide page. Each reports once it has loaded
+# whether the guide window's fit style is in it ("/shell-probe?page=..&fit=0|1",
+# seen in the request log); the loading page then opens a second page of the
+# same origin.
+SHELL_PROBE_SCRIPT = """<script>
+window.addEventListener("load", function () {
+  setTimeout(function () {
+    var fit = document.getElementById("quorvex-loading-page-fit") ? 1 : 0;
+    var img = new Image();
+    img.src = "/shell-probe?page=%s&fit=" + fit;
+    %s
+  }, 500);
+});
+</script>"""
+
+SHELL_PAGES = {
+    "/support/": "<html><head><title>Support</title></head><body><h1>Support</h1>"
+                 + SHELL_PROBE_SCRIPT % ("support", "") + "</body></html>",
+    "/loading/": "<html><head><title>Loading</title></head><body><div><img src='data:image/gif;base64,"
+                 "R0lGODlhAQABAAAAACw=' width='40' height='40'></div>"
+                 + SHELL_PROBE_SCRIPT % ("loading", "setTimeout(function () { location.href = '/loading-other/'; }, 500);")
+                 + "</body></html>",
+    "/loading-other/": "<html><head><title>Other</title></head><body><div>other</div>"
+                       + SHELL_PROBE_SCRIPT % ("loading-other", "") + "</body></html>",
+    "/acqend/": "<html><head><title>Guide</title></head><body><div>guide</div>"
+                + SHELL_PROBE_SCRIPT % ("acqend", "") + "</body></html>",
+}
+
+
 def one_page_pdf(lines):
     """A valid A4 PDF of one page showing the lines."""
     content = "BT /F1 10 Tf 40 800 Td 14 TL " + " ".join(
@@ -460,6 +490,8 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/telemetry/events":
             with self.server.events_lock:
                 self.reply_json(list(self.server.telemetry_events))
+        elif path in SHELL_PAGES:
+            self.reply(200, SHELL_PAGES[path].encode(), "text/html; charset=utf-8")
         elif path in ("/tsa/ca.pem", "/tsa/tsa.pem"):
             with open(os.path.join(self.server.data, os.path.basename(path)), "rb") as f:
                 self.reply(200, f.read(), "application/x-pem-file")

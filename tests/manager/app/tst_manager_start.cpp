@@ -4,8 +4,7 @@
 // record per click while it is on, a single instance, and the ways start-up ends
 // early (no connection, no start-up document, a crash-monitor call).
 
-#include "tests/support/StandinServer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/manager/app/ManagerRun.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QDir>
@@ -21,156 +20,15 @@
 
 namespace {
 
-const QString Domain = QStringLiteral("standin.test");
-const QString MainTitle = QStringLiteral("^Quorvex$");
-const QString SplashTitle = QStringLiteral("^Quorvex start-up$");
-
-// Runs xdotool; its standard output.
-QByteArray xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/xdotool"), arguments);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return process.readAllStandardOutput();
-}
-
-// The visible windows of the process whose title matches.
-QStringList windowsOf(qint64 pid, const QString& title)
-{
-    // "--all": xdotool otherwise takes any window that meets one of the conditions.
-    const QByteArray found =
-        xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), title});
-    return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Answers a message box with its default button.
-bool confirmBox(qint64 pid, const QString& title)
-{
-    QStringList boxes;
-    if (!QTest::qWaitFor([&] { return !(boxes = windowsOf(pid, title)).isEmpty(); }, 30000))
-        return false;
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), boxes.first()});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    return true;
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// One home folder, the stand-in, the services file and the program.
-struct ManagerRun
-{
-    QTemporaryDir home;
-    StandinServer standin;
-    QProcessEnvironment environment;
-    QJsonObject services;
-    QProcess process;
-
-    bool startServices()
-    {
-        QString error;
-        if (!standin.start(home.filePath(QStringLiteral("standin")), &error)) {
-            qWarning() << error;
-            return false;
-        }
-        services = {{QStringLiteral("defaultDomain"), Domain},
-                    {QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/")},
-                    {QStringLiteral("connectivityCheck"), standin.url().toString()}};
-        return true;
-    }
-
-    QString appData() const { return home.filePath(Domain); }
-
-    // "config.json" of the configuration folder, and the marker that keeps the
-    // Wireshark prompt away.
-    void writeConfiguration(bool logEnabled)
-    {
-        QDir().mkpath(appData() + QStringLiteral("/config"));
-        QFile file(appData() + QStringLiteral("/config/config.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QJsonObject general{{QStringLiteral("logEnabled"), logEnabled}};
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("configuration"),
-                                              QJsonObject{{QStringLiteral("general"), general}}}})
-                       .toJson());
-        QFile marker(appData() + QStringLiteral("/config/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-    }
-
-    QProcessEnvironment programEnvironment()
-    {
-        QFile file(home.filePath(QStringLiteral("services.json")));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(services).toJson());
-        QProcessEnvironment result = TestSupport::programEnvironment(home.path());
-        result.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), file.fileName());
-        // The single-instance lock lives in the temporary folder: one per test.
-        QDir().mkpath(home.filePath(QStringLiteral("tmp")));
-        result.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
-        return result;
-    }
-
-    void start(const QStringList& arguments = {QStringLiteral("SKIP_HDD_CHECK")})
-    {
-        process.setProcessEnvironment(programEnvironment());
-        process.start(TestSupport::binDir() + QStringLiteral("/quorvex"), arguments);
-        QVERIFY(process.waitForStarted());
-    }
-
-    int waitForExit(int timeoutMs)
-    {
-        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
-            return -1000;
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1000;
-    }
-
-    ~ManagerRun()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-        // The program's own output tells why a check failed.
-        if (QTest::currentTestFailed())
-            qWarning().noquote() << QString::fromLocal8Bit(process.readAllStandardError().right(4000));
-    }
-
-    QStringList logFiles() const
-    {
-        return QDir(appData() + QStringLiteral("/log")).entryList({QStringLiteral("*-main-log.txt")}, QDir::Files);
-    }
-
-    QList<QByteArray> logLines() const
-    {
-        const QStringList files = logFiles();
-        if (files.isEmpty())
-            return {};
-        QFile file(appData() + QStringLiteral("/log/") + files.first());
-        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
-    }
-
-    QList<QJsonObject> auditRecords(const QString& event) const
-    {
-        QList<QJsonObject> records;
-        const QRegularExpression pattern(QStringLiteral("^Info: \\d{8}-\\d{9} ActionAudit (\\{.*\\}) \\("));
-        for (const QByteArray& line : logLines()) {
-            const QRegularExpressionMatch match = pattern.match(QString::fromUtf8(line));
-            const QJsonObject record = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
-            if (match.hasMatch() && record.value(QStringLiteral("event")).toString() == event)
-                records.append(record);
-        }
-        return records;
-    }
-};
+const QString MainTitle = QStringLiteral("^QUORVEX - Ver\\. 6\\.4\\.6110\\.4$");
+const QString SplashTitle = QStringLiteral("^Quorvex$");
+// An inert spot of the main window: the clock row of the header.
+const QString InertX = QStringLiteral("1200");
+const QString InertY = QStringLiteral("38");
 
 } // namespace
+
+using namespace ManagerRunSupport;
 
 class TestManagerStart : public QObject
 {
@@ -220,8 +78,8 @@ private slots:
 
         // A click while logging is off writes no audit record.
         const QString main = windowsOf(pid, MainTitle).first();
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), main, QStringLiteral("20"),
-                 QStringLiteral("20"), QStringLiteral("click"), QStringLiteral("1")});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), main, InertX, InertY, QStringLiteral("click"),
+                 QStringLiteral("1")});
 
         // A second instance is refused, writes no log and ends with 0.
         QProcess second;
@@ -272,8 +130,8 @@ private slots:
         QTest::qWait(500);
         QVERIFY(run.auditRecords(QStringLiteral("ui_action")).isEmpty());
 
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), main.first(), QStringLiteral("20"),
-                 QStringLiteral("20"), QStringLiteral("click"), QStringLiteral("1")});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), main.first(), InertX, InertY,
+                 QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(!run.auditRecords(QStringLiteral("ui_action")).isEmpty(), 20000);
         QTest::qWait(1000);
         const QList<QJsonObject> records = run.auditRecords(QStringLiteral("ui_action"));

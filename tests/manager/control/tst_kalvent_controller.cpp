@@ -189,11 +189,14 @@ private slots:
         QVERIFY(QFileInfo(m_controller->cache()).isDir());
         QVERIFY(!m_controller->wiresharkExist());
 
-        // The view binds to the controller: its status line follows the status.
-        auto* statusLine = main->findChild<QObject*>(QStringLiteral("statusLine"));
-        QVERIFY(statusLine);
+        // The view binds to the controller: the busy pop-up's status follows the status.
+        QVERIFY(QMetaObject::invokeMethod(main, "openSpinner"));
+        auto* spinner = main->property("spinner").value<QObject*>();
+        QVERIFY(spinner);
         m_controller->setStatus(QStringLiteral("Loading data"));
-        QCOMPARE(statusLine->property("text").toString(), QStringLiteral("Loading data"));
+        QCOMPARE(spinner->property("statusText").toString(), QStringLiteral("Loading data"));
+        QVERIFY(QMetaObject::invokeMethod(main, "closeSpinner"));
+        QTRY_VERIFY(!main->property("spinner").value<QObject*>());
     }
 
     void settersNotifyOnChange()

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls as Controls
+import QtQuick.Layouts
+
+// Warnings of a finished acquisition: a title and a long, selectable plain text.
+Popup {
+    id: popup
+    objectName: "acquisitionWarnings"
+
+    property string warningTitle: ""
+    property string warningText: ""
+
+    parent: Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    width: parent ? Math.min(800, Math.max(320, parent.width - 48)) : 800
+    height: parent ? Math.min(560, Math.max(240, parent.height - 64)) : 560
+    padding: 18
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        radius: 14
+        border.width: 1
+        border.color: "#42699A"
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#243A5C" }
+            GradientStop { position: 1.0; color: "#071426" }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 14
+
+        KalventText {
+            objectName: "warningsTitle"
+            Layout.fillWidth: true
+            text: popup.warningTitle
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            horizontalAlignment: Text.AlignHCenter
+            font.pointSize: 18
+            font.bold: true
+            color: "#EAF2FF"
+        }
+        ScrollView {
+            id: scroll
+            objectName: "warningsScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+            background: Rectangle {
+                radius: 8
+                color: "#071426"
+                border.width: 1
+                border.color: "#42699A"
+            }
+
+            Controls.TextArea {
+                id: warningsArea
+                objectName: "warningsText"
+                width: scroll.availableWidth
+                text: popup.warningText
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                persistentSelection: true
+                wrapMode: TextEdit.WordWrap
+                color: "#D8E5F7"
+                selectionColor: "#315B88"
+                selectedTextColor: "#EAF2FF"
+                padding: 10
+                background: null
+
+                ReadOnlyCopyMenu {
+                    target: warningsArea
+                }
+            }
+        }
+        KalventButton {
+            objectName: "warningsOk"
+            primary: true
+            Layout.preferredWidth: 250
+            Layout.preferredHeight: 32
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("OK")
+            onClicked: popup.close()
+        }
+    }
+}

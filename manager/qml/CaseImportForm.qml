@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Password prompt of a sealed case package. OK signals before the prompt closes,
+// so that the handler still reads the password.
+Popup {
+    id: popup
+    objectName: "caseImportForm"
+
+    property alias password: passwordField.text
+    property int labelWidth: 140
+    property int firstPanelWidth: 400
+    property int formGap: 8
+    property int formRowHeight: 32
+
+    signal onOk
+
+    parent: Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    width: 560
+    height: 220
+    padding: 18
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        radius: 14
+        color: Style.panelBackgroundColor
+        border.width: 1
+        border.color: Style.panelBorderColor
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        KalventText {
+            Layout.margins: 5
+            text: qsTr("PASSWORD NEEDED")
+            font.pointSize: 20
+            font.bold: true
+            color: Style.whiteTextColor
+        }
+        ColumnLayout {
+            Layout.preferredWidth: popup.firstPanelWidth + popup.labelWidth + 20
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+            spacing: popup.formGap
+
+            RowLayout {
+                Layout.fillWidth: true
+                KalventText {
+                    Layout.preferredWidth: popup.labelWidth
+                    Layout.preferredHeight: popup.formRowHeight
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Password")
+                }
+                KalventTextField {
+                    id: passwordField
+                    objectName: "passwordField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: popup.formRowHeight
+                    placeholderText: qsTr("type in Password")
+                    echoMode: TextInput.Password
+                    focus: true
+                }
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+        RowLayout {
+            Layout.preferredHeight: popup.formRowHeight
+            Layout.maximumHeight: popup.formRowHeight
+            Layout.topMargin: 4
+            Layout.bottomMargin: 5
+            Layout.alignment: Qt.AlignHCenter
+
+            KalventButton {
+                objectName: "passwordOk"
+                primary: true
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 25
+                Layout.rightMargin: 10
+                text: qsTr("OK")
+                onClicked: {
+                    popup.onOk()
+                    popup.close()
+                }
+            }
+            KalventButton {
+                objectName: "passwordCancel"
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 25
+                Layout.leftMargin: 10
+                text: qsTr("CANCEL")
+                onClicked: popup.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Message pop-up: a title, a text and OK.
+Popup {
+    id: popup
+    objectName: "confirmation"
+
+    property alias errorTitle: titleText.text
+    property alias errorDescription: descriptionText.text
+    property alias textAlign: descriptionText.horizontalAlignment
+
+    parent: Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    width: 450
+    height: 150
+    padding: 18
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        radius: 14
+        border.width: 1
+        border.color: "#42699A"
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#243A5C" }
+            GradientStop { position: 1.0; color: "#071426" }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 2
+        spacing: 12
+
+        KalventText {
+            id: titleText
+            objectName: "confirmationTitle"
+            Layout.fillWidth: true
+            font.pointSize: 18
+            font.bold: true
+            color: "#EAF2FF"
+            horizontalAlignment: Text.AlignHCenter
+        }
+        KalventText {
+            id: descriptionText
+            objectName: "confirmationText"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignTop
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            elide: Text.ElideNone
+            color: "#D8E5F7"
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+
+            KalventButton {
+                objectName: "confirmationOk"
+                primary: true
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 25
+                Layout.leftMargin: 10
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("OK")
+                onClicked: popup.close()
+            }
+        }
+    }
+}

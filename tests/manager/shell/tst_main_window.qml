@@ -1,0 +1,630 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Kalvent.Case 1.0
+
+// The real main window with a recording controller: start, clock, close
+// handling, modality, the review prompt, the busy pop-up, the batch prompt,
+// imports and drops, password prompts, the case closure dialog and About.
+Item {
+    id: root
+    width: 200
+    height: 200
+
+    Component {
+        id: caseComponent
+        Case {}
+    }
+
+    TestCase {
+        id: test
+        name: "MainWindow"
+        when: windowShown
+
+        property var win: null
+
+        function popupNamed(name) {
+            const popup = findChild(win, name)
+            return popup && popup.opened ? popup : null
+        }
+
+        function waitPopup(name) {
+            tryVerify(function () { return popupNamed(name) !== null }, 5000, name + " opens")
+            return popupNamed(name)
+        }
+
+        // Closes an open pop-up and waits until it is gone.
+        function closePopup(popup) {
+            popup.close()
+            tryVerify(function () { return !popup || !popup.visible }, 5000)
+            wait(0)
+        }
+
+        function child(popup, name) {
+            return findChild(popup.contentItem, name)
+        }
+
+        function calls(name) {
+            return controller.callsOf(name)
+        }
+
+        function init() {
+            controller.clearCalls()
+            controller.status = ""
+            controller.importReplies = []
+            controller.importError = ""
+            controller.caseFiles.busy = false
+            controller.evidenceExportInProgress = false
+            controller.reviewCleanupInProgress = false
+            controller.reviewWindowControl.active = false
+            controller.reviewWindowControl.closing = false
+            controller.reviewWindowControl.closeRequests = 0
+            session.userName = "Ada"
+            session.userSurname = "Lovelace"
+            const component = Qt.createComponent("qrc:/Welcome.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            win = createTemporaryObject(component, null)
+            verify(win)
+            tryVerify(function () { return win.visible })
+            win.requestActivate()
+            tryVerify(function () { return win.active }, 5000)
+        }
+
+        function test_startRegistersTheWindowAndShowsTheHeader() {
+            const registered = calls("setWindow")
+            compare(registered.length, 1)
+            verify(registered[0][0] === win)
+            compare(win.title, "QUORVEX - Ver. 6.4.1.2")
+            compare(findChild(win, "titleText").text, "QUORVEX - Ver. 6.4.1.2")
+            compare(findChild(win, "userNameText").text, "Ada Lovelace")
+            compare(win.width, 1250)
+            compare(win.height, 700)
+            compare(win.frameMargin, 6)
+            compare(findChild(win, "page").currentIndex, 0)
+            verify(findChild(win, "caseManagerButton").isActive)
+            verify(findChild(win, "resizeArea").visible)
+        }
+
+        function test_clockStartsEmptyAndTicks() {
+            const clock = findChild(win, "systemTimeText")
+            compare(clock.text, "")
+            tryVerify(function () { return clock.text.length > 0 }, 3000)
+            verify(/^\w{3} \w{3} \d{2} \d{4} - \d{2}:\d{2}:\d{2}$/.test(clock.text), clock.text)
+            const first = clock.text
+            tryVerify(function () { return clock.text !== first }, 3000)
+        }
+
+        function test_maximisedFrameHasNoMargin() {
+            win.showMaximized()
+            tryCompare(win, "frameMargin", 0)
+            verify(!findChild(win, "resizeArea").visible)
+            compare(findChild(win, "mainFrame").radius, 0)
+            win.showNormal()
+            tryCompare(win, "frameMargin", 6)
+        }
+
+        // A change of screen restores a maximised window, places it on the
+        // screen and maximises it again; a windowed one is left alone.
+        function test_screenChangeRemaximises() {
+            const windowed = Qt.rect(win.x, win.y, win.width, win.height)
+            win.requestRemaximizeForCurrentScreen()
+            wait(300)
+            verify(!win.screenRemaximizeInProgress)
+            compare(win.visibility, Window.Windowed)
+            compare(Qt.rect(win.x, win.y, win.width, win.height), windowed)
+
+            win.showMaximized()
+            tryCompare(win, "visibility", Window.Maximized)
+            win.requestRemaximizeForCurrentScreen()
+            tryVerify(function () { return win.screenRemaximizeInProgress }, 1000)
+            tryVerify(function () { return !win.screenRemaximizeInProgress }, 1000)
+            tryCompare(win, "visibility", Window.Maximized)
+            compare(win.x, win.screen.virtualX)
+            compare(win.y, win.screen.virtualY)
+            win.showNormal()
+        }
+
+        // A close of the window or the Close command while work runs that must
+        // not be cut short.
+        function test_closeRefusedWhileWorkRuns_data() {
+            return [
+                {tag: "case files, window close", busy: "files", viaWindow: true},
+                {tag: "case files, Close command", busy: "files", viaWindow: false},
+                {tag: "evidence export, window close", busy: "export", viaWindow: true}
+            ]
+        }
+
+        function test_closeRefusedWhileWorkRuns(data) {
+            if (data.busy === "files")
+                controller.caseFiles.busy = true
+            else
+                controller.evidenceExportInProgress = true
+            if (data.viaWindow)
+                win.close()
+            else
+                findChild(win, "closeButton").clicked(null)
+            const message = waitPopup("confirmation")
+            compare(message.errorTitle, "PLEASE WAIT")
+            compare(message.errorDescription, "Please finish or cancel the case file operation before closing Quorvex.")
+            verify(win.visible)
+            verify(win.visibility !== Window.Minimized)
+            verify(!win.canClose)
+            compare(calls("endSession").length, 0)
+            closePopup(message)
+        }
+
+        function test_closeWithNothingRunningMinimisesAndEndsTheSession() {
+            win.close()
+            tryCompare(win, "visibility", Window.Minimized)
+            verify(win.canClose)
+            compare(calls("endSession").length, 1)
+            // The controller quits the program; a later close is accepted.
+            win.close()
+            tryVerify(function () { return !win.visible })
+            compare(calls("endSession").length, 1)
+        }
+
+        function test_twoMessagesBlockUntilBothClose() {
+            win.showMessage("First", "one")
+            win.showMessage("Second", "two")
+            compare(win.modalPopupCount, 2)
+            verify(!findChild(win, "mainFrame").enabled)
+            verify(!findChild(win, "dropArea").enabled)
+            closePopup(waitPopup("confirmation"))
+            compare(win.modalPopupCount, 1)
+            verify(!findChild(win, "mainFrame").enabled)
+            const second = waitPopup("confirmation")
+            compare(second.errorTitle, "Second")
+            closePopup(second)
+            compare(win.modalPopupCount, 0)
+            verify(findChild(win, "mainFrame").enabled)
+            verify(findChild(win, "dropArea").enabled)
+        }
+
+        function test_messageIgnoresEscape() {
+            win.showMessage("Title", "text")
+            const message = waitPopup("confirmation")
+            shellInput.key(win, Qt.Key_Escape)
+            wait(50)
+            verify(message.opened)
+            closePopup(message)
+        }
+
+        function test_reviewWaitsForOpenPopupsAndKeepsTheLaterIds() {
+            win.showMessage("Packaged", "with warnings")
+            win.showReview("C-1", "A-1")
+            win.showReview("C-2", "A-2")
+            verify(win.pendingReviewPrompt)
+            compare(win.pendingReviewCaseId, "C-2")
+            compare(win.pendingReviewAcquisitionId, "A-2")
+            verify(popupNamed("confirmation2") === null)
+
+            closePopup(popupNamed("confirmation"))
+            const prompt = waitPopup("confirmation2")
+            verify(!win.pendingReviewPrompt)
+            compare(prompt.confirmationTitle, "Review required before use")
+            compare(prompt.okTitle, "Review Now")
+            compare(prompt.cancelTitle, "Review Later")
+            compare(prompt.width, 500)
+            compare(prompt.height, 230)
+
+            child(prompt, "confirmation2Ok").clicked()
+            compare(controller.status, "Preparing Acquisition Review")
+            compare(calls("openAcquisitionById"), [["C-2", "A-2"]])
+            const spinner = waitPopup("spinner")
+            verify(win.spinner === spinner)
+            verify(spinner.cancellable)
+            const cancel = child(spinner, "cancelPreparationButton")
+            verify(cancel.visible)
+            cancel.clicked()
+            verify(!cancel.enabled)
+            compare(calls("cancelOpenAcquisition").length, 1)
+            win.closeSpinner()
+            tryVerify(function () { return win.spinner === null })
+            compare(win.modalPopupCount, 0)
+        }
+
+        function test_reviewWithoutIdsDoesNothing_data() {
+            return [
+                {tag: "no case", caseId: "", acquisitionId: "A-1"},
+                {tag: "no acquisition", caseId: "C-1", acquisitionId: ""},
+                {tag: "undefined", caseId: undefined, acquisitionId: "A-1"}
+            ]
+        }
+
+        function test_reviewWithoutIdsDoesNothing(data) {
+            win.showMessage("Open", "")
+            win.showReview("C-9", "A-9")
+            win.showReview(data.caseId, data.acquisitionId)
+            compare(win.pendingReviewCaseId, "C-9")
+            compare(win.pendingReviewAcquisitionId, "A-9")
+            win.pendingReviewPrompt = false
+            closePopup(popupNamed("confirmation"))
+            win.showReview(data.caseId, data.acquisitionId)
+            wait(50)
+            verify(popupNamed("confirmation2") === null)
+        }
+
+        function test_reviewLaterOnlyCloses() {
+            win.showReview("C-1", "A-1")
+            const prompt = waitPopup("confirmation2")
+            child(prompt, "confirmation2Cancel").clicked()
+            tryCompare(win, "modalPopupCount", 0)
+            compare(calls("openAcquisitionById").length, 0)
+            verify(win.spinner === null)
+        }
+
+        function test_busyPopupWithoutCommands() {
+            win.openSpinner()
+            const spinner = waitPopup("spinner")
+            verify(!child(spinner, "cancelPreparationButton").visible)
+            verify(!child(spinner, "closeReviewButton").visible)
+            controller.status = "Importing Case"
+            compare(child(spinner, "spinnerStatus").text, "Importing Case")
+            controller.status = "Closing Case"
+            compare(child(spinner, "spinnerStatus").text, "Closing Case")
+            shellInput.key(win, Qt.Key_Escape)
+            wait(50)
+            verify(spinner.opened)
+            compare(spinner.width, 420)
+            win.closeSpinner()
+            tryVerify(function () { return win.spinner === null })
+            // Nothing open: both do nothing.
+            win.closeSpinner()
+            win.disableSpinnerCancel()
+            compare(win.modalPopupCount, 0)
+        }
+
+        function test_reviewBusyPopupFollowsTheReviewBrowser() {
+            win.openReviewSpinner()
+            const spinner = waitPopup("spinner")
+            const cancel = child(spinner, "cancelPreparationButton")
+            const closeReview = child(spinner, "closeReviewButton")
+            verify(cancel.visible)
+            verify(!closeReview.visible)
+            // The review package is ready and the browser starts.
+            win.disableSpinnerCancel()
+            controller.reviewWindowControl.active = true
+            controller.reviewWindowControl.changed()
+            verify(!cancel.visible)
+            verify(closeReview.visible)
+            verify(closeReview.enabled)
+            closeReview.clicked()
+            compare(controller.reviewWindowControl.closeRequests, 1)
+            controller.reviewWindowControl.closing = true
+            controller.reviewWindowControl.changed()
+            verify(!closeReview.enabled)
+            compare(child(spinner, "spinnerStatus").text, "Closing review window...")
+            win.closeSpinner()
+            tryVerify(function () { return win.spinner === null })
+        }
+
+        function test_secondBusyPopupReplacesTheFirst() {
+            win.openSpinner()
+            const first = waitPopup("spinner")
+            win.openSpinner()
+            tryVerify(function () { return !first || !first.visible })
+            verify(win.spinner !== null && win.spinner.opened)
+            compare(win.modalPopupCount, 1)
+            win.closeSpinner()
+            tryCompare(win, "modalPopupCount", 0)
+            verify(findChild(win, "mainFrame").enabled)
+        }
+
+        function test_batchCountsDownThenContinues() {
+            win.showBatchGui("PROCESSED 1 of 3 next url: http://example.test/2")
+            const batch = waitPopup("batch")
+            compare(child(batch, "batchText").text, "PROCESSED 1 of 3 next url: http://example.test/2")
+            const button = child(batch, "batchCancel")
+            compare(button.text, "CANCEL")
+            tryCompare(button, "text", "Cancel (1)", 1600)
+            tryCompare(button, "text", "Cancel (0)", 1600)
+            tryVerify(function () { return calls("continueBatchNext").length === 1 }, 1600)
+            compare(controller.status, "Taking Acquisition")
+            verify(win.spinner !== null && win.spinner.opened)
+            compare(calls("clearBatch").length, 0)
+            tryVerify(function () { return popupNamed("batch") === null })
+            win.closeSpinner()
+        }
+
+        function test_batchButtonClearsTheBatch() {
+            win.showBatchGui("PROCESSED 1 of 2 next url: http://example.test/2")
+            const batch = waitPopup("batch")
+            child(batch, "batchCancel").clicked()
+            compare(calls("clearBatch").length, 1)
+            tryCompare(win, "modalPopupCount", 0)
+            wait(3500)
+            compare(calls("continueBatchNext").length, 0)
+            verify(win.spinner === null)
+        }
+
+        function test_batchEscapeCallsNothing() {
+            win.showBatchGui("PROCESSED 1 of 2 next url: http://example.test/2")
+            waitPopup("batch")
+            shellInput.key(win, Qt.Key_Escape)
+            tryCompare(win, "modalPopupCount", 0)
+            wait(3500)
+            compare(calls("continueBatchNext").length, 0)
+            compare(calls("clearBatch").length, 0)
+        }
+
+        // Import, by drop or by the page's command: the replies of the controller
+        // decide the prompt that follows.
+        function test_import_data() {
+            return [
+                {tag: "imported at once", replies: [{result: true}], passwords: [],
+                    end: "Import Successful", text: "Case Successfully Imported"},
+                {tag: "password, empty again, then right", passwords: ["", "secret"],
+                    replies: [{result: true, needPassword: true}, {result: true, needPassword: true}, {result: true}],
+                    end: "Import Successful", text: "Case Successfully Imported"},
+                {tag: "wrong password", passwords: ["wrong"],
+                    replies: [{result: true, needPassword: true}, {result: false, error: "Invalid Case Archive"}],
+                    end: "Import Error", text: "Invalid Case Archive"},
+                {tag: "refused without text", replies: [{result: false}], passwords: [], end: "", text: ""},
+                {tag: "exists", passwords: [], end: "Import Error", text: "The case exists.",
+                    replies: [{result: false, error: "The case exists."}]}
+            ]
+        }
+
+        function test_import(data) {
+            controller.importReplies = data.replies
+            win.importDropped([Qt.resolvedUrl("file:///tmp/case.zip")])
+            compare(calls("selectImportCase"), [["file:///tmp/case.zip"]])
+            for (let i = 0; i < data.passwords.length; ++i) {
+                const prompt = waitPopup("caseImportForm")
+                prompt.password = data.passwords[i]
+                child(prompt, "passwordOk").clicked()
+                tryVerify(function () { return !prompt || !prompt.visible })
+                wait(0)
+            }
+            compare(calls("importCase"), data.passwords.map(function (p) { return [p] }))
+            if (data.end === "") {
+                wait(50)
+                compare(win.modalPopupCount, 0)
+                return
+            }
+            const message = waitPopup("confirmation")
+            compare(message.errorTitle, data.end)
+            compare(message.errorDescription, data.text)
+            compare(win.modalPopupCount, 1)
+            closePopup(message)
+        }
+
+        function test_dropsOfNoneOrSeveralFiles() {
+            controller.importReplies = [{result: false}]
+            win.importDropped([])
+            compare(calls("selectImportCase"), [[""]])
+            win.importDropped([Qt.resolvedUrl("file:///tmp/a.zip"), Qt.resolvedUrl("file:///tmp/b.zip")])
+            compare(calls("selectImportCase").length, 1)
+            closePopup(waitPopup("confirmation"))
+        }
+
+        function test_dropRefused_data() {
+            return [
+                {tag: "pop-up open", state: "popup"},
+                {tag: "About visible", state: "about"},
+                {tag: "review clean-up", state: "cleanup"},
+                {tag: "case-file operation", state: "files"}
+            ]
+        }
+
+        function test_dropRefused(data) {
+            const drop = findChild(win, "dropArea")
+            verify(drop.enabled)
+            if (data.state === "popup")
+                win.showMessage("Open", "")
+            else if (data.state === "about")
+                win.about()
+            else if (data.state === "cleanup")
+                controller.reviewCleanupInProgress = true
+            else
+                controller.caseFiles.busy = true
+            verify(!drop.enabled)
+            if (data.state === "popup")
+                closePopup(waitPopup("confirmation"))
+            if (data.state === "about")
+                findChild(win, "aboutPopup").close()
+        }
+
+        function test_passwordPrompts_data() {
+            return [
+                {tag: "review", ask: "askOpenPassword", args: [], call: "openAcuisition", expected: ["pw-1"]},
+                {tag: "acquisition download", ask: "askDownloadPassword", args: ["/tmp/out"],
+                    call: "downloadAcquisition", expected: ["/tmp/out", "pw-1"]},
+                {tag: "evidence download", ask: "askEvidenceDownloadPassword", args: ["/tmp/e.zip", "E-1"],
+                    call: "downloadEvidence", expected: ["/tmp/e.zip", "pw-1", "E-1"]}
+            ]
+        }
+
+        function test_passwordPrompts(data) {
+            win[data.ask].apply(win, data.args)
+            let prompt = waitPopup("caseImportForm")
+            compare(prompt.password, "")
+            // Escape leaves the prompt open; CANCEL calls nothing.
+            shellInput.key(win, Qt.Key_Escape)
+            wait(50)
+            verify(prompt.opened)
+            child(prompt, "passwordCancel").clicked()
+            tryCompare(win, "modalPopupCount", 0)
+            compare(calls(data.call).length, 0)
+
+            win[data.ask].apply(win, data.args)
+            prompt = waitPopup("caseImportForm")
+            compare(prompt.password, "")
+            prompt.password = "pw-1"
+            child(prompt, "passwordOk").clicked()
+            compare(calls(data.call), [data.expected])
+            if (data.call === "openAcuisition") {
+                compare(controller.status, "Preparing Acquisition Review")
+                const spinner = waitPopup("spinner")
+                verify(spinner.cancellable)
+                win.closeSpinner()
+            }
+            tryCompare(win, "modalPopupCount", 0)
+        }
+
+        function test_caseClosureConfirmed() {
+            const selected = createTemporaryObject(caseComponent, test)
+            selected.internalId = "C-7"
+            selected.internalName = "Case seven"
+            selected.doOnlineReports = true
+            controller.selectedCase = selected
+            win.closeSelectedCase()
+            const dialog = waitPopup("caseClosure")
+            const id = child(dialog, "closureCaseId")
+            compare(id.text, "C-7")
+            verify(!id.enabled)
+            compare(child(dialog, "closureCaseName").text, "Case seven")
+            verify(!child(dialog, "closureCaseName").enabled)
+            // The online box starts unchecked whatever the case held.
+            verify(!child(dialog, "closureOnlineReport").checked)
+            shellInput.key(win, Qt.Key_Escape)
+            wait(50)
+            verify(dialog.opened)
+
+            dialog.password = "secret"
+            child(dialog, "closureAddViewer").checked = true
+            child(dialog, "closureConfirm").clicked()
+            verify(!selected.doOnlineReports)
+            compare(controller.status, "Closing Case")
+            compare(calls("closeCase"), [["secret", true]])
+            verify(win.spinner !== null)
+            win.closeSpinner()
+            tryCompare(win, "modalPopupCount", 0)
+            controller.selectedCase = null
+        }
+
+        function test_caseClosureWithOnlineReportAndEmptyPassword() {
+            const selected = createTemporaryObject(caseComponent, test)
+            controller.selectedCase = selected
+            win.closeSelectedCase()
+            const dialog = waitPopup("caseClosure")
+            child(dialog, "closureOnlineReport").checked = true
+            child(dialog, "closureConfirm").clicked()
+            verify(selected.doOnlineReports)
+            compare(calls("closeCase"), [["", false]])
+            win.closeSpinner()
+            tryCompare(win, "modalPopupCount", 0)
+            controller.selectedCase = null
+        }
+
+        function test_caseClosureCancelled() {
+            const selected = createTemporaryObject(caseComponent, test)
+            selected.doOnlineReports = true
+            controller.selectedCase = selected
+            win.closeSelectedCase()
+            const dialog = waitPopup("caseClosure")
+            child(dialog, "closureOnlineReport").checked = false
+            child(dialog, "closureCancel").clicked()
+            tryCompare(win, "modalPopupCount", 0)
+            verify(selected.doOnlineReports)
+            compare(calls("closeCase").length, 0)
+            compare(controller.status, "")
+            controller.selectedCase = null
+        }
+
+        function test_aboutBlocksWithoutCountingAndClosesOnEscapeOnly() {
+            findChild(win, "aboutButton").clicked(null)
+            const about = findChild(win, "aboutPopup")
+            tryVerify(function () { return about.opened })
+            verify(win.mainFormBlocked)
+            compare(win.modalPopupCount, 0)
+            verify(!findChild(win, "mainFrame").enabled)
+            compare(child(about, "aboutTitle").text, "Quorvex Version 6.4.1.2")
+            compare(child(about, "aboutOperatingSystem").text, "Operating System: Test OS 1")
+            compare(child(about, "aboutResolution").text, "Screen Resolution: 1920x1080")
+            compare(child(about, "aboutHostId").text, "HostID: host-1")
+            controller.noproxy.publicIP = "ACQUIRING..."
+            compare(child(about, "aboutIpAddress").text, "IP Address: ACQUIRING...")
+            controller.noproxy.publicIP = "192.0.2.1"
+            compare(child(about, "aboutIpAddress").text, "IP Address: 192.0.2.1")
+
+            child(about, "logsFolderButton").clicked()
+            child(about, "thirdPartyButton").clicked()
+            compare(calls("openLogsFolder").length, 1)
+            compare(calls("openLicenseFolder").length, 1)
+            verify(about.opened)
+
+            configuration.logEnabled = false
+            const debug = child(about, "debugModeBox")
+            verify(!debug.checked)
+            debug.toggle()
+            debug.clicked()
+            verify(configuration.logEnabled)
+
+            // A press beside the dialog does not close it; Escape does.
+            shellInput.click(win, 30, 650)
+            wait(50)
+            verify(about.opened)
+            shellInput.key(win, Qt.Key_Escape)
+            tryVerify(function () { return !about.visible })
+            verify(!win.mainFormBlocked)
+            verify(findChild(win, "mainFrame").enabled)
+        }
+
+        function test_updateCheck_data() {
+            return [
+                {tag: "none found", version: "", exclamation: true, text: "Update not found.", updates: 0},
+                {tag: "found", version: "6.5.0.1", exclamation: false,
+                    text: "Do You want to update to new version '6.5.0.1'?", updates: 1}
+            ]
+        }
+
+        function test_updateCheck(data) {
+            controller.updateVersion = data.version
+            win.about()
+            const about = findChild(win, "aboutPopup")
+            verify(!child(about, "checkUpdatesButton").visible)
+            about.checkForUpdate()
+            compare(calls("checkUpdate").length, 1)
+            const confirmation = waitPopup("confirmation2")
+            compare(confirmation.confirmationTitle, "UPDATER")
+            compare(confirmation.isExclamation, data.exclamation)
+            compare(confirmation.confirmationText, data.text)
+            child(confirmation, "confirmation2Ok").clicked()
+            compare(calls("update").length, data.updates)
+            tryVerify(function () { return popupNamed("confirmation2") === null })
+            about.close()
+            controller.updateVersion = ""
+        }
+
+        function test_supportButtonLoadsTheSupportAddressEachTime() {
+            findChild(win, "supportButton").clicked(null)
+            const page = findChild(win, "page")
+            compare(page.currentIndex, 1)
+            const support = findChild(win, "support")
+            compare(support.url.toString(), "about:blank")
+            verify(findChild(win, "supportButton").isActive)
+            verify(!findChild(win, "caseManagerButton").isActive)
+            findChild(win, "caseManagerButton").clicked(null)
+            compare(page.currentIndex, 0)
+            findChild(win, "aboutButton").clicked(null)
+            compare(page.currentIndex, 0)
+            findChild(win, "aboutPopup").close()
+        }
+
+        function test_acquisitionWarningsTakeTheWindowWidthAndPlainText() {
+            win.showAcquisitionWarnings("<b>Warnings</b>", "line <i>one</i>\nline two")
+            const warnings = waitPopup("acquisitionWarnings")
+            compare(warnings.width, 800)
+            const text = child(warnings, "warningsText")
+            verify(text.readOnly)
+            compare(text.textFormat, TextEdit.PlainText)
+            compare(text.text, "line <i>one</i>\nline two")
+            shellInput.key(win, Qt.Key_Escape)
+            wait(50)
+            verify(warnings.opened)
+            closePopup(warnings)
+            compare(win.modalPopupCount, 0)
+        }
+
+        function test_warningsThenReviewPrompt() {
+            win.showAcquisitionWarnings("Packaged with warnings", "w")
+            win.showReview("C-3", "A-3")
+            verify(popupNamed("confirmation2") === null)
+            closePopup(waitPopup("acquisitionWarnings"))
+            const prompt = waitPopup("confirmation2")
+            closePopup(prompt)
+        }
+    }
+}
