@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/Enums.h"
+#include "core/reports/ReportCustomization.h"
 #include "velmo_lib_export.h"
 
 #include <QColor>
@@ -7,13 +9,18 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
+#include <optional>
+
 class Acquisition;
+class Case;
+class FileInfo;
 class QPainter;
 class QPdfWriter;
 class QTextCursor;
@@ -21,6 +28,16 @@ class QTextDocument;
 class QTextFrame;
 class SessionInfo;
 class Storage;
+
+// What a caller knows of an evidence instead of the acquisition database.
+struct EvidenceReportContext
+{
+    QString evidenceId;
+    QString title;
+    QString url;
+    QString userAgent;
+    QImage previewImage;
+};
 
 // Draws one PDF report of the system with a painter: its page header and footer,
 // table rows and repeated list headers. A caller constructs one object for one
@@ -50,6 +67,61 @@ public:
     bool CreateAcquisitionReport(const QString& path, Acquisition* acquisition, const QString& logo,
                                  const QString& title, const QString& subtitle);
 
+    // The report data of one evidence for the cloud report service and the
+    // local evidence report: session ids, times, type, description and package.
+    QJsonObject buildEvidenceReportData(const Enums::EvidenceType& type, FileInfo* package,
+                                        const bool& saveInCloud) const;
+    // Asks the cloud report service at address for the report of the data and
+    // keeps the answer at reportPath only when it is a PDF (status 200, body
+    // starting with "%PDF-"); otherwise nothing is left there and the reason is
+    // logged. The data is written to dataPath in every case.
+    void generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,
+                         const QByteArray& reportData);
+    void CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud,
+                                   const QString& comment);
+    void CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud);
+    void CreateEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
+                              const QString& text, FileInfo* package, const bool& saveInCloud);
+    // The report data of a closed case and its packages, sent to the case report address.
+    void CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase);
+    // The case report data alone.
+    QJsonObject buildCaseReportData(Case* closedCase) const;
+
+    // The evidence report drawn on this machine: a PDF and the report data as
+    // JSON, both written only when both could be made. The text argument is not read.
+    bool CreateLocalEvidenceReport(const QString& pdfPath, const QString& jsonPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud,
+                                   const QJsonArray& socialRecords, const std::optional<QString>& commentOverride,
+                                   const ReportCustomization& customization,
+                                   const std::optional<QString>& investigatorOverride);
+    bool CreateLocalEvidenceReport(const QString& pdfPath, const QString& jsonPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud,
+                                   const QJsonArray& socialRecords, const std::optional<QString>& commentOverride,
+                                   const ReportCustomization& customization);
+    bool CreateLocalEvidenceReport(const QString& pdfPath, const QString& jsonPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud,
+                                   const QJsonArray& socialRecords, const std::optional<QString>& commentOverride);
+    bool CreateLocalEvidenceReport(const QString& pdfPath, const QString& jsonPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud,
+                                   const QJsonArray& socialRecords);
+    bool CreateLocalEvidenceReport(const QString& pdfPath, const QString& jsonPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud);
+    bool CreateLocalEvidenceReport(const QString& pdfPath, const QString& jsonPath, const Enums::EvidenceType& type,
+                                   const QString& text, FileInfo* package, const bool& saveInCloud,
+                                   const QJsonArray& socialRecords, const std::optional<QString>& commentOverride,
+                                   const ReportCustomization& customization,
+                                   const std::optional<QString>& investigatorOverride,
+                                   const EvidenceReportContext& context);
+
+    // One-page sample of a report category (0 acquisition, 1 evidence) with the
+    // header customisation; false (and no file) for another category, an empty
+    // path or a failure.
+    bool CreateCustomizationSampleReport(const QString& path, int category, const ReportCustomization& customization);
+    // The acquisition sample with a header switched on; the result is not passed on.
+    void CreateSampleReport(const QString& path, const QString& logo, const QString& title, const QString& subtitle);
+
     // The display rows of one social metadata record; needs no report object.
     static Rows socialMetadataRows(const QJsonObject& record);
 
@@ -78,6 +150,13 @@ public:
     static QTextFrame* insertLocalEvidenceHeader(QTextDocument& document, QTextCursor& cursor);
 
 private:
+    bool CreateLocalEvidenceReportInternal(const QString& pdfPath, const QString& jsonPath,
+                                           const Enums::EvidenceType& type, FileInfo* package, const bool& saveInCloud,
+                                           const QJsonArray& socialRecords,
+                                           const std::optional<QString>& commentOverride,
+                                           const ReportCustomization& customization,
+                                           const std::optional<QString>& investigatorOverride,
+                                           const EvidenceReportContext* context);
     void writeRow(const QStringList& texts, const QList<double>& widths, bool fill, int flags, bool bold, int size);
     // What every page header of one acquisition report pass repeats.
     struct PassContext

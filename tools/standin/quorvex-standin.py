@@ -15,6 +15,13 @@ Serves, on 127.0.0.1 only:
                               escaped as backslash-n; needs "Authorization: Bearer <token>"
   POST /reports/evidence      report service: a one-page PDF (application/pdf) that
                               names the evidence of the JSON body; needs a bearer token
+  GET  /reports/evidence, /reports/case   cloud report service: the report data in the
+                              header "json" (Base64 of JSON), a bearer token required;
+                              answers a one-page PDF. The first word of the data folder's
+                              "report-service-mode" file makes it misbehave: "silent"
+                              (never answers), "500", or "text" (200 with a non-PDF body)
+  GET  /reports/requests      the cloud report requests received so far (for tests):
+                              [{"path", "authorization", "json"}], "json" decoded
   POST /telemetry             usage events: headers X-apiauthkey, X-domain, X-uhwid, ...,
                               X-Action_type and a small JSON body
   GET  /telemetry/events      the events received so far (for tests)
@@ -61,11 +68,13 @@ standard output is "quorvex-standin listening on http://127.0.0.1:<port>/", and
 """
 
 import argparse
+import base64
 import hashlib
 import json
 import time
 import os
 import posixpath
+import select
 import ssl
 import subprocess
 import sys
@@ -179,6 +188,7 @@ class StandIn(ThreadingHTTPServer):
         self.tsa_config = ensure_authority(data)
         self.tsa_lock = threading.Lock()
         self.events_lock = threading.Lock()
+        self.report_requests = []
         self.telemetry_events = []
 
     def base(self):
@@ -453,6 +463,47 @@ class Handler(BaseHTTPRequestHandler):
     def reply_json(self, value, status=200):
         self.reply(status, json.dumps(value, indent=2).encode(), "application/json")
 
+    def cloud_report(self, path):
+        if self.server.switched("failing_services", "failing-services"):
+            self.reply_json({"error": "unavailable"}, 503)
+            return
+        authorization = self.headers.get("Authorization", "")
+        if not authorization.startswith("Bearer ") or not authorization[7:].strip():
+            self.reply_json({"error": "unauthorised"}, 401)
+            return
+        try:
+            data = json.loads(base64.b64decode(self.headers.get("json", ""), validate=True).decode())
+        except (ValueError, UnicodeDecodeError):
+            self.reply_json({"error": "the json header is not Base64 of JSON"}, 400)
+            return
+        with self.server.events_lock:
+            self.server.report_requests.append({"path": path, "authorization": authorization, "json": data})
+        mode = ""
+        try:
+            with open(os.path.join(self.server.data, "report-service-mode")) as f:
+                mode = (f.read().split() or [""])[0]
+        except OSError:
+            pass
+        if mode == "silent":
+            # Holds the request until the client leaves or the server stops.
+            self.close_connection = True
+            while not self.server.stopping.is_set():
+                readable, _, _ = select.select([self.connection], [], [], 0.2)
+                if readable:
+                    try:
+                        if not self.connection.recv(1024):
+                            return
+                    except OSError:
+                        return
+            return
+        if mode == "500":
+            self.reply_json({"error": "report generation failed"}, 500)
+        elif mode == "text":
+            self.reply(200, b"report service is busy", "text/plain")
+        else:
+            title = "Case Report" if path.endswith("case") else "Evidence Report"
+            self.reply(200, one_page_pdf([title + " (cloud)"]), "application/pdf")
+
     def do_GET(self):
         self.server.log_request_line("GET", self.path)
         path = self.path.split("?", 1)[0]
@@ -492,6 +543,11 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json(list(self.server.telemetry_events))
         elif path in SHELL_PAGES:
             self.reply(200, SHELL_PAGES[path].encode(), "text/html; charset=utf-8")
+        elif path in ("/reports/evidence", "/reports/case"):
+            self.cloud_report(path)
+        elif path == "/reports/requests":
+            with self.server.events_lock:
+                self.reply_json(list(self.server.report_requests))
         elif path in ("/tsa/ca.pem", "/tsa/tsa.pem"):
             with open(os.path.join(self.server.data, os.path.basename(path)), "rb") as f:
                 self.reply(200, f.read(), "application/x-pem-file")

@@ -1,0 +1,277 @@
+// Report data of evidence and cases, and the requests to the cloud report service.
+
+#include "core/network/NetworkUtil.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
+#include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "core/reports/Report.h"
+#include "core/reports/ServiceRequestDeadline.h"
+#include "core/services/ServiceSettings.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int CloudReportDefaultDeadlineMs = 120000;
+
+int cloudReportDeadlineMs()
+{
+    bool ok = false;
+    const int value = ServiceSettings::value(ServiceSettings::CloudReportDeadlineMs).toInt(&ok);
+    return ok && value > 0 ? value : CloudReportDefaultDeadlineMs;
+}
+
+QString cloudEvidenceTypeName(Enums::EvidenceType type)
+{
+    const char* key = QMetaEnum::fromType<Enums::EvidenceType>().valueToKey(int(type));
+    return key ? QString::fromLatin1(key) : QString();
+}
+
+QString cloudEvidenceDescription(Enums::EvidenceType type)
+{
+    const QString title = SystemVars::GetInstance()->appTitle;
+    switch (type) {
+    case Enums::EvidenceType::Screenshot:
+        return Report::tr("The evidence contains a screenshot taken by the user using") + QLatin1Char(' ') + title +
+               QLatin1Char(' ') + Report::tr("Browser");
+    case Enums::EvidenceType::Pageshot:
+        return Report::tr("The evidence contains one or more screenshots that represent the entire loaded content "
+                          "inside the") +
+               QLatin1Char(' ') + title + QStringLiteral(" Browser Tab.");
+    case Enums::EvidenceType::PageSource:
+    case Enums::EvidenceType::AutoScrollPageSource:
+        return Report::tr("The evidence contains the source code extracted from the page loaded inside the") +
+               QLatin1Char(' ') + title + QLatin1Char(' ') + Report::tr("Browser Tab.");
+    case Enums::EvidenceType::FileDownload:
+        return Report::tr("The evidence contains a file downloaded by the user using") + QLatin1Char(' ') + title +
+               QLatin1Char(' ') + Report::tr("Browser");
+    case Enums::EvidenceType::Regionshot:
+        return Report::tr("The evidence contains a region defined by user") + QLatin1Char(' ') + title +
+               QLatin1Char(' ') + Report::tr("Browser");
+    default:
+        return Report::tr("Unknown");
+    }
+}
+
+QString cloudHash(const FileInfo* file, QString (HashInfo::*digest)() const)
+{
+    const HashInfo* hashes = file ? file->hashInfo() : nullptr;
+    return hashes ? (hashes->*digest)() : QString();
+}
+
+// Writes the bytes whole or not at all.
+bool cloudWriteFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QJsonObject Report::buildEvidenceReportData(const Enums::EvidenceType& type, FileInfo* package,
+                                            const bool& saveInCloud) const
+{
+    const SystemVars* vars = SystemVars::GetInstance();
+    QJsonObject data;
+    data.insert(QStringLiteral("url"), vars->reportService + cloudHash(package, &HashInfo::md5));
+    data.insert(QStringLiteral("parentCaseId"), m_session ? m_session->caseId() : QString());
+    data.insert(QStringLiteral("parentAcquisitionId"), m_session ? m_session->acquisitionId() : QString());
+    data.insert(QStringLiteral("tosaveinthecloud"), saveInCloud);
+    data.insert(QStringLiteral("displayTimeZone"), TimeStamp::DisplayTimeZoneName());
+
+    const QString evidenceId = m_session ? m_session->evidenceId() : QString();
+    const QDateTime taken = TimeStamp::FromFileName(Evidence::Prefix, evidenceId);
+    QString description = cloudEvidenceDescription(type);
+    const QString screen = m_session ? m_session->screenCaptureDescription() : QString();
+    if (!screen.isEmpty())
+        description += QLatin1Char('\n') + screen;
+    QJsonObject summary;
+    summary.insert(QStringLiteral("id"), evidenceId);
+    summary.insert(QStringLiteral("owner"), QStringLiteral("Redacted"));
+    summary.insert(QStringLiteral("timestamp"), TimeStamp::ForGUIUTC(taken, true));
+    summary.insert(QStringLiteral("timestampDisplay"), TimeStamp::ForGUIDisplay(taken, true));
+    summary.insert(vars->appType == int(Enums::AppTypes::Quorvex) ? QStringLiteral("quorvexVersion")
+                                                                  : QStringLiteral("kalventVersion"),
+                   m_session ? m_session->version() : QString());
+    summary.insert(QStringLiteral("type"), cloudEvidenceTypeName(type));
+    summary.insert(QStringLiteral("description"), description);
+    summary.insert(QStringLiteral("comment"), QString());
+
+    QJsonObject detail;
+    detail.insert(QStringLiteral("filename"), package ? package->fileName() : QString());
+    detail.insert(QStringLiteral("fileSizeBytes"), QString::number(package ? package->size() : 0));
+    const QDateTime created = package ? package->birthTimeUTC() : QDateTime();
+    detail.insert(QStringLiteral("creationDate"), TimeStamp::ForGUI(created));
+    detail.insert(QStringLiteral("creationDateDisplay"), TimeStamp::ForGUIDisplay(created, true));
+    detail.insert(QStringLiteral("md5Hash"), cloudHash(package, &HashInfo::md5));
+    detail.insert(QStringLiteral("SHA2_256Hash"), cloudHash(package, &HashInfo::sha2_256));
+    detail.insert(QStringLiteral("SHA3_256Hash"), cloudHash(package, &HashInfo::sha3_256));
+
+    data.insert(QStringLiteral("evidenceSummary"), summary);
+    data.insert(QStringLiteral("packageDetail"), detail);
+    return data;
+}
+
+void Report::generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,
+                             const QByteArray& reportData)
+{
+    QNetworkAccessManager manager;
+    QEventLoop loop;
+    QObject::connect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+    QNetworkRequest request{QUrl(address)};
+    request.setRawHeader("json", reportData.toBase64());
+    request.setRawHeader("Authorization",
+                         QStringLiteral("Bearer %1").arg(m_session ? m_session->token() : QString()).toUtf8());
+    NetworkUtil::TrustLoopbackServiceAuthorities(request);
+    const int deadline = cloudReportDeadlineMs();
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    ServiceRequestDeadline::arm(reply.get(), deadline, QStringLiteral("Cloud report"));
+    if (!reply->isFinished())
+        loop.exec();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString failure;
+    QByteArray document;
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString timedOut = reply->property(ServiceRequestDeadline::ErrorProperty).toString();
+        failure = timedOut.isEmpty() ? QStringLiteral("%1 (HTTP %2)").arg(reply->errorString()).arg(status) : timedOut;
+    } else if (status != 200) {
+        failure = QStringLiteral("HTTP status %1").arg(status);
+    } else {
+        document = reply->readAll();
+        if (!document.startsWith("%PDF-"))
+            failure = QStringLiteral("the answer is not a PDF document");
+    }
+    reply.reset();
+
+    QString error;
+    if (failure.isEmpty() && !cloudWriteFile(reportPath, document, &error))
+        failure = QStringLiteral("cannot write %1: %2").arg(reportPath, error);
+    if (!failure.isEmpty()) {
+        if (QFile::exists(reportPath) && !QFile::remove(reportPath))
+            qWarning().noquote() << "Report: cannot remove the earlier cloud report" << reportPath;
+        qWarning().noquote() << "Report: cloud report not kept:" << failure;
+    }
+    if (!cloudWriteFile(dataPath, reportData, &error))
+        qWarning().noquote() << "Report: cannot write the report data" << dataPath << error;
+}
+
+void Report::CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath,
+                                       const Enums::EvidenceType& type, const QString& text, FileInfo* package,
+                                       const bool& saveInCloud, const QString& comment)
+{
+    Q_UNUSED(text)
+    QJsonObject data = buildEvidenceReportData(type, package, saveInCloud);
+    QJsonObject summary = data.value(QStringLiteral("evidenceSummary")).toObject();
+    summary.insert(QStringLiteral("comment"), comment);
+    data.insert(QStringLiteral("evidenceSummary"), summary);
+    generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->evidenceReportEndpoint,
+                    QJsonDocument(data).toJson(QJsonDocument::Indented));
+}
+
+void Report::CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath,
+                                       const Enums::EvidenceType& type, const QString& text, FileInfo* package,
+                                       const bool& saveInCloud)
+{
+    CreateCloudEvidenceReport(reportPath, dataPath, type, text, package, saveInCloud, QString());
+}
+
+void Report::CreateEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
+                                  const QString& text, FileInfo* package, const bool& saveInCloud)
+{
+    CreateCloudEvidenceReport(reportPath, dataPath, type, text, package, saveInCloud);
+}
+
+QJsonObject Report::buildCaseReportData(Case* closedCase) const
+{
+    QJsonObject data;
+    if (!closedCase)
+        return data;
+    FileInfo* archive = closedCase->archive();
+    const QDateTime created = closedCase->creationDate();
+    const QDateTime closed = closedCase->closureDate();
+    data.insert(QStringLiteral("caseId"), closedCase->internalId());
+    data.insert(QStringLiteral("url"), SystemVars::GetInstance()->reportService + cloudHash(archive, &HashInfo::md5));
+    data.insert(QStringLiteral("tosaveinthecloud"), closedCase->doOnlineReports());
+    data.insert(QStringLiteral("owner"), closedCase->owner());
+    data.insert(QStringLiteral("creationTime"), TimeStamp::ForGUIUTC(created, true));
+    data.insert(QStringLiteral("closureTime"), TimeStamp::ForGUIUTC(closed, true));
+    data.insert(QStringLiteral("displayTimeZone"), TimeStamp::DisplayTimeZoneName());
+    data.insert(QStringLiteral("creationTimeDisplay"), TimeStamp::ForGUIDisplay(created, true));
+    data.insert(QStringLiteral("closureTimeDisplay"), TimeStamp::ForGUIDisplay(closed, true));
+    data.insert(QStringLiteral("quorvexVersion"), m_session ? m_session->version() : QString());
+
+    QJsonObject detail;
+    const QDateTime archived = archive ? archive->birthTimeUTC() : QDateTime();
+    detail.insert(QStringLiteral("filename"), archive ? archive->fileName() : QString());
+    detail.insert(QStringLiteral("fileSizeBytes"), QString::number(archive ? archive->size() : 0));
+    detail.insert(QStringLiteral("creationDate"), TimeStamp::ForGUIUTC(archived, true));
+    detail.insert(QStringLiteral("creationDateDisplay"), TimeStamp::ForGUIDisplay(archived, true));
+    detail.insert(QStringLiteral("md5Hash"), cloudHash(archive, &HashInfo::md5));
+    detail.insert(QStringLiteral("sha2_256Hash"), cloudHash(archive, &HashInfo::sha2_256));
+    detail.insert(QStringLiteral("sha3Hash"), cloudHash(archive, &HashInfo::sha3_256));
+    data.insert(QStringLiteral("packageDetail"), detail);
+
+    QJsonArray acquisitions;
+    int acquisitionNumber = 0;
+    for (QObject* item : closedCase->acquisitions()) {
+        auto* acquisition = qobject_cast<Acquisition*>(item);
+        if (!acquisition)
+            continue;
+        ++acquisitionNumber;
+        QJsonObject entry;
+        entry.insert(QStringLiteral("number"), QString::number(acquisitionNumber));
+        if (FileInfo* package = acquisition->archive()) {
+            entry.insert(QStringLiteral("name"), package->fileName());
+            entry.insert(QStringLiteral("sha256Hash"), cloudHash(package, &HashInfo::sha2_256));
+        }
+        QJsonArray evidences;
+        int evidenceNumber = 0;
+        for (QObject* evidenceItem : acquisition->evidencesArchive()) {
+            auto* evidence = qobject_cast<Evidence*>(evidenceItem);
+            FileInfo* package = evidence ? evidence->archive() : qobject_cast<FileInfo*>(evidenceItem);
+            ++evidenceNumber;
+            // An evidence without a package record is listed with its number only.
+            QJsonObject evidenceEntry;
+            evidenceEntry.insert(QStringLiteral("number"),
+                                 QStringLiteral("%1.%2").arg(acquisitionNumber).arg(evidenceNumber));
+            evidenceEntry.insert(QStringLiteral("name"), package ? package->fileName() : QString());
+            evidenceEntry.insert(QStringLiteral("sha256Hash"), cloudHash(package, &HashInfo::sha2_256));
+            evidences.append(evidenceEntry);
+        }
+        entry.insert(QStringLiteral("evidences"), evidences);
+        acquisitions.append(entry);
+    }
+    data.insert(QStringLiteral("acquisitions"), acquisitions);
+    return data;
+}
+
+void Report::CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase)
+{
+    generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->caseReportEndpoint,
+                    QJsonDocument(buildCaseReportData(closedCase)).toJson(QJsonDocument::Indented));
+}

@@ -1,0 +1,340 @@
+// The evidence report drawn locally from acquisition databases made with
+// sqlite3, read back with poppler-utils; the JSON file read back with jq.
+
+#include "ReportTestSupport.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "core/reports/ReportLocalEvidenceSnapshot.h"
+#include "tests/support/SqliteProgram.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString LocalEvidenceId = QStringLiteral("E-20240501-120322123UTC");
+const QString LocalAcquisitionId = QStringLiteral("A-20240501-093000125UTC");
+const QString LocalCaseId = QStringLiteral("C-20240501-090000125UTC");
+
+// Evidence table of the current layout.
+const QString CurrentEvidenceTable = QStringLiteral(
+    "CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Evidence_ID text, Case_ID text, Acquisition_ID text, Event_ID "
+    "INTEGER, TimeStamp_UTC INTEGER, Type text, Description text, FileName text, FilePath text, MD5 text, SHA2_256 "
+    "text, SHA3_256 text, URL text, Image BLOB, Parent_Type text, URL2 text, UA text, UA2 text, Page_Title text, "
+    "Page_Title2 text);");
+// An older layout: no second side, no stored path and no stored picture.
+const QString OlderEvidenceTable = QStringLiteral(
+    "CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Evidence_ID text, Case_ID text, Acquisition_ID text, Type text, "
+    "FileName text, SHA2_256 text, URL text, Parent_Type text, UA text, Page_Title text);");
+
+QString sqlText(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// The pdftotext text with its line breaks removed: one visual line per paragraph.
+QString joined(const QString& text)
+{
+    return QString(text).remove(QRegularExpression(QStringLiteral("\\s+")));
+}
+
+QString pdfInfo(const QString& pdf, const QString& key)
+{
+    const QString info = ReportTest::tool(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(key + QLatin1Char(':')))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+QString jq(const QString& filter, const QString& json)
+{
+    return ReportTest::tool(QStringLiteral("jq"), {QStringLiteral("-r"), filter, json}).trimmed();
+}
+
+} // namespace
+
+class TestReportLocalEvidence : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ReportTest::Acquired> m_acquired;
+    std::unique_ptr<FileInfo> m_package;
+
+    QString path(const QString& name) const { return m_acquired->dir.filePath(name); }
+    QString database() const { return m_acquired->databasePath(); }
+
+    bool sql(const QString& text)
+    {
+        bool ok = false;
+        SqliteProgram::run(database(), text, &ok);
+        return ok;
+    }
+
+    QString evidenceRow(const QString& type, const QString& columns, const QString& values) const
+    {
+        return QStringLiteral("INSERT INTO Evidence (Evidence_ID, Acquisition_ID, Case_ID, Type%1) VALUES (%2, %3, "
+                              "%4, %5%6);")
+            .arg(columns.isEmpty() ? QString() : QStringLiteral(", ") + columns, sqlText(LocalEvidenceId),
+                 sqlText(LocalAcquisitionId), sqlText(LocalCaseId), sqlText(type),
+                 values.isEmpty() ? QString() : QStringLiteral(", ") + values);
+    }
+
+    bool report(const QString& pdf, const QString& json, Enums::EvidenceType type = Enums::EvidenceType::Screenshot,
+                const QJsonArray& social = {})
+    {
+        Report report(m_acquired->storage, &m_acquired->session);
+        return report.CreateLocalEvidenceReport(pdf, json, type, QString(), m_package.get(), false, social,
+                                                std::nullopt, ReportCustomization(), std::nullopt);
+    }
+
+    // Every page ends with the footer: the evidence and acquisition ids and "Page i of N".
+    void verifyFooters(const QString& pdf)
+    {
+        const QStringList pages = ReportTest::pageTexts(pdf);
+        QVERIFY(!pages.isEmpty());
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString text = joined(pages.at(i));
+            QVERIFY2(text.contains(joined(LocalEvidenceId + QStringLiteral(" (") + LocalAcquisitionId + ")")),
+                     qPrintable(pages.at(i)));
+            QVERIFY2(text.contains(QStringLiteral("Page%1of%2").arg(i + 1).arg(pages.size())), qPrintable(pages.at(i)));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
+        SystemVars::GetInstance()->appType = int(Enums::AppTypes::Quorvex);
+        TimeStamp::SetDisplayTimeZone(QStringLiteral("UTC"));
+    }
+
+    void init()
+    {
+        m_acquired = std::make_unique<ReportTest::Acquired>(0, LocalAcquisitionId);
+        m_acquired->session.setEvidenceId(LocalEvidenceId);
+        QVERIFY(ReportTest::writeFile(path("E-archive.zip"), "the evidence package"));
+        m_package = std::make_unique<FileInfo>(QFileInfo(path("E-archive.zip")), nullptr);
+    }
+
+    void cleanup()
+    {
+        m_package.reset();
+        m_acquired.reset();
+    }
+
+    // A screenshot evidence of the current layout: sections, footers, document
+    // information, the stored picture fitted into 1600 pixels, the JSON keys.
+    void currentLayout()
+    {
+        QImage tall(4000, 12000, QImage::Format_RGB888);
+        tall.fill(QColor(90, 90, 90));
+        QVERIFY(tall.save(path("tall.png")));
+        QVERIFY(ReportTest::writeFile(path("corrupt.png"), "not an image"));
+        QVERIFY(sql(CurrentEvidenceTable +
+                    "CREATE TABLE EvidenceMeta (Evidence_ID text PRIMARY KEY, Comment text);"
+                    "CREATE TABLE AcquisitionMeta (ID INTEGER PRIMARY KEY, AcquisitionID text, Operator text, Type "
+                    "text);" +
+                    evidenceRow("Screenshot", "Image, URL, Page_Title",
+                                "readfile(" + sqlText(path("corrupt.png")) + "), 'https://shot.test/', 'Shot title'") +
+                    evidenceRow("Screenshot", "Image", "readfile(" + sqlText(path("tall.png")) + ")") +
+                    evidenceRow("Archive", "URL, Page_Title, UA",
+                                "'https://archive.test/page', 'Archived page', 'FixtureAgent/2.0'") +
+                    evidenceRow("FileDownloadAsPartOfEvidence", "FileName, FilePath, SHA2_256",
+                                "'Evidences/" + LocalEvidenceId + "/photo.jpg', 'Evidences/" + LocalEvidenceId +
+                                    "/photo.jpg', 'abc123'") +
+                    "INSERT INTO EvidenceMeta VALUES (" + sqlText(LocalEvidenceId) +
+                    ", 'seen on the front page');"
+                    "INSERT INTO AcquisitionMeta (AcquisitionID, Operator, Type) VALUES (" +
+                    sqlText(LocalAcquisitionId) + ", 'Ann Example', '0'), (" + sqlText(LocalAcquisitionId) +
+                    ", '  ', '0');"));
+        const QString pdf = path(LocalEvidenceId + "-Evidence-Report.pdf");
+        const QString json = path(LocalEvidenceId + "-Evidence-Report.json");
+        QVERIFY(report(pdf, json));
+
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Evidence Report"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Quorvex"));
+        QVERIFY(pdfInfo(pdf, QStringLiteral("Page size")).contains(QLatin1String("(A4)")));
+        const QString text = ReportTest::allText(pdf);
+        for (const char* section : {"PARENTS DETAILS", "EVIDENCE SUMMARY", "EVIDENCE DETAILS", "EVIDENCE PREVIEW",
+                                    "ASSOCIATED DOWNLOADS", "EVIDENCE PACKAGE DETAILS & HASH VALUES"})
+            QVERIFY2(text.contains(QLatin1String(section)), section);
+        QVERIFY(!text.contains(QLatin1String("SOCIAL POST METADATA")));
+        const QString flat = joined(text);
+        for (const QString& value :
+             {QStringLiteral("InvestigatorName:AnnExample"), QStringLiteral("https://archive.test/page"),
+              QStringLiteral("Comment:seenonthefrontpage"), QStringLiteral("1.FileName:photo.jpg"),
+              QStringLiteral("Timestamp(UTC):2024-05-0112:03:22.123UTC"), m_package->hashInfo()->sha3_256(),
+              m_package->hashInfo()->md5()})
+            QVERIFY2(flat.contains(value), qPrintable(value));
+        QVERIFY(!flat.contains(QLatin1String("shot.test")));
+        verifyFooters(pdf);
+
+        const QString images = ReportTest::tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QVERIFY2(images.contains(QRegularExpression(QStringLiteral("\\s533\\s+1600\\s"))), qPrintable(images));
+
+        QCOMPARE(
+            jq(QStringLiteral("[.url, .parentCaseId, .parentAcquisitionId, .tosaveinthecloud, .displayTimeZone] "
+                              "| map(tostring) | join(\"|\")"),
+               json),
+            QStringLiteral("%1|%2|%3|false|UTC").arg(m_package->hashInfo()->md5(), LocalCaseId, LocalAcquisitionId));
+        QCOMPARE(jq(QStringLiteral(".evidenceSummary | [.id, .timestamp, .timestampDisplay, .comment, .investigator, "
+                                   ".quorvexVersion] | join(\"|\")"),
+                    json),
+                 QStringLiteral("%1|2024-05-01 12:03:22.123 UTC|2024-05-01 12:03:22.123 UTC UTC+00:00|seen on the "
+                                "front page|Ann Example|1.0")
+                     .arg(LocalEvidenceId));
+        QCOMPARE(jq(QStringLiteral(".packageDetail | keys | join(\",\")"), json),
+                 QStringLiteral("SHA2_256Hash,SHA3_256Hash,creationDate,creationDateDisplay,fileSizeBytes,filename,"
+                                "md5Hash"));
+        QCOMPARE(jq(QStringLiteral(".evidenceDetails | [.title, .url, .userAgent, .downloads[0].fileName] | "
+                                   "join(\"|\")"),
+                    json),
+                 QStringLiteral("Archived page|https://archive.test/page|FixtureAgent/2.0|photo.jpg"));
+        QCOMPARE(jq(QStringLiteral("has(\"socialPostMetadata\")"), json), QStringLiteral("false"));
+    }
+
+    // Older databases still give a report; a database held under an exclusive
+    // lock gives a warning and a report without its details.
+    void olderAndLockedDatabases_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("older layout") << OlderEvidenceTable +
+                                             evidenceRow("Archive", "URL, Page_Title, UA",
+                                                         "'https://older.test/', 'Older page', 'OldAgent'")
+                                      << false << "URL:https://older.test/"
+                                      << "EVIDENCE PREVIEW";
+        QTest::newRow("no evidence table")
+            << QStringLiteral("CREATE TABLE Other (ID INTEGER);") << false << "EVIDENCE SUMMARY"
+            << "EVIDENCE DETAILS";
+        QTest::newRow("exclusive lock") << CurrentEvidenceTable +
+                                               evidenceRow("Archive", "URL", "'https://locked.test/'")
+                                        << true << "EVIDENCE SUMMARY"
+                                        << "locked.test";
+    }
+
+    void olderAndLockedDatabases()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, locked);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        QVERIFY(sql(setup));
+        QProcess holder;
+        if (locked) {
+            holder.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), database()});
+            holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+            QVERIFY(holder.waitForReadyRead(10000));
+            QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Local evidence report: ")));
+        }
+        const QString pdf = path("r.pdf");
+        QVERIFY(report(pdf, path("r.json")));
+        if (locked) {
+            holder.write("ROLLBACK;\n.quit\n");
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished(10000));
+        }
+        const QString flat = joined(ReportTest::allText(pdf));
+        QVERIFY2(flat.contains(joined(shown)), qPrintable(flat));
+        QVERIFY(!flat.contains(joined(absent)));
+        verifyFooters(pdf);
+    }
+
+    // Paths naming one file are refused; a PDF that cannot be committed leaves no JSON.
+    void outputFiles()
+    {
+        QDir().mkpath(path("a"));
+        QVERIFY(!report(path("a/./r.pdf"), path("a/r.pdf")));
+        QVERIFY(QDir(path("a")).isEmpty());
+        QVERIFY(report(path("a/R.json"), path("a/r.json")));
+        QVERIFY(QFile::exists(path("a/R.json")) && QFile::exists(path("a/r.json")));
+
+        // The PDF's name is taken by a folder: the PDF cannot be put in place.
+        QDir().mkpath(path("b/r.pdf/inside"));
+        QVERIFY(!report(path("b/r.pdf"), path("b/r.json")));
+        QVERIFY(!QFile::exists(path("b/r.json")));
+        QCOMPARE(QDir(path("b")).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A context that names another evidence, overrides of the comment and the
+    // investigator; the data comes from the context, not the database.
+    void contextAndOverrides()
+    {
+        Report report(m_acquired->storage, &m_acquired->session);
+        EvidenceReportContext context{QStringLiteral("E-20240501-000000000UTC"), QStringLiteral("Ctx title"),
+                                      QStringLiteral("https://ctx.test/"), QStringLiteral("CtxAgent"), QImage()};
+        QVERIFY(!report.CreateLocalEvidenceReport(path("c.pdf"), path("c.json"), Enums::EvidenceType::Pageshot, {},
+                                                  m_package.get(), true, {}, QString(), ReportCustomization(),
+                                                  QStringLiteral("Bob"), context));
+        QVERIFY(!QFile::exists(path("c.pdf")) && !QFile::exists(path("c.json")));
+
+        context.evidenceId = LocalEvidenceId;
+        QVERIFY(report.CreateLocalEvidenceReport(path("c.pdf"), path("c.json"), Enums::EvidenceType::Pageshot, {},
+                                                 m_package.get(), true, {}, QString(), ReportCustomization(),
+                                                 QStringLiteral("   "), context));
+        QCOMPARE(jq(QStringLiteral(".evidenceSummary | [has(\"investigator\"), .comment] | map(tostring) | "
+                                   "join(\"|\")"),
+                    path("c.json")),
+                 QStringLiteral("false|"));
+        QCOMPARE(jq(QStringLiteral(".evidenceDetails.url"), path("c.json")), QStringLiteral("https://ctx.test/"));
+        const QString flat = joined(ReportTest::allText(path("c.pdf")));
+        QVERIFY(flat.contains(QLatin1String("URL:https://ctx.test/")));
+        QVERIFY(!flat.contains(QLatin1String("Comment:")));
+        QVERIFY(!flat.contains(QLatin1String("InvestigatorName")));
+
+        QVERIFY(report.CreateLocalEvidenceReport(path("d.pdf"), path("d.json"), Enums::EvidenceType::Pageshot, {},
+                                                 m_package.get(), true, {}, QStringLiteral("typed note"),
+                                                 ReportCustomization(), QStringLiteral(" Bob "), context));
+        QCOMPARE(jq(QStringLiteral(".evidenceSummary | [.investigator, .comment] | @json"), path("d.json")),
+                 QStringLiteral(R"([" Bob ","typed note"])"));
+    }
+
+    // Growing the comment moves the end of the last table across a page end.
+    // At the first length that needs a second page, and the one before, that
+    // page holds more than its footer, and every footer counts the pages kept.
+    void noBlankLastPage()
+    {
+        Report report(m_acquired->storage, &m_acquired->session);
+        EvidenceReportContext context{LocalEvidenceId, {}, {}, {}, QImage()};
+        const auto draw = [&](int lines) {
+            QStringList comment;
+            for (int i = 0; i < lines; ++i)
+                comment << QStringLiteral("line %1").arg(i);
+            const QString pdf = path(QStringLiteral("g%1.pdf").arg(lines));
+            const bool made = report.CreateLocalEvidenceReport(
+                pdf, path(QStringLiteral("g%1.json").arg(lines)), Enums::EvidenceType::Pageshot, {}, m_package.get(),
+                false, {}, comment.join(QLatin1Char('\n')), ReportCustomization(), std::nullopt, context);
+            return made ? pdf : QString();
+        };
+        int low = 0;
+        int high = 80;
+        QVERIFY(!draw(high).isEmpty());
+        QVERIFY(ReportTest::pageCount(path("g80.pdf")) >= 2);
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            const QString pdf = draw(middle);
+            QVERIFY(!pdf.isEmpty());
+            (ReportTest::pageCount(pdf) >= 2 ? high : low) = middle;
+        }
+        for (const int lines : {high - 1, high}) {
+            const QString pdf = draw(lines);
+            const QStringList pages = ReportTest::pageTexts(pdf);
+            QCOMPARE(pages.size(), lines == high ? 2 : 1);
+            verifyFooters(pdf);
+            const QString last = joined(pages.last())
+                                     .remove(joined(LocalEvidenceId + " (" + LocalAcquisitionId + ")"))
+                                     .remove(QStringLiteral("Page%1of%1").arg(pages.size()));
+            QVERIFY2(!last.isEmpty(), qPrintable(QStringLiteral("%1 comment lines").arg(lines)));
+        }
+    }
+};
+
+QTEST_MAIN(TestReportLocalEvidence)
+#include "tst_report_local_evidence.moc"
