@@ -8,6 +8,8 @@
 #include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
+#include "browser/review/SummaryTextPreviewModel.h"
+#include "browser/social/SocialInfoModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/ObjectBase.h"
@@ -66,6 +68,8 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     if (review)
         connectReviewRole();
     setHarReviewModel(new HarReviewModel(this));
+    m_summaryTextPreviewModel = new SummaryTextPreviewModel(this);
+    m_socialInfoModel = new SocialInfoModel(this);
     qDebug() << "isAcquisitionReview" << (review ? "true" : "false");
     qDebug() << "AcquisitionDbFile" << m_storage->AcquisitionDbFile();
     m_database =

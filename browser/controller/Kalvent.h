@@ -467,6 +467,7 @@ private:
     // Session start per role and acquisition kind.
     void startBrowser();
     void startReview();
+    QHash<QString, QString> reviewEvidenceComments(const QList<QObject*>& evidences) const;
     void startAcquisition();
     void startWebAcquisition();
     void startAcquisitionTimeLimit();

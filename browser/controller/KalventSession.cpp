@@ -9,6 +9,9 @@
 #include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
+#include "browser/review/AcquisitionTimelineModel.h"
+#include "browser/review/CookieReviewModel.h"
+#include "browser/review/TlsCertificateReviewModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
@@ -181,6 +184,12 @@ void Kalvent::endReviewSession()
     elapsed.start();
     qWarning() << "Acquisition review shutdown started";
     BrowserShutdown::cancelAuthenticationForShutdown(m_session->acquisitionId());
+    if (auto* timeline = qobject_cast<AcquisitionTimelineModel*>(m_acquisitionTimelineModel))
+        timeline->close();
+    if (auto* cookies = qobject_cast<CookieReviewModel*>(m_cookieReviewModel))
+        cookies->closeDatabase();
+    if (auto* certificates = qobject_cast<TlsCertificateReviewModel*>(m_tlsCertificateReviewModel))
+        certificates->closeDatabase();
     if (auto* har = qobject_cast<HarReviewModel*>(harReviewModel()))
         har->clear();
     if (m_database)

@@ -6,10 +6,18 @@
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/information/AcquisitionInformationModel.h"
+#include "browser/information/WebArchiveModel.h"
 #include "browser/mail/MailController.h"
 #include "browser/mobile/MobileController.h"
 #include "browser/network/BrowserUserAgentPolicy.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
+#include "browser/review/AcquisitionTimelineModel.h"
+#include "browser/review/CookieReviewModel.h"
+#include "browser/review/EvidenceReviewModel.h"
+#include "browser/review/SummaryTextPreviewModel.h"
+#include "browser/review/TlsCertificateReviewModel.h"
+#include "browser/social/SocialInfoModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/startup/WebAcquisitionWindow.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
@@ -22,11 +30,13 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Event.h"
+#include "core/records/FileInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
@@ -85,7 +95,21 @@ void Kalvent::startReview()
         return;
     }
     m_reviewAcquisitionPath = m_storage->AcquisitionDirecotry();
+    if (auto* preview = qobject_cast<SummaryTextPreviewModel*>(m_summaryTextPreviewModel))
+        preview->setAcquisitionRoot(m_reviewAcquisitionPath,
+                                    m_storage->ArtifactsNetworkTSharkPCAPNGFile() + FileInfo::SummarySuffix);
     m_reviewAcquisition = qobject_cast<Acquisition*>(acquisitions.first());
+    const QList<QObject*> evidences = m_reviewAcquisition ? m_reviewAcquisition->allEvidences() : QList<QObject*>();
+    auto* evidenceReview = new EvidenceReviewModel(this);
+    evidenceReview->setAcquisition(m_reviewAcquisitionPath, evidences, reviewEvidenceComments(evidences));
+    m_evidenceReviewModel = evidenceReview;
+    auto* timeline = new AcquisitionTimelineModel(this);
+    timeline->open(m_storage->AcquisitionDbFile(), m_storage->AcquisitionCookiesDbFile(),
+                   m_storage->AcquisitionCertificatesDbFile());
+    m_acquisitionTimelineModel = timeline;
+    m_rootContext->setContextProperty(QStringLiteral("acquisitionTimelineModel"), timeline);
+    m_cookieReviewModel = new CookieReviewModel(m_storage->AcquisitionCookiesDbFile(), this);
+    m_tlsCertificateReviewModel = new TlsCertificateReviewModel(m_storage->AcquisitionCertificatesDbFile(), this);
     const QString start = m_reviewAcquisition ? m_reviewAcquisition->startedAtString() : QString();
     const QString end = m_reviewAcquisition ? m_reviewAcquisition->endedAtString() : QString();
     m_rootContext->setContextProperty(QStringLiteral("timestamp"), tr("Start: %1 End: %2").arg(start, end));
@@ -101,11 +125,47 @@ void Kalvent::startReview()
     ReviewWindowProtocol::connectClient(true, this, [this] { endSession(0); });
 }
 
+// The comment of every evidence id of the review (the first record of an id is
+// asked); an id whose comment cannot be read is left out.
+QHash<QString, QString> Kalvent::reviewEvidenceComments(const QList<QObject*>& evidences) const
+{
+    QHash<QString, QString> comments;
+    QSet<QString> seen;
+    for (const QObject* evidence : evidences) {
+        if (!evidence)
+            continue;
+        const QString uid = evidence->property("uid").toString();
+        if (uid.isEmpty() || seen.contains(uid))
+            continue;
+        seen.insert(uid);
+        QString comment;
+        QString error;
+        if (m_database && m_database->TryGetEvidenceComment(uid, &comment, &error)) {
+            comments.insert(uid, comment);
+            continue;
+        }
+        if (!m_database || error.isEmpty())
+            error = QStringLiteral("Acquisition database is not available");
+        qWarning() << "Evidence review comment could not be read"
+                   << "evidence" << uid << "database" << m_storage->AcquisitionDbFile() << "reason" << error;
+    }
+    return comments;
+}
+
 void Kalvent::startAcquisition()
 {
     m_systemGuard.activate(
         tr("An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out."));
     m_evidence = QSharedPointer<AcquisitionEvidence>::create(this);
+    const bool web = !m_config->isMobile() && !m_config->isScreenCapture() && !m_config->isMail();
+    SocialPostCapture::ResponseReader reader = [](const QUrl&) { return QJsonArray(); };
+    if (m_interceptor)
+        reader = m_interceptor->socialMetadataResponseReader();
+    if (auto* social = qobject_cast<SocialInfoModel*>(m_socialInfoModel))
+        social->initialize(m_evidence->frozenSocialRules(), reader, web);
+    m_acquisitionInformationModel =
+        new AcquisitionInformationModel(m_session->acquisitionId(), m_storage->AcquisitionDirecotry(),
+                                        m_storage->EvidenceRootDirectory(), m_storage->AcquisitionDbFile(), this);
     m_rootContext->setContextProperty(QStringLiteral("eventModel"), QVariant::fromValue<QObject*>(nullptr));
     recordEvent(new Event(Enums::EventType::System,
                           tr("Welcome %1 %2!").arg(m_session->userName(), m_session->userSurname()),
@@ -135,6 +195,7 @@ void Kalvent::startAcquisition()
 
 void Kalvent::startWebAcquisition()
 {
+    m_webArchiveModel = new WebArchiveModel(this);
     recordEvent(new Event(Enums::EventType::System,
                           tr("Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain")
                               .arg(sessionStartConsentText(m_config->cookieConsentAction())),

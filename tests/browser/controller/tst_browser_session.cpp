@@ -4,6 +4,7 @@
 // order, and a mobile acquisition with its device screenshots, the audit of the
 // user's input and its time limit.
 
+#include "../review/TimelineFixtures.h"
 #include "ReviewedAcquisition.h"
 
 #include "tests/support/X11TestSupport.h"
@@ -178,6 +179,20 @@ private slots:
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
         QVERIFY(browser.startServices());
         QVERIFY(makeReviewedAcquisition(browser, 1));
+        // The review models open the database and both timeline files read-only.
+        const QString folder = acquisitionFolderOf(browser);
+        const QString id = QLatin1String(BrowserHarness::AcquisitionId);
+        QVERIFY(TimelineFixtures::make(
+            databaseOf(folder),
+            QStringLiteral("INSERT INTO Evidence (Evidence_ID, Acquisition_ID, TimeStamp_UTC, Type, FileName) VALUES "
+                           "('E-20261217-100001000UTC', '%1', 1797501601000, 'Screenshot', 'a.png');"
+                           "INSERT INTO EvidenceMeta (Evidence_ID, Comment) VALUES ('E-20261217-100001000UTC', 'c');")
+                .arg(id)));
+        QVERIFY(TimelineFixtures::make(folder + QLatin1Char('/') + id + QStringLiteral("-Cookies.sqlite"),
+                                       TimelineFixtures::cookieSchema() +
+                                           TimelineFixtures::cookieEvent("run", 1, "2026-12-17T10:00:03Z", "a", "b")));
+        QVERIFY(TimelineFixtures::make(folder + QLatin1Char('/') + id + QStringLiteral("-Certificates.sqlite"),
+                                       TimelineFixtures::certificateSchema()));
         const QStringList before = digestListing(acquisitionFolderOf(browser));
         QLocalServer closeServer;
         QVERIFY(closeServer.listen(QStringLiteral("qxv-review-") + QUuid::createUuid().toString(QUuid::Id128)));
@@ -197,6 +212,7 @@ private slots:
         channel->flush();
         QCOMPARE(browser.waitForExit(3000), 0);
         QVERIFY(browser.logContains("Acquisition review close requested by the main window"));
+        QVERIFY(!browser.logContains("Evidence review comment could not be read"));
         QCOMPARE(digestListing(acquisitionFolderOf(browser)), before);
     }
 

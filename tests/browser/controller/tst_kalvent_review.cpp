@@ -1,8 +1,15 @@
 // The controller of a review over a real acquisition folder: the application
-// HAR file of the acquisition offered to its HAR review model.
+// HAR file of the acquisition offered to its HAR review model, and the review
+// start that opens the review models over the folder and the end that closes them.
 
+#include "../review/TimelineFixtures.h"
 #include "browser/controller/Kalvent.h"
 #include "browser/network/HarReviewModel.h"
+#include "browser/review/AcquisitionTimelineModel.h"
+#include "browser/review/CookieReviewModel.h"
+#include "browser/review/EvidenceReviewModel.h"
+#include "browser/review/SummaryTextPreviewModel.h"
+#include "browser/review/TlsCertificateReviewModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/Proxy.h"
@@ -14,7 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +117,81 @@ private slots:
         QVERIFY(!model()->loaded());
         QVERIFY(model()->sourcePath().isEmpty());
         QCOMPARE(model()->rowCount(), 0);
+    }
+
+    // The review start hands the evidences with their comments, the timeline
+    // files and the folder to the review models; the review's end closes every
+    // connection they opened.
+    void reviewStartOpensTheModels()
+    {
+        const QString first = QStringLiteral("E-20261217-100001000UTC");
+        const QString second = QStringLiteral("E-20261217-100002000UTC");
+        QVERIFY(TimelineFixtures::make(
+            m_storage->AcquisitionDbFile(),
+            QStringLiteral("INSERT INTO AcquisitionMeta (AcquisitionID, Name, CreationTime, ClosureTime) VALUES "
+                           "('%1', 'Reviewed', '1797501600000', '1797502200000');"
+                           "INSERT INTO Evidence (Evidence_ID, Acquisition_ID, TimeStamp_UTC, Type, FileName, FilePath,"
+                           " URL) VALUES ('%2', '%1', 1797501601000, 'Screenshot', 'a.png', '/Evidences/%2/a.png',"
+                           " 'https://site.test/a'), ('%2', '%1', 1797501601500, 'Archive', '', '', ''),"
+                           " ('%3', '%1', 1797501602000, 'Pageshot', 'b.png', '/Evidences/%3/b.png', '');"
+                           "INSERT INTO EvidenceMeta (Evidence_ID, Comment) VALUES ('%2', 'first comment');")
+                .arg(AcquisitionId, first, second)));
+        QVERIFY(TimelineFixtures::make(
+            m_storage->AcquisitionCookiesDbFile(),
+            TimelineFixtures::cookieSchema() +
+                TimelineFixtures::cookieEvent("run", 1, "2026-12-17T10:00:03Z", "sid", "site.test")));
+        QVERIFY(TimelineFixtures::make(
+            m_storage->AcquisitionCertificatesDbFile(),
+            TimelineFixtures::certificateSchema() +
+                TimelineFixtures::certificateObservation("run", 1, "2026-12-17T10:00:04Z", "site.test", "", "443", 0)));
+        QVERIFY(writeFile(m_storage->AcquisitionDirecotry() + QStringLiteral("/notes.txt"), "reviewed"));
+
+        m_controller->newSession(false);
+        QVERIFY(m_controller->reviewAcquisition());
+
+        auto* evidences = qobject_cast<EvidenceReviewModel*>(m_controller->evidenceReviewModel());
+        QVERIFY(evidences);
+        QCOMPARE(evidences->evidences().size(), 2);
+        const QVariantMap newest = evidences->evidences().at(0).toMap();
+        const QVariantMap oldest = evidences->evidences().at(1).toMap();
+        QCOMPARE(newest.value("uid").toString(), second);
+        QVERIFY(newest.value("commentAvailable").toBool());
+        QVERIFY(newest.value("comment").toString().isEmpty());
+        QCOMPARE(oldest.value("comment").toString(), QStringLiteral("first comment"));
+        QCOMPARE(oldest.value("type").toString(), QStringLiteral("Screenshot"));
+
+        auto* timeline = qobject_cast<AcquisitionTimelineModel*>(m_controller->acquisitionTimelineModel());
+        QVERIFY(timeline);
+        QCOMPARE(m_controller->engine()->rootContext()->contextProperty("acquisitionTimelineModel").value<QObject*>(),
+                 timeline);
+        QVERIFY2(timeline->available(), qPrintable(timeline->error()));
+        QVERIFY2(timeline->cookieAvailable(), qPrintable(timeline->cookieError()));
+        QVERIFY2(timeline->certificateAvailable(), qPrintable(timeline->certificateError()));
+        QCOMPARE(timeline->count(), 4);
+
+        auto* cookies = qobject_cast<CookieReviewModel*>(m_controller->cookieReviewModel());
+        auto* certificates = qobject_cast<TlsCertificateReviewModel*>(m_controller->tlsCertificateReviewModel());
+        QVERIFY(cookies && certificates);
+        QVERIFY2(cookies->available(), qPrintable(cookies->errorString()));
+        QCOMPARE(cookies->totalCount(), 1);
+        QVERIFY2(certificates->available(), qPrintable(certificates->error()));
+        QCOMPARE(certificates->hosts(), QStringList{"site.test"});
+
+        auto* preview = qobject_cast<SummaryTextPreviewModel*>(m_controller->summaryTextPreviewModel());
+        QVERIFY(preview);
+        preview->load(m_storage->AcquisitionDirecotry() + QStringLiteral("/notes.txt"));
+        QVERIFY(QTest::qWaitFor([preview] { return !preview->loading(); }, 10000));
+        QCOMPARE(preview->text(), QStringLiteral("reviewed"));
+
+        m_controller->endSession(0);
+        QVERIFY(!timeline->available());
+        QVERIFY(!cookies->available());
+        QVERIFY(!certificates->available());
+        for (const QString& name : QSqlDatabase::connectionNames()) {
+            QVERIFY2(!name.startsWith("AcquisitionTimeline-") && !name.startsWith("CookieReview-") &&
+                         !name.startsWith("TlsCertificateReview-"),
+                     qPrintable(name));
+        }
     }
 };
 

@@ -1,0 +1,361 @@
+#include "browser/review/AcquisitionTimelineModel.h"
+
+#include "browser/review/AcquisitionTimelineText.h"
+
+#include <algorithm>
+
+const QStringList AcquisitionTimelineModel::EvidenceTypes{QStringLiteral("SCREENSHOT"),
+                                                          QStringLiteral("REGIONSHOT"),
+                                                          QStringLiteral("PAGESHOT"),
+                                                          QStringLiteral("PAGESOURCE"),
+                                                          QStringLiteral("VIDEO"),
+                                                          QStringLiteral("FILEDOWNLOAD"),
+                                                          QStringLiteral("AUTOSCROLLPAGESOURCE"),
+                                                          QStringLiteral("AUTOSCROLLPAGESHOT"),
+                                                          QStringLiteral("AUTOSCROLLPAGESOURCEPAGESHOT"),
+                                                          QStringLiteral("DIVAUTOSCROLLPAGESOURCE"),
+                                                          QStringLiteral("DIVAUTOSCROLLPAGESHOT"),
+                                                          QStringLiteral("DIVAUTOSCROLLPAGESOURCEPAGESHOT"),
+                                                          QStringLiteral("WHOIS"),
+                                                          QStringLiteral("ROBOTS"),
+                                                          QStringLiteral("SITEMAP"),
+                                                          QStringLiteral("FILEDOWNLOADASPARTOFEVIDENCE"),
+                                                          QStringLiteral("MAIL")};
+
+namespace {
+
+bool timelineRowLess(const AcquisitionTimelineModel::SummaryRow& a, const AcquisitionTimelineModel::SummaryRow& b)
+{
+    if (a.timestampUtcMs != b.timestampUtcMs)
+        return a.timestampUtcMs < b.timestampUtcMs;
+    if (a.source != b.source)
+        return a.source < b.source;
+    switch (a.kind) {
+    case AcquisitionTimelineModel::SourceKind::Evidence:
+        return a.evidenceRowId < b.evidenceRowId;
+    case AcquisitionTimelineModel::SourceKind::Video:
+        return a.cocEventId < b.cocEventId;
+    default:
+        if (a.runId != b.runId)
+            return a.runId < b.runId;
+        return a.sequence < b.sequence;
+    }
+}
+
+QVariantMap timelineSourceMap(const AcquisitionTimelineModel::SourceState& state)
+{
+    return {{QStringLiteral("available"), state.available},
+            {QStringLiteral("count"), state.count},
+            {QStringLiteral("path"), state.path},
+            {QStringLiteral("error"), state.error}};
+}
+
+bool timelineSourceSet(const AcquisitionTimelineModel::SourceState& state)
+{
+    return state.available || !state.error.isEmpty() || !state.path.isEmpty();
+}
+
+} // namespace
+
+AcquisitionTimelineModel::AcquisitionTimelineModel(QObject* parent) : QAbstractListModel(parent) {}
+
+AcquisitionTimelineModel::~AcquisitionTimelineModel()
+{
+    closeConnections();
+}
+
+int AcquisitionTimelineModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant AcquisitionTimelineModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    const SummaryRow& row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case TitleRole:
+        return row.title;
+    case StableIdRole:
+        return row.stableId;
+    case SourceRole:
+        return row.source;
+    case TimestampUtcMsRole:
+        return row.timestampUtcMs;
+    case TimestampUtcRole:
+        return row.timestampUtc;
+    case SubtypeRole:
+        return row.subtype;
+    case SecondaryRole:
+        return row.secondary;
+    case DomainOrHostRole:
+        return row.domainOrHost;
+    case ProfileRole:
+        return row.profile;
+    case IconKeyRole:
+        return row.iconKey;
+    case RunIdRole:
+        return row.runId;
+    case SequenceRole:
+        return row.sequence;
+    case EvidenceRowIdRole:
+        return row.evidenceRowId;
+    case CocEventIdRole:
+        return row.cocEventId;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> AcquisitionTimelineModel::roleNames() const
+{
+    return {{StableIdRole, "stableId"},
+            {SourceRole, "source"},
+            {TimestampUtcMsRole, "timestampUtcMs"},
+            {TimestampUtcRole, "timestampUtc"},
+            {SubtypeRole, "subtype"},
+            {TitleRole, "title"},
+            {SecondaryRole, "secondary"},
+            {DomainOrHostRole, "domainOrHost"},
+            {ProfileRole, "profile"},
+            {IconKeyRole, "iconKey"},
+            {RunIdRole, "runId"},
+            {SequenceRole, "sequence"},
+            {EvidenceRowIdRole, "evidenceRowId"},
+            {CocEventIdRole, "cocEventId"}};
+}
+
+QVariantMap AcquisitionTimelineModel::summaryMap(const SummaryRow& row) const
+{
+    return {{QStringLiteral("stableId"), row.stableId},
+            {QStringLiteral("source"), row.source},
+            {QStringLiteral("timestampUtcMs"), row.timestampUtcMs},
+            {QStringLiteral("timestampUtc"), row.timestampUtc},
+            {QStringLiteral("subtype"), row.subtype},
+            {QStringLiteral("title"), row.title},
+            {QStringLiteral("secondary"), row.secondary},
+            {QStringLiteral("domainOrHost"), row.domainOrHost},
+            {QStringLiteral("profile"), row.profile},
+            {QStringLiteral("iconKey"), row.iconKey},
+            {QStringLiteral("runId"), row.runId},
+            {QStringLiteral("sequence"), row.sequence},
+            {QStringLiteral("evidenceRowId"), row.evidenceRowId},
+            {QStringLiteral("cocEventId"), row.cocEventId}};
+}
+
+QVariantMap AcquisitionTimelineModel::get(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    return summaryMap(m_rows.at(row));
+}
+
+std::optional<int> AcquisitionTimelineModel::findRow(const QString& stableId) const
+{
+    if (!m_stableIdIndex)
+        return std::nullopt;
+    const auto found = m_stableIdIndex->constFind(stableId);
+    if (found == m_stableIdIndex->cend() || *found < 0 || *found >= m_rows.size())
+        return std::nullopt;
+    return *found;
+}
+
+QVariantMap AcquisitionTimelineModel::sourceCoverage() const
+{
+    return {{QStringLiteral("evidence"), timelineSourceMap(m_evidenceState)},
+            {QStringLiteral("cookie"), timelineSourceMap(m_cookieState)},
+            {QStringLiteral("certificate"), timelineSourceMap(m_certificateState)},
+            {QStringLiteral("video"), timelineSourceMap(m_videoState)}};
+}
+
+QVariantList AcquisitionTimelineModel::eventsInRange(qint64 startUtcMs, qint64 endUtcMs) const
+{
+    if (endUtcMs < startUtcMs)
+        return {};
+    const auto first = std::lower_bound(m_rows.cbegin(), m_rows.cend(), startUtcMs,
+                                        [](const SummaryRow& row, qint64 time) { return row.timestampUtcMs < time; });
+    const auto last = std::upper_bound(first, m_rows.cend(), endUtcMs,
+                                       [](qint64 time, const SummaryRow& row) { return time < row.timestampUtcMs; });
+    QVariantList events;
+    events.reserve(last - first);
+    for (auto it = first; it != last; ++it)
+        events.append(summaryMap(*it));
+    return events;
+}
+
+void AcquisitionTimelineModel::rebuildStableIdIndex()
+{
+    QHash<QString, int> index;
+    index.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
+        index.insert(m_rows.at(i).stableId, i);
+    m_stableIdIndex = std::move(index);
+}
+
+bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString& cookieDbPath,
+                                    const QString& certificateDbPath)
+{
+    close();
+    m_evidenceState.path = AcquisitionTimelineText::absolutePath(evidenceDbPath);
+    m_cookieState.path = AcquisitionTimelineText::absolutePath(cookieDbPath);
+    m_certificateState.path = AcquisitionTimelineText::absolutePath(certificateDbPath);
+    m_videoState.path = m_evidenceState.path;
+
+    QList<SummaryRow> rows;
+    QList<SummaryRow> scratch;
+    QString error;
+    const auto failEvidence = [this](const QString& message) {
+        m_error = message;
+        m_evidenceState.error = message;
+        closeConnections();
+        emit errorChanged();
+        emit sourceCoverageChanged();
+        return false;
+    };
+    if (!openSqliteReadOnly(m_evidenceState.path, QStringLiteral("AcquisitionTimeline-Evidence"), m_evidenceDatabase,
+                            m_evidenceConnectionName, error) ||
+        !validateEvidenceDatabase(error) || !loadEvidenceRows(scratch, error))
+        return failEvidence(error);
+    m_evidenceState.available = true;
+    m_evidenceState.count = int(scratch.size());
+    rows.append(scratch);
+
+    scratch.clear();
+    error.clear();
+    if (loadVideoRows(scratch, error)) {
+        m_videoState.count = int(scratch.size());
+        m_videoState.available = !scratch.isEmpty();
+        rows.append(scratch);
+    } else {
+        m_videoState.error = error;
+    }
+
+    const auto loadOptional = [&rows](bool opened, bool loaded, QList<SummaryRow>& sourceRows, const QString& message,
+                                      SourceState& state, QSqlDatabase& database) {
+        if (opened && loaded) {
+            state.available = true;
+            state.count = int(sourceRows.size());
+            rows.append(sourceRows);
+            return;
+        }
+        state.error = message;
+        if (opened && database.isValid())
+            database.close();
+    };
+    scratch.clear();
+    error.clear();
+    bool opened = openSqliteReadOnly(m_cookieState.path, QStringLiteral("AcquisitionTimeline-Cookie"), m_cookieDatabase,
+                                     m_cookieConnectionName, error);
+    bool loaded = opened && validateCookieDatabase(error) && loadCookieRows(scratch, error);
+    loadOptional(opened, loaded, scratch, error, m_cookieState, m_cookieDatabase);
+
+    scratch.clear();
+    error.clear();
+    opened = openSqliteReadOnly(m_certificateState.path, QStringLiteral("AcquisitionTimeline-Certificate"),
+                                m_certificateDatabase, m_certificateConnectionName, error);
+    loaded = opened && validateCertificateDatabase(error) && loadCertificateRows(scratch, error);
+    loadOptional(opened, loaded, scratch, error, m_certificateState, m_certificateDatabase);
+
+    std::sort(rows.begin(), rows.end(), timelineRowLess);
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    rebuildStableIdIndex();
+    discoverVideoContext();
+    qint64 start = 0;
+    qint64 end = 0;
+    readAcquisitionBounds(start, end);
+    applyRange(start, end);
+
+    m_available = true;
+    emit availableChanged();
+    emit countChanged();
+    emit rangeChanged();
+    emit sourceCoverageChanged();
+    return true;
+}
+
+void AcquisitionTimelineModel::applyRange(qint64 start, qint64 end)
+{
+    if (!m_rows.isEmpty()) {
+        const qint64 first = m_rows.first().timestampUtcMs;
+        const qint64 last = m_rows.last().timestampUtcMs;
+        if (start == 0 || start >= first)
+            start = first;
+        if (end == 0 || end < last)
+            end = last;
+    }
+    if (start == 0 && end != 0)
+        start = end - 1000;
+    if (start != 0 && (end == 0 || end == start))
+        end = start + 1000;
+    if (!m_rows.isEmpty() && start == 0 && end == 0)
+        end = 1000;
+    m_acquisitionStartUtcMs = start;
+    m_acquisitionEndUtcMs = end;
+}
+
+void AcquisitionTimelineModel::closeConnections()
+{
+    const auto closeOne = [](QSqlDatabase& database, QString& name) {
+        if (database.isValid())
+            database.close();
+        database = QSqlDatabase();
+        if (!name.isEmpty()) {
+            const QString registered = name;
+            name.clear();
+            QSqlDatabase::removeDatabase(registered);
+        }
+    };
+    closeOne(m_evidenceDatabase, m_evidenceConnectionName);
+    closeOne(m_cookieDatabase, m_cookieConnectionName);
+    closeOne(m_certificateDatabase, m_certificateConnectionName);
+}
+
+void AcquisitionTimelineModel::resetState()
+{
+    m_evidenceState = {};
+    m_cookieState = {};
+    m_certificateState = {};
+    m_videoState = {};
+    m_recordingFilePath.clear();
+    m_recordingError.clear();
+    m_mappingQuality.clear();
+    m_recordingStartUtcMs = 0;
+    m_recordingDurationMs = 0;
+    m_recordingAvailable = false;
+    m_error.clear();
+    m_available = false;
+    m_acquisitionStartUtcMs = 0;
+    m_acquisitionEndUtcMs = 0;
+}
+
+void AcquisitionTimelineModel::close()
+{
+    const bool hadRows = !m_rows.isEmpty();
+    const bool hadRange = m_acquisitionStartUtcMs != 0 || m_acquisitionEndUtcMs != 0;
+    const bool wasAvailable = m_available;
+    const bool hadError = !m_error.isEmpty();
+    const bool hadCoverage = timelineSourceSet(m_evidenceState) || timelineSourceSet(m_cookieState) ||
+                             timelineSourceSet(m_certificateState) || timelineSourceSet(m_videoState);
+    closeConnections();
+    if (hadRows) {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+    }
+    m_stableIdIndex.reset();
+    resetState();
+    if (wasAvailable)
+        emit availableChanged();
+    if (hadError)
+        emit errorChanged();
+    if (hadRows)
+        emit countChanged();
+    if (hadRange)
+        emit rangeChanged();
+    if (hadCoverage)
+        emit sourceCoverageChanged();
+}

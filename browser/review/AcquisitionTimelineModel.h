@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+// The timeline of an acquisition under review: the evidence and the desktop
+// recording's start and end from the acquisition database, the cookie changes
+// and the TLS certificate observations from the two timeline files, merged and
+// ordered by time, each row under a stable id. Every file is read through a
+// read-only, query-only connection of the model's own, on the thread that
+// opens it. The evidence source is required; the others fail alone.
+class AcquisitionTimelineModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(QString cookieError READ cookieError NOTIFY sourceCoverageChanged)
+    Q_PROPERTY(QString certificateError READ certificateError NOTIFY sourceCoverageChanged)
+    Q_PROPERTY(QString videoError READ videoError NOTIFY sourceCoverageChanged)
+    Q_PROPERTY(bool evidenceAvailable READ evidenceAvailable NOTIFY sourceCoverageChanged)
+    Q_PROPERTY(bool cookieAvailable READ cookieAvailable NOTIFY sourceCoverageChanged)
+    Q_PROPERTY(bool certificateAvailable READ certificateAvailable NOTIFY sourceCoverageChanged)
+    Q_PROPERTY(bool videoAvailable READ videoAvailable NOTIFY sourceCoverageChanged)
+    Q_PROPERTY(qint64 acquisitionStartUtcMs READ acquisitionStartUtcMs NOTIFY rangeChanged)
+    Q_PROPERTY(qint64 acquisitionEndUtcMs READ acquisitionEndUtcMs NOTIFY rangeChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QVariantMap sourceCoverage READ sourceCoverage NOTIFY sourceCoverageChanged)
+
+public:
+    enum class SourceKind { Certificate = 0, Cookie = 1, Evidence = 2, Video = 3 };
+    enum class VideoBoundary { None = 0, Started = 1, Ended = 2 };
+    enum Role {
+        StableIdRole = Qt::UserRole + 1,
+        SourceRole,
+        TimestampUtcMsRole,
+        TimestampUtcRole,
+        SubtypeRole,
+        TitleRole,
+        SecondaryRole,
+        DomainOrHostRole,
+        ProfileRole,
+        IconKeyRole,
+        RunIdRole,
+        SequenceRole,
+        EvidenceRowIdRole,
+        CocEventIdRole
+    };
+    Q_ENUM(Role)
+
+    struct SourceState
+    {
+        QString path;
+        QString error;
+        int count = 0;
+        bool available = false;
+    };
+
+    struct SummaryRow
+    {
+        QString stableId;
+        QString source;
+        qint64 timestampUtcMs = 0;
+        QString timestampUtc;
+        QString subtype;
+        QString title;
+        QString secondary;
+        QString domainOrHost;
+        QString profile;
+        QString iconKey;
+        QString runId;
+        qint64 sequence = 0;
+        qint64 evidenceRowId = 0;
+        qint64 cocEventId = 0;
+        SourceKind kind = SourceKind::Certificate;
+        VideoBoundary boundary = VideoBoundary::None;
+    };
+
+    static const QStringList EvidenceTypes;
+
+    explicit AcquisitionTimelineModel(QObject* parent = nullptr);
+    ~AcquisitionTimelineModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE bool open(const QString& evidenceDbPath, const QString& cookieDbPath, const QString& certificateDbPath);
+    Q_INVOKABLE void close();
+    // Both bounds inclusive; empty when the end lies before the start.
+    Q_INVOKABLE QVariantList eventsInRange(qint64 startUtcMs, qint64 endUtcMs) const;
+    Q_INVOKABLE QVariantMap get(int row) const;
+
+    bool available() const { return m_available; }
+    QString error() const { return m_error; }
+    QString cookieError() const { return m_cookieState.error; }
+    QString certificateError() const { return m_certificateState.error; }
+    QString videoError() const { return m_videoState.error; }
+    bool evidenceAvailable() const { return m_evidenceState.available; }
+    bool cookieAvailable() const { return m_cookieState.available; }
+    bool certificateAvailable() const { return m_certificateState.available; }
+    bool videoAvailable() const { return m_videoState.available; }
+    qint64 acquisitionStartUtcMs() const { return m_acquisitionStartUtcMs; }
+    qint64 acquisitionEndUtcMs() const { return m_acquisitionEndUtcMs; }
+    int count() const { return int(m_rows.size()); }
+    QVariantMap sourceCoverage() const;
+
+    // The desktop recording of the acquisition, when its timing could be placed.
+    bool recordingAvailable() const { return m_recordingAvailable; }
+    QString recordingFilePath() const { return m_recordingFilePath; }
+    QString recordingError() const { return m_recordingError; }
+    qint64 recordingStartUtcMs() const { return m_recordingStartUtcMs; }
+    qint64 recordingDurationMs() const { return m_recordingDurationMs; }
+
+signals:
+    void availableChanged();
+    void errorChanged();
+    void rangeChanged();
+    void countChanged();
+    void sourceCoverageChanged();
+
+private:
+    QVariantMap summaryMap(const SummaryRow& row) const;
+    std::optional<int> findRow(const QString& stableId) const;
+    void rebuildStableIdIndex();
+    void closeConnections();
+    void resetState();
+    void applyRange(qint64 recordedStart, qint64 recordedEnd);
+
+    // Opening and validation of the three files.
+    bool openSqliteReadOnly(const QString& path, const QString& baseName, QSqlDatabase& database,
+                            QString& connectionName, QString& error);
+    bool validateEvidenceDatabase(QString& error) const;
+    bool validateCookieDatabase(QString& error) const;
+    bool validateCertificateDatabase(QString& error) const;
+    static bool tableColumns(const QSqlDatabase& database, const QString& table, QSet<QString>& columns,
+                             QString& error);
+    static bool requireColumns(const QSqlDatabase& database, const QString& table, const QStringList& required,
+                               QString& error);
+    static bool validateArtifactIdentity(const QSqlDatabase& database, const QString& path,
+                                         const QString& expectedFormat, QString& error);
+    void readAcquisitionBounds(qint64& start, qint64& end) const;
+
+    // The row sources and the recording context.
+    bool loadEvidenceRows(QList<SummaryRow>& rows, QString& error) const;
+    bool loadVideoRows(QList<SummaryRow>& rows, QString& error) const;
+    bool loadCookieRows(QList<SummaryRow>& rows, QString& error) const;
+    bool loadCertificateRows(QList<SummaryRow>& rows, QString& error) const;
+    void discoverVideoContext();
+    QString artifactDisplayName(const QString& filePath, const QString& evidenceId, const QString& fallback) const;
+
+    QList<SummaryRow> m_rows;
+    std::optional<QHash<QString, int>> m_stableIdIndex;
+    QSqlDatabase m_evidenceDatabase;
+    QSqlDatabase m_cookieDatabase;
+    QSqlDatabase m_certificateDatabase;
+    QString m_evidenceConnectionName;
+    QString m_cookieConnectionName;
+    QString m_certificateConnectionName;
+    SourceState m_evidenceState;
+    SourceState m_cookieState;
+    SourceState m_certificateState;
+    SourceState m_videoState;
+    QString m_recordingFilePath;
+    QString m_recordingError;
+    QString m_mappingQuality;
+    qint64 m_recordingStartUtcMs = 0;
+    qint64 m_recordingDurationMs = 0;
+    bool m_recordingAvailable = false;
+    QString m_error;
+    qint64 m_acquisitionStartUtcMs = 0;
+    qint64 m_acquisitionEndUtcMs = 0;
+    bool m_available = false;
+};

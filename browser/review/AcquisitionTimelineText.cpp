@@ -1,0 +1,130 @@
+#include "browser/review/AcquisitionTimelineText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUrl>
+
+namespace AcquisitionTimelineText {
+
+QString timestampText(qint64 utcMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+bool parseObservedUtc(const QString& text, qint64& utcMs, QString& normalizedText)
+{
+    QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!time.isValid())
+        time = QDateTime::fromString(text, Qt::ISODate);
+    if (!time.isValid() || time.timeSpec() == Qt::LocalTime)
+        return false;
+    utcMs = time.toMSecsSinceEpoch();
+    normalizedText = timestampText(utcMs);
+    return true;
+}
+
+QString absolutePath(const QString& path)
+{
+    const QString trimmed = path.trimmed();
+    return trimmed.isEmpty() ? QString() : QDir::current().absoluteFilePath(trimmed);
+}
+
+QString databaseError(const QSqlQuery& query)
+{
+    const QString text = query.lastError().text().trimmed();
+    return text.isEmpty() ? QStringLiteral("unknown SQLite error") : text;
+}
+
+QString hostFromUrl(const QString& url)
+{
+    const QUrl parsed(url, QUrl::TolerantMode);
+    return parsed.isValid() ? parsed.host(QUrl::FullyDecoded).toLower() : QString();
+}
+
+bool evidenceArtifactPath(const QString& filePath, const QString& evidenceId, QString& relativePath, QString& error)
+{
+    relativePath.clear();
+    if (evidenceId.isEmpty() || evidenceId == QStringLiteral(".") || evidenceId == QStringLiteral("..") ||
+        evidenceId.contains(QChar(u'\0')) || evidenceId.contains(QLatin1Char('/')) ||
+        evidenceId.contains(QLatin1Char(':')) || evidenceId.contains(QLatin1Char('\\'))) {
+        error = QStringLiteral("Evidence preview has an invalid evidence identifier");
+        return false;
+    }
+    QString path = QDir::fromNativeSeparators(filePath.trimmed());
+    if (path.isEmpty() || path.contains(QChar(u'\0'))) {
+        error = QStringLiteral("Evidence preview file path is empty or invalid");
+        return false;
+    }
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:/"));
+    if (path.startsWith(QStringLiteral("//")) || drive.match(path).hasMatch()) {
+        error = QStringLiteral("Evidence preview file path is not acquisition-relative");
+        return false;
+    }
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    path = QDir::cleanPath(path);
+    const auto escapes = [](const QString& cleaned) {
+        return cleaned.isEmpty() || cleaned == QStringLiteral(".") || cleaned == QStringLiteral("..") ||
+               cleaned.startsWith(QStringLiteral("../")) || cleaned.contains(QStringLiteral("/../")) ||
+               cleaned.contains(QLatin1Char(':'));
+    };
+    if (escapes(path)) {
+        error = QStringLiteral("Evidence preview file path escapes its evidence directory");
+        return false;
+    }
+    const QString prefix = QStringLiteral("Evidences/%1/").arg(evidenceId);
+    if (!path.startsWith(prefix)) {
+        error = QStringLiteral("Evidence preview file path does not match its evidence identifier");
+        return false;
+    }
+    const QString rest = QDir::cleanPath(path.mid(prefix.size()));
+    if (escapes(rest) || rest.startsWith(QLatin1Char('/'))) {
+        error = QStringLiteral("Evidence preview artifact path is invalid");
+        return false;
+    }
+    relativePath = prefix + rest;
+    return true;
+}
+
+QString foldedDescription(const QString& description)
+{
+    return description.trimmed().toCaseFolded();
+}
+
+namespace {
+
+QSet<QString> timelineFoldedSet(const QStringList& texts)
+{
+    QSet<QString> set;
+    for (const QString& text : texts)
+        set.insert(foldedDescription(text));
+    return set;
+}
+
+} // namespace
+
+const QSet<QString>& recordingStartedDescriptions()
+{
+    static const QSet<QString> started = timelineFoldedSet(
+        {QStringLiteral("Recording Started"), QStringLiteral("بدء التسجيل"), QStringLiteral("Aufnahme gestartet"),
+         QStringLiteral("Grabación Iniciada"), QStringLiteral("रिकॉर्डिंग शुरू हुई"),
+         QStringLiteral("Registrazione avviata"), QStringLiteral("Enregistrement démarré"),
+         QStringLiteral("Gravação Iniciada"), QStringLiteral("录制已开始"), QStringLiteral("Înregistrare începută")});
+    return started;
+}
+
+const QSet<QString>& recordingEndedDescriptions()
+{
+    static const QSet<QString> ended = timelineFoldedSet(
+        {QStringLiteral("Recording Ended"), QStringLiteral("انتهى التسجيل"), QStringLiteral("Aufnahme beendet"),
+         QStringLiteral("Grabación Finalizada"), QStringLiteral("रिकॉर्डिंग समाप्त हुई"),
+         QStringLiteral("Registrazione Terminata"), QStringLiteral("Enregistrement terminé"),
+         QStringLiteral("Gravação Encerrada"), QStringLiteral("录制已结束"), QStringLiteral("Înregistrare Încheiată")});
+    return ended;
+}
+
+} // namespace AcquisitionTimelineText

@@ -1,0 +1,320 @@
+#include "browser/review/CookieReviewModel.h"
+
+#include "browser/review/ReviewSqlite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+const QString cookieReviewEvents = QStringLiteral("record_type = 'SEMANTIC_COOKIE_EVENT'");
+
+const QStringList& cookieReviewRequiredColumns()
+{
+    static const QStringList columns{QStringLiteral("run_id"),          QStringLiteral("sequence"),
+                                     QStringLiteral("schema_version"),  QStringLiteral("record_type"),
+                                     QStringLiteral("observed_at_utc"), QStringLiteral("profile_id"),
+                                     QStringLiteral("event_type"),      QStringLiteral("chromium_change_cause"),
+                                     QStringLiteral("cookie_name"),     QStringLiteral("cookie_name_base64"),
+                                     QStringLiteral("cookie_value"),    QStringLiteral("cookie_value_base64"),
+                                     QStringLiteral("cookie_domain"),   QStringLiteral("cookie_path"),
+                                     QStringLiteral("evidence_json")};
+    return columns;
+}
+
+} // namespace
+
+CookieReviewModel::CookieReviewModel(QObject* parent) : QAbstractListModel(parent) {}
+
+CookieReviewModel::CookieReviewModel(const QString& sqlitePath, QObject* parent) : QAbstractListModel(parent)
+{
+    openDatabase(sqlitePath);
+}
+
+CookieReviewModel::~CookieReviewModel()
+{
+    closeConnection();
+}
+
+bool CookieReviewModel::openDatabase(const QString& databasePath)
+{
+    closeConnection();
+    clearRows();
+    setAvailable(false);
+    setTotalCount(0);
+    setFilteredTotalCount(0);
+    setDomains({});
+    m_domainFilter.clear();
+    setErrorString(QString());
+    const QString trimmed = databasePath.trimmed();
+    setDatabasePath(trimmed.isEmpty() ? QString() : QDir::current().absoluteFilePath(trimmed));
+    const QFileInfo file(m_databasePath);
+    setArtifactExists(!m_databasePath.isEmpty() && file.exists() && file.isFile());
+    if (m_databasePath.isEmpty())
+        return failOpen(tr("Cookie review database path is empty"));
+    if (!m_artifactExists)
+        return failOpen(tr("Cookie review database does not exist: '%1'").arg(m_databasePath));
+    if (!ReviewSqlite::open(m_databasePath, QStringLiteral("CookieReview"), &m_database, &m_connectionName))
+        return failOpen(tr("Cannot open cookie review database '%1' read-only: %2")
+                            .arg(m_databasePath, ReviewSqlite::errorText(m_database)));
+    if (!validateDatabase() || !readTotalCount() || !readDomains() || !readFilteredTotalCount() ||
+        !prepareSummaryQuery()) {
+        setDomains({});
+        return failOpen(m_stepError);
+    }
+    setAvailable(true);
+    if (m_filteredTotalCount > 0)
+        fetchMore(QModelIndex());
+    return m_available;
+}
+
+bool CookieReviewModel::validateDatabase()
+{
+    QString error;
+    switch (ReviewSqlite::enableQueryOnly(m_database, &error)) {
+    case ReviewSqlite::QueryOnly::SetFailed:
+        m_stepError =
+            tr("Cannot enable query-only mode for cookie review database '%1': %2").arg(m_databasePath, error);
+        return false;
+    case ReviewSqlite::QueryOnly::NotConfirmed:
+        m_stepError = tr("Cookie review database '%1' did not enter query-only mode").arg(m_databasePath);
+        return false;
+    case ReviewSqlite::QueryOnly::Enabled:
+        break;
+    }
+    return validateQuickCheck() && validateSchemaVersion() && validateSchemaColumns() && validateMetadata();
+}
+
+bool CookieReviewModel::validateQuickCheck()
+{
+    QString error;
+    const std::optional<QStringList> rows = ReviewSqlite::quickCheck(m_database, &error);
+    if (!rows) {
+        m_stepError = tr("Cannot validate cookie review database '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (rows->size() != 1 || rows->first() != QStringLiteral("ok")) {
+        m_stepError = tr("Cookie review database '%1' failed quick_check: %2")
+                          .arg(m_databasePath, rows->isEmpty() ? tr("no result") : rows->join(QStringLiteral("; ")));
+        return false;
+    }
+    return true;
+}
+
+bool CookieReviewModel::validateSchemaVersion()
+{
+    QString error;
+    const std::optional<qint64> version = ReviewSqlite::userVersion(m_database, &error);
+    if (!version) {
+        m_stepError = tr("Cannot read cookie review schema version from '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (*version != 1) {
+        m_stepError = tr("Cookie review database '%1' has %2 schema version %3; supported version is %4")
+                          .arg(m_databasePath, *version < 1 ? tr("unsupported") : tr("unsupported future"))
+                          .arg(*version)
+                          .arg(1);
+        return false;
+    }
+    return true;
+}
+
+bool CookieReviewModel::validateSchemaColumns()
+{
+    QString error;
+    const std::optional<QSet<QString>> columns =
+        ReviewSqlite::tableColumns(m_database, QStringLiteral("timeline_records"), &error);
+    if (!columns) {
+        m_stepError = tr("Cannot inspect cookie review schema in '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    QStringList missing;
+    for (const QString& column : cookieReviewRequiredColumns()) {
+        if (!columns->contains(column))
+            missing.append(column);
+    }
+    if (!missing.isEmpty()) {
+        std::sort(missing.begin(), missing.end());
+        m_stepError = tr("Cookie review database '%1' lacks required timeline_records columns: %2")
+                          .arg(m_databasePath, missing.join(QStringLiteral(", ")));
+        return false;
+    }
+    return true;
+}
+
+bool CookieReviewModel::validateMetadata()
+{
+    QString error;
+    const std::optional<QHash<QString, QString>> metadata = ReviewSqlite::artifactMetadata(m_database, &error);
+    if (!metadata) {
+        m_stepError = tr("Cannot read cookie review metadata from '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    const auto stored = [&metadata](const QString& key) {
+        return metadata->contains(key) ? metadata->value(key) : QStringLiteral("<missing>");
+    };
+    if (metadata->value(QStringLiteral("artifact_format"), QStringLiteral("<missing>")) !=
+        QLatin1String(CookieArtifactFormat)) {
+        m_stepError = tr("Cookie review database '%1' has an invalid artifact format '%2'")
+                          .arg(m_databasePath, stored(QStringLiteral("artifact_format")));
+        return false;
+    }
+    if (!metadata->contains(QStringLiteral("schema_version")) ||
+        metadata->value(QStringLiteral("schema_version")) != QStringLiteral("1")) {
+        m_stepError = tr("Cookie review database '%1' has invalid metadata schema version '%2'")
+                          .arg(m_databasePath, stored(QStringLiteral("schema_version")));
+        return false;
+    }
+    return true;
+}
+
+bool CookieReviewModel::readTotalCount()
+{
+    QString error;
+    const std::optional<qint64> total = ReviewSqlite::count(
+        m_database, QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + cookieReviewEvents, &error);
+    if (!total) {
+        m_stepError = tr("Cannot count cookie events in '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (*total < 0) {
+        m_stepError = tr("Cookie event count in '%1' is outside the supported range").arg(m_databasePath);
+        return false;
+    }
+    setTotalCount(int(*total));
+    return true;
+}
+
+bool CookieReviewModel::readFilteredTotalCount()
+{
+    QSqlQuery query(m_database);
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + filterWhereClause())) {
+        m_stepError = tr("Cannot prepare filtered cookie event count for '%1': %2")
+                          .arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    bindFilters(query);
+    if (!query.exec() || !query.next()) {
+        m_stepError =
+            tr("Cannot count filtered cookie events in '%1': %2").arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    bool converted = false;
+    const qint64 total = query.value(0).toLongLong(&converted);
+    if (!converted || total < 0 || total > 2147483647) {
+        m_stepError = tr("Filtered cookie event count in '%1' is outside the supported range").arg(m_databasePath);
+        return false;
+    }
+    setFilteredTotalCount(int(total));
+    return true;
+}
+
+bool CookieReviewModel::readDomains()
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("SELECT MIN(cookie_domain) AS domain FROM timeline_records WHERE ") +
+                    cookieReviewEvents +
+                    QStringLiteral(" AND cookie_domain IS NOT NULL AND cookie_domain <> '' "
+                                   "GROUP BY cookie_domain COLLATE NOCASE "
+                                   "ORDER BY domain COLLATE NOCASE ASC, domain COLLATE BINARY ASC"))) {
+        m_stepError =
+            tr("Cannot read cookie domains from '%1': %2").arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    QStringList domains;
+    while (query.next())
+        domains.append(query.value(0).toString());
+    if (query.lastError().isValid()) {
+        m_stepError = tr("Cannot finish reading cookie domains from '%1': %2")
+                          .arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    setDomains(domains);
+    return true;
+}
+
+void CookieReviewModel::closeConnection()
+{
+    m_summaryQuery.reset();
+    ReviewSqlite::close(&m_database, &m_connectionName);
+}
+
+bool CookieReviewModel::failOpen(const QString& message)
+{
+    closeConnection();
+    setAvailable(false);
+    setErrorString(message);
+    return false;
+}
+
+void CookieReviewModel::closeDatabase()
+{
+    closeConnection();
+    clearRows();
+    setAvailable(false);
+    setTotalCount(0);
+    setFilteredTotalCount(0);
+    setDomains({});
+    m_domainFilter.clear();
+    setErrorString(QString());
+}
+
+void CookieReviewModel::setArtifactExists(bool value)
+{
+    if (m_artifactExists != value) {
+        m_artifactExists = value;
+        emit artifactExistsChanged();
+    }
+}
+
+void CookieReviewModel::setAvailable(bool value)
+{
+    if (m_available != value) {
+        m_available = value;
+        emit availableChanged();
+    }
+}
+
+void CookieReviewModel::setErrorString(const QString& value)
+{
+    if (m_error != value) {
+        m_error = value;
+        emit errorStringChanged();
+    }
+}
+
+void CookieReviewModel::setTotalCount(int value)
+{
+    if (m_totalCount != value) {
+        m_totalCount = value;
+        emit totalCountChanged();
+    }
+}
+
+void CookieReviewModel::setFilteredTotalCount(int value)
+{
+    if (m_filteredTotalCount != value) {
+        m_filteredTotalCount = value;
+        emit filteredTotalCountChanged();
+    }
+}
+
+void CookieReviewModel::setDomains(const QStringList& value)
+{
+    if (m_domains != value) {
+        m_domains = value;
+        emit domainsChanged();
+    }
+}
+
+void CookieReviewModel::setDatabasePath(const QString& value)
+{
+    if (m_databasePath != value) {
+        m_databasePath = value;
+        emit databasePathChanged();
+    }
+}

@@ -1,0 +1,378 @@
+// The files of the selected evidence and their text preview: every path stays
+// inside the unpacked acquisition, reached without a link, and inside its
+// "Evidences" folder belongs to the selected evidence only.
+
+#include "browser/review/EvidenceReviewModel.h"
+
+#include "core/records/DownloadedFileNaming.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QLocale>
+#include <QSet>
+#include <QStringDecoder>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace {
+
+QString evidenceFilesNormalized(const QString& path)
+{
+    QString normalized = path;
+    normalized.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(normalized);
+}
+
+bool evidenceFilesWithin(const QString& path, const QString& root)
+{
+    if (path.isEmpty() || root.isEmpty())
+        return false;
+    if (path == root)
+        return true;
+    return path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+QString evidenceFilesEvidencesFolder(const QString& root)
+{
+    return evidenceFilesNormalized(QDir(root).filePath(QStringLiteral("Evidences")));
+}
+
+bool evidenceFilesSibling(const QString& path, const QString& root, const QString& id)
+{
+    const QFileInfo info(path);
+    if (evidenceFilesNormalized(info.absolutePath()) != evidenceFilesEvidencesFolder(root))
+        return false;
+    const QString name = info.fileName();
+    return name == id || (name.size() >= id.size() + 2 && name.startsWith(id) &&
+                          (name.at(id.size()) == QLatin1Char('-') || name.at(id.size()) == QLatin1Char('.')));
+}
+
+bool evidenceFilesBelongs(const QString& path, const QString& root, const QString& id)
+{
+    if (!evidenceFilesWithin(path, root))
+        return false;
+    if (!evidenceFilesWithin(path, evidenceFilesEvidencesFolder(root)))
+        return true;
+    return evidenceFilesWithin(path, evidenceFilesNormalized(EvidenceReviewModel::evidenceDirectory(root, id))) ||
+           evidenceFilesSibling(path, root, id);
+}
+
+bool evidenceFilesSafeAncestors(const QString& path, const QString& root, const QString& id)
+{
+    if (!evidenceFilesBelongs(path, root, id))
+        return false;
+    QString current = path;
+    for (bool first = true;; first = false) {
+        if (!evidenceFilesWithin(current, root))
+            return false;
+        const QFileInfo info(current);
+        if (info.isSymLink() || info.isJunction())
+            return false;
+        if (info.exists()) {
+            const QString canonical = evidenceFilesNormalized(info.canonicalFilePath());
+            if (!evidenceFilesWithin(canonical, root))
+                return false;
+            if (first && !evidenceFilesBelongs(canonical, root, id))
+                return false;
+        }
+        if (current == root)
+            return true;
+        const QString parent = evidenceFilesNormalized(info.absolutePath());
+        if (parent == current)
+            return false;
+        current = parent;
+    }
+}
+
+QString evidenceFilesKind(const QString& path)
+{
+    static const QSet<QString> images{"png", "jpg", "jpeg", "webp", "gif", "bmp", "tif", "tiff", "ico"};
+    static const QSet<QString> videos{"mp4", "webm", "mkv", "avi", "mov", "m4v", "mpeg", "mpg", "wmv", "ts", "m2ts"};
+    static const QSet<QString> texts{"json", "har", "csv", "xml", "html", "htm", "txt", "log",
+                                     "eml",  "js",  "css", "srt", "vtt",  "md",  "svg"};
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
+    if (dot < 0)
+        return QStringLiteral("unsupported");
+    if (images.contains(suffix))
+        return QStringLiteral("image");
+    if (videos.contains(suffix))
+        return QStringLiteral("video");
+    if (suffix == QLatin1String("pdf"))
+        return QStringLiteral("pdf");
+    if (suffix == QLatin1String("mht") || suffix == QLatin1String("mhtml"))
+        return QStringLiteral("mhtml");
+    if (texts.contains(suffix))
+        return QStringLiteral("text");
+    return QStringLiteral("unsupported");
+}
+
+int evidenceFilesPriority(const QVariantMap& row, const QSet<QString>& listed)
+{
+    const QString kind = row.value(QStringLiteral("kind")).toString();
+    if (kind == QLatin1String("image") || kind == QLatin1String("video"))
+        return listed.contains(row.value(QStringLiteral("path")).toString()) ? 0 : 1;
+    if (kind == QLatin1String("pdf"))
+        return 2;
+    if (kind == QLatin1String("text"))
+        return 3;
+    return 4;
+}
+
+// The listed path in its resolved form, or empty when it is skipped.
+QString evidenceFilesResolve(const QString& listedPath, const QString& root, const QString& id)
+{
+    QString path = listedPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty())
+        return {};
+    const bool drive = path.size() >= 2 && path.at(0).isLetter() && path.at(1) == QLatin1Char(':');
+    if (!drive) {
+        const QUrl url(path, QUrl::TolerantMode);
+        if (!url.scheme().isEmpty()) {
+            if (!url.isLocalFile() || !url.host().isEmpty())
+                return {};
+            path = url.toLocalFile().replace(QLatin1Char('\\'), QLatin1Char('/'));
+        }
+    }
+    if (path.startsWith(QStringLiteral("//")) || path.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return {};
+    if (path.startsWith(QStringLiteral("/Evidences/"), Qt::CaseInsensitive))
+        path.remove(0, 1);
+    if (!drive && QDir::isRelativePath(path))
+        path = QDir(root).filePath(path);
+    path = evidenceFilesNormalized(path);
+    if (!evidenceFilesWithin(path, root) || !evidenceFilesBelongs(path, root, id))
+        return {};
+    return path;
+}
+
+struct EvidenceFilesScan
+{
+    QString root;
+    QString id;
+    const std::shared_ptr<std::atomic_bool>& cancelFlag;
+    QSet<QString> seen;
+    QSet<QString> listed;
+    QVariantList rows;
+
+    bool cancelled() const { return cancelFlag && cancelFlag->load(); }
+
+    QString displayName(const QString& key, const QString& name) const
+    {
+        const QString shown = DownloadedFileNaming::displayNameForPath(key, name);
+        if (shown != name)
+            return shown;
+        QString result = name;
+        const QString prefix = id + QLatin1Char('-');
+        if (result.startsWith(prefix) && result.size() > prefix.size())
+            result.remove(0, prefix.size());
+        const QString social = evidenceFilesNormalized(
+            QDir(EvidenceReviewModel::evidenceDirectory(root, id)).filePath(QStringLiteral("social-metadata")));
+        if (evidenceFilesWithin(key, social) && !result.startsWith(QStringLiteral("social-media-")))
+            result.prepend(QStringLiteral("social-media-"));
+        return result;
+    }
+
+    void addFile(const QString& path, bool isListed)
+    {
+        if (cancelled() || !evidenceFilesSafeAncestors(path, root, id))
+            return;
+        const QFileInfo info(path);
+        if (info.isDir() || (!isListed && !info.isFile()))
+            return;
+        const bool regular = info.isFile();
+        const QString key = regular ? evidenceFilesNormalized(info.canonicalFilePath()) : path;
+        if (seen.contains(key))
+            return;
+        seen.insert(key);
+        const bool available = regular && info.isReadable();
+        const qint64 size = regular ? info.size() : 0;
+        rows.append(QVariantMap{
+            {QStringLiteral("name"), info.fileName()},
+            {QStringLiteral("displayName"), displayName(key, info.fileName())},
+            {QStringLiteral("relativePath"), QDir(root).relativeFilePath(path)},
+            {QStringLiteral("path"), key},
+            {QStringLiteral("url"), available ? QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded) : QString()},
+            {QStringLiteral("kind"), evidenceFilesKind(path)},
+            {QStringLiteral("sizeDisplay"), available ? QLocale().formattedDataSize(size, 2, QLocale::DataSizeIecFormat)
+                                                      : EvidenceReviewModel::tr("Unavailable")},
+            {QStringLiteral("sizeBytes"), size},
+            {QStringLiteral("available"), available}});
+    }
+};
+
+} // namespace
+
+EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& root, const QString& evidenceId,
+                                                               const QStringList& filePaths,
+                                                               const std::shared_ptr<std::atomic_bool>& cancelFlag)
+{
+    EvidenceFilesScan scan{root, evidenceId, cancelFlag, {}, {}, {}};
+    QString error;
+    for (const QString& listedPath : filePaths) {
+        if (scan.cancelled())
+            return {};
+        const QString resolved = evidenceFilesResolve(listedPath, root, evidenceId);
+        if (resolved.isEmpty())
+            continue;
+        scan.listed.insert(resolved);
+        scan.addFile(resolved, true);
+    }
+
+    const QString evidenceFolder = evidenceFilesNormalized(evidenceDirectory(root, evidenceId));
+    if (QFileInfo(evidenceFolder).isDir() && evidenceFilesSafeAncestors(evidenceFolder, root, evidenceId)) {
+        QStringList stack{evidenceFolder};
+        QSet<QString> listedFolders;
+        while (!stack.isEmpty()) {
+            if (scan.cancelled())
+                return {};
+            const QString folder = stack.takeLast();
+            const QString canonical = evidenceFilesNormalized(QFileInfo(folder).canonicalFilePath());
+            if (!evidenceFilesSafeAncestors(folder, root, evidenceId) ||
+                !evidenceFilesWithin(canonical, evidenceFolder) || listedFolders.contains(canonical))
+                continue;
+            listedFolders.insert(canonical);
+            QDirIterator entries(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoSymLinks |
+                                             QDir::NoDotAndDotDot);
+            while (entries.hasNext()) {
+                if (scan.cancelled())
+                    return {};
+                entries.next();
+                const QFileInfo entry = entries.fileInfo();
+                if (entry.isSymLink() || entry.isJunction())
+                    continue;
+                const QString path = evidenceFilesNormalized(entry.absoluteFilePath());
+                if (entry.isDir())
+                    stack.append(path);
+                else if (entry.isFile())
+                    scan.addFile(path, false);
+            }
+        }
+    } else {
+        error = tr("The unpacked evidence folder is not available. Only known files and existing package metadata "
+                   "can be listed.");
+    }
+
+    if (scan.cancelled())
+        return {};
+    const QFileInfo rootInfo(root);
+    const QString evidences = evidenceFilesEvidencesFolder(root);
+    const QFileInfo evidencesInfo(evidences);
+    if (rootInfo.isDir() && evidencesInfo.isDir() && !rootInfo.isSymLink() && !rootInfo.isJunction() &&
+        !evidencesInfo.isSymLink() && !evidencesInfo.isJunction() &&
+        evidenceFilesNormalized(rootInfo.canonicalFilePath()) == root &&
+        evidenceFilesNormalized(evidencesInfo.canonicalFilePath()) == evidences) {
+        QDirIterator siblings(evidences, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        while (siblings.hasNext()) {
+            if (scan.cancelled())
+                return {};
+            siblings.next();
+            const QFileInfo entry = siblings.fileInfo();
+            const QString path = evidenceFilesNormalized(entry.absoluteFilePath());
+            if (entry.isFile() && !entry.isSymLink() && !entry.isJunction() &&
+                evidenceFilesSibling(path, root, evidenceId))
+                scan.addFile(path, false);
+        }
+    }
+
+    QVariantList rows = scan.rows;
+    const QSet<QString> listed = scan.listed;
+    std::stable_sort(rows.begin(), rows.end(), [&listed](const QVariant& a, const QVariant& b) {
+        const int pa = evidenceFilesPriority(a.toMap(), listed);
+        const int pb = evidenceFilesPriority(b.toMap(), listed);
+        if (pa != pb)
+            return pa < pb;
+        return a.toMap()
+                   .value(QStringLiteral("relativePath"))
+                   .toString()
+                   .compare(b.toMap().value(QStringLiteral("relativePath")).toString(), Qt::CaseInsensitive) < 0;
+    });
+    return {rows, error};
+}
+
+void EvidenceReviewModel::selectEvidence(const QString& uid)
+{
+    cancelScan();
+    m_files.clear();
+    emit filesChanged();
+    m_selectedEvidenceId = m_groups.contains(uid) ? uid : QString();
+    emit selectedEvidenceIdChanged();
+    setLastError(QString());
+    setLoading(false);
+    if (uid.isEmpty())
+        return;
+    if (m_selectedEvidenceId.isEmpty()) {
+        setLastError(tr("The selected evidence is not available."));
+        return;
+    }
+    if (m_acquisitionRoot.isEmpty()) {
+        setLastError(tr("The unpacked acquisition folder is not available."));
+        return;
+    }
+    const quint64 generation = m_generation;
+    const QStringList filePaths = m_groups.value(uid).filePaths;
+    m_cancelFlag = std::make_shared<std::atomic_bool>(false);
+    setLoading(true);
+    auto* watcher = new QFutureWatcher<ScanResult>(this);
+    connect(watcher, &QFutureWatcher<ScanResult>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_generation)
+            return;
+        ScanResult result;
+        try {
+            result = watcher->result();
+        } catch (...) {
+            result = ScanResult{{}, tr("The evidence file list could not be loaded.")};
+        }
+        m_files = result.files;
+        setLastError(result.error);
+        emit filesChanged();
+        setLoading(false);
+    });
+    watcher->setFuture(
+        QtConcurrent::run(&EvidenceReviewModel::scanFiles, m_acquisitionRoot, uid, filePaths, m_cancelFlag));
+}
+
+QVariantMap EvidenceReviewModel::readTextPreview(const QString& requested) const
+{
+    const auto failed = [](const QString& message) {
+        return QVariantMap{{QStringLiteral("text"), QString()},
+                           {QStringLiteral("error"), message},
+                           {QStringLiteral("truncated"), false}};
+    };
+    const QString path = evidenceFilesNormalized(requested);
+    const QString notListed = tr("The file is not an available text file of the selected evidence.");
+    const auto listed = std::find_if(m_files.cbegin(), m_files.cend(), [&path](const QVariant& row) {
+        const QVariantMap map = row.toMap();
+        return map.value(QStringLiteral("path")).toString() == path &&
+               map.value(QStringLiteral("kind")).toString() == QLatin1String("text") &&
+               map.value(QStringLiteral("available")).toBool();
+    });
+    if (listed == m_files.cend() || m_selectedEvidenceId.isEmpty() ||
+        !evidenceFilesSafeAncestors(path, m_acquisitionRoot, m_selectedEvidenceId))
+        return failed(notListed);
+    const QFileInfo info(path);
+    const QString canonical = evidenceFilesNormalized(info.canonicalFilePath());
+    if (!info.isFile() || !evidenceFilesWithin(canonical, m_acquisitionRoot) || canonical != path)
+        return failed(tr("The selected file is no longer available."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(tr("The selected file could not be opened: %1").arg(file.errorString()));
+    QByteArray bytes = file.read(MaximumPreviewBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed(tr("The selected file could not be read: %1").arg(file.errorString()));
+    const bool truncated = bytes.size() > MaximumPreviewBytes;
+    if (truncated)
+        bytes.truncate(MaximumPreviewBytes);
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    const QString text = decoder.decode(bytes);
+    return {
+        {QStringLiteral("text"), text}, {QStringLiteral("error"), QString()}, {QStringLiteral("truncated"), truncated}};
+}

@@ -1,0 +1,185 @@
+#include "browser/review/SummaryTextPreviewModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QStringDecoder>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+QString summaryPreviewLocalPath(const QString& input)
+{
+    QString text = input;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString path;
+    if (text.size() >= 3 && text.at(0).isLetter() && text.at(1) == QLatin1Char(':') && text.at(2) == QLatin1Char('/')) {
+        path = text;
+    } else {
+        const QUrl url(text, QUrl::TolerantMode);
+        if (!url.scheme().isEmpty()) {
+            if (!url.isValid() || !url.isLocalFile() || !url.host(QUrl::FullyDecoded).isEmpty())
+                return {};
+            path = url.toLocalFile();
+        } else {
+            path = text;
+        }
+    }
+    if (QDir::isRelativePath(path) || path.startsWith(QStringLiteral("//")))
+        return {};
+    if (path.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return {};
+    return QDir::cleanPath(path);
+}
+
+bool summaryPreviewWithin(const QString& path, const QString& root)
+{
+    return !root.isEmpty() && path.startsWith(root + QLatin1Char('/'));
+}
+
+QString summaryPreviewValidatedFile(const QString& file, const QString& root)
+{
+    const QString cleanFile = summaryPreviewLocalPath(file);
+    const QString cleanRoot = summaryPreviewLocalPath(root);
+    if (cleanFile.isEmpty() || cleanRoot.isEmpty())
+        return {};
+    const QFileInfo rootInfo(cleanRoot);
+    const QFileInfo fileInfo(cleanFile);
+    const QString canonicalRoot = rootInfo.canonicalFilePath();
+    const QString canonicalFile = fileInfo.canonicalFilePath();
+    if (!rootInfo.isDir() || rootInfo.isSymLink() || !fileInfo.isFile())
+        return {};
+    if (!summaryPreviewWithin(cleanFile, cleanRoot) || !summaryPreviewWithin(canonicalFile, canonicalRoot))
+        return {};
+    for (QString current = cleanFile; summaryPreviewWithin(current, cleanRoot); current = QFileInfo(current).path()) {
+        if (QFileInfo(current).isSymLink())
+            return {};
+    }
+    return canonicalFile;
+}
+
+} // namespace
+
+SummaryTextPreviewModel::SummaryTextPreviewModel(QObject* parent) : QObject(parent) {}
+
+void SummaryTextPreviewModel::setAcquisitionRoot(const QString& root, const QString& networkSummaryPath)
+{
+    clear();
+    m_acquisitionRoot = root;
+    m_networkSummaryPath = networkSummaryPath;
+    emit acquisitionRootChanged();
+}
+
+bool SummaryTextPreviewModel::supportsText(const QString& path)
+{
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (name.isEmpty() || dot < 0)
+        return false;
+    static const QStringList suffixes{QStringLiteral("json"), QStringLiteral("csv"), QStringLiteral("txt"),
+                                      QStringLiteral("log"),  QStringLiteral("har"), QStringLiteral("xml"),
+                                      QStringLiteral("eml"),  QStringLiteral("js"),  QStringLiteral("css"),
+                                      QStringLiteral("srt"),  QStringLiteral("vtt"), QStringLiteral("md")};
+    return suffixes.contains(name.mid(dot + 1).toLower());
+}
+
+SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& request)
+{
+    Result result;
+    const QString unavailable = tr("The selected file is not an available local file in this acquisition.");
+    QString file = summaryPreviewValidatedFile(request.path, request.acquisitionRoot);
+    if (!file.isEmpty() && file.endsWith(QStringLiteral(".pcapng"), Qt::CaseInsensitive))
+        file = summaryPreviewValidatedFile(request.networkSummaryPath, request.acquisitionRoot);
+    if (file.isEmpty()) {
+        result.error = unavailable;
+        return result;
+    }
+    result.textPreview = supportsText(file);
+    if (!result.textPreview) {
+        result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+        return result;
+    }
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        result.error = tr("The selected file could not be opened.");
+        return result;
+    }
+    QByteArray bytes = input.read(MaximumTextBytes + 1);
+    if (input.error() != QFileDevice::NoError) {
+        result.error = tr("The selected file could not be read.");
+        return result;
+    }
+    result.truncated = bytes.size() > MaximumTextBytes;
+    if (result.truncated)
+        bytes.truncate(MaximumTextBytes);
+    const QStringConverter::Encoding encoding =
+        QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+    QStringDecoder decoder(encoding);
+    QString text = decoder.decode(bytes);
+    if (result.truncated && !text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    if (decoder.hasError()) {
+        result.error = tr("The selected file could not be decoded as text.");
+        return result;
+    }
+    result.text = text;
+    return result;
+}
+
+void SummaryTextPreviewModel::clear()
+{
+    ++m_generation;
+    m_hasPending = false;
+    m_path.clear();
+    m_text.clear();
+    m_error.clear();
+    m_previewUrl.clear();
+    m_loading = false;
+    m_textPreview = false;
+    m_truncated = false;
+    emit stateChanged();
+}
+
+void SummaryTextPreviewModel::load(const QString& path)
+{
+    clear();
+    if (path.isEmpty())
+        return;
+    m_path = path;
+    m_loading = true;
+    m_textPreview = supportsText(path);
+    m_pending = Request{m_acquisitionRoot, path, m_networkSummaryPath, m_generation};
+    m_hasPending = true;
+    emit stateChanged();
+    startPending();
+}
+
+void SummaryTextPreviewModel::startPending()
+{
+    if (m_running || !m_hasPending)
+        return;
+    const Request request = m_pending;
+    m_running = true;
+    m_hasPending = false;
+    auto* watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, request] {
+        const Result result = watcher->result();
+        watcher->deleteLater();
+        m_running = false;
+        if (request.generation == m_generation) {
+            m_text = result.text;
+            m_error = result.error;
+            m_previewUrl = result.previewUrl;
+            m_loading = false;
+            m_textPreview = result.textPreview;
+            m_truncated = result.truncated;
+            emit stateChanged();
+        }
+        startPending();
+    });
+    watcher->setFuture(QtConcurrent::run(&SummaryTextPreviewModel::read, request));
+    emit requestStarted(request.path);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The text preview of a file picked in the reviewed acquisition's file tree:
+// only a regular file inside the acquisition folder, reached without a symbolic
+// link, is read (at most 1 MiB, on a worker) or handed back as a file URL. One
+// read runs at a time; a newer request makes every older one stale.
+class SummaryTextPreviewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY stateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(QString path READ path NOTIFY stateChanged)
+    Q_PROPERTY(QString previewUrl READ previewUrl NOTIFY stateChanged)
+    Q_PROPERTY(bool textPreview READ textPreview NOTIFY stateChanged)
+    Q_PROPERTY(bool truncated READ truncated NOTIFY stateChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+
+public:
+    struct Request
+    {
+        QString acquisitionRoot;
+        QString path;
+        QString networkSummaryPath;
+        quint64 generation = 0;
+    };
+
+    struct Result
+    {
+        QString text;
+        QString error;
+        QString previewUrl;
+        bool textPreview = false;
+        bool truncated = false;
+    };
+
+    static constexpr qint64 MaximumTextBytes = 1048576;
+
+    explicit SummaryTextPreviewModel(QObject* parent = nullptr);
+
+    // The acquisition folder and the network capture's summary document; checked
+    // only when a file is read.
+    void setAcquisitionRoot(const QString& root, const QString& networkSummaryPath);
+
+    Q_INVOKABLE void load(const QString& path);
+    Q_INVOKABLE void clear();
+    // The name's suffix is one of the text suffixes; no file is touched.
+    Q_INVOKABLE static bool supportsText(const QString& path);
+
+    // The worker's body; touches no member.
+    static Result read(const Request& request);
+
+    QString text() const { return m_text; }
+    QString error() const { return m_error; }
+    QString path() const { return m_path; }
+    QString previewUrl() const { return m_previewUrl; }
+    bool textPreview() const { return m_textPreview; }
+    bool truncated() const { return m_truncated; }
+    bool loading() const { return m_loading; }
+
+signals:
+    void stateChanged();
+    void acquisitionRootChanged();
+    void requestStarted(const QString& path);
+
+private:
+    void startPending();
+
+    QString m_acquisitionRoot;
+    QString m_networkSummaryPath;
+    QString m_path;
+    QString m_text;
+    QString m_error;
+    QString m_previewUrl;
+    bool m_loading = false;
+    bool m_textPreview = false;
+    bool m_truncated = false;
+    Request m_pending;
+    bool m_hasPending = false;
+    bool m_running = false;
+    quint64 m_generation = 0;
+};

@@ -1,0 +1,296 @@
+#include "browser/review/TlsCertificateReviewModel.h"
+
+#include "browser/review/ReviewSqlite.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString tlsReviewObservations = QStringLiteral("record_type = 'TLS_CERTIFICATE_OBSERVATION'");
+
+const QStringList tlsReviewTimelineColumns{QStringLiteral("run_id"),
+                                           QStringLiteral("sequence"),
+                                           QStringLiteral("schema_version"),
+                                           QStringLiteral("record_type"),
+                                           QStringLiteral("observed_at_utc"),
+                                           QStringLiteral("profile_id"),
+                                           QStringLiteral("event_type"),
+                                           QStringLiteral("url"),
+                                           QStringLiteral("host"),
+                                           QStringLiteral("port"),
+                                           QStringLiteral("tls_protocol"),
+                                           QStringLiteral("leaf_subject"),
+                                           QStringLiteral("leaf_issuer"),
+                                           QStringLiteral("leaf_sha256"),
+                                           QStringLiteral("valid_from_utc"),
+                                           QStringLiteral("valid_to_utc"),
+                                           QStringLiteral("chain_length"),
+                                           QStringLiteral("certificate_status"),
+                                           QStringLiteral("certificate_has_error"),
+                                           QStringLiteral("record_json")};
+
+const QStringList tlsReviewCertificateColumns{QStringLiteral("run_id"),          QStringLiteral("sequence"),
+                                              QStringLiteral("chain_kind"),      QStringLiteral("chain_index"),
+                                              QStringLiteral("sha256"),          QStringLiteral("der_base64"),
+                                              QStringLiteral("certificate_json")};
+
+bool tlsReviewHasAll(const QSet<QString>& columns, const QStringList& required)
+{
+    for (const QString& column : required) {
+        if (!columns.contains(column))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TlsCertificateReviewModel::TlsCertificateReviewModel(QObject* parent) : QAbstractListModel(parent) {}
+
+TlsCertificateReviewModel::TlsCertificateReviewModel(const QString& sqlitePath, QObject* parent)
+    : QAbstractListModel(parent)
+{
+    openDatabase(sqlitePath);
+}
+
+TlsCertificateReviewModel::~TlsCertificateReviewModel()
+{
+    closeConnection();
+}
+
+bool TlsCertificateReviewModel::openDatabase(const QString& databasePath)
+{
+    closeConnection();
+    clearRows();
+    setAvailable(false);
+    setTotalCount(0);
+    setFilteredTotalCount(0);
+    setHosts({});
+    setError(QString());
+    setDatabasePath(QFileInfo(databasePath).absoluteFilePath());
+    const QFileInfo file(m_databasePath);
+    setArtifactExists(file.exists() && file.isFile());
+    if (!m_artifactExists)
+        return failOpen(tr("TLS certificate evidence database '%1' does not exist").arg(m_databasePath));
+    if (!ReviewSqlite::open(m_databasePath, QStringLiteral("TlsCertificateReview"), &m_database, &m_connectionName))
+        return failOpen(tr("Cannot open TLS certificate evidence database '%1' read-only: %2")
+                            .arg(m_databasePath, m_database.lastError().text()));
+    if (!validateDatabase() || !readTotalCount() || !readHosts())
+        return failOpen(m_stepError);
+    setAvailable(true);
+    if (!readFilteredTotalCount() || !prepareSummaryQuery())
+        return failOpen(m_stepError);
+    if (m_filteredTotalCount > 0)
+        fetchMore(QModelIndex());
+    return m_available;
+}
+
+bool TlsCertificateReviewModel::validateDatabase()
+{
+    QString error;
+    switch (ReviewSqlite::enableQueryOnly(m_database, &error)) {
+    case ReviewSqlite::QueryOnly::SetFailed:
+        m_stepError =
+            tr("Cannot enable query-only mode for TLS certificate database '%1': %2").arg(m_databasePath, error);
+        return false;
+    case ReviewSqlite::QueryOnly::NotConfirmed:
+        m_stepError = tr("TLS certificate database '%1' did not enter query-only mode").arg(m_databasePath);
+        return false;
+    case ReviewSqlite::QueryOnly::Enabled:
+        break;
+    }
+    const std::optional<QStringList> check = ReviewSqlite::quickCheck(m_database, &error);
+    if (!check || check->size() != 1 || check->first() != QStringLiteral("ok")) {
+        m_stepError = tr("TLS certificate database '%1' failed quick_check: %2").arg(m_databasePath, error);
+        return false;
+    }
+    const std::optional<qint64> version = ReviewSqlite::userVersion(m_database, &error);
+    if (!version) {
+        m_stepError = tr("Cannot read TLS certificate schema version from '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (*version != 1) {
+        m_stepError = tr("TLS certificate database '%1' has %2 schema version %3; supported version is %4")
+                          .arg(m_databasePath, *version <= 0 ? tr("unsupported") : tr("unsupported future"))
+                          .arg(*version)
+                          .arg(1);
+        return false;
+    }
+    const std::optional<QHash<QString, QString>> metadata = ReviewSqlite::artifactMetadata(m_database, &error);
+    if (!metadata) {
+        m_stepError = tr("Cannot read TLS certificate metadata from '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (metadata->value(QStringLiteral("artifact_format")) != QLatin1String(ArtifactFormat) ||
+        metadata->value(QStringLiteral("schema_version")) != QStringLiteral("1")) {
+        m_stepError = tr("TLS certificate database '%1' has invalid artifact metadata").arg(m_databasePath);
+        return false;
+    }
+    std::optional<QSet<QString>> columns =
+        ReviewSqlite::tableColumns(m_database, QStringLiteral("timeline_records"), &error);
+    if (!columns) {
+        m_stepError = tr("Cannot inspect TLS certificate schema in '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (!tlsReviewHasAll(*columns, tlsReviewTimelineColumns)) {
+        m_stepError = tr("TLS certificate database '%1' lacks required timeline columns").arg(m_databasePath);
+        return false;
+    }
+    columns = ReviewSqlite::tableColumns(m_database, QStringLiteral("tls_certificates"), &error);
+    if (!columns) {
+        m_stepError = tr("Cannot inspect TLS certificate child schema in '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (!tlsReviewHasAll(*columns, tlsReviewCertificateColumns)) {
+        m_stepError = tr("TLS certificate database '%1' lacks required certificate columns").arg(m_databasePath);
+        return false;
+    }
+    return true;
+}
+
+bool TlsCertificateReviewModel::readTotalCount()
+{
+    QString error;
+    const std::optional<qint64> total = ReviewSqlite::count(
+        m_database, QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + tlsReviewObservations, &error);
+    if (!total) {
+        m_stepError = tr("Cannot count TLS certificate observations in '%1': %2").arg(m_databasePath, error);
+        return false;
+    }
+    if (*total < 0) {
+        m_stepError =
+            tr("TLS certificate observation count in '%1' is outside the supported range").arg(m_databasePath);
+        return false;
+    }
+    setTotalCount(int(*total));
+    return true;
+}
+
+bool TlsCertificateReviewModel::readFilteredTotalCount()
+{
+    QSqlQuery query(m_database);
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + filterWhereClause())) {
+        m_stepError = tr("Cannot prepare filtered TLS certificate count for '%1': %2")
+                          .arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    bindFilters(query);
+    if (!query.exec() || !query.next()) {
+        m_stepError = tr("Cannot count filtered TLS certificate observations in '%1': %2")
+                          .arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    bool converted = false;
+    const qint64 total = query.value(0).toLongLong(&converted);
+    if (!converted || total < 0 || total > 2147483647) {
+        m_stepError = tr("Filtered TLS certificate count in '%1' is outside the supported range").arg(m_databasePath);
+        return false;
+    }
+    setFilteredTotalCount(int(total));
+    return true;
+}
+
+bool TlsCertificateReviewModel::readHosts()
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("SELECT MIN(host) AS host FROM timeline_records WHERE ") + tlsReviewObservations +
+                    QStringLiteral(" AND host IS NOT NULL AND host <> '' GROUP BY host COLLATE NOCASE "
+                                   "ORDER BY host COLLATE NOCASE ASC, host COLLATE BINARY ASC"))) {
+        m_stepError =
+            tr("Cannot read TLS certificate hosts from '%1': %2").arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    QStringList hosts;
+    while (query.next())
+        hosts.append(query.value(0).toString());
+    if (query.lastError().isValid()) {
+        m_stepError = tr("Cannot finish reading TLS certificate hosts from '%1': %2")
+                          .arg(m_databasePath, ReviewSqlite::errorText(query));
+        return false;
+    }
+    setHosts(hosts);
+    return true;
+}
+
+void TlsCertificateReviewModel::closeConnection()
+{
+    m_summaryQuery.reset();
+    ReviewSqlite::close(&m_database, &m_connectionName);
+}
+
+bool TlsCertificateReviewModel::failOpen(const QString& message)
+{
+    closeConnection();
+    setAvailable(false);
+    setError(message);
+    return false;
+}
+
+void TlsCertificateReviewModel::closeDatabase()
+{
+    closeConnection();
+    clearRows();
+    setAvailable(false);
+    setTotalCount(0);
+    setFilteredTotalCount(0);
+    setHosts({});
+    setError(QString());
+}
+
+void TlsCertificateReviewModel::setArtifactExists(bool value)
+{
+    if (m_artifactExists != value) {
+        m_artifactExists = value;
+        emit artifactExistsChanged();
+    }
+}
+
+void TlsCertificateReviewModel::setAvailable(bool value)
+{
+    if (m_available != value) {
+        m_available = value;
+        emit availableChanged();
+    }
+}
+
+void TlsCertificateReviewModel::setError(const QString& value)
+{
+    if (m_error != value) {
+        m_error = value;
+        emit errorChanged();
+    }
+}
+
+void TlsCertificateReviewModel::setTotalCount(int value)
+{
+    if (m_totalCount != value) {
+        m_totalCount = value;
+        emit totalCountChanged();
+    }
+}
+
+void TlsCertificateReviewModel::setFilteredTotalCount(int value)
+{
+    if (m_filteredTotalCount != value) {
+        m_filteredTotalCount = value;
+        emit filteredTotalCountChanged();
+    }
+}
+
+void TlsCertificateReviewModel::setHosts(const QStringList& value)
+{
+    if (m_hosts != value) {
+        m_hosts = value;
+        emit hostsChanged();
+    }
+}
+
+void TlsCertificateReviewModel::setDatabasePath(const QString& value)
+{
+    if (m_databasePath != value) {
+        m_databasePath = value;
+        emit databasePathChanged();
+    }
+}

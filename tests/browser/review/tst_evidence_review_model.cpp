@@ -1,0 +1,206 @@
+// The evidence rows of a review: which ids are accepted, which record of an id
+// forms its row, how gaps are filled, the order and the comments.
+
+#include "browser/review/EvidenceReviewModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+// An evidence record as the review reads it: by property name.
+QObject* record(QObject* owner, const QVariantMap& properties)
+{
+    auto* object = new QObject(owner);
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        object->setProperty(it.key().toUtf8().constData(), it.value());
+    return object;
+}
+
+QVariantMap rowOf(const EvidenceReviewModel& model, const QString& uid)
+{
+    for (const QVariant& row : model.evidences()) {
+        if (row.toMap().value(QStringLiteral("uid")) == uid)
+            return row.toMap();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestEvidenceReviewModel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void safeEvidenceId_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("evidence id") << "E-20261217-100000000UTC" << true;
+        QTest::newRow("one letter") << "E" << true;
+        QTest::newRow("one digit") << "7" << true;
+        QTest::newRow("256 characters") << "E" + QString(255, 'a') << true;
+        QTest::newRow("257 characters") << "E" + QString(256, 'a') << false;
+        QTest::newRow("ends with dot") << "E1." << false;
+        QTest::newRow("two dots") << "E..1" << false;
+        QTest::newRow("leading dot") << ".E1" << false;
+        QTest::newRow("leading hyphen") << "-E1" << false;
+        QTest::newRow("leading underscore") << "_E1" << false;
+        QTest::newRow("slash") << "E/1" << false;
+        QTest::newRow("backslash") << "E\\1" << false;
+        QTest::newRow("space") << "E 1" << false;
+        QTest::newRow("letter outside ASCII") << QString::fromUtf8("É1") << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void safeEvidenceId()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, safe);
+        QCOMPARE(EvidenceReviewModel::safeEvidenceId(id), safe);
+    }
+
+    // The best-ranked record of an id forms its row and the others only fill
+    // its gaps; unsafe ids and null records are left out.
+    void groupsAndComments()
+    {
+        QObject owner;
+        const QList<QObject*> records{
+            record(&owner, {{"uid", "E-2"}, {"type", "FileDownloadAsPartOfEvidence"}, {"url", "https://a.test/f"}}),
+            record(&owner, {{"uid", "E-2"}, {"type", "Screenshot"}, {"timeStampString", "t2"}, {"domain", "a.test"}}),
+            record(&owner, {{"uid", "E-1"}, {"type", "Screenshot"}, {"domain", "first.test"}}),
+            record(&owner, {{"uid", "E-1"}, {"type", "Screenshot"}, {"domain", "second.test"}, {"url", "u"}}),
+            record(&owner, {{"uid", "E-3"}, {"type", "Archive"}, {"parentType", " Pageshot "}}),
+            record(&owner, {{"uid", "E-3"}, {"type", "Summary"}}),
+            record(&owner, {{"uid", "E-4"}, {"type", "Summary"}, {"parentType", "Archive"}}),
+            record(&owner, {{"uid", "E-5"}, {"type", "uNkNoWn"}, {"parentType", "Video"}}),
+            record(&owner, {{"uid", "../E-6"}, {"type", "Screenshot"}}),
+            nullptr};
+        EvidenceReviewModel model;
+        QSignalSpy evidencesChanged(&model, &EvidenceReviewModel::evidencesChanged);
+        model.setAcquisition(m_dir.path(), records, {{"E-1", "first comment"}, {"E-3", QString()}});
+        QCOMPARE(evidencesChanged.count(), 2);
+        QVERIFY(model.lastError().isEmpty());
+
+        QStringList order;
+        for (const QVariant& row : model.evidences())
+            order.append(row.toMap().value("uid").toString());
+        QCOMPARE(order, (QStringList{"E-5", "E-4", "E-3", "E-2", "E-1"}));
+
+        const QVariantMap download = rowOf(model, "E-2");
+        QCOMPARE(download.value("type").toString(), QStringLiteral("Screenshot"));
+        QCOMPARE(download.value("url").toString(), QStringLiteral("https://a.test/f"));
+        QCOMPARE(download.value("timeStamp").toString(), QStringLiteral("t2"));
+        QCOMPARE(download.size(), 7);
+
+        const QVariantMap twice = rowOf(model, "E-1");
+        QCOMPARE(twice.value("domain").toString(), QStringLiteral("first.test"));
+        QCOMPARE(twice.value("url").toString(), QStringLiteral("u"));
+        QCOMPARE(twice.value("comment").toString(), QStringLiteral("first comment"));
+        QVERIFY(twice.value("commentAvailable").toBool());
+
+        QCOMPARE(rowOf(model, "E-3").value("type").toString(), QStringLiteral("Pageshot"));
+        QVERIFY(rowOf(model, "E-3").value("commentAvailable").toBool());
+        QCOMPARE(rowOf(model, "E-4").value("type").toString(), QStringLiteral("Evidence"));
+        QVERIFY(!rowOf(model, "E-4").value("commentAvailable").toBool());
+        QCOMPARE(rowOf(model, "E-5").value("type").toString(), QStringLiteral("Video"));
+    }
+
+    // Without its folder the rows are still listed, with the message.
+    void missingFolder()
+    {
+        QObject owner;
+        EvidenceReviewModel model;
+        model.setAcquisition(m_dir.filePath("missing"), {record(&owner, {{"uid", "E-1"}, {"type", "Mail"}})}, {});
+        QCOMPARE(model.lastError(), QStringLiteral("The unpacked acquisition folder is not available."));
+        QCOMPARE(model.evidences().size(), 1);
+        QVERIFY(model.acquisitionRoot().isEmpty());
+
+        // A later call with the folder given with backslashes and dot parts clears the message.
+        QSignalSpy errorChanged(&model, &EvidenceReviewModel::lastErrorChanged);
+        model.setAcquisition(QString(m_dir.path() + "/./x/..").replace('/', '\\'), {}, {});
+        QVERIFY(model.lastError().isEmpty());
+        QCOMPARE(errorChanged.count(), 1);
+        QCOMPARE(model.acquisitionRoot(), QFileInfo(m_dir.path()).canonicalFilePath());
+        QVERIFY(model.evidences().isEmpty());
+    }
+
+    // The files of the selected evidence: listed ones and those of its folder and
+    // its siblings, nothing of another evidence, nothing through a link.
+    void selectedEvidenceFiles()
+    {
+        const QString root = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/files");
+        const auto write = [&root](const QString& relative, const QByteArray& bytes) {
+            QDir().mkpath(QFileInfo(root + '/' + relative).path());
+            QFile file(root + '/' + relative);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("Evidences/E-1/shot.png", "png"));
+        QVERIFY(write("Evidences/E-1/notes.txt", QByteArray("\xFF\xFE", 2) + QByteArray("h\0i\0", 4)));
+        QVERIFY(write("Evidences/E-1/social-metadata/E-1-post.json", "{}"));
+        QVERIFY(write("Evidences/E-1.zip", "zip"));
+        QVERIFY(write("Evidences/E-1-", "no"));
+        QVERIFY(write("Evidences/E-1x.txt", "no"));
+        QVERIFY(write("Evidences/E-2/other.png", "no"));
+        QVERIFY(write("Downloads/file.bin", "bin"));
+        QVERIFY(QFile::link(root + "/Evidences/E-1/shot.png", root + "/Evidences/E-1/link.png"));
+
+        QObject owner;
+        EvidenceReviewModel model;
+        const QStringList listed{"/Evidences/E-1/shot.png",
+                                 "Downloads/file.bin",
+                                 "/Evidences/E-2/other.png",
+                                 "/Evidences/E-1/../E-1/notes.txt",
+                                 "http://host/Evidences/E-1/shot.png",
+                                 QUrl::fromLocalFile(root + "/Evidences/E-1/missing.png").toString()};
+        QList<QObject*> records;
+        for (const QString& path : listed)
+            records.append(record(&owner, {{"uid", "E-1"}, {"type", "Screenshot"}, {"filePath", path}}));
+        model.setAcquisition(root, records, {});
+
+        model.selectEvidence("E-1");
+        QVERIFY(model.loading());
+        QVERIFY(QTest::qWaitFor([&model] { return !model.loading(); }, 10000));
+        QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
+        QStringList relativePaths;
+        for (const QVariant& row : model.files())
+            relativePaths.append(row.toMap().value("relativePath").toString());
+        QCOMPARE(relativePaths, (QStringList{"Evidences/E-1/missing.png", "Evidences/E-1/shot.png",
+                                             "Evidences/E-1/notes.txt", "Evidences/E-1/social-metadata/E-1-post.json",
+                                             "Downloads/file.bin", "Evidences/E-1.zip"}));
+        const QVariantMap missing = model.files().at(0).toMap();
+        QVERIFY(!missing.value("available").toBool());
+        QCOMPARE(missing.value("sizeDisplay").toString(), QStringLiteral("Unavailable"));
+        QVERIFY(missing.value("url").toString().isEmpty());
+        QCOMPARE(model.files().at(3).toMap().value("displayName").toString(), QStringLiteral("social-media-post.json"));
+        QCOMPARE(model.files().at(5).toMap().value("kind").toString(), QStringLiteral("unsupported"));
+
+        const QString notes = root + "/Evidences/E-1/notes.txt";
+        const QVariantMap preview = model.readTextPreview(notes);
+        QCOMPARE(preview.value("text").toString(), QStringLiteral("hi"));
+        QVERIFY(preview.value("error").toString().isEmpty());
+        QCOMPARE(model.readTextPreview(root + "/Evidences/E-1/shot.png").value("error").toString(),
+                 QStringLiteral("The file is not an available text file of the selected evidence."));
+        QVERIFY(QFile::remove(notes));
+        QCOMPARE(model.readTextPreview(notes).value("error").toString(),
+                 QStringLiteral("The selected file is no longer available."));
+
+        model.selectEvidence("E-9");
+        QCOMPARE(model.lastError(), QStringLiteral("The selected evidence is not available."));
+        QVERIFY(model.selectedEvidenceId().isEmpty());
+        model.selectEvidence(QString());
+        QVERIFY(model.lastError().isEmpty());
+        QVERIFY(!model.loading());
+        QVERIFY(model.files().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEvidenceReviewModel)
+#include "tst_evidence_review_model.moc"

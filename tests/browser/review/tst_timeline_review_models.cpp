@@ -1,0 +1,545 @@
+// The review models over the acquisition database and the two timeline files:
+// the merged timeline with its sources, and the cookie and TLS certificate
+// review models. Fixtures are made with sqlite3; every file is opened read-only
+// and must come out of a review unchanged.
+
+#include "TimelineFixtures.h"
+
+#include "browser/review/AcquisitionTimelineModel.h"
+#include "browser/review/CookieReviewModel.h"
+#include "browser/review/TlsCertificateReviewModel.h"
+#include "core/records/Hash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TimelineFixtures;
+
+namespace {
+
+constexpr qint64 Moment = 1797501600000; // 2026-12-17T10:00:00.000Z
+
+QStringList sourcesOf(const QVariantList& events)
+{
+    QStringList sources;
+    for (const QVariant& event : events)
+        sources.append(event.toMap().value(QStringLiteral("source")).toString());
+    return sources;
+}
+
+QVariantMap eventOf(const AcquisitionTimelineModel& model, const QString& stableId)
+{
+    for (int row = 0; row < model.count(); ++row) {
+        if (model.get(row).value(QStringLiteral("stableId")) == stableId)
+            return model.get(row);
+    }
+    return {};
+}
+
+QStringList connectionsStartingWith(const QString& prefix)
+{
+    QStringList names;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (name.startsWith(prefix))
+            names.append(name);
+    }
+    return names;
+}
+
+// Every file of the folder with its SHA-256.
+QStringList listing(const QString& folder)
+{
+    QStringList entries;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        entries.append(file.fileName() + QLatin1Char(' ') +
+                       Hash::FileChecksum(file.absoluteFilePath(), QCryptographicHash::Sha256));
+    return entries;
+}
+
+} // namespace
+
+class TestTimelineReviewModels : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QString m_database;
+    QString m_cookies;
+    QString m_certificates;
+
+    QString fixturePath(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = m_dir.filePath(QStringLiteral("A-1"));
+        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/Evidences/E-1")));
+        m_database = m_folder + QStringLiteral("/A-1-DB.sqlite");
+        m_cookies = m_folder + QStringLiteral("/A-1-Cookies.sqlite");
+        m_certificates = m_folder + QStringLiteral("/A-1-Certificates.sqlite");
+        QFile shot(m_folder + QStringLiteral("/Evidences/E-1/shot.png"));
+        QVERIFY(shot.open(QIODevice::WriteOnly) && shot.write("png") == 3);
+        shot.close();
+        const QString t = QString::number(Moment);
+        QVERIFY(make(m_database,
+                     acquisitionSchema() +
+                         QStringLiteral("INSERT INTO ChainOfCustody VALUES (1, %1, 'Capture of the page');"
+                                        "INSERT INTO ChainOfCustody VALUES (2, %1, '  recording STARTED ');"
+                                        "INSERT INTO ChainOfCustody VALUES (3, %2, 'Aufnahme beendet');"
+                                        "INSERT INTO ChainOfCustody VALUES (4, 0, 'Recording Paused');"
+                                        "INSERT INTO Evidence VALUES (7, 1, 'E-1', %1, 'screenshot', '', 'shot.png',"
+                                        " '/Evidences/E-1/shot.png', 'https://Site.Test/a');"
+                                        "INSERT INTO Evidence VALUES (5, NULL, 'E-2', %1, 'FileDownload', '',"
+                                        " 'file.bin', '/Evidences/E-9/file.bin', 'https://dl.test/f');"
+                                        "INSERT INTO Evidence VALUES (8, 1, 'E-3', %2, ' Pageshot', 'x', '', '', '');"
+                                        "INSERT INTO Evidence VALUES (9, 1, 'E-4', %2, 'whois', 'x', '', '', '');"
+                                        "INSERT INTO AcquisitionMeta VALUES ('A-1', %3, %4, NULL);")
+                             .arg(t, QString::number(Moment + 5000), QString::number(Moment + 60000),
+                                  QString::number(Moment - 60000))));
+        QVERIFY(make(m_cookies, cookieSchema() +
+                                    cookieEvent("run", 2, "2026-12-17T12:00:00.000+02:00", "sid", "Site.Test") +
+                                    cookieEvent("run", 1, "2026-12-17T10:00:01Z", "", "")));
+        QVERIFY(
+            make(m_certificates,
+                 certificateSchema() +
+                     certificateObservation("run", 1, "2026-12-17T10:00:00.000Z", "", "https://TLS.Test/x", "NULL", 1) +
+                     certificateObservation("run", 2, "2026-12-17T10:00:02Z", "host.test", "", "0", 0)));
+    }
+
+    // All four sources in one time order, each row under its stable id.
+    void timelineMergesTheSources()
+    {
+        const QStringList before = listing(m_folder);
+        AcquisitionTimelineModel model;
+        QSignalSpy available(&model, &AcquisitionTimelineModel::availableChanged);
+        QVERIFY2(model.open(m_database, m_cookies, m_certificates), qPrintable(model.error()));
+        QCOMPARE(available.count(), 1);
+        QVERIFY(model.evidenceAvailable() && model.cookieAvailable() && model.certificateAvailable());
+        QVERIFY(model.videoAvailable());
+        QCOMPARE(model.count(), 9);
+
+        // At one millisecond: certificate, cookie, evidence (by id), video.
+        QCOMPARE(sourcesOf(model.eventsInRange(Moment, Moment)),
+                 (QStringList{"certificate", "cookie", "evidence", "evidence", "video"}));
+        QCOMPARE(model.eventsInRange(Moment, Moment).at(2).toMap().value("stableId").toString(),
+                 QStringLiteral("evidence:5"));
+        QVERIFY(model.eventsInRange(10, 9).isEmpty());
+        QCOMPARE(model.eventsInRange(0, Moment + 60000).size(), model.count());
+
+        const QVariantMap shot = eventOf(model, "evidence:7");
+        QCOMPARE(shot.value("title").toString(), QStringLiteral("Capture of the page"));
+        QCOMPARE(shot.value("secondary").toString(), QStringLiteral("shot.png"));
+        QCOMPARE(shot.value("domainOrHost").toString(), QStringLiteral("site.test"));
+        QCOMPARE(shot.value("iconKey").toString(), QStringLiteral("screenshot"));
+        QCOMPARE(shot.value("cocEventId").toLongLong(), 1);
+        // A download whose path lies in another evidence's folder shows its file name.
+        const QVariantMap download = eventOf(model, "evidence:5");
+        QCOMPARE(download.value("title").toString(), QStringLiteral("FileDownload"));
+        QCOMPARE(download.value("secondary").toString(), QStringLiteral("file.bin"));
+        QCOMPARE(download.value("cocEventId").toLongLong(), 0);
+        QVERIFY(eventOf(model, "evidence:8").isEmpty());
+        QCOMPARE(eventOf(model, "evidence:9").value("iconKey").toString(), QStringLiteral("web-evidence"));
+
+        const QVariantMap start = eventOf(model, "video:coc:2");
+        QCOMPARE(start.value("subtype").toString(), QStringLiteral("STARTED"));
+        QCOMPARE(start.value("title").toString(), QStringLiteral("  recording STARTED "));
+        QCOMPARE(eventOf(model, "video:coc:3").value("iconKey").toString(), QStringLiteral("video-end"));
+
+        // An offset of +02:00 is shown two hours earlier in UTC.
+        const QVariantMap cookie = eventOf(model, "cookie:run:2");
+        QCOMPARE(cookie.value("timestampUtc").toString(), QStringLiteral("2026-12-17T10:00:00.000Z"));
+        QCOMPARE(cookie.value("secondary").toString(), QStringLiteral("Site.Test \u00B7 /"));
+        QCOMPARE(eventOf(model, "cookie:run:1").value("title").toString(), QStringLiteral("Cookie"));
+
+        const QVariantMap certificate = eventOf(model, "certificate:run:1");
+        QCOMPARE(certificate.value("title").toString(), QStringLiteral("tls.test"));
+        QCOMPARE(certificate.value("secondary").toString(), QStringLiteral("TLS 1.3 \u00B7 CN=site"));
+        QCOMPARE(certificate.value("iconKey").toString(), QStringLiteral("certificate-error"));
+        QCOMPARE(eventOf(model, "certificate:run:2").value("secondary").toString(),
+                 QStringLiteral("0 \u00B7 TLS 1.3 \u00B7 CN=site"));
+
+        // The recorded bounds are swapped into order and widened to the rows.
+        QCOMPARE(model.acquisitionStartUtcMs(), Moment - 60000);
+        QCOMPARE(model.acquisitionEndUtcMs(), Moment + 60000);
+        QVERIFY(model.get(-1).isEmpty());
+        QVERIFY(model.get(model.count()).isEmpty());
+        QCOMPARE(model.get(0).size(), 14);
+
+        QSignalSpy errorChanged(&model, &AcquisitionTimelineModel::errorChanged);
+        QSignalSpy countChanged(&model, &AcquisitionTimelineModel::countChanged);
+        QSignalSpy rangeChanged(&model, &AcquisitionTimelineModel::rangeChanged);
+        model.close();
+        QCOMPARE(available.count(), 2);
+        QCOMPARE(countChanged.count(), 1);
+        QCOMPARE(rangeChanged.count(), 1);
+        QCOMPARE(errorChanged.count(), 0);
+        QCOMPARE(model.count(), 0);
+        QVERIFY(connectionsStartingWith("AcquisitionTimeline-").isEmpty());
+        QCOMPARE(listing(m_folder), before);
+
+        AcquisitionTimelineModel unopened;
+        QSignalSpy anything(&unopened, &AcquisitionTimelineModel::sourceCoverageChanged);
+        unopened.close();
+        QCOMPARE(anything.count(), 0);
+    }
+
+    // A timeline file that cannot be read costs only its own rows.
+    void optionalSourceFailures_data()
+    {
+        QTest::addColumn<QString>("cookieSql");
+        QTest::addColumn<bool>("asCertificate");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QString() << false << "SQLite database does not exist: '%1'";
+        QTest::newRow("future version") << cookieSchema(2) << false
+                                        << "SQLite artifact '%1' has unsupported schema version 2";
+        QTest::newRow("cookie file as certificates")
+            << cookieSchema() << true << "SQLite artifact '%1' has invalid artifact identity metadata";
+        QTest::newRow("no zone") << cookieSchema() + cookieEvent("r", 1, "2026-12-17T10:00:00", "a", "b") << false
+                                 << "Cookie timeline '%1' contains an invalid identity or UTC timestamp";
+        QTest::newRow("duplicate") << cookieSchema() + cookieEvent("r", 1, "2026-12-17T10:00:00Z", "a", "b") +
+                                          cookieEvent("r", 1, "2026-12-17T10:00:01Z", "c", "d")
+                                   << false << "Cookie timeline '%1' contains duplicate identity 'cookie:r:1'";
+        QTest::newRow("no metadata table")
+            << QStringLiteral("PRAGMA user_version=1; CREATE TABLE timeline_records (%1);").arg(cookieColumns())
+            << false << "Required table 'artifact_metadata' is missing or has no columns";
+    }
+
+    void optionalSourceFailures()
+    {
+        QFETCH(QString, cookieSql);
+        QFETCH(bool, asCertificate);
+        QFETCH(QString, message);
+        const QString path = fixturePath(QStringLiteral("%1.sqlite").arg(QTest::currentDataTag()));
+        if (!cookieSql.isEmpty())
+            QVERIFY(make(path, cookieSql));
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(m_database, asCertificate ? m_cookies : path, asCertificate ? path : m_certificates));
+        const QString error = asCertificate ? model.certificateError() : model.cookieError();
+        QCOMPARE(error, message.contains("%1") ? message.arg(QFileInfo(path).absoluteFilePath()) : message);
+        QVERIFY(asCertificate ? !model.certificateAvailable() : !model.cookieAvailable());
+        QCOMPARE(model.sourceCoverage().value(asCertificate ? "certificate" : "cookie").toMap().value("count").toInt(),
+                 0);
+        QVERIFY(model.evidenceAvailable());
+        QCOMPARE(model.count(), 7);
+    }
+
+    // Without a sound acquisition database there is no timeline at all.
+    void evidenceSourceFailures_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty path") << QString() << "SQLite database path is empty";
+        QTest::newRow("columns missing")
+            << "CREATE TABLE ChainOfCustody (ID INTEGER, Event_Description TEXT);"
+               "CREATE TABLE Evidence (id INTEGER, Event_ID INTEGER, Evidence_ID TEXT, TimeStamp_UTC INTEGER,"
+               " Description TEXT, FileName TEXT, FilePath TEXT);"
+            << "Table 'Evidence' lacks required columns: ID, Type, URL";
+        QTest::newRow("invalid id") << acquisitionSchema() +
+                                           "INSERT INTO Evidence VALUES (0, 1, 'E', 5, 'Mail', '', '', '', '');"
+                                    << "Evidence timeline in '%1' contains an invalid ID or UTC timestamp";
+        QTest::newRow("not a database") << "-"
+                                        << "";
+    }
+
+    void evidenceSourceFailures()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QString path;
+        if (!sql.isEmpty()) {
+            path = fixturePath(QStringLiteral("evidence-%1.sqlite").arg(QTest::currentDataTag()));
+            if (sql == QStringLiteral("-")) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+            } else {
+                QVERIFY(make(path, sql));
+            }
+        }
+        AcquisitionTimelineModel model;
+        QSignalSpy coverage(&model, &AcquisitionTimelineModel::sourceCoverageChanged);
+        QVERIFY(!model.open(path, m_cookies, m_certificates));
+        QVERIFY(!model.available());
+        QVERIFY(!model.error().isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(model.error(), message.contains("%1") ? message.arg(path) : message);
+        QCOMPARE(model.sourceCoverage().value("evidence").toMap().value("error").toString(), model.error());
+        QCOMPARE(model.count(), 0);
+        QVERIFY(model.cookieError().isEmpty());
+        QCOMPARE(coverage.count(), 1);
+        QVERIFY(connectionsStartingWith("AcquisitionTimeline-").isEmpty());
+    }
+
+    // The desktop recording is placed only when one recording, its duration and
+    // one start are known.
+    void recordingContext_data()
+    {
+        QTest::addColumn<QStringList>("recordings");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("placed") << QStringList{"A-1-Video.mp4"} << "60000"
+                                << "";
+        QTest::newRow("no recording") << QStringList{"A-1-Video.txt"} << "60000"
+                                      << "No desktop recording was found for this acquisition";
+        QTest::newRow("two segments") << QStringList{"A-1-Video.mp4", "A-1-Video.MP4"} << "60000"
+                                      << "Multiple desktop recording segments have no reliable UTC mapping";
+        QTest::newRow("empty recording") << QStringList{"A-1-Video2.webm:"} << "60000"
+                                         << "The acquisition desktop recording is not a readable regular file";
+        QTest::newRow("no duration") << QStringList{"A-1-Video.mkv"} << "NULL"
+                                     << "The desktop recording duration metadata is unavailable";
+        QTest::newRow("zero duration") << QStringList{"A-1-Video.mkv"} << "0"
+                                       << "The desktop recording duration metadata is invalid";
+    }
+
+    void recordingContext()
+    {
+        QFETCH(QStringList, recordings);
+        QFETCH(QString, duration);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString database = folder.filePath(QStringLiteral("A-1-db.SQLITE"));
+        QVERIFY(make(database, acquisitionSchema() +
+                                   QStringLiteral("INSERT INTO ChainOfCustody VALUES (1, %1, 'Recording Started');"
+                                                  "INSERT INTO AcquisitionMeta VALUES ('A-1', 0, 0, %2);")
+                                       .arg(Moment)
+                                       .arg(duration)));
+        for (QString name : recordings) {
+            const bool empty = name.endsWith(QLatin1Char(':'));
+            name.remove(QLatin1Char(':'));
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (!empty)
+                QCOMPARE(file.write("video"), 5);
+        }
+        AcquisitionTimelineModel model;
+        QVERIFY(model.open(database, QString(), QString()));
+        QCOMPARE(model.recordingError(), error);
+        QCOMPARE(model.recordingAvailable(), error.isEmpty());
+        QCOMPARE(model.recordingStartUtcMs(), error.isEmpty() ? Moment : 0);
+        QCOMPARE(model.cookieError(), QStringLiteral("SQLite database path is empty"));
+        // One recording start and nothing else: the range is one second long.
+        QCOMPARE(model.acquisitionEndUtcMs() - model.acquisitionStartUtcMs(), 1000);
+    }
+
+    // The two review models refuse files that are not sound timelines of their kind.
+    void reviewModelValidation_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("certificates");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tls version 0") << certificateSchema(0) << true
+                                       << "TLS certificate database '%1' has unsupported schema version 0; "
+                                          "supported version is 1";
+        QTest::newRow("tls version 2") << certificateSchema(2) << true
+                                       << "TLS certificate database '%1' has unsupported future schema version 2; "
+                                          "supported version is 1";
+        QTest::newRow("tls given a cookie file")
+            << cookieSchema() << true << "TLS certificate database '%1' has invalid artifact metadata";
+        QTest::newRow("tls without child table")
+            << timelineSchema("quorvex-tls-certificate-timeline-sqlite",
+                              "run_id, sequence, schema_version, record_type, observed_at_utc, profile_id, event_type,"
+                              " url, host, port, tls_protocol, leaf_subject, leaf_issuer, leaf_sha256, valid_from_utc,"
+                              " valid_to_utc, chain_length, certificate_status, certificate_has_error, record_json")
+            << true << "TLS certificate database '%1' lacks required certificate columns";
+        QTest::newRow("tls missing") << QString() << true << "TLS certificate evidence database '%1' does not exist";
+        QTest::newRow("cookie format missing")
+            << cookieSchema() + "DELETE FROM artifact_metadata WHERE metadata_key = 'artifact_format';" << false
+            << "Cookie review database '%1' has an invalid artifact format '<missing>'";
+        QTest::newRow("cookie schema 01")
+            << cookieSchema() + "UPDATE artifact_metadata SET metadata_value = '01' WHERE metadata_key = "
+                                "'schema_version';"
+            << false << "Cookie review database '%1' has invalid metadata schema version '01'";
+        QTest::newRow("cookie columns missing")
+            << timelineSchema("quorvex-cookie-timeline-sqlite",
+                              QString(cookieColumns()).remove(", evidence_json TEXT").remove(" cookie_value TEXT,"))
+            << false
+            << "Cookie review database '%1' lacks required timeline_records columns: cookie_value, evidence_json";
+        QTest::newRow("cookie version 0") << cookieSchema(0) << false
+                                          << "Cookie review database '%1' has unsupported schema version 0; "
+                                             "supported version is 1";
+        QTest::newRow("cookie missing") << QString() << false << "Cookie review database does not exist: '%1'";
+    }
+
+    void reviewModelValidation()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, certificates);
+        QFETCH(QString, message);
+        const QString path = fixturePath(QStringLiteral("review-%1.sqlite").arg(QTest::currentDataTag()));
+        if (!sql.isEmpty())
+            QVERIFY(make(path, sql));
+        if (certificates) {
+            TlsCertificateReviewModel model(path, nullptr);
+            QVERIFY(!model.available());
+            QCOMPARE(model.artifactExists(), !sql.isEmpty());
+            QCOMPARE(model.error(), message.arg(path));
+        } else {
+            CookieReviewModel model(path, nullptr);
+            QVERIFY(!model.available());
+            QCOMPARE(model.errorString(), message.arg(path));
+        }
+        QVERIFY(connectionsStartingWith("TlsCertificateReview-").isEmpty());
+        QVERIFY(connectionsStartingWith("CookieReview-").isEmpty());
+    }
+
+    // Sound files open with their counts and host or domain lists, read-only;
+    // closing keeps the path and lets the connection go.
+    void reviewModelsOpenAndClose()
+    {
+        const QString cookies = fixturePath(QStringLiteral("cookies-open.sqlite"));
+        QVERIFY(make(cookies, cookieSchema() + cookieEvent("r", 1, "2026-12-17T10:00:00Z", "a", "b.test") +
+                                  cookieEvent("r", 2, "2026-12-17T10:00:00Z", "a", "B.test") +
+                                  cookieEvent("r", 3, "2026-12-17T10:00:00Z", "a", "a.test") +
+                                  cookieEvent("r", 4, "2026-12-17T10:00:00Z", "a", "")));
+        const QStringList before = listing(m_folder) + listing(m_dir.path());
+        CookieReviewModel cookieModel(QStringLiteral("  ") + cookies + QStringLiteral(" "), nullptr);
+        QVERIFY2(cookieModel.available(), qPrintable(cookieModel.errorString()));
+        QCOMPARE(cookieModel.totalCount(), 4);
+        QCOMPARE(cookieModel.filteredTotalCount(), 4);
+        QCOMPARE(cookieModel.domains(), (QStringList{"a.test", "B.test"}));
+        QCOMPARE(cookieModel.databasePath(), cookies);
+
+        TlsCertificateReviewModel tlsModel(m_certificates, nullptr);
+        QVERIFY2(tlsModel.available(), qPrintable(tlsModel.error()));
+        QCOMPARE(tlsModel.totalCount(), 2);
+        QCOMPARE(tlsModel.hosts(), QStringList{"host.test"});
+
+        // A second reader of the same file at the same time works.
+        TlsCertificateReviewModel second(m_certificates, nullptr);
+        QVERIFY(second.available());
+
+        QSignalSpy availableChanged(&cookieModel, &CookieReviewModel::availableChanged);
+        cookieModel.closeDatabase();
+        QCOMPARE(availableChanged.count(), 1);
+        QCOMPARE(cookieModel.totalCount(), 0);
+        QVERIFY(cookieModel.domains().isEmpty());
+        QCOMPARE(cookieModel.databasePath(), cookies);
+        QVERIFY(cookieModel.artifactExists());
+        cookieModel.closeDatabase();
+        QCOMPARE(availableChanged.count(), 1);
+        tlsModel.closeDatabase();
+        second.closeDatabase();
+        QVERIFY(connectionsStartingWith("TlsCertificateReview-").isEmpty());
+        QVERIFY(connectionsStartingWith("CookieReview-").isEmpty());
+        QCOMPARE(listing(m_folder) + listing(m_dir.path()), before);
+    }
+
+    // Cookie events come newest first in pages of 250 under bound filters; the
+    // snapshot filter matches by its rule, without a bound value.
+    void cookieRowsAndFilters()
+    {
+        const QString path = fixturePath(QStringLiteral("cookies-rows.sqlite"));
+        QString sql = cookieSchema() + QStringLiteral("BEGIN;");
+        for (int i = 1; i <= 251; ++i)
+            sql += cookieEvent("r", i, QStringLiteral("2026-12-17T10:00:%1Z").arg(i % 60, 2, 10, QLatin1Char('0')),
+                               QStringLiteral("n%1").arg(i), i % 2 ? "Odd.test" : "even.test");
+        sql += QStringLiteral("UPDATE timeline_records SET evidence_json = '{\"s\":' || sequence || '}';"
+                              "UPDATE timeline_records SET event_type = 'existing_cookie', cookie_value = '50%' "
+                              "WHERE sequence = 7;"
+                              "UPDATE timeline_records SET evidence_json = '[' WHERE sequence = 9;"
+                              "COMMIT;");
+        QVERIFY(make(path, sql));
+        CookieReviewModel model(path, nullptr);
+        QVERIFY2(model.available(), qPrintable(model.errorString()));
+        QCOMPARE(model.count(), 250);
+        QVERIFY(model.canFetchMore({}));
+        model.fetchMore({});
+        QCOMPARE(model.count(), 251);
+        QVERIFY(!model.canFetchMore({}));
+        QCOMPARE(model.data(model.index(0), CookieReviewModel::SequenceTextRole).toString(), QStringLiteral("239"));
+        QCOMPARE(model.data(model.index(0), Qt::DisplayRole).toString(),
+                 QStringLiteral("Odd.test \u00B7 n239 \u00B7 ADDED"));
+
+        model.setFilters(" 50% ", "", "", "");
+        QCOMPARE(model.filteredTotalCount(), 1);
+        model.setFilters("", "present_in_startup_snapshot", "", "");
+        QCOMPARE(model.filteredTotalCount(), 1);
+        QCOMPARE(model.get(0).value("record").toMap().value("s").toInt(), 7);
+        model.setFilters("", " added ", "MAIN", "ODD.TEST");
+        QCOMPARE(model.filteredTotalCount(), 125);
+        QCOMPARE(model.count(), 125);
+        // The three-argument form drops the domain filter.
+        model.setFilters("", "added", "main");
+        QCOMPARE(model.filteredTotalCount(), 250);
+
+        int brokenRow = -1;
+        for (int row = 0; row < model.count(); ++row) {
+            if (model.data(model.index(row), CookieReviewModel::SequenceRole).toLongLong() == 9)
+                brokenRow = row;
+        }
+        QVERIFY(brokenRow >= 0);
+        const QVariantMap broken = model.get(brokenRow);
+        QVERIFY(!broken.value("detailAvailable").toBool());
+        QVERIFY(broken.value("detailError")
+                    .toString()
+                    .startsWith(QStringLiteral("Cookie event run 'r' sequence 9 has invalid evidence JSON")));
+        QVERIFY(model.available());
+        QVERIFY(model.get(0).value("detailAvailable").toBool());
+        QVERIFY(model.errorString().isEmpty());
+        QCOMPARE(model.get(-1).size(), 2);
+    }
+
+    // Observations come newest first in pages of 250, under bound filters, and
+    // each row's full record is read on demand.
+    void certificateRowsAndFilters()
+    {
+        const QString path = fixturePath(QStringLiteral("certificates-rows.sqlite"));
+        QString sql = certificateSchema() + QStringLiteral("BEGIN;");
+        for (int i = 1; i <= 251; ++i)
+            sql += certificateObservation(i == 251 ? "b" : "a", i,
+                                          QStringLiteral("2026-12-17T10:%1:00Z").arg(i % 60, 2, 10, QLatin1Char('0')),
+                                          i % 2 ? "Odd.test" : "even.test", "", QString::number(8000 + i), 0);
+        sql += QStringLiteral("UPDATE timeline_records SET record_json = '{\"sequence\":' || sequence || '}';"
+                              "UPDATE timeline_records SET record_json = '[1]' WHERE sequence = 2;"
+                              "UPDATE timeline_records SET event_type = 'CHANGED' WHERE sequence = 3;"
+                              "COMMIT;");
+        QVERIFY(make(path, sql));
+        TlsCertificateReviewModel model(path, nullptr);
+        QVERIFY2(model.available(), qPrintable(model.error()));
+        QCOMPARE(model.count(), 250);
+        QVERIFY(model.canFetchMore({}));
+        model.fetchMore({});
+        QCOMPARE(model.count(), 251);
+        QVERIFY(!model.canFetchMore({}));
+        QCOMPARE(model.hosts(), (QStringList{"even.test", "Odd.test"}));
+        // The newest minute first; at one time run "a" before run "b", then the higher sequence.
+        QCOMPARE(model.get(0).value("observedAtUtc").toString(), QStringLiteral("2026-12-17T10:59:00Z"));
+        QCOMPARE(model.get(0).value("sequence").toLongLong(), 239);
+        QCOMPARE(model.data(model.index(0), Qt::DisplayRole).toString(), QStringLiteral("OBSERVED Odd.test:8239"));
+
+        QSignalSpy count(&model, &TlsCertificateReviewModel::countChanged);
+        model.setFilters(" 8003 ", "changed", "MAIN", "ODD.TEST ");
+        QCOMPARE(model.filteredTotalCount(), 1);
+        QCOMPARE(model.count(), 1);
+        QCOMPARE(model.get(0).value("record").toMap().value("sequence").toInt(), 3);
+        QVERIFY(model.get(0).value("detailAvailable").toBool());
+        model.setFilters("8003", "CHANGED", "main", "odd.test");
+        QCOMPARE(count.count(), 2);
+        model.setFilters("50%", "", "", "");
+        QCOMPARE(model.filteredTotalCount(), 0);
+
+        model.setFilters("", "", "", "even.test");
+        QCOMPARE(model.filteredTotalCount(), 125);
+        int arrayRow = -1;
+        for (int row = 0; row < model.count(); ++row) {
+            if (model.data(model.index(row), TlsCertificateReviewModel::SequenceRole).toLongLong() == 2)
+                arrayRow = row;
+        }
+        QVERIFY(arrayRow >= 0);
+        const QVariantMap broken = model.get(arrayRow);
+        QVERIFY(!broken.value("detailAvailable").toBool());
+        QVERIFY(broken.value("detailError").toString().endsWith(QStringLiteral("root is not an object")));
+        QCOMPARE(model.error(), broken.value("detailError").toString());
+        QVERIFY(model.available());
+        QCOMPARE(model.get(model.count()).size(), 2);
+        QVERIFY(model.get(0).value("detailAvailable").toBool());
+        QVERIFY(model.error().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTimelineReviewModels)
+#include "tst_timeline_review_models.moc"
