@@ -19,7 +19,9 @@
 #include <QHash>
 #include <QJSValue>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QRect>
@@ -54,6 +56,8 @@ class QImage;
 class QQmlContext;
 class QQuickItem;
 class QQuickWebEngineProfile;
+class QQuickWebEngineDownloadRequest;
+class QWebEngineLoadingInfo;
 class QQuickWebEngineView;
 class SessionInfo;
 class Storage;
@@ -425,6 +429,62 @@ private:
     int m_pendingVideoEndReason = -1;
     QPointer<QObject> m_harReviewModel;
     // =================== end of capture actions ===================
+
+    // ============ Web profiles, downloads and review file operations ============
+public:
+    // Binds a web view to the session's main or split profile (made on first
+    // use), observes the TLS state of its loads and registers it with the
+    // capture layer; the view may navigate once the layer attached it.
+    Q_INVOKABLE void initBrowser(const QVariant& view, const QVariant& window, bool isSplit);
+    // A new profile of the kind, or null when it must not be used (the route
+    // needs an isolated proxy that the engine refused).
+    QQuickWebEngineProfile* createProfile(const QVariant& view, const QVariant& window, bool isSplit);
+    QQuickWebEngineProfile* webProfile(bool split) const;
+    // Whether a download of the URL is kept in memory (secure-download sessions).
+    bool memoryDownloadFilter(const QUrl& url) const;
+    // Accepts a download of a page as a file of the waiting capture, or as a
+    // standalone evidence, or cancels it.
+    void doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile, QQuickItem* item,
+                    const bool& partOfEvidence, const bool& rightSide);
+    void doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
+                              QQuickItem* item, bool rightSide);
+    // The evidence id of the standalone download in progress; empty when none.
+    QString standaloneDownloadEvidenceId() const { return m_standaloneDownloadId; }
+
+    // Review: names, previews and copies of the acquisition's files.
+    Q_INVOKABLE QString reviewFileDisplayName(const QString& filePath) const;
+    Q_INVOKABLE QString fixFileForWebEngine(const QString& file);
+    Q_INVOKABLE void saveFileAs(QString path);
+    Q_INVOKABLE void saveRR(const int& index);
+    Q_INVOKABLE void saveHarRawResponse(const int& visibleRow);
+    Q_INVOKABLE bool canDownloadUnencrypted(const QString& path) const;
+    Q_INVOKABLE void saveUnencryptedFileAs(const QString& path, const QString& password);
+    bool secureExportRunning() const { return m_secureExportRunning; }
+    // The request/response records that the review's table shows (saveRR).
+    QList<QObject*>& requestResponses() { return m_requestResponses; }
+
+private:
+    void handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
+                               QQuickItem* item, bool isSplit);
+    void applyProfileUserAgentPolicy(QQuickWebEngineProfile* profile, bool isSplit, const QString& engineAgent,
+                                     const QStringList& fullAgentHosts, const QMap<QString, QString>& webAppAgents);
+    void observeTls(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info);
+    void mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
+                               const std::shared_ptr<std::atomic_bool>& videoCancelled, const QString& target,
+                               const QPointer<QQuickWebEngineDownloadRequest>& request, bool isSplit);
+    void resumeCrawlAfterSkippedDownload(const QString& url);
+    void exportSecureDownload(const QString& archive, const QString& originalName, const QString& password);
+
+    QPointer<QQuickWebEngineProfile> m_splitProfile;
+    // Evidence downloads of the waiting capture: key -> (URL, recorded).
+    QMap<QString, QPair<QString, bool>> m_pendingDownloads;
+    // Page-source saves started while a video download ran.
+    QList<QPointer<QQuickWebEngineDownloadRequest>> m_downloadRequests;
+    QString m_standaloneDownloadId;
+    quint64 m_standaloneDownloadGeneration = 0;
+    bool m_secureExportRunning = false;
+    QList<QObject*> m_requestResponses;
+    // ========== end of web profiles, downloads and review file operations ==========
 
 public:
 signals:

@@ -222,20 +222,10 @@ void Kalvent::startWebAcquisition()
     attachSessionView(window->property("sessionContent").value<QObject*>());
 }
 
-// The session's web view runs on the engine's default profile: the profile gets
-// the main user-agent policy and the cookie timeline, the view the capture
-// layer; the initial page opens once the layer observes the view.
+// The session's web view has its profile and is registered with the capture
+// layer (initBrowser); the initial page opens once the layer observes the view.
 void Kalvent::attachSessionView(QObject* container)
 {
-    QQuickWebEngineProfile* profile = QQuickWebEngineProfile::defaultProfile();
-    if (m_interceptor) {
-        const BrowserUserAgentPolicy policy =
-            BrowserUserAgentPolicy::create(profile->httpUserAgent(), m_config->defaultAgent(), {}, {});
-        m_interceptor->applyUserAgentPolicy(WebEngineProfileExtension::of(profile), false, policy);
-    }
-    if (m_cookieTimeline && !m_cookieTimeline->attachProfile(profile, QStringLiteral("main")))
-        qWarning().noquote() << "Cookie timeline not attached:" << m_cookieTimeline->lastError();
-
     auto* window = qobject_cast<QQuickWindow*>(container->property("hostWindow").value<QObject*>());
     if (window) {
         window->setProperty("canCancel", true);
@@ -255,6 +245,10 @@ void Kalvent::attachSessionView(QObject* container)
         QMetaObject::invokeMethod(guarded, "startInitialNavigation");
     };
     WebEngineLayer* layer = WebEngineLayer::instance();
+    if (layer->isAttached(webView)) {
+        open();
+        return;
+    }
     connect(layer, &WebEngineLayer::pageAttached, container, [webView, open](QObject* attached) {
         if (attached == webView)
             open();
@@ -266,5 +260,4 @@ void Kalvent::attachSessionView(QObject* container)
                 qCritical().noquote() << "The session view's traffic is not captured:" << error;
                 open();
             });
-    layer->attachPage(webView, profile->storageName());
 }

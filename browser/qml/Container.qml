@@ -103,6 +103,7 @@ Item {
             }
             Component.onCompleted: {
                 kalvent.logBrowserStartup(view, "view-component-completed")
+                kalvent.initBrowser(view, sessionView, false)
                 sessionView.startInitialNavigation()
             }
         }

@@ -1,0 +1,252 @@
+// Downloads of a page: admission, the files a waiting capture downloads into
+// its evidence, and the page archive (MHTML) that a capture asks for.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceBaseline.h"
+#include "browser/startup/Configuration.h"
+#include "core/records/DownloadedFileNaming.h"
+#include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+
+#include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
+
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+
+QString downloadStateName(int state)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadState>().valueToKey(state));
+}
+
+// The name the page proposed: its suggested name, else the URL's file name.
+QString downloadProposedName(const QWebEngineDownloadRequest* request)
+{
+    QString name = request->suggestedFileName();
+    if (name.isEmpty())
+        name = request->url().fileName(QUrl::FullyDecoded);
+    return name.isEmpty() ? QStringLiteral("download") : name;
+}
+
+// What one accepted file of a waiting capture carries into its handlers.
+struct EvidenceDownloadContext
+{
+    QSharedPointer<const EvidenceBaseline> baseline;
+    QString target;
+    QString key;
+    QPointer<QQuickWebEngineDownloadRequest> request;
+    QString url;
+    bool rightSide = false;
+    QString proposedName;
+    QString stamp;
+};
+
+} // namespace
+
+void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile, QQuickItem* item,
+                         const bool& partOfEvidence, const bool& rightSide)
+{
+    const bool waiting = m_forensics && m_forensics->IsWaitingForDownload();
+    const bool crawling = m_crawler && m_crawler->isCrawling();
+    if (m_closing || (partOfEvidence && !waiting) || (!partOfEvidence && (m_isBusy || crawling))) {
+        qWarning() << "Download rejected outside its permitted evidence state" << request->url();
+        request->cancel();
+        return;
+    }
+    if (!partOfEvidence) {
+        doStandaloneDownload(request, profile, item, rightSide);
+        return;
+    }
+
+    const QSharedPointer<const EvidenceBaseline> baseline =
+        m_evidence ? m_evidence->baseline(m_session->evidenceId()) : nullptr;
+    if (!baseline || !baselineOwns(baseline->evidenceId, baseline->sequence)) {
+        request->cancel();
+        return;
+    }
+    setIsScreenshot(true);
+    setIsBusy(true);
+    setBusyText(tr("Downloading"));
+
+    auto context = std::make_shared<EvidenceDownloadContext>();
+    context->baseline = baseline;
+    context->request = request;
+    context->url = request->url().toString();
+    context->rightSide = rightSide;
+    context->proposedName = downloadProposedName(request);
+    context->key = QUuid::createUuid().toString();
+    const QString folder = QFileInfo(m_storage->EvidencePath(0, Enums::EvidenceType::FileDownloadAsPartOfEvidence,
+                                                             QString(), Enums::SideTypes::NoSide, false,
+                                                             Enums::AppTypes(SystemVars::GetInstance()->appType)))
+                               .absolutePath();
+    context->stamp = DownloadedFileNaming::nextTimestamp(folder);
+    const QString storedName = DownloadedFileNaming::shortFileName(context->stamp, context->proposedName);
+    context->target = folder + QLatin1Char('/') + storedName;
+    // A download already accepted into memory keeps its own place.
+    if (request->state() == QWebEngineDownloadRequest::DownloadRequested) {
+        request->setDownloadFileName(storedName);
+        request->setDownloadDirectory(folder);
+    }
+    m_pendingDownloads.insert(context->key, qMakePair(context->url, false));
+
+    const auto fail = [this, context](const QString& message) {
+        if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
+            return;
+        qCritical().noquote() << message;
+        m_pendingDownloads.clear();
+        m_forensics->setPageShotCancelled(true);
+        m_forensics->setEndStatus(Forensics::UserCancellation);
+        m_forensics->downlaoded(m_forensics->LeftDownloads(), true);
+        returnToIdle();
+        closePageShotProgressIfAvailable(*m_engine);
+    };
+    const auto complete = [this, context, fail] {
+        if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence) ||
+            !m_pendingDownloads.contains(context->key))
+            return;
+        if (!isNonEmptyArtifact(context->target, QStringLiteral("downloaded evidence artifact"))) {
+            fail(QStringLiteral("Downloaded evidence artifact is missing or empty: %1").arg(context->target));
+            return;
+        }
+        const QString agent = context->rightSide ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
+        const QString title = context->rightSide ? m_forensics->pageTitleRight() : m_forensics->pageTitleLeft();
+        auto* file = new EvidenceFile(context->target, m_storage->AcquisitionDirecotry(),
+                                      Enums::EvidenceType::FileDownloadAsPartOfEvidence, m_session->evidenceId(), this);
+        auto* event = new Event(Enums::EventType::System, tr("Download as part of evidence"), context->url, QString(),
+                                agent, QString(), title, QString(), file, m_session->evidenceType());
+        const QString domain = event->domain;
+        if (!recordEvent(event, false)) {
+            fail(QStringLiteral("Downloaded evidence event was not persisted: %1").arg(context->target));
+            return;
+        }
+        const QString summary = file->fileInfo()->saveSummaryJson(context->target, QString(), m_session.get(), true,
+                                                                  context->url, domain, QString(), QString(), false);
+        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("downloaded evidence summary"))) {
+            fail(QStringLiteral("Downloaded evidence summary was not created: %1").arg(context->target));
+            return;
+        }
+        QString error;
+        if (!DownloadedFileNaming::enrichSummary(summary, context->proposedName, context->stamp, &error))
+            qWarning() << "Downloaded evidence display name was not saved; preserving the existing summary and "
+                          "continuing"
+                       << summary << error;
+        auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
+                                             m_session->evidenceId(), this);
+        if (!recordEvent(new Event(Enums::EventType::System, tr("Evidence summary saved (JSON)"), context->url,
+                                   QString(), agent, QString(), title, QString(), summaryFile,
+                                   m_session->evidenceType()),
+                         false)) {
+            fail(QStringLiteral("Downloaded evidence summary event was not persisted: %1").arg(summary));
+            return;
+        }
+        m_pendingDownloads[context->key].second = true;
+        for (auto it = m_pendingDownloads.cbegin(); it != m_pendingDownloads.cend(); ++it) {
+            if (!it.value().second) {
+                qDebug() << "download sequesnce continueing " << m_pendingDownloads.size();
+                return;
+            }
+        }
+        qDebug() << "download sequesnce finished";
+        m_pendingDownloads.clear();
+        m_forensics->downlaoded(m_forensics->LeftDownloads(), false);
+    };
+    connect(request, &QWebEngineDownloadRequest::stateChanged, this, [this, context, fail, complete](int state) {
+        if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
+            return;
+        switch (state) {
+        case QWebEngineDownloadRequest::DownloadInProgress:
+            return;
+        case QWebEngineDownloadRequest::DownloadCompleted:
+            qDebug() << context->target << downloadStateName(state);
+            QTimer::singleShot(1000, Qt::PreciseTimer, this, complete);
+            return;
+        case QWebEngineDownloadRequest::DownloadCancelled:
+        case QWebEngineDownloadRequest::DownloadInterrupted:
+            qDebug() << context->target << downloadStateName(state);
+            fail(
+                QStringLiteral("Evidence download stopped with terminal state %1: %2").arg(state).arg(context->target));
+            return;
+        default:
+            qCritical().noquote() << "download error " + downloadStateName(state);
+        }
+    });
+    if (request->state() == QWebEngineDownloadRequest::DownloadRequested)
+        request->accept();
+}
+
+void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
+                                    const std::shared_ptr<std::atomic_bool>& videoCancelled, const QString& target,
+                                    const QPointer<QQuickWebEngineDownloadRequest>& request, bool isSplit)
+{
+    if (!m_forensics)
+        return;
+    if (!videoEvidenceId.isEmpty() &&
+        (m_videoEvidenceId != videoEvidenceId || (videoCancelled && videoCancelled->load()))) {
+        emit m_forensics->mhtmlSourceSaved();
+        return;
+    }
+    if (state == QWebEngineDownloadRequest::DownloadRequested || state == QWebEngineDownloadRequest::DownloadInProgress)
+        return;
+    const QFileInfo info(target);
+    qInfo() << "MHTML save finished"
+            << "state" << downloadStateName(state) << "path" << target << "exists" << info.isFile() << "size"
+            << (info.isFile() ? info.size() : 0);
+    if (!info.isFile() || info.size() <= 0) {
+        qWarning() << "Optional MHTML page source unavailable; continuing evidence capture"
+                   << "state" << downloadStateName(state) << "reason"
+                   << (request
+                           ? QString::fromLatin1(
+                                 QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>().valueToKey(
+                                     request->interruptReason())) +
+                                 QLatin1Char(' ') + request->interruptReasonString()
+                           : QString());
+        emit m_forensics->mhtmlSourceSaved();
+        return;
+    }
+    if (m_forensics->mshtmlRequestType == Enums::MSHTMLRequestTypes::Stub) {
+        emit m_forensics->mhtmlSourceSaved();
+        return;
+    }
+    bool recorded = false;
+    if (state == QWebEngineDownloadRequest::DownloadCompleted &&
+        isNonEmptyArtifact(target, QStringLiteral("MHTML page source"))) {
+        const QString url = request ? request->url().toString() : QString();
+        const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
+        const QString title = isSplit ? m_forensics->pageTitleRight() : m_forensics->pageTitleLeft();
+        auto* file = new EvidenceFile(target, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::PageSource,
+                                      m_session->evidenceId(), this);
+        auto* event = new Event(Enums::EventType::System, tr("Page source saved as MHTML"), url, QString(), agent,
+                                QString(), title, QString(), file, m_session->evidenceType());
+        const QString domain = event->domain;
+        if (recordEvent(event, false)) {
+            const QString summary = file->fileInfo()->saveSummaryJson(target, QString(), m_session.get(), true, url,
+                                                                      domain, QString(), QString(), false);
+            if (!summary.isEmpty() && isNonEmptyArtifact(summary, QStringLiteral("MHTML page source summary"))) {
+                auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(),
+                                                     Enums::EvidenceType::Summary, m_session->evidenceId(), this);
+                recorded =
+                    recordEvent(new Event(Enums::EventType::System, tr("Evidence summary saved (JSON)"), url, QString(),
+                                          agent, QString(), title, QString(), summaryFile, m_session->evidenceType()),
+                                false);
+            }
+        }
+    }
+    if (!recorded) {
+        qCritical() << "MHTML source or summary was not persisted";
+        m_forensics->setPageShotCancelled(true);
+        m_forensics->setEndStatus(Forensics::UserCancellation);
+        returnToIdle();
+        closePageShotProgressIfAvailable(*m_engine);
+    }
+    emit m_forensics->mhtmlSourceSaved();
+}

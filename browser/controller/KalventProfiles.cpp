@@ -1,0 +1,279 @@
+// The session's two web profiles (main and split), the binding of every web
+// view to them with the TLS observation of its loads, and the routing of each
+// download request of a profile.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/network/BrowserUserAgentPolicy.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
+#include "browser/startup/Configuration.h"
+#include "browser/timelines/CookieTimelineRecorder.h"
+#include "browser/timelines/TlsCertificateObservation.h"
+#include "browser/timelines/TlsCertificateTimelineRecorder.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineProfileExtension.h"
+#include "core/records/Event.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+
+#include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
+
+#include <QNetworkProxy>
+#include <QQuickItem>
+#include <QTimer>
+#include <QWebEngineLoadingInfo>
+
+namespace {
+
+const QString ProfileStorageName = QStringLiteral("velmo");
+const QString SplitSuffix = QStringLiteral("-split");
+constexpr qint64 MemoryDownloadLimit = 536870912;
+// How long a finished HTTPS load waits for the layer's TLS information.
+constexpr int TlsInfoWaitMs = 10000;
+const char* const TlsConnectedProperty = "_quorvexTlsTimelineConnected";
+const char* const LayerRegisteredProperty = "_quorvexCaptureLayerRegistered";
+
+QString profileLoadStatus(QWebEngineLoadingInfo::LoadStatus status)
+{
+    switch (status) {
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        return QStringLiteral("STOPPED");
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        return QStringLiteral("SUCCEEDED");
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        return QStringLiteral("FAILED");
+    default:
+        return QStringLiteral("UNKNOWN");
+    }
+}
+
+} // namespace
+
+void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isSplit)
+{
+    auto* webView = qobject_cast<QQuickWebEngineView*>(view.value<QObject*>());
+    if (!webView)
+        return;
+    const QSharedPointer<BrowserStartupTrace> trace = browserStartupTrace(webView);
+    trace->profile = isSplit ? QStringLiteral("split") : QStringLiteral("main");
+    QPointer<QQuickWebEngineProfile>& slot = isSplit ? m_splitProfile : m_mainProfile;
+    writeBrowserStartup(trace, webView, QStringLiteral("profile-before"),
+                        {{QStringLiteral("reusing_profile"), !slot.isNull()}});
+    if (!slot) {
+        slot = createProfile(view, window, isSplit);
+        if (!slot)
+            return;
+    }
+    webView->setProfile(slot);
+
+    if (m_tlsCertificateTimeline && !webView->property(TlsConnectedProperty).toBool()) {
+        webView->setProperty(TlsConnectedProperty, true);
+        const QPointer<QQuickWebEngineView> guarded(webView);
+        connect(webView, &QQuickWebEngineView::loadingChanged, this,
+                [this, guarded, isSplit](const QWebEngineLoadingInfo& info) {
+                    if (guarded)
+                        observeTls(guarded, isSplit, info);
+                });
+    }
+    writeBrowserStartup(trace, webView, QStringLiteral("profile-ready"),
+                        {{QStringLiteral("interceptor_configured"), m_interceptor != nullptr},
+                         {QStringLiteral("cookie_timeline_present"), m_cookieTimeline != nullptr},
+                         {QStringLiteral("tls_timeline_present"), m_tlsCertificateTimeline != nullptr}});
+    // The capture layer observes the view, once, before it shows its first page.
+    if (!webView->property(LayerRegisteredProperty).toBool()) {
+        webView->setProperty(LayerRegisteredProperty, true);
+        WebEngineLayer::instance()->attachPage(webView, slot->storageName());
+    }
+}
+
+QQuickWebEngineProfile* Kalvent::webProfile(bool split) const
+{
+    return split ? m_splitProfile.data() : m_mainProfile.data();
+}
+
+void Kalvent::observeTls(QQuickWebEngineView* view, bool isSplit, const QWebEngineLoadingInfo& info)
+{
+    if (!m_tlsCertificateTimeline || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return;
+    const QUrl url = info.url();
+    // The layer knows the TLS state of main-document loads over HTTPS only.
+    if (url.scheme() != QLatin1String("https"))
+        return;
+    const QString status = profileLoadStatus(info.status());
+    const int errorCode = info.errorCode();
+    const bool errorPage = info.isErrorPage();
+    const QPointer<Kalvent> self(this);
+    WebEngineLayer::instance()->whenTlsInfo(
+        view, url, TlsInfoWaitMs, [self, isSplit, url, status, errorCode, errorPage](const QVariantMap& tls) {
+            if (!self || !self->m_tlsCertificateTimeline || tls.isEmpty())
+                return;
+            const TlsCertificateObservation observation =
+                TlsCertificateObservation::fromTlsInfo(tls, isSplit, url, status, errorCode, errorPage);
+            if (!self->m_tlsCertificateTimeline->recordObservation(observation))
+                qWarning().noquote() << "TLS certificate timeline observation rejected:"
+                                     << self->m_tlsCertificateTimeline->lastError();
+        });
+}
+
+QQuickWebEngineProfile* Kalvent::createProfile(const QVariant& view, const QVariant& window, bool isSplit)
+{
+    Q_UNUSED(view)
+    const QPointer<QQuickItem> item = qobject_cast<QQuickItem*>(window.value<QObject*>());
+    auto* profile = new QQuickWebEngineProfile(this);
+    const QString storageName = isSplit ? ProfileStorageName + SplitSuffix : ProfileStorageName;
+    profile->setStorageName(storageName);
+    WebEngineProfileExtension* extension = WebEngineProfileExtension::of(profile);
+    if (m_config->i2pEnabled() && !extension->setIsolatedProxy(QNetworkProxy::applicationProxy())) {
+        qCritical() << "Refusing to open a browser profile without I2P isolation.";
+        delete profile;
+        return nullptr;
+    }
+
+    const QString folder =
+        isSplit ? m_storage->BrowserProfileDirecotry() + SplitSuffix : m_storage->BrowserProfileDirecotry();
+    profile->setHttpCacheType(QQuickWebEngineProfile::DiskHttpCache);
+    profile->setOffTheRecord(false);
+    profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::ForcePersistentCookies);
+    profile->setHttpCacheMaximumSize(0);
+    profile->setCachePath(folder);
+    profile->setDownloadPath(folder);
+    profile->setPersistentStoragePath(folder);
+
+    const QString engineAgent = QQuickWebEngineProfile::defaultProfile()->httpUserAgent();
+    const QStringList fullAgentHosts = m_forensics ? m_forensics->fullUserAgentHosts : QStringList();
+    QMap<QString, QString> webAppAgents;
+    if (m_forensics) {
+        for (const QString& domain : m_forensics->webApps())
+            webAppAgents.insert(domain, m_forensics->getWebAppUAByDomain(domain));
+    }
+    applyProfileUserAgentPolicy(profile, isSplit, engineAgent, fullAgentHosts, webAppAgents);
+    const auto reapply = [this, profile, isSplit, engineAgent, fullAgentHosts, webAppAgents] {
+        applyProfileUserAgentPolicy(profile, isSplit, engineAgent, fullAgentHosts, webAppAgents);
+    };
+    if (isSplit)
+        connect(m_config.get(), &Configuration::splitAgentChanged, profile, reapply);
+    else
+        connect(m_config.get(), &Configuration::defaultAgentChanged, profile, reapply);
+
+    if (m_interceptor)
+        m_interceptor->installOnProfile(extension, storageName);
+    if (m_cookieTimeline &&
+        !m_cookieTimeline->attachProfile(profile, isSplit ? QStringLiteral("split") : QStringLiteral("main")))
+        qWarning().noquote() << "Cookie timeline profile attachment failed:" << m_cookieTimeline->lastError();
+    profile->setProperty("quorvexSplitProfile", isSplit);
+    if (m_config->secureDownload()) {
+        const QPointer<Kalvent> self(this);
+        extension->setMemoryDownloadFilter([self](const QUrl& url) { return !self || self->memoryDownloadFilter(url); },
+                                           MemoryDownloadLimit);
+    }
+    connect(profile, &QQuickWebEngineProfile::downloadRequested, this,
+            [this, profile, item, isSplit](QQuickWebEngineDownloadRequest* request) {
+                handleDownloadRequest(request, profile, item, isSplit);
+            });
+    return profile;
+}
+
+void Kalvent::applyProfileUserAgentPolicy(QQuickWebEngineProfile* profile, bool isSplit, const QString& engineAgent,
+                                          const QStringList& fullAgentHosts, const QMap<QString, QString>& webAppAgents)
+{
+    const QString configured = isSplit ? m_config->splitAgent() : m_config->defaultAgent();
+    const BrowserUserAgentPolicy policy =
+        BrowserUserAgentPolicy::create(engineAgent, configured, fullAgentHosts, webAppAgents);
+    WebEngineProfileExtension* extension = WebEngineProfileExtension::of(profile);
+    if (m_interceptor)
+        m_interceptor->applyUserAgentPolicy(extension, isSplit, policy);
+    else
+        extension->setHttpUserAgentPolicy(policy.userAgent, policy.hostAgents);
+}
+
+bool Kalvent::memoryDownloadFilter(const QUrl& url) const
+{
+    Q_UNUSED(url)
+    if (!m_forensics)
+        return true;
+    // A file the capture waits for, and the page archive, go to disk.
+    if (m_forensics->IsWaitingForDownload())
+        return false;
+    return m_forensics->mshtmlRequestType == Enums::MSHTMLRequestTypes::None;
+}
+
+void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
+                                    QQuickItem* item, bool isSplit)
+{
+    qDebug() << "downloadRequested";
+    if (!request || request->state() != QWebEngineDownloadRequest::DownloadRequested)
+        return;
+    // A secure session's download is accepted into the layer's memory folder here.
+    WebEngineProfileExtension::of(profile)->handleDownloadRequest(request);
+
+    const bool crawling = m_crawler && m_crawler->isCrawling();
+    const bool savePage = request->isSavePageDownload();
+    const bool waiting = m_forensics && m_forensics->IsWaitingForDownload();
+    qDebug() << "download suggestedFileName" << request->suggestedFileName();
+    qDebug() << "download url" << request->url();
+
+    if (!savePage && waiting) {
+        qDebug() << "download as part of evidence called";
+        doDownload(request, profile, item, true, isSplit);
+        return;
+    }
+    if (savePage && m_forensics && m_forensics->mshtmlRequestType != Enums::MSHTMLRequestTypes::None) {
+        m_forensics->mhtmlDownloadSeen = true;
+        qDebug() << "evidence downloadRequested _forensics->CurrentSide" << int(m_forensics->CurrentSide);
+        const QString target =
+            m_storage->EvidencePath(0, Enums::EvidenceType::PageSource, QString(), m_forensics->CurrentSide, false,
+                                    Enums::AppTypes(SystemVars::GetInstance()->appType)) +
+            (m_forensics->mshtmlRequestType == Enums::MSHTMLRequestTypes::Start ? QStringLiteral("-MHTML.mhtml")
+                                                                                : QStringLiteral("-MHTML-Final.mhtml"));
+        m_forensics->mshtmlRequestType = Enums::MSHTMLRequestTypes::None;
+        const QFileInfo targetInfo(target);
+        request->setDownloadFileName(targetInfo.fileName());
+        request->setDownloadDirectory(targetInfo.absolutePath());
+        if (!m_videoEvidenceId.isEmpty())
+            m_downloadRequests.append(QPointer<QQuickWebEngineDownloadRequest>(request));
+        qDebug() << "connect statechanges";
+        const QString videoEvidenceId = m_videoEvidenceId;
+        const std::shared_ptr<std::atomic_bool> videoCancelled =
+            m_videoEvidenceId.isEmpty() ? nullptr : m_videoCancelFlag;
+        const QPointer<QQuickWebEngineDownloadRequest> guarded(request);
+        connect(request, &QWebEngineDownloadRequest::stateChanged, this,
+                [this, videoEvidenceId, videoCancelled, target, guarded, isSplit](int state) {
+                    mhtmlSaveStateChanged(state, videoEvidenceId, videoCancelled, target, guarded, isSplit);
+                });
+        request->accept();
+        return;
+    }
+    if (crawling) {
+        const bool crawlerWaiting = m_crawler->isWaiting();
+        const QString crawlerUrl = m_crawler->currentUrl();
+        qWarning() << "Crawler skipped file download" << request->url();
+        recordEvent(new Event(Enums::EventType::System,
+                              tr("Crawler skipped file download: %1").arg(request->url().toString()),
+                              Enums::EvidenceType::Unknown),
+                    false);
+        if (crawlerWaiting)
+            m_crawler->setIsWaiting(false);
+        request->cancel();
+        if (crawlerWaiting)
+            QTimer::singleShot(0, this, [this, crawlerUrl] { resumeCrawlAfterSkippedDownload(crawlerUrl); });
+        return;
+    }
+    if (m_isBusy || savePage || m_closing) {
+        qWarning() << "Unexpected download rejected: evidence is not waiting for a file"
+                   << "evidence" << m_session->evidenceId() << request->url();
+        request->cancel();
+        return;
+    }
+    doDownload(request, profile, item, false, isSplit);
+}
+
+void Kalvent::resumeCrawlAfterSkippedDownload(const QString& url)
+{
+    if (m_closing || !m_crawler || !m_crawler->isCrawling() || m_crawler->isCanceled() || m_crawler->isWaiting())
+        return;
+    if (m_crawler->currentUrl() == url)
+        m_crawler->next();
+}

@@ -1,0 +1,232 @@
+// The review's file operations: names and previews of the acquisition's files,
+// copies of files and captured bodies to where the user chooses, and the
+// decrypted export of secure download archives. The acquisition folder is
+// never written to.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/controller/ReviewFileUtils.h"
+#include "browser/network/HarReviewModel.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/records/DownloadedFileNaming.h"
+#include "core/records/RequestResponse.h"
+#include "core/records/Storage.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString reviewDownloadFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+QString reviewSaveDialog(const QString& caption, const QString& proposed)
+{
+    return QFileDialog::getSaveFileName(nullptr, caption, proposed, QString());
+}
+
+const char* const SecureExportFailure =
+    QT_TRANSLATE_NOOP("Kalvent", "Unable to decrypt and save the file. Check the password, destination and available "
+                                 "disk space.");
+
+} // namespace
+
+QString Kalvent::reviewFileDisplayName(const QString& filePath) const
+{
+    return DownloadedFileNaming::displayNameForPath(ReviewFileUtils::localFilePath(filePath));
+}
+
+QString Kalvent::fixFileForWebEngine(const QString& file)
+{
+    QString summary;
+    QString previews;
+    if (m_storage) {
+        summary = m_storage->ArtifactsNetworkTSharkPCAPNGFile() + QStringLiteral("-summary.json");
+        previews = m_storage->TempDirectory();
+    }
+    QString error;
+    const QString url = ReviewFileUtils::webEngineUrl(file, previews, summary, &error);
+    if (url.isEmpty() && !file.isEmpty())
+        qWarning() << "Review file preview unavailable" << file << error;
+    return url;
+}
+
+void Kalvent::saveFileAs(QString path)
+{
+    const QString source = ReviewFileUtils::localFilePath(path);
+    if (source.isEmpty())
+        return;
+    const QString name =
+        ReviewFileUtils::suggestedSaveFileName(reviewFileDisplayName(source), QFileInfo(source).fileName());
+    const QString destination = reviewSaveDialog(tr("Select Path"), QDir(reviewDownloadFolder()).filePath(name));
+    if (destination.isEmpty())
+        return;
+    const QString sourceCanonical = QFileInfo(source).canonicalFilePath();
+    const QString destinationCanonical = QFileInfo(destination).canonicalFilePath();
+    if (!destinationCanonical.isEmpty() && destinationCanonical == sourceCanonical)
+        return;
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
+        return;
+    }
+    QSaveFile output(destination);
+    if (!output.open(QIODevice::WriteOnly)) {
+        showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
+        return;
+    }
+    for (;;) {
+        const QByteArray block = input.read(65536);
+        if (block.isEmpty()) {
+            if (input.error() != QFileDevice::NoError) {
+                output.cancelWriting();
+                showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
+                return;
+            }
+            break;
+        }
+        if (output.write(block) != block.size()) {
+            const QString error = output.errorString();
+            output.cancelWriting();
+            showMessage(tr("Unable to save the selected file: %1").arg(error));
+            return;
+        }
+    }
+    if (!output.commit())
+        showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
+}
+
+void Kalvent::saveRR(const int& index)
+{
+    auto* record = m_rrModel && index >= 0 && index < m_requestResponses.size()
+                       ? qobject_cast<RequestResponse*>(m_requestResponses.at(index))
+                       : nullptr;
+    if (!record || record->storedRowId < 0 || !m_database) {
+        showMessage(tr("The selected response body is not available for download."));
+        return;
+    }
+    QString name = record->requestUrl().fileName(QUrl::FullyDecoded);
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("response-body.bin");
+    const QString destination = reviewSaveDialog(tr("Select Path"), reviewDownloadFolder() + QLatin1Char('/') + name);
+    if (destination.isEmpty())
+        return;
+    const AcquisitionDatabase::BodyResult result = m_database->exportLinkedRequestResponseBody(
+        record->storedRowId, RequestResponseBodyStore::Direction::Response, destination);
+    if (result.code != RequestResponseBodyStore::Result::Code::Ok)
+        showMessage(tr("Unable to save the response body: %1").arg(result.errorText));
+}
+
+void Kalvent::saveHarRawResponse(const int& visibleRow)
+{
+    auto* har = qobject_cast<HarReviewModel*>(m_harReviewModel.data());
+    if (!har || !har->rawResponseDownloadAvailable()) {
+        showMessage(tr("The selected HAR response body is not available for download."));
+        return;
+    }
+    const bool prefix = har->rawResponseCaptureTruncated();
+    if (prefix) {
+        QString text = tr("This HAR contains only the captured prefix of the response body. The complete original "
+                          "response cannot be recovered from this HAR.");
+        if (har->rawResponseOmittedBytes() > 0)
+            text += QStringLiteral("\n\n") + tr("Missing bytes: %1").arg(har->rawResponseOmittedBytes());
+        if (!har->rawResponseTruncationReason().isEmpty())
+            text += QLatin1Char('\n') + tr("Reason: %1").arg(har->rawResponseTruncationReason());
+        if (QMessageBox::warning(nullptr, tr("Partial HAR response"), text, QMessageBox::Save | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) != QMessageBox::Save)
+            return;
+    }
+    QString name = har->rawResponseSuggestedFileName();
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("response-body.bin");
+    const QString destination = reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"),
+                                                 QDir(reviewDownloadFolder()).filePath(name));
+    if (destination.isEmpty())
+        return;
+    QString error;
+    if (!har->exportRawResponse(visibleRow, destination, &error))
+        showMessage(error.isEmpty() ? tr("The HAR response body could not be saved.") : error);
+}
+
+bool Kalvent::canDownloadUnencrypted(const QString& path) const
+{
+    if (m_secureExportRunning)
+        return false;
+    return !ReviewFileUtils::secureDownloadOriginalName(ReviewFileUtils::localFilePath(path), m_reviewAcquisitionPath)
+                .isEmpty();
+}
+
+void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password)
+{
+    if (!canDownloadUnencrypted(path))
+        return;
+    const QString archive = ReviewFileUtils::localFilePath(path);
+    const QString originalName = ReviewFileUtils::secureDownloadOriginalName(archive, m_reviewAcquisitionPath);
+    m_secureExportRunning = true;
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, archive, originalName, password] {
+        bool accepted = false;
+        try {
+            accepted = watcher->result();
+        } catch (...) {
+            accepted = false;
+        }
+        watcher->deleteLater();
+        if (!accepted) {
+            m_secureExportRunning = false;
+            emit secureDownloadExportFailed(tr(SecureExportFailure));
+            return;
+        }
+        exportSecureDownload(archive, originalName, password);
+    });
+    watcher->setFuture(QtConcurrent::run([archive, password] {
+        Bit7zWrapper archiver;
+        return archiver.checkSecureFilePassword(archive, password);
+    }));
+}
+
+void Kalvent::exportSecureDownload(const QString& archive, const QString& originalName, const QString& password)
+{
+    const QString destination = reviewSaveDialog(
+        tr("Select Path"),
+        QDir(reviewDownloadFolder())
+            .filePath(ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download"))));
+    if (destination.isEmpty()) {
+        m_secureExportRunning = false;
+        return;
+    }
+    if (ReviewFileUtils::isWithinDirectory(destination, m_reviewAcquisitionPath)) {
+        m_secureExportRunning = false;
+        emit secureDownloadExportFailed(
+            tr("Choose a destination outside the acquisition folder. Original evidence must remain unchanged."));
+        return;
+    }
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+        bool exported = false;
+        try {
+            exported = watcher->result();
+        } catch (...) {
+            exported = false;
+        }
+        watcher->deleteLater();
+        m_secureExportRunning = false;
+        if (!exported)
+            emit secureDownloadExportFailed(tr(SecureExportFailure));
+    });
+    watcher->setFuture(QtConcurrent::run([archive, destination, password] {
+        Bit7zWrapper archiver;
+        return archiver.exportSecureFile(archive, destination, password, nullptr);
+    }));
+}

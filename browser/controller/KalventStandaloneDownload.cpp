@@ -1,0 +1,409 @@
+// A download that no capture waits for becomes an evidence of its own: the
+// baseline of the page that offered it and the transfer run side by side, and
+// once both are done, with the page unchanged, the file (or, in a secure
+// session, a password-protected 7z archive of its bytes, which never reach the
+// disk in the clear) is recorded with its summary, the page's archive and
+// source, and the evidence is finalised. Anything doubtful on the way abandons
+// the evidence and removes what was stored for it.
+
+#include "browser/controller/Kalvent.h"
+
+#include "browser/controller/VideoEvidenceCleanup.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceBaseline.h"
+#include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineProfileExtension.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/records/DownloadedFileNaming.h"
+#include "core/records/Event.h"
+#include "core/records/Evidence.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMetaEnum>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineLoadingInfo>
+
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
+namespace {
+
+// The shared state of one standalone download.
+struct StandaloneDownload
+{
+    QString evidenceId;
+    quint64 generation = 0;
+    QPointer<QQuickWebEngineView> view;
+    QPointer<QQuickWebEngineDownloadRequest> request;
+    QPointer<QQuickWebEngineProfile> profile;
+    QUrl pageUrl;
+    QString downloadUrl;
+    QString finalPath;
+    QString proposedName;
+    QString stamp;
+    QString password;
+    bool secure = false;
+    bool rightSide = false;
+    std::shared_ptr<QTemporaryDir> temporaryFolder;
+    QString evidenceRoot;
+    // The join of baseline and transfer.
+    bool transferRequired = true;
+    bool baselineFinished = false;
+    bool baselineSucceeded = false;
+    bool transferFinished = false;
+    bool failed = false;
+    bool completing = false;
+    bool finished = false;
+    std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
+    // Every watcher of the download has it as context.
+    QPointer<QObject> context;
+};
+
+// Memory downloads may be kept only where they never reach a disk.
+bool standaloneOnRamFileSystem(const QString& folder)
+{
+    struct statfs info
+    {
+    };
+    if (folder.isEmpty() || ::statfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    return info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC;
+}
+
+// The last path component of the page's name; never a path step.
+QString standaloneSanitisedName(QString name)
+{
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("download");
+    return name;
+}
+
+QString standaloneEnumKey(const QMetaEnum& meta, int value)
+{
+    return QString::fromLatin1(meta.valueToKey(value));
+}
+
+} // namespace
+
+void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
+                                   QQuickItem* item, bool rightSide)
+{
+    QQuickWebEngineView* view = request->view();
+    if (!view) {
+        request->cancel();
+        return;
+    }
+    m_forensics->resetCaptureContext();
+    const QVariant none = QVariant::fromValue(0);
+    const QVariant viewValue = QVariant::fromValue(static_cast<QObject*>(view));
+    m_forensics->setWebViews(rightSide ? none : viewValue, rightSide ? viewValue : none);
+    m_forensics->CurrentSide = rightSide ? Enums::SideTypes::Right : Enums::SideTypes::NoSide;
+
+    auto d = std::make_shared<StandaloneDownload>();
+    d->evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
+    m_session->setEvidenceId(d->evidenceId);
+    m_session->setEvidenceType(Enums::EvidenceType::FileDownload);
+    d->generation = m_captureGeneration + 1;
+    d->evidenceRoot = m_storage->EvidenceRootDirectory();
+    d->view = view;
+    d->request = request;
+    d->profile = profile;
+    d->pageUrl = view->url();
+    d->downloadUrl = request->url().toString();
+    d->rightSide = rightSide;
+    d->proposedName = request->suggestedFileName();
+    if (d->proposedName.isEmpty())
+        d->proposedName = request->url().fileName(QUrl::FullyDecoded);
+    if (d->proposedName.isEmpty())
+        d->proposedName = QStringLiteral("download");
+
+    d->secure = m_config->secureDownload();
+    if (d->secure) {
+        d->password = m_config->secureDownloadPassword();
+        QDir().mkpath(m_storage->TempDirectory());
+        d->temporaryFolder =
+            std::make_shared<QTemporaryDir>(m_storage->TempDirectory() + QStringLiteral("/secure-download-XXXXXX"));
+        WebEngineProfileExtension* extension = WebEngineProfileExtension::of(profile);
+        if (d->password.isEmpty() || !d->temporaryFolder->isValid() || !extension->isMemoryDownload(request) ||
+            !standaloneOnRamFileSystem(extension->memoryDownloadFolder())) {
+            qWarning() << "Secure download refused: missing password, archive storage or memory transport";
+            request->cancel();
+            m_session->setEvidenceId(QString());
+            return;
+        }
+        d->proposedName = standaloneSanitisedName(d->proposedName);
+    }
+
+    const QString folder =
+        QFileInfo(m_storage->EvidencePath(0, Enums::EvidenceType::FileDownload, QString(), Enums::SideTypes::NoSide,
+                                          false, Enums::AppTypes(SystemVars::GetInstance()->appType)))
+            .absolutePath();
+    d->stamp = DownloadedFileNaming::nextTimestamp(folder);
+    d->finalPath =
+        folder + QLatin1Char('/') +
+        DownloadedFileNaming::shortFileName(d->stamp, d->secure ? QStringLiteral("archive.7z") : d->proposedName);
+    // A memory download was accepted into the layer's own folder already.
+    if (request->state() == QWebEngineDownloadRequest::DownloadRequested) {
+        const QFileInfo target(d->secure ? d->temporaryFolder->filePath(QStringLiteral("secure.7z")) : d->finalPath);
+        request->setDownloadFileName(target.fileName());
+        request->setDownloadDirectory(target.absolutePath());
+    }
+
+    setIsBusy(true);
+    setIsScreenshot(true);
+    setCanNavigate(false);
+    setBusyText(tr("Downloading"));
+
+    auto* context = new QObject(this);
+    d->context = context;
+    const QPointer<Kalvent> self(this);
+    // Each of the handlers below runs at most once the download is still open.
+    const auto abandon = [self, d](const QString& reason) {
+        if (!self || d->finished)
+            return;
+        Kalvent* k = self;
+        d->finished = true;
+        d->cancelled->store(true);
+        d->failed = true;
+        if (d->request && !d->request->isFinished())
+            d->request->cancel();
+        if (k->m_evidence)
+            k->m_evidence->retireBaseline(d->evidenceId);
+        if (k->m_standaloneDownloadId == d->evidenceId && k->m_standaloneDownloadGeneration == d->generation) {
+            k->m_pendingSecureDownloadCancel = nullptr;
+            k->m_standaloneDownloadId.clear();
+        }
+        if (k->baselineOwns(d->evidenceId, d->generation)) {
+            if (EvidenceBaselinePreparation* running = k->baselinePreparation()) {
+                k->setBaselinePreparation(nullptr);
+                running->cancel(reason);
+            }
+            qWarning() << "Evidence baseline" << d->evidenceId << "download_failed" << reason;
+            k->m_forensics->setPageShotCancelled(true);
+            k->m_forensics->setEndStatus(Forensics::UserCancellation);
+            if (k->m_database && k->m_database->DiscardFailedDownloadEvidence(d->evidenceId)) {
+                k->m_scrapper->discardScrap();
+                k->m_forensics->resetCaptureContext();
+                if (!VideoEvidenceCleanup::removeFiles(d->evidenceRoot, d->evidenceId))
+                    qCritical() << "Failed download baseline file cleanup incomplete" << d->evidenceId;
+                k->setEvidenceComment(QString());
+                if (k->m_session->evidenceId() == d->evidenceId)
+                    k->m_session->setEvidenceId(QString());
+            }
+            k->returnToIdle();
+        }
+        if (d->request)
+            d->request->deleteLater();
+        if (d->context)
+            d->context->deleteLater();
+    };
+    const auto owned = [self, d] { return self && self->baselineOwns(d->evidenceId, d->generation); };
+    const auto pageUnchanged = [d] { return d->view && d->view->url() == d->pageUrl && !d->view->isLoading(); };
+
+    const auto complete = [self, d, abandon, owned, pageUnchanged] {
+        if (!self || d->finished)
+            return;
+        Kalvent* k = self;
+        if (!owned())
+            return abandon(QStringLiteral("evidence_replaced"));
+        if (!pageUnchanged())
+            return abandon(QStringLiteral("document_changed"));
+        const QSharedPointer<const EvidenceBaseline> baseline = k->m_evidence->baseline(d->evidenceId);
+        if (!baseline || !isNonEmptyArtifact(d->finalPath, QStringLiteral("downloaded file artifact")))
+            return abandon(QStringLiteral("download_artifact_unavailable"));
+        const QString side = d->rightSide ? QStringLiteral("right") : QStringLiteral("left");
+        const QString agent = baseline->userAgent(side);
+        const QString title = baseline->title(side);
+        auto* file = new EvidenceFile(d->finalPath, k->m_storage->AcquisitionDirecotry(),
+                                      Enums::EvidenceType::FileDownload, d->evidenceId, k);
+        auto* event = new Event(Enums::EventType::User, tr("File Download"), d->downloadUrl, QString(), agent,
+                                QString(), title, QString(), file, Enums::EvidenceType::FileDownload);
+        const QString domain = event->domain;
+        if (!k->recordEvent(event, false))
+            return abandon(QStringLiteral("download_event_failed"));
+        if (!owned())
+            return abandon(QStringLiteral("evidence_replaced"));
+        const QString summary = file->fileInfo()->saveSummaryJson(d->finalPath, QString(), k->m_session.get(), true,
+                                                                  d->downloadUrl, domain, QString(), QString(), false);
+        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("file download summary")))
+            return abandon(QStringLiteral("download_summary_failed"));
+        QString error;
+        if (!DownloadedFileNaming::enrichSummary(summary, d->proposedName, d->stamp, &error,
+                                                 d->secure ? d->password : QString())) {
+            if (d->secure)
+                return abandon(QStringLiteral("secure_download_summary_failed"));
+            qWarning() << "Downloaded file display name was not saved" << error;
+        }
+        if (!owned())
+            return abandon(QStringLiteral("evidence_replaced"));
+        auto* summaryFile = new EvidenceFile(summary, k->m_storage->AcquisitionDirecotry(),
+                                             Enums::EvidenceType::Summary, d->evidenceId, k);
+        if (!k->recordEvent(new Event(Enums::EventType::System, tr("Evidence summary saved (JSON)"), d->downloadUrl,
+                                      QString(), agent, QString(), title, QString(), summaryFile,
+                                      Enums::EvidenceType::FileDownload),
+                            false))
+            return abandon(QStringLiteral("download_summary_event_failed"));
+        if (!owned())
+            return abandon(QStringLiteral("evidence_replaced"));
+        k->m_forensics->takeMSHTML(d->view, Enums::MSHTMLRequestTypes::Start);
+        if (!self || d->finished || !owned())
+            return;
+        k->m_forensics->takeSource(QVariant::fromValue(static_cast<QObject*>(d->view.data())), QVariant::fromValue(0),
+                                   false, true);
+        if (!self || d->finished || !owned())
+            return;
+        k->m_forensics->CurrentSide = d->rightSide ? Enums::SideTypes::Right : Enums::SideTypes::NoSide;
+        const bool finalised = !k->m_forensics->pageShotCancelled() && k->finalizePreparedEvidence();
+        if (!self || d->finished || !owned())
+            return;
+        if (!finalised)
+            return abandon(QStringLiteral("download_finalization_failed"));
+        d->finished = true;
+        k->addEvidenceMetaIfNeeded();
+        if (owned()) {
+            if (k->m_standaloneDownloadId == d->evidenceId && k->m_standaloneDownloadGeneration == d->generation) {
+                k->m_pendingSecureDownloadCancel = nullptr;
+                k->m_standaloneDownloadId.clear();
+            }
+            k->returnToIdle();
+        }
+        if (d->context)
+            d->context->deleteLater();
+    };
+
+    const auto packed = [self, d, abandon, owned, complete](bool ok) {
+        if (!self || d->finished)
+            return;
+        if (!owned())
+            return abandon(QStringLiteral("evidence_replaced"));
+        if (!ok)
+            return abandon(QStringLiteral("secure_download_archive_failed"));
+        if (!QFile::rename(d->temporaryFolder->filePath(QStringLiteral("secure.7z")), d->finalPath))
+            return abandon(QStringLiteral("secure_download_publish_failed"));
+        complete();
+    };
+
+    const auto gate = [self, d, abandon, owned, pageUnchanged, complete, packed] {
+        if (!self || d->finished)
+            return;
+        if (!owned())
+            return abandon(QStringLiteral("evidence_replaced"));
+        if (d->failed || d->completing || !d->baselineFinished || !d->baselineSucceeded ||
+            (d->transferRequired && !d->transferFinished))
+            return;
+        d->completing = true;
+        if (!d->secure)
+            return complete();
+        if (!pageUnchanged())
+            return abandon(QStringLiteral("document_changed"));
+        QByteArray bytes;
+        if (!d->request || !d->profile ||
+            !WebEngineProfileExtension::of(d->profile)->takeMemoryDownloadData(d->request, bytes))
+            return abandon(QStringLiteral("secure_download_body_unavailable"));
+        qInfo() << "Secure download memory transfer completed" << d->evidenceId << "bytes" << bytes.size();
+        auto* watcher = new QFutureWatcher<bool>(self);
+        connect(watcher, &QFutureWatcher<bool>::finished, self, [watcher, packed] {
+            bool ok = false;
+            try {
+                ok = watcher->result();
+            } catch (...) {
+                ok = false;
+            }
+            watcher->deleteLater();
+            packed(ok);
+        });
+        const QString archive = d->temporaryFolder->filePath(QStringLiteral("secure.7z"));
+        watcher->setFuture(QtConcurrent::run([archive, bytes, name = d->proposedName, password = d->password,
+                                              cancelled = d->cancelled, folder = d->temporaryFolder] {
+            Q_UNUSED(folder)
+            if (cancelled->load())
+                return false;
+            Bit7zWrapper archiver;
+            const bool ok = archiver.compressSecureData(archive, bytes, name, password,
+                                                        [cancelled](quint64) { return !cancelled->load(); });
+            return ok && !cancelled->load();
+        }));
+    };
+
+    connect(request, &QWebEngineDownloadRequest::stateChanged, context, [self, d, abandon, gate](int state) {
+        if (!self || d->finished)
+            return;
+        if (state == QWebEngineDownloadRequest::DownloadCompleted) {
+            // The layer reads a memory download back once the request reports
+            // its end, right after this state change.
+            QTimer::singleShot(0, d->context, [d, gate] {
+                if (!d->failed)
+                    d->transferFinished = true;
+                gate();
+            });
+        } else if (state == QWebEngineDownloadRequest::DownloadCancelled ||
+                   state == QWebEngineDownloadRequest::DownloadInterrupted) {
+            if (d->request) {
+                QQuickWebEngineProfile* profile = d->profile;
+                qWarning() << "File download transport ended"
+                           << "state"
+                           << standaloneEnumKey(QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadState>(), state)
+                           << "reason"
+                           << standaloneEnumKey(
+                                  QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>(),
+                                  d->request->interruptReason())
+                           << d->request->interruptReasonString() << "memoryReason"
+                           << (profile ? WebEngineProfileExtension::of(profile)->memoryDownloadError(d->request)
+                                       : QString());
+            }
+            abandon(QStringLiteral("download_terminal_failure"));
+        }
+    });
+
+    m_pendingSecureDownloadCancel = [abandon] { abandon(QStringLiteral("capture_cancelled")); };
+    m_standaloneDownloadId = d->evidenceId;
+    m_standaloneDownloadGeneration = d->generation;
+
+    connect(request, &QObject::destroyed, context,
+            [abandon] { abandon(QStringLiteral("download_request_destroyed")); });
+    connect(profile, &QObject::destroyed, context,
+            [abandon] { abandon(QStringLiteral("download_profile_destroyed")); });
+    connect(view, &QObject::destroyed, context, [abandon] { abandon(QStringLiteral("document_destroyed")); });
+    connect(view, &QQuickWebEngineView::urlChanged, context,
+            [abandon] { abandon(QStringLiteral("document_changed")); });
+    connect(view, &QQuickWebEngineView::loadingChanged, context, [abandon](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            abandon(QStringLiteral("document_reload"));
+    });
+    connect(view, &QQuickWebEngineView::renderProcessTerminated, context,
+            [abandon] { abandon(QStringLiteral("renderer_unavailable")); });
+
+    prepareEvidenceBaseline(
+        item, view, nullptr,
+        [d, abandon, gate](bool ok) {
+            if (!ok)
+                return abandon(QStringLiteral("baseline_unavailable"));
+            if (!d->failed) {
+                d->baselineFinished = true;
+                d->baselineSucceeded = true;
+            }
+            gate();
+        },
+        QRect(), QSize(-1, -1), rightSide, false, true, 0);
+    if (request->state() == QWebEngineDownloadRequest::DownloadRequested && !d->finished)
+        request->accept();
+}

@@ -1,0 +1,551 @@
+// The session's web profiles and the downloads of its pages, with the
+// controller's real window and views under an X server on a loopback HTTPS
+// site that logs every request's headers: the user agent each profile sends,
+// the TLS certificate timeline of the main profile, standalone downloads (kept,
+// abandoned, cut off), the files a waiting capture downloads, a download that
+// no capture expects, and, with DOWNLOAD_TEST_SECURE set, the encrypted
+// evidence of a secure-download session.
+
+#include "browser/controller/Kalvent.h"
+#include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineViewExtension.h"
+#include "core/library/SessionVariables.h"
+#include "core/objects/Proxy.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/TimeStamp.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WebEngineTestSupport.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineCertificateError>
+#include <QWebEngineLoadingInfo>
+
+namespace {
+
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void downloadTestMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings.append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+bool secureSession()
+{
+    return qEnvironmentVariableIsSet("DOWNLOAD_TEST_SECURE");
+}
+
+QString runProgram(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray programBytes(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return process.readAllStandardOutput();
+}
+
+// The body the fixture sends for an attachment of that name and size.
+QByteArray attachmentBytes(const QString& name, int size)
+{
+    const QByteArray head = "quorvex attachment marker " + name.toUtf8() + '\n';
+    QByteArray data = head;
+    const QByteArray filler = QByteArray("0123456789abcdef").repeated(4096);
+    while (data.size() < size)
+        data += filler;
+    return data.left(std::max<qsizetype>(size, head.size()));
+}
+
+const QString StampPattern = QStringLiteral("[0-9]{8}-[0-9]{9}UTC");
+
+} // namespace
+
+class TestKalventDownloads : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    WebEngineTest::FixtureSite m_site;
+    QSharedPointer<SessionInfo> m_session;
+    std::shared_ptr<Storage> m_storage;
+    std::shared_ptr<Configuration> m_config;
+    Proxy m_route{QStringLiteral("127.0.0.1"), QStringLiteral("9050")};
+    std::unique_ptr<Kalvent> m_controller;
+    QQuickWebEngineView* m_split = nullptr;
+    const QString m_password = QStringLiteral("pass w\xC3\xB6rd 1");
+
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->window()); }
+    QQuickWebEngineView* view() const
+    {
+        QObject* content = window() ? window()->property("sessionContent").value<QObject*>() : nullptr;
+        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
+    }
+    QVariant itemVariant() const
+    {
+        return QVariant::fromValue(static_cast<QObject*>(window()->property("sessionContent").value<QObject*>()));
+    }
+
+    static void acceptFixtureCertificates(QQuickWebEngineView* web)
+    {
+        connect(web, &QQuickWebEngineView::certificateError, web, [](const QWebEngineCertificateError& error) {
+            QWebEngineCertificateError answer = error;
+            if (error.url().host() == QLatin1String("127.0.0.1") || error.url().host() == QLatin1String("localhost"))
+                answer.acceptCertificate();
+            else
+                answer.rejectCertificate();
+        });
+    }
+
+    bool load(QQuickWebEngineView* web, const QUrl& url)
+    {
+        bool succeeded = false;
+        const QMetaObject::Connection watch =
+            connect(web, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
+                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                    succeeded = true;
+            });
+        web->setUrl(url);
+        const bool loaded = QTest::qWaitFor([&] { return succeeded && !web->isLoading(); }, 30000);
+        disconnect(watch);
+        QTest::qWait(300);
+        return loaded;
+    }
+
+    void click(const QString& id)
+    {
+        view()->runJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(id));
+    }
+
+    bool idle() const
+    {
+        return !m_controller->isBusy() && !m_controller->isScreenshot() && m_controller->canNavigate();
+    }
+
+    QString sqlite(const QString& path, const QString& sql) const
+    {
+        return runProgram(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                                                      QStringLiteral("-batch"), path, sql})
+            .trimmed();
+    }
+    QString lastCustodyId() const
+    {
+        return sqlite(m_storage->AcquisitionDbFile(), QStringLiteral("SELECT ifnull(max(id),0) FROM ChainOfCustody;"));
+    }
+    QStringList custodyAfter(const QString& id) const
+    {
+        const QString rows =
+            sqlite(m_storage->AcquisitionDbFile(),
+                   QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE id > %1 ORDER BY id;").arg(id));
+        return rows.isEmpty() ? QStringList() : rows.split(QLatin1Char('\n'));
+    }
+    QStringList evidenceEntries(const QString& evidenceId) const
+    {
+        QStringList entries;
+        QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(evidenceId))
+                entries.append(path);
+        }
+        return entries;
+    }
+    // The first request of the fixture log whose path is `path`.
+    QJsonObject request(const QString& path) const
+    {
+        for (const QJsonObject& entry : m_site.requestLog()) {
+            if (entry.value(QStringLiteral("path")).toString() == path)
+                return entry;
+        }
+        return {};
+    }
+    QString agentOf(const QString& path) const
+    {
+        return request(path).value(QStringLiteral("headers")).toObject().value(QStringLiteral("user-agent")).toString();
+    }
+
+    // Clicks the link and waits for the standalone download it starts to end;
+    // the evidence id it opened.
+    QString standaloneDownload(const QString& linkScript)
+    {
+        const QString before = m_session->evidenceId();
+        view()->runJavaScript(linkScript);
+        if (!QTest::qWaitFor([&] { return m_controller->isBusy() && m_session->evidenceId() != before; }, 30000))
+            return QString();
+        const QString evidenceId = m_session->evidenceId();
+        if (!QTest::qWaitFor([&] { return idle(); }, 120000))
+            return QString();
+        return evidenceId;
+    }
+
+    static QString linkScript(const QString& path)
+    {
+        return QStringLiteral("(function(){ var a = document.createElement('a'); a.href = '%1'; a.download = '';"
+                              " document.body.appendChild(a); a.click(); })()")
+            .arg(path);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        g_previousHandler = qInstallMessageHandler(downloadTestMessages);
+        QString error;
+        QVERIFY2(m_site.start(&error), qPrintable(error));
+        FileSystemUtil::AppDataDir = m_home.path();
+        FileSystemUtil::UserDataDir = m_home.path();
+        const QString config = m_home.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        QFile file(config + QStringLiteral("/config.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}},"
+                   "\"qtwebengine_full_user_agent\":[\"localhost\"]}");
+        file.close();
+        // The loopback host's page script hands the capture engine the page's
+        // attachment links one at a time.
+        const QString report = QStringLiteral(
+            "function qxvReport(remaining, clicked) {"
+            " function send(c) { c.objects.forensics.endDownload(remaining, clicked); }"
+            " if (window.webChannel) send(window.webChannel);"
+            " else new QWebChannel(qt.webChannelTransport, function (c) { window.webChannel = c; send(c); }); }");
+        const QJsonObject settings{
+            {"download.enabled", true},
+            {"script.download",
+             report + QStringLiteral("var qxvLinks = [];"
+                                     "function collect() { qxvLinks = Array.prototype.slice.call("
+                                     " document.querySelectorAll('a.attachment')); qxvReport(qxvLinks.length, false); }"
+                                     "function downloadNext() { var a = qxvLinks.shift();"
+                                     " if (!a) { qxvReport(-1, false); return; } a.click();"
+                                     " qxvReport(qxvLinks.length, true); }"
+                                     "qxvReport(0, false);")}};
+        QFile domains(config + QStringLiteral("/domains_settings.json"));
+        QVERIFY(domains.open(QIODevice::WriteOnly));
+        domains.write(
+            QJsonDocument(QJsonObject{{"domains", QJsonArray{QJsonObject{{"127.0.0.1", settings}}}}}).toJson());
+        domains.close();
+
+        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
+        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
+        m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
+        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
+        QProcessEnvironment environment;
+        environment.insert(QLatin1String(SessionVariables::DoCertificates), QStringLiteral("1"));
+        if (secureSession()) {
+            environment.insert(SessionEnvironment::SecureDownloadVariable, QStringLiteral("1"));
+            environment.insert(SessionEnvironment::SecureDownloadPasswordVariable, m_password);
+        }
+        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(environment));
+        QCOMPARE(m_config->secureDownload(), secureSession());
+        m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
+                                                 WebEngineGlobalSettings::DnsMode{}, nullptr);
+        m_controller->newSession(false);
+        QVERIFY(view());
+        acceptFixtureCertificates(view());
+        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view()), 30000);
+        window()->resize(1000, 700);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        m_site.stop();
+        qInstallMessageHandler(g_previousHandler);
+    }
+
+    // Each kind of view runs on its own profile in the acquisition folder and
+    // sends, from its first request on, the configured agent, or without one
+    // the engine's agent without its token (a listed host gets it whole); a
+    // changed split agent reaches only the split profile.
+    void profilesSendTheirAgents()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QQuickWebEngineProfile* main = view()->profile();
+        QCOMPARE(main->storageName(), QStringLiteral("velmo"));
+        QCOMPARE(main, m_controller->webProfile(false));
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/plain.html?main"))));
+
+        m_config->setSplitAgent(QString());
+        QQmlComponent component(m_controller->engine());
+        component.setData("import QtQuick\nimport QtWebEngine\nWebEngineView { width: 400; height: 300 }", QUrl());
+        m_split = qobject_cast<QQuickWebEngineView*>(component.create());
+        QVERIFY2(m_split, qPrintable(component.errorString()));
+        m_split->setParentItem(window()->contentItem());
+        acceptFixtureCertificates(m_split);
+        m_controller->initBrowser(QVariant::fromValue(static_cast<QObject*>(m_split)), itemVariant(), true);
+        QCOMPARE(m_split->profile()->storageName(), QStringLiteral("velmo-split"));
+        QVERIFY(m_split->profile() != main);
+        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing()->isAttached(m_split), 30000);
+        QVERIFY(load(m_split, m_site.url(QStringLiteral("/plain.html?split"))));
+        QUrl full = m_site.url(QStringLiteral("/plain.html?full"));
+        full.setHost(QStringLiteral("localhost"));
+        QVERIFY(load(m_split, full));
+
+        const QString engineAgent = QQuickWebEngineProfile::defaultProfile()->httpUserAgent();
+        const QString token = QStringLiteral("QtWebEngine/%1 ").arg(QLatin1String(qWebEngineVersion()));
+        QVERIFY(engineAgent.contains(token));
+        QCOMPARE(agentOf(QStringLiteral("/plain.html?main")), QStringLiteral("Agent/1"));
+        QCOMPARE(agentOf(QStringLiteral("/plain.html?split")), QString(engineAgent).remove(token));
+        QCOMPARE(agentOf(QStringLiteral("/plain.html?full")), engineAgent);
+
+        m_config->setSplitAgent(QStringLiteral("Split/9"));
+        QVERIFY(load(m_split, m_site.url(QStringLiteral("/plain.html?split-changed"))));
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/plain.html?main-again"))));
+        QCOMPARE(agentOf(QStringLiteral("/plain.html?split-changed")), QStringLiteral("Split/9"));
+        QCOMPARE(agentOf(QStringLiteral("/plain.html?main-again")), QStringLiteral("Agent/1"));
+
+        // A second initialisation of a view reuses its profile.
+        m_controller->initBrowser(QVariant::fromValue(static_cast<QObject*>(view())), itemVariant(), false);
+        QCOMPARE(view()->profile(), main);
+
+        const QDir acquisition(m_storage->AcquisitionDirecotry());
+        QVERIFY(acquisition.exists(QStringLiteral("Browser-Profile")));
+        QVERIFY(acquisition.exists(QStringLiteral("Browser-Profile-split")));
+    }
+
+    // An HTTPS load of the main view adds a row for profile "main" whose leaf
+    // is the served certificate.
+    void tlsTimelineRecordsTheServedLeaf()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/plain.html?tls"))));
+        QByteArray fingerprint;
+        QVERIFY(
+            WebEngineTest::openssl({QStringLiteral("x509"), QStringLiteral("-noout"), QStringLiteral("-fingerprint"),
+                                    QStringLiteral("-sha256"), QStringLiteral("-in"), m_site.serverCertificate()},
+                                   &fingerprint));
+        const QString leaf = QString::fromLatin1(fingerprint.mid(fingerprint.indexOf('=') + 1).trimmed())
+                                 .remove(QLatin1Char(':'))
+                                 .toLower();
+        const QString database = m_storage->AcquisitionCertificatesDbFile();
+        QVERIFY(database.endsWith(QLatin1String("A-20261217-100000000UTC-Certificates.sqlite")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sqlite(database, QStringLiteral("SELECT count(*) FROM certificate_events WHERE profile_id = 'main' AND "
+                                            "lower(leaf_sha256) = '%1';")
+                                 .arg(leaf))
+                    .toInt() > 0,
+            30000);
+    }
+
+    // A standalone download: a new evidence with the stamped file equal to the
+    // served one, its summary naming the offered file, and its two rows.
+    void standaloneDownloadBecomesEvidence()
+    {
+        if (secureSession())
+            QSKIP("the secure session stores archives");
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
+        const QString before = lastCustodyId();
+        const QString evidenceId = standaloneDownload(QStringLiteral("document.getElementById('report').click()"));
+        QVERIFY(!evidenceId.isEmpty());
+        const QDir folder(m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId);
+        const QStringList stored =
+            folder.entryList({QStringLiteral("*.pdf")}, QDir::Files)
+                .filter(QRegularExpression(QStringLiteral("^") + StampPattern + QStringLiteral("\\.pdf$")));
+        QCOMPARE(stored.size(), 1);
+        QFile file(folder.filePath(stored.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), attachmentBytes(QStringLiteral("report.pdf"), 5000));
+        QFile summary(folder.filePath(stored.first() + QStringLiteral("-summary.json")));
+        QVERIFY(summary.open(QIODevice::ReadOnly));
+        const QJsonObject information =
+            QJsonDocument::fromJson(summary.readAll()).object().value(QStringLiteral("File information")).toObject();
+        QCOMPARE(information.value(QStringLiteral("Original File Name")).toString(), QStringLiteral("report.pdf"));
+        QCOMPARE(information.value(QStringLiteral("Download Timestamp")).toString(), stored.first().left(21));
+        QVERIFY(!information.contains(QStringLiteral("Archive Password")));
+        const QStringList rows = custodyAfter(before);
+        QVERIFY2(rows.contains(QStringLiteral("File Download")), qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY(rows.contains(QStringLiteral("Evidence summary saved (JSON)")));
+    }
+
+    // A standalone download whose page goes elsewhere before the file is
+    // complete, or whose body is cut off, leaves no file of its evidence.
+    void abandonedDownloadLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("navigate");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("page navigates away")
+            << "/slow-attachment?name=slow.bin&size=80000" << true << "document_(changed|reload)";
+        QTest::newRow("body cut off") << "/cutoff-attachment?name=cut.bin&size=80000" << false
+                                      << "download_terminal_failure";
+    }
+
+    void abandonedDownloadLeavesNoFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, navigate);
+        QFETCH(QString, reason);
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
+        const QString before = m_session->evidenceId();
+        g_warnings.clear();
+        view()->runJavaScript(linkScript(path));
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->isBusy() && m_session->evidenceId() != before, 30000);
+        const QString evidenceId = m_session->evidenceId();
+        if (navigate) {
+            QTest::qWait(1500);
+            view()->setUrl(m_site.url(QStringLiteral("/plain.html?away")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        QVERIFY2(!g_warnings.filter(QStringLiteral("download_failed")).filter(QRegularExpression(reason)).isEmpty(),
+                 qPrintable(g_warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(evidenceEntries(evidenceId), QStringList());
+    }
+
+    // The files a capture waits for land in its evidence's "Downloads" with
+    // their summaries and rows; a download that no capture waits for, started
+    // while a capture runs, is cancelled.
+    void waitingCaptureTakesItsFiles()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
+        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
+        m_session->setEvidenceId(evidenceId);
+        m_session->setEvidenceType(Enums::EvidenceType::AutoScrollPageshot);
+        bool ready = false;
+        m_controller->prepareEvidenceBaseline(
+            window()->contentItem(), view(), nullptr, [&](bool ok) { ready = ok; }, QRect(), QSize(-1, -1), false,
+            false, false, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ready, 30000);
+        m_controller->setIsBusy(true);
+
+        // Not waited for: refused.
+        g_warnings.clear();
+        view()->runJavaScript(linkScript(QStringLiteral("/attachment?name=stray.bin&size=100")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !g_warnings.filter(QStringLiteral("Unexpected download rejected: evidence is not waiting for a file"))
+                 .isEmpty(),
+            30000);
+
+        const QString before = lastCustodyId();
+        Forensics* engine = m_controller->forensics();
+        engine->setWebViews(QVariant::fromValue(static_cast<QObject*>(view())), QVariant::fromValue(0));
+        engine->addWebChannel();
+        engine->download(true);
+        engine->download(false);
+        QVERIFY(!engine->pageShotCancelled());
+
+        const QDir downloads(m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId +
+                             QStringLiteral("/Downloads"));
+        const QStringList files = downloads.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 4);
+        QVERIFY(QRegularExpression(QStringLiteral("^") + StampPattern + QStringLiteral("\\.pdf$"))
+                    .match(files.at(0))
+                    .hasMatch());
+        QVERIFY(files.at(1) == files.at(0) + QStringLiteral("-summary.json"));
+        QVERIFY(files.at(2).endsWith(QLatin1String(".csv")));
+        QFile report(downloads.filePath(files.at(0)));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(report.readAll(), attachmentBytes(QStringLiteral("report.pdf"), 5000));
+        QVERIFY(evidenceEntries(QStringLiteral("stray")).isEmpty());
+        const QStringList rows = custodyAfter(before);
+        QCOMPARE(rows.filter(QStringLiteral("Download as part of evidence")).size(), 2);
+        QCOMPARE(rows.filter(QStringLiteral("Evidence summary saved (JSON)")).size(), 2);
+
+        m_controller->evidence()->retireBaseline(evidenceId);
+        m_session->setEvidenceId(QString());
+        m_controller->returnToIdle();
+    }
+
+    // A secure session stores the file only inside a 7z archive with encrypted
+    // headers whose one entry carries the page's name; its bytes are nowhere
+    // else on disk; a file beyond the in-memory limit leaves no evidence file.
+    void secureDownloadIsEncrypted()
+    {
+        if (!secureSession())
+            QSKIP("needs DOWNLOAD_TEST_SECURE");
+        const QString name = QStringLiteral("report-%1.pdf").arg(QRandomGenerator::global()->generate());
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
+        const QString before = lastCustodyId();
+        const QString evidenceId =
+            standaloneDownload(linkScript(QStringLiteral("/attachment?name=") + name + QStringLiteral("&size=7000")));
+        QVERIFY(!evidenceId.isEmpty());
+        const QDir folder(m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId);
+        const QStringList archives = folder.entryList({QStringLiteral("*.7z")}, QDir::Files);
+        QCOMPARE(archives.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^") + StampPattern + QStringLiteral("\\.7z$"))
+                    .match(archives.first())
+                    .hasMatch());
+        const QString archive = folder.filePath(archives.first());
+
+        QVERIFY(!runProgram(QStringLiteral("7zz"), {QStringLiteral("l"), archive}).contains(name));
+        int tested = -1;
+        runProgram(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + m_password, archive}, &tested);
+        QCOMPARE(tested, 0);
+        const QString listing = runProgram(QStringLiteral("7zz"), {QStringLiteral("l"), QStringLiteral("-slt"),
+                                                                   QStringLiteral("-p") + m_password, archive});
+        QCOMPARE(listing.count(QStringLiteral("\nPath = ")), 2); // the archive and its one entry
+        QVERIFY2(listing.contains(QStringLiteral("\nPath = ") + name + QLatin1Char('\n')), qPrintable(listing));
+        QCOMPARE(programBytes(QStringLiteral("7zz"),
+                              {QStringLiteral("x"), QStringLiteral("-so"), QStringLiteral("-p") + m_password, archive}),
+                 attachmentBytes(name, 7000));
+        QFile summary(archive + QStringLiteral("-summary.json"));
+        QVERIFY(summary.open(QIODevice::ReadOnly));
+        const QJsonObject information =
+            QJsonDocument::fromJson(summary.readAll()).object().value(QStringLiteral("File information")).toObject();
+        QCOMPARE(information.value(QStringLiteral("Secure Archive Name")).toString(), archives.first());
+        QCOMPARE(information.value(QStringLiteral("Original File Name")).toString(), name);
+        QCOMPARE(information.value(QStringLiteral("Archive Password")).toString(), m_password);
+        QVERIFY(custodyAfter(before).contains(QStringLiteral("File Download")));
+
+        // The marker of the file's first line is in no file of this session.
+        const QString found = runProgram(QStringLiteral("grep"),
+                                         {QStringLiteral("-rlF"), QStringLiteral("quorvex attachment marker ") + name,
+                                          m_home.path(), QStringLiteral("/dev/shm")});
+        QCOMPARE(found.trimmed(), QString());
+
+        // 600 MiB: beyond what a secure session keeps in memory.
+        const QString large = standaloneDownload(linkScript(QStringLiteral("/large-attachment?name=large.bin")));
+        QVERIFY(!large.isEmpty());
+        QCOMPARE(evidenceEntries(large), QStringList());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    WebEngineTest::prepareEngine();
+    QApplication app(argc, argv);
+    WebEngineViewExtension::install();
+    TestKalventDownloads test;
+    const int result = QTest::qExec(&test, argc, argv);
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_kalvent_downloads.moc"

@@ -1,0 +1,381 @@
+// The review's file operations over a real acquisition folder: the path and
+// name rules, previews, copies of files through the save dialog, and the
+// decrypted export of a secure download archive, which never writes into the
+// acquisition folder. The dialogs are the real ones, answered in this process.
+
+#include "browser/controller/Kalvent.h"
+#include "browser/controller/ReviewFileUtils.h"
+#include "browser/startup/Configuration.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/objects/Proxy.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "tests/support/SqliteProgram.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString AcquisitionId = QStringLiteral("A-20261217-100000000UTC");
+const QString Stamp = QStringLiteral("20261217-100500123UTC");
+const QString Password = QStringLiteral("s3cret pass");
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeSummary(const QString& payload, const QJsonObject& information)
+{
+    return writeBytes(payload + QStringLiteral("-summary.json"),
+                      QJsonDocument(QJsonObject{{"File information", information}}).toJson());
+}
+
+// Answers the next modal dialogs of this process: a save dialog with the
+// path (empty: cancelled), an overwrite question with Yes, a message box by
+// keeping its text.
+class DialogAnswer : public QObject
+{
+public:
+    explicit DialogAnswer(const QString& path) : m_path(path)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswer::poll);
+        m_timer.start(50);
+    }
+    QString proposed;
+    QStringList messages;
+    bool saveDialogSeen = false;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            saveDialogSeen = true;
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                proposed = name->text();
+            if (m_path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(m_path);
+            dialog->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->standardButtons() & QMessageBox::Yes) {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            messages.append(box->text());
+            box->accept();
+        }
+    }
+    QString m_path;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestKalventReviewFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_outside;
+    QSharedPointer<SessionInfo> m_session;
+    std::shared_ptr<Storage> m_storage;
+    std::shared_ptr<Configuration> m_config;
+    Proxy m_route{QStringLiteral("127.0.0.1"), QStringLiteral("9050")};
+    std::unique_ptr<Kalvent> m_controller;
+    QString m_archive;
+    QString m_plain;
+    const QByteArray m_secret = QByteArray("secret evidence bytes\n").repeated(300);
+
+    QString acquisition() const { return m_storage->AcquisitionDirecotry(); }
+
+    // Exports the archive with the password into `destination` and waits
+    // until the export is over; the failure texts it emitted.
+    QStringList exportTo(const QString& path, const QString& password, const QString& destination,
+                         DialogAnswer* answer = nullptr)
+    {
+        QSignalSpy failures(m_controller.get(), &Kalvent::secureDownloadExportFailed);
+        std::unique_ptr<DialogAnswer> own;
+        if (!answer) {
+            own = std::make_unique<DialogAnswer>(destination);
+            answer = own.get();
+        }
+        m_controller->saveUnencryptedFileAs(path, password);
+        QTest::qWaitFor([this] { return !m_controller->secureExportRunning(); }, 60000);
+        QStringList texts;
+        for (const QList<QVariant>& emitted : failures)
+            texts.append(emitted.at(0).toString());
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FileSystemUtil::AppDataDir = m_home.path();
+        FileSystemUtil::UserDataDir = m_home.path();
+        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
+        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
+        m_session->setIsAcquisitionReview(true, QStringLiteral("C-20261217-100000000UTC"), AcquisitionId);
+        m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), false);
+        QVERIFY(QDir().mkpath(acquisition()));
+        {
+            const QSharedPointer<AcquisitionDatabase> created =
+                AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), AcquisitionId, 0, false);
+            QVERIFY(created->isReady());
+            created->Close();
+        }
+        bool inserted = false;
+        SqliteProgram::run(m_storage->AcquisitionDbFile(),
+                           QStringLiteral("INSERT INTO AcquisitionMeta (AcquisitionID, Name, CreationTime, "
+                                          "ClosureTime) VALUES ('%1', 'Reviewed', '1797501600000', '1797502200000');")
+                               .arg(AcquisitionId),
+                           &inserted);
+        QVERIFY(inserted);
+
+        // A secure download archive of the acquisition, and a plain download.
+        const QString evidences = acquisition() + QStringLiteral("/Evidences/");
+        m_archive = evidences + QStringLiteral("E-1/") + Stamp + QStringLiteral(".7z");
+        QVERIFY(QDir().mkpath(QFileInfo(m_archive).path()));
+        Bit7zWrapper archiver;
+        QVERIFY(archiver.compressSecureData(m_archive, m_secret, QStringLiteral("report.pdf"), Password, nullptr));
+        QVERIFY(writeSummary(m_archive, {{"File Name", Stamp + ".7z"},
+                                         {"Secure Archive Name", Stamp + ".7z"},
+                                         {"Original File Name", "re:port?.pdf"},
+                                         {"Download Timestamp", Stamp}}));
+        m_plain = evidences + QStringLiteral("E-2/") + Stamp + QStringLiteral(".pdf");
+        QVERIFY(writeBytes(m_plain, QByteArray("plain download\n").repeated(10000)));
+        QVERIFY(writeSummary(
+            m_plain,
+            {{"File Name", Stamp + ".pdf"}, {"Original File Name", "report.pdf"}, {"Download Timestamp", Stamp}}));
+
+        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
+        m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
+                                                 WebEngineGlobalSettings::DnsMode{}, nullptr);
+        m_controller->newSession(false);
+        QCOMPARE(m_controller->reviewAcquisitionPath(), acquisition());
+    }
+
+    void cleanupTestCase() { m_controller.reset(); }
+
+    void localFilePaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("local");
+        QTest::newRow("encoded file URL") << "file:///tmp/a%20b%23.txt"
+                                          << "/tmp/a b#.txt";
+        QTest::newRow("other scheme") << "https://example.test/a.txt" << QString();
+        QTest::newRow("drive letter") << "C:\\cases\\a.txt"
+                                      << "C:/cases/a.txt";
+        QTest::newRow("plain path") << "/tmp/x.txt"
+                                    << "/tmp/x.txt";
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void localFilePaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, local);
+        QCOMPARE(ReviewFileUtils::localFilePath(path), local);
+    }
+
+    // The directory itself and what a link leads into count as inside; a
+    // sibling sharing the name's beginning does not.
+    void withinDirectory()
+    {
+        const QString root = acquisition();
+        QVERIFY(QDir().mkpath(root + QStringLiteral("-old")));
+        const QString link = m_outside.filePath(QStringLiteral("into-acquisition"));
+        QVERIFY(QFile::link(root + QStringLiteral("/Evidences"), link));
+        QVERIFY(ReviewFileUtils::isWithinDirectory(root, root));
+        QVERIFY(!ReviewFileUtils::isWithinDirectory(root + QStringLiteral("-old/x"), root));
+        QVERIFY(ReviewFileUtils::isWithinDirectory(link + QStringLiteral("/new-file"), root));
+        QVERIFY(ReviewFileUtils::isWithinDirectory(m_plain, root));
+        QVERIFY(!ReviewFileUtils::isWithinDirectory(m_outside.filePath(QStringLiteral("x")), root));
+        QVERIFY(!ReviewFileUtils::isWithinDirectory(root + QStringLiteral("/missing/deeper/x"), root));
+    }
+
+    void suggestedNames_data()
+    {
+        QTest::addColumn<QString>("preferred");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("refused characters") << "a<b>c:d\"e/f\\g|h?i*j\tk"
+                                            << "x"
+                                            << "a_b_c_d_e_f_g_h_i_j_k";
+        QTest::newRow("dots and blanks only") << ". . ."
+                                              << "download"
+                                              << "download";
+        QTest::newRow("trailing dots") << "report.pdf. ."
+                                       << "x"
+                                       << "report.pdf";
+        QTest::newRow("too long keeps the fallback's suffix")
+            << QString(300, QLatin1Char('n')) << "a.tar.gz" << QString(248, QLatin1Char('n')) + ".tar.gz";
+        QTest::newRow("empty preferred") << QString() << "fallback.bin"
+                                         << "fallback.bin";
+    }
+
+    void suggestedNames()
+    {
+        QFETCH(QString, preferred);
+        QFETCH(QString, fallback);
+        QFETCH(QString, suggested);
+        QCOMPARE(ReviewFileUtils::suggestedSaveFileName(preferred, fallback), suggested);
+    }
+
+    // Network captures show their summary; text files a copy in the preview
+    // folder, the same copy each time; other files themselves.
+    void previewUrls()
+    {
+        const QString previews = m_outside.filePath(QStringLiteral("previews"));
+        const QString summary = m_outside.filePath(QStringLiteral("capture.PCAPNG-summary.json"));
+        QString error;
+        QCOMPARE(ReviewFileUtils::webEngineUrl(QStringLiteral("/x/capture.PCAPNG"), previews, summary, &error),
+                 QString());
+        QCOMPARE(error, QStringLiteral("The network capture summary is unavailable."));
+        QVERIFY(writeBytes(summary, "{}"));
+        QCOMPARE(ReviewFileUtils::webEngineUrl(QStringLiteral("/x/capture.PCAPNG"), previews, summary, &error),
+                 QUrl::fromLocalFile(summary).toString(QUrl::FullyEncoded));
+
+        const QString json = m_plain + QStringLiteral("-summary.json");
+        const QString first = ReviewFileUtils::webEngineUrl(json, previews, summary, &error);
+        QVERIFY2(!first.isEmpty(), qPrintable(error));
+        QCOMPARE(ReviewFileUtils::webEngineUrl(QUrl::fromLocalFile(json).toString(), previews, summary, &error), first);
+        const QString copy = QUrl(first).toLocalFile();
+        QCOMPARE(QFileInfo(copy).fileName(),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(QFileInfo(json).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+                         .toHex()) +
+                     QStringLiteral(".txt"));
+        QCOMPARE(readBytes(copy), readBytes(json));
+        QCOMPARE(ReviewFileUtils::webEngineUrl(m_plain, previews, summary, &error),
+                 QUrl::fromLocalFile(m_plain).toString(QUrl::FullyEncoded));
+        QCOMPARE(ReviewFileUtils::webEngineUrl(QStringLiteral("/x/missing.csv"), previews, summary, &error), QString());
+        QCOMPARE(error, QStringLiteral("The review source file could not be opened."));
+    }
+
+    // A copy is the source's bytes under the proposed display name; a copy onto
+    // the file itself changes nothing and says nothing.
+    void saveFileCopies()
+    {
+        const QString destination = m_outside.filePath(QStringLiteral("copy.pdf"));
+        DialogAnswer answer(destination);
+        m_controller->saveFileAs(QUrl::fromLocalFile(m_plain).toString());
+        QCOMPARE(answer.proposed, Stamp + QStringLiteral("-report.pdf"));
+        QCOMPARE(readBytes(destination), readBytes(m_plain));
+        QCOMPARE(answer.messages, QStringList());
+
+        const QByteArray before = readBytes(m_plain);
+        const QDateTime modified = QFileInfo(m_plain).lastModified();
+        DialogAnswer self(m_plain);
+        m_controller->saveFileAs(m_plain);
+        QVERIFY(self.saveDialogSeen);
+        QCOMPARE(self.messages, QStringList());
+        QCOMPARE(readBytes(m_plain), before);
+        QCOMPARE(QFileInfo(m_plain).lastModified(), modified);
+    }
+
+    // Only a secure download archive of the reviewed acquisition, whose summary
+    // names it, may be exported.
+    void unencryptedExportOffered()
+    {
+        QVERIFY(m_controller->canDownloadUnencrypted(QUrl::fromLocalFile(m_archive).toString()));
+        QVERIFY(!m_controller->canDownloadUnencrypted(m_plain));
+
+        const QString upper = QFileInfo(m_archive).path() + QLatin1Char('/') + Stamp + QStringLiteral("-b.7Z");
+        QVERIFY(QFile::copy(m_archive, upper));
+        QVERIFY(writeSummary(upper, {{"File Name", Stamp + "-b.7Z"},
+                                     {"Secure Archive Name", Stamp + "-b.7Z"},
+                                     {"Original File Name", "b.pdf"}}));
+        QVERIFY(m_controller->canDownloadUnencrypted(upper));
+
+        const QString renamed = QFileInfo(m_archive).path() + QStringLiteral("/other.7z");
+        QVERIFY(QFile::copy(m_archive, renamed));
+        QVERIFY(writeSummary(
+            renamed,
+            {{"File Name", "other.7z"}, {"Secure Archive Name", Stamp + ".7z"}, {"Original File Name", "b.pdf"}}));
+        QVERIFY(!m_controller->canDownloadUnencrypted(renamed));
+
+        const QString outside = m_outside.filePath(Stamp + QStringLiteral(".7z"));
+        QVERIFY(QFile::copy(m_archive, outside));
+        QVERIFY(QFile::copy(m_archive + QStringLiteral("-summary.json"), outside + QStringLiteral("-summary.json")));
+        QVERIFY(!m_controller->canDownloadUnencrypted(outside));
+
+        const QString linked = QFileInfo(m_archive).path() + QStringLiteral("/linked.7z");
+        QVERIFY(QFile::copy(m_archive, linked));
+        QVERIFY(QFile::link(m_archive + QStringLiteral("-summary.json"), linked + QStringLiteral("-summary.json")));
+        QVERIFY(!m_controller->canDownloadUnencrypted(linked));
+    }
+
+    // A wrong password opens no dialog and writes nothing; a destination in the
+    // acquisition, also through a link, is refused; the right password gives
+    // the original bytes under the sanitised recorded name.
+    void unencryptedExport()
+    {
+        const QString failure =
+            QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available disk "
+                           "space.");
+        const QString destination = m_outside.filePath(QStringLiteral("exported.pdf"));
+        DialogAnswer wrong(destination);
+        QCOMPARE(exportTo(m_archive, QStringLiteral("wrong"), destination, &wrong), QStringList{failure});
+        QVERIFY(!wrong.saveDialogSeen);
+        QVERIFY(!QFile::exists(destination));
+
+        const QString refusal =
+            QStringLiteral("Choose a destination outside the acquisition folder. Original evidence must remain "
+                           "unchanged.");
+        const QString link = m_outside.filePath(QStringLiteral("evidence-link"));
+        QVERIFY(QFile::link(acquisition() + QStringLiteral("/Evidences"), link));
+        const QStringList before = QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files);
+        for (const QString& inside :
+             {acquisition() + QStringLiteral("/Evidences/E-1/out.pdf"), link + QStringLiteral("/E-1/out.pdf")}) {
+            QCOMPARE(exportTo(m_archive, Password, inside), QStringList{refusal});
+            QCOMPARE(QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files), before);
+        }
+
+        DialogAnswer right(destination);
+        QCOMPARE(exportTo(m_archive, Password, destination, &right), QStringList());
+        QCOMPARE(right.proposed, QStringLiteral("re_port_.pdf"));
+        QCOMPARE(readBytes(destination), m_secret);
+        QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The user's download folder of the dialogs lies in the test's own home.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    QApplication app(argc, argv);
+    TestKalventReviewFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kalvent_review_files.moc"
