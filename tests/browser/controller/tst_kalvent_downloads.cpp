@@ -7,6 +7,7 @@
 // evidence of a secure-download session.
 
 #include "browser/controller/Kalvent.h"
+#include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineViewExtension.h"
