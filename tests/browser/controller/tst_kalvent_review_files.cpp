@@ -15,6 +15,7 @@
 #include "core/records/Storage.h"
 #include "tests/support/SqliteProgram.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,7 +36,7 @@ namespace {
 
 const QString AcquisitionId = QStringLiteral("A-20261217-100000000UTC");
 const QString Stamp = QStringLiteral("20261217-100500123UTC");
-const QString Password = QStringLiteral("s3cret pass");
+const QString ArchivePassword = QStringLiteral("s3cret pass");
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -55,7 +57,7 @@ bool writeSummary(const QString& payload, const QJsonObject& information)
                       QJsonDocument(QJsonObject{{"File information", information}}).toJson());
 }
 
-// Answers the next modal dialogs of this process: a save dialog with the
+// Answers the next modal dialogs of this process: one save dialog with the
 // path (empty: cancelled), an overwrite question with Yes, a message box by
 // keeping its text.
 class DialogAnswer : public QObject
@@ -75,15 +77,23 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            saveDialogSeen = true;
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                proposed = name->text();
+            // One save dialog per answer, tried again while it stays open.
+            if (saveDialogSeen && dialog != m_dialog)
+                return;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!saveDialogSeen) {
+                saveDialogSeen = true;
+                m_dialog = dialog;
+                if (name)
+                    proposed = name->text();
+            }
             if (m_path.isEmpty()) {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(m_path);
-            dialog->accept();
+            if (name)
+                name->setText(m_path);
+            static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (box->standardButtons() & QMessageBox::Yes) {
                 box->button(QMessageBox::Yes)->click();
@@ -94,6 +104,7 @@ private:
         }
     }
     QString m_path;
+    QPointer<QFileDialog> m_dialog;
     QTimer m_timer;
 };
 
@@ -128,8 +139,9 @@ class TestKalventReviewFiles : public QObject
             answer = own.get();
         }
         m_controller->saveUnencryptedFileAs(path, password);
-        QTest::qWaitFor([this] { return !m_controller->secureExportRunning(); }, 60000);
         QStringList texts;
+        if (!QTest::qWaitFor([this] { return !m_controller->secureExportRunning(); }, 60000))
+            texts.append(QStringLiteral("export still running"));
         for (const QList<QVariant>& emitted : failures)
             texts.append(emitted.at(0).toString());
         return texts;
@@ -164,7 +176,8 @@ private slots:
         m_archive = evidences + QStringLiteral("E-1/") + Stamp + QStringLiteral(".7z");
         QVERIFY(QDir().mkpath(QFileInfo(m_archive).path()));
         Bit7zWrapper archiver;
-        QVERIFY(archiver.compressSecureData(m_archive, m_secret, QStringLiteral("report.pdf"), Password, nullptr));
+        QVERIFY(
+            archiver.compressSecureData(m_archive, m_secret, QStringLiteral("report.pdf"), ArchivePassword, nullptr));
         QVERIFY(writeSummary(m_archive, {{"File Name", Stamp + ".7z"},
                                          {"Secure Archive Name", Stamp + ".7z"},
                                          {"Original File Name", "re:port?.pdf"},
@@ -342,10 +355,12 @@ private slots:
             QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available disk "
                            "space.");
         const QString destination = m_outside.filePath(QStringLiteral("exported.pdf"));
-        DialogAnswer wrong(destination);
-        QCOMPARE(exportTo(m_archive, QStringLiteral("wrong"), destination, &wrong), QStringList{failure});
-        QVERIFY(!wrong.saveDialogSeen);
-        QVERIFY(!QFile::exists(destination));
+        {
+            DialogAnswer wrong(destination);
+            QCOMPARE(exportTo(m_archive, QStringLiteral("wrong"), destination, &wrong), QStringList{failure});
+            QVERIFY(!wrong.saveDialogSeen);
+            QVERIFY(!QFile::exists(destination));
+        }
 
         const QString refusal =
             QStringLiteral("Choose a destination outside the acquisition folder. Original evidence must remain "
@@ -355,12 +370,12 @@ private slots:
         const QStringList before = QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files);
         for (const QString& inside :
              {acquisition() + QStringLiteral("/Evidences/E-1/out.pdf"), link + QStringLiteral("/E-1/out.pdf")}) {
-            QCOMPARE(exportTo(m_archive, Password, inside), QStringList{refusal});
+            QCOMPARE(exportTo(m_archive, ArchivePassword, inside), QStringList{refusal});
             QCOMPARE(QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files), before);
         }
 
         DialogAnswer right(destination);
-        QCOMPARE(exportTo(m_archive, Password, destination, &right), QStringList());
+        QCOMPARE(exportTo(m_archive, ArchivePassword, destination, &right), QStringList());
         QCOMPARE(right.proposed, QStringLiteral("re_port_.pdf"));
         QCOMPARE(readBytes(destination), m_secret);
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
