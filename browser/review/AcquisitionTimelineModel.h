@@ -97,6 +97,9 @@ public:
     // Both bounds inclusive; empty when the end lies before the start.
     Q_INVOKABLE QVariantList eventsInRange(qint64 startUtcMs, qint64 endUtcMs) const;
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The complete source record behind one event; every outcome is a map, a
+    // failure with "detailAvailable" false and the reason in "detailError".
+    Q_INVOKABLE QVariantMap detail(const QString& stableId) const;
 
     bool available() const { return m_available; }
     QString error() const { return m_error; }
@@ -155,6 +158,11 @@ private:
     bool loadCertificateRows(QList<SummaryRow>& rows, QString& error) const;
     void discoverVideoContext();
     QString artifactDisplayName(const QString& filePath, const QString& evidenceId, const QString& fallback) const;
+
+    // The details per source.
+    QVariantMap timelineRecordDetail(const SummaryRow& row, bool cookie) const;
+    QVariantMap evidenceDetail(const SummaryRow& row) const;
+    QVariantMap videoDetail(const SummaryRow& row) const;
 
     QList<SummaryRow> m_rows;
     std::optional<QHash<QString, int>> m_stableIdIndex;

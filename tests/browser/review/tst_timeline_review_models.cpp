@@ -170,6 +170,34 @@ private slots:
         QVERIFY(model.get(model.count()).isEmpty());
         QCOMPARE(model.get(0).size(), 14);
 
+        // Each event's full record, read again from its file.
+        const QVariantMap shotDetail = model.detail("evidence:7");
+        QVERIFY2(shotDetail.value("detailAvailable").toBool(), qPrintable(shotDetail.value("detailError").toString()));
+        QCOMPARE(shotDetail.value("chainOfCustody").toMap().value("Event_Description").toString(),
+                 QStringLiteral("Capture of the page"));
+        QCOMPARE(shotDetail.value("evidenceId").toString(), QStringLiteral("E-1"));
+        QCOMPARE(shotDetail.value("displayName").toString(), QStringLiteral("shot.png"));
+        QVERIFY(shotDetail.contains("url2") && !shotDetail.value("url2").isValid());
+        QVERIFY(shotDetail.value("evidence").toMap().value("Image").isNull());
+        QVERIFY(eventOf(model, "evidence:5").value("cocEventId").toLongLong() == 0);
+        QVERIFY(model.detail("evidence:5").value("chainOfCustody").toMap().isEmpty());
+        const QVariantMap end = model.detail("video:coc:3");
+        QVERIFY(end.value("detailAvailable").toBool());
+        QVERIFY(!end.value("videoAvailable").toBool());
+        QCOMPARE(end.value("boundaryPositionMs").toLongLong(), 0);
+        QCOMPARE(end.value("description").toString(), QStringLiteral("Aufnahme beendet"));
+        QCOMPARE(end.value("formattedRecordJson"), end.value("formattedEvidenceJson"));
+        const QVariantMap cookieDetail = model.detail("cookie:run:2");
+        QVERIFY(!cookieDetail.value("detailAvailable").toBool());
+        QVERIFY(cookieDetail.value("detailError")
+                    .toString()
+                    .startsWith("Cookie event 'cookie:run:2' contains invalid JSON"));
+        QCOMPARE(cookieDetail.size(), 16);
+        const QVariantMap unknown = model.detail("evidence:7 ");
+        QCOMPARE(unknown.size(), 3);
+        QCOMPARE(unknown.value("detailError").toString(),
+                 QStringLiteral("Timeline event 'evidence:7 ' is not available"));
+
         QSignalSpy errorChanged(&model, &AcquisitionTimelineModel::errorChanged);
         QSignalSpy countChanged(&model, &AcquisitionTimelineModel::countChanged);
         QSignalSpy rangeChanged(&model, &AcquisitionTimelineModel::rangeChanged);
@@ -180,12 +208,43 @@ private slots:
         QCOMPARE(errorChanged.count(), 0);
         QCOMPARE(model.count(), 0);
         QVERIFY(connectionsStartingWith("AcquisitionTimeline-").isEmpty());
+        QCOMPARE(model.detail("evidence:7").size(), 3);
         QCOMPARE(listing(m_folder), before);
 
         AcquisitionTimelineModel unopened;
         QSignalSpy anything(&unopened, &AcquisitionTimelineModel::sourceCoverageChanged);
         unopened.close();
         QCOMPARE(anything.count(), 0);
+    }
+
+    // The evidence detail never reads the stored image, only its length; other
+    // byte values show in the formatted record as Base64.
+    void evidenceDetailOmitsTheImage()
+    {
+        const QString database = fixturePath(QStringLiteral("image-DB.sqlite"));
+        QVERIFY(make(database,
+                     QStringLiteral("CREATE TABLE ChainOfCustody (ID INTEGER PRIMARY KEY, TimeStamp_UTC "
+                                    "INTEGER, Event_Description TEXT);"
+                                    "CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Event_ID INTEGER,"
+                                    " Evidence_ID TEXT, TimeStamp_UTC INTEGER, Type TEXT, Description TEXT,"
+                                    " FileName TEXT, FilePath TEXT, URL TEXT, Image BLOB, \"say \"\"hi\"\"\" BLOB);"
+                                    "INSERT INTO Evidence VALUES (1, 0, 'E-1', 5, 'Screenshot', 'd', 'a.png',"
+                                    " '', '', x'00010203', x'0102');"
+                                    "INSERT INTO Evidence VALUES (2, 0, 'E-2', 6, 'Screenshot', 'd', 'b.png',"
+                                    " '', '', NULL, NULL);")));
+        AcquisitionTimelineModel model;
+        QVERIFY2(model.open(database, QString(), QString()), qPrintable(model.error()));
+        const QVariantMap withImage = model.detail("evidence:1");
+        QVERIFY2(withImage.value("detailAvailable").toBool(), qPrintable(withImage.value("detailError").toString()));
+        const QVariantMap image = withImage.value("evidence").toMap().value("Image").toMap();
+        QCOMPARE(image.value("byteCount").toLongLong(), 4);
+        QVERIFY(image.value("omittedFromTimelineDetail").toBool());
+        QVERIFY(!withImage.value("evidence").toMap().contains("__ImageByteCount"));
+        // The column is selected although its name holds quotes (Qt's driver drops them from the field name).
+        QCOMPARE(withImage.value("evidence").toMap().value("say hi").toByteArray(), QByteArray("\x01\x02", 2));
+        QVERIFY(withImage.value("formattedRecordJson").toString().contains("\"base64\": \"AQI=\""));
+        QVERIFY(
+            model.detail("evidence:2").value("evidence").toMap().value("Image").toMap().value("byteCount").isNull());
     }
 
     // A timeline file that cannot be read costs only its own rows.
