@@ -100,6 +100,16 @@ public:
     // The complete source record behind one event; every outcome is a map, a
     // failure with "detailAvailable" false and the reason in "detailError".
     Q_INVOKABLE QVariantMap detail(const QString& stableId) const;
+    // The evidence artifact behind an event (picture or text), checked against
+    // its stored digest; a video artifact is handed to artifactVideo.
+    Q_INVOKABLE QVariantMap preview(const QString& stableId) const;
+    // The video file of an evidence event, checked against its stored digest.
+    Q_INVOKABLE QVariantMap artifactVideo(const QString& stableId) const;
+    // The stretch of the desktop recording around the event.
+    Q_INVOKABLE QVariantMap videoClip(const QString& stableId, qint64 clipDurationMs = 5000) const;
+
+    static constexpr qint64 PreviewByteLimit = 33554432;
+    static constexpr qint64 PreviewTextLimit = 1048576;
 
     bool available() const { return m_available; }
     QString error() const { return m_error; }
