@@ -97,6 +97,19 @@ public:
     // Both bounds inclusive; empty when the end lies before the start.
     Q_INVOKABLE QVariantList eventsInRange(qint64 startUtcMs, qint64 endUtcMs) const;
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The complete source record behind one event; every outcome is a map, a
+    // failure with "detailAvailable" false and the reason in "detailError".
+    Q_INVOKABLE QVariantMap detail(const QString& stableId) const;
+    // The evidence artifact behind an event (picture or text), checked against
+    // its stored digest; a video artifact is handed to artifactVideo.
+    Q_INVOKABLE QVariantMap preview(const QString& stableId) const;
+    // The video file of an evidence event, checked against its stored digest.
+    Q_INVOKABLE QVariantMap artifactVideo(const QString& stableId) const;
+    // The stretch of the desktop recording around the event.
+    Q_INVOKABLE QVariantMap videoClip(const QString& stableId, qint64 clipDurationMs = 5000) const;
+
+    static constexpr qint64 PreviewByteLimit = 33554432;
+    static constexpr qint64 PreviewTextLimit = 1048576;
 
     bool available() const { return m_available; }
     QString error() const { return m_error; }
@@ -155,6 +168,11 @@ private:
     bool loadCertificateRows(QList<SummaryRow>& rows, QString& error) const;
     void discoverVideoContext();
     QString artifactDisplayName(const QString& filePath, const QString& evidenceId, const QString& fallback) const;
+
+    // The details per source.
+    QVariantMap timelineRecordDetail(const SummaryRow& row, bool cookie) const;
+    QVariantMap evidenceDetail(const SummaryRow& row) const;
+    QVariantMap videoDetail(const SummaryRow& row) const;
 
     QList<SummaryRow> m_rows;
     std::optional<QHash<QString, int>> m_stableIdIndex;

@@ -1,12 +1,15 @@
 // The controller in this process, over a real acquisition database and the
 // session's web view: its property signals, the evidence comment, the records
-// of user actions and navigations, capture ownership, the review file tree and
-// the renderer crash notice.
+// of user actions and navigations, capture ownership, the review file tree, the
+// renderer crash notice and the models of the web start.
 
 #include "browser/controller/Kalvent.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaseline.h"
+#include "browser/information/AcquisitionInformationModel.h"
+#include "browser/information/WebArchiveModel.h"
+#include "browser/social/SocialInfoModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/objects/Proxy.h"
@@ -23,6 +26,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -307,6 +311,26 @@ private slots:
                  QStringLiteral("file:///") + folder + QStringLiteral("/Mails/1.eml"));
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("/tmp/a b.mp4")), QStringLiteral("file:///tmp/a%20b.mp4"));
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("https://example.test/a.mp4")), QString());
+    }
+
+    // A web acquisition offers social information, its information panel's model
+    // over the running acquisition and the web archive model; no review model.
+    void webStartPublishesItsModels()
+    {
+        auto* social = qobject_cast<SocialInfoModel*>(m_controller->socialInfoModel());
+        QVERIFY(social && social->available());
+        QVERIFY(m_controller->engine()->rootContext()->contextProperty("webArchiveModel").value<WebArchiveModel*>());
+        auto* information = qobject_cast<AcquisitionInformationModel*>(m_controller->acquisitionInformationModel());
+        QVERIFY(information);
+        QCOMPARE(information->acquisitionId(), m_session->acquisitionId());
+        information->refresh();
+        QVERIFY(QTest::qWaitFor([information] { return !information->loading(); }, 20000));
+        QVERIFY2(information->lastError().isEmpty(), qPrintable(information->lastError()));
+        QVERIFY(information->storageMetricsReady());
+        QVERIFY(information->totalBytes() > 0);
+        QVERIFY(!m_controller->evidenceReviewModel() && !m_controller->acquisitionTimelineModel());
+        QVERIFY(!m_controller->cookieReviewModel() && !m_controller->tlsCertificateReviewModel());
+        QVERIFY(m_controller->summaryTextPreviewModel());
     }
 
     // The crawler owns the busy state while it crawls; failed social collection

@@ -10,6 +10,7 @@
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "core/records/Hash.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -22,6 +23,7 @@ using namespace TimelineFixtures;
 namespace {
 
 constexpr qint64 Moment = 1797501600000; // 2026-12-17T10:00:00.000Z
+constexpr int PreviewTextLimitForTest = 1048576;
 
 QStringList sourcesOf(const QVariantList& events)
 {
@@ -170,6 +172,34 @@ private slots:
         QVERIFY(model.get(model.count()).isEmpty());
         QCOMPARE(model.get(0).size(), 14);
 
+        // Each event's full record, read again from its file.
+        const QVariantMap shotDetail = model.detail("evidence:7");
+        QVERIFY2(shotDetail.value("detailAvailable").toBool(), qPrintable(shotDetail.value("detailError").toString()));
+        QCOMPARE(shotDetail.value("chainOfCustody").toMap().value("Event_Description").toString(),
+                 QStringLiteral("Capture of the page"));
+        QCOMPARE(shotDetail.value("evidenceId").toString(), QStringLiteral("E-1"));
+        QCOMPARE(shotDetail.value("displayName").toString(), QStringLiteral("shot.png"));
+        QVERIFY(shotDetail.contains("url2") && !shotDetail.value("url2").isValid());
+        QVERIFY(shotDetail.value("evidence").toMap().value("Image").isNull());
+        QVERIFY(eventOf(model, "evidence:5").value("cocEventId").toLongLong() == 0);
+        QVERIFY(model.detail("evidence:5").value("chainOfCustody").toMap().isEmpty());
+        const QVariantMap end = model.detail("video:coc:3");
+        QVERIFY(end.value("detailAvailable").toBool());
+        QVERIFY(!end.value("videoAvailable").toBool());
+        QCOMPARE(end.value("boundaryPositionMs").toLongLong(), 0);
+        QCOMPARE(end.value("description").toString(), QStringLiteral("Aufnahme beendet"));
+        QCOMPARE(end.value("formattedRecordJson"), end.value("formattedEvidenceJson"));
+        const QVariantMap cookieDetail = model.detail("cookie:run:2");
+        QVERIFY(!cookieDetail.value("detailAvailable").toBool());
+        QVERIFY(cookieDetail.value("detailError")
+                    .toString()
+                    .startsWith("Cookie event 'cookie:run:2' contains invalid JSON"));
+        QCOMPARE(cookieDetail.size(), 16);
+        const QVariantMap unknown = model.detail("evidence:7 ");
+        QCOMPARE(unknown.size(), 3);
+        QCOMPARE(unknown.value("detailError").toString(),
+                 QStringLiteral("Timeline event 'evidence:7 ' is not available"));
+
         QSignalSpy errorChanged(&model, &AcquisitionTimelineModel::errorChanged);
         QSignalSpy countChanged(&model, &AcquisitionTimelineModel::countChanged);
         QSignalSpy rangeChanged(&model, &AcquisitionTimelineModel::rangeChanged);
@@ -180,12 +210,151 @@ private slots:
         QCOMPARE(errorChanged.count(), 0);
         QCOMPARE(model.count(), 0);
         QVERIFY(connectionsStartingWith("AcquisitionTimeline-").isEmpty());
+        QCOMPARE(model.detail("evidence:7").size(), 3);
         QCOMPARE(listing(m_folder), before);
 
         AcquisitionTimelineModel unopened;
         QSignalSpy anything(&unopened, &AcquisitionTimelineModel::sourceCoverageChanged);
         unopened.close();
         QCOMPARE(anything.count(), 0);
+    }
+
+    // The evidence detail never reads the stored image, only its length; other
+    // byte values show in the formatted record as Base64.
+    void evidenceDetailOmitsTheImage()
+    {
+        const QString database = fixturePath(QStringLiteral("image-DB.sqlite"));
+        QVERIFY(make(database,
+                     QStringLiteral("CREATE TABLE ChainOfCustody (ID INTEGER PRIMARY KEY, TimeStamp_UTC "
+                                    "INTEGER, Event_Description TEXT);"
+                                    "CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Event_ID INTEGER,"
+                                    " Evidence_ID TEXT, TimeStamp_UTC INTEGER, Type TEXT, Description TEXT,"
+                                    " FileName TEXT, FilePath TEXT, URL TEXT, Image BLOB, \"say \"\"hi\"\"\" BLOB);"
+                                    "INSERT INTO Evidence VALUES (1, 0, 'E-1', 5, 'Screenshot', 'd', 'a.png',"
+                                    " '', '', x'00010203', x'0102');"
+                                    "INSERT INTO Evidence VALUES (2, 0, 'E-2', 6, 'Screenshot', 'd', 'b.png',"
+                                    " '', '', NULL, NULL);")));
+        AcquisitionTimelineModel model;
+        QVERIFY2(model.open(database, QString(), QString()), qPrintable(model.error()));
+        const QVariantMap withImage = model.detail("evidence:1");
+        QVERIFY2(withImage.value("detailAvailable").toBool(), qPrintable(withImage.value("detailError").toString()));
+        const QVariantMap image = withImage.value("evidence").toMap().value("Image").toMap();
+        QCOMPARE(image.value("byteCount").toLongLong(), 4);
+        QVERIFY(image.value("omittedFromTimelineDetail").toBool());
+        QVERIFY(!withImage.value("evidence").toMap().contains("__ImageByteCount"));
+        // The column is selected although its name holds quotes (Qt's driver drops them from the field name).
+        QCOMPARE(withImage.value("evidence").toMap().value("say hi").toByteArray(), QByteArray("\x01\x02", 2));
+        QVERIFY(withImage.value("formattedRecordJson").toString().contains("\"base64\": \"AQI=\""));
+        QVERIFY(
+            model.detail("evidence:2").value("evidence").toMap().value("Image").toMap().value("byteCount").isNull());
+    }
+
+    // Artifact previews are shown only from inside the acquisition and only when
+    // they match their stored digest; videos are offered as files.
+    void artifactPreviews()
+    {
+        QTemporaryDir folder;
+        const QString root = QFileInfo(folder.path()).canonicalFilePath();
+        const auto write = [&root](const QString& relative, const QByteArray& bytes) {
+            QDir().mkpath(QFileInfo(root + '/' + relative).path());
+            QFile file(root + '/' + relative);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const auto sha = [](const QByteArray& bytes) {
+            return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        };
+        QByteArray png("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR", 16);
+        png += QByteArray("\x00\x00\x1f\x40\x00\x00\x13\x88", 8) + QByteArray(9, '\0'); // 8000 x 5000
+        QByteArray widePng = png;
+        widePng[19] = '\x41'; // 8001 x 5000
+        const QByteArray text = QByteArray("\xEF\xBB\xBFrobots") + QByteArray(PreviewTextLimitForTest, 'x');
+        const QByteArray video("not really a video");
+        QVERIFY(write("Evidences/E-2/page.txt", text));
+        QVERIFY(write("Evidences/E-4/clip.MKV", video));
+        QVERIFY(write("Evidences/E-5/real.mp4", video));
+        QVERIFY(QFile::link(root + "/Evidences/E-5/real.mp4", root + "/Evidences/E-5/linked.mp4"));
+        QVERIFY(write("A-1-Video.mp4", video));
+        const QString sql =
+            QStringLiteral(
+                "CREATE TABLE ChainOfCustody (ID INTEGER PRIMARY KEY, TimeStamp_UTC INTEGER, Event_Description TEXT);"
+                "CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Event_ID INTEGER, Evidence_ID TEXT, TimeStamp_UTC "
+                "INTEGER, Type TEXT, Description TEXT, FileName TEXT, FilePath TEXT, URL TEXT, SHA2_256 TEXT, Image "
+                "BLOB);"
+                "CREATE TABLE AcquisitionMeta (AcquisitionID TEXT, VideoDuration INTEGER);"
+                "INSERT INTO AcquisitionMeta VALUES ('A-1', 60000);"
+                "INSERT INTO ChainOfCustody VALUES (1, %1, 'Recording Started'), (2, %2, 'Recording Ended');"
+                "INSERT INTO Evidence VALUES (1, 0, 'E-1', %3, 'Screenshot', '', 's.png', '', '', '%4', x'%5');"
+                "INSERT INTO Evidence VALUES (2, 0, 'E-2', %6, 'PageSource', '', 'page.txt', '/Evidences/E-2/page.txt',"
+                " '', ' %7 ', NULL);"
+                "INSERT INTO Evidence VALUES (3, 0, 'E-3', %6, 'Pageshot', '', 'p.png', '', '', '%8', x'%5');"
+                "INSERT INTO Evidence VALUES (4, 0, 'E-4', %6, 'FileDownload', '', 'clip.MKV', "
+                "'Evidences/E-4/clip.MKV',"
+                " '', '%9', NULL);"
+                "INSERT INTO Evidence VALUES (5, 0, 'E-5', %6, 'Video', '', 'linked.mp4', 'Evidences/E-5/linked.mp4',"
+                " '', '', NULL);"
+                "INSERT INTO Evidence VALUES (6, 0, 'E-6', %6, 'Mail', '', 'm.eml', '', '', '', NULL);"
+                "INSERT INTO Evidence VALUES (7, 0, 'E-7', %6, 'Regionshot', '', 'r.png', '', '', '', x'%10');")
+                .arg(Moment)
+                .arg(Moment + 60000)
+                .arg(Moment + 1000)
+                .arg(sha(png), QString::fromLatin1(png.toHex()))
+                .arg(Moment + 30000)
+                .arg(sha(text).toUpper(), QString(64, '0'), sha(video), QString::fromLatin1(widePng.toHex()));
+        QVERIFY(make(root + "/A-1-DB.sqlite", sql));
+        AcquisitionTimelineModel model;
+        QVERIFY2(model.open(root + "/A-1-DB.sqlite", QString(), QString()), qPrintable(model.error()));
+        QVERIFY2(model.recordingAvailable(), qPrintable(model.recordingError()));
+
+        const QVariantMap shot = model.preview("evidence:1");
+        QVERIFY2(shot.value("available").toBool(), qPrintable(shot.value("error").toString()));
+        QCOMPARE(shot.value("integrity").toString(), QStringLiteral("verified"));
+        QCOMPARE(shot.value("dataUrl").toString(), "data:image/png;base64," + QString::fromLatin1(png.toBase64()));
+
+        const QVariantMap page = model.preview("evidence:2");
+        QVERIFY2(page.value("available").toBool(), qPrintable(page.value("error").toString()));
+        QCOMPARE(page.value("integrity").toString(), QStringLiteral("verified"));
+        QVERIFY(page.value("text").toString().startsWith(QStringLiteral("robotsxx")));
+        QVERIFY(page.value("truncated").toBool());
+        QCOMPARE(page.value("returnedByteCount").toLongLong(), AcquisitionTimelineModel::PreviewTextLimit);
+
+        const QVariantMap tampered = model.preview("evidence:3");
+        QVERIFY(!tampered.value("available").toBool());
+        QCOMPARE(tampered.value("integrity").toString(), QStringLiteral("mismatch"));
+        QCOMPARE(tampered.value("error").toString(),
+                 QStringLiteral("Evidence preview SHA2-256 integrity check failed"));
+
+        const QVariantMap clip = model.preview("evidence:4");
+        QVERIFY2(clip.value("available").toBool(), qPrintable(clip.value("error").toString()));
+        QCOMPARE(clip.value("kind").toString(), QStringLiteral("video"));
+        QCOMPARE(clip.value("mimeType").toString(), QStringLiteral("video/x-matroska"));
+        QCOMPARE(clip.value("integrity").toString(), QStringLiteral("verified"));
+        QCOMPARE(clip.value("filePath").toString(), root + "/Evidences/E-4/clip.MKV");
+
+        QCOMPARE(model.artifactVideo("evidence:5").value("errorCode").toString(), QStringLiteral("symlink-rejected"));
+        QCOMPARE(model.artifactVideo("evidence:6").value("errorCode").toString(), QStringLiteral("not-video-artifact"));
+        const QVariantMap mail = model.preview("evidence:6");
+        QCOMPARE(mail.value("kind").toString(), QStringLiteral("none"));
+        QCOMPARE(mail.value("fileName").toString(), QStringLiteral("m.eml"));
+        QVERIFY(mail.value("error").toString().isEmpty());
+        QCOMPARE(model.preview("evidence:7").value("error").toString(),
+                 QStringLiteral("Evidence image preview has an invalid PNG header or dimensions"));
+        QCOMPARE(model.preview("video:coc:1").value("kind").toString(), QStringLiteral("none"));
+        QCOMPARE(model.preview("missing").value("error").toString(),
+                 QStringLiteral("Timeline event 'missing' is not available"));
+
+        // Clips of the 60 s recording, centred where the recording allows.
+        const auto clipOf = [&model](const QString& id, qint64 length = 5000) {
+            const QVariantMap map = model.videoClip(id, length);
+            return QList<qint64>{map.value("eventPositionMs").toLongLong(), map.value("clipStartMs").toLongLong(),
+                                 map.value("clipEndMs").toLongLong()};
+        };
+        QCOMPARE(clipOf("evidence:1"), (QList<qint64>{1000, 0, 5000}));
+        QCOMPARE(clipOf("evidence:2"), (QList<qint64>{30000, 27500, 32500}));
+        QCOMPARE(clipOf("video:coc:1"), (QList<qint64>{0, 0, 5000}));
+        QCOMPARE(clipOf("video:coc:2"), (QList<qint64>{60000, 55000, 60000}));
+        QCOMPARE(clipOf("evidence:2", 0), (QList<qint64>{30000, 30000, 30001}));
+        QCOMPARE(clipOf("evidence:2", 90000), (QList<qint64>{30000, 0, 60000}));
+        QCOMPARE(model.videoClip("missing").value("errorCode").toString(), QStringLiteral("event-not-found"));
     }
 
     // A timeline file that cannot be read costs only its own rows.
