@@ -57,6 +57,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
         }
         Storage* storage = m_controller->evidenceStorage();
         job.session = session;
+        job.storage = storage;
         job.telemetry = m_controller->evidenceTelemetry();
         job.sessionEvidenceType = session->evidenceType();
         job.caseId = session->caseId();

@@ -28,9 +28,6 @@ public:
     // No data folder; creates nothing; the session is the Qt parent.
     Storage(SessionInfo* session, QObject* parent = nullptr);
 
-    // The session whose ids name the folders.
-    SessionInfo* session() const { return m_session; }
-
     QString UserDirecotry() const;
     QString CaseDirecotry() const;
     QString AcquisitionDirecotry() const;

@@ -51,6 +51,11 @@ public:
     // (label, value) rows of a social metadata record.
     using Rows = QList<QPair<QString, QString>>;
 
+    // Key of the service settings file (see ServiceSettings) that bounds one
+    // request to the cloud report service, in milliseconds; 120000 without it.
+    static constexpr const char* CloudReportDeadlineSetting = "cloudReportDeadlineMs";
+    static constexpr int CloudReportDefaultDeadlineMs = 120000;
+
     static constexpr double _tableHeadWidth = 2.0;
     static constexpr double _tableHeadWidth4 = 4.0;
 

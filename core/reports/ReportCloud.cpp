@@ -26,13 +26,11 @@
 
 namespace {
 
-constexpr int CloudReportDefaultDeadlineMs = 120000;
-
 int cloudReportDeadlineMs()
 {
     bool ok = false;
-    const int value = ServiceSettings::value(ServiceSettings::CloudReportDeadlineMs).toInt(&ok);
-    return ok && value > 0 ? value : CloudReportDefaultDeadlineMs;
+    const int value = ServiceSettings::value(Report::CloudReportDeadlineSetting).toInt(&ok);
+    return ok && value > 0 ? value : Report::CloudReportDefaultDeadlineMs;
 }
 
 QString cloudEvidenceTypeName(Enums::EvidenceType type)

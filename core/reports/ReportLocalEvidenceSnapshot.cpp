@@ -95,8 +95,8 @@ LocalEvidenceSnapshot localEvidenceSnapshot(Storage* storage, SessionInfo* sessi
         session->caseId().isEmpty())
         return snapshot;
     const QString acquisitionFolder = storage->AcquisitionDirecotry();
-    const QString storageAcquisition = storage->session() ? storage->session()->acquisitionId() : QString();
-    const QString path = QStringLiteral("%1/%2%3").arg(acquisitionFolder, storageAcquisition, Storage::dbSuffix);
+    // Named by the acquisition id of the storage's own session.
+    const QString path = storage->AcquisitionDbFile();
     if (!QFileInfo::exists(path))
         return snapshot;
 

@@ -68,8 +68,6 @@ QString builtIn(const QString& key)
         return QStringLiteral("instagram.com");
     if (key == QLatin1String(ServiceSettings::SocialTiktokDomain))
         return QStringLiteral("tiktok.com");
-    if (key == QLatin1String(ServiceSettings::CloudReportDeadlineMs))
-        return QStringLiteral("120000");
     return {};
 }
 

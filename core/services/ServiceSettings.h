@@ -46,8 +46,6 @@ public:
     static constexpr const char* SocialFacebookDomain = "socialFacebookDomain";
     static constexpr const char* SocialInstagramDomain = "socialInstagramDomain";
     static constexpr const char* SocialTiktokDomain = "socialTiktokDomain";
-    // Overall bound of one request to the cloud report service.
-    static constexpr const char* CloudReportDeadlineMs = "cloudReportDeadlineMs";
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

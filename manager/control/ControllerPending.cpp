@@ -1,5 +1,5 @@
 // Controller operations that later versions carry out: browser runs, reviews,
-// batches, proxies, mail checks, case commands and reports.
+// batches, proxies, mail checks and case commands.
 // Until then each one logs that it is not available and reports failure where
 // it has a result, so that no view takes it for done.
 
@@ -66,37 +66,6 @@ bool KalventController::selectImportCase(const QString&)
     setImportError(tr("Case import is not available in this version."));
     return false;
 }
-
-void KalventController::sampleReport()
-{
-    notAvailable("sampleReport");
-}
-
-QUrl KalventController::reportPreview(int, const QVariantMap&)
-{
-    notAvailable("reportPreview");
-    return {};
-}
-
-QString KalventController::saveReportPreview(int, const QUrl&)
-{
-    notAvailable("saveReportPreview");
-    return tr("Report previews are not available in this version.");
-}
-
-QString KalventController::openReportPreview(int, const QUrl&)
-{
-    notAvailable("openReportPreview");
-    return tr("Report previews are not available in this version.");
-}
-
-QString KalventController::reportLogoFromFile(const QUrl&)
-{
-    notAvailable("reportLogoFromFile");
-    return {};
-}
-
-void KalventController::clearReportPreviews() {}
 
 void KalventController::changeDataFolder()
 {

@@ -28,6 +28,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class Configuration;
@@ -38,6 +39,7 @@ class QLocalSocket;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QTimer;
+class QTemporaryDir;
 class QWindow;
 class SessionInfo;
 class Storage;
@@ -418,4 +420,17 @@ private:
     DravoDatabase* m_settingsDatabase = nullptr;
     QTimer* m_clock = nullptr;
     ExpanderTestRun m_expanderTestRun;
+
+    // Report previews of the settings.
+public:
+    // Asks for the file a preview is saved to (title, proposed path, filter);
+    // empty when the user cancels. Tests replace it.
+    static std::function<QString(const QString&, const QString&, const QString&)> reportPreviewSaveChooser;
+
+private:
+    // The canonical path of the latest preview of the category that the URL names; else empty.
+    QString managedReportPreviewPath(int category, const QUrl& fileUrl) const;
+    void cleanupReportPreviewDirectory(QSharedPointer<QTemporaryDir> folder, int attemptsLeft);
+    QSharedPointer<QTemporaryDir> m_reportPreviewFolder;
+    QString m_reportPreviewPaths[2];
 };

@@ -14,6 +14,7 @@
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/Storage.h"
+#include "core/reports/Report.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -110,10 +111,12 @@ bool EvidenceFinalizationWorker::seal()
                 m_job.sessionEvidenceType, QStringLiteral("evidence archive"), m_archive.get()))
         return false;
 
-    const auto data = EvidenceServices::EvidenceReportData::of(m_job.evidenceType, m_job.url, *m_archive,
-                                                               m_job.onlineReport, m_job.comment, m_job.investigator);
-    const bool local = EvidenceServices::createLocalEvidenceReport(m_job.localReportPdf, m_job.localReportJson, data,
-                                                                   m_socialRecords, m_job.reportCustomization);
+    Report report(m_job.storage, m_job.session);
+    const std::optional<QString> comment =
+        m_job.comment.isEmpty() ? std::nullopt : std::optional<QString>(m_job.comment);
+    const bool local = report.CreateLocalEvidenceReport(m_job.localReportPdf, m_job.localReportJson, m_job.evidenceType,
+                                                        m_job.url, m_archive.get(), m_job.onlineReport, m_socialRecords,
+                                                        comment, m_job.reportCustomization, m_job.investigator);
     const bool localPdf = isNonEmptyArtifact(m_job.localReportPdf, QStringLiteral("local evidence PDF report"));
     const bool localJson = isNonEmptyArtifact(m_job.localReportJson, QStringLiteral("local evidence JSON report"));
     if (!local || !localPdf || !localJson)
@@ -124,7 +127,8 @@ bool EvidenceFinalizationWorker::seal()
                 m_job.sessionEvidenceType, QStringLiteral("local JSON report")))
         return false;
 
-    EvidenceServices::createCloudEvidenceReport(m_job.reportPdf, m_job.reportJson, data, m_job.token);
+    report.CreateCloudEvidenceReport(m_job.reportPdf, m_job.reportJson, m_job.evidenceType, m_job.url, m_archive.get(),
+                                     m_job.onlineReport, m_job.comment);
     qDebug() << "CreateLocal/CloudEvidenceReport Time " << watch.restart() << "milliseconds";
     const bool pdf = isNonEmptyArtifact(m_job.reportPdf, QStringLiteral("evidence PDF report"));
     const bool json = isNonEmptyArtifact(m_job.reportJson, QStringLiteral("evidence JSON report"));

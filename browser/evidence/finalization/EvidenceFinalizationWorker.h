@@ -20,6 +20,7 @@ class Event;
 class EvidenceFile;
 class EvidenceTimestampStage;
 class SessionInfo;
+class Storage;
 class Telemetry;
 
 // Everything the sealing of one evidence needs, gathered on the controller's
@@ -48,6 +49,8 @@ struct EvidenceFinalizationJob
 
     // Session, configuration and folder layout of the evidence.
     SessionInfo* session = nullptr;
+    // The folder layout the reports read the acquisition database from.
+    Storage* storage = nullptr;
     Telemetry* telemetry = nullptr;
     Enums::EvidenceType sessionEvidenceType = Enums::EvidenceType::Unknown;
     QString caseId, acquisitionId, token;

@@ -367,7 +367,9 @@ private slots:
                      qPrintable(name));
         QCOMPARE(QJsonDocument::fromJson(readAll(root + id + "-Evidence-Report.json"))
                      .object()
-                     .value(QStringLiteral("Comment"))
+                     .value(QStringLiteral("evidenceSummary"))
+                     .toObject()
+                     .value(QStringLiteral("comment"))
                      .toString(),
                  QStringLiteral("seen on the front page"));
 

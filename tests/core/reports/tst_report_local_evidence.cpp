@@ -296,6 +296,79 @@ private slots:
                  QStringLiteral(R"([" Bob ","typed note"])"));
     }
 
+    // Download sections by evidence type, from the summaries beside the files;
+    // two browser sides and a device acquisition name their rows.
+    void downloadSections_data()
+    {
+        QTest::addColumn<Enums::EvidenceType>("type");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("file download") << Enums::EvidenceType::FileDownload
+                                       << QStringList{"SECURED FILE DOWNLOAD INFORMATION",
+                                                      "Secure Archive Name:d1.7z",
+                                                      "Archive Password:pw-1",
+                                                      "Original File Name:contract.docx",
+                                                      "FILE DOWNLOAD INFORMATION",
+                                                      "File Name:plain.bin",
+                                                      "Device ID Left",
+                                                      "https://left.test/",
+                                                      "Device ID Right"}
+                                       << QStringList{"ASSOCIATED DOWNLOADS", "VIDEO DETAILS", "URL Left"};
+        QTest::newRow("video") << Enums::EvidenceType::Video
+                               << QStringList{"VIDEO DETAILS", "Original Video URL:https://video.test/watch",
+                                              "Video File Name:clip.MP4", "ASSOCIATED DOWNLOADS",
+                                              "1. File Name:still.jpg"}
+                               << QStringList{"FILE DOWNLOAD INFORMATION", "2. File Name"};
+    }
+
+    void downloadSections()
+    {
+        QFETCH(Enums::EvidenceType, type);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        const QString folder = QStringLiteral("Evidences/") + LocalEvidenceId + QLatin1Char('/');
+        const auto summary = [&](const QString& name, const QJsonObject& information, const QString& videoUrl) {
+            QJsonObject fileInformation = information;
+            fileInformation.insert(QStringLiteral("File Name"), name);
+            QJsonObject root{{QStringLiteral("File information"), fileInformation}};
+            if (!videoUrl.isEmpty())
+                root.insert(QStringLiteral("Web Information"), QJsonObject{{QStringLiteral("Video URL"), videoUrl}});
+            return ReportTest::writeFile(m_acquired->path(folder + name + QStringLiteral("-summary.json")),
+                                         QJsonDocument(root).toJson());
+        };
+        QVERIFY(summary(QStringLiteral("d1.7z"),
+                        {{QStringLiteral("Original File Name"), QStringLiteral("contract.docx")},
+                         {QStringLiteral("Secure Archive Name"), QStringLiteral("d1.7z")},
+                         {QStringLiteral("Archive Password"), QStringLiteral("pw-1")}},
+                        {}));
+        QVERIFY(summary(QStringLiteral("plain.bin"),
+                        {{QStringLiteral("Original File Name"), QStringLiteral("plain.bin")}}, {}));
+        QVERIFY(summary(QStringLiteral("clip.MP4"), {}, QStringLiteral("https://video.test/watch")));
+        const bool download = type == Enums::EvidenceType::FileDownload;
+        const QString rowType =
+            download ? QStringLiteral("FileDownload") : QStringLiteral("FileDownloadAsPartOfEvidence");
+        QString rows = CurrentEvidenceTable +
+                       "CREATE TABLE AcquisitionMeta (ID INTEGER PRIMARY KEY, AcquisitionID text, Type text);"
+                       "INSERT INTO AcquisitionMeta (AcquisitionID, Type) VALUES (" +
+                       sqlText(LocalAcquisitionId) + (download ? ", '1'), (" : ", '1'), (") +
+                       sqlText(LocalAcquisitionId) + (download ? ", '1');" : ", '0');") +
+                       evidenceRow(download ? "FileDownload" : "Video", "Parent_Type, URL, URL2",
+                                   download ? "'FileDownload', 'https://left.test/', 'https://right.test/'"
+                                            : "'Video', 'https://page.test/', ''");
+        const QStringList names = download ? QStringList{"d1.7z", "plain.bin"} : QStringList{"clip.MP4", "still.jpg"};
+        for (const QString& name : names)
+            rows += evidenceRow(rowType, "FileName, FilePath, SHA2_256",
+                                sqlText(name) + ", " + sqlText(folder + name) + ", 'sha-of-" + name + "'");
+        QVERIFY(sql(rows));
+        const QString pdf = path("downloads.pdf");
+        QVERIFY(report(pdf, path("downloads.json"), type));
+        const QString flat = joined(ReportTest::allText(pdf));
+        for (const QString& text : shown)
+            QVERIFY2(flat.contains(joined(text)), qPrintable(text + QStringLiteral(" in ") + flat));
+        for (const QString& text : absent)
+            QVERIFY2(!flat.contains(joined(text)), qPrintable(text));
+    }
+
     // Growing the comment moves the end of the last table across a page end.
     // At the first length that needs a second page, and the one before, that
     // page holds more than its footer, and every footer counts the pages kept.
