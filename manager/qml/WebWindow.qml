@@ -42,15 +42,18 @@ Window {
         id: view
         objectName: "cloudCompletionWebView"
         anchors.fill: parent
-        url: webWindow.pageUrl
-        userScripts.collection: [
-            {
-                "name": "quorvex-loading-page-fit",
-                "injectionPoint": WebEngineScript.DocumentReady,
-                "worldId": WebEngineScript.ApplicationWorld,
-                "runsOnSubFrames": false,
-                "sourceCode": webWindow.loadingFitScript(webWindow.loadingPageUrl.toString())
-            }
-        ]
+        // The script is in place before the first page loads.
+        Component.onCompleted: {
+            const script = WebEngine.script()
+            script.name = "quorvex-loading-page-fit"
+            script.injectionPoint = WebEngineScript.DocumentReady
+            script.worldId = WebEngineScript.ApplicationWorld
+            script.runsOnSubFrames = false
+            script.sourceCode = webWindow.loadingFitScript(webWindow.loadingPageUrl.toString())
+            view.userScripts.insert(script)
+            view.url = Qt.binding(function () {
+                return webWindow.pageUrl
+            })
+        }
     }
 }

@@ -29,7 +29,9 @@ Window {
     property string pendingReviewCaseId: ""
     property string pendingReviewAcquisitionId: ""
     property bool screenRemaximizeInProgress: false
-    readonly property bool mainFormBlocked: modalPopupCount > 0 || aboutPopup.visible
+    // Follows the About pop-up's visibility through its own handler.
+    property bool aboutVisible: false
+    readonly property bool mainFormBlocked: modalPopupCount > 0 || aboutVisible
     readonly property bool caseFilesBusy: !!appController && !!appController.caseFiles && appController.caseFiles.busy
 
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
@@ -412,6 +414,7 @@ Window {
     About {
         id: aboutPopup
         objectName: "aboutPopup"
+        onVisibleChanged: kalventWindow.aboutVisible = visible
     }
 
     SupportOptions {

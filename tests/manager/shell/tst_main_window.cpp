@@ -303,7 +303,9 @@ public slots:
         context->setContextProperty(QStringLiteral("loader"), QUrl());
         context->setContextProperty(QStringLiteral("splash"), QUrl());
         context->setContextProperty(QStringLiteral("shellInput"), &m_input);
-        m_pages = std::make_unique<ShellPages>();
+        // One stand-in for all the case files (each file has an engine of its own).
+        if (!m_pages)
+            m_pages = std::make_unique<ShellPages>();
         context->setContextProperty(QStringLiteral("shellPages"), m_pages.get());
     }
 

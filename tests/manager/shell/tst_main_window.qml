@@ -15,6 +15,10 @@ Item {
         id: caseComponent
         Case {}
     }
+    Component {
+        id: visibilitySpy
+        SignalSpy {}
+    }
 
     TestCase {
         id: test
@@ -115,10 +119,12 @@ Item {
 
             win.showMaximized()
             tryCompare(win, "visibility", Window.Maximized)
+            const changes = visibilitySpy.createObject(win, {target: win, signalName: "visibilityChanged"})
             win.requestRemaximizeForCurrentScreen()
-            tryVerify(function () { return win.screenRemaximizeInProgress }, 1000)
-            tryVerify(function () { return !win.screenRemaximizeInProgress }, 1000)
+            // Restored, then maximised again.
+            tryVerify(function () { return changes.count >= 2 }, 2000)
             tryCompare(win, "visibility", Window.Maximized)
+            verify(!win.screenRemaximizeInProgress)
             compare(win.x, win.screen.virtualX)
             compare(win.y, win.screen.virtualY)
             win.showNormal()
