@@ -32,16 +32,6 @@ void KalventController::deleteAcquistition()
     deleteAcquistition(QString());
 }
 
-void KalventController::continueBatch(const QVariant&)
-{
-    notAvailable("continueBatch");
-}
-
-void KalventController::continueBatchNext()
-{
-    notAvailable("continueBatchNext");
-}
-
 bool KalventController::importCase(const QString&)
 {
     notAvailable("importCase");
@@ -90,11 +80,6 @@ void KalventController::changeDataFolder()
     notAvailable("changeDataFolder");
 }
 
-void KalventController::updateCase()
-{
-    notAvailable("updateCase");
-}
-
 void KalventController::downloadCase()
 {
     notAvailable("downloadCase");
@@ -125,52 +110,9 @@ void KalventController::downloadEvidence()
     downloadEvidence(QString(), QString(), QString());
 }
 
-QString KalventController::setBatch(const QString& batch)
-{
-    notAvailable("setBatch");
-    return batch;
-}
-
-void KalventController::clearBatch()
-{
-    notAvailable("clearBatch");
-}
-
-void KalventController::closeCase(const QString&, bool)
-{
-    notAvailable("closeCase");
-}
-
-void KalventController::addCase(const QVariant&)
-{
-    notAvailable("addCase");
-}
-
 void KalventController::openBchain(BlockChainInfo*)
 {
     notAvailable("openBchain");
-}
-
-void KalventController::openAcuisition(const QString&)
-{
-    notAvailable("openAcuisition");
-    callView("closeSpinner");
-}
-
-void KalventController::openAcquisitionById(const QString&, const QString&)
-{
-    notAvailable("openAcquisitionById");
-    callView("closeSpinner");
-}
-
-void KalventController::cancelOpenAcquisition()
-{
-    callView("closeSpinner");
-}
-
-void KalventController::startAutomation()
-{
-    notAvailable("startAutomation");
 }
 
 void KalventController::activateUnixBrowserWindow(qint64, bool)
