@@ -47,10 +47,16 @@ def record_run():
 def write_fixture(acquisition_id):
     target = os.path.join(env["QUORVEX_TEST_STUB_USER_FOLDER"], env["VELMO_CASEID"], acquisition_id)
     source = env["QUORVEX_TEST_STUB_FIXTURE"]
-    for folder, _, files in os.walk(source):
+    for folder, folders, files in os.walk(source):
         relative = os.path.relpath(folder, source).replace(PLACEHOLDER, acquisition_id)
         os.makedirs(os.path.join(target, relative), exist_ok=True)
+        for name in folders + files:
+            # Links are written as links, never followed.
+            if os.path.islink(os.path.join(folder, name)):
+                os.symlink(os.readlink(os.path.join(folder, name)), os.path.join(target, relative, name))
         for name in files:
+            if os.path.islink(os.path.join(folder, name)):
+                continue
             destination = os.path.join(target, relative, name.replace(PLACEHOLDER, acquisition_id))
             if destination.endswith("-DB.sqlite") and env.get("QUORVEX_TEST_STUB_NO_DATABASE"):
                 continue

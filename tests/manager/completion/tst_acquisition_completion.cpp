@@ -115,8 +115,10 @@ class TestAcquisitionCompletion : public QObject
         withoutDatabase ? qputenv("QUORVEX_TEST_STUB_NO_DATABASE", "1") : qunsetenv("QUORVEX_TEST_STUB_NO_DATABASE");
     }
 
+    // Closes every pop-up and drops a review offer that waits for them.
     void closeDialogs()
     {
+        m_controller->mainWindowObject()->setProperty("pendingReview", QVariant::fromValue(nullptr));
         for (const char* name : {"messageDialog", "reviewDialog", "batchDialog", "spinner"})
             QMetaObject::invokeMethod(view(name), "close");
         QCoreApplication::processEvents();
@@ -313,7 +315,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("-archive.zip")));
     }
 
-    void retainedDomainCacheIsReported()
+    void retainedDomainCacheIsReportedAndKeptByItsReview()
     {
         // A link inside the cache: the cache stays, the archive carries the report.
         const QString link = m_fixture + QStringLiteral("/temp/domain/site.test/link");
@@ -333,6 +335,20 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("acquisition-packaging-errors.json")), qPrintable(text));
         const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
         QVERIFY(archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json")));
+
+        // Its review removes nothing at all.
+        closeDialogs();
+        m_controller->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        const QString folder = caseFolder() + QLatin1Char('/') + uid;
+        const QStringList unpacked = listing(folder);
+        QVERIFY(unpacked.contains(QStringLiteral("page.txt")));
+        QTRY_VERIFY(
+            qobject_cast<ReviewWindowControl*>(m_controller->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_controller->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->reviewCleanupInProgress(), 20000);
+        QCOMPARE(listing(folder), unpacked);
     }
 
     void batchMarksEveryLineDone()
@@ -362,7 +378,7 @@ private slots:
         QCOMPARE(seen.at(1).value("VELMO_BATCH_URL").toString(), QStringLiteral("https://c.test/two"));
         // Stored with the case.
         QCOMPARE(SqliteProgram::run(caseFolder() + QLatin1Char('/') + CaseId + QStringLiteral("-DB.sqlite"),
-                                    QStringLiteral("SELECT BatchUrls FROM 'Case';"))
+                                    QStringLiteral("SELECT BatchURLs FROM Cases;"))
                      .split(QLatin1Char('\n'))
                      .last(),
                  QStringLiteral("+https://c.test/two"));
