@@ -114,8 +114,3 @@ void KalventController::openBchain(BlockChainInfo*)
 {
     notAvailable("openBchain");
 }
-
-void KalventController::activateUnixBrowserWindow(qint64, bool)
-{
-    notAvailable("activateUnixBrowserWindow");
-}
