@@ -13,4 +13,5 @@ inline constexpr QLatin1StringView ScreenCaptureWindowTitle{"ScreenCaptureWindow
 inline constexpr QLatin1StringView ScreenCaptureMonitorName{"ScreenCaptureMonitorName"};
 inline constexpr QLatin1StringView ScreenCaptureMonitorResolution{"ScreenCaptureMonitorResolution"};
 inline constexpr QLatin1StringView ProxyRoute{"ProxyRoute"};
+inline constexpr QLatin1StringView ChromiumNetLogIncomplete{"ChromiumNetLogIncomplete"};
 } // namespace AcquisitionMetaKeys

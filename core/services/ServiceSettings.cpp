@@ -56,6 +56,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
         return QStringLiteral("https://connectivity.%1/").arg(domain);
+    if (key == QLatin1String(ServiceSettings::CloudStatusService))
+        return QStringLiteral("https://cloud.%1").arg(domain);
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))
         return QStringLiteral("http://exit.stormycloud.i2p");
     if (key == QLatin1String(ServiceSettings::ImapServer))

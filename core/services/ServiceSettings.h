@@ -46,6 +46,8 @@ public:
     static constexpr const char* SocialFacebookDomain = "socialFacebookDomain";
     static constexpr const char* SocialInstagramDomain = "socialInstagramDomain";
     static constexpr const char* SocialTiktokDomain = "socialTiktokDomain";
+    // Scheme and host of the cloud workspace's acquisition status endpoint.
+    static constexpr const char* CloudStatusService = "cloudStatusService";
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

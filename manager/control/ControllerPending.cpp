@@ -41,16 +41,6 @@ void KalventController::deleteAcquistition()
     deleteAcquistition(QString());
 }
 
-void KalventController::continueBatch(const QVariant&)
-{
-    notAvailable("continueBatch");
-}
-
-void KalventController::continueBatchNext()
-{
-    refuse("continueBatchNext");
-}
-
 bool KalventController::importCase(const QString&)
 {
     notAvailable("importCase");
@@ -70,11 +60,6 @@ bool KalventController::selectImportCase(const QString&)
 void KalventController::changeDataFolder()
 {
     notAvailable("changeDataFolder");
-}
-
-void KalventController::updateCase()
-{
-    notAvailable("updateCase");
 }
 
 void KalventController::downloadCase()
@@ -107,55 +92,7 @@ void KalventController::downloadEvidence()
     downloadEvidence(QString(), QString(), QString());
 }
 
-QString KalventController::setBatch(const QString& batch)
-{
-    notAvailable("setBatch");
-    return batch;
-}
-
-void KalventController::clearBatch()
-{
-    notAvailable("clearBatch");
-}
-
-void KalventController::closeCase(const QString&, bool)
-{
-    refuse("closeCase");
-}
-
-void KalventController::addCase(const QVariant&)
-{
-    notAvailable("addCase");
-}
-
 void KalventController::openBchain(BlockChainInfo*)
 {
     notAvailable("openBchain");
-}
-
-void KalventController::openAcuisition(const QString&)
-{
-    notAvailable("openAcuisition");
-    callView("closeSpinner");
-}
-
-void KalventController::openAcquisitionById(const QString&, const QString&)
-{
-    notAvailable("openAcquisitionById");
-    callView("closeSpinner");
-}
-
-void KalventController::cancelOpenAcquisition()
-{
-    callView("closeSpinner");
-}
-
-void KalventController::startAutomation()
-{
-    notAvailable("startAutomation");
-}
-
-void KalventController::activateUnixBrowserWindow(qint64, bool)
-{
-    notAvailable("activateUnixBrowserWindow");
 }

@@ -28,6 +28,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <QFuture>
+
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -40,6 +43,7 @@ class QQmlApplicationEngine;
 class QQmlContext;
 class QTimer;
 class QTemporaryDir;
+template <typename T> class QFutureWatcher;
 class QWindow;
 class SessionInfo;
 class Storage;
@@ -343,6 +347,29 @@ private:
     bool screenAcquisitionPending() const { return !m_pendingScreenAcquisition.isNull(); }
     // Starts the automated run of the automation file or cloud workspace.
     void startAutomation();
+
+    // --- End of a browser run, batches, reviews and their clean-up ---
+    // Releases what a run left in the case manager: route, network dump, stray recorders.
+    void cleanUpAfterAcq();
+    // Packages the launched acquisition after its browser ended.
+    void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
+    // Lists the launched acquisition in its case as corrupted, sources kept.
+    void recoverAcquisition();
+    void completeAcquisition();
+    void reportCloudAcquisitionCorrupted();
+    // After a packaged batch run: marks the URL done or runs it through the next proxy.
+    void nextBatch();
+    // After an automated run was packaged: closes its case.
+    void endAutomation();
+    // The options of the automated run (automation file or cloud launch document).
+    QJsonObject automationOptions() const;
+    // Schedules the removal of the reviewed acquisition's unpacked copy.
+    void cleanUpAfterReview();
+    void startReviewCleanup();
+    void reportReviewCleanupFailure();
+    void setReviewCleanupInProgress(bool value);
+    void resumeQueuedReviewOpen(QFutureWatcher<bool>* watcher, quint64 generation, const QPointer<Case>& caseRecord,
+                                const QPointer<Acquisition>& acquisition, const QString& password);
     // Raises the running browser's window.
     void activateUnixBrowserWindow(qint64 processId, bool review);
     // The context of each user-interface audit record.
@@ -433,4 +460,16 @@ private:
     void cleanupReportPreviewDirectory(QSharedPointer<QTemporaryDir> folder, int attemptsLeft);
     QSharedPointer<QTemporaryDir> m_reportPreviewFolder;
     QString m_reportPreviewPaths[2];
+    // Batches: every line of the batch (done ones marked "+") and the URLs still
+    // to acquire with the number of stored proxies each went through.
+    QStringList m_batchLines;
+    QList<QPair<QString, int>> m_batchQueue;
+    // Reviews.
+    std::atomic_bool m_reviewOpenCancelled{false};
+    bool m_reviewOpenQueued = false;
+    quint64 m_reviewOpenGeneration = 0;
+    bool m_reviewCleanupFailed = false;
+    std::function<bool()> m_reviewCleanupJob;
+    QFuture<bool> m_reviewCleanupFuture;
+    quint64 m_reviewCleanupGeneration = 0;
 };

@@ -73,11 +73,6 @@ QString KalventController::startupServerName() const
     return m_startupServer ? m_startupServer->serverName() : QString();
 }
 
-bool KalventController::rejectIfReviewCleanupRunning(const QString& command)
-{
-    return rejectIfCaseFileBusy(command);
-}
-
 void KalventController::startBrowser(const QVariant& value, bool review)
 {
     auditAction(QStringLiteral("startBrowser"), QStringLiteral("requested"));
@@ -214,6 +209,28 @@ void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool re
         }
     }
 
+    // A batch run acquires the front URL, through the next stored proxy when every
+    // proxy is to be used.
+    if (!review && type == LaunchWebType && !m_batchQueue.isEmpty()) {
+        auto& [url, proxiesUsed] = m_batchQueue.first();
+        if (m_useAllProxies && proxiesUsed < m_proxies.size()) {
+            const auto* stored = qobject_cast<const Proxy*>(m_proxies.at(proxiesUsed).value<QObject*>());
+            Proxy* configured = m_configuration->proxy.data();
+            if (stored && configured) {
+                configured->setIp(stored->ip());
+                configured->setPort(stored->port());
+                configured->setUserName(stored->userName());
+                configured->password()->setPlainPassword(stored->password()->plainPassword());
+                configured->setType(stored->type());
+                configured->setEnabled(true);
+                saveProxy();
+            }
+            ++proxiesUsed;
+        }
+        session.batch = SessionEnvironment::Batch{url, m_selectedCase && m_selectedCase->dumpImages(),
+                                                  m_selectedCase && m_selectedCase->dumpVideo()};
+    }
+
     // Route: Tor wins over I2P; only web acquisitions that are not reviews.
     bool i2p = false;
     if (!review && type == LaunchWebType) {
@@ -296,81 +313,4 @@ void KalventController::endTor()
         return;
     QNetworkProxy::setApplicationProxy(*m_proxyBeforeRun);
     m_proxyBeforeRun.reset();
-}
-
-void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus)
-{
-    restoreScreenCaptureManager();
-    QJsonObject record;
-    record.insert(QStringLiteral("caseId"), m_session->caseId());
-    record.insert(QStringLiteral("acquisitionId"), m_session->acquisitionId());
-    record.insert(QStringLiteral("review"), m_reviewMode);
-    record.insert(QStringLiteral("exitCode"), exitCode);
-    record.insert(QStringLiteral("exitStatus"), int(exitStatus));
-    ActionAudit::write(QStringLiteral("browser_finished"), record);
-
-    if (m_startupCompleting) {
-        m_browserFinishedDuringStartup = true;
-        m_deferredExitCode = exitCode;
-        m_deferredExitStatus = int(exitStatus);
-        return;
-    }
-    if (!m_reviewMode) {
-        if (m_startupCancelled)
-            return;
-        if (screenAcquisitionPending()) {
-            cancelAcquisitionStartup();
-            return;
-        }
-        if (exitStatus == QProcess::NormalExit && exitCode == 78 && !m_readyAccepted) {
-            qInfo() << "Browser startup cancelled; acquisition was not created";
-            cancelAcquisitionStartup();
-            return;
-        }
-    }
-    closeAcquisitionStartupServer();
-    const quint64 generation = m_startupGeneration;
-    endTor();
-    m_networkDump.reset();
-
-    qInfo() << "Browser finished";
-    qInfo().noquote() << "exitCode: " + QString::number(exitCode) + " exitStatus: " +
-                             QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
-    if (exitStatus != QProcess::NormalExit)
-        qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
-
-    callView("closeSpinner");
-    if (m_session->isKasm())
-        openGuideWindow();
-    if (m_reviewMode) {
-        if (generation == m_startupGeneration)
-            m_systemGuard.deactivate();
-        return;
-    }
-    m_systemGuard.deactivate();
-    qWarning() << "Acquisition packaging is not available in this version";
-}
-
-void KalventController::BrowserError(QProcess::ProcessError error)
-{
-    restoreScreenCaptureManager();
-    const QString errorName = QLatin1String(QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error));
-    if (m_startupCompleting) {
-        qCritical().noquote() << "Browser failed while acquisition capture was starting" << errorName
-                              << m_browserProcess.errorString();
-        return;
-    }
-    if (!m_reviewMode && error == QProcess::FailedToStart && !m_readyAccepted) {
-        qCritical().noquote() << "Browser failed to start; acquisition was not created"
-                              << m_browserProcess.errorString();
-        cancelAcquisitionStartup();
-        return;
-    }
-    endTor();
-    m_networkDump.reset();
-    if (m_reviewMode && error == QProcess::FailedToStart)
-        callView("closeSpinner");
-    qCritical().noquote() << "Acquisition/review browser process failed; program=" + m_browserProcess.program()
-                          << "error=" + errorName << m_browserProcess.errorString();
-    qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
 }

@@ -25,6 +25,9 @@ Serves, on 127.0.0.1 only:
   POST /telemetry             usage events: headers X-apiauthkey, X-domain, X-uhwid, ...,
                               X-Action_type and a small JSON body
   GET  /telemetry/events      the events received so far (for tests)
+  POST /functions/v1/duvuruz/update-acquisition-status?sessionId=<id>&status=<s>
+                              cloud workspace acquisition status; needs a bearer token
+  GET  /functions/v1/duvuruz/statuses   the status reports received so far (for tests)
 
 The API keys of the two services are read, at each request, from the JSON file
 named by QUORVEX_SERVICES_FILE ("blockchainApiKey", "blockchainApiKeyOther",
@@ -190,6 +193,7 @@ class StandIn(ThreadingHTTPServer):
         self.events_lock = threading.Lock()
         self.report_requests = []
         self.telemetry_events = []
+        self.cloud_statuses = []
 
     def base(self):
         return "http://127.0.0.1:%d/" % self.server_address[1]
@@ -363,6 +367,7 @@ class SecureStandIn(StandIn):
                      "tsa_config", "tsa_lock", "events_lock", "telemetry_events", "tsa_other_hash",
                      "failing_services"):
             setattr(self, name, getattr(plain, name))
+        self.cloud_statuses = plain.cloud_statuses
         self.plain = plain
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(certificate, key)
@@ -548,6 +553,8 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/reports/requests":
             with self.server.events_lock:
                 self.reply_json(list(self.server.report_requests))
+        elif path == "/functions/v1/duvuruz/statuses":
+                self.reply_json(list(self.server.cloud_statuses))
         elif path in ("/tsa/ca.pem", "/tsa/tsa.pem"):
             with open(os.path.join(self.server.data, os.path.basename(path)), "rb") as f:
                 self.reply(200, f.read(), "application/x-pem-file")
@@ -602,6 +609,18 @@ class Handler(BaseHTTPRequestHandler):
             with self.server.events_lock:
                 self.server.telemetry_events.append(event)
             self.reply_json({"received": True})
+        elif path == "/functions/v1/duvuruz/update-acquisition-status":
+            query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
+            token = self.headers.get("Authorization", "")
+            if not token.startswith("Bearer ") or len(token) <= len("Bearer "):
+                self.reply_json({"error": "unauthorised"}, 401)
+            elif not query.get("sessionId") or not query.get("status"):
+                self.reply_json({"error": "sessionId and status are required"}, 400)
+            else:
+                with self.server.events_lock:
+                    self.server.cloud_statuses.append({"sessionId": query["sessionId"][0],
+                                                       "status": query["status"][0], "authorization": token})
+                self.reply_json({"updated": True})
         else:
             self.reply_json({"error": "not found"}, 404)
 

@@ -4,7 +4,7 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/evidence/EvidenceTiming.h"
-#include "browser/evidence/finalization/AcquisitionDomainCache.h"
+#include "shared/domaincache/AcquisitionDomainCache.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
 #include "browser/evidence/finalization/EvidenceServices.h"
 #include "browser/evidence/finalization/EvidenceTimestampStage.h"

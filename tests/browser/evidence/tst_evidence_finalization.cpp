@@ -6,7 +6,7 @@
 #include "EvidenceTestController.h"
 
 #include "browser/evidence/AcquisitionEvidence.h"
-#include "browser/evidence/finalization/AcquisitionDomainCache.h"
+#include "shared/domaincache/AcquisitionDomainCache.h"
 #include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
 #include "browser/mail/MailMessage.h"

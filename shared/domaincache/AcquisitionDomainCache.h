@@ -16,11 +16,23 @@
 
 // The per-acquisition cache of domain artifacts (WHOIS text, robots file,
 // sitemap): one copy per domain (or site origin) in <acquisition>/temp/domain,
-// fetched once and copied into every evidence that needs it.
+// fetched once and copied into every evidence that needs it. The browser fills
+// it; the case manager removes it before the acquisition is archived.
 class AcquisitionDomainCache
 {
 public:
     AcquisitionDomainCache() = delete;
+
+    // <acquisition folder>/temp/domain; nothing is checked.
+    static QString cacheRoot(const QString& acquisitionDirectory);
+    // Removes the cache of the acquisition folder, then "temp" when it is left
+    // empty. Refuses (false, nothing removed) when a link lies anywhere in the
+    // cache or the cache or "temp" is not a plain folder inside the acquisition
+    // folder. True when no cache is left. Any thread; serialised by the cache lock.
+    static bool remove(const QString& acquisitionDirectory, QString* error);
+    // Whether the path, relative to a case folder, lies in the domain cache of an
+    // acquisition folder whose name starts with the prefix (and is longer).
+    static bool isCaseArchiveDomainCachePath(QString path, const QString& folderPrefix);
 
     struct MaterializeResult
     {

@@ -1,0 +1,439 @@
+// The end of a browser run: an acquisition is packaged (meta, hash list,
+// archive, finalisation) and listed in its case, or listed as corrupted with
+// every source kept; a review is cleaned up.
+
+#include "manager/control/KalventController.h"
+
+#include "core/archive/ArchiveRecoveryReport.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/AcquisitionMetaKeys.h"
+#include "core/records/FileInfo.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/AcquisitionFinalizer.h"
+#include "core/sealing/AcquisitionHashList.h"
+#include "core/sealing/ActionAudit.h"
+#include "core/services/ServiceSettings.h"
+#include "manager/launch/StrayRecorders.h"
+#include "manager/settings/Configuration.h"
+#include "shared/domaincache/AcquisitionDomainCache.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQmlApplicationEngine>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtConcurrent>
+
+namespace {
+
+// The longest wait for the cloud workspace's answer to a status report.
+constexpr int CompletionCloudStatusTimeoutMs = 15000;
+constexpr int CompletionScreenType = 3;
+const QString CompletionVersion = QStringLiteral("6.4.6110.4");
+
+void completionAddWarning(QString& warnings, const QString& warning)
+{
+    if (warning.isEmpty())
+        return;
+    if (!warnings.isEmpty())
+        warnings += QStringLiteral("\n\n");
+    warnings += warning;
+}
+
+void completionSaveSummary(const QString& path, const SessionInfo* session)
+{
+    FileInfo info{QFileInfo(path), nullptr};
+    info.saveSummaryJson(path, QString(), session, false, QString(), QString(), QString(), QString(), false);
+}
+
+} // namespace
+
+void KalventController::cleanUpAfterAcq()
+{
+    endTor();
+    m_networkDump.reset();
+    StrayRecorders::end(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-recorder"));
+}
+
+void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    restoreScreenCaptureManager();
+    QJsonObject record;
+    record.insert(QStringLiteral("caseId"), m_session->caseId());
+    record.insert(QStringLiteral("acquisitionId"), m_session->acquisitionId());
+    record.insert(QStringLiteral("review"), m_reviewMode);
+    record.insert(QStringLiteral("exitCode"), exitCode);
+    record.insert(QStringLiteral("exitStatus"), int(exitStatus));
+    ActionAudit::write(QStringLiteral("browser_finished"), record);
+
+    if (m_startupCompleting) {
+        m_browserFinishedDuringStartup = true;
+        m_deferredExitCode = exitCode;
+        m_deferredExitStatus = int(exitStatus);
+        return;
+    }
+    if (!m_reviewMode) {
+        if (m_startupCancelled)
+            return;
+        if (screenAcquisitionPending()) {
+            cancelAcquisitionStartup();
+            return;
+        }
+        if (exitStatus == QProcess::NormalExit && exitCode == 78 && !m_readyAccepted) {
+            qInfo() << "Browser startup cancelled; acquisition was not created";
+            cancelAcquisitionStartup();
+            return;
+        }
+    }
+    closeAcquisitionStartupServer();
+    const quint64 generation = m_startupGeneration;
+    cleanUpAfterAcq();
+    m_configuration->ReloadAsk4Comment();
+    setStatus(tr("Creating Forensic\nAcquisition Package"));
+    if (m_session->isKasm())
+        openGuideWindow();
+
+    qInfo() << "Browser finished";
+    qInfo().noquote() << "exitCode: " + QString::number(exitCode) + " exitStatus: " +
+                             QLatin1String(QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(exitStatus));
+    if (exitStatus != QProcess::NormalExit)
+        qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+
+    if (m_reviewMode) {
+        cleanUpAfterReview();
+        callView("closeSpinner");
+        if (generation == m_startupGeneration)
+            m_systemGuard.deactivate();
+        return;
+    }
+    finishAcquisition(exitCode, exitStatus, generation);
+}
+
+void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation)
+{
+    Acquisition* acquisition = m_launchedAcquisition;
+    if (!acquisition || !m_selectedCase || !m_storage) {
+        qCritical() << "Browser finished without a launched acquisition and a selected case";
+        callView("closeSpinner");
+        if (generation == m_startupGeneration)
+            m_systemGuard.deactivate();
+        return;
+    }
+    const auto option = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
+    m_session->setAcquisitionId(acquisition->uid());
+    m_session->setAcquisitionType(acquisition->typeAsString());
+    m_session->setScreenCaptureDetails(
+        acquisition->type() == CompletionScreenType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
+        option(AcquisitionMetaKeys::ScreenCaptureProcessName), option(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
+        option(AcquisitionMetaKeys::ScreenCaptureMonitorName),
+        option(AcquisitionMetaKeys::ScreenCaptureMonitorResolution));
+    m_session->setCaseId(m_selectedCase->internalId());
+
+    const QString databasePath = m_storage->AcquisitionDbFile();
+    qDebug().noquote() << databasePath;
+    if (!QFileInfo::exists(databasePath)) {
+        qCritical().noquote() << "Acquisition database is missing; preserving and exposing the raw acquisition as "
+                                 "recoverable"
+                              << databasePath;
+        qInfo().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+        recoverAcquisition();
+        callView("closeSpinner");
+        callView("showMessage", tr("ACQUISITION RECOVERY REQUIRED"),
+                 tr("The acquisition database is missing. Original files were preserved, and the acquisition "
+                    "remains listed as corrupted so it can be recovered or removed explicitly."));
+        completeAcquisition();
+        return;
+    }
+    qInfo() << "acquisition accepted";
+
+    // Preparation.
+    const QString errorsFile = m_storage->AcquisitionErrorsFile();
+    QString warnings;
+    if (QFileInfo::exists(errorsFile))
+        warnings = QString::fromUtf8(FileSystemUtil::readFile(errorsFile));
+    const bool errorLogHasContent = !warnings.trimmed().isEmpty();
+
+    for (const QString& artifact :
+         {m_storage->ArtifactsNetworkTSharkPCAPNGFile(), m_storage->ArtifactsNetworkTSharkLogFile(),
+          m_storage->ArtifactsNetworkApplicationHarFile()}) {
+        if (QFileInfo::exists(artifact))
+            completionSaveSummary(artifact, m_session.data());
+    }
+    completionSaveSummary(m_storage->ArtifactsBrowserSSLLog(), m_session.data());
+
+    acquisition->setVersion((m_session->isKasm() ? QStringLiteral("C") : QStringLiteral("D")) + CompletionVersion);
+    acquisition->setUserAgent(m_configuration->defaultAgent());
+    acquisition->openDb(databasePath, false);
+    acquisition->Database->GetEvidences4Manager(acquisition, m_storage);
+
+    QStringList expectedPackages;
+    for (const QList<QObject*>* list :
+         {&acquisition->evidences(), &acquisition->mails(), &acquisition->evidencesArchive()}) {
+        for (QObject* object : *list) {
+            auto* evidence = qobject_cast<Evidence*>(object);
+            if (!evidence || evidence->uid().isEmpty())
+                continue;
+            const QString package =
+                QDir(m_storage->EvidenceRootDirectory()).filePath(evidence->uid() + QStringLiteral(".zip"));
+            if (!expectedPackages.contains(package))
+                expectedPackages.append(package);
+        }
+    }
+    qDebug() << "currentAcquisition->Database->GetEvidences" << acquisition->evidencesArchive().size();
+
+    const QDateTime lastEvent = acquisition->Database->GetLastEventTimeStamp();
+    m_selectedCase->setLastEdit(lastEvent);
+    acquisition->setEndedAt(lastEvent);
+    m_selectedCase->updateInDb();
+
+    qDebug() << "collecting meta";
+    acquisition->Meta.insert(AcquisitionMetaKeys::ChromiumNetLogIncomplete,
+                             exitCode != 0 || exitStatus != QProcess::NormalExit ? QStringLiteral("1")
+                                                                                 : QStringLiteral("0"));
+    const Proxy* configured = m_configuration->proxy.data();
+    // The case manager holds no Tor or I2P route of its own.
+    const QString proxyAddress = configured && configured->enabled() ? configured->ip() : tr("Disabled");
+    endTor();
+    if (AcquisitionMetaOperations::CollectMeta(acquisition->Database.data(), m_session, m_storage, acquisition,
+                                               m_storage->ArtifactsNetworkTSharkPCAPNGFile(),
+                                               m_configuration->tsharkPath, proxyAddress) == 0) {
+        acquisition->setName(tr("Corrupted") + QLatin1Char(' ') + acquisition->name());
+        acquisition->setCorrupted(true);
+        acquisition->setVersion(QString());
+        AcquisitionMetaOperations::AddCorrupted(acquisition->Database.data(), acquisition->uid(), acquisition->name());
+        if (m_session->isKasm())
+            reportCloudAcquisitionCorrupted();
+    }
+
+    // Packaging on the pool while this thread keeps processing events.
+    QString cacheError;
+    QString archiveFailure;
+    ArchiveValidationToken token;
+    const QString copyFolder = m_configuration->acquisitionCopyFolder;
+    const QPointer<KalventController> self(this);
+    const auto showStatus = [self](const QString& text) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, text] {
+                if (self)
+                    self->setStatus(text);
+            },
+            Qt::QueuedConnection);
+    };
+    const QString acquisitionFolder = m_storage->AcquisitionDirecotry();
+    const QString hashList = m_storage->AcquisitionTreeFile();
+    Storage* storage = m_storage.data();
+    QFuture<bool> packaging = QtConcurrent::run([=, &cacheError, &archiveFailure, &token] {
+        ArchiveRecoveryReport report;
+        report.root = acquisitionFolder;
+        for (const QString& package : expectedPackages) {
+            const QFileInfo info(package);
+            if (!info.isFile() || info.isSymLink() || info.size() < 1)
+                report.add(QStringLiteral("expected-evidence-package"), package,
+                           tr("An evidence package recorded in the database is missing, empty, or not a regular "
+                              "file. Available source files will still be archived."),
+                           QStringLiteral("missing-package"));
+        }
+        showStatus(tr("Removing Temporary Domain Data"));
+        if (!AcquisitionDomainCache::remove(acquisitionFolder, &cacheError)) {
+            qWarning().noquote() << "Temporary domain data cleanup failed; continuing acquisition packaging while "
+                                    "preserving the retained cache:"
+                                 << cacheError;
+            report.add(QStringLiteral("temporary-cleanup"), AcquisitionDomainCache::cacheRoot(acquisitionFolder),
+                       cacheError, QStringLiteral("excluded-cache-retained"));
+        }
+        const bool listed = AcquisitionHashList::TryCreateHashList(
+            hashList, true, [showStatus](int percent) { showStatus(tr("Creating File Hashes\n%1%").arg(percent)); },
+            &report);
+        if (!listed)
+            report.add(QStringLiteral("hash-list"), hashList,
+                       tr("The forensic hash list could not be written. Available source files will still be "
+                          "archived."),
+                       QStringLiteral("hash-list-unavailable"));
+        const bool archived = AcquisitionArchive::CreateArchive(
+            storage,
+            [showStatus](quint64 percent) {
+                showStatus(tr("Creating Archive\n%1%").arg(percent));
+                return true;
+            },
+            &token, copyFolder, &report);
+        if (archived)
+            showStatus(tr("Creating Report"));
+        else
+            archiveFailure =
+                tr("The acquisition archive could not be created. Original acquisition files were preserved.");
+        return archived;
+    });
+    while (!packaging.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+
+    if (!packaging.result()) {
+        qCritical().noquote() << "Acquisition package creation failed; preserving acquisition directory"
+                              << acquisitionFolder << "archive" << m_storage->AcquisitionArchive() << archiveFailure
+                              << token.problem;
+        recoverAcquisition();
+        callView("closeSpinner");
+        callView("showMessage", tr("ACQUISITION PACKAGING FAILED"), archiveFailure);
+        if (generation == m_startupGeneration)
+            m_systemGuard.deactivate();
+        return;
+    }
+
+    completionAddWarning(warnings, token.copyWarning);
+    completionAddWarning(warnings, token.packagingWarning);
+    const bool customReport = m_configuration->customReportLogoEnabled();
+    AcquisitionFinalizer::Outcome outcome;
+    const bool finalized = AcquisitionFinalizer::Finalize(
+        acquisition, m_session.data(), m_storage.data(), m_telemetry, QString(), true, QString(),
+        customReport ? m_configuration->customReportLogo() : QString(),
+        customReport ? m_configuration->customReportTitle() : QString(),
+        customReport ? m_configuration->customReportSubtitle() : QString(), &token, &outcome);
+    if (!finalized) {
+        qCritical().noquote() << "Acquisition finalization failed; source artifacts were preserved" << acquisitionFolder
+                              << outcome.problem;
+        recoverAcquisition();
+        callView("closeSpinner");
+        callView("showMessage", tr("ACQUISITION FINALIZATION FAILED"),
+                 tr("The acquisition could not be finalized. Original evidence packages and source files were "
+                    "preserved, and the acquisition remains listed as corrupted for recovery."));
+        if (generation == m_startupGeneration)
+            m_systemGuard.deactivate();
+        return;
+    }
+    // A failed time stamp leaves the package sound but is never passed over in silence.
+    for (const QString& problem : std::as_const(outcome.timeStampProblems))
+        completionAddWarning(warnings, problem);
+
+    const QString cache = AcquisitionDomainCache::cacheRoot(acquisitionFolder);
+    if (!cacheError.isEmpty() && (QFileInfo::exists(cache) || QFileInfo(cache).isSymLink()))
+        completionAddWarning(warnings,
+                             tr("Temporary domain data could not be removed, but the acquisition was archived "
+                                "successfully. The retained temporary data will be removed after review if possible, "
+                                "or it can be removed after closing the application.\n%1")
+                                 .arg(cacheError));
+
+    if (!m_selectedCase->acquisitions().contains(acquisition))
+        m_selectedCase->AddAcquisition(acquisition);
+    m_acquisitionTable->UpdateData(m_selectedCase->acquisitions());
+    setSelectedAcqRow(-1);
+    const int row = int(m_acquisitionTable->GetTableModel()->rows.indexOf(acquisition));
+    setSelectedAcqRow(row);
+    acquisitionChanged(row);
+    if (m_caseTable)
+        m_caseTable->UpdateRow(m_caseTable->selectedRow);
+    callView("closeSpinner");
+
+    if (!warnings.isEmpty()) {
+        QString message = tr("Acquisition: %1\n\nSaved archive:\n%2")
+                              .arg(acquisition->uid(), QDir::toNativeSeparators(m_storage->AcquisitionArchive()));
+        if (!token.packagingWarning.isEmpty())
+            message += tr("\n\nPackaging error report inside the archive:\n%1").arg(ArchiveRecoveryReport::FileName);
+        if (errorLogHasContent)
+            message += tr("\n\nAcquisition error log:\n%1").arg(QFileInfo(errorsFile).fileName());
+        message += QStringLiteral("\n\n") + warnings;
+        callView("showAcquisitionWarnings", tr("ACQUISITION COMPLETED WITH WARNINGS"), message);
+    }
+    completeAcquisition();
+}
+
+void KalventController::completeAcquisition()
+{
+    m_systemGuard.deactivate();
+    if (m_session->isKasm() || !m_automationFile.isEmpty())
+        endAutomation();
+    if (!m_batchQueue.isEmpty()) {
+        nextBatch();
+        return;
+    }
+    if (m_launchedAcquisition && !m_launchedAcquisition->corrupted() && m_selectedCase)
+        callView("showReview", m_selectedCase->internalId(), m_launchedAcquisition->uid());
+}
+
+void KalventController::recoverAcquisition()
+{
+    Acquisition* acquisition = m_launchedAcquisition;
+    if (!acquisition || !m_selectedCase)
+        return;
+    acquisition->setCorrupted(true);
+    acquisition->setVersion(QString());
+    const QString corrupted = tr("Corrupted");
+    if (!acquisition->name().startsWith(corrupted)) {
+        const QString name = acquisition->name().trimmed();
+        acquisition->setName(name.isEmpty() ? corrupted : corrupted + QLatin1Char(' ') + name);
+    }
+    const QString databasePath = m_storage->AcquisitionDbFile();
+    if (!acquisition->Database)
+        acquisition->Database =
+            AcquisitionDatabase::create(databasePath, acquisition->uid(), 0, !QFileInfo::exists(databasePath));
+    if (!acquisition->Database->isReady() ||
+        !AcquisitionMetaOperations::AddCorrupted(acquisition->Database.data(), acquisition->uid(), acquisition->name()))
+        qCritical().noquote() << "Acquisition recovery remains in memory only; corrupted state could not be persisted"
+                              << acquisition->uid() << databasePath;
+    if (!m_selectedCase->acquisitions().contains(acquisition))
+        m_selectedCase->AddAcquisition(acquisition);
+    m_acquisitionTable->UpdateData(m_selectedCase->acquisitions());
+    if (m_caseTable)
+        m_caseTable->UpdateRow(m_caseTable->selectedRow);
+}
+
+void KalventController::reportCloudAcquisitionCorrupted()
+{
+    QUrl address(ServiceSettings::value(ServiceSettings::CloudStatusService));
+    address.setPath(QStringLiteral("/functions/v1/duvuruz/update-acquisition-status"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("sessionId"), m_systemVars->cloudSessionId);
+    query.addQueryItem(QStringLiteral("status"), QStringLiteral("Corrupted"));
+    address.setQuery(query);
+    QNetworkRequest request(address);
+    request.setRawHeader("Authorization", "Bearer " + m_session->token().toUtf8());
+    request.setTransferTimeout(CompletionCloudStatusTimeoutMs);
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.post(request, QByteArray());
+    QEventLoop waiting;
+    connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(CompletionCloudStatusTimeoutMs, &waiting, &QEventLoop::quit);
+    if (!reply->isFinished())
+        waiting.exec();
+    qDebug().noquote() << reply->url().toString() << QString::fromUtf8(reply->readAll());
+    reply->abort();
+    reply->deleteLater();
+}
+
+void KalventController::BrowserError(QProcess::ProcessError error)
+{
+    restoreScreenCaptureManager();
+    const QString errorName = QLatin1String(QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error));
+    if (m_startupCompleting) {
+        qCritical().noquote() << "Browser failed while acquisition capture was starting" << errorName
+                              << m_browserProcess.errorString();
+        return;
+    }
+    if (!m_reviewMode && error == QProcess::FailedToStart && !m_readyAccepted) {
+        qCritical().noquote() << "Browser failed to start; acquisition was not created"
+                              << m_browserProcess.errorString();
+        cancelAcquisitionStartup();
+        return;
+    }
+    cleanUpAfterAcq();
+    if (m_reviewMode && error == QProcess::FailedToStart) {
+        cleanUpAfterReview();
+        callView("closeSpinner");
+    }
+    qCritical().noquote() << "Acquisition/review browser process failed; program=" + m_browserProcess.program()
+                          << "error=" + errorName << m_browserProcess.errorString();
+    qCritical().noquote() << QString::fromLocal8Bit(m_browserProcess.readAllStandardError());
+}

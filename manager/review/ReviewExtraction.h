@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Storage;
+
+// Unpacks a sealed acquisition into its folder for a review: the case archive
+// and the acquisition archive out of a sealed case package, the acquisition
+// archive (keeping an open root database), every evidence and mail package with
+// its inner archive, and the retained files beside the acquisition. Runs on a
+// worker; every call into the interface thread goes through the hooks.
+class ReviewExtraction
+{
+    Q_DECLARE_TR_FUNCTIONS(KalventController)
+
+public:
+    struct Hooks
+    {
+        std::function<bool()> cancelled;
+        // Progress text for the status line.
+        std::function<void(const QString&)> status;
+        // Makes the id the session's current evidence, so that the storage's
+        // evidence paths name it; returns once done.
+        std::function<void(const QString&)> setEvidenceId;
+        // Calls a view function later, without waiting.
+        std::function<void(const char*)> post;
+    };
+
+    struct Result
+    {
+        bool reviewOk = true;
+        bool packagingWarnings = false;
+        QStringList issues; // "path: reason" of every package that could not be unpacked
+    };
+
+    ReviewExtraction() = delete;
+
+    static void run(const Storage* storage, const QString& acquisitionId, const QStringList& evidenceIds,
+                    const QStringList& mailIds, const QString& password, const Hooks& hooks, Result* result);
+};

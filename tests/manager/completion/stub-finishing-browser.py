@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+# Stands in for quorvex-browser at the end of a run. It saves the environment
+# and the configured proxy it sees (one JSON line per run in
+# QUORVEX_TEST_STUB_RUNS), and then:
+#  - in an acquisition, unless QUORVEX_TEST_STUB_BEFORE_READY is set, answers the
+#    start-up channel with READY and waits for CONTINUE; it writes the fixture
+#    acquisition QUORVEX_TEST_STUB_FIXTURE (a folder whose names and database
+#    values hold the placeholder id) as the acquisition VELMO_ACQID of the case
+#    VELMO_CASEID below QUORVEX_TEST_STUB_USER_FOLDER, leaving out the database
+#    when QUORVEX_TEST_STUB_NO_DATABASE is set, and ends with the exit code
+#    QUORVEX_TEST_STUB_EXIT or, when QUORVEX_TEST_STUB_SIGNAL is set, by that signal;
+#  - in a review, connects to the close channel and ends on "close-review\n".
+import json
+import os
+import shutil
+import signal
+import socket
+import sqlite3
+import sys
+import tempfile
+
+PLACEHOLDER = "A-20000101-000000000UTC"
+env = os.environ
+
+
+def connect(name):
+    channel = socket.socket(socket.AF_UNIX)
+    channel.connect(name if name.startswith("/") else os.path.join(tempfile.gettempdir(), name))
+    return channel
+
+
+def record_run():
+    runs = env.get("QUORVEX_TEST_STUB_RUNS")
+    if not runs:
+        return
+    proxy = {}
+    config = env.get("QUORVEX_TEST_STUB_CONFIG")
+    if config and os.path.exists(config):
+        with open(config) as handle:
+            proxy = json.load(handle).get("configuration", {}).get("proxy", {})
+    line = {k: v for k, v in env.items() if k.startswith("VELMO_") or k.startswith("QUORVEX_")}
+    line["proxy"] = proxy
+    with open(runs, "a") as handle:
+        handle.write(json.dumps(line) + "\n")
+
+
+def write_fixture(acquisition_id):
+    target = os.path.join(env["QUORVEX_TEST_STUB_USER_FOLDER"], env["VELMO_CASEID"], acquisition_id)
+    source = env["QUORVEX_TEST_STUB_FIXTURE"]
+    for folder, folders, files in os.walk(source):
+        relative = os.path.relpath(folder, source).replace(PLACEHOLDER, acquisition_id)
+        os.makedirs(os.path.join(target, relative), exist_ok=True)
+        for name in folders + files:
+            # Links are written as links, never followed.
+            if os.path.islink(os.path.join(folder, name)):
+                os.symlink(os.readlink(os.path.join(folder, name)), os.path.join(target, relative, name))
+        for name in files:
+            if os.path.islink(os.path.join(folder, name)):
+                continue
+            destination = os.path.join(target, relative, name.replace(PLACEHOLDER, acquisition_id))
+            if destination.endswith("-DB.sqlite") and env.get("QUORVEX_TEST_STUB_NO_DATABASE"):
+                continue
+            shutil.copyfile(os.path.join(folder, name), destination)
+            if destination.endswith("-DB.sqlite"):
+                database = sqlite3.connect(destination)
+                tables = [row[0] for row in database.execute("SELECT name FROM sqlite_master WHERE type='table'")]
+                for table in tables:
+                    for column in database.execute(f'PRAGMA table_info("{table}")').fetchall():
+                        database.execute(f'UPDATE "{table}" SET "{column[1]}" = replace("{column[1]}", ?, ?) '
+                                         f'WHERE typeof("{column[1]}") = \'text\'', (PLACEHOLDER, acquisition_id))
+                database.commit()
+                database.close()
+
+
+record_run()
+if env.get("VELMO_ISREVIEW") == "1":
+    name = env.get("QUORVEX_REVIEW_CLOSE_SERVER")
+    if name:
+        channel = connect(name)
+        received = b""
+        while not received.endswith(b"\n"):
+            chunk = channel.recv(64)
+            if not chunk:
+                break
+            received += chunk
+    sys.exit(0)
+
+if env.get("QUORVEX_TEST_STUB_BEFORE_READY"):
+    sys.exit(int(env.get("QUORVEX_TEST_STUB_EXIT", "0")))
+
+channel = connect(env["QUORVEX_ACQUISITION_STARTUP_SERVER"])
+channel.sendall(b"READY " + json.dumps({"ip": "127.0.0.1", "ciso2": "ZZ"}, separators=(",", ":")).encode() + b"\n")
+answer = b""
+while len(answer) < len(b"CONTINUE\n"):
+    chunk = channel.recv(64)
+    if not chunk:
+        break
+    answer += chunk
+if answer != b"CONTINUE\n":
+    sys.exit(1)
+write_fixture(env["VELMO_ACQID"])
+if env.get("QUORVEX_TEST_STUB_SIGNAL"):
+    os.kill(os.getpid(), int(env["QUORVEX_TEST_STUB_SIGNAL"]))
+sys.exit(int(env.get("QUORVEX_TEST_STUB_EXIT", "0")))

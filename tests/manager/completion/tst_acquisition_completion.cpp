@@ -1,0 +1,453 @@
+// The end of a browser run in the case manager, against a stub browser that
+// writes a fixture acquisition and ends as told: packaging, the runs that
+// create nothing, recovery of an acquisition without database, batches with and
+// without every stored proxy, and the review of a packaged acquisition with its
+// clean-up.
+
+#include "manager/control/KalventController.h"
+
+#include "core/archive/Bit7zWrapper.h"
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/Event.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/settings/Configuration.h"
+#include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/SqliteProgram.h"
+#include "tests/support/StandinServer.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString Domain = QStringLiteral("completion.test");
+const QString Email = QStringLiteral("investigator@example.test");
+const QString CaseId = QStringLiteral("C-20261201-080000000UTC");
+const QString Placeholder = QStringLiteral("A-20000101-000000000UTC");
+
+void touch(const QString& path, const QByteArray& bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList listing(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        entries.append(QDir(folder).relativeFilePath(walk.next()));
+    entries.sort();
+    return entries;
+}
+
+QStringList archiveEntries(const QString& archive)
+{
+    Bit7zWrapper archives;
+    QStringList names;
+    for (const auto& entry : archives.getFileList(archive))
+        names.append(QDir::fromNativeSeparators(entry.first));
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestAcquisitionCompletion : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    StandinServer m_standin;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QSharedPointer<SessionInfo> m_session;
+    std::unique_ptr<Configuration> m_configuration;
+    std::unique_ptr<Telemetry> m_telemetry;
+    std::unique_ptr<KalventController> m_controller;
+    QString m_userFolder;
+    QString m_fixture;
+    int m_serial = 0;
+
+    QString appData() const { return m_home.filePath(Domain); }
+    QString caseFolder() const { return m_userFolder + QLatin1Char('/') + CaseId; }
+    QString runsFile() const { return m_home.filePath(QStringLiteral("runs.jsonl")); }
+    QProcess* browser() const { return m_controller->browserProcess(); }
+    QObject* view(const char* name) const
+    {
+        return m_controller->mainWindowObject()->findChild<QObject*>(QLatin1String(name));
+    }
+
+    Acquisition* newAcquisition()
+    {
+        auto* acquisition = new Acquisition(m_controller.get());
+        acquisition->setUid(QStringLiteral("A-20261201-1000%1").arg(++m_serial, 2, 10, QLatin1Char('0')) +
+                            QStringLiteral("000UTC"));
+        acquisition->setName(QStringLiteral("Run %1").arg(m_serial));
+        acquisition->setDoNetworkTraffic(false);
+        acquisition->setDoVideoRecording(false);
+        return acquisition;
+    }
+
+    // How the stub ends: variables of the next runs.
+    static void stubEnds(const QByteArray& exitCode, const QByteArray& signal = {}, bool beforeReady = false,
+                         bool withoutDatabase = false)
+    {
+        qputenv("QUORVEX_TEST_STUB_EXIT", exitCode);
+        signal.isEmpty() ? qunsetenv("QUORVEX_TEST_STUB_SIGNAL") : qputenv("QUORVEX_TEST_STUB_SIGNAL", signal);
+        beforeReady ? qputenv("QUORVEX_TEST_STUB_BEFORE_READY", "1") : qunsetenv("QUORVEX_TEST_STUB_BEFORE_READY");
+        withoutDatabase ? qputenv("QUORVEX_TEST_STUB_NO_DATABASE", "1") : qunsetenv("QUORVEX_TEST_STUB_NO_DATABASE");
+    }
+
+    // Closes every pop-up and drops a review offer that waits for them.
+    void closeDialogs()
+    {
+        m_controller->mainWindowObject()->setProperty("pendingReview", QVariant::fromValue(nullptr));
+        for (const char* name : {"messageDialog", "reviewDialog", "batchDialog", "spinner"})
+            QMetaObject::invokeMethod(view(name), "close");
+        QCoreApplication::processEvents();
+    }
+
+    // Waits until the browser ended and its end was handled.
+    bool waitForEnd()
+    {
+        if (!QTest::qWaitFor([this] { return browser()->state() != QProcess::NotRunning; }, 10000))
+            return false;
+        if (!QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 60000))
+            return false;
+        QTest::qWait(200);
+        return true;
+    }
+
+    QList<QJsonObject> runs() const
+    {
+        QList<QJsonObject> lines;
+        QFile file(runsFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return lines;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty())
+                lines.append(QJsonDocument::fromJson(line).object());
+        }
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QString error;
+        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
+        const QString stub = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
+        QFile::remove(stub);
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), stub));
+        QVERIFY(QFile(stub).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        FileSystemUtil::UserDataDir = m_home.path();
+        FileSystemUtil::AppDataDir = appData();
+        SystemVars::GetInstance()->domain = Domain;
+        SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
+        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
+        touch(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"), QByteArray());
+        const QString settings = Configuration::getConfigDir() + QStringLiteral("/config.json");
+        touch(settings, R"({"update.from.cloud": false, "configuration": {}})");
+
+        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+        m_session->setUserEmail(Email);
+        m_session->setUserName(QStringLiteral("Ada"));
+        m_session->setUserSurname(QStringLiteral("Lovelace"));
+        {
+            auto caseSession =
+                QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+            caseSession->setUserEmail(Email);
+            caseSession->setCaseId(CaseId);
+            auto storage = QSharedPointer<Storage>::create(caseSession.data(), appData(), false);
+            Case record;
+            record.setInternalId(CaseId);
+            storage->CreateCaseFolder();
+            record.CreateDatabase(storage);
+            record.addToDb(caseSession.data());
+            m_userFolder = storage->UserDirecotry();
+
+            // The acquisition a browser leaves behind, under a placeholder id: its
+            // database with its row and one chain-of-custody event, a page, the
+            // domain cache and the TLS key log.
+            caseSession->setAcquisitionId(Placeholder);
+            Storage fixture(caseSession.data(), m_home.filePath(QStringLiteral("fixture-data")), false);
+            fixture.CreateAcquisitionFolders();
+            m_fixture = fixture.AcquisitionDirecotry();
+            {
+                auto database = AcquisitionDatabase::create(fixture.AcquisitionDbFile(), Placeholder, 0, false);
+                QVERIFY2(database->isReady(), qPrintable(database->lastError()));
+                QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), caseSession, 0));
+                Event event(Enums::EventType::Browser, QStringLiteral("Browser started"), Enums::EvidenceType::Log);
+                QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+            }
+            touch(m_fixture + QStringLiteral("/page.txt"), "captured page");
+            touch(m_fixture + QStringLiteral("/temp/domain/site.test/whois.txt"), "whois");
+            touch(fixture.ArtifactsBrowserSSLLog(), "CLIENT_RANDOM aa bb\n");
+        }
+        qputenv("QUORVEX_TEST_STUB_USER_FOLDER", QFile::encodeName(m_userFolder));
+        qputenv("QUORVEX_TEST_STUB_FIXTURE", QFile::encodeName(m_fixture));
+        qputenv("QUORVEX_TEST_STUB_RUNS", QFile::encodeName(runsFile()));
+        qputenv("QUORVEX_TEST_STUB_CONFIG", QFile::encodeName(settings));
+
+        m_configuration = std::make_unique<Configuration>();
+        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
+                                                  QString(), QStringLiteral("telemetry-session"));
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
+        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
+                                                           m_configuration.get(), QString());
+        m_controller->updateStorage();
+        m_controller->caseChanged(0);
+        QVERIFY(m_controller->selectedCase());
+    }
+
+    void cleanupTestCase()
+    {
+        if (browser()->state() != QProcess::NotRunning)
+            browser()->kill();
+        browser()->waitForFinished(10000);
+        m_controller.reset();
+        m_engine.reset();
+    }
+
+    void cleanup()
+    {
+        closeDialogs();
+        QFile::remove(runsFile());
+    }
+
+    void cancelledBeforeReadyCreatesNothing()
+    {
+        const QStringList before = listing(m_userFolder);
+        const qsizetype listed = m_controller->selectedCase()->acquisitions().size();
+        stubEnds("78", {}, true);
+        m_controller->startBrowser(QVariant::fromValue(newAcquisition()), false);
+        QVERIFY(waitForEnd());
+        QCOMPARE(listing(m_userFolder), before);
+        QCOMPARE(m_controller->selectedCase()->acquisitions().size(), listed);
+        QCOMPARE(m_controller->status(), QStringLiteral("Acquisition cancelled"));
+    }
+
+    void endsAfterReadyArePackaged_data()
+    {
+        QTest::addColumn<QByteArray>("exitCode");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QString>("incomplete");
+        QTest::newRow("exit 0") << QByteArray("0") << QByteArray() << "0";
+        QTest::newRow("killed") << QByteArray("0") << QByteArray::number(SIGKILL) << "1";
+        QTest::newRow("exit 78 after READY") << QByteArray("78") << QByteArray() << "1";
+        QTest::newRow("exit 3") << QByteArray("3") << QByteArray() << "1";
+    }
+
+    void endsAfterReadyArePackaged()
+    {
+        QFETCH(QByteArray, exitCode);
+        QFETCH(QByteArray, signal);
+        QFETCH(QString, incomplete);
+        stubEnds(exitCode, signal);
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->selectedCase()->acquisitions().contains(acquisition), 60000);
+
+        QVERIFY(!acquisition->corrupted());
+        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        Bit7zWrapper archives;
+        QVERIFY(archives.testArchive(archive, QString()));
+        const QStringList entries = archiveEntries(archive);
+        QVERIFY(entries.contains(QStringLiteral("page.txt")));
+        QVERIFY(entries.contains(uid + QStringLiteral("-hashlist.txt")));
+        // The domain cache went before the archive was made.
+        for (const QString& entry : entries)
+            QVERIFY2(!entry.startsWith(QLatin1String("temp")), qPrintable(entry));
+        QVERIFY(!entries.contains(QStringLiteral("acquisition-packaging-errors.json")));
+        const QString database = caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + "-DB.sqlite";
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT ChromiumNetLogIncomplete FROM AcquisitionMeta;")),
+                 incomplete);
+        QVERIFY(QFileInfo::exists(caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-report.pdf")));
+        // No warnings; the review is offered.
+        QVERIFY(!view("messageDialog")->property("visible").toBool());
+        QTRY_VERIFY(view("reviewDialog")->property("visible").toBool());
+        QCOMPARE(view("reviewDialog")->property("acquisitionId").toString(), uid);
+        QCOMPARE(view("reviewDialog")->property("caseId").toString(), CaseId);
+    }
+
+    void missingDatabaseIsListedAsCorrupted()
+    {
+        stubEnds("0", {}, false, true);
+        Acquisition* acquisition = newAcquisition();
+        const QString folder = caseFolder() + QLatin1Char('/') + acquisition->uid();
+        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY(view("messageDialog")->property("visible").toBool());
+        QCOMPARE(view("messageDialog")->property("title").toString(), QStringLiteral("ACQUISITION RECOVERY REQUIRED"));
+        QVERIFY(m_controller->selectedCase()->acquisitions().contains(acquisition));
+        QVERIFY(acquisition->corrupted());
+        QCOMPARE(acquisition->name(), QStringLiteral("Corrupted Run %1").arg(m_serial));
+        QVERIFY(!view("reviewDialog")->property("visible").toBool());
+        // Every source file stays; nothing is packaged.
+        QStringList expected = listing(m_fixture);
+        expected.removeAll(Placeholder + "-DB.sqlite");
+        expected.replaceInStrings(Placeholder, acquisition->uid());
+        QCOMPARE(listing(folder), expected);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("-archive.zip")));
+    }
+
+    void retainedDomainCacheIsReportedAndKeptByItsReview()
+    {
+        // A link inside the cache: the cache stays, the archive carries the report.
+        const QString link = m_fixture + QStringLiteral("/temp/domain/site.test/link");
+        QVERIFY(QFile::link(m_home.path(), link));
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QFile::remove(link);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QTRY_VERIFY(view("messageDialog")->property("visible").toBool());
+        QCOMPARE(view("messageDialog")->property("title").toString(),
+                 QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS"));
+        const QString text = view("messageDialog")->property("text").toString();
+        QVERIFY2(text.contains(QLatin1String("Temporary domain data could not be removed")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("acquisition-packaging-errors.json")), qPrintable(text));
+        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        QVERIFY(archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json")));
+
+        // Its review removes nothing at all.
+        closeDialogs();
+        m_controller->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        const QString folder = caseFolder() + QLatin1Char('/') + uid;
+        const QStringList unpacked = listing(folder);
+        QVERIFY(unpacked.contains(QStringLiteral("page.txt")));
+        QTRY_VERIFY(
+            qobject_cast<ReviewWindowControl*>(m_controller->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_controller->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->reviewCleanupInProgress(), 20000);
+        QCOMPARE(listing(folder), unpacked);
+    }
+
+    void batchMarksEveryLineDone()
+    {
+        stubEnds("0");
+        Case* selected = m_controller->selectedCase();
+        const QString remaining =
+            m_controller->setBatch(QStringLiteral("  +http://done.test/\nb.test/one\n\n  https://c.test/two  \n"));
+        QCOMPARE(remaining, QStringLiteral("http://b.test/one\nhttps://c.test/two"));
+        selected->setBatchUrls(QStringLiteral("+http://done.test/\nhttp://b.test/one\nhttps://c.test/two"));
+        m_controller->continueBatch(QVariant::fromValue(newAcquisition()));
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(view("batchDialog")->property("visible").toBool(), 60000);
+        QCOMPARE(view("batchDialog")->property("prompt").toString(),
+                 QStringLiteral("PROCESSED 2 of 3 next url: https://c.test/two"));
+        // The dialog's countdown starts the next run.
+        QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, 20000);
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 60000));
+        QTRY_COMPARE_WITH_TIMEOUT(selected->batchUrls(),
+                                  QStringLiteral("+http://done.test/\n+http://b.test/one\n+https://c.test/two"), 60000);
+        QVERIFY(!selected->canContinueBatch());
+        QTRY_VERIFY(!view("spinner")->property("visible").toBool());
+        QVERIFY(!view("batchDialog")->property("visible").toBool());
+        QVERIFY(!view("reviewDialog")->property("visible").toBool());
+        const QList<QJsonObject> seen = runs();
+        QCOMPARE(seen.at(0).value("VELMO_BATCH_URL").toString(), QStringLiteral("http://b.test/one"));
+        QCOMPARE(seen.at(1).value("VELMO_BATCH_URL").toString(), QStringLiteral("https://c.test/two"));
+        // Stored with the case.
+        QCOMPARE(SqliteProgram::run(caseFolder() + QLatin1Char('/') + CaseId + QStringLiteral("-DB.sqlite"),
+                                    QStringLiteral("SELECT BatchURLs FROM Cases;"))
+                     .split(QLatin1Char('\n'))
+                     .last(),
+                 QStringLiteral("+https://c.test/two"));
+    }
+
+    void everyStoredProxyGetsARun()
+    {
+        stubEnds("0");
+        m_controller->addProxy(QStringLiteral("first"), QStringLiteral("10.0.0.1"), QStringLiteral("3128"), QString(),
+                               QString(), QStringLiteral("HTTP"), QString(), QString());
+        m_controller->addProxy(QStringLiteral("second"), QStringLiteral("10.0.0.2"), QStringLiteral("1080"), QString(),
+                               QString(), QStringLiteral("SOCKS"), QString(), QString());
+        m_controller->setUseAllProxies(true);
+        QCOMPARE(m_controller->setBatch(QStringLiteral("a.test\nb.test")),
+                 QStringLiteral("http://a.test\nhttp://b.test"));
+        m_controller->continueBatch(QVariant::fromValue(newAcquisition()));
+        QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 4, 120000);
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!view("spinner")->property("visible").toBool(), 60000);
+        QStringList seen;
+        for (const QJsonObject& run : runs())
+            seen.append(run.value("VELMO_BATCH_URL").toString() + QLatin1Char(' ') +
+                        run.value("proxy").toObject().value("ip").toString());
+        QCOMPARE(seen, QStringList({"http://a.test 10.0.0.1", "http://a.test 10.0.0.2", "http://b.test 10.0.0.1",
+                                    "http://b.test 10.0.0.2"}));
+        m_controller->setUseAllProxies(false);
+        m_configuration->proxy->setEnabled(false);
+    }
+
+    void reviewOpensAndCleansUp()
+    {
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(view("reviewDialog")->property("visible").toBool(), 60000);
+        closeDialogs();
+        const QString folder = caseFolder() + QLatin1Char('/') + uid;
+
+        m_controller->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QCOMPARE(m_controller->selectedAcquisition(), acquisition);
+        // The unpacked copy is there while the review runs; a planted link too.
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/page.txt")));
+        const QString target = m_home.filePath(QStringLiteral("planted-target.txt"));
+        touch(target);
+        QVERIFY(QFile::link(target, folder + QStringLiteral("/planted-link")));
+        QTRY_VERIFY(
+            qobject_cast<ReviewWindowControl*>(m_controller->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_controller->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->reviewCleanupInProgress(), 20000);
+        // Only the database, the summaries and the time-stamp file stay.
+        QStringList files;
+        for (const QString& entry : listing(folder)) {
+            if (QFileInfo(folder + QLatin1Char('/') + entry).isFile())
+                files.append(entry);
+        }
+        QStringList expected{uid + "-DB.sqlite", uid + "-summary.json"};
+        if (QFileInfo::exists(caseFolder() + QLatin1Char('/') + uid + "-summary-json-timestamp.json"))
+            expected.append(uid + "-summary-json-timestamp.json");
+        expected.sort();
+        QCOMPARE(files, expected);
+        QVERIFY(!QFileInfo(folder + QStringLiteral("/planted-link")).isSymLink());
+        QVERIFY(QFileInfo::exists(target));
+        QVERIFY(runs().constLast().value("VELMO_ISREVIEW").toString() == QLatin1String("1"));
+    }
+};
+
+QTEST_MAIN(TestAcquisitionCompletion)
+#include "tst_acquisition_completion.moc"
