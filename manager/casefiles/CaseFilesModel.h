@@ -1,13 +1,21 @@
 #pragma once
 
+#include "manager/casefiles/CaseFileStore.h"
+
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
 
-// The files attached to the selected case. This form keeps the case context
-// and the write permission that the controller hands over; it lists no file and
-// refuses every change.
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// The files attached to the selected case, for the views. Runs one add or
+// removal at a time on the global worker pool, reports its progress (thinned to
+// one report per phase and 100 ms) and lets the user stop it safely. The
+// controller hands over the case and whether files may be changed.
 class CaseFilesModel : public QObject
 {
     Q_OBJECT
@@ -20,25 +28,23 @@ class CaseFilesModel : public QObject
     Q_PROPERTY(QString warningText READ warningText NOTIFY messagesChanged)
 
 public:
-    struct Context
-    {
-        QString caseDirectory;
-        QString caseId;
-        QString addedBy;
-    };
+    using Context = CaseFileStore::Context;
+    using CancelFlag = std::shared_ptr<std::atomic_bool>;
+    using Operation = std::function<CaseFileStore::Result(const CaseFileStore::Progress&)>;
 
     explicit CaseFilesModel(QObject* parent = nullptr);
+    ~CaseFilesModel() override;
 
     void setContext(const Context& context, bool writable);
     Context context() const { return m_context; }
 
-    QVariantList files() const { return {}; }
-    bool busy() const { return false; }
-    bool canWrite() const { return m_writable; }
-    int progress() const { return 0; }
-    QString statusText() const { return {}; }
+    QVariantList files() const { return m_files; }
+    bool busy() const { return m_busy; }
+    bool canWrite() const { return m_writable && !m_busy; }
+    int progress() const { return m_progress; }
+    QString statusText() const { return m_statusText; }
     QString errorText() const { return m_errorText; }
-    QString warningText() const { return {}; }
+    QString warningText() const { return m_warningText; }
 
     Q_INVOKABLE bool addFile(const QUrl& source, const QString& comment, bool removeOriginal);
     Q_INVOKABLE bool removeFile(const QString& id);
@@ -54,10 +60,26 @@ signals:
     void messagesChanged();
     void operationFinished(bool success, const QString& message);
 
+protected:
+    // Shows the folder that holds the archive in the file manager.
+    virtual bool revealArchive(const QString& archivePath);
+
+    bool rejectWrite();
+    void reloadFiles();
+    bool start(const Operation& operation);
+
 private:
-    bool refuse();
+    void finishOperation();
+    void applyProgress(const QString& phase, int percent, const CancelFlag& flag);
 
     Context m_context;
+    QVariantList m_files;
+    QFutureWatcher<CaseFileStore::Result> m_watcher;
+    CancelFlag m_cancel;
+    bool m_busy = false;
     bool m_writable = false;
+    int m_progress = 0;
+    QString m_statusText;
     QString m_errorText;
+    QString m_warningText;
 };

@@ -62,6 +62,13 @@ reply that verification refuses). With --failing-services (or while the file
 "failing-services" exists there) the blockchain, WHOIS and report services
 answer 503.
 
+While the file "blockchain-mode" exists in the data folder, the blockchain service
+answers in the mode that the file names: "error" (a top-level "Error"),
+"placeholder" (the "Blockchain" record of switched-off time stamping),
+"wrong-hash" (the entry names another hash) or "oversize" (a valid reply padded
+beyond 4 MiB). GET /timestamp/tx/<id> serves a small explorer page of that
+transaction.
+
 With --request-log every request is appended to that file as one line:
 "<scheme> <method> <path>".
 
@@ -255,10 +262,25 @@ class StandIn(ThreadingHTTPServer):
         expected = [keys.get(name) for name in names]
         return bool(given) and any(isinstance(k, str) and k and k == given for k in expected)
 
+    def blockchain_mode(self):
+        try:
+            with open(os.path.join(self.data, "blockchain-mode")) as f:
+                return f.read().strip()
+        except OSError:
+            return ""
+
     def blockchain_stamp(self, headers):
         digest, request_id = headers.get("X-Hash", ""), headers.get("X-RequestID", "")
         transaction = hashlib.sha256(("%s|%s|%f" % (digest, request_id, time.time())).encode()).hexdigest()
-        return {
+        mode = self.blockchain_mode()
+        if mode == "error":
+            return {"Error": "stand-in blockchain failure", "Status": "failed"}
+        if mode == "placeholder":
+            return {"res0": {"BlockchainName": "Blockchain", "TransactionID": "Blockchain timestamping is disabled",
+                             "EvidenceID": "", "SubmittedHash": "", "ExplorerUrl": ""}}
+        if mode == "wrong-hash":
+            digest = hashlib.sha256(digest.encode()).hexdigest()
+        reply = {
             "Status": "success",
             "res0": {
                 "BlockchainName": "Stand-in Chain",
@@ -266,12 +288,15 @@ class StandIn(ThreadingHTTPServer):
                 "TransactionID": transaction,
                 "EvidenceID": request_id,
                 "SubmittedHash": digest,
-                "ExplorerUrl": self.base() + "timestamp/tx/" + transaction,
+                "ExplorerUrl": self.base() + "timestamp/tx/",
                 "Timestamped String": digest,
                 "Seconds": str(int(time.time())),
                 "Status": "timestamped",
             },
         }
+        if mode == "oversize":
+            reply["Padding"] = "x" * (4 * 1024 * 1024 + 1)
+        return reply
 
     def time_stamp(self, query):
         with tempfile.TemporaryDirectory() as work:
@@ -543,6 +568,11 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json({"error": "X-Hash and X-RequestID are required"}, 400)
             else:
                 self.reply_json(self.server.blockchain_stamp(self.headers))
+        elif path.startswith("/timestamp/tx/"):
+            transaction = urllib.parse.unquote(path[len("/timestamp/tx/"):])
+            page = "<!DOCTYPE html><html><head><title>Transaction %s</title></head><body><h1>Transaction</h1><p id=\"tx\">%s</p></body></html>"
+            escaped = transaction.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            self.reply(200, (page % (escaped, escaped)).encode(), "text/html; charset=utf-8")
         elif path == "/telemetry/events":
             with self.server.events_lock:
                 self.reply_json(list(self.server.telemetry_events))
