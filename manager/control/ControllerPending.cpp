@@ -12,26 +12,6 @@ void KalventController::notAvailable(const char* operation)
     qWarning().noquote() << QLatin1String(operation) + QStringLiteral(" is not available in this version");
 }
 
-void KalventController::deleteCase(const QString&)
-{
-    notAvailable("deleteCase");
-}
-
-void KalventController::deleteCase()
-{
-    deleteCase(QString());
-}
-
-void KalventController::deleteAcquistition(const QString&)
-{
-    notAvailable("deleteAcquistition");
-}
-
-void KalventController::deleteAcquistition()
-{
-    deleteAcquistition(QString());
-}
-
 void KalventController::continueBatch(const QVariant&)
 {
     notAvailable("continueBatch");
@@ -85,16 +65,6 @@ QString KalventController::reportLogoFromFile(const QUrl&)
 
 void KalventController::clearReportPreviews() {}
 
-void KalventController::changeDataFolder()
-{
-    notAvailable("changeDataFolder");
-}
-
-void KalventController::updateCase()
-{
-    notAvailable("updateCase");
-}
-
 void KalventController::downloadCase()
 {
     notAvailable("downloadCase");
@@ -139,11 +109,6 @@ void KalventController::clearBatch()
 void KalventController::closeCase(const QString&, bool)
 {
     notAvailable("closeCase");
-}
-
-void KalventController::addCase(const QVariant&)
-{
-    notAvailable("addCase");
 }
 
 void KalventController::openBchain(BlockChainInfo*)

@@ -7,10 +7,10 @@ import QtQuick.Window
 // controller calls by name (messages, spinners, batch, review and password
 // prompts) and the exit.
 ApplicationWindow {
-    id: mainWindow
+    id: kalventWindow
     objectName: "mainWindow"
-    width: 1024
-    height: 680
+    width: 1280
+    height: 800
     visible: true
     title: "Quorvex"
 
@@ -19,7 +19,7 @@ ApplicationWindow {
     // The controller under a name that the pop-ups' own "controller" properties do not hide.
     readonly property var managerController: controller
 
-    Component.onCompleted: controller.setWindow(mainWindow)
+    Component.onCompleted: controller.setWindow(kalventWindow)
     onActiveChanged: {
         if (active && !QXV_VIEWER)
             controller.activateBrowserWindowIfAcquisitionRunning()
@@ -35,30 +35,48 @@ ApplicationWindow {
     }
 
     ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 16
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
 
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Quorvex case manager")
-            font.pixelSize: 24
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            Label {
+                text: qsTr("Quorvex case manager")
+                font.pixelSize: 24
+            }
+            Label {
+                objectName: "statusLine"
+                Layout.fillWidth: true
+                text: controller.status
+            }
+            KalventButton {
+                objectName: "exitButton"
+                text: qsTr("EXIT")
+                onClicked: kalventWindow.close()
+            }
         }
-        Label {
-            objectName: "statusLine"
-            Layout.alignment: Qt.AlignHCenter
-            text: controller.status
+        CaseManager {
+            id: caseManager
+            objectName: "caseManager"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
         }
-        KalventButton {
-            objectName: "exitButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("EXIT")
-            onClicked: mainWindow.close()
-        }
+    }
+
+    // Pop-ups counted while open; the review prompt waits for them.
+    property int modalPopups: 0
+    function trackModalPopup(popup) {
+        modalPopups += 1
+        popup.closed.connect(function () {
+            modalPopups -= 1
+        })
     }
 
     function anyPopupOpen() {
         return messageDialog.visible || spinner.visible || batchDialog.visible || reviewDialog.visible
-                || passwordDialog.visible || integrityDialog.visible
+                || passwordDialog.visible || integrityDialog.visible || modalPopups > 0
     }
 
     // Verification is offered while the verifier is idle, a case is selected and no
@@ -156,14 +174,14 @@ ApplicationWindow {
     Timer {
         interval: 300
         repeat: true
-        running: mainWindow.pendingReview !== null
-        onTriggered: mainWindow.offerPendingReview()
+        running: kalventWindow.pendingReview !== null
+        onTriggered: kalventWindow.offerPendingReview()
     }
 
     IntegrityDialog {
         id: integrityDialog
         objectName: "integrityDialog"
-        controller: mainWindow.managerController
+        controller: kalventWindow.managerController
     }
 
     Dialog {
@@ -249,7 +267,7 @@ ApplicationWindow {
                 stop()
                 batchDialog.close()
                 controller.status = qsTr("Taking Acquisition")
-                mainWindow.openSpinner()
+                kalventWindow.openSpinner()
                 controller.continueBatchNext()
             }
         }
@@ -277,7 +295,7 @@ ApplicationWindow {
         }
         onAccepted: {
             controller.status = qsTr("Preparing Acquisition Review")
-            mainWindow.openReviewSpinner()
+            kalventWindow.openReviewSpinner()
             controller.openAcquisitionById(caseId, acquisitionId)
         }
     }
