@@ -1,5 +1,6 @@
 #include "manager/cases/CaseTableModel.h"
 
+#include "core/db/AcquisitionDatabase.h"
 #include "core/db/CaseDatabase.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
@@ -14,12 +15,12 @@
 CaseTableModel::CaseTableModel(QObject* parent, QSharedPointer<SessionInfo> session, QSharedPointer<Storage> storage)
     : m_parent(parent), m_session(std::move(session)), m_storage(std::move(storage))
 {
-    addColumn(QCoreApplication::translate("CaseForm", "Internal Case ID"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate("CaseForm", "External Case ID"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate("CaseTable", "Status"), Enums::DataType::Bool);
-    addColumn(QCoreApplication::translate("CaseTable", "Date"), Enums::DataType::DateTime);
-    addColumn(QCoreApplication::translate("CaseTable", "No. Acq."), Enums::DataType::Number);
-    addColumn(QCoreApplication::translate("CaseTable", "Description"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate("CaseForm", "Internal Case ID"), Enums::DataType::String, 200);
+    addColumn(QCoreApplication::translate("CaseForm", "External Case ID"), Enums::DataType::String, 200);
+    addColumn(QCoreApplication::translate("CaseTable", "Status"), Enums::DataType::Bool, 150);
+    addColumn(QCoreApplication::translate("CaseTable", "Date"), Enums::DataType::DateTime, 150);
+    addColumn(QCoreApplication::translate("CaseTable", "No. Acq."), Enums::DataType::Number, 100);
+    addColumn(QCoreApplication::translate("CaseTable", "Description"), Enums::DataType::String, -1);
 }
 
 namespace {
@@ -30,6 +31,14 @@ QString caseTableAlteredMark(const QObject* record)
     return record->property("integrityAltered").toBool()
                ? QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Altered"))
                : QString();
+}
+
+// The stored state as shown: the spellings of an open case read as "Open".
+QString caseTableStateText(const QString& state)
+{
+    if (state == QLatin1String("Open") || state == QLatin1String("Apri") || state == QLatin1String("Aperto"))
+        return QCoreApplication::translate("Case", "Open");
+    return state;
 }
 
 } // namespace
@@ -45,7 +54,7 @@ QString CaseTableModel::GetData(const int& column, QObject* row) const
     case 1:
         return record->externalId();
     case 2:
-        return record->state() + caseTableAlteredMark(record);
+        return caseTableStateText(record->state()) + caseTableAlteredMark(record);
     case 3:
         return record->creationDateString();
     case 4:
@@ -120,9 +129,50 @@ bool CaseTableModel::LoadAcquisitions(Case* record, const QSharedPointer<Storage
         return false;
     record->getAcquisitions(session, storage, true, false);
     for (QObject* object : std::as_const(record->acquisitions())) {
-        if (auto* acquisition = qobject_cast<Acquisition*>(object))
+        if (auto* acquisition = qobject_cast<Acquisition*>(object)) {
             acquisition->setParent(record);
+            acquisition->setProperty("managerEvidencePending",
+                                     acquisition->Database && acquisition->Database->isReady());
+        }
     }
     record->setProperty("managerAcquisitionsPending", false);
     return true;
+}
+
+bool CaseTableModel::LoadEvidence(Acquisition* acquisition, const QSharedPointer<Storage>& storage,
+                                  const QSharedPointer<SessionInfo>& session)
+{
+    if (!acquisition || !storage || !session)
+        return false;
+    if (!acquisition->property("managerEvidencePending").toBool())
+        return true;
+    const QString previous = session->acquisitionId();
+    session->setAcquisitionId(acquisition->uid());
+    bool loaded = false;
+    if (acquisition->Database && acquisition->Database->TryGetEvidences4Manager(acquisition, storage)) {
+        acquisition->setProperty("managerEvidencePending", false);
+        loaded = true;
+    } else {
+        qWarning() << "Unable to load acquisition evidence metadata" << acquisition->uid();
+    }
+    session->setAcquisitionId(previous);
+    return loaded;
+}
+
+bool CaseTableModel::LoadCaseEvidence(Case* record, const QSharedPointer<Storage>& storage,
+                                      const QSharedPointer<SessionInfo>& session)
+{
+    if (!LoadAcquisitions(record, storage, session))
+        return false;
+    const QString previous = session->caseId();
+    session->setCaseId(record->internalId());
+    bool loaded = true;
+    for (QObject* object : std::as_const(record->acquisitions())) {
+        if (!LoadEvidence(qobject_cast<Acquisition*>(object), storage, session)) {
+            loaded = false;
+            break;
+        }
+    }
+    session->setCaseId(previous);
+    return loaded;
 }

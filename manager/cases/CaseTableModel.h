@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class Acquisition;
 class Case;
 class SessionInfo;
 class Storage;
@@ -28,6 +29,12 @@ public:
                                     const std::function<void(int)>& progress);
     // Reads the case's acquisitions once; false when they cannot be read.
     static bool LoadAcquisitions(Case* record, const QSharedPointer<Storage>& storage,
+                                 const QSharedPointer<SessionInfo>& session);
+    // Reads the acquisition's evidence once; false (logged) when it cannot be read.
+    static bool LoadEvidence(Acquisition* acquisition, const QSharedPointer<Storage>& storage,
+                             const QSharedPointer<SessionInfo>& session);
+    // The case's acquisitions and the evidence of each; false at the first failure.
+    static bool LoadCaseEvidence(Case* record, const QSharedPointer<Storage>& storage,
                                  const QSharedPointer<SessionInfo>& session);
 
 private:

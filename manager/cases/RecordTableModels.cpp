@@ -2,20 +2,21 @@
 
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
 
 #include <QCoreApplication>
 
 AcquisitionTableModel::AcquisitionTableModel()
 {
     const char* context = "AcquisitionTable";
-    addColumn(QCoreApplication::translate(context, "ID"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Name"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Date"), Enums::DataType::DateTime);
-    addColumn(QCoreApplication::translate(context, "Duration"), Enums::DataType::Time);
-    addColumn(QCoreApplication::translate(context, "Size"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Version"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Description"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "ID"), Enums::DataType::String, 200);
+    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String, 90);
+    addColumn(QCoreApplication::translate(context, "Name"), Enums::DataType::String, 150);
+    addColumn(QCoreApplication::translate(context, "Date"), Enums::DataType::DateTime, 130);
+    addColumn(QCoreApplication::translate(context, "Duration"), Enums::DataType::Time, 110);
+    addColumn(QCoreApplication::translate(context, "Size"), Enums::DataType::String, 80);
+    addColumn(QCoreApplication::translate(context, "Version"), Enums::DataType::String, 90);
+    addColumn(QCoreApplication::translate(context, "Description"), Enums::DataType::String, -1);
 }
 
 QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
@@ -37,6 +38,11 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
         return acquisition->startedAtString();
     case 4:
         return acquisition->duration();
+    case 5: {
+        // Decimal megabytes of the archive; nothing known counts as 0.
+        const qint64 bytes = !acquisition->corrupted() && acquisition->archive() ? acquisition->archive()->size() : 0;
+        return QStringLiteral("%1 MB").arg(double(bytes) / 1000000.0, 0, 'f', 2);
+    }
     case 6:
         return acquisition->version();
     case 7:
@@ -49,12 +55,12 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
 EvidenceTableModel::EvidenceTableModel()
 {
     const char* context = "EvidenceTable";
-    addColumn(QCoreApplication::translate(context, "Evidence ID"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Time stamp"), Enums::DataType::DateTime);
-    addColumn(QCoreApplication::translate(context, "Investigator"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "Domain"), Enums::DataType::String);
-    addColumn(QCoreApplication::translate(context, "URL"), Enums::DataType::String);
+    addColumn(QCoreApplication::translate(context, "Evidence ID"), Enums::DataType::String, 200);
+    addColumn(QCoreApplication::translate(context, "Type"), Enums::DataType::String, 100);
+    addColumn(QCoreApplication::translate(context, "Time stamp"), Enums::DataType::DateTime, 150);
+    addColumn(QCoreApplication::translate(context, "Investigator"), Enums::DataType::String, 170);
+    addColumn(QCoreApplication::translate(context, "Domain"), Enums::DataType::String, 170);
+    addColumn(QCoreApplication::translate(context, "URL"), Enums::DataType::String, -1);
 }
 
 QString EvidenceTableModel::GetData(const int& column, QObject* row) const

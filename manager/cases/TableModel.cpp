@@ -1,5 +1,11 @@
 #include "manager/cases/TableModel.h"
 
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
+#include "core/records/Evidence.h"
+
+#include <QFont>
+
 #include <algorithm>
 
 namespace {
@@ -16,7 +22,22 @@ int tableModelNumber(const QString& text)
     return ok ? value : 0;
 }
 
+// The date a row sorts by: a case's creation, an acquisition's start, an
+// evidence's time stamp.
+QDateTime tableModelRowDate(const QObject* row)
+{
+    if (const auto* record = qobject_cast<const Case*>(row))
+        return record->creationDate();
+    if (const auto* acquisition = qobject_cast<const Acquisition*>(row))
+        return acquisition->startedAt();
+    if (const auto* evidence = qobject_cast<const Evidence*>(row))
+        return evidence->timeStamp();
+    return {};
+}
+
 } // namespace
+
+TableModel::TableModel() : fontMetrics(QSharedPointer<QFontMetrics>::create(QFont(QStringLiteral("times"), 11))) {}
 
 QString TableModel::Header(const int& column) const
 {
@@ -33,6 +54,46 @@ Qt::SortOrder TableModel::SortOrder(const int& column) const
     return tableModelColumnIn(column, sortOrders.size()) ? sortOrders.at(column) : Qt::AscendingOrder;
 }
 
+int TableModel::CalcSize(const QString& text) const
+{
+    return fontMetrics->horizontalAdvance(text);
+}
+
+bool TableModel::SizeHint(const QModelIndex& index, const QVariant& value)
+{
+    int width = value.toInt();
+    const int column = index.column();
+    if (width == -1) {
+        QString longest;
+        bool found = false;
+        for (QObject* row : std::as_const(rows)) {
+            const QString text = GetData(column, row);
+            if (!found || text.size() > longest.size()) {
+                longest = text;
+                found = true;
+            }
+        }
+        width = found ? CalcSize(longest) : 0;
+    }
+    width = std::max(width, minimumColumnWidth);
+    if (ColumnWidth(column) == -1) {
+        columnWidths[column] = width;
+        return true;
+    }
+    const int last = ColumnCount() - 1;
+    const int old = ColumnWidth(column);
+    const int rest = ColumnWidth(last);
+    const int remainder = old + rest - width;
+    if (remainder < minimumColumnWidth) {
+        columnWidths[last] = minimumColumnWidth;
+        columnWidths[column] = old + rest - minimumColumnWidth;
+    } else {
+        columnWidths[last] = remainder;
+        columnWidths[column] = width;
+    }
+    return true;
+}
+
 void TableModel::ChangeHead(const int& column, const QString& text)
 {
     if (tableModelColumnIn(column, headers.size()))
@@ -46,19 +107,30 @@ void TableModel::sort(int column)
     const Enums::DataType type = DataType(column);
     const bool descending = sortOrders.at(column) == Qt::AscendingOrder;
     std::sort(rows.begin(), rows.end(), [&](QObject* a, QObject* b) {
-        const QString left = GetData(column, a);
-        const QString right = GetData(column, b);
-        const bool less =
-            type == Enums::DataType::Number ? tableModelNumber(left) < tableModelNumber(right) : left < right;
-        const bool greater =
-            type == Enums::DataType::Number ? tableModelNumber(left) > tableModelNumber(right) : left > right;
-        return descending ? greater : less;
+        int order = 0;
+        if (type == Enums::DataType::DateTime) {
+            const QDateTime left = tableModelRowDate(a);
+            const QDateTime right = tableModelRowDate(b);
+            order = left < right ? -1 : (right < left ? 1 : 0);
+        } else {
+            const QString left = GetData(column, a);
+            const QString right = GetData(column, b);
+            if (type == Enums::DataType::Number) {
+                const int l = tableModelNumber(left);
+                const int r = tableModelNumber(right);
+                order = l < r ? -1 : (l > r ? 1 : 0);
+            } else {
+                order = QString::compare(left, right, Qt::CaseSensitive);
+            }
+        }
+        return descending ? order > 0 : order < 0;
     });
     sortOrders[column] = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
 }
 
-void TableModel::addColumn(const QString& header, Enums::DataType type)
+void TableModel::addColumn(const QString& header, Enums::DataType type, int width)
 {
+    columnWidths.insert(int(headers.size()), width);
     headers.append(header);
     dataTypes.append(type);
     sortOrders.append(Qt::AscendingOrder);

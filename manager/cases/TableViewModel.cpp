@@ -18,15 +18,28 @@ int TableViewModel::columnCount(const QModelIndex& parent) const
 QVariant TableViewModel::data(const QModelIndex& index, int role) const
 {
     const int row = index.row();
+    const int column = index.column();
     const bool real = row >= 0 && row < m_model->RowCount();
     switch (role) {
     case Qt::DisplayRole:
-        return real ? m_model->GetData(index.column(), m_model->rows.at(row)) : QString();
+        return real ? m_model->GetData(column, m_model->rows.at(row)) : QString();
+    case Qt::DecorationRole:
+        return m_model->SortOrder(column) == Qt::DescendingOrder ? QStringLiteral("qrc:/svg/order_descending")
+                                                                 : QStringLiteral("qrc:/svg/order_ascending");
+    case Qt::WhatsThisRole:
+        return m_model->DataType(column) == Enums::DataType::Image ? QStringLiteral("image") : QStringLiteral("text");
+    case Qt::SizeHintRole:
+        return m_model->ColumnWidth(column);
     case IntegrityAlteredRole:
         return real && m_model->rows.at(row)->property("integrityAltered").toBool();
     default:
         return {};
     }
+}
+
+bool TableViewModel::setData(const QModelIndex& index, const QVariant& value, int)
+{
+    return m_model->SizeHint(index, value);
 }
 
 QVariant TableViewModel::headerData(int section, Qt::Orientation, int role) const
@@ -36,7 +49,24 @@ QVariant TableViewModel::headerData(int section, Qt::Orientation, int role) cons
 
 QHash<int, QByteArray> TableViewModel::roleNames() const
 {
-    return {{Qt::DisplayRole, "display"}, {IntegrityAlteredRole, "integrityAltered"}};
+    return {{Qt::DisplayRole, "display"},
+            {IntegrityAlteredRole, "integrityAltered"},
+            {Qt::SizeHintRole, "colSize"},
+            {Qt::WhatsThisRole, "type"}};
+}
+
+bool TableViewModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    beginInsertRows(parent, row, row + count - 1);
+    endInsertRows();
+    return true;
+}
+
+int TableViewModel::InsertRow(QObject* row)
+{
+    m_model->rows.prepend(row);
+    insertRows(0, 1);
+    return 0;
 }
 
 void TableViewModel::RefreshData()
@@ -49,7 +79,7 @@ void TableViewModel::RefreshData()
 
 void TableViewModel::UpdateRow(const int& row)
 {
-    for (int column = 1; column < m_model->ColumnCount(); ++column)
+    for (int column = 1; column <= 5; ++column)
         emit dataChanged(index(row, column), index(row, column), {});
 }
 

@@ -6,8 +6,9 @@
 #include <QSharedPointer>
 
 // Adapts a TableModel to the table views: at least ten rows (empty cells beyond
-// the real ones), the cell text under "display" and the integrity mark under
-// "integrityAltered".
+// the real ones), the cell text under "display", the integrity mark under
+// "integrityAltered", the column kind under "type", the column width under
+// "colSize" and the column's sort icon as decoration.
 class TableViewModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -22,9 +23,15 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Stores a width for the index's column, whatever the role.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // Announces inserted rows; changes no data.
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
+    // Puts the object in the first row, without sorting; returns 0.
+    int InsertRow(QObject* row);
     // Re-reads every cell.
     void RefreshData();
     // Re-reads the cells of one row.

@@ -3,8 +3,11 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/db/AcquisitionDatabase.h"
+#include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/sealing/Telemetry.h"
 #include "manager/cases/CaseTableModel.h"
 #include "manager/settings/Configuration.h"
 
@@ -12,6 +15,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QTimer>
@@ -117,11 +121,17 @@ bool KalventController::rejectIfCaseFileBusy(const QString& command)
         qWarning().noquote() << "Integrity verification still running; request rejected" << command;
         return true;
     }
+    if (m_startupCompleting || m_captureRestoring) {
+        qWarning().noquote() << "Acquisition capture startup is still completing; request rejected" << command;
+        return true;
+    }
     if (m_caseFiles->busy()) {
         qWarning().noquote() << "Case file operation still running; request rejected" << command;
-        callView("closeSpinner");
-        callView("showMessage", tr("PLEASE WAIT"),
-                 tr("Please wait for the case file operation to finish, or cancel it first."));
+        if (m_mainWindowObject) {
+            callView("closeSpinner");
+            callView("showMessage", tr("PLEASE WAIT"),
+                     tr("Please wait for the case file operation to finish, or cancel it first."));
+        }
         return true;
     }
     return false;
@@ -131,14 +141,13 @@ void KalventController::updateCaseFilesContext()
 {
     CaseFilesModel::Context context;
     bool writable = false;
-    if (m_selectedCase && m_storage) {
+    if (m_selectedCase && m_storage && m_session) {
         context.caseDirectory = m_storage->UserDirecotry() + QLatin1Char('/') + m_selectedCase->internalId();
         context.caseId = m_selectedCase->internalId();
-        context.addedBy =
-            m_session ? (m_session->userName() + QLatin1Char(' ') + m_session->userSurname()).trimmed() : QString();
+        context.addedBy = (m_session->userName() + QLatin1Char(' ') + m_session->userSurname()).trimmed();
         writable = m_selectedCase->state() != QLatin1String("Closed") && !m_integrity->busy() &&
-                   !m_reviewCleanupInProgress && !m_evidenceExportInProgress && !m_caseFiles->busy() &&
-                   m_browserProcess.state() == QProcess::NotRunning;
+                   !m_reviewCleanupInProgress && !m_caseOperationInProgress && !m_evidenceExportInProgress &&
+                   !m_startupCompleting && !m_captureRestoring && m_browserProcess.state() == QProcess::NotRunning;
     }
     m_caseFiles->setContext(context, writable);
 }
@@ -194,8 +203,24 @@ void KalventController::acquisitionChanged(const int& row)
     const QList<QObject*>& rows = m_acquisitionTable->GetTableModel()->rows;
     m_selectedAcquisition = row >= 0 && row < rows.size() ? qobject_cast<Acquisition*>(rows.at(row)) : nullptr;
     if (m_selectedAcquisition) {
-        m_session->setAcquisitionId(m_selectedAcquisition->uid());
-        m_evidenceTable->UpdateData(m_selectedAcquisition->evidences());
+        Acquisition* acquisition = m_selectedAcquisition;
+        m_session->setAcquisitionId(acquisition->uid());
+        if (!CaseTableModel::LoadEvidence(acquisition, m_storage, m_session)) {
+            m_selectedAcquisition = nullptr;
+            m_evidenceTable->UpdateData({});
+            emit selectedAcquisitionChanged();
+            return;
+        }
+        m_session->setAcquisitionType(acquisition->typeAsString());
+        const auto meta = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(QString(key)); };
+        m_session->setScreenCaptureDetails(
+            acquisition->type() == 3 ? meta(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
+            meta(AcquisitionMetaKeys::ScreenCaptureProcessName), meta(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
+            meta(AcquisitionMetaKeys::ScreenCaptureMonitorName),
+            meta(AcquisitionMetaKeys::ScreenCaptureMonitorResolution));
+        m_evidenceTable->ChangeHead(2, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
+                                                                : QCoreApplication::translate("QObject", "Date"));
+        m_evidenceTable->UpdateData(acquisition->evidences());
     } else {
         m_evidenceTable->UpdateData({});
     }
@@ -205,13 +230,74 @@ void KalventController::acquisitionChanged(const int& row)
 
 void KalventController::evidenceChanged(const int& row)
 {
+    QString comment;
+    QString error;
     const QList<QObject*>& rows = m_evidenceTable->GetTableModel()->rows;
     m_selectedEvidence = row >= 0 && row < rows.size() ? qobject_cast<Evidence*>(rows.at(row)) : nullptr;
-    if (m_selectedEvidence)
+    if (m_selectedEvidence) {
         m_session->setEvidenceId(m_selectedEvidence->uid());
-    setSelectedEvidenceComment(QString(), QString());
+        if (m_selectedAcquisition && m_selectedAcquisition->Database) {
+            QString databaseError;
+            if (!m_selectedAcquisition->Database->TryGetEvidenceComment(m_selectedEvidence->uid(), &comment,
+                                                                        &databaseError)) {
+                qWarning() << "Case Manager could not read evidence comment" << m_selectedEvidence->uid()
+                           << databaseError;
+                comment.clear();
+                error = tr("Unable to load comment. Select the evidence again to retry.");
+            }
+        }
+    }
+    setSelectedEvidenceComment(comment, error);
     auditAction(QStringLiteral("select_evidence"), QString::number(row));
     emit selectedEvidenceChanged();
+}
+
+void KalventController::addCase(const QVariant& object)
+{
+    auditAction(QStringLiteral("addCase"), QStringLiteral("requested"));
+    if (rejectIfCaseFileBusy(QStringLiteral("addCase")))
+        return;
+    auto* record = qobject_cast<Case*>(object.value<QObject*>());
+    if (!record || !m_storage || !m_caseTable)
+        return;
+    const QString previous = m_session->caseId();
+    m_session->setCaseId(record->internalId());
+    m_storage->CreateCaseFolder();
+    record->setParent(this);
+    record->CreateDatabase(m_storage);
+    record->setLastEdit(QDateTime::currentDateTimeUtc());
+    record->addToDb(m_session.data());
+    m_session->setCaseId(previous);
+    m_caseTable->InsertRow(record);
+    setSelectedCaseRow(-1);
+    setSelectedCaseRow(0);
+    if (m_telemetry)
+        m_telemetry->send(Enums::TelemetryActionTypes::NewCase, QStringLiteral("caseID %1").arg(m_session->caseId()),
+                          QString(), true);
+}
+
+void KalventController::updateCase()
+{
+    auditAction(QStringLiteral("updateCase"), QStringLiteral("requested"));
+    if (rejectIfCaseFileBusy(QStringLiteral("updateCase")))
+        return;
+    if (!m_selectedCase)
+        return;
+    m_selectedCase->updateInDb();
+    if (m_caseTable)
+        m_caseTable->UpdateRow(m_caseTable->selectedRow);
+}
+
+void KalventController::changeDataFolder()
+{
+    auditAction(QStringLiteral("changeDataFolder"), QStringLiteral("requested"));
+    if (rejectIfCaseFileBusy(QStringLiteral("changeDataFolder")))
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    m_configuration->setDataFolder(folder);
+    updateStorage();
 }
 
 void KalventController::endSession()

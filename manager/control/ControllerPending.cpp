@@ -21,26 +21,6 @@ void KalventController::refuse(const char* operation)
     callView("showMessage", tr("NOT AVAILABLE"), tr("This command is not available in this version."));
 }
 
-void KalventController::deleteCase(const QString&)
-{
-    notAvailable("deleteCase");
-}
-
-void KalventController::deleteCase()
-{
-    deleteCase(QString());
-}
-
-void KalventController::deleteAcquistition(const QString&)
-{
-    notAvailable("deleteAcquistition");
-}
-
-void KalventController::deleteAcquistition()
-{
-    deleteAcquistition(QString());
-}
-
 bool KalventController::importCase(const QString&)
 {
     notAvailable("importCase");
@@ -55,11 +35,6 @@ bool KalventController::selectImportCase(const QString&)
     setImportErrorTitle(tr("Import Error"));
     setImportError(tr("Case import is not available in this version."));
     return false;
-}
-
-void KalventController::changeDataFolder()
-{
-    notAvailable("changeDataFolder");
 }
 
 void KalventController::downloadCase()

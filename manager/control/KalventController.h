@@ -428,6 +428,8 @@ private:
     bool m_reviewMode = false;
     bool m_reviewCleanupInProgress = false;
     bool m_evidenceExportInProgress = false;
+    // Set while a case closure, deletion or import runs.
+    bool m_caseOperationInProgress = false;
     QString m_status;
     DeviceManager* m_deviceManager = nullptr;
     YtDlpUpdater* m_ytDlpUpdater = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+namespace CaseFolders {
+
+// True for an id that names exactly one folder entry: not empty, not "." or "..",
+// without "/" or "\". Ids come from databases, also imported ones, and must not
+// lead out of the user folder when joined to a path.
+bool isPlainName(const QString& id);
+
+// The lock file beside a case folder that keeps case file operations of one case
+// apart, also across program instances.
+QString lockPath(const QString& caseFolder);
+
+// The case-files lock, taken at once or not at all (no staleness by age); null
+// when another holder has it.
+std::unique_ptr<QLockFile> tryLock(const QString& caseFolder);
+
+} // namespace CaseFolders

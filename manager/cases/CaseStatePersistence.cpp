@@ -1,0 +1,121 @@
+#include "manager/cases/CaseStatePersistence.h"
+
+#include "core/records/NamespaceStep.h"
+#include "core/sealing/ActionAudit.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// A rename between the two test seam calls of its target.
+bool caseStateRename(const QString& from, const QString& to)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "rename", to);
+    const bool renamed = QFile::rename(from, to);
+    NamespaceStep::reached(NamespaceStep::Moment::After, "rename", to);
+    return renamed;
+}
+
+// The reason under which the replaced archive's backup is removed.
+const char* const caseStatePublicationReason =
+    "bool {anonymous}::publishArchiveCandidate(const QString&, const QString&, const QString&)";
+
+bool caseStateWriteIn(QSqlDatabase& database, const QString& caseId, const QString& status,
+                      std::optional<qint64> closureDateMs, QString* error)
+{
+    QSqlQuery query(database);
+    const bool prepared =
+        query.prepare(closureDateMs ? QStringLiteral("UPDATE Cases SET Status = ?, ClosureDate = ? WHERE Case_ID = ?")
+                                    : QStringLiteral("UPDATE Cases SET Status = ? WHERE Case_ID = ?"));
+    if (prepared) {
+        query.addBindValue(status);
+        if (closureDateMs)
+            query.addBindValue(*closureDateMs);
+        query.addBindValue(caseId);
+    }
+    if (prepared && query.exec() && query.numRowsAffected() == 1) {
+        query.finish();
+        if (database.commit())
+            return true;
+        if (error)
+            *error = database.lastError().text();
+        database.rollback();
+        return false;
+    }
+    if (error)
+        *error =
+            query.lastError().isValid() ? query.lastError().text() : QStringLiteral("Expected exactly one case row");
+    query.finish();
+    database.rollback();
+    return false;
+}
+
+} // namespace
+
+bool CaseStatePersistence::write(const QString& databasePath, const QString& caseId, const QString& status,
+                                 std::optional<qint64> closureDateMs, QString* error)
+{
+    if (!QFileInfo(databasePath).isFile()) {
+        if (error)
+            *error = QStringLiteral("Case database does not exist");
+        return false;
+    }
+    const QString connection = QStringLiteral("case-state-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool written = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!database.open() || !database.transaction()) {
+            if (error)
+                *error = database.lastError().text();
+        } else {
+            written = caseStateWriteIn(database, caseId, status, closureDateMs, error);
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return written;
+}
+
+bool publishArchiveCandidate(const QString& candidate, const QString& destination, const QString& backupFolder)
+{
+    const QFileInfo candidateInfo(candidate);
+    if (!candidateInfo.isFile() || candidateInfo.size() <= 0)
+        return false;
+    const QFileInfo destinationInfo(destination);
+    if (!destinationInfo.exists() && !destinationInfo.isSymLink())
+        return caseStateRename(candidate, destination);
+    if (!destinationInfo.isFile() || destinationInfo.isSymLink()) {
+        qCritical().noquote() << "Archive publication refused a non-file destination" << destination;
+        return false;
+    }
+    if (!QDir().mkpath(backupFolder)) {
+        qCritical().noquote() << "Could not create the archive backup directory" << backupFolder;
+        return false;
+    }
+    const QString backup = QDir(backupFolder)
+                               .filePath(destinationInfo.fileName() + QStringLiteral(".replaced-") +
+                                         QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!caseStateRename(destination, backup)) {
+        qCritical().noquote() << "Could not move the previous archive before publishing its replacement" << destination;
+        return false;
+    }
+    if (caseStateRename(candidate, destination)) {
+        if (!ActionAudit::remove(backup, QString::fromLatin1(caseStatePublicationReason), false,
+                                 QStringLiteral("program")))
+            qWarning().noquote() << "The previous archive backup could not be removed" << backup;
+        return true;
+    }
+    const bool restored = caseStateRename(backup, destination);
+    qCritical().noquote() << "Could not publish the replacement archive" << destination << "previousArchiveRestored"
+                          << restored;
+    return false;
+}

@@ -1,0 +1,292 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Everything recorded about the selected acquisition: identity, route and times,
+// the sealed package with its hashes and time stamps, the options and the
+// description. Read-only; every value follows the controller's selection.
+Item {
+    id: panel
+
+    property alias bchainVisible: bchain.visible
+
+    readonly property var acquisition: typeof controller !== "undefined" && controller
+                                       ? controller.selectedAcquisition : null
+    readonly property int kind: acquisition ? acquisition.type : -1
+    readonly property bool web: kind === 0
+
+    function text(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+    function flag(value) {
+        return value ? qsTr("True") : qsTr("False")
+    }
+    function dnsModeName(mode) {
+        return mode === 0 ? qsTr("System") : mode === 1 ? qsTr("Secure With Fallback") : qsTr("Secure Only")
+    }
+    function cookieConsentText(action) {
+        return action === 1 ? qsTr("Accept all") : action === 2 ? qsTr("Reject all") : qsTr("Disabled")
+    }
+    function resetScrollPosition() {
+        flick.cancelFlick()
+        flick.contentX = 0
+        flick.contentY = 0
+    }
+
+    Timer {
+        id: scrollReset
+        interval: 0
+        onTriggered: panel.resetScrollPosition()
+    }
+    Connections {
+        target: typeof controller !== "undefined" ? controller : null
+        function onSelectedAcquisitionChanged() {
+            scrollReset.restart()
+        }
+    }
+
+    component Label: KalventText {
+        font.bold: true
+    }
+    component Separator: ToolSeparator {
+        orientation: Qt.Horizontal
+        Layout.fillWidth: true
+        Layout.rightMargin: 15
+    }
+    component DetailScrollBar: ScrollBar {
+        id: bar
+        padding: 1
+        minimumSize: 0.08
+        focusPolicy: Qt.NoFocus
+        contentItem: Rectangle {
+            implicitWidth: 8
+            implicitHeight: 8
+            radius: 4
+            color: bar.pressed || bar.hovered ? "#7FA2D0" : "#4F6F9A"
+            border.width: 1
+            border.color: bar.pressed || bar.hovered ? "#F9C712" : "#315783"
+        }
+        background: Rectangle {
+            radius: 5
+            color: "#071426"
+            border.width: 1
+            border.color: "#253B5A"
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "acquisitionDetailFlick"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.HorizontalAndVerticalFlick
+        contentWidth: Math.max(width, details.implicitWidth + 32)
+        contentHeight: Math.max(height, details.implicitHeight + 24)
+
+        ScrollBar.vertical: DetailScrollBar {
+            width: 10
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            visible: flick.contentHeight > flick.height
+        }
+        ScrollBar.horizontal: DetailScrollBar {
+            height: 10
+            policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            visible: flick.contentWidth > flick.width
+        }
+
+        ColumnLayout {
+            x: 10
+            y: 10
+            width: flick.contentWidth - 12
+            height: details.implicitHeight + 20
+
+            ColumnLayout {
+                id: details
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: flick.contentWidth - 32
+                Layout.rightMargin: 20
+                spacing: 4
+
+                GridLayout {
+                    objectName: "acquisitionIdentity"
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 2
+                    Layout.fillWidth: true
+
+                    Label { text: qsTr("Acquisition ID:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.uid) : "" }
+                    Label { text: qsTr("Acquisition Name:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.name) : "" }
+                    Label { text: qsTr("Acquisition Type:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.acquisition && typeof session !== "undefined" && session
+                              ? panel.text(session.acquisitionType) : ""
+                    }
+                    Label { text: qsTr("Investigator:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
+                    Label { visible: panel.web; text: qsTr("Exit Country:") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; elide: Text.ElideNone; text: panel.web ? panel.text(panel.acquisition.ip) : "" }
+                    Label { visible: panel.web; text: qsTr("TOR:") }
+                    KalventText {
+                        visible: panel.web
+                        Layout.fillWidth: true
+                        text: panel.web ? (panel.acquisition.isTorEnabled ? qsTr("Enabled") : qsTr("Disabled")) : ""
+                    }
+                    Label { text: qsTr("Started at:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
+                    Label { text: qsTr("Completed at:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
+                    Label { visible: panel.web; text: qsTr("User Agent:") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; elide: Text.ElideNone; text: panel.web ? panel.text(panel.acquisition.userAgent) : "" }
+                    Label { visible: panel.web; text: qsTr("DNS Over HTTPS:") }
+                    KalventText {
+                        objectName: "acquisitionDnsOverHttpsValue"
+                        visible: panel.web
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.web ? panel.dnsModeName(panel.acquisition.dnsOverHttps) + " "
+                                          + panel.text(panel.acquisition.dnsOverHttpsServers) : ""
+                    }
+                    Label { visible: panel.kind === 1; text: qsTr("Mobile Device:") }
+                    KalventText { visible: panel.kind === 1; Layout.fillWidth: true; text: panel.kind === 1 ? panel.text(panel.acquisition.device) : "" }
+                    Label { visible: panel.kind === 2; text: qsTr("Mail Type:") }
+                    KalventText { visible: panel.kind === 2; Layout.fillWidth: true; text: panel.kind === 2 ? panel.text(panel.acquisition.mailType) : "" }
+                    Label { visible: panel.kind === 2; text: qsTr("Mail Server:") }
+                    KalventText {
+                        objectName: "acquisitionMailServerValue"
+                        visible: panel.kind === 2
+                        Layout.fillWidth: true
+                        text: panel.kind === 2 ? panel.text(panel.acquisition.mailServer) + ":" + panel.acquisition.mailPort : ""
+                    }
+                    Label { visible: panel.kind === 2; text: qsTr("Mail User:") }
+                    KalventText { visible: panel.kind === 2; Layout.fillWidth: true; text: panel.kind === 2 ? panel.text(panel.acquisition.mailUser) : "" }
+                }
+
+                Separator {}
+
+                GridLayout {
+                    objectName: "acquisitionPackage"
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 2
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Package File Name:") }
+                    KalventText {
+                        objectName: "acquisitionPackageFileName"
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.acquisition && panel.acquisition.archive ? panel.text(panel.acquisition.archive.fileName) : ""
+                    }
+                    Label { text: qsTr("SHA2_256 File Hash:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.hashInfo
+                              ? panel.text(panel.acquisition.archive.hashInfo.sha2_256) : ""
+                    }
+                }
+                Separator {}
+                GridLayout {
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 2
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Summary File Name:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.acquisition && panel.acquisition.summary ? panel.text(panel.acquisition.summary.fileName) : ""
+                    }
+                    Label { text: qsTr("SHA2_256 File Hash:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.acquisition && panel.acquisition.summary && panel.acquisition.summary.hashInfo
+                              ? panel.text(panel.acquisition.summary.hashInfo.sha2_256) : ""
+                    }
+                }
+                Separator {}
+                BlockChainItem {
+                    Layout.fillWidth: true
+                    bchain: bchain
+                    model: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.blockChain
+                           ? panel.acquisition.archive.blockChain.transactions : null
+                }
+                Bchain {
+                    id: bchain
+                    visible: false
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 500
+                }
+
+                Separator {}
+
+                GridLayout {
+                    objectName: "acquisitionOptions"
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 2
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Video Recording:") }
+                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
+                    Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doNetworkTraffic) : "" }
+                    Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doApplicationNetworkHar) : "" }
+                    Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doChromiumNetLog) : "" }
+                    Label { text: qsTr("Save each Evidence Report Online:") }
+                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doOnlineReports) : "" }
+                    Label { text: qsTr("Realtime Evidence Timestamp:") }
+                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doRealtimeEvidenceTimestamp) : "" }
+                    Label { visible: panel.web; text: qsTr("Automatic Tests:") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doAutomaticTests) : "" }
+                    Label { visible: panel.web; text: qsTr("Fetch WHOIS Data:") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doWhois) : "" }
+                    Label { text: qsTr("Save System Info") }
+                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doSysInfo) : "" }
+                    Label { text: qsTr("Save Certificates") }
+                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doCertificates) : "" }
+                    Label { text: qsTr("Advanced Resources Collection") }
+                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.flag(panel.acquisition.doRR) : "" }
+                    Label { visible: panel.web; text: qsTr("Advanced Cookies Collection") }
+                    KalventText { visible: panel.web; Layout.fillWidth: true; text: panel.web ? panel.flag(panel.acquisition.doDeepCookiesCollection) : "" }
+                    Label { visible: panel.web; text: qsTr("Automatic Cookie Consent:") }
+                    KalventText {
+                        objectName: "acquisitionCookieConsentValue"
+                        visible: panel.web
+                        Layout.fillWidth: true
+                        text: panel.web ? panel.cookieConsentText(panel.acquisition.cookieConsentAction) : ""
+                    }
+                    Label {
+                        objectName: "acquisitionSecureDownloadLabel"
+                        visible: panel.web && panel.acquisition.secureDownloadRecorded
+                        text: qsTr("Secure download:")
+                    }
+                    KalventText {
+                        objectName: "acquisitionSecureDownloadValue"
+                        visible: panel.web && panel.acquisition.secureDownloadRecorded
+                        Layout.fillWidth: true
+                        text: visible ? (panel.acquisition.secureDownload ? qsTr("Enabled") : qsTr("Disabled")) : ""
+                    }
+                    Label { text: qsTr("Content Language") }
+                    KalventText { Layout.fillWidth: true; text: panel.acquisition ? panel.text(panel.acquisition.contentLanguage) : "" }
+                }
+
+                Separator {}
+
+                GridLayout {
+                    columns: 2
+                    columnSpacing: 8
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Description:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.comment) : "" }
+                }
+            }
+        }
+    }
+}

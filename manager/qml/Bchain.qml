@@ -1,0 +1,6 @@
+import QtQuick
+
+// Stand-in for the blockchain explorer viewer.
+Item {
+    property string url
+}

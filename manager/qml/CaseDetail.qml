@@ -1,0 +1,316 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "." as KalventUi
+
+// The selected case: its identities, for a closed case the sealed package with
+// its summary and time stamps, the description, the bulk addresses and the
+// attached files with their receipts. Read-only.
+Item {
+    id: panel
+
+    property alias bchainVisible: previewSelection.visible
+
+    readonly property var ctl: typeof controller !== "undefined" ? controller : null
+    readonly property var selected: ctl ? ctl.selectedCase : null
+    readonly property bool hasPackage: !!selected && !!selected.archive
+    readonly property bool bulk: !!selected && selected.batch
+    readonly property var attachedFiles: !!selected && !!ctl.caseFiles ? ctl.caseFiles.files : []
+
+    function text(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+    function packageTitle() {
+        const bytes = hasPackage ? Number(selected.archive.size) : 0
+        return qsTr("Case Package") + " " + (bytes / 1000000).toFixed(2) + " " + qsTr("MB")
+    }
+    function resetScrollPosition() {
+        flick.cancelFlick()
+        flick.contentX = flick.originX
+        flick.contentY = flick.originY
+    }
+
+    BlockchainPreviewSelection {
+        id: previewSelection
+        objectName: "caseBlockchainPreviewSelection"
+    }
+    Timer {
+        id: scrollReset
+        interval: 0
+        onTriggered: panel.resetScrollPosition()
+    }
+    Connections {
+        target: panel.ctl
+        function onSelectedCaseChanged() {
+            previewSelection.visible = false
+            scrollReset.restart()
+        }
+    }
+
+    component Label: KalventText {
+        font.bold: true
+    }
+    component Title: KalventText {
+        font.bold: true
+        font.pointSize: 9
+        color: "#D8E5F7"
+        Layout.fillWidth: true
+    }
+    component Separator: ToolSeparator {
+        orientation: Qt.Horizontal
+        Layout.fillWidth: true
+        Layout.rightMargin: 15
+    }
+    component DetailScrollBar: ScrollBar {
+        id: bar
+        padding: 1
+        minimumSize: 0.08
+        focusPolicy: Qt.NoFocus
+        contentItem: Rectangle {
+            implicitWidth: 8
+            implicitHeight: 8
+            radius: 4
+            color: bar.pressed || bar.hovered ? "#7FA2D0" : "#4F6F9A"
+            border.width: 1
+            border.color: bar.pressed || bar.hovered ? "#F9C712" : "#315783"
+        }
+        background: Rectangle {
+            radius: 5
+            color: "#071426"
+            border.width: 1
+            border.color: "#253B5A"
+        }
+    }
+    component Identity: RowLayout {
+        property string title
+        property string identifier
+        property string name
+        ColumnLayout {
+            Layout.preferredWidth: panel.width / 2
+            Title {
+                text: parent.parent.title
+                font.pointSize: 10
+            }
+            GridLayout {
+                columns: 2
+                Layout.fillWidth: true
+                Label { text: qsTr("ID:") }
+                KalventText { Layout.fillWidth: true; text: identifier }
+                Label { text: qsTr("Name:") }
+                KalventText { Layout.fillWidth: true; text: name }
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "caseDetailFlick"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.HorizontalAndVerticalFlick
+        contentWidth: Math.max(width, details.implicitWidth + 32)
+        contentHeight: Math.max(height, details.implicitHeight + 24)
+
+        ScrollBar.vertical: DetailScrollBar {
+            width: 10
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            visible: flick.contentHeight > flick.height
+        }
+        ScrollBar.horizontal: DetailScrollBar {
+            height: 10
+            policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            visible: flick.contentWidth > flick.width
+        }
+
+        ColumnLayout {
+            x: 10
+            y: 10
+            width: Math.max(flick.width - 24, details.implicitWidth + 20)
+            height: details.implicitHeight + 20
+
+            ColumnLayout {
+                id: details
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: Math.max(panel.width - 44, implicitWidth)
+                Layout.rightMargin: 20
+                Layout.fillHeight: true
+                spacing: 4
+
+                Identity {
+                    title: qsTr("External Case Details")
+                    identifier: panel.selected ? panel.text(panel.selected.externalId) : ""
+                    name: panel.selected ? panel.text(panel.selected.externalName) : ""
+                }
+                Identity {
+                    title: qsTr("Internal Case Details")
+                    identifier: panel.selected ? panel.text(panel.selected.internalId) : ""
+                    name: panel.selected ? panel.text(panel.selected.internalName) : ""
+                }
+
+                Separator {
+                    visible: panel.hasPackage
+                }
+                Title {
+                    objectName: "casePackageTitle"
+                    visible: panel.hasPackage
+                    text: panel.hasPackage ? panel.packageTitle() : ""
+                }
+                ColumnLayout {
+                    objectName: "casePackage"
+                    visible: panel.hasPackage
+                    Layout.fillWidth: true
+                    GridLayout {
+                        columns: 2
+                        Layout.fillWidth: true
+                        Label { color: "#EAF2FF"; text: qsTr("Package File Name:") }
+                        KalventText {
+                            Layout.fillWidth: true
+                            color: "#EAF2FF"
+                            text: panel.hasPackage ? panel.text(panel.selected.archive.fileName) : ""
+                        }
+                        Label { color: "#EAF2FF"; text: qsTr("SHA2_256 File Hash:") }
+                        KalventText {
+                            Layout.fillWidth: true
+                            color: "#EAF2FF"
+                            text: panel.hasPackage && panel.selected.archive.hashInfo
+                                  ? panel.text(panel.selected.archive.hashInfo.sha2_256) : ""
+                        }
+                    }
+                    Separator {}
+                    GridLayout {
+                        columns: 2
+                        Layout.fillWidth: true
+                        Label { color: "#EAF2FF"; text: qsTr("Summary File Name:") }
+                        KalventText {
+                            Layout.fillWidth: true
+                            color: "#EAF2FF"
+                            text: panel.selected && panel.selected.summary ? panel.text(panel.selected.summary.fileName) : ""
+                        }
+                        Label { color: "#EAF2FF"; text: qsTr("SHA2_256 File Hash:") }
+                        KalventText {
+                            Layout.fillWidth: true
+                            color: "#EAF2FF"
+                            text: panel.selected && panel.selected.summary && panel.selected.summary.hashInfo
+                                  ? panel.text(panel.selected.summary.hashInfo.sha2_256) : ""
+                        }
+                    }
+                    Separator {}
+                    BlockChainItem {
+                        objectName: "caseBlockchain"
+                        Layout.fillWidth: true
+                        previewSelection: previewSelection
+                        model: panel.hasPackage && panel.selected.archive.blockChain
+                               ? panel.selected.archive.blockChain.transactions : null
+                    }
+                }
+
+                Separator {}
+
+                Title { text: qsTr("Description") }
+                KalventText {
+                    objectName: "caseDescription"
+                    Layout.fillWidth: true
+                    elide: Text.ElideNone
+                    wrapMode: Text.WordWrap
+                    color: "#EAF2FF"
+                    text: panel.selected ? panel.text(panel.selected.description) : ""
+                }
+
+                Title {
+                    visible: panel.bulk
+                    text: qsTr("Bulk")
+                }
+                KalventUi.TextArea {
+                    objectName: "caseBulkUrls"
+                    visible: panel.bulk
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 150
+                    readOnly: true
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                    text: panel.bulk ? panel.text(panel.selected.batchUrls) : ""
+                }
+
+                ColumnLayout {
+                    objectName: "caseAttachedFilesSection"
+                    visible: panel.attachedFiles.length > 0
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: Math.max(0, panel.width - 44)
+                    Layout.maximumWidth: Math.max(0, panel.width - 44)
+                    spacing: 8
+                    ToolSeparator {
+                        orientation: Qt.Horizontal
+                        Layout.fillWidth: true
+                    }
+                    KalventText {
+                        objectName: "caseAttachedFilesHeading"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        font.bold: true
+                        font.pointSize: 9
+                        wrapMode: Text.WordWrap
+                        elide: Text.ElideNone
+                        text: qsTr("Attached Files")
+                    }
+                    Repeater {
+                        objectName: "caseAttachedFiles"
+                        model: panel.attachedFiles
+                        delegate: ColumnLayout {
+                            objectName: "caseAttachedFile"
+                            required property var modelData
+                            required property int index
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 0
+                            spacing: 4
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 4
+                                KalventText {
+                                    objectName: "caseAttachedFileNameLabel"
+                                    Layout.maximumWidth: 140
+                                    Layout.alignment: Qt.AlignTop
+                                    textFormat: Text.PlainText
+                                    font.bold: true
+                                    wrapMode: Text.WordWrap
+                                    elide: Text.ElideNone
+                                    text: (index + 1) + ". " + qsTr("File Name:")
+                                }
+                                TextEdit {
+                                    id: fileNameText
+                                    objectName: "caseAttachedFileText"
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 0
+                                    Layout.alignment: Qt.AlignTop
+                                    readOnly: true
+                                    selectByMouse: true
+                                    textFormat: TextEdit.PlainText
+                                    wrapMode: TextEdit.Wrap
+                                    font.pointSize: Style.defaultTextPointSize
+                                    color: "#EAF2FF"
+                                    selectionColor: "#315783"
+                                    selectedTextColor: "#EAF2FF"
+                                    text: modelData && modelData.fileName ? String(modelData.fileName) : ""
+                                    KalventUi.ReadOnlyCopyMenu {
+                                        target: fileNameText
+                                    }
+                                }
+                            }
+                            CaseFileBlockchain {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 0
+                                blockchain: modelData && modelData.blockchain ? modelData.blockchain : null
+                                previewSelection: previewSelection
+                                onCopyRequested: function (text) {
+                                    if (panel.ctl)
+                                        panel.ctl.copyToClipboard(text)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

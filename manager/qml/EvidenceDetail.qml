@@ -1,0 +1,246 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The selected evidence: identity, type, address and comment, the acquisition it
+// belongs to, its package with hashes and time stamps, and its picture.
+Item {
+    id: panel
+
+    property alias bchainVisible: bchain.visible
+
+    readonly property var ctl: typeof controller !== "undefined" ? controller : null
+    readonly property var evidence: ctl ? ctl.selectedEvidence : null
+    readonly property var acquisition: ctl ? ctl.selectedAcquisition : null
+
+    function text(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+    function resetScrollPosition() {
+        flick.cancelFlick()
+        flick.contentX = 0
+        flick.contentY = 0
+    }
+
+    Timer {
+        id: scrollReset
+        interval: 0
+        onTriggered: panel.resetScrollPosition()
+    }
+    Connections {
+        target: panel.ctl
+        function onSelectedEvidenceChanged() {
+            scrollReset.restart()
+        }
+    }
+
+    component Label: KalventText {
+        font.bold: true
+    }
+    component Separator: ToolSeparator {
+        orientation: Qt.Horizontal
+        Layout.fillWidth: true
+        Layout.rightMargin: 15
+    }
+    component DetailScrollBar: ScrollBar {
+        id: bar
+        padding: 1
+        minimumSize: 0.08
+        focusPolicy: Qt.NoFocus
+        contentItem: Rectangle {
+            implicitWidth: 8
+            implicitHeight: 8
+            radius: 4
+            color: bar.pressed || bar.hovered ? "#7FA2D0" : "#4F6F9A"
+            border.width: 1
+            border.color: bar.pressed || bar.hovered ? "#F9C712" : "#315783"
+        }
+        background: Rectangle {
+            radius: 5
+            color: "#071426"
+            border.width: 1
+            border.color: "#253B5A"
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "evidenceDetailFlick"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.HorizontalAndVerticalFlick
+        contentWidth: Math.max(width, details.implicitWidth + 32)
+        contentHeight: Math.max(height, details.implicitHeight + 24)
+
+        ScrollBar.vertical: DetailScrollBar {
+            width: 10
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            visible: flick.contentHeight > flick.height
+        }
+        ScrollBar.horizontal: DetailScrollBar {
+            height: 10
+            policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            visible: flick.contentWidth > flick.width
+        }
+
+        ColumnLayout {
+            x: 10
+            y: 10
+            width: flick.contentWidth - 12
+            height: details.implicitHeight + 20
+
+            ColumnLayout {
+                id: details
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: flick.contentWidth - 32
+                Layout.rightMargin: 20
+                spacing: 4
+
+                GridLayout {
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 2
+                    Layout.fillWidth: true
+
+                    Label { text: qsTr("Evidence ID:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.evidence ? panel.text(panel.evidence.uid) : "" }
+                    Label { text: qsTr("Evidence Type:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.evidence ? panel.text(panel.evidence.parentType) : "" }
+                    Label { text: qsTr("Evidence Url:") }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 26
+                        spacing: 6
+                        CustomButton {
+                            objectName: "evidenceUrlCopyButton"
+                            Layout.maximumWidth: 28
+                            Layout.maximumHeight: 26
+                            Layout.preferredWidth: 28
+                            Layout.preferredHeight: 26
+                            Layout.alignment: Qt.AlignVCenter
+                            isDetails: true
+                            size: 16
+                            fontPointSize: 6
+                            toolTipText: qsTr("Copy")
+                            visualImageSource: "qrc:/svg/copy-icon"
+                            onClicked: {
+                                if (panel.ctl && panel.evidence)
+                                    panel.ctl.copyToClipboard(panel.evidence.url)
+                            }
+                        }
+                        KalventText {
+                            Layout.alignment: Qt.AlignVCenter
+                            elide: Text.ElideNone
+                            text: panel.evidence ? panel.text(panel.evidence.url) : ""
+                        }
+                    }
+                    Label { text: qsTr("Investigator:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
+                    Label { visible: !!panel.evidence; text: qsTr("Comment:") }
+                    KalventText {
+                        objectName: "evidenceComment"
+                        visible: !!panel.evidence
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        wrapMode: Text.WordWrap
+                        text: panel.ctl ? panel.text(panel.ctl.selectedEvidenceComment) : ""
+                    }
+                    Item {
+                        visible: commentError.visible
+                        width: 1
+                        height: 1
+                    }
+                    KalventText {
+                        id: commentError
+                        objectName: "evidenceCommentError"
+                        visible: text.length > 0
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        wrapMode: Text.WordWrap
+                        color: "#F9C712"
+                        text: panel.ctl ? panel.text(panel.ctl.selectedEvidenceCommentError) : ""
+                    }
+                    Label { text: qsTr("Exit Country/IP:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.ip) : "" }
+                    Label { text: qsTr("Started at:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
+                    Label { text: qsTr("Completed at:") }
+                    KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
+                    Label { text: "" }
+                    KalventText { text: "" }
+                }
+
+                Separator {}
+
+                GridLayout {
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 2
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Package File Name:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.evidence && panel.evidence.archive ? panel.text(panel.evidence.archive.fileName) : ""
+                    }
+                    Label { text: qsTr("SHA2_256 File Hash:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.evidence && panel.evidence.archive && panel.evidence.archive.hashInfo
+                              ? panel.text(panel.evidence.archive.hashInfo.sha2_256) : ""
+                    }
+                }
+                Separator {}
+                GridLayout {
+                    columns: 2
+                    columnSpacing: 8
+                    rowSpacing: 2
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Summary File Name:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.evidence && panel.evidence.summary ? panel.text(panel.evidence.summary.fileName) : ""
+                    }
+                    Label { text: qsTr("SHA2_256 File Hash:") }
+                    KalventText {
+                        Layout.fillWidth: true
+                        elide: Text.ElideNone
+                        text: panel.evidence && panel.evidence.summary && panel.evidence.summary.hashInfo
+                              ? panel.text(panel.evidence.summary.hashInfo.sha2_256) : ""
+                    }
+                }
+                Separator {}
+                BlockChainItem {
+                    Layout.fillWidth: true
+                    bchain: bchain
+                    model: panel.evidence && panel.evidence.archive && panel.evidence.archive.blockChain
+                           ? panel.evidence.archive.blockChain.transactions : null
+                }
+                Bchain {
+                    id: bchain
+                    visible: false
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 520
+                    Layout.minimumHeight: 420
+                    Layout.fillHeight: false
+                }
+                Separator {
+                    visible: bchain.visible
+                }
+                CustomImage {
+                    id: screenshotImage
+                    objectName: "screenshotImage"
+                    title: qsTr("Evidence Snapshot:")
+                    Layout.preferredWidth: implicitWidth
+                    Layout.preferredHeight: 420
+                    Layout.minimumHeight: 320
+                    Layout.bottomMargin: 10
+                    source: panel.evidence ? "data:image/png;base64," + panel.evidence.imageBase64 : ""
+                }
+            }
+        }
+    }
+}

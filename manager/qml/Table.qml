@@ -1,0 +1,376 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+
+// The case manager's data table: a header with sort icons and resize handles over
+// a body of text or image cells. Widths live in the model; the table reports
+// selection, sort requests, context requests and double-clicks to its host.
+Flickable {
+    id: table
+
+    property int selectedRow: -1
+    property var model
+    property int sortIndex: 0
+
+    signal context(real x, real y)
+    signal selectionChanged(int row)
+    signal sort(int col)
+    signal rowDoubleClicked(int row)
+
+    readonly property bool hasModel: !!model
+
+    function resetSelection() {
+        selectedRow = -1
+        selectionChanged(-1)
+        bodyScrollBar.position = 0
+    }
+
+    function columns() {
+        return hasModel ? model.columnCount() : 0
+    }
+
+    function storedWidth(col) {
+        return model.data(model.index(0, col), Qt.SizeHintRole)
+    }
+
+    function writeWidth(col, width) {
+        model.setData(model.index(0, col), width, Qt.SizeHintRole)
+    }
+
+    function alteredAt(value) {
+        return value === true
+    }
+
+    clip: true
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    contentWidth: width > 1000 ? width : 1000
+    contentHeight: height
+
+    ScrollBar.horizontal: ScrollBar {
+        id: horizontalScrollBar
+        parent: table.parent
+        anchors.top: table.bottom
+        anchors.right: table.right
+        width: table.width - 10
+        height: 10
+        policy: ScrollBar.AlwaysOff
+        contentItem: Rectangle {
+            implicitWidth: 12
+            radius: 5
+            color: horizontalScrollBar.hovered || horizontalScrollBar.active ? "#7FA2D0" : "#4F6F9A"
+            border.width: 1
+            border.color: horizontalScrollBar.hovered || horizontalScrollBar.active ? "#9CB9DE" : "#315783"
+        }
+        background: Rectangle {
+            radius: 5
+            color: "#071426"
+            border.width: 1
+            border.color: "#315783"
+        }
+    }
+
+    Rectangle {
+        width: table.contentWidth
+        height: table.contentHeight
+        radius: 8
+        color: "#071426"
+        z: -1
+    }
+
+    HorizontalHeaderView {
+        id: header
+        objectName: "tableHeader"
+        x: 0
+        y: 0
+        width: body.width
+        height: 32
+        syncView: body
+        model: table.hasModel ? table.model : null
+        interactive: false
+        clip: true
+
+        delegate: Item {
+            id: headerCell
+            required property var model
+            required property int column
+            readonly property string imagePath: body.imagePathProvider(column)
+            implicitHeight: 32
+            clip: true
+
+            Rectangle {
+                id: plate
+                anchors.fill: parent
+                anchors.margins: 3
+                radius: 6
+                color: Style.tableHeaderBackground
+
+                Row {
+                    anchors.fill: parent
+                    Item {
+                        id: sortSquare
+                        width: 24
+                        height: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 5
+
+                        ColorImage {
+                            anchors.centerIn: parent
+                            width: 24
+                            height: 24
+                            sourceSize: Qt.size(24, 24)
+                            source: headerCell.imagePath.length > 0 ? headerCell.imagePath : ""
+                            color: headerCell.imagePath.length === 0 ? "transparent"
+                                   : (sortArea.containsMouse || sortArea.pressed
+                                      || table.sortIndex === headerCell.column) ? "#F9C712" : "#7FA2D0"
+                        }
+                        MouseArea {
+                            id: sortArea
+                            objectName: "sortIcon"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: {
+                                table.resetSelection()
+                                table.sort(headerCell.column)
+                                table.sortIndex = headerCell.column
+                            }
+                        }
+                    }
+                    KalventText {
+                        width: plate.width - 34
+                        height: plate.height
+                        text: headerCell.model.display !== undefined ? headerCell.model.display : ""
+                        font.pointSize: 9
+                        font.bold: true
+                        color: "#EAF2FF"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+
+                MouseArea {
+                    id: resizeHandle
+                    property int offset: 0
+                    objectName: "resizeHandle"
+                    width: 5
+                    height: plate.height
+                    x: plate.width - width / 2
+                    enabled: table.hasModel && headerCell.column !== table.columns() - 1
+                    cursorShape: enabled ? Qt.SplitHCursor : Qt.ArrowCursor
+                    onPressed: function (mouse) {
+                        offset = Math.floor(mouse.x)
+                    }
+                    onPositionChanged: function (mouse) {
+                        if (!pressed)
+                            return
+                        cursorShape = Qt.SplitHCursor
+                        table.writeWidth(headerCell.column, plate.width + mouse.x - offset)
+                        body.forceLayout()
+                    }
+                    onDoubleClicked: {
+                        table.writeWidth(headerCell.column, -1)
+                        body.forceLayout()
+                    }
+                }
+            }
+        }
+    }
+
+    TableView {
+        id: body
+        objectName: "tableBody"
+        y: 32
+        x: 0
+        width: table.width > 1000 ? table.width : 1000
+        height: table.height - 32
+        columnSpacing: -1
+        rowSpacing: -1
+        clip: true
+        interactive: false
+        boundsBehavior: Flickable.StopAtBounds
+        model: table.hasModel ? table.model : null
+        focus: true
+
+        function imagePathProvider(col) {
+            if (!table.hasModel)
+                return ""
+            const path = table.model.data(table.model.index(0, col), Qt.DecorationRole)
+            return path ? path : ""
+        }
+
+        columnWidthProvider: function (col) {
+            if (!table.hasModel)
+                return 0
+            const stored = table.storedWidth(col)
+            const last = table.columns() - 1
+            if (col === last) {
+                let sum = 0
+                for (let i = 0; i < col; ++i)
+                    sum += table.storedWidth(i)
+                const remainder = body.width - sum
+                table.writeWidth(col, remainder)
+                return remainder < 50 ? 50 : remainder
+            }
+            if (stored !== -1)
+                return stored
+            const share = body.width / table.columns()
+            table.writeWidth(col, share)
+            return share
+        }
+
+        onWidthChanged: forceLayout()
+
+        Keys.onDownPressed: {
+            if (table.hasModel && table.selectedRow !== -1 && table.selectedRow < table.model.rowCountReal - 1) {
+                table.selectedRow += 1
+                table.selectionChanged(table.selectedRow)
+            }
+        }
+        Keys.onUpPressed: {
+            if (table.selectedRow > 0) {
+                table.selectedRow -= 1
+                table.selectionChanged(table.selectedRow)
+            }
+        }
+        onActiveFocusChanged: {
+            bodyScrollBar.policy = activeFocus ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            horizontalScrollBar.policy = activeFocus ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        ScrollBar.vertical: ScrollBar {
+            id: bodyScrollBar
+            parent: body
+            x: table.contentX - 1
+            y: 0
+            width: 10
+            height: body.height
+            policy: ScrollBar.AlwaysOff
+            contentItem: Rectangle {
+                implicitWidth: 12
+                radius: 5
+                color: bodyScrollBar.hovered || bodyScrollBar.active ? "#7FA2D0" : "#4F6F9A"
+                border.width: 1
+                border.color: bodyScrollBar.hovered || bodyScrollBar.active ? "#9CB9DE" : "#315783"
+            }
+            background: Rectangle {
+                radius: 5
+                color: "#071426"
+                border.width: 1
+                border.color: "#315783"
+            }
+        }
+
+        MouseArea {
+            parent: body.contentItem
+            width: body.contentWidth
+            height: body.contentHeight
+            z: -1
+            acceptedButtons: Qt.NoButton
+            onWheel: function (wheel) {
+                body.flick(0, wheel.angleDelta.y > 0 ? 500 : -500)
+            }
+        }
+
+        // One delegate whose content follows the cell's kind.
+        delegate: Loader {
+            id: cell
+            required property var model
+            required property int row
+            required property int column
+            readonly property bool selected: table.selectedRow === row
+            readonly property bool altered: table.alteredAt(model.integrityAltered)
+            sourceComponent: model.type === "image" ? imageCell : textCell
+
+            Component {
+                id: textCell
+                Item {
+                    implicitWidth: 100
+                    implicitHeight: 25
+                    clip: true
+                Column {
+                    anchors.fill: parent
+                    spacing: 1
+                    Rectangle {
+                        id: textBackground
+                        width: parent.width
+                        height: 24
+                        color: cell.selected ? "#193A62" : "#0B1728"
+                        KalventText {
+                            objectName: "tableCellText"
+                            anchors.fill: parent
+                            clip: true
+                            text: cell.model.display !== undefined ? cell.model.display : ""
+                            font.pointSize: 9
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: cell.altered ? "#FF7777" : cell.selected ? Style.slectedTableCellText
+                                                                            : "#D8E5F7"
+                        }
+                        MouseArea {
+                            objectName: "tableCellArea"
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onClicked: function (mouse) {
+                                table.selectedRow = cell.row
+                                table.selectionChanged(cell.row)
+                                body.forceActiveFocus()
+                                if (mouse.button === Qt.RightButton) {
+                                    const point = mapToItem(table, mouse.x, mouse.y)
+                                    table.context(point.x, point.y)
+                                }
+                            }
+                            onDoubleClicked: function (mouse) {
+                                if (mouse.button !== Qt.LeftButton || !table.hasModel || cell.row < 0
+                                        || cell.row >= table.model.rowCountReal)
+                                    return
+                                if (table.selectedRow !== cell.row) {
+                                    table.selectedRow = cell.row
+                                    table.selectionChanged(cell.row)
+                                }
+                                body.forceActiveFocus()
+                                table.rowDoubleClicked(cell.row)
+                            }
+                        }
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        z: 20
+                        color: Style.tableCellBorder
+                    }
+                }
+                }
+            }
+            Component {
+                id: imageCell
+                Item {
+                    implicitWidth: 100
+                    implicitHeight: 60
+                    clip: true
+                Column {
+                    anchors.fill: parent
+                    spacing: 1
+                    Rectangle {
+                        width: parent.width
+                        height: 59
+                        color: cell.selected ? "#193A62" : "#0B1728"
+                        Image {
+                            anchors.centerIn: parent
+                            width: 85
+                            height: 60
+                            fillMode: Image.PreserveAspectFit
+                            source: cell.model.display !== undefined ? cell.model.display : ""
+                        }
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        z: 20
+                        color: Style.tableCellBorder
+                    }
+                }
+                }
+            }
+        }
+    }
+}

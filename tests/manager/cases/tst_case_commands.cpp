@@ -1,0 +1,482 @@
+// The controller's case commands over a data folder whose case databases sqlite3
+// wrote: the case list load with its progress and skipped folders, the interface
+// thread running meanwhile, the selection down to an evidence comment, creating
+// and editing a case, and audited deletions with their refusals.
+
+#include "tests/manager/cases/CaseFolderFixture.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/logging/MessageLog.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/cases/CaseFolders.h"
+#include "manager/control/KalventController.h"
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/settings/Configuration.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString Domain = QStringLiteral("cases.test");
+const QString Email = QStringLiteral("investigator@example.test");
+const QString OldCase = QStringLiteral("C-20261101-080000000UTC");
+const QString MiddleCase = QStringLiteral("C-20261102-080000000UTC");
+const QString NewCase = QStringLiteral("C-20261103-080000000UTC");
+const QString Acquisition1 = QStringLiteral("A-20261103-081000000UTC");
+const QString Acquisition2 = QStringLiteral("A-20261103-082000000UTC");
+const QString EvidenceId = QStringLiteral("E-20261103-081100000UTC");
+
+void caseCommandsMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    MessageLog::handle(type, context, message);
+}
+
+// Every file and folder below the folder, relative, sorted.
+QStringList treeOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+bool touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+} // namespace
+
+class TestCaseCommands : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QSharedPointer<SessionInfo> m_session;
+    std::unique_ptr<Configuration> m_configuration;
+    std::unique_ptr<Telemetry> m_telemetry;
+    std::unique_ptr<KalventController> m_controller;
+    QString m_userFolder;
+
+    QString appData() const { return m_home.filePath(Domain); }
+    QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
+    TableViewModel* cases() const { return m_controller->caseModel(); }
+
+    static qint64 logSize() { return QFileInfo(MessageLog::path()).size(); }
+
+    // action/result of the controller's audit records after the offset.
+    static QStringList commands(qint64 from, const QString& prefix = QString())
+    {
+        QFile log(MessageLog::path());
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
+            return {};
+        QStringList found;
+        const QRegularExpression line(QStringLiteral("^Info: \\d{8}-\\d{9} ActionAudit (\\{.*\\}) \\("));
+        for (const QByteArray& text : log.readAll().split('\n')) {
+            const QRegularExpressionMatch match = line.match(QString::fromUtf8(text));
+            if (!match.hasMatch())
+                continue;
+            const QJsonObject record = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+            if (record.value("event").toString() != QLatin1String("manager_command"))
+                continue;
+            const QString action = record.value("action").toString();
+            if (action.startsWith(prefix))
+                found.append(action + QLatin1Char(' ') + record.value("result").toString());
+        }
+        return found;
+    }
+
+    static QString logText(qint64 from)
+    {
+        QFile log(MessageLog::path());
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
+            return {};
+        return QString::fromUtf8(log.readAll());
+    }
+
+    int rowOf(TableViewModel* model, const QString& id) const
+    {
+        for (int row = 0; row < model->rowCountReal(); ++row)
+            if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
+                return row;
+        return -1;
+    }
+
+    QStringList firstColumn(TableViewModel* model) const
+    {
+        QStringList ids;
+        for (int row = 0; row < model->rowCountReal(); ++row)
+            ids.append(model->data(model->index(row, 0), Qt::DisplayRole).toString());
+        return ids;
+    }
+
+    void selectCase(const QString& id) { m_controller->caseChanged(rowOf(cases(), id)); }
+
+    // An acquisition database with its meta row and one evidence with a comment.
+    void makeAcquisition(const QString& caseId, const QString& acquisitionId)
+    {
+        const QString folder = m_userFolder + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId;
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
+        {
+            auto database = AcquisitionDatabase::create(path, acquisitionId, 0, false);
+            QVERIFY(database->isReady());
+            auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("6.4.1"), QStringLiteral("2026.11.21"));
+            session->setAcquisitionId(acquisitionId);
+            QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 5));
+            database->Close();
+        }
+        bool ok = false;
+        SqliteProgram::run(
+            path,
+            QStringLiteral(
+                "INSERT INTO ChainOfCustody VALUES (1, 1795248660000, 'Browser', 'Page shot', '203.0.113.7', '', "
+                "'https://example.org/page', '', '');"
+                "INSERT INTO Evidence VALUES (1, '%1', '%2', '%3', 1, 1795248660000, 'Pageshot', 'Page shot', "
+                "'page-1.png', 'Evidences/%1/page-1.png', 'm', 's2', 's3', 'https://example.org/page', '', "
+                "'Pageshot', '', 'UA', '', 'Example', '');"
+                "INSERT INTO EvidenceMeta VALUES ('%1', 'seen on the page');")
+                .arg(EvidenceId, caseId, acquisitionId),
+            &ok);
+        QVERIFY(ok);
+    }
+
+    // Answers a forced case row as the page does.
+    void followForcedRows()
+    {
+        connect(m_controller.get(), &KalventController::selectedCaseRowChanged, this, [this] {
+            if (m_controller->selectedCaseRow() != -1)
+                m_controller->caseChanged(m_controller->selectedCaseRow());
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        const QString program = m_home.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        QDir::setCurrent(program);
+        FileSystemUtil::UserDataDir = m_home.path();
+        FileSystemUtil::AppDataDir = appData();
+        SystemVars::GetInstance()->domain = Domain;
+        SystemVars::GetInstance()->loadingPage = QStringLiteral("https://content.test/loading");
+        SystemVars::GetInstance()->portalPage = QStringLiteral("https://content.test/portal");
+        SystemVars::GetInstance()->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+        MessageLog::setPolicy(MessageLog::Policy{});
+        QVERIFY(MessageLog::open(m_home.filePath(QStringLiteral("main-log.txt"))));
+        qInstallMessageHandler(caseCommandsMessageHandler);
+        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
+        QVERIFY(touch(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow")));
+
+        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+        m_session->setUserEmail(Email);
+        m_session->setUserName(QStringLiteral("Anna"));
+        m_session->setUserSurname(QStringLiteral("Rossi"));
+        m_configuration = std::make_unique<Configuration>();
+        m_configuration->setDataFolder(dataFolder());
+        m_userFolder = dataFolder() + QLatin1Char('/') + m_session->userEmailForFile();
+
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, OldCase, QStringLiteral("Closed"), 1793520000000));
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, NewCase, QStringLiteral("Aperto"), 1793692800000,
+                                            {Acquisition1, Acquisition2}));
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, MiddleCase, QStringLiteral("Open"), 1793606400000));
+        QVERIFY(QDir().mkpath(m_userFolder + QStringLiteral("/C-without-database")));
+        QVERIFY(QDir().mkpath(m_userFolder + QStringLiteral("/notes")));
+        makeAcquisition(NewCase, Acquisition1);
+        makeAcquisition(NewCase, Acquisition2);
+
+        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
+                                                  QString(), QString());
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
+        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
+                                                           m_configuration.get(), QString());
+        followForcedRows();
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        m_engine.reset();
+        qInstallMessageHandler(nullptr);
+    }
+
+    void init() { MessageLog::setLogging(true); }
+
+    void loadingReportsProgressAndSkipsFoldersWithoutDatabase()
+    {
+        QStringList statuses;
+        connect(m_controller.get(), &KalventController::statusChanged, this,
+                [&] { statuses.append(m_controller->status()); });
+        const QString missing = CaseFolderFixture::databasePath(m_userFolder, QStringLiteral("C-without-database"));
+        const qint64 from = logSize();
+        m_controller->updateStorage();
+        QVERIFY(QRegularExpression("\\nCritical: \\d{8}-\\d{9} " + QRegularExpression::escape(missing) + " \\(")
+                    .match(logText(from))
+                    .hasMatch());
+        disconnect(m_controller.get(), &KalventController::statusChanged, this, nullptr);
+        QCOMPARE(statuses,
+                 (QStringList{"Loading data", "Reading Cases\n33%", "Reading Cases\n66%", "Reading Cases\n100%"}));
+        QCOMPARE(firstColumn(cases()), (QStringList{NewCase, MiddleCase, OldCase}));
+        QCOMPARE(cases()->data(cases()->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Open"));
+        QCOMPARE(cases()->data(cases()->index(0, 4), Qt::DisplayRole).toString(), QStringLiteral("2"));
+        QCOMPARE(m_session->caseId(), QString());
+    }
+
+    void interfaceRunsWhileManyCasesLoad()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("many"));
+        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("6.4.1"), QStringLiteral("2026.11.21"));
+        session->setUserEmail(Email);
+        const QString user = folder + QLatin1Char('/') + session->userEmailForFile();
+        QString script;
+        for (int i = 0; i < 1000; ++i) {
+            const QString id = QStringLiteral("C-20260101-%1UTC").arg(i, 9, 10, QLatin1Char('0'));
+            QVERIFY(QDir().mkpath(user + QLatin1Char('/') + id));
+            script += QStringLiteral("ATTACH '%1' AS c; ").arg(CaseFolderFixture::databasePath(user, id));
+            script += CaseFolderFixture::casesTable().replace("CREATE TABLE Cases", "CREATE TABLE c.Cases");
+            script += CaseFolderFixture::caseRow(id, QStringLiteral("Open"), 1767225600000 + i, QString())
+                          .replace("INSERT INTO Cases", "INSERT INTO c.Cases");
+            script += QStringLiteral("DETACH c;\n");
+        }
+        bool ok = false;
+        SqliteProgram::run(m_home.filePath(QStringLiteral("scratch.sqlite")), script, &ok);
+        QVERIFY(ok);
+
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+        m_configuration->setDataFolder(folder);
+        m_controller->updateStorage();
+        timer.stop();
+        m_configuration->setDataFolder(dataFolder());
+        QCOMPARE(cases()->rowCountReal(), 1000);
+        QVERIFY2(ticks > 0, "the interface thread's timer never fired during the load");
+        m_controller->updateStorage();
+        QCOMPARE(cases()->rowCountReal(), 3);
+    }
+
+    void selectingDownToAnEvidenceComment()
+    {
+        m_controller->updateStorage();
+        const qint64 from = logSize();
+        selectCase(NewCase);
+        QVERIFY(m_controller->selectedCase());
+        QVERIFY(m_controller->canCloseCase());
+        TableViewModel* acquisitions = m_controller->acquisitionTable();
+        QCOMPARE(firstColumn(acquisitions), (QStringList{Acquisition2, Acquisition1}));
+        m_controller->acquisitionChanged(1);
+        QCOMPARE(m_controller->selectedAcquisition()->uid(), Acquisition1);
+        QCOMPARE(m_session->acquisitionId(), Acquisition1);
+        TableViewModel* evidence = m_controller->evidenceTable();
+        QCOMPARE(firstColumn(evidence), QStringList{EvidenceId});
+        QCOMPARE(evidence->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Date"));
+
+        QSignalSpy comments(m_controller.get(), &KalventController::selectedEvidenceCommentChanged);
+        m_controller->evidenceChanged(0);
+        QCOMPARE(m_controller->selectedEvidence()->uid(), EvidenceId);
+        QCOMPARE(m_controller->selectedEvidenceComment(), QStringLiteral("seen on the page"));
+        QCOMPARE(m_controller->selectedEvidenceCommentError(), QString());
+        QCOMPARE(comments.size(), 1);
+
+        // A comment table that cannot be read shows the retry text; a repair clears it.
+        const QString database = m_userFolder + "/" + NewCase + "/" + Acquisition1 + "/" + Acquisition1 + "-DB.sqlite";
+        bool ok = false;
+        SqliteProgram::run(database, "ALTER TABLE EvidenceMeta RENAME TO Kept; CREATE TABLE EvidenceMeta (x text);",
+                           &ok);
+        QVERIFY(ok);
+        const qint64 beforeFailure = logSize();
+        m_controller->evidenceChanged(0);
+        QVERIFY(logText(beforeFailure).contains("Case Manager could not read evidence comment \"" + EvidenceId));
+        QCOMPARE(m_controller->selectedEvidenceComment(), QString());
+        QCOMPARE(m_controller->selectedEvidenceCommentError(),
+                 QStringLiteral("Unable to load comment. Select the evidence again to retry."));
+        SqliteProgram::run(database, "DROP TABLE EvidenceMeta; ALTER TABLE Kept RENAME TO EvidenceMeta;", &ok);
+        QVERIFY(ok);
+        m_controller->evidenceChanged(0);
+        QCOMPARE(m_controller->selectedEvidenceComment(), QStringLiteral("seen on the page"));
+        QCOMPARE(m_controller->selectedEvidenceCommentError(), QString());
+
+        m_controller->evidenceChanged(5);
+        QVERIFY(!m_controller->selectedEvidence());
+        QCOMPARE(m_controller->selectedEvidenceComment(), QString());
+        QCOMPARE(commands(from, "select_"),
+                 (QStringList{"select_case 0", "select_acquisition 1", "select_evidence 0", "select_evidence 0",
+                              "select_evidence 0", "select_evidence 5"}));
+
+        // A closed case cannot be closed again.
+        selectCase(OldCase);
+        QVERIFY(!m_controller->canCloseCase());
+        QVERIFY(!m_controller->selectedAcquisition());
+    }
+
+    void creatingAndEditingACase()
+    {
+        m_controller->updateStorage();
+        selectCase(MiddleCase);
+        auto* record = new Case;
+        record->setExternalId(QStringLiteral("EXT-9"));
+        record->setDescription(QStringLiteral("new one"));
+        const QString id = record->internalId();
+        QVERIFY(id.startsWith("C-"));
+        m_controller->addCase(QVariant::fromValue<QObject*>(record));
+        QCOMPARE(record->parent(), m_controller.get());
+        QCOMPARE(m_controller->selectedCaseRow(), 0);
+        QCOMPARE(m_controller->selectedCase(), record);
+        QCOMPARE(m_controller->acquisitionTable()->rowCountReal(), 0);
+        QVERIFY(m_controller->canCloseCase());
+        const QString database = CaseFolderFixture::databasePath(m_userFolder, id);
+        QCOMPARE(SqliteProgram::run(database, "SELECT Case_ID, ExternalId, Description FROM Cases;"),
+                 id + "|EXT-9|new one");
+
+        record->setExternalId(QStringLiteral("EXT-10"));
+        record->setInternalName(QStringLiteral("renamed"));
+        QSignalSpy changed(cases(), &QAbstractItemModel::dataChanged);
+        m_controller->updateCase();
+        QCOMPARE(changed.size(), 5);
+        QCOMPARE(SqliteProgram::run(database, "SELECT ExternalId, InternalName FROM Cases;"), "EXT-10|renamed");
+        QCOMPARE(cases()->data(cases()->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("EXT-10"));
+    }
+
+    void deletingACaseRemovesItsPaths()
+    {
+        m_controller->updateStorage();
+        const QString folder = m_userFolder + QLatin1Char('/') + MiddleCase;
+        for (const char* suffix : {".zip", "-summary.json", "-summary-json-timestamp.json"})
+            QVERIFY(touch(folder + QLatin1String(suffix)));
+        QVERIFY(touch(folder + "/attached.txt"));
+        selectCase(MiddleCase);
+        const qint64 from = logSize();
+        m_controller->deleteCase(QStringLiteral("user"));
+        QCOMPARE(commands(from, "delete_"), (QStringList{"delete_case requested", "delete_case completed"}));
+        const QStringList left = treeOf(m_userFolder).filter(MiddleCase);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        QCOMPARE(rowOf(cases(), MiddleCase), -1);
+        QVERIFY(!QFile::exists(CaseFolders::lockPath(folder)));
+        m_controller->updateStorage();
+        QCOMPARE(rowOf(cases(), MiddleCase), -1);
+    }
+
+    void refusedCaseDeletionsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("no selection") << "none"
+                                      << QStringList{"delete_case requested", "delete_case blocked_invalid_selection"};
+        QTest::newRow("lock held") << "lock"
+                                   << QStringList{"delete_case requested", "delete_case blocked_case_file_operation"};
+        QTest::newRow("id leading out") << "escape"
+                                        << QStringList{"delete_case requested",
+                                                       "delete_case blocked_invalid_selection"};
+        QTest::newRow("session names another case")
+            << "session" << QStringList{"delete_case requested", "delete_case blocked_invalid_selection"};
+    }
+
+    void refusedCaseDeletionsChangeNothing()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, records);
+        // A case row whose id leads out of the user folder, beside a folder it names.
+        const QString evil = QStringLiteral("C-20261104-080000000UTC");
+        const QString victim = dataFolder() + QStringLiteral("/x");
+        if (!QFileInfo::exists(victim)) {
+            QVERIFY(QDir().mkpath(victim));
+            QVERIFY(touch(victim + "/keep.txt"));
+            QVERIFY(QDir().mkpath(m_userFolder + "/" + evil));
+            bool ok = false;
+            SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, evil),
+                               CaseFolderFixture::casesTable() +
+                                   CaseFolderFixture::caseRow("../x", QStringLiteral("Open"), 1793779200000, QString()),
+                               &ok);
+            QVERIFY(ok);
+        }
+        m_controller->updateStorage();
+        std::unique_ptr<QLockFile> lock;
+        if (setup == QLatin1String("lock")) {
+            selectCase(NewCase);
+            lock = std::make_unique<QLockFile>(CaseFolders::lockPath(m_userFolder + "/" + NewCase));
+            QVERIFY(lock->tryLock(0));
+        } else if (setup == QLatin1String("escape")) {
+            selectCase(QStringLiteral("../x"));
+            QCOMPARE(m_session->caseId(), QStringLiteral("../x"));
+        } else if (setup == QLatin1String("session")) {
+            selectCase(NewCase);
+            m_session->setCaseId(OldCase);
+        }
+        const QStringList before = treeOf(dataFolder());
+        const int rows = cases()->rowCountReal();
+        const qint64 from = logSize();
+        m_controller->deleteCase(QStringLiteral("user"));
+        QCOMPARE(commands(from, "delete_"), records);
+        QCOMPARE(treeOf(dataFolder()), before);
+        QCOMPARE(cases()->rowCountReal(), rows);
+        if (lock) {
+            QObject* message = m_controller->mainWindowObject()->findChild<QObject*>(QStringLiteral("messageDialog"));
+            QVERIFY(message);
+            QCOMPARE(message->property("title").toString(), QStringLiteral("PLEASE WAIT"));
+            QCOMPARE(message->property("text").toString(),
+                     QStringLiteral("Another case file operation is in progress. The case has not been deleted."));
+            QMetaObject::invokeMethod(message, "close");
+        }
+    }
+
+    void deletingAnAcquisitionLowersTheCount()
+    {
+        m_controller->updateStorage();
+        selectCase(NewCase);
+        QCOMPARE(cases()->data(cases()->index(rowOf(cases(), NewCase), 4), Qt::DisplayRole).toString(), "2");
+        m_controller->acquisitionChanged(rowOf(m_controller->acquisitionTable(), Acquisition2));
+        QCOMPARE(m_session->acquisitionId(), Acquisition2);
+        const QString caseFolder = m_userFolder + "/" + NewCase;
+        QVERIFY(touch(caseFolder + "/" + Acquisition2 + ".zip"));
+        QVERIFY(touch(caseFolder + "/" + Acquisition2 + "-archive.zip"));
+        const qint64 from = logSize();
+        m_controller->deleteAcquistition();
+        QCOMPARE(commands(from, "delete_"),
+                 (QStringList{"delete_acquisition requested", "delete_acquisition completed"}));
+        QCOMPARE(treeOf(caseFolder).filter(Acquisition2), QStringList());
+        QCOMPARE(firstColumn(m_controller->acquisitionTable()), QStringList{Acquisition1});
+        QCOMPARE(cases()->data(cases()->index(rowOf(cases(), NewCase), 4), Qt::DisplayRole).toString(), "1");
+
+        // Without a selected acquisition nothing is removed.
+        m_controller->acquisitionChanged(-1);
+        const QStringList before = treeOf(caseFolder);
+        const qint64 later = logSize();
+        m_controller->deleteAcquistition(QStringLiteral("user"));
+        QCOMPARE(commands(later, "delete_"),
+                 (QStringList{"delete_acquisition requested", "delete_acquisition blocked_invalid_selection"}));
+        QCOMPARE(treeOf(caseFolder), before);
+    }
+};
+
+QTEST_MAIN(TestCaseCommands)
+#include "tst_case_commands.moc"
