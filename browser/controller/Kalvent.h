@@ -482,6 +482,10 @@ private:
     QList<QPointer<QQuickWebEngineDownloadRequest>> m_downloadRequests;
     QString m_standaloneDownloadId;
     quint64 m_standaloneDownloadGeneration = 0;
+    // The engine's id of the standalone transfer, and how it ends when the
+    // engine offers that transfer again (a restart after an interruption).
+    quint32 m_standaloneRequestId = 0;
+    std::function<void()> m_standaloneTransportRestarted;
     bool m_secureExportRunning = false;
     QList<QObject*> m_requestResponses;
     // ========== end of web profiles, downloads and review file operations ==========

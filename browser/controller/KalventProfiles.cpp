@@ -206,6 +206,14 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
     qDebug() << "downloadRequested";
     if (!request || request->state() != QWebEngineDownloadRequest::DownloadRequested)
         return;
+    // The engine restarts an interrupted transfer as a new request of the same
+    // download: the standalone evidence waiting for it has lost its transfer.
+    if (!m_standaloneDownloadId.isEmpty() && m_standaloneTransportRestarted && request->id() == m_standaloneRequestId) {
+        request->cancel();
+        const std::function<void()> restarted = m_standaloneTransportRestarted;
+        restarted();
+        return;
+    }
     // A secure session's download is accepted into the layer's memory folder here.
     WebEngineProfileExtension::of(profile)->handleDownloadRequest(request);
 

@@ -190,6 +190,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             k->m_evidence->retireBaseline(d->evidenceId);
         if (k->m_standaloneDownloadId == d->evidenceId && k->m_standaloneDownloadGeneration == d->generation) {
             k->m_pendingSecureDownloadCancel = nullptr;
+            k->m_standaloneTransportRestarted = nullptr;
             k->m_standaloneDownloadId.clear();
         }
         if (k->baselineOwns(d->evidenceId, d->generation)) {
@@ -282,6 +283,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         if (owned()) {
             if (k->m_standaloneDownloadId == d->evidenceId && k->m_standaloneDownloadGeneration == d->generation) {
                 k->m_pendingSecureDownloadCancel = nullptr;
+                k->m_standaloneTransportRestarted = nullptr;
                 k->m_standaloneDownloadId.clear();
             }
             k->returnToIdle();
@@ -375,6 +377,13 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     });
 
     m_pendingSecureDownloadCancel = [abandon] { abandon(QStringLiteral("capture_cancelled")); };
+    m_standaloneRequestId = request->id();
+    m_standaloneTransportRestarted = [abandon] {
+        qWarning() << "File download transport ended"
+                   << "state"
+                   << "restarted";
+        abandon(QStringLiteral("download_terminal_failure"));
+    };
     m_standaloneDownloadId = d->evidenceId;
     m_standaloneDownloadGeneration = d->generation;
 

@@ -187,8 +187,8 @@ private slots:
         QCOMPARE(event->ua, QStringLiteral("Main/1"));
         QCOMPARE(event->pageTitle, web->title());
         QCOMPARE(event->url2, web->url().toString());
-        // The split position shows the main profile's view: no main profile is known here.
-        QCOMPARE(event->ua2, QStringLiteral("Split/2"));
+        // The split position shows the main view, which runs on the main profile.
+        QCOMPARE(event->ua2, QStringLiteral("Main/1"));
 
         m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("mail.example.test"), 993,
                           QStringLiteral("box@example.test"), QString());

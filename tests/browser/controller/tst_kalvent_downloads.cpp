@@ -401,10 +401,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("navigate");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("page navigates away")
-            << "/slow-attachment?name=slow.bin&size=80000" << true << "document_(changed|reload)";
         QTest::newRow("body cut off") << "/cutoff-attachment?name=cut.bin&size=80000" << false
                                       << "download_terminal_failure";
+        QTest::newRow("page navigates away")
+            << "/slow-attachment?name=slow.bin&size=80000" << true << "document_(changed|reload)";
     }
 
     void abandonedDownloadLeavesNoFile()
@@ -415,9 +415,15 @@ private slots:
         QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
         const QString before = m_session->evidenceId();
         g_warnings.clear();
+        // A transfer that fails at once is abandoned before a poll could see it.
+        QString evidenceId;
+        const QMetaObject::Connection busy = connect(m_controller.get(), &Kalvent::isBusyChanged, this, [&] {
+            if (evidenceId.isEmpty() && m_controller->isBusy() && m_session->evidenceId() != before)
+                evidenceId = m_session->evidenceId();
+        });
         view()->runJavaScript(linkScript(path));
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->isBusy() && m_session->evidenceId() != before, 30000);
-        const QString evidenceId = m_session->evidenceId();
+        QTRY_VERIFY_WITH_TIMEOUT(!evidenceId.isEmpty(), 30000);
+        disconnect(busy);
         if (navigate) {
             QTest::qWait(1500);
             view()->setUrl(m_site.url(QStringLiteral("/plain.html?away")));
