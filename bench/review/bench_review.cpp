@@ -102,6 +102,7 @@ double toolSeconds(const QString& archive, const QString& folder, const QStringL
 
 int main(int argc, char* argv[])
 {
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false");
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir work(QDir::currentPath() + QStringLiteral("/bench-review-XXXXXX"));

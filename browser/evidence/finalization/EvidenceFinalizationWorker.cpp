@@ -4,7 +4,6 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/evidence/EvidenceTiming.h"
-#include "shared/domaincache/AcquisitionDomainCache.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
 #include "browser/evidence/finalization/EvidenceServices.h"
 #include "browser/evidence/finalization/EvidenceTimestampStage.h"
@@ -20,6 +19,7 @@
 #include "core/records/Storage.h"
 #include "core/util/Util.h"
 #include "forensics/capture/Forensics.h"
+#include "shared/domaincache/AcquisitionDomainCache.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -6,13 +6,13 @@
 #include "EvidenceTestController.h"
 
 #include "browser/evidence/AcquisitionEvidence.h"
-#include "shared/domaincache/AcquisitionDomainCache.h"
 #include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
 #include "browser/mail/MailMessage.h"
 #include "core/library/SessionVariables.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
+#include "shared/domaincache/AcquisitionDomainCache.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDirIterator>
