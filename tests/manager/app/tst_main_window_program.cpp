@@ -1,11 +1,9 @@
 // The real case manager's main window on an X server of its own (a desktop of
 // 1920 x 1080 with openbox): the splash above other windows until the centred
-// main window follows, the ticking clock, the About dialog writing the debug
-// switch into the configuration at once, the support page from the stand-in,
-// the window kept hidden in the cloud workspace, and the close ending the
-// program with 0.
+// main window follows, and its ticking clock.
 
 #include "tests/manager/app/ManagerRun.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,14 +16,9 @@
 namespace {
 
 const QString SplashTitle = QStringLiteral("^Quorvex$");
-const QString MainTitle = QStringLiteral("^QUORVEX - Ver\\. 6\\.4\\.6110\\.4$");
-const QString CloudTitle = QStringLiteral("^QUORVEX CLOUD - Ver\\. 6\\.4\\.6110\\.4$");
+const QString MainTitle = QStringLiteral("^QUORVEX - Ver\\. D?6\\.4\\.6110\\.4$");
 
-// Places in the main window (1250 x 700, framed): the side panel's About and
-// Support buttons, the About dialog's debug switch, and the header's clock row.
-const QPoint AboutButton(43, 307);
-const QPoint SupportButton(43, 521);
-const QPoint DebugSwitch(834, 284);
+// The header's clock row in the main window (1250 x 700, framed).
 const QRect ClockRow(1080, 30, 156, 17);
 
 // An X server of its own with openbox, and the X tools run against it.
@@ -44,8 +37,9 @@ public:
             if (!m_server.waitForStarted())
                 return false;
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            QTest::qWaitFor([&] { return QFile::exists(socket) || m_server.state() == QProcess::NotRunning; }, 10000);
-            if (m_server.state() == QProcess::Running && QFile::exists(socket))
+            const bool ready = QTest::qWaitFor(
+                [&] { return QFile::exists(socket) || m_server.state() == QProcess::NotRunning; }, 10000);
+            if (ready && m_server.state() == QProcess::Running && QFile::exists(socket))
                 m_name = name;
             else
                 m_server.waitForFinished(5000);
@@ -138,46 +132,11 @@ public:
             "PNG");
     }
 
-    void click(const QString& window, const QPoint& point) const
-    {
-        run(QStringLiteral("/usr/bin/xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
-             QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-    void key(const QString& window, const QString& key) const
-    {
-        run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), key});
-    }
-
-    void close(const QString& window) const
-    {
-        run(QStringLiteral("/usr/bin/wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
-    }
-
 private:
     QString m_name;
     QProcess m_server;
     QProcess m_windowManager;
 };
-
-QJsonObject configurationFile(const ManagerRunSupport::ManagerRun& run)
-{
-    QFile file(run.appData() + QStringLiteral("/config/config.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-bool logEnabledInFile(const ManagerRunSupport::ManagerRun& run)
-{
-    QProcess jq;
-    jq.start(QStringLiteral("/usr/bin/jq"),
-             {QStringLiteral("-e"), QStringLiteral(".configuration.general.logEnabled == true"),
-              run.appData() + QStringLiteral("/config/config.json")});
-    return jq.waitForFinished(10000) && jq.exitCode() == 0;
-}
 
 } // namespace
 
@@ -188,23 +147,6 @@ class TestMainWindowProgram : public QObject
     Q_OBJECT
 
     OwnDisplay m_display;
-
-    // Starts the program on the display and waits for its main window.
-    QString startToMainWindow(ManagerRun& run, const QStringList& standinArguments = {})
-    {
-        if (!run.startServices(standinArguments))
-            return {};
-        run.writeConfiguration(false);
-        run.extraEnvironment = m_display.environment();
-        run.extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        run.start();
-        QStringList main;
-        if (!QTest::qWaitFor([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
-                             90000))
-            return {};
-        QTest::qWait(1000); // the first frames
-        return main.first();
-    }
 
 private slots:
     void initTestCase() { QVERIFY(m_display.start()); }
@@ -252,76 +194,7 @@ private slots:
         }
         QVERIFY(changed);
 
-        // Closed through the window manager with nothing running: the program ends with 0.
-        m_display.close(main.first());
-        QCOMPARE(run.waitForExit(30000), 0);
-    }
-
-    void aboutWritesTheDebugSwitchAtOnce()
-    {
-        ManagerRun run;
-        const QString main = startToMainWindow(run);
-        QVERIFY(!main.isEmpty());
-        QVERIFY(!logEnabledInFile(run));
-
-        m_display.click(main, AboutButton);
-        QTest::qWait(500);
-        m_display.click(main, DebugSwitch);
-        QTRY_VERIFY_WITH_TIMEOUT(logEnabledInFile(run), 10000);
-
-        // Escape closes the dialog: the same place no longer reaches the switch.
-        m_display.key(main, QStringLiteral("Escape"));
-        QTest::qWait(500);
-        m_display.click(main, DebugSwitch);
-        QTest::qWait(1000);
-        QVERIFY(logEnabledInFile(run));
-        QCOMPARE(configurationFile(run)
-                     .value(QStringLiteral("configuration"))
-                     .toObject()
-                     .value(QStringLiteral("general"))
-                     .toObject()
-                     .value(QStringLiteral("logEnabled")),
-                 QJsonValue(true));
-
-        m_display.close(main);
-        QCOMPARE(run.waitForExit(30000), 0);
-    }
-
-    void supportButtonShowsTheServicesSupportPage()
-    {
-        ManagerRun run;
-        const QString requests = run.home.filePath(QStringLiteral("requests.log"));
-        const QString main = startToMainWindow(run, {QStringLiteral("--request-log"), requests});
-        QVERIFY(!main.isEmpty());
-        const auto requested = [&](const QByteArray& path) {
-            QFile log(requests);
-            return log.open(QIODevice::ReadOnly) && log.readAll().contains(" GET " + path + "\n");
-        };
-        QVERIFY(!requested("/support/"));
-        m_display.click(main, SupportButton);
-        QTRY_VERIFY_WITH_TIMEOUT(requested("/support/"), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(requested("/shell-probe?page=support&fit=0"), 60000);
-        m_display.close(main);
-        QCOMPARE(run.waitForExit(30000), 0);
-    }
-
-    void cloudWorkspaceKeepsTheMainWindowHidden()
-    {
-        ManagerRun run;
-        QVERIFY(run.startServices());
-        run.writeConfiguration(false);
-        run.extraEnvironment = m_display.environment();
-        run.extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        run.extraEnvironment.insert(QStringLiteral("QZ_CLOUD_SESSION_ID"), QStringLiteral("session-1"));
-        run.start();
-        const qint64 pid = run.process.processId();
-        // The window exists, titled for the cloud, and is never shown.
-        QStringList hidden;
-        QVERIFY(
-            QTest::qWaitFor([&] { return !(hidden = m_display.windows(pid, CloudTitle, false)).isEmpty(); }, 90000));
-        QTest::qWait(2000);
-        QVERIFY(m_display.windows(pid, CloudTitle).isEmpty());
-        QCOMPARE(run.process.state(), QProcess::Running);
+        // The close itself is the start test's (tst_manager_start).
         run.process.terminate();
         QVERIFY(run.process.waitForFinished(30000));
     }

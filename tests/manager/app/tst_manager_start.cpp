@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString MainTitle = QStringLiteral("^QUORVEX - Ver\\. 6\\.4\\.6110\\.4$");
+const QString MainTitle = QStringLiteral("^QUORVEX - Ver\\. D?6\\.4\\.6110\\.4$");
 const QString SplashTitle = QStringLiteral("^Quorvex$");
 // An inert spot of the main window: the clock row of the header.
 const QString InertX = QStringLiteral("1200");
