@@ -195,6 +195,19 @@ private slots:
             AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 5);
             database->Close();
         }
+        bool ok = false;
+        SqliteProgram::run(
+            path,
+            QStringLiteral(
+                "INSERT INTO ChainOfCustody VALUES (1, 1795248660000, 'Browser', 'Page shot', '203.0.113.7', '', "
+                "'https://example.org/page', '', '');"
+                "INSERT INTO Evidence VALUES (1, 'E-20261103-081100000UTC', '%1', '%2', 1, 1795248660000, "
+                "'Pageshot', 'Page shot', 'page-1.png', 'Evidences/E-1/page-1.png', 'm', 's2', 's3', "
+                "'https://example.org/page', '', 'Pageshot', '', 'UA', '', 'Example', '');"
+                "DROP TABLE EvidenceMeta; CREATE TABLE EvidenceMeta (Evidence_ID text);")
+                .arg(OpenCase, AcquisitionId),
+            &ok);
+        QVERIFY(ok);
 
         m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
                                                   QString(), QString());
@@ -289,6 +302,37 @@ private slots:
         m_controller->selectedCase()->setArchive(archive);
         QTRY_COMPARE(item("casePackageTitle")->property("text").toString(), QStringLiteral("Case Package 1.23 MB"));
         QVERIFY(item("casePackageTitle")->isVisible());
+    }
+
+    void unreadableCommentAndAlteredRows()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_controller->selectedAcquisition());
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
+        QTRY_VERIFY(m_controller->selectedEvidence());
+        QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 3);
+        QQuickItem* error = item("evidenceCommentError");
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(),
+                 QStringLiteral("Unable to load comment. Select the evidence again to retry."));
+
+        // An altered row keeps the altered colour, also while selected.
+        const int row = caseRow(OpenCase);
+        m_controller->selectedCase()->setProperty("integrityAltered", true);
+        m_controller->caseModel()->RefreshData();
+        QQuickItem* text = cellArea(item("caseModelTable"), row, 2)
+                               ->parentItem()
+                               ->findChild<QQuickItem*>(QStringLiteral("tableCellText"));
+        QVERIFY(text);
+        QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#FF7777"));
+        QVERIFY(text->property("text").toString().endsWith(QStringLiteral(" (Altered)")));
+        m_controller->selectedCase()->setProperty("integrityAltered", false);
+        m_controller->caseModel()->RefreshData();
+        QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#F9C712"));
     }
 
     void caseFormCreatesAndEdits()
