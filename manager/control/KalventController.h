@@ -189,6 +189,10 @@ public:
     void updateCaseFilesContext();
     // True (refused, logged) while an operation runs that the command would disturb.
     bool rejectIfCaseFileBusy(const QString& command);
+    // Whether a closed case's package matches its summary: archive and report MD5,
+    // and the time-stamp pair when there is one. Reasons are logged.
+    bool checkHash(const QString& summary, const QString& report, const QString& archive, const QString& query,
+                   const QString& reply);
     void setSelectedEvidenceComment(const QString& comment, const QString& error);
 
     // --- Browser runs: launch, start-up channel, screen start-up ---

@@ -209,7 +209,7 @@ Item {
 
                 Title { text: qsTr("Description") }
                 KalventText {
-                    objectName: "caseDescription"
+                    objectName: "caseDetailDescription"
                     Layout.fillWidth: true
                     elide: Text.ElideNone
                     wrapMode: Text.WordWrap

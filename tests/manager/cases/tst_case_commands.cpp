@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -447,6 +448,57 @@ private slots:
                      QStringLiteral("Another case file operation is in progress. The case has not been deleted."));
             QMetaObject::invokeMethod(message, "close");
         }
+    }
+
+    void packageCheckAgainstItsSummary_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("as sealed, no time stamp") << "" << true;
+        QTest::newRow("upper-case digest in the summary") << "upper" << false;
+        QTest::newRow("archive changed") << "archive" << false;
+        QTest::newRow("empty report") << "report" << false;
+        QTest::newRow("summary not JSON") << "json" << false;
+        QTest::newRow("query without reply") << "query" << false;
+    }
+
+    void packageCheckAgainstItsSummary()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, passes);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("C-1.zip");
+        const QString report = dir.filePath("C-1-report.pdf");
+        const QString summary = dir.filePath("C-1-summary.json");
+        QVERIFY(touch(archive));
+        QVERIFY(touch(report));
+        QProcess md5;
+        md5.start("md5sum", {archive, report});
+        QVERIFY(md5.waitForFinished());
+        const QStringList lines = QString::fromLatin1(md5.readAllStandardOutput()).split('\n');
+        QString archiveMd5 = lines.at(0).section(' ', 0, 0);
+        const QString reportMd5 = lines.at(1).section(' ', 0, 0);
+        if (fault == "upper")
+            archiveMd5 = archiveMd5.toUpper();
+        QFile file(summary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fault == "json"
+                       ? QByteArray("{\"File information\": ")
+                       : QJsonDocument(QJsonObject{{"File information", QJsonObject{{"MD5 HASH", archiveMd5}}},
+                                                   {"Report information", QJsonObject{{"MD5 HASH", reportMd5}}}})
+                             .toJson());
+        file.close();
+        if (fault == "archive") {
+            QFile changed(archive);
+            QVERIFY(changed.open(QIODevice::Append));
+            changed.write("y");
+        }
+        if (fault == "report")
+            QVERIFY(QFile(report).resize(0));
+        const QString query = dir.filePath("C-1.tsq");
+        if (fault == "query")
+            QVERIFY(touch(query));
+        QCOMPARE(m_controller->checkHash(summary, report, archive, query, dir.filePath("C-1.tsr")), passes);
     }
 
     void deletingAnAcquisitionLowersTheCount()

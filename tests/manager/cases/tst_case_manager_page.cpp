@@ -1,0 +1,392 @@
+// The case manager page in the main window with the real controller, over a data
+// folder made by sqlite3: a click on a case row reaches the controller as the
+// cascade of selections, the commands follow the state of the selected case, a
+// double-click on an acquisition opens it once, the case form creates and edits
+// cases, and the detail panels show package sizes and comment errors.
+
+#include "tests/manager/cases/CaseFolderFixture.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/logging/MessageLog.h"
+#include "core/records/FileInfo.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/control/KalventController.h"
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/settings/Configuration.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Domain = QStringLiteral("page.test");
+const QString Email = QStringLiteral("investigator@example.test");
+const QString ClosedCase = QStringLiteral("C-20261101-080000000UTC");
+const QString OpenCase = QStringLiteral("C-20261103-080000000UTC");
+const QString AcquisitionId = QStringLiteral("A-20261103-081000000UTC");
+
+void casePageMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    MessageLog::handle(type, context, message);
+}
+
+QQuickItem* findItem(QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+    }
+    for (QObject* child : root->children())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The pointer area of the text cell at (row, column) of a table.
+QQuickItem* cellArea(QQuickItem* table, int row, int column)
+{
+    QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+    if (!body)
+        return nullptr;
+    QList<QQuickItem*> pending{body};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == QLatin1String("tableCellArea")) {
+            for (QQuickItem* up = item; up; up = up->parentItem()) {
+                const QVariant r = up->property("row");
+                const QVariant c = up->property("column");
+                if (r.isValid() && c.isValid()) {
+                    if (r.toInt() == row && c.toInt() == column)
+                        return item;
+                    break;
+                }
+            }
+        }
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestCaseManagerPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QSharedPointer<SessionInfo> m_session;
+    std::unique_ptr<Configuration> m_configuration;
+    std::unique_ptr<Telemetry> m_telemetry;
+    std::unique_ptr<KalventController> m_controller;
+    QString m_userFolder;
+
+    QString appData() const { return m_home.filePath(Domain); }
+    QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->mainWindowObject()); }
+    QQuickItem* item(const QString& name) const { return findItem(window()->contentItem(), name); }
+    static qint64 logSize() { return QFileInfo(MessageLog::path()).size(); }
+
+    static QString logText(qint64 from)
+    {
+        QFile log(MessageLog::path());
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
+            return {};
+        return QString::fromUtf8(log.readAll());
+    }
+
+    static QStringList commands(qint64 from)
+    {
+        QStringList found;
+        const QRegularExpression line(QStringLiteral("^Info: \\d{8}-\\d{9} ActionAudit (\\{.*\\}) \\("));
+        for (const QString& text : logText(from).split('\n')) {
+            const QRegularExpressionMatch match = line.match(text);
+            if (!match.hasMatch())
+                continue;
+            const QJsonObject record = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+            if (record.value("event").toString() == QLatin1String("manager_command"))
+                found.append(record.value("action").toString() + QLatin1Char(' ') + record.value("result").toString());
+        }
+        return found;
+    }
+
+    bool click(QQuickItem* area, bool twice = false)
+    {
+        if (!area)
+            return false;
+        const QPoint point = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+        if (twice)
+            QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, point);
+        else
+            QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, point);
+        return true;
+    }
+
+    int caseRow(const QString& id) const
+    {
+        TableViewModel* model = m_controller->caseModel();
+        for (int row = 0; row < model->rowCountReal(); ++row)
+            if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
+                return row;
+        return -1;
+    }
+
+    bool enabled(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found && found->isEnabled();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        const QString program = m_home.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        QDir::setCurrent(program);
+        FileSystemUtil::UserDataDir = m_home.path();
+        FileSystemUtil::AppDataDir = appData();
+        SystemVars::GetInstance()->domain = Domain;
+        SystemVars::GetInstance()->loadingPage = QStringLiteral("https://content.test/loading");
+        SystemVars::GetInstance()->portalPage = QStringLiteral("https://content.test/portal");
+        SystemVars::GetInstance()->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+        MessageLog::setPolicy(MessageLog::Policy{});
+        QVERIFY(MessageLog::open(m_home.filePath(QStringLiteral("main-log.txt"))));
+        qInstallMessageHandler(casePageMessageHandler);
+        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
+        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+
+        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+        m_session->setUserEmail(Email);
+        m_configuration = std::make_unique<Configuration>();
+        m_configuration->setDataFolder(dataFolder());
+        m_userFolder = dataFolder() + QLatin1Char('/') + m_session->userEmailForFile();
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, ClosedCase, QStringLiteral("Closed"), 1793520000000));
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, OpenCase, QStringLiteral("Open"), 1793692800000,
+                                            {AcquisitionId}));
+        const QString path = m_userFolder + "/" + OpenCase + "/" + AcquisitionId + "/" + AcquisitionId + "-DB.sqlite";
+        {
+            auto database = AcquisitionDatabase::create(path, AcquisitionId, 0, false);
+            QVERIFY(database->isReady());
+            auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("6.4.1"), QStringLiteral("2026.11.21"));
+            session->setAcquisitionId(AcquisitionId);
+            AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 5);
+            database->Close();
+        }
+        bool ok = false;
+        SqliteProgram::run(
+            path,
+            QStringLiteral(
+                "INSERT INTO ChainOfCustody VALUES (1, 1795248660000, 'Browser', 'Page shot', '203.0.113.7', '', "
+                "'https://example.org/page', '', '');"
+                "INSERT INTO Evidence VALUES (1, 'E-20261103-081100000UTC', '%1', '%2', 1, 1795248660000, "
+                "'Pageshot', 'Page shot', 'page-1.png', 'Evidences/E-1/page-1.png', 'm', 's2', 's3', "
+                "'https://example.org/page', '', 'Pageshot', '', 'UA', '', 'Example', '');"
+                "DROP TABLE EvidenceMeta; CREATE TABLE EvidenceMeta (Evidence_ID text);")
+                .arg(OpenCase, AcquisitionId),
+            &ok);
+        QVERIFY(ok);
+
+        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
+                                                  QString(), QString());
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
+        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
+                                                           m_configuration.get(), QString());
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        m_controller->updateStorage();
+        QTRY_VERIFY(cellArea(item("caseModelTable"), 1, 0));
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        m_engine.reset();
+        qInstallMessageHandler(nullptr);
+    }
+
+    void init() { MessageLog::setLogging(true); }
+
+    void oneClickCascadesTheSelections()
+    {
+        const qint64 from = logSize();
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(commands(from), (QStringList{"select_evidence -1", "select_acquisition -1", "select_evidence -1",
+                                                  QStringLiteral("select_case %1").arg(caseRow(OpenCase))}));
+        QCOMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 1);
+    }
+
+    void commandsFollowTheCaseState_data()
+    {
+        QTest::addColumn<QString>("caseId");
+        QTest::addColumn<QStringList>("enabledButtons");
+        QTest::addColumn<QStringList>("disabledButtons");
+        QTest::addColumn<QString>("verifyText");
+        const QStringList editing{"caseEditButton",     "caseCloseButton",  "openButton",     "newAcqButton",
+                                  "newMobileAcqButton", "newMailAcqButton", "acqDeleteButton"};
+        QTest::newRow("closed") << ClosedCase << QStringList{"downloadButton", "caseDeleteButton"}
+                                << (editing + QStringList{"caseAddFilesButton", "newScreenAcqButton"})
+                                << "Verify case and acquisitions";
+        QTest::newRow("open") << OpenCase << (editing + QStringList{"caseDeleteButton"})
+                              << QStringList{"downloadButton"} << "Verify all acquisitions";
+    }
+
+    void commandsFollowTheCaseState()
+    {
+        QFETCH(QString, caseId);
+        QFETCH(QStringList, enabledButtons);
+        QFETCH(QStringList, disabledButtons);
+        QFETCH(QString, verifyText);
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(caseId), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), caseId);
+        for (const QString& name : enabledButtons)
+            QVERIFY2(enabled(name), qPrintable(name));
+        for (const QString& name : disabledButtons)
+            QVERIFY2(item(name) && !item(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(item("caseVerifyButton")->property("toolTipText").toString(), verifyText);
+    }
+
+    void doubleClickOpensTheAcquisitionOnce()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        const qint64 from = logSize();
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0), true));
+        QTRY_COMPARE(logText(from).count("openAcuisition is not available"), 1);
+        QCOMPARE(m_controller->selectedAcquisition()->uid(), AcquisitionId);
+        QCOMPARE(m_controller->status(), QStringLiteral("Preparing Acquisition Review"));
+        QTest::qWait(200);
+        QCOMPARE(logText(from).count("openAcuisition is not available"), 1);
+        // A double-click on a filler row opens nothing.
+        const qint64 later = logSize();
+        QVERIFY(click(cellArea(item("acquisitionTable"), 5, 0), true));
+        QTest::qWait(200);
+        QCOMPARE(logText(later).count("openAcuisition"), 0);
+    }
+
+    void detailPanels()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(ClosedCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), ClosedCase);
+        auto* archive = new FileInfo(m_controller->selectedCase());
+        archive->setSize(1234567);
+        m_controller->selectedCase()->setArchive(archive);
+        QTRY_COMPARE(item("casePackageTitle")->property("text").toString(), QStringLiteral("Case Package 1.23 MB"));
+        QVERIFY(item("casePackageTitle")->isVisible());
+    }
+
+    void unreadableCommentAndAlteredRows()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_controller->selectedAcquisition());
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
+        QTRY_VERIFY(m_controller->selectedEvidence());
+        QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 3);
+        QQuickItem* error = item("evidenceCommentError");
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(),
+                 QStringLiteral("Unable to load comment. Select the evidence again to retry."));
+
+        // An altered row keeps the altered colour, also while selected.
+        const int row = caseRow(OpenCase);
+        m_controller->selectedCase()->setProperty("integrityAltered", true);
+        m_controller->caseModel()->RefreshData();
+        QQuickItem* text = cellArea(item("caseModelTable"), row, 2)
+                               ->parentItem()
+                               ->findChild<QQuickItem*>(QStringLiteral("tableCellText"));
+        QVERIFY(text);
+        QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#FF7777"));
+        QVERIFY(text->property("text").toString().endsWith(QStringLiteral(" (Altered)")));
+        m_controller->selectedCase()->setProperty("integrityAltered", false);
+        m_controller->caseModel()->RefreshData();
+        QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#F9C712"));
+    }
+
+    void caseFormCreatesAndEdits()
+    {
+        QObject* page = item("caseManager");
+        QVERIFY(page);
+        const int before = m_controller->caseModel()->rowCountReal();
+        QVERIFY(QMetaObject::invokeMethod(page, "newCase"));
+        QQuickItem* form = nullptr;
+        QTRY_VERIFY((form = item("caseSaveButton")) != nullptr);
+        // The bulk option without addresses is refused with a message.
+        QQuickItem* batch = item("caseBatch");
+        QVERIFY(click(batch));
+        QTRY_VERIFY(batch->property("checked").toBool());
+        QVERIFY(click(item("caseSaveButton")));
+        QObject* message = window()->findChild<QObject*>(QStringLiteral("messageDialog"));
+        QTRY_VERIFY(message->property("visible").toBool());
+        QCOMPARE(message->property("title").toString(), QStringLiteral("ATTENTION"));
+        QMetaObject::invokeMethod(message, "close");
+        QTRY_VERIFY(!message->property("visible").toBool());
+        QVERIFY(click(batch));
+        QTRY_VERIFY(!batch->property("checked").toBool());
+        QVERIFY(click(item("caseSaveButton")));
+        QTRY_COMPARE(m_controller->caseModel()->rowCountReal(), before + 1);
+        Case* created = m_controller->selectedCase();
+        QVERIFY(created);
+        QCOMPARE(m_controller->acquisitionTable()->rowCountReal(), 0);
+        QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, created->internalId()),
+                                    "SELECT Case_ID, Status FROM Cases;"),
+                 created->internalId() + "|Open");
+        QTRY_VERIFY(!item("caseSaveButton"));
+
+        // Edit mode writes back exactly the four texts, without a cancel button.
+        QVERIFY(QMetaObject::invokeMethod(page, "editCase", Q_ARG(QVariant, QVariant(false))));
+        QTRY_VERIFY(item("caseSaveButton"));
+        QVERIFY(!item("caseCancelButton")->isVisible());
+        const QString owner = created->owner();
+        item("caseExternalId")->setProperty("text", "EXT-1");
+        item("caseInternalName")->setProperty("text", "inner name");
+        item("caseExternalName")->setProperty("text", "outer name");
+        item("caseDescription")->setProperty("text", "described");
+        item("caseOwner")->setProperty("text", "someone else");
+        QVERIFY(click(item("caseSaveButton")));
+        QTRY_VERIFY(!item("caseSaveButton"));
+        QCOMPARE(created->externalId(), QStringLiteral("EXT-1"));
+        QCOMPARE(created->internalName(), QStringLiteral("inner name"));
+        QCOMPARE(created->externalName(), QStringLiteral("outer name"));
+        QCOMPARE(created->description(), QStringLiteral("described"));
+        QCOMPARE(created->owner(), owner);
+        QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, created->internalId()),
+                                    "SELECT ExternalId, InternalName, ExternalName, Description FROM Cases;"),
+                 QStringLiteral("EXT-1|inner name|outer name|described"));
+    }
+};
+
+QTEST_MAIN(TestCaseManagerPage)
+#include "tst_case_manager_page.moc"
