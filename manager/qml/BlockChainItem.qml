@@ -1,9 +1,154 @@
 import QtQuick
+import QtQuick.Layouts
+import "." as KalventUi
 
-// Stand-in for the blockchain transaction list.
-Item {
-    property var model
+// The transactions of one blockchain time stamp of a sealed package: the submitted
+// hash and one row per transaction with Copy and View. View opens the row's inline
+// preview when the host gives a preview selection, else the host's fixed viewer.
+ColumnLayout {
+    id: root
+
+    property string submittedHash: ""
+    property alias model: transactionList.model
     property var bchain
     property var previewSelection: null
-    implicitHeight: 0
+
+    Layout.fillWidth: true
+    spacing: 6
+
+    // The page of a transaction: its explorer prefix followed by its id, only
+    // as an http or https address with a host and without user information.
+    // The records may come from an imported case.
+    function explorerAddress(record) {
+        if (!record || !record.url || !record.id)
+            return ""
+        const address = String(record.url) + String(record.id)
+        return /^https?:\/\/[^\/?#@\\\s:]+(:[0-9]*)?([\/?#][^\s]*)?$/i.test(address) ? address : ""
+    }
+
+    // A new set of records never shows the hash of the former one.
+    onModelChanged: {
+        if (!model || model.length === 0)
+            submittedHash = ""
+    }
+
+    KalventUi.KalventText {
+        Layout.fillWidth: true
+        text: qsTr("BlockChain Transaction ID:")
+        font.bold: true
+        color: "#D8E5F7"
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 6
+
+        KalventUi.KalventText {
+            text: qsTr("Submitted Hash:")
+            font.bold: true
+            color: "#EAF2FF"
+        }
+
+        KalventUi.KalventText {
+            Layout.fillWidth: true
+            text: root.submittedHash
+            color: "#EAF2FF"
+        }
+    }
+
+    ListView {
+        id: transactionList
+        objectName: "blockchainTransactions"
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.previewSelection ? contentHeight : 72
+        clip: true
+        spacing: 0
+        interactive: !root.previewSelection
+
+        delegate: Item {
+            id: row
+            objectName: "blockchainTransaction"
+
+            required property var modelData
+            readonly property bool placeholder: modelData && modelData.name === "Blockchain"
+            readonly property string address: root.explorerAddress(modelData)
+
+            width: transactionList.width
+            height: 32 + (preview.expanded ? preview.implicitHeight + 6 : 0)
+
+            Component.onCompleted: root.submittedHash = modelData && modelData.submittedHash ? modelData.submittedHash : ""
+
+            RowLayout {
+                width: row.width
+                height: 32
+                spacing: 6
+
+                KalventUi.KalventText {
+                    Layout.preferredWidth: 100
+                    Layout.fillHeight: true
+                    text: row.modelData ? row.modelData.name : ""
+                    font.bold: true
+                    color: "#EAF2FF"
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                KalventUi.CustomButton {
+                    objectName: "blockchainTransactionCopy"
+                    visible: !row.placeholder
+                    toolTipText: qsTr("Copy")
+                    isDetails: true
+                    visualImageSource: Qt.resolvedUrl("svg/copy-icon")
+                    size: 18
+                    fontPointSize: 6
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                    onClicked: {
+                        if (typeof controller !== "undefined" && controller && row.modelData)
+                            controller.copyToClipboard(row.modelData.id)
+                    }
+                }
+
+                KalventUi.CustomButton {
+                    objectName: "blockchainTransactionOpen"
+                    visible: !row.placeholder
+                    toolTipText: qsTr("View")
+                    isDetails: true
+                    visualImageSource: Qt.resolvedUrl("svg/hyperlink")
+                    size: 18
+                    fontPointSize: 6
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                    onClicked: {
+                        if (row.address.length === 0)
+                            return
+                        if (root.previewSelection) {
+                            preview.open()
+                        } else if (root.bchain) {
+                            root.bchain.visible = true
+                            root.bchain.url = row.address
+                        }
+                    }
+                }
+
+                KalventUi.KalventText {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    text: row.modelData ? row.modelData.id : ""
+                    color: "#EAF2FF"
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            KalventUi.InlineBlockchainPreview {
+                id: preview
+                y: 38
+                width: row.width
+                height: implicitHeight
+                selection: root.previewSelection
+                url: row.address
+            }
+        }
+    }
 }

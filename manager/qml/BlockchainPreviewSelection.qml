@@ -1,7 +1,17 @@
-import QtQml
+import QtQuick
 
-// Stand-in for the shared selection of the open blockchain preview.
+// The one open inline explorer preview of a panel; every transaction row of the
+// panel shares it, so at most one explorer page is open among them.
 QtObject {
+    id: selection
+
+    property Item current: null
     property bool visible: false
-    property string viewerSource
+    property url viewerSource: Qt.resolvedUrl("Bchain.qml")
+
+    onCurrentChanged: visible = current !== null
+    onVisibleChanged: {
+        if (!visible)
+            current = null
+    }
 }

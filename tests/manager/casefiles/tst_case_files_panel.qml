@@ -1,0 +1,340 @@
+import QtQuick
+import QtTest
+import "qrc:/" as KalventUi
+
+Item {
+    id: root
+    width: 1024
+    height: 768
+
+    Component {
+        id: panelComponent
+        KalventUi.CaseFilesPanel {
+            anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: listComponent
+        KalventUi.BlockChainItem {
+            width: 800
+        }
+    }
+
+    Component {
+        id: selectionComponent
+        KalventUi.BlockchainPreviewSelection {}
+    }
+
+    Component {
+        id: viewerStandIn
+        Item {
+            property url url
+            visible: false
+        }
+    }
+
+    SignalSpy {
+        id: finishedSpy
+        signalName: "operationFinished"
+    }
+
+    TestCase {
+        name: "CaseFilesPanel"
+        when: windowShown
+
+        function find(item, name) {
+            return findChild(item, name)
+        }
+
+        // Every item below the given one with the object name, in child order.
+        function findAll(item, name, found) {
+            found = found || []
+            if (item.objectName === name)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                findAll(item.children[i], name, found)
+            return found
+        }
+
+        function makePanel() {
+            fixture.reset()
+            finishedSpy.target = fixture.store
+            finishedSpy.clear()
+            return createTemporaryObject(panelComponent, root, {fileStore: fixture.store})
+        }
+
+        function waitFinished(count) {
+            tryVerify(function () { return finishedSpy.count >= count }, 60000)
+        }
+
+        function initTestCase() {
+            verify(fixture.ready)
+        }
+
+        // Three dropped files are offered one by one in drop order; CANCEL on
+        // the second drops the rest of the batch.
+        function test_dropOffersFilesInOrder() {
+            const panel = makePanel()
+            const urls = [fixture.source("one.txt", "1"), fixture.source("two words%.txt", "2"),
+                          fixture.source("three.txt", "3")]
+            verify(fixture.dragUrls(find(panel, "caseFilesFrame"), urls.map(String), true))
+            const prompt = find(panel, "caseFileImportPrompt")
+            tryVerify(function () { return prompt.opened })
+            compare(find(prompt.contentItem, "caseFileImportName").text, "one.txt")
+            compare(panel.pendingUrls.length, 2)
+            find(prompt.contentItem, "caseFileImportComment").text = "first"
+            find(prompt.contentItem, "caseFileImportAccept").clicked()
+            waitFinished(1)
+            compare(finishedSpy.signalArguments[0][0], true)
+            tryVerify(function () { return prompt.opened })
+            compare(find(prompt.contentItem, "caseFileImportName").text, "two words%.txt")
+            compare(find(prompt.contentItem, "caseFileImportComment").text, "")
+            find(prompt.contentItem, "caseFileImportCancel").clicked()
+            tryVerify(function () { return !prompt.visible })
+            compare(panel.pendingUrls.length, 0)
+            wait(50)
+            verify(!prompt.visible)
+            compare(fixture.entries(), ["one.txt-summary.json", "one.txt.bchain.json", "one.txt.zip"])
+            compare(fixture.store.files[0].comment, "first")
+            compare(find(panel, "caseFileRow").visible, true)
+        }
+
+        // A drag that carries a web address is refused as a whole.
+        function test_webAddressRefused() {
+            const panel = makePanel()
+            const frame = find(panel, "caseFilesFrame")
+            verify(!fixture.dragUrls(frame, [String(fixture.source("a.txt", "a")), "https://example.org/x"], false))
+            compare(String(frame.border.color), "#315783")
+            fixture.leaveDrag(frame)
+            verify(!fixture.dragUrls(frame, [String(fixture.source("a.txt", "a")), "https://example.org/x"], true))
+            verify(!find(panel, "caseFileImportPrompt").visible)
+            verify(fixture.dragUrls(frame, [String(fixture.source("a.txt", "a"))], false))
+            compare(String(frame.border.color), "#f9c712")
+            fixture.leaveDrag(frame)
+        }
+
+        function test_promptsAndEscape() {
+            const panel = makePanel()
+            verify(fixture.addDirect("kept.txt", "k"))
+            panel.enqueueFiles([fixture.source("b.txt", "b")])
+            const importPrompt = find(panel, "caseFileImportPrompt")
+            tryVerify(function () { return importPrompt.opened })
+            keyClick(Qt.Key_Escape)
+            wait(50)
+            verify(importPrompt.visible)
+            // While the prompt is open nothing new is queued.
+            verify(!panel.enqueueFiles([fixture.source("c.txt", "c")]))
+            find(importPrompt.contentItem, "caseFileImportCancel").clicked()
+            tryVerify(function () { return !importPrompt.visible })
+
+            panel.requestRemoval(fixture.store.files[0])
+            const removePrompt = find(panel, "caseFileRemovePrompt")
+            tryVerify(function () { return removePrompt.opened })
+            compare(find(removePrompt.contentItem, "caseFileRemoveDescription").text,
+                    "Permanently delete the case copy of \"kept.txt\"? The original source file is not affected.")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !removePrompt.visible })
+            compare(fixture.entries().length, 3)
+
+            // DELETE removes the case copy; no import prompt follows.
+            panel.requestRemoval(fixture.store.files[0])
+            tryVerify(function () { return removePrompt.opened })
+            find(removePrompt.contentItem, "caseFileRemoveAccept").clicked()
+            waitFinished(1)
+            compare(finishedSpy.signalArguments[0][0], true)
+            compare(fixture.entries(), [])
+            wait(50)
+            verify(!importPrompt.visible)
+            compare(find(panel, "caseFilesEmpty").visible, true)
+        }
+
+        // Progress and cancel of a running add; the rest of the batch is dropped.
+        function test_cancelDuringAdd() {
+            const panel = makePanel()
+            const big = fixture.source("big.txt", "x".repeat(48 * 1024 * 1024))
+            panel.enqueueFiles([big, fixture.source("next.txt", "n")])
+            const prompt = find(panel, "caseFileImportPrompt")
+            tryVerify(function () { return prompt.opened })
+            find(prompt.contentItem, "caseFileImportAccept").clicked()
+            verify(find(panel, "caseFilesProgress").visible)
+            find(panel, "caseFilesCancelOperation").clicked()
+            compare(panel.pendingUrls.length, 0)
+            waitFinished(1)
+            wait(50)
+            verify(!prompt.visible)
+            verify(!find(panel, "caseFilesProgress").visible)
+            compare(find(panel, "caseFilesMessage").text, fixture.store.errorText)
+        }
+
+        function test_sizeText_data() {
+            return [
+                {tag: "-1", bytes: -1, text: "Unavailable"},
+                {tag: "NaN", bytes: NaN, text: "Unavailable"},
+                {tag: "infinity", bytes: Infinity, text: "Unavailable"},
+                {tag: "text", bytes: "12", text: "Unavailable"},
+                {tag: "0", bytes: 0, text: "0 bytes"},
+                {tag: "1023", bytes: 1023, text: "1023 bytes"},
+                {tag: "1024", bytes: 1024, text: "1.00 KiB"},
+                {tag: "1048575", bytes: 1048575, text: "1024.00 KiB"},
+                {tag: "1048576", bytes: 1048576, text: "1.00 MiB"},
+                {tag: "TiB", bytes: Math.pow(1024, 4), text: "1.00 TiB"},
+                {tag: "1024 TiB", bytes: Math.pow(1024, 5), text: "1024.00 TiB"}
+            ]
+        }
+
+        function test_sizeText(data) {
+            const panel = createTemporaryObject(panelComponent, root, {fileStore: null})
+            compare(panel.sizeText(data.bytes), data.text)
+        }
+
+        // Unknown values end the list in both directions; ties keep the store's order.
+        function test_sorting_data() {
+            const rows = [
+                {id: "a", fileName: "b", comment: "Note", sizeBytes: 5, addedAt: "2024-03-05T14:03:07.123Z"},
+                {id: "b", fileName: "A", comment: "note", sizeBytes: 900, addedAt: "", available: false},
+                {id: "c", fileName: "c", comment: "x", sizeBytes: 5, addedAt: "2024-03-06T00:00:00.000Z"},
+                {id: "d", fileName: "d", sizeBytes: 1, addedAt: "garbage"}
+            ]
+            return [
+                {tag: "size up", rows: rows, column: "sizeBytes", ascending: true, ids: ["d", "a", "c", "b"]},
+                {tag: "size down", rows: rows, column: "sizeBytes", ascending: false, ids: ["a", "c", "d", "b"]},
+                {tag: "added up", rows: rows, column: "addedAt", ascending: true, ids: ["a", "c", "b", "d"]},
+                {tag: "added down", rows: rows, column: "addedAt", ascending: false, ids: ["c", "a", "b", "d"]},
+                {tag: "comment up", rows: rows, column: "comment", ascending: true, ids: ["d", "a", "b", "c"]},
+                {tag: "comment down", rows: rows, column: "comment", ascending: false, ids: ["c", "a", "b", "d"]},
+                {tag: "name up", rows: rows, column: "fileName", ascending: true, ids: ["b", "a", "c", "d"]},
+                {tag: "store order", rows: rows, column: "", ascending: true, ids: ["a", "b", "c", "d"]}
+            ]
+        }
+
+        function test_sorting(data) {
+            const panel = createTemporaryObject(panelComponent, root, {fileStore: null})
+            compare(panel.sortedRows(data.rows, data.column, data.ascending).map(function (r) { return r.id }),
+                    data.ids)
+        }
+
+        function test_sortHeaders() {
+            const panel = makePanel()
+            const name = find(panel, "caseFilesSortName")
+            const size = find(panel, "caseFilesSortSize")
+            mouseClick(name)
+            compare(panel.sortColumn, "fileName")
+            compare(find(name, "caseFilesSortArrow").text, "↑")
+            mouseClick(name)
+            compare(find(name, "caseFilesSortArrow").text, "↓")
+            mouseClick(size)
+            compare(panel.sortColumn, "sizeBytes")
+            compare(panel.sortAscending, true)
+            verify(!find(name, "caseFilesSortArrow").visible)
+        }
+
+        function test_rowTexts() {
+            const panel = makePanel()
+            compare(panel.commentLine("a\n\nb\r\nc\u2028d"), "a  b c d")
+            compare(panel.addedText(""), "—")
+            verify(fixture.addDirect("listed.txt", "l"))
+            tryVerify(function () { return find(panel, "caseFileRow") !== null })
+            compare(find(panel, "caseFileName").text, "listed.txt")
+            verify(find(panel, "caseFileOpen").enabled)
+            compare(find(panel, "caseFilesEmpty").visible, false)
+        }
+
+        // The time-stamp dialog shows the receipt of the stand-in; View opens one
+        // embedded explorer that loads the transaction page once.
+        function test_timestampDialogExplorer() {
+            const panel = makePanel()
+            verify(fixture.addDirect("proof.txt", "p"))
+            tryVerify(function () { return find(panel, "caseFileTimestamp") !== null })
+            const record = fixture.store.files[0]
+            compare(record.blockchain.status, "timestamped")
+            find(panel, "caseFileTimestamp").clicked()
+            const dialog = find(panel, "caseFileTimestampDialog")
+            tryVerify(function () { return dialog.opened })
+            compare(find(dialog.contentItem, "caseFileTimestampFilename").text, "proof.txt")
+            dialog.explorerSource = Qt.resolvedUrl("ExplorerStandIn.qml")
+            const explorer = find(dialog.contentItem, "caseFileTimestampExplorer")
+            verify(!explorer.active)
+            const transaction = record.blockchain.transactions[0]
+            const page = "timestamp/tx/" + transaction.id
+            compare(transaction.url, fixture.standinUrl(page))
+            find(dialog.contentItem, "caseFileTransactionOpen").clicked(null)
+            tryVerify(function () { return explorer.status === Loader.Ready })
+            compare(String(explorer.item.url), transaction.url)
+
+            // Copy reaches the host with the transaction id.
+            const copied = []
+            panel.copyRequested.connect(function (text) { copied.push(text) })
+            find(dialog.contentItem, "caseFileTransactionCopy").clicked(null)
+            compare(copied, [transaction.id])
+
+            // A re-read of the list closes the dialog and drops the explorer.
+            fixture.store.refresh()
+            tryVerify(function () { return !dialog.visible })
+            compare(dialog.fileRecord, null)
+            verify(!explorer.active)
+        }
+
+        // View on one row and then on another leaves one inline explorer.
+        function test_oneInlinePreview() {
+            const selection = createTemporaryObject(selectionComponent, root)
+            selection.viewerSource = Qt.resolvedUrl("ExplorerStandIn.qml")
+            const base = fixture.standinUrl("timestamp/tx/")
+            const list = createTemporaryObject(listComponent, root, {
+                previewSelection: selection,
+                model: [{name: "Chain", id: "first", url: base, submittedHash: "h1"},
+                        {name: "Chain", id: "second", url: base, submittedHash: "h2"}]
+            })
+            tryVerify(function () { return findAll(list, "blockchainTransaction").length === 2 })
+            const rows = findAll(list, "blockchainTransaction")
+            compare(list.submittedHash, "h2")
+            find(rows[0], "blockchainTransactionOpen").clicked(null)
+            tryVerify(function () { return find(rows[0], "inlineBlockchainViewer").status === Loader.Ready })
+            find(rows[1], "blockchainTransactionOpen").clicked(null)
+            tryVerify(function () { return find(rows[1], "inlineBlockchainViewer").status === Loader.Ready })
+            verify(!find(rows[0], "inlineBlockchainViewer").active)
+            compare(selection.current, find(rows[1], "inlineBlockchainPreview"))
+            compare(String(find(rows[1], "inlineBlockchainViewer").item.url), base + "second")
+
+            // Copy hands exactly the transaction id to the controller.
+            find(rows[1], "blockchainTransactionCopy").clicked(null)
+            compare(fixture.copied, "second")
+
+            // Another model never shows the former hash; the open row goes with it.
+            list.model = []
+            compare(list.submittedHash, "")
+            tryVerify(function () { return selection.current === null })
+            compare(selection.visible, false)
+        }
+
+        // Explorer addresses from outside open only as web pages with a host.
+        function test_unsafeExplorerAddress_data() {
+            return [
+                {tag: "javascript", url: "javascript:alert(1)//"},
+                {tag: "file", url: "file:///etc/"},
+                {tag: "user information", url: "https://user@explorer.example/tx/"},
+                {tag: "no host", url: "https:///tx/"},
+                {tag: "no authority", url: "https:explorer.example/tx/"}
+            ]
+        }
+
+        function test_unsafeExplorerAddress(data) {
+            const selection = createTemporaryObject(selectionComponent, root)
+            selection.viewerSource = Qt.resolvedUrl("ExplorerStandIn.qml")
+            const viewer = createTemporaryObject(viewerStandIn, root)
+            for (const withSelection of [true, false]) {
+                const list = createTemporaryObject(listComponent, root, {
+                    previewSelection: withSelection ? selection : null,
+                    bchain: viewer,
+                    model: [{name: "Chain", id: "abc", url: data.url, submittedHash: "h"}]
+                })
+                tryVerify(function () { return find(list, "blockchainTransactionOpen") !== null })
+                find(list, "blockchainTransactionOpen").clicked(null)
+                wait(20)
+                compare(selection.current, null)
+                verify(!viewer.visible)
+                compare(String(viewer.url), "")
+            }
+        }
+    }
+}
