@@ -28,17 +28,14 @@ const QStringList& cookieReviewRequiredColumns()
 
 } // namespace
 
-CookieReviewModel::CookieReviewModel(QObject* parent) : QAbstractListModel(parent) {}
+CookieReviewModel::CookieReviewModel(QObject* parent) : ReviewPagedModel(parent) {}
 
-CookieReviewModel::CookieReviewModel(const QString& sqlitePath, QObject* parent) : QAbstractListModel(parent)
+CookieReviewModel::CookieReviewModel(const QString& sqlitePath, QObject* parent) : ReviewPagedModel(parent)
 {
     openDatabase(sqlitePath);
 }
 
-CookieReviewModel::~CookieReviewModel()
-{
-    closeConnection();
-}
+CookieReviewModel::~CookieReviewModel() = default;
 
 bool CookieReviewModel::openDatabase(const QString& databasePath)
 {
@@ -237,12 +234,6 @@ bool CookieReviewModel::readDomains()
     return true;
 }
 
-void CookieReviewModel::closeConnection()
-{
-    m_summaryQuery.reset();
-    ReviewSqlite::close(&m_database, &m_connectionName);
-}
-
 bool CookieReviewModel::failOpen(const QString& message)
 {
     closeConnection();
@@ -263,22 +254,6 @@ void CookieReviewModel::closeDatabase()
     setErrorString(QString());
 }
 
-void CookieReviewModel::setArtifactExists(bool value)
-{
-    if (m_artifactExists != value) {
-        m_artifactExists = value;
-        emit artifactExistsChanged();
-    }
-}
-
-void CookieReviewModel::setAvailable(bool value)
-{
-    if (m_available != value) {
-        m_available = value;
-        emit availableChanged();
-    }
-}
-
 void CookieReviewModel::setErrorString(const QString& value)
 {
     if (m_error != value) {
@@ -287,34 +262,10 @@ void CookieReviewModel::setErrorString(const QString& value)
     }
 }
 
-void CookieReviewModel::setTotalCount(int value)
-{
-    if (m_totalCount != value) {
-        m_totalCount = value;
-        emit totalCountChanged();
-    }
-}
-
-void CookieReviewModel::setFilteredTotalCount(int value)
-{
-    if (m_filteredTotalCount != value) {
-        m_filteredTotalCount = value;
-        emit filteredTotalCountChanged();
-    }
-}
-
 void CookieReviewModel::setDomains(const QStringList& value)
 {
     if (m_domains != value) {
         m_domains = value;
         emit domainsChanged();
-    }
-}
-
-void CookieReviewModel::setDatabasePath(const QString& value)
-{
-    if (m_databasePath != value) {
-        m_databasePath = value;
-        emit databasePathChanged();
     }
 }

@@ -1,30 +1,21 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QSqlDatabase>
+#include "browser/review/ReviewPagedModel.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-#include <memory>
-
-class QSqlQuery;
 
 // The cookie timeline of a reviewed web acquisition, opened read-only and
 // query-only, and refused unless it passes its integrity, version, schema and
 // metadata checks. Interface thread; nothing is thrown, failures are
 // `errorString`.
-class CookieReviewModel : public QAbstractListModel
+class CookieReviewModel : public ReviewPagedModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool artifactExists READ artifactExists NOTIFY artifactExistsChanged)
-    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)
-    Q_PROPERTY(int filteredTotalCount READ filteredTotalCount NOTIFY filteredTotalCountChanged)
     Q_PROPERTY(QStringList domains READ domains NOTIFY domainsChanged)
-    Q_PROPERTY(QString databasePath READ databasePath NOTIFY databasePathChanged)
 
 public:
     static constexpr const char* CookieArtifactFormat = "quorvex-cookie-timeline-sqlite";
@@ -75,24 +66,14 @@ public:
     void fetchMore(const QModelIndex& parent) override;
     QHash<int, QByteArray> roleNames() const override;
 
-    bool artifactExists() const { return m_artifactExists; }
-    bool available() const { return m_available; }
     QString errorString() const { return m_error; }
     int count() const { return int(m_rows.size()); }
-    int totalCount() const { return m_totalCount; }
-    int filteredTotalCount() const { return m_filteredTotalCount; }
     QStringList domains() const { return m_domains; }
-    QString databasePath() const { return m_databasePath; }
 
 signals:
-    void artifactExistsChanged();
-    void availableChanged();
     void errorStringChanged();
     void countChanged();
-    void totalCountChanged();
-    void filteredTotalCountChanged();
     void domainsChanged();
-    void databasePathChanged();
 
 private:
     bool validateDatabase();
@@ -105,35 +86,17 @@ private:
     bool validateMetadata();
     bool prepareSummaryQuery();
     QString filterWhereClause() const;
-    void bindFilters(QSqlQuery& query) const;
+    void bindFilters(QSqlQuery& query) const override;
     QVariantMap summaryMap(const SummaryRow& row) const;
     void clearRows();
     void failRead(const QString& message);
-    void closeConnection();
     bool failOpen(const QString& message);
-    void setArtifactExists(bool value);
-    void setAvailable(bool value);
     void setErrorString(const QString& value);
-    void setTotalCount(int value);
-    void setFilteredTotalCount(int value);
     void setDomains(const QStringList& value);
-    void setDatabasePath(const QString& value);
 
     QList<SummaryRow> m_rows;
-    std::unique_ptr<QSqlQuery> m_summaryQuery;
-    QSqlDatabase m_database;
-    QString m_connectionName;
-    QString m_databasePath;
     QString m_error;
-    QString m_stepError;
-    QString m_searchFilter;
-    QString m_eventFilter;
-    QString m_profileFilter;
     QString m_domainFilter;
     QStringList m_domains;
-    int m_totalCount = 0;
-    int m_filteredTotalCount = 0;
-    bool m_artifactExists = false;
-    bool m_available = false;
     bool m_reloading = false;
 };

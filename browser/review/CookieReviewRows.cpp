@@ -101,8 +101,6 @@ void CookieReviewModel::bindFilters(QSqlQuery& query) const
 
 bool CookieReviewModel::prepareSummaryQuery()
 {
-    m_summaryQuery = std::make_unique<QSqlQuery>(m_database);
-    m_summaryQuery->setForwardOnly(true);
     const QString statement =
         QStringLiteral("SELECT run_id, sequence, observed_at_utc, COALESCE(cookie_domain, ''), "
                        "CASE WHEN cookie_name IS NOT NULL THEN cookie_name WHEN cookie_name_base64 IS NOT NULL "
@@ -111,20 +109,8 @@ bool CookieReviewModel::prepareSummaryQuery()
                        "FROM timeline_records WHERE %1 "
                        "ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC")
             .arg(filterWhereClause());
-    if (!m_summaryQuery->prepare(statement)) {
-        m_stepError = tr("Cannot prepare cookie review summary query for '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(*m_summaryQuery));
-        m_summaryQuery.reset();
-        return false;
-    }
-    bindFilters(*m_summaryQuery);
-    if (!m_summaryQuery->exec()) {
-        m_stepError = tr("Cannot read cookie review summaries from '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(*m_summaryQuery));
-        m_summaryQuery.reset();
-        return false;
-    }
-    return true;
+    return runSummaryQuery(statement, tr("Cannot prepare cookie review summary query for '%1': %2"),
+                           tr("Cannot read cookie review summaries from '%1': %2"));
 }
 
 bool CookieReviewModel::canFetchMore(const QModelIndex& parent) const

@@ -47,18 +47,15 @@ bool tlsReviewHasAll(const QSet<QString>& columns, const QStringList& required)
 
 } // namespace
 
-TlsCertificateReviewModel::TlsCertificateReviewModel(QObject* parent) : QAbstractListModel(parent) {}
+TlsCertificateReviewModel::TlsCertificateReviewModel(QObject* parent) : ReviewPagedModel(parent) {}
 
 TlsCertificateReviewModel::TlsCertificateReviewModel(const QString& sqlitePath, QObject* parent)
-    : QAbstractListModel(parent)
+    : ReviewPagedModel(parent)
 {
     openDatabase(sqlitePath);
 }
 
-TlsCertificateReviewModel::~TlsCertificateReviewModel()
-{
-    closeConnection();
-}
+TlsCertificateReviewModel::~TlsCertificateReviewModel() = default;
 
 bool TlsCertificateReviewModel::openDatabase(const QString& databasePath)
 {
@@ -214,12 +211,6 @@ bool TlsCertificateReviewModel::readHosts()
     return true;
 }
 
-void TlsCertificateReviewModel::closeConnection()
-{
-    m_summaryQuery.reset();
-    ReviewSqlite::close(&m_database, &m_connectionName);
-}
-
 bool TlsCertificateReviewModel::failOpen(const QString& message)
 {
     closeConnection();
@@ -239,22 +230,6 @@ void TlsCertificateReviewModel::closeDatabase()
     setError(QString());
 }
 
-void TlsCertificateReviewModel::setArtifactExists(bool value)
-{
-    if (m_artifactExists != value) {
-        m_artifactExists = value;
-        emit artifactExistsChanged();
-    }
-}
-
-void TlsCertificateReviewModel::setAvailable(bool value)
-{
-    if (m_available != value) {
-        m_available = value;
-        emit availableChanged();
-    }
-}
-
 void TlsCertificateReviewModel::setError(const QString& value)
 {
     if (m_error != value) {
@@ -263,34 +238,10 @@ void TlsCertificateReviewModel::setError(const QString& value)
     }
 }
 
-void TlsCertificateReviewModel::setTotalCount(int value)
-{
-    if (m_totalCount != value) {
-        m_totalCount = value;
-        emit totalCountChanged();
-    }
-}
-
-void TlsCertificateReviewModel::setFilteredTotalCount(int value)
-{
-    if (m_filteredTotalCount != value) {
-        m_filteredTotalCount = value;
-        emit filteredTotalCountChanged();
-    }
-}
-
 void TlsCertificateReviewModel::setHosts(const QStringList& value)
 {
     if (m_hosts != value) {
         m_hosts = value;
         emit hostsChanged();
-    }
-}
-
-void TlsCertificateReviewModel::setDatabasePath(const QString& value)
-{
-    if (m_databasePath != value) {
-        m_databasePath = value;
-        emit databasePathChanged();
     }
 }

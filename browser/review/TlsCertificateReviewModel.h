@@ -1,29 +1,20 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QSqlDatabase>
+#include "browser/review/ReviewPagedModel.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
-#include <memory>
-
-class QSqlQuery;
-
 // The TLS certificate timeline of a reviewed web acquisition, opened read-only
 // and query-only, and refused unless it passes its integrity, version, metadata
 // and schema checks. Interface thread; nothing is thrown, failures are `error`.
-class TlsCertificateReviewModel : public QAbstractListModel
+class TlsCertificateReviewModel : public ReviewPagedModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool artifactExists READ artifactExists NOTIFY artifactExistsChanged)
-    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)
-    Q_PROPERTY(int filteredTotalCount READ filteredTotalCount NOTIFY filteredTotalCountChanged)
     Q_PROPERTY(QStringList hosts READ hosts NOTIFY hostsChanged)
-    Q_PROPERTY(QString databasePath READ databasePath NOTIFY databasePathChanged)
 
 public:
     static constexpr const char* ArtifactFormat = "quorvex-tls-certificate-timeline-sqlite";
@@ -88,24 +79,14 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    bool artifactExists() const { return m_artifactExists; }
-    bool available() const { return m_available; }
     QString error() const { return m_error; }
     int count() const { return int(m_rows.size()); }
-    int totalCount() const { return m_totalCount; }
-    int filteredTotalCount() const { return m_filteredTotalCount; }
     QStringList hosts() const { return m_hosts; }
-    QString databasePath() const { return m_databasePath; }
 
 signals:
-    void artifactExistsChanged();
-    void availableChanged();
     void errorChanged();
     void countChanged();
-    void totalCountChanged();
-    void filteredTotalCountChanged();
     void hostsChanged();
-    void databasePathChanged();
 
 private:
     bool validateDatabase();
@@ -114,35 +95,17 @@ private:
     bool readHosts();
     bool prepareSummaryQuery();
     QString filterWhereClause() const;
-    void bindFilters(QSqlQuery& query) const;
+    void bindFilters(QSqlQuery& query) const override;
     QVariantMap summaryMap(const SummaryRow& row) const;
     void clearRows();
     void failRead(const QString& message);
-    void closeConnection();
     bool failOpen(const QString& message);
-    void setArtifactExists(bool value);
-    void setAvailable(bool value);
     void setError(const QString& value);
-    void setTotalCount(int value);
-    void setFilteredTotalCount(int value);
     void setHosts(const QStringList& value);
-    void setDatabasePath(const QString& value);
 
     QList<SummaryRow> m_rows;
-    std::unique_ptr<QSqlQuery> m_summaryQuery;
-    QSqlDatabase m_database;
-    QString m_connectionName;
-    QString m_databasePath;
     QString m_error;
-    QString m_stepError;
-    QString m_searchFilter;
-    QString m_eventFilter;
-    QString m_profileFilter;
     QString m_hostFilter;
     QStringList m_hosts;
-    int m_totalCount = 0;
-    int m_filteredTotalCount = 0;
-    bool m_artifactExists = false;
-    bool m_available = false;
     bool m_applyingFilters = false;
 };

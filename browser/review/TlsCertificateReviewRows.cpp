@@ -4,6 +4,7 @@
 #include "browser/review/TlsCertificateReviewModel.h"
 
 #include "browser/review/ReviewSqlite.h"
+#include "browser/timelines/TlsCertificateRowData.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,42 +50,7 @@ QVariant TlsCertificateReviewModel::data(const QModelIndex& index, int role) con
     if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
         return {};
     const SummaryRow& row = m_rows.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-        return QStringLiteral("%1 %2:%3").arg(row.eventType, row.host).arg(row.port);
-    case SequenceRole:
-        return row.sequence;
-    case EventTypeRole:
-        return row.eventType;
-    case ProfileIdRole:
-        return row.profileId;
-    case ObservedAtUtcRole:
-        return row.observedAtUtc;
-    case UrlRole:
-        return row.url;
-    case HostRole:
-        return row.host;
-    case PortRole:
-        return row.port;
-    case TlsProtocolRole:
-        return row.tlsProtocol;
-    case LeafSubjectRole:
-        return row.leafSubject;
-    case LeafIssuerRole:
-        return row.leafIssuer;
-    case LeafSha256Role:
-        return row.leafSha256;
-    case ValidFromUtcRole:
-        return row.validFromUtc;
-    case ValidToUtcRole:
-        return row.validToUtc;
-    case ChainLengthRole:
-        return row.chainLength;
-    case CertificateStatusRole:
-        return row.certificateStatus;
-    case CertificateHasErrorRole:
-        return row.certificateHasError;
-    case EvidenceRecordJsonRole: {
+    if (role == EvidenceRecordJsonRole) {
         QSqlQuery query(m_database);
         if (!m_database.isOpen() || !query.prepare(QLatin1String(tlsRowsRecordQuery)))
             return {};
@@ -94,9 +60,7 @@ QVariant TlsCertificateReviewModel::data(const QModelIndex& index, int role) con
             return {};
         return query.value(0);
     }
-    default:
-        return {};
-    }
+    return tlsCertificateRowData<TlsCertificateReviewModel>(row, role);
 }
 
 QString TlsCertificateReviewModel::filterWhereClause() const
@@ -134,8 +98,6 @@ void TlsCertificateReviewModel::bindFilters(QSqlQuery& query) const
 
 bool TlsCertificateReviewModel::prepareSummaryQuery()
 {
-    m_summaryQuery = std::make_unique<QSqlQuery>(m_database);
-    m_summaryQuery->setForwardOnly(true);
     const QString statement =
         QStringLiteral("SELECT run_id, sequence, COALESCE(event_type, ''), COALESCE(profile_id, ''), observed_at_utc, "
                        "COALESCE(url, ''), COALESCE(host, ''), COALESCE(port, -1), COALESCE(tls_protocol, ''), "
@@ -145,20 +107,8 @@ bool TlsCertificateReviewModel::prepareSummaryQuery()
                        "FROM timeline_records WHERE %1 "
                        "ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC")
             .arg(filterWhereClause());
-    if (!m_summaryQuery->prepare(statement)) {
-        m_stepError = tr("Cannot prepare TLS certificate summaries for '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(*m_summaryQuery));
-        m_summaryQuery.reset();
-        return false;
-    }
-    bindFilters(*m_summaryQuery);
-    if (!m_summaryQuery->exec()) {
-        m_stepError = tr("Cannot read TLS certificate summaries from '%1': %2")
-                          .arg(m_databasePath, ReviewSqlite::errorText(*m_summaryQuery));
-        m_summaryQuery.reset();
-        return false;
-    }
-    return true;
+    return runSummaryQuery(statement, tr("Cannot prepare TLS certificate summaries for '%1': %2"),
+                           tr("Cannot read TLS certificate summaries from '%1': %2"));
 }
 
 bool TlsCertificateReviewModel::canFetchMore(const QModelIndex& parent) const

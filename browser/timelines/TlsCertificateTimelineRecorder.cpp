@@ -3,6 +3,7 @@
 #include "browser/timelines/ThreadRelay.h"
 #include "browser/timelines/TimelineText.h"
 #include "browser/timelines/TlsCertificateDescription.h"
+#include "browser/timelines/TlsCertificateRowData.h"
 #include "browser/timelines/TlsEvidenceWriter.h"
 #include "browser/timelines/WriterThread.h"
 
@@ -444,46 +445,9 @@ QVariant TlsCertificateTimelineRecorder::data(const QModelIndex& index, int role
     if (!index.isValid() || index.row() < 0 || index.row() >= d->rows.size())
         return {};
     const Private::SummaryRow& row = d->rows.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-        return QStringLiteral("%1 %2:%3").arg(row.eventType, row.host).arg(row.port);
-    case SequenceRole:
-        return row.sequence;
-    case EventTypeRole:
-        return row.eventType;
-    case ProfileIdRole:
-        return row.profileId;
-    case ObservedAtUtcRole:
-        return row.observedAtUtc;
-    case UrlRole:
-        return row.url;
-    case HostRole:
-        return row.host;
-    case PortRole:
-        return row.port;
-    case TlsProtocolRole:
-        return row.tlsProtocol;
-    case LeafSubjectRole:
-        return row.leafSubject;
-    case LeafIssuerRole:
-        return row.leafIssuer;
-    case LeafSha256Role:
-        return row.leafSha256;
-    case ValidFromUtcRole:
-        return row.validFromUtc;
-    case ValidToUtcRole:
-        return row.validToUtc;
-    case ChainLengthRole:
-        return row.chainLength;
-    case CertificateStatusRole:
-        return row.certificateStatus;
-    case CertificateHasErrorRole:
-        return row.certificateHasError;
-    case EvidenceRecordJsonRole:
+    if (role == EvidenceRecordJsonRole)
         return row.evidenceRecordJson;
-    default:
-        return {};
-    }
+    return tlsCertificateRowData<TlsCertificateTimelineRecorder>(row, role);
 }
 
 QHash<int, QByteArray> TlsCertificateTimelineRecorder::roleNames() const

@@ -1,0 +1,77 @@
+#include "browser/review/ReviewPagedModel.h"
+
+#include "browser/review/ReviewSqlite.h"
+
+#include <QSqlQuery>
+
+ReviewPagedModel::ReviewPagedModel(QObject* parent) : QAbstractListModel(parent) {}
+
+ReviewPagedModel::~ReviewPagedModel()
+{
+    closeConnection();
+}
+
+bool ReviewPagedModel::runSummaryQuery(const QString& statement, const QString& prepareFailure,
+                                       const QString& readFailure)
+{
+    m_summaryQuery = std::make_unique<QSqlQuery>(m_database);
+    m_summaryQuery->setForwardOnly(true);
+    if (!m_summaryQuery->prepare(statement)) {
+        m_stepError = prepareFailure.arg(m_databasePath, ReviewSqlite::errorText(*m_summaryQuery));
+        m_summaryQuery.reset();
+        return false;
+    }
+    bindFilters(*m_summaryQuery);
+    if (!m_summaryQuery->exec()) {
+        m_stepError = readFailure.arg(m_databasePath, ReviewSqlite::errorText(*m_summaryQuery));
+        m_summaryQuery.reset();
+        return false;
+    }
+    return true;
+}
+
+void ReviewPagedModel::closeConnection()
+{
+    m_summaryQuery.reset();
+    ReviewSqlite::close(&m_database, &m_connectionName);
+}
+
+void ReviewPagedModel::setArtifactExists(bool value)
+{
+    if (m_artifactExists != value) {
+        m_artifactExists = value;
+        emit artifactExistsChanged();
+    }
+}
+
+void ReviewPagedModel::setAvailable(bool value)
+{
+    if (m_available != value) {
+        m_available = value;
+        emit availableChanged();
+    }
+}
+
+void ReviewPagedModel::setTotalCount(int value)
+{
+    if (m_totalCount != value) {
+        m_totalCount = value;
+        emit totalCountChanged();
+    }
+}
+
+void ReviewPagedModel::setFilteredTotalCount(int value)
+{
+    if (m_filteredTotalCount != value) {
+        m_filteredTotalCount = value;
+        emit filteredTotalCountChanged();
+    }
+}
+
+void ReviewPagedModel::setDatabasePath(const QString& value)
+{
+    if (m_databasePath != value) {
+        m_databasePath = value;
+        emit databasePathChanged();
+    }
+}
