@@ -78,18 +78,19 @@ signals:
 private:
     bool validateDatabase();
     bool readTotalCount();
-    bool readFilteredTotalCount();
+    bool readFilteredTotalCount() override;
     bool readDomains();
     bool validateQuickCheck();
     bool validateSchemaVersion();
     bool validateSchemaColumns();
     bool validateMetadata();
-    bool prepareSummaryQuery();
+    bool prepareSummaryQuery() override;
     QString filterWhereClause() const;
     void bindFilters(QSqlQuery& query) const override;
     QVariantMap summaryMap(const SummaryRow& row) const;
-    void clearRows();
-    void failRead(const QString& message);
+    void clearRows() override;
+    void failRead(const QString& message) override;
+    void clearError() override;
     bool failOpen(const QString& message);
     void setErrorString(const QString& value);
     void setDomains(const QStringList& value);
@@ -98,5 +99,4 @@ private:
     QString m_error;
     QString m_domainFilter;
     QStringList m_domains;
-    bool m_reloading = false;
 };

@@ -178,24 +178,7 @@ void CookieReviewModel::setFilters(const QString& searchText, const QString& eve
     m_eventFilter = event;
     m_profileFilter = profile;
     m_domainFilter = domainFilter;
-    const bool reloading = m_reloading;
-    m_reloading = true;
-    setFilteredTotalCount(0);
-    m_summaryQuery.reset();
-    clearRows();
-    if (!m_available || !m_database.isOpen()) {
-        m_reloading = reloading;
-        return;
-    }
-    setErrorString(QString());
-    if (readFilteredTotalCount() && prepareSummaryQuery()) {
-        m_reloading = reloading;
-        if (m_filteredTotalCount > 0)
-            fetchMore(QModelIndex());
-        return;
-    }
-    failRead(m_stepError);
-    m_reloading = reloading;
+    reloadFilteredRows();
 }
 
 QVariantMap CookieReviewModel::summaryMap(const SummaryRow& row) const
@@ -285,6 +268,11 @@ void CookieReviewModel::clearRows()
     m_rows.clear();
     endResetModel();
     emit countChanged();
+}
+
+void CookieReviewModel::clearError()
+{
+    setErrorString(QString());
 }
 
 void CookieReviewModel::failRead(const QString& message)

@@ -30,6 +30,28 @@ bool ReviewPagedModel::runSummaryQuery(const QString& statement, const QString& 
     return true;
 }
 
+void ReviewPagedModel::reloadFilteredRows()
+{
+    const bool reloading = m_reloading;
+    m_reloading = true;
+    setFilteredTotalCount(0);
+    m_summaryQuery.reset();
+    clearRows();
+    if (!m_available || !m_database.isOpen()) {
+        m_reloading = reloading;
+        return;
+    }
+    clearError();
+    if (readFilteredTotalCount() && prepareSummaryQuery()) {
+        m_reloading = reloading;
+        if (m_filteredTotalCount > 0)
+            fetchMore(QModelIndex());
+        return;
+    }
+    failRead(m_stepError);
+    m_reloading = reloading;
+}
+
 void ReviewPagedModel::closeConnection()
 {
     m_summaryQuery.reset();

@@ -40,6 +40,14 @@ protected:
     explicit ReviewPagedModel(QObject* parent);
 
     virtual void bindFilters(QSqlQuery& query) const = 0;
+    virtual bool readFilteredTotalCount() = 0;
+    virtual bool prepareSummaryQuery() = 0;
+    virtual void clearRows() = 0;
+    virtual void failRead(const QString& message) = 0;
+    virtual void clearError() = 0;
+    // Drops the loaded rows and reads the first page under the filters just
+    // set; a failure leaves the model unavailable with the error.
+    void reloadFilteredRows();
     // Prepares and runs `statement` with the filters bound as the summary
     // cursor; on failure `m_stepError` is the matching text, given the path and
     // the SQLite error as %1 and %2.
@@ -63,4 +71,5 @@ protected:
     int m_filteredTotalCount = 0;
     bool m_artifactExists = false;
     bool m_available = false;
+    bool m_reloading = false;
 };

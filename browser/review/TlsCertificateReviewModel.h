@@ -91,14 +91,15 @@ signals:
 private:
     bool validateDatabase();
     bool readTotalCount();
-    bool readFilteredTotalCount();
+    bool readFilteredTotalCount() override;
     bool readHosts();
-    bool prepareSummaryQuery();
+    bool prepareSummaryQuery() override;
     QString filterWhereClause() const;
     void bindFilters(QSqlQuery& query) const override;
     QVariantMap summaryMap(const SummaryRow& row) const;
-    void clearRows();
-    void failRead(const QString& message);
+    void clearRows() override;
+    void failRead(const QString& message) override;
+    void clearError() override;
     bool failOpen(const QString& message);
     void setError(const QString& value);
     void setHosts(const QStringList& value);
@@ -107,5 +108,4 @@ private:
     QString m_error;
     QString m_hostFilter;
     QStringList m_hosts;
-    bool m_applyingFilters = false;
 };

@@ -113,8 +113,7 @@ bool TlsCertificateReviewModel::prepareSummaryQuery()
 
 bool TlsCertificateReviewModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !m_applyingFilters && m_available && m_summaryQuery &&
-           m_filteredTotalCount > m_rows.size();
+    return !parent.isValid() && !m_reloading && m_available && m_summaryQuery && m_filteredTotalCount > m_rows.size();
 }
 
 void TlsCertificateReviewModel::fetchMore(const QModelIndex& parent)
@@ -173,24 +172,7 @@ void TlsCertificateReviewModel::setFilters(const QString& searchText, const QStr
     m_eventFilter = event;
     m_profileFilter = profile;
     m_hostFilter = hostFilter;
-    const bool applying = m_applyingFilters;
-    m_applyingFilters = true;
-    setFilteredTotalCount(0);
-    m_summaryQuery.reset();
-    clearRows();
-    if (!m_available || !m_database.isOpen()) {
-        m_applyingFilters = applying;
-        return;
-    }
-    setError(QString());
-    if (readFilteredTotalCount() && prepareSummaryQuery()) {
-        m_applyingFilters = applying;
-        if (m_filteredTotalCount > 0)
-            fetchMore(QModelIndex());
-        return;
-    }
-    failRead(m_stepError);
-    m_applyingFilters = applying;
+    reloadFilteredRows();
 }
 
 QVariantMap TlsCertificateReviewModel::summaryMap(const SummaryRow& row) const
@@ -273,6 +255,11 @@ void TlsCertificateReviewModel::clearRows()
     m_rows.clear();
     endResetModel();
     emit countChanged();
+}
+
+void TlsCertificateReviewModel::clearError()
+{
+    setError(QString());
 }
 
 void TlsCertificateReviewModel::failRead(const QString& message)
