@@ -60,6 +60,30 @@ QString timelineJoined(const QStringList& parts)
     return kept.join(timelineSeparator);
 }
 
+// Takes the identity and UTC time of one cookie or certificate record into
+// `row`; false with `error` set when either is invalid or the identity repeats.
+bool timelineRecordIdentity(const QSqlQuery& query, const QString& idPrefix, const QString& timelineName,
+                            const QString& path, QSet<QString>& seen, AcquisitionTimelineModel::SummaryRow& row,
+                            QString& error)
+{
+    const QString runId = query.value(0).toString();
+    const std::optional<qint64> sequence = timelineInteger(query.value(1));
+    if (runId.isEmpty() || !sequence ||
+        !parseObservedUtc(query.value(2).toString(), row.timestampUtcMs, row.timestampUtc)) {
+        error = QStringLiteral("%1 '%2' contains an invalid identity or UTC timestamp").arg(timelineName, path);
+        return false;
+    }
+    row.stableId = idPrefix + QStringLiteral(":%1:%2").arg(runId).arg(*sequence);
+    if (seen.contains(row.stableId)) {
+        error = QStringLiteral("%1 '%2' contains duplicate identity '%3'").arg(timelineName, path, row.stableId);
+        return false;
+    }
+    seen.insert(row.stableId);
+    row.runId = runId;
+    row.sequence = *sequence;
+    return true;
+}
+
 } // namespace
 
 bool AcquisitionTimelineModel::openSqliteReadOnly(const QString& path, const QString& baseName, QSqlDatabase& database,
@@ -403,20 +427,10 @@ bool AcquisitionTimelineModel::loadCookieRows(QList<SummaryRow>& rows, QString& 
     }
     QSet<QString> seen;
     while (query.next()) {
-        const QString runId = query.value(0).toString();
-        const std::optional<qint64> sequence = timelineInteger(query.value(1));
         SummaryRow row;
-        if (runId.isEmpty() || !sequence ||
-            !parseObservedUtc(query.value(2).toString(), row.timestampUtcMs, row.timestampUtc)) {
-            error = QStringLiteral("Cookie timeline '%1' contains an invalid identity or UTC timestamp").arg(path);
+        if (!timelineRecordIdentity(query, QStringLiteral("cookie"), QStringLiteral("Cookie timeline"), path, seen, row,
+                                    error))
             return false;
-        }
-        row.stableId = QStringLiteral("cookie:%1:%2").arg(runId).arg(*sequence);
-        if (seen.contains(row.stableId)) {
-            error = QStringLiteral("Cookie timeline '%1' contains duplicate identity '%2'").arg(path, row.stableId);
-            return false;
-        }
-        seen.insert(row.stableId);
         row.source = QStringLiteral("cookie");
         row.kind = SourceKind::Cookie;
         row.subtype = query.value(3).toString();
@@ -426,8 +440,6 @@ bool AcquisitionTimelineModel::loadCookieRows(QList<SummaryRow>& rows, QString& 
         row.secondary = timelineJoined({row.domainOrHost, query.value(6).toString(), query.value(8).toString()});
         row.profile = query.value(7).toString();
         row.iconKey = QStringLiteral("cookie");
-        row.runId = runId;
-        row.sequence = *sequence;
         rows.append(row);
     }
     if (query.lastError().isValid()) {
@@ -454,22 +466,10 @@ bool AcquisitionTimelineModel::loadCertificateRows(QList<SummaryRow>& rows, QStr
     }
     QSet<QString> seen;
     while (query.next()) {
-        const QString runId = query.value(0).toString();
-        const std::optional<qint64> sequence = timelineInteger(query.value(1));
         SummaryRow row;
-        if (runId.isEmpty() || !sequence ||
-            !parseObservedUtc(query.value(2).toString(), row.timestampUtcMs, row.timestampUtc)) {
-            error =
-                QStringLiteral("TLS certificate timeline '%1' contains an invalid identity or UTC timestamp").arg(path);
+        if (!timelineRecordIdentity(query, QStringLiteral("certificate"), QStringLiteral("TLS certificate timeline"),
+                                    path, seen, row, error))
             return false;
-        }
-        row.stableId = QStringLiteral("certificate:%1:%2").arg(runId).arg(*sequence);
-        if (seen.contains(row.stableId)) {
-            error = QStringLiteral("TLS certificate timeline '%1' contains duplicate identity '%2'")
-                        .arg(path, row.stableId);
-            return false;
-        }
-        seen.insert(row.stableId);
         row.source = QStringLiteral("certificate");
         row.kind = SourceKind::Certificate;
         row.subtype = query.value(3).toString();
@@ -482,8 +482,6 @@ bool AcquisitionTimelineModel::loadCertificateRows(QList<SummaryRow>& rows, QStr
             {port >= 0 ? QString::number(port) : QString(), query.value(8).toString(), query.value(9).toString()});
         row.iconKey =
             query.value(12).toLongLong() != 0 ? QStringLiteral("certificate-error") : QStringLiteral("certificate");
-        row.runId = runId;
-        row.sequence = *sequence;
         rows.append(row);
     }
     if (query.lastError().isValid()) {
