@@ -441,10 +441,10 @@ private slots:
         QCOMPARE(treeOf(dataFolder()), before);
         QCOMPARE(cases()->rowCountReal(), rows);
         if (lock) {
-            QObject* message = m_controller->mainWindowObject()->findChild<QObject*>(QStringLiteral("messageDialog"));
+            QObject* message = m_controller->mainWindowObject()->findChild<QObject*>(QStringLiteral("confirmation"));
             QVERIFY(message);
-            QCOMPARE(message->property("title").toString(), QStringLiteral("PLEASE WAIT"));
-            QCOMPARE(message->property("text").toString(),
+            QCOMPARE(message->property("errorTitle").toString(), QStringLiteral("PLEASE WAIT"));
+            QCOMPARE(message->property("errorDescription").toString(),
                      QStringLiteral("Another case file operation is in progress. The case has not been deleted."));
             QMetaObject::invokeMethod(message, "close");
         }

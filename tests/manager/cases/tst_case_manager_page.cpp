@@ -105,6 +105,23 @@ class TestCaseManagerPage : public QObject
     QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->mainWindowObject()); }
     QQuickItem* item(const QString& name) const { return findItem(window()->contentItem(), name); }
+    // The open pop-up of that object name, if any (pop-ups are made when shown).
+    QObject* shownPopup(const QString& name) const
+    {
+        for (QObject* child : window()->findChildren<QObject*>(name))
+            if (child->property("visible").toBool())
+                return child;
+        return nullptr;
+    }
+    // Open-for-review requests in the audit records since from.
+    static int reviewRequests(qint64 from)
+    {
+        int count = 0;
+        for (const QString& line : logText(from).split('\n'))
+            count += line.contains(QLatin1String("\"action\":\"openAcuisition\"")) &&
+                     line.contains(QLatin1String("\"result\":\"requested\""));
+        return count;
+    }
     static qint64 logSize() { return QFileInfo(MessageLog::path()).size(); }
 
     static QString logText(qint64 from)
@@ -281,16 +298,20 @@ private slots:
         QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
         const qint64 from = logSize();
         QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0), true));
-        QTRY_COMPARE(logText(from).count("openAcuisition is not available"), 1);
+        QTRY_COMPARE(reviewRequests(from), 1);
         QCOMPARE(m_controller->selectedAcquisition()->uid(), AcquisitionId);
-        QCOMPARE(m_controller->status(), QStringLiteral("Preparing Acquisition Review"));
         QTest::qWait(200);
-        QCOMPARE(logText(from).count("openAcuisition is not available"), 1);
+        QCOMPARE(reviewRequests(from), 1);
+        // The fixture has no package to unpack: the review asks for a password.
+        QObject* prompt = nullptr;
+        QTRY_VERIFY((prompt = shownPopup(QStringLiteral("caseImportForm"))) != nullptr);
+        QMetaObject::invokeMethod(prompt, "close");
+        QTRY_COMPARE(window()->property("modalPopupCount").toInt(), 0);
         // A double-click on a filler row opens nothing.
         const qint64 later = logSize();
         QVERIFY(click(cellArea(item("acquisitionTable"), 5, 0), true));
         QTest::qWait(200);
-        QCOMPARE(logText(later).count("openAcuisition"), 0);
+        QCOMPARE(reviewRequests(later), 0);
     }
 
     void detailPanels()
@@ -348,11 +369,11 @@ private slots:
         QVERIFY(click(batch));
         QTRY_VERIFY(batch->property("checked").toBool());
         QVERIFY(click(item("caseSaveButton")));
-        QObject* message = window()->findChild<QObject*>(QStringLiteral("messageDialog"));
-        QTRY_VERIFY(message->property("visible").toBool());
-        QCOMPARE(message->property("title").toString(), QStringLiteral("ATTENTION"));
+        QObject* message = nullptr;
+        QTRY_VERIFY((message = shownPopup(QStringLiteral("confirmation"))) != nullptr);
+        QCOMPARE(message->property("errorTitle").toString(), QStringLiteral("ATTENTION"));
         QMetaObject::invokeMethod(message, "close");
-        QTRY_VERIFY(!message->property("visible").toBool());
+        QTRY_COMPARE(window()->property("modalPopupCount").toInt(), 0);
         QVERIFY(click(batch));
         QTRY_VERIFY(!batch->property("checked").toBool());
         QVERIFY(click(item("caseSaveButton")));

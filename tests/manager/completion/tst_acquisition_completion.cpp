@@ -89,9 +89,16 @@ class TestAcquisitionCompletion : public QObject
     QString caseFolder() const { return m_userFolder + QLatin1Char('/') + CaseId; }
     QString runsFile() const { return m_home.filePath(QStringLiteral("runs.jsonl")); }
     QProcess* browser() const { return m_controller->browserProcess(); }
-    QObject* view(const char* name) const
+    // The window's open pop-up of that object name ("confirmation" for messages,
+    // "acquisitionWarnings", "confirmation2" for the review offer, "batch",
+    // "spinner"), or null: the
+    // window makes its pop-ups when it shows them.
+    QObject* shown(const char* name) const
     {
-        return m_controller->mainWindowObject()->findChild<QObject*>(QLatin1String(name));
+        for (QObject* child : m_controller->mainWindowObject()->findChildren<QObject*>(QLatin1String(name)))
+            if (child->property("visible").toBool())
+                return child;
+        return nullptr;
     }
 
     Acquisition* newAcquisition()
@@ -118,9 +125,13 @@ class TestAcquisitionCompletion : public QObject
     // Closes every pop-up and drops a review offer that waits for them.
     void closeDialogs()
     {
-        m_controller->mainWindowObject()->setProperty("pendingReview", QVariant::fromValue(nullptr));
-        for (const char* name : {"messageDialog", "reviewDialog", "batchDialog", "spinner"})
-            QMetaObject::invokeMethod(view(name), "close");
+        QObject* window = m_controller->mainWindowObject();
+        window->setProperty("pendingReviewPrompt", false);
+        for (const char* name : {"confirmation", "acquisitionWarnings", "confirmation2", "batch", "spinner"})
+            while (QObject* popup = shown(name)) {
+                QMetaObject::invokeMethod(popup, "close");
+                QCoreApplication::processEvents();
+            }
         QCoreApplication::processEvents();
     }
 
@@ -288,10 +299,11 @@ private slots:
                  incomplete);
         QVERIFY(QFileInfo::exists(caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-report.pdf")));
         // No warnings; the review is offered.
-        QVERIFY(!view("messageDialog")->property("visible").toBool());
-        QTRY_VERIFY(view("reviewDialog")->property("visible").toBool());
-        QCOMPARE(view("reviewDialog")->property("acquisitionId").toString(), uid);
-        QCOMPARE(view("reviewDialog")->property("caseId").toString(), CaseId);
+        QVERIFY(!shown("confirmation"));
+        QTRY_VERIFY(shown("confirmation2"));
+        QCOMPARE(shown("confirmation2")->property("confirmationTitle").toString(),
+                 QStringLiteral("Review required before use"));
+        QCOMPARE(m_controller->selectedCase()->internalId(), CaseId);
     }
 
     void missingDatabaseIsListedAsCorrupted()
@@ -301,12 +313,13 @@ private slots:
         const QString folder = caseFolder() + QLatin1Char('/') + acquisition->uid();
         m_controller->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
-        QTRY_VERIFY(view("messageDialog")->property("visible").toBool());
-        QCOMPARE(view("messageDialog")->property("title").toString(), QStringLiteral("ACQUISITION RECOVERY REQUIRED"));
+        QTRY_VERIFY(shown("confirmation"));
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(),
+                 QStringLiteral("ACQUISITION RECOVERY REQUIRED"));
         QVERIFY(m_controller->selectedCase()->acquisitions().contains(acquisition));
         QVERIFY(acquisition->corrupted());
         QCOMPARE(acquisition->name(), QStringLiteral("Corrupted Run %1").arg(m_serial));
-        QVERIFY(!view("reviewDialog")->property("visible").toBool());
+        QVERIFY(!shown("confirmation2"));
         // Every source file stays; nothing is packaged.
         QStringList expected = listing(m_fixture);
         expected.removeAll(Placeholder + "-DB.sqlite");
@@ -327,10 +340,10 @@ private slots:
         QVERIFY(waitForEnd());
         QFile::remove(link);
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->selectedCase()->acquisitions().contains(acquisition), 60000);
-        QTRY_VERIFY(view("messageDialog")->property("visible").toBool());
-        QCOMPARE(view("messageDialog")->property("title").toString(),
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(),
                  QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS"));
-        const QString text = view("messageDialog")->property("text").toString();
+        const QString text = shown("acquisitionWarnings")->property("warningText").toString();
         QVERIFY2(text.contains(QLatin1String("Temporary domain data could not be removed")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("acquisition-packaging-errors.json")), qPrintable(text));
         const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
@@ -361,8 +374,8 @@ private slots:
         selected->setBatchUrls(QStringLiteral("+http://done.test/\nhttp://b.test/one\nhttps://c.test/two"));
         m_controller->continueBatch(QVariant::fromValue(newAcquisition()));
         QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(view("batchDialog")->property("visible").toBool(), 60000);
-        QCOMPARE(view("batchDialog")->property("prompt").toString(),
+        QTRY_VERIFY_WITH_TIMEOUT(shown("batch"), 60000);
+        QCOMPARE(shown("batch")->property("confirmationText").toString(),
                  QStringLiteral("PROCESSED 2 of 3 next url: https://c.test/two"));
         // The dialog's countdown starts the next run.
         QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, 20000);
@@ -370,9 +383,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(selected->batchUrls(),
                                   QStringLiteral("+http://done.test/\n+http://b.test/one\n+https://c.test/two"), 60000);
         QVERIFY(!selected->canContinueBatch());
-        QTRY_VERIFY(!view("spinner")->property("visible").toBool());
-        QVERIFY(!view("batchDialog")->property("visible").toBool());
-        QVERIFY(!view("reviewDialog")->property("visible").toBool());
+        QTRY_VERIFY(!shown("spinner"));
+        QVERIFY(!shown("batch"));
+        QVERIFY(!shown("confirmation2"));
         const QList<QJsonObject> seen = runs();
         QCOMPARE(seen.at(0).value("VELMO_BATCH_URL").toString(), QStringLiteral("http://b.test/one"));
         QCOMPARE(seen.at(1).value("VELMO_BATCH_URL").toString(), QStringLiteral("https://c.test/two"));
@@ -397,7 +410,7 @@ private slots:
         m_controller->continueBatch(QVariant::fromValue(newAcquisition()));
         QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 4, 120000);
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 60000));
-        QTRY_VERIFY_WITH_TIMEOUT(!view("spinner")->property("visible").toBool(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("spinner"), 60000);
         QStringList seen;
         for (const QJsonObject& run : runs())
             seen.append(run.value("VELMO_BATCH_URL").toString() + QLatin1Char(' ') +
@@ -415,7 +428,7 @@ private slots:
         const QString uid = acquisition->uid();
         m_controller->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(view("reviewDialog")->property("visible").toBool(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
         closeDialogs();
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
 
