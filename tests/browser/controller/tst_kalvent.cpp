@@ -90,6 +90,9 @@ private slots:
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         m_controller->newSession(false);
         QVERIFY(view());
+        // The first page opens once the capture layer has the view: the cases
+        // below take their baselines from a settled view.
+        QTRY_VERIFY_WITH_TIMEOUT(!view()->url().isEmpty() && !view()->isLoading(), 30000);
     }
 
     void cleanupTestCase() { m_controller.reset(); }
@@ -443,6 +446,8 @@ private slots:
     void autoscrollCheckAbandonsWithoutZoom()
     {
         QFETCH(bool, zoomReady);
+        // Views unchanged means settled: an earlier case may have left a load running.
+        QTRY_VERIFY_WITH_TIMEOUT(!view()->isLoading(), 30000);
         const QString evidenceId = QStringLiteral("E-20261217-100000030UTC");
         const QSharedPointer<const EvidenceBaseline> baseline = retainBaseline(evidenceId);
         claim();
