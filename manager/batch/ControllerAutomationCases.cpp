@@ -13,7 +13,11 @@ void KalventController::closeCase(const QString&, bool)
         return;
     qWarning() << "Case closure is not available in this version; the case stays open"
                << (m_selectedCase ? m_selectedCase->internalId() : QString());
+    if (m_automationFile.isEmpty()) {
+        // The closure dialog opened the busy pop-up: close it and say why nothing happened.
+        refuse("closeCase");
+        return;
+    }
     callView("closeSpinner");
-    if (!m_automationFile.isEmpty())
-        endSession();
+    endSession();
 }
