@@ -145,6 +145,7 @@ void KalventController::updateCaseFilesContext()
         context.caseDirectory = m_storage->UserDirecotry() + QLatin1Char('/') + m_selectedCase->internalId();
         context.caseId = m_selectedCase->internalId();
         context.addedBy = (m_session->userName() + QLatin1Char(' ') + m_session->userSurname()).trimmed();
+        context.requestBlockchainTimestamp = &KalventController::requestCaseFileReceipt;
         writable = m_selectedCase->state() != QLatin1String("Closed") && !m_integrity->busy() &&
                    !m_reviewCleanupInProgress && !m_caseOperationInProgress && !m_evidenceExportInProgress &&
                    !m_startupCompleting && !m_captureRestoring && m_browserProcess.state() == QProcess::NotRunning;
