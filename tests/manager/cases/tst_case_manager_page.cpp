@@ -27,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,21 +47,30 @@ void casePageMessageHandler(QtMsgType type, const QMessageLogContext& context, c
     MessageLog::handle(type, context, message);
 }
 
-QQuickItem* findItem(QObject* root, const QString& name)
+// Visual children and object children overlap: each object is visited once, or
+// the search doubles with every level of a deep pop-up.
+QQuickItem* findItemOnce(QObject* root, const QString& name, QSet<QObject*>& seen)
 {
-    if (!root)
+    if (!root || seen.contains(root))
         return nullptr;
+    seen.insert(root);
     if (auto* item = qobject_cast<QQuickItem*>(root)) {
         if (item->objectName() == name)
             return item;
         for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findItem(child, name))
+            if (QQuickItem* found = findItemOnce(child, name, seen))
                 return found;
     }
     for (QObject* child : root->children())
-        if (QQuickItem* found = findItem(child, name))
+        if (QQuickItem* found = findItemOnce(child, name, seen))
             return found;
     return nullptr;
+}
+
+QQuickItem* findItem(QObject* root, const QString& name)
+{
+    QSet<QObject*> seen;
+    return findItemOnce(root, name, seen);
 }
 
 // The pointer area of the text cell at (row, column) of a table.
