@@ -170,6 +170,24 @@ class TestCaseCommands : public QObject
         QVERIFY(ok);
     }
 
+    // A case row whose id "../x" leads out of the user folder, beside a folder it names.
+    void makeEscapingCase()
+    {
+        const QString evil = QStringLiteral("C-20261104-080000000UTC");
+        const QString victim = dataFolder() + QStringLiteral("/x");
+        if (QFileInfo::exists(victim))
+            return;
+        QVERIFY(QDir().mkpath(victim));
+        QVERIFY(touch(victim + "/keep.txt"));
+        QVERIFY(QDir().mkpath(m_userFolder + "/" + evil));
+        bool ok = false;
+        SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, evil),
+                           CaseFolderFixture::casesTable() +
+                               CaseFolderFixture::caseRow("../x", QStringLiteral("Open"), 1793779200000, QString()),
+                           &ok);
+        QVERIFY(ok);
+    }
+
     // Answers a forced case row as the page does.
     void followForcedRows()
     {
@@ -269,7 +287,9 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const QString id = QStringLiteral("C-20260101-%1UTC").arg(i, 9, 10, QLatin1Char('0'));
             QVERIFY(QDir().mkpath(user + QLatin1Char('/') + id));
-            script += QStringLiteral("ATTACH '%1' AS c; ").arg(CaseFolderFixture::databasePath(user, id));
+            // No syncs: a thousand databases are written in one run on a busy machine.
+            script += QStringLiteral("ATTACH '%1' AS c; PRAGMA c.synchronous = OFF; ")
+                          .arg(CaseFolderFixture::databasePath(user, id));
             script += CaseFolderFixture::casesTable().replace("CREATE TABLE Cases", "CREATE TABLE c.Cases");
             script += CaseFolderFixture::caseRow(id, QStringLiteral("Open"), 1767225600000 + i, QString())
                           .replace("INSERT INTO Cases", "INSERT INTO c.Cases");
@@ -414,20 +434,7 @@ private slots:
     {
         QFETCH(QString, setup);
         QFETCH(QStringList, records);
-        // A case row whose id leads out of the user folder, beside a folder it names.
-        const QString evil = QStringLiteral("C-20261104-080000000UTC");
-        const QString victim = dataFolder() + QStringLiteral("/x");
-        if (!QFileInfo::exists(victim)) {
-            QVERIFY(QDir().mkpath(victim));
-            QVERIFY(touch(victim + "/keep.txt"));
-            QVERIFY(QDir().mkpath(m_userFolder + "/" + evil));
-            bool ok = false;
-            SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, evil),
-                               CaseFolderFixture::casesTable() +
-                                   CaseFolderFixture::caseRow("../x", QStringLiteral("Open"), 1793779200000, QString()),
-                               &ok);
-            QVERIFY(ok);
-        }
+        makeEscapingCase();
         m_controller->updateStorage();
         // The lock as the attachment store takes it, held by another process.
         std::unique_ptr<CaseFileTest::LockHolder> lock;
@@ -599,6 +606,23 @@ private slots:
         QVERIFY(model->removeFile(QStringLiteral("attached.txt")));
         QVERIFY(finished.wait(60000));
         QCOMPARE(model->files(), QVariantList());
+    }
+
+    // The attachment panel gets a case only by an id that names one folder: an
+    // imported database's "../x" would put files beside the user folder.
+    void caseFilesContextOnlyForPlainCaseIds()
+    {
+        makeEscapingCase();
+        m_controller->updateStorage();
+        selectCase(QStringLiteral("../x"));
+        QVERIFY(m_controller->selectedCase());
+        QCOMPARE(m_controller->caseFiles()->context().caseDirectory, QString());
+        QCOMPARE(m_controller->caseFiles()->canWrite(), false);
+        QVERIFY(!m_controller->caseFiles()->addFile(QUrl::fromLocalFile(m_home.filePath("attached.txt")), QString(),
+                                                    false));
+        QCOMPARE(treeOf(dataFolder() + "/x"), QStringList{"keep.txt"});
+        selectCase(NewCase);
+        QCOMPARE(m_controller->caseFiles()->context().caseDirectory, m_userFolder + "/" + NewCase);
     }
 
     // A receipt that the client could not save gives no bytes and a warning.
