@@ -83,7 +83,7 @@ bool finishedCleanly(const QFile& file)
     return file.error() == QFileDevice::NoError && file.atEnd();
 }
 
-using BlockCallback = std::function<bool(qint64)>;
+using BlockCallback = std::function<bool(const char*, qint64, qint64)>;
 
 bool digestSequentially(QFile& file, std::array<Context*, 3> contexts, const BlockCallback& onBlock)
 {
@@ -96,7 +96,7 @@ bool digestSequentially(QFile& file, std::array<Context*, 3> contexts, const Blo
         for (Context* context : contexts)
             context->update(block.data(), read);
         total += read;
-        if (onBlock && !onBlock(total))
+        if (onBlock && !onBlock(block.data(), read, total))
             return false;
     }
 }
@@ -164,7 +164,7 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
         for (Context* context : own)
             context->update(slot.data.data(), slot.size);
         total += slot.size;
-        if (onBlock && !onBlock(total)) {
+        if (onBlock && !onBlock(slot.data.data(), slot.size, total)) {
             std::lock_guard lock(mutex);
             stopped = finished = true;
             changed.notify_all();
@@ -186,6 +186,13 @@ bool digestFile(QFile& file, Triple& result)
 }
 
 bool digestFile(QFile& file, Triple& result, const std::function<bool(qint64)>& onBlock)
+{
+    if (!onBlock)
+        return digestFileBlocks(file, result, {});
+    return digestFileBlocks(file, result, [&onBlock](const char*, qint64, qint64 total) { return onBlock(total); });
+}
+
+bool digestFileBlocks(QFile& file, Triple& result, const std::function<bool(const char*, qint64, qint64)>& onBlock)
 {
     Context md5(EVP_md5());
     Context sha3(EVP_sha3_256());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmo_lib_export.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QString>
@@ -8,7 +10,8 @@
 
 class QFile;
 
-// Digests through OpenSSL's libcrypto. Internal to the library.
+// Digests through OpenSSL's libcrypto. Internal to the library but for
+// digestFileBlocks.
 namespace FileDigests {
 
 // MD5, SHA3-256 and SHA-256 of a file as lower-case hexadecimal text.
@@ -26,6 +29,11 @@ bool digestFile(QFile& file, Triple& result);
 // The same; onBlock sees the bytes read so far after every block, on the reading
 // thread, and stops the reading (false is returned) when it answers false.
 bool digestFile(QFile& file, Triple& result, const std::function<bool(qint64)>& onBlock);
+// The same; onData sees every block in order (its bytes, their count and the
+// bytes read so far), on the reading thread, and stops the reading when it
+// answers false. Exported for the programs that copy while they digest.
+VELMO_LIB_EXPORT bool digestFileBlocks(QFile& file, Triple& result,
+                                       const std::function<bool(const char*, qint64, qint64)>& onData);
 
 // One digest of any Qt hash algorithm, through libcrypto where it has one.
 class Digest

@@ -23,7 +23,7 @@ class VELMO_LIB_EXPORT FileInfo : public QObject
     Q_PROPERTY(BlockChain* blockChain READ blockChain WRITE setBlockChain NOTIFY blockChainChanged)
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
     Q_PROPERTY(QString filePath READ filePath WRITE setFilePath NOTIFY filePathChanged)
-    Q_PROPERTY(int size READ qmlSize WRITE setQmlSize NOTIFY sizeChanged)
+    Q_PROPERTY(qint64 size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(
         QString birthTimeUTCString READ birthTimeUTCString WRITE setBirthTimeUTCString NOTIFY birthTimeUTCStringChanged)
 
@@ -69,9 +69,6 @@ signals:
     void birthTimeUTCStringChanged();
 
 private:
-    int qmlSize() const { return int(m_size); }
-    void setQmlSize(int value) { setSize(value); }
-
     qint64 m_size = 0;
     QDateTime m_birthTimeUTC;
     BlockChain* m_blockChain;

@@ -6,6 +6,7 @@
 #include "manager/casefiles/CaseFileTimestamp.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/records/FileDigests.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,7 +24,6 @@ using namespace CaseFileStoreDetail;
 
 namespace {
 
-constexpr qint64 CaseFileChunkBytes = 1024 * 1024;
 constexpr qint64 CaseFileMaxSourceBytes = 3074457345612666197LL; // 3 * size + 16 MiB - 1 fits in qint64
 constexpr qint64 CaseFileSpareBytes = 16777215;
 
@@ -38,34 +38,35 @@ void caseFileAdvance(const CaseFileStore::Progress& progress, const QString& pha
         throw CaseFileFailure{caseFileCancelledText()};
 }
 
+// Reads the file once to its end, copying each block when asked; the three
+// digests share the read blocks on worker threads. Cancellation and write errors
+// stop the reading and are raised once it has ended.
 CaseFileHashes streamCaseFile(QFile& file, QFile* copy, const CaseFileStore::Progress& progress, const QString& phase)
 {
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    QCryptographicHash sha256(QCryptographicHash::Sha256);
-    QCryptographicHash sha3(QCryptographicHash::Sha3_256);
     const qint64 size = file.size();
-    qint64 count = 0;
     caseFileAdvance(progress, phase, 0, size);
-    QByteArray chunk(CaseFileChunkBytes, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = file.read(chunk.data(), CaseFileChunkBytes);
-        if (read <= 0)
-            break;
-        const QByteArrayView piece(chunk.constData(), read);
-        if (copy)
-            require(copy->write(piece.data(), read) == read,
-                    CaseFileStore::tr("Could not write copied file: ") + copy->fileName());
-        md5.addData(piece);
-        sha256.addData(piece);
-        sha3.addData(piece);
-        count += read;
-        caseFileAdvance(progress, phase, count, size);
-    }
-    require(file.error() == QFileDevice::NoError && file.atEnd(),
+    qint64 count = 0;
+    QString failure;
+    FileDigests::Triple digests;
+    const bool complete =
+        FileDigests::digestFileBlocks(file, digests, [&](const char* data, qint64 length, qint64 total) {
+            if (copy && copy->write(data, length) != length) {
+                failure = CaseFileStore::tr("Could not write copied file: ") + copy->fileName();
+                return false;
+            }
+            count = total;
+            if (progress && !progress(phase, total, size)) {
+                failure = caseFileCancelledText();
+                return false;
+            }
+            return true;
+        });
+    if (!failure.isEmpty())
+        throw CaseFileFailure{failure};
+    require(complete && file.error() == QFileDevice::NoError && file.atEnd(),
             CaseFileStore::tr("Could not read file: ") + file.fileName());
     require(count == size, CaseFileStore::tr("File size changed while reading: ") + file.fileName());
-    return {QString::fromLatin1(md5.result().toHex()), QString::fromLatin1(sha256.result().toHex()),
-            QString::fromLatin1(sha3.result().toHex()), count};
+    return {digests.md5, digests.sha2_256, digests.sha3_256, count};
 }
 
 CaseFileHashes hashCaseFile(const QString& path, const CaseFileStore::Progress& progress, const QString& phase)

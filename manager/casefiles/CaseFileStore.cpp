@@ -1,6 +1,7 @@
 #include "manager/casefiles/CaseFileStore.h"
 
 #include "manager/casefiles/CaseFileStoreInternal.h"
+#include "manager/cases/CaseFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -207,7 +208,7 @@ bool CaseFileStore::isSupportedFileName(const QString& name)
 
 QString CaseFileStore::lockPath(const QString& caseDirectory)
 {
-    return absolute(caseDirectory) + QStringLiteral(".case-files.lock");
+    return CaseFolders::lockPath(absolute(caseDirectory));
 }
 
 QString CaseFileStore::archivePath(const Context& context, const QString& name, QString* error)

@@ -13,7 +13,8 @@ namespace CaseFolders {
 bool isPlainName(const QString& id);
 
 // The lock file beside a case folder that keeps case file operations of one case
-// apart, also across program instances.
+// apart, also across program instances: the attachment store, case deletion,
+// closure, the restore of case files and the evidence package export.
 QString lockPath(const QString& caseFolder);
 
 // The case-files lock, taken at once or not at all (no staleness by age); null

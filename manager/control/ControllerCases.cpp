@@ -8,6 +8,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/Telemetry.h"
+#include "manager/cases/CaseFolders.h"
 #include "manager/cases/CaseTableModel.h"
 #include "manager/settings/Configuration.h"
 
@@ -141,10 +142,13 @@ void KalventController::updateCaseFilesContext()
 {
     CaseFilesModel::Context context;
     bool writable = false;
-    if (m_selectedCase && m_storage && m_session) {
-        context.caseDirectory = m_storage->UserDirecotry() + QLatin1Char('/') + m_selectedCase->internalId();
+    // The id names the case folder: only one plain name may reach the store.
+    if (m_selectedCase && m_storage && m_session && CaseFolders::isPlainName(m_selectedCase->internalId())) {
+        context.caseDirectory =
+            QFileInfo(m_storage->UserDirecotry() + QLatin1Char('/') + m_selectedCase->internalId()).absoluteFilePath();
         context.caseId = m_selectedCase->internalId();
         context.addedBy = (m_session->userName() + QLatin1Char(' ') + m_session->userSurname()).trimmed();
+        context.requestBlockchainTimestamp = &KalventController::requestCaseFileReceipt;
         writable = m_selectedCase->state() != QLatin1String("Closed") && !m_integrity->busy() &&
                    !m_reviewCleanupInProgress && !m_caseOperationInProgress && !m_evidenceExportInProgress &&
                    !m_startupCompleting && !m_captureRestoring && m_browserProcess.state() == QProcess::NotRunning;

@@ -187,6 +187,10 @@ public:
     // Hands the selected case to the case files panel, writable only while the
     // case is open and nothing else runs.
     void updateCaseFilesContext();
+    // The blockchain receipt of a case file (request id, hash, stamped file,
+    // receipt base); empty when none was saved. Runs on the store's worker.
+    static QByteArray requestCaseFileReceipt(const QString& requestId, const QString& hash, const QString& filePath,
+                                             const QString& receiptBase);
     // True (refused, logged) while an operation runs that the command would disturb.
     bool rejectIfCaseFileBusy(const QString& command);
     // Whether a closed case's package matches its summary: archive and report MD5,

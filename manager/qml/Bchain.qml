@@ -51,6 +51,7 @@ Item {
 
                 WebEngineView {
                     id: webView
+                    objectName: "bchainWebView"
                     anchors.fill: parent
                 }
             }

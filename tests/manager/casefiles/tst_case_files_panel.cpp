@@ -1,6 +1,7 @@
 // Qt Quick Test cases of the case file views (tst_case_files_panel.qml) with the
-// real case files model on a temporary case and receipts from the stand-in's
-// blockchain service.
+// real case files model on a temporary case, receipts from the stand-in's
+// blockchain service, its explorer pages in the embedded web view and the
+// clipboard as another program (xclip) reads it.
 
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/casefiles/CaseFileTestSupport.h"
@@ -8,12 +9,14 @@
 #include "manager/casefiles/CaseFilesModel.h"
 #include "manager/controls/ButtonHoverGuard.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqml.h>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -108,8 +111,37 @@ public:
 
     Q_INVOKABLE QString standinUrl(const QString& path) const { return m_standin.url(path).toString(); }
 
-    Q_INVOKABLE void copyToClipboard(const QString& data) { m_copied = data; }
+    // As the controller copies: into the desktop's clipboard.
+    Q_INVOKABLE void copyToClipboard(const QString& data)
+    {
+        m_copied = data;
+        QGuiApplication::clipboard()->setText(data, QClipboard::Clipboard);
+    }
     QString copied() const { return m_copied; }
+
+    // What another program reads from the clipboard; this process answers it, so
+    // events are processed while xclip runs.
+    Q_INVOKABLE QString clipboardFromXclip() const
+    {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 20000)) {
+            xclip.kill();
+            xclip.waitForFinished();
+            return QStringLiteral("<xclip did not finish>");
+        }
+        return QString::fromUtf8(xclip.readAllStandardOutput());
+    }
+
+    // The stand-in's requests for that path ("GET /timestamp/tx/ID").
+    Q_INVOKABLE int requestCount(const QString& request) const
+    {
+        int count = 0;
+        for (const QString& line : QString::fromUtf8(CaseFileTest::readBytes(m_requestLog)).split(QLatin1Char('\n')))
+            count += line.endsWith(QLatin1Char(' ') + request);
+        return count;
+    }
 
 signals:
     void storeChanged();

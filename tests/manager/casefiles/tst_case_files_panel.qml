@@ -252,7 +252,6 @@ Item {
             const dialog = find(panel, "caseFileTimestampDialog")
             tryVerify(function () { return dialog.opened })
             compare(find(dialog.contentItem, "caseFileTimestampFilename").text, "proof.txt")
-            dialog.explorerSource = Qt.resolvedUrl("ExplorerStandIn.qml")
             const explorer = find(dialog.contentItem, "caseFileTimestampExplorer")
             verify(!explorer.active)
             const transaction = record.blockchain.transactions[0]
@@ -261,6 +260,10 @@ Item {
             find(dialog.contentItem, "caseFileTransactionOpen").clicked(null)
             tryVerify(function () { return explorer.status === Loader.Ready })
             compare(String(explorer.item.url), transaction.url)
+            // The embedded web view loads the stand-in's page of the transaction, once.
+            const web = find(explorer.item, "bchainWebView")
+            tryVerify(function () { return web.title === "Transaction " + transaction.id }, 30000)
+            compare(fixture.requestCount("GET /" + page), 1)
 
             // Copy reaches the host with the transaction id.
             const copied = []
@@ -275,10 +278,10 @@ Item {
             verify(!explorer.active)
         }
 
-        // View on one row and then on another leaves one inline explorer.
+        // View on one row and then on another leaves one inline explorer, the
+        // stand-in's page of the opened transaction loaded once.
         function test_oneInlinePreview() {
             const selection = createTemporaryObject(selectionComponent, root)
-            selection.viewerSource = Qt.resolvedUrl("ExplorerStandIn.qml")
             const base = fixture.standinUrl("timestamp/tx/")
             const list = createTemporaryObject(listComponent, root, {
                 previewSelection: selection,
@@ -294,11 +297,16 @@ Item {
             tryVerify(function () { return find(rows[1], "inlineBlockchainViewer").status === Loader.Ready })
             verify(!find(rows[0], "inlineBlockchainViewer").active)
             compare(selection.current, find(rows[1], "inlineBlockchainPreview"))
-            compare(String(find(rows[1], "inlineBlockchainViewer").item.url), base + "second")
+            const viewer = find(rows[1], "inlineBlockchainViewer").item
+            compare(String(viewer.url), base + "second")
+            tryVerify(function () { return find(viewer, "bchainWebView").title === "Transaction second" }, 30000)
+            compare(fixture.requestCount("GET /timestamp/tx/second"), 1)
+            tryVerify(function () { return findAll(list, "bchainWebView").length === 1 })
 
-            // Copy hands exactly the transaction id to the controller.
+            // Copy puts exactly the transaction id on the desktop's clipboard.
             find(rows[1], "blockchainTransactionCopy").clicked(null)
             compare(fixture.copied, "second")
+            compare(fixture.clipboardFromXclip(), "second")
 
             // Another model never shows the former hash; the open row goes with it.
             list.model = []

@@ -32,36 +32,6 @@ QByteArray stampReply(const QString& requestId, const QString& hash, const QJson
     return QJsonDocument(QJsonObject{{QStringLiteral("res0"), entry}}).toJson();
 }
 
-// Holds the case's lock from another process, as QLockFile writes it.
-class LockHolder
-{
-public:
-    bool start(const QString& lockPath)
-    {
-        const QString script = QStringLiteral(
-            "import os, socket, sys, time\n"
-            "fd = os.open(sys.argv[1], os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644)\n"
-            "os.write(fd, ('%d\\n%s\\n%s\\n' % (os.getpid(), os.path.basename(os.readlink('/proc/self/exe')),"
-            " socket.gethostname())).encode())\n"
-            "os.close(fd)\n"
-            "print('ready', flush=True)\n"
-            "sys.stdin.read()\n"
-            "os.unlink(sys.argv[1])\n");
-        m_process.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, lockPath});
-        return m_process.waitForReadyRead(20000) && m_process.readLine().trimmed() == "ready";
-    }
-    ~LockHolder()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-private:
-    QProcess m_process;
-};
-
 } // namespace
 
 class TestCaseFileStore : public QObject

@@ -1,9 +1,13 @@
 // The controller's case commands over a data folder whose case databases sqlite3
 // wrote: the case list load with its progress and skipped folders, the interface
 // thread running meanwhile, the selection down to an evidence comment, creating
-// and editing a case, and audited deletions with their refusals.
+// and editing a case, audited deletions with their refusals, and the blockchain
+// receipts of attached files requested through the controller.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
+
+#include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/manager/casefiles/CaseFileTestSupport.h"
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
@@ -22,10 +26,10 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,8 @@ class TestCaseCommands : public QObject
     Q_OBJECT
 
     QTemporaryDir m_home;
+    QTemporaryDir m_services;
+    StandinServer m_standin;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QSharedPointer<SessionInfo> m_session;
     std::unique_ptr<Configuration> m_configuration;
@@ -164,6 +170,24 @@ class TestCaseCommands : public QObject
         QVERIFY(ok);
     }
 
+    // A case row whose id "../x" leads out of the user folder, beside a folder it names.
+    void makeEscapingCase()
+    {
+        const QString evil = QStringLiteral("C-20261104-080000000UTC");
+        const QString victim = dataFolder() + QStringLiteral("/x");
+        if (QFileInfo::exists(victim))
+            return;
+        QVERIFY(QDir().mkpath(victim));
+        QVERIFY(touch(victim + "/keep.txt"));
+        QVERIFY(QDir().mkpath(m_userFolder + "/" + evil));
+        bool ok = false;
+        SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, evil),
+                           CaseFolderFixture::casesTable() +
+                               CaseFolderFixture::caseRow("../x", QStringLiteral("Open"), 1793779200000, QString()),
+                           &ok);
+        QVERIFY(ok);
+    }
+
     // Answers a forced case row as the page does.
     void followForcedRows()
     {
@@ -177,6 +201,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
+        QString error;
+        QVERIFY2(SealingTest::startServices(m_services.path(), m_standin, &error), qPrintable(error));
         const QString program = m_home.filePath(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(program));
         QDir::setCurrent(program);
@@ -261,7 +287,9 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const QString id = QStringLiteral("C-20260101-%1UTC").arg(i, 9, 10, QLatin1Char('0'));
             QVERIFY(QDir().mkpath(user + QLatin1Char('/') + id));
-            script += QStringLiteral("ATTACH '%1' AS c; ").arg(CaseFolderFixture::databasePath(user, id));
+            // No syncs: a thousand databases are written in one run on a busy machine.
+            script += QStringLiteral("ATTACH '%1' AS c; PRAGMA c.synchronous = OFF; ")
+                          .arg(CaseFolderFixture::databasePath(user, id));
             script += CaseFolderFixture::casesTable().replace("CREATE TABLE Cases", "CREATE TABLE c.Cases");
             script += CaseFolderFixture::caseRow(id, QStringLiteral("Open"), 1767225600000 + i, QString())
                           .replace("INSERT INTO Cases", "INSERT INTO c.Cases");
@@ -406,26 +434,14 @@ private slots:
     {
         QFETCH(QString, setup);
         QFETCH(QStringList, records);
-        // A case row whose id leads out of the user folder, beside a folder it names.
-        const QString evil = QStringLiteral("C-20261104-080000000UTC");
-        const QString victim = dataFolder() + QStringLiteral("/x");
-        if (!QFileInfo::exists(victim)) {
-            QVERIFY(QDir().mkpath(victim));
-            QVERIFY(touch(victim + "/keep.txt"));
-            QVERIFY(QDir().mkpath(m_userFolder + "/" + evil));
-            bool ok = false;
-            SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, evil),
-                               CaseFolderFixture::casesTable() +
-                                   CaseFolderFixture::caseRow("../x", QStringLiteral("Open"), 1793779200000, QString()),
-                               &ok);
-            QVERIFY(ok);
-        }
+        makeEscapingCase();
         m_controller->updateStorage();
-        std::unique_ptr<QLockFile> lock;
+        // The lock as the attachment store takes it, held by another process.
+        std::unique_ptr<CaseFileTest::LockHolder> lock;
         if (setup == QLatin1String("lock")) {
             selectCase(NewCase);
-            lock = std::make_unique<QLockFile>(CaseFolders::lockPath(m_userFolder + "/" + NewCase));
-            QVERIFY(lock->tryLock(0));
+            lock = std::make_unique<CaseFileTest::LockHolder>();
+            QVERIFY(lock->start(CaseFileStore::lockPath(m_userFolder + "/" + NewCase)));
         } else if (setup == QLatin1String("escape")) {
             selectCase(QStringLiteral("../x"));
             QCOMPARE(m_session->caseId(), QStringLiteral("../x"));
@@ -527,6 +543,100 @@ private slots:
         QCOMPARE(commands(later, "delete_"),
                  (QStringList{"delete_acquisition requested", "delete_acquisition blocked_invalid_selection"}));
         QCOMPARE(treeOf(caseFolder), before);
+    }
+
+    // The receipt of an attached file: the controller's context asks the
+    // blockchain service through the client and hands back the saved receipt.
+    void caseFileReceiptThroughTheController_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("emptyReceipt");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("valid") << ""
+                               << "timestamped" << false << "";
+        QTest::newRow("Error") << "error"
+                               << "unavailable" << false << "Case file blockchain timestamp failed";
+        QTest::newRow("over 4 MiB") << "oversize"
+                                    << "unavailable" << true << "";
+    }
+
+    void caseFileReceiptThroughTheController()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, status);
+        QFETCH(bool, emptyReceipt);
+        QFETCH(QString, warning);
+        m_controller->updateStorage();
+        selectCase(NewCase);
+        CaseFilesModel* model = m_controller->caseFiles();
+        QCOMPARE(model->context().caseDirectory, m_userFolder + "/" + NewCase);
+        QCOMPARE(model->context().addedBy, QStringLiteral("Anna Rossi"));
+        QVERIFY(model->canWrite());
+
+        const QString modeFile = m_standin.dataDir() + QStringLiteral("/blockchain-mode");
+        if (!mode.isEmpty()) {
+            QFile file(modeFile);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(mode.toUtf8()) == mode.size());
+        }
+        const auto noMode = qScopeGuard([&] { QFile::remove(modeFile); });
+        const QString source = m_home.filePath(QStringLiteral("attached.txt"));
+        QVERIFY(touch(source));
+        const qint64 from = logSize();
+        QSignalSpy finished(model, &CaseFilesModel::operationFinished);
+        QVERIFY(model->addFile(QUrl::fromLocalFile(source), QString(), false));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(model->files().size(), 1);
+        const QVariantMap blockchain = model->files().first().toMap().value(QStringLiteral("blockchain")).toMap();
+        QCOMPARE(blockchain.value(QStringLiteral("status")).toString(), status);
+        const QFileInfo receipt(m_userFolder + "/" + NewCase + "/files/attached.txt.bchain.json");
+        QVERIFY(receipt.isFile());
+        QCOMPARE(receipt.size() == 0, emptyReceipt);
+        if (status == QLatin1String("timestamped")) {
+            const QVariantMap transaction = blockchain.value(QStringLiteral("transactions")).toList().value(0).toMap();
+            QCOMPARE(transaction.value(QStringLiteral("url")).toString(),
+                     m_standin.url(QStringLiteral("timestamp/tx/")).toString() +
+                         transaction.value(QStringLiteral("id")).toString());
+        }
+        if (!warning.isEmpty())
+            QVERIFY(logText(from).contains(warning));
+
+        finished.clear();
+        QVERIFY(model->removeFile(QStringLiteral("attached.txt")));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(model->files(), QVariantList());
+    }
+
+    // The attachment panel gets a case only by an id that names one folder: an
+    // imported database's "../x" would put files beside the user folder.
+    void caseFilesContextOnlyForPlainCaseIds()
+    {
+        makeEscapingCase();
+        m_controller->updateStorage();
+        selectCase(QStringLiteral("../x"));
+        QVERIFY(m_controller->selectedCase());
+        QCOMPARE(m_controller->caseFiles()->context().caseDirectory, QString());
+        QCOMPARE(m_controller->caseFiles()->canWrite(), false);
+        QVERIFY(!m_controller->caseFiles()->addFile(QUrl::fromLocalFile(m_home.filePath("attached.txt")), QString(),
+                                                    false));
+        QCOMPARE(treeOf(dataFolder() + "/x"), QStringList{"keep.txt"});
+        selectCase(NewCase);
+        QCOMPARE(m_controller->caseFiles()->context().caseDirectory, m_userFolder + "/" + NewCase);
+    }
+
+    // A receipt that the client could not save gives no bytes and a warning.
+    void unsavedCaseFileReceiptGivesNothing()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a-summary.json"));
+        QVERIFY(touch(file));
+        const qint64 from = logSize();
+        const QString missing = dir.filePath(QStringLiteral("missing/blockchain"));
+        QCOMPARE(KalventController::requestCaseFileReceipt(QStringLiteral("CF-1"), QString(64, QLatin1Char('a')), file,
+                                                           missing),
+                 QByteArray());
+        QVERIFY(logText(from).contains(QStringLiteral("Case file blockchain receipt was not saved CF-1")));
     }
 };
 

@@ -26,6 +26,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,21 +47,30 @@ void casePageMessageHandler(QtMsgType type, const QMessageLogContext& context, c
     MessageLog::handle(type, context, message);
 }
 
-QQuickItem* findItem(QObject* root, const QString& name)
+// Visual children and object children overlap: each object is visited once, or
+// the search doubles with every level of a deep pop-up.
+QQuickItem* findItemOnce(QObject* root, const QString& name, QSet<QObject*>& seen)
 {
-    if (!root)
+    if (!root || seen.contains(root))
         return nullptr;
+    seen.insert(root);
     if (auto* item = qobject_cast<QQuickItem*>(root)) {
         if (item->objectName() == name)
             return item;
         for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findItem(child, name))
+            if (QQuickItem* found = findItemOnce(child, name, seen))
                 return found;
     }
     for (QObject* child : root->children())
-        if (QQuickItem* found = findItem(child, name))
+        if (QQuickItem* found = findItemOnce(child, name, seen))
             return found;
     return nullptr;
+}
+
+QQuickItem* findItem(QObject* root, const QString& name)
+{
+    QSet<QObject*> seen;
+    return findItemOnce(root, name, seen);
 }
 
 // The pointer area of the text cell at (row, column) of a table.
@@ -314,15 +325,101 @@ private slots:
         QCOMPARE(reviewRequests(later), 0);
     }
 
+    // The package size reaches the page whole, also beyond the range of an int.
+    void detailPanels_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("1,234,567 bytes") << qint64(1234567) << "Case Package 1.23 MB";
+        QTest::newRow("sparse 3 GiB") << (qint64(3) << 30) << "Case Package 3221.23 MB";
+    }
+
     void detailPanels()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, title);
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(ClosedCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), ClosedCase);
+        // The package is a sparse file of that size, read as the program reads files.
+        const QString path = m_home.filePath(QStringLiteral("package.zip"));
+        {
+            QFile package(path);
+            QVERIFY(package.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(package.resize(bytes));
+        }
+        auto* archive = new FileInfo(QFileInfo(path), m_controller->selectedCase(), true);
+        QCOMPARE(archive->size(), bytes);
+        m_controller->selectedCase()->setArchive(archive);
+        QTRY_COMPARE(item("casePackageTitle")->property("text").toString(), title);
+        QVERIFY(item("casePackageTitle")->isVisible());
+        QCOMPARE(archive->property("size").toLongLong(), bytes);
+        QFile::remove(path);
+    }
+
+    // Selecting another case shows its details from the top left.
+    void caseDetailScrollsBackOnCaseChange()
     {
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(ClosedCase), 0)));
         QTRY_COMPARE(m_controller->selectedCase()->internalId(), ClosedCase);
-        auto* archive = new FileInfo(m_controller->selectedCase());
-        archive->setSize(1234567);
-        m_controller->selectedCase()->setArchive(archive);
-        QTRY_COMPARE(item("casePackageTitle")->property("text").toString(), QStringLiteral("Case Package 1.23 MB"));
-        QVERIFY(item("casePackageTitle")->isVisible());
+        QQuickItem* flick = item("caseDetailFlick");
+        QVERIFY(flick);
+        flick->setProperty("contentY", 40);
+        flick->setProperty("contentX", 30);
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_COMPARE(flick->property("contentY").toReal(), flick->property("originY").toReal());
+        QCOMPARE(flick->property("contentX").toReal(), flick->property("originX").toReal());
+    }
+
+    // The mails count line follows the mails of the selected acquisition.
+    void mailsCountLine()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QQuickItem* line = item("mailsCountLine");
+        QVERIFY(line);
+        QCOMPARE(line->isVisible(), false);
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_controller->selectedAcquisition());
+        QCOMPARE(line->isVisible(), false);
+        QCOMPARE(line->property("text").toString(), QString());
+        Acquisition* acquisition = m_controller->selectedAcquisition();
+        acquisition->setMails({new QObject(acquisition), new QObject(acquisition), new QObject(acquisition)});
+        QTRY_VERIFY(line->isVisible());
+        QCOMPARE(line->property("text").toString(), QStringLiteral("Email Evidences Collected: 3"));
+        acquisition->setMails({});
+        QTRY_VERIFY(!line->isVisible());
+        QCOMPARE(line->property("text").toString(), QString());
+    }
+
+    // A viewer build keeps the tables and reading, hides the changing commands
+    // and lets a closed case's form open read-only.
+    void viewerBuildHidesChangingCommands()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(ClosedCase), 0)));
+        QTRY_COMPARE(m_controller->selectedCase()->internalId(), ClosedCase);
+        QVERIFY(!enabled("caseEditButton"));
+        QQmlContext* root = m_engine->rootContext();
+        root->setContextProperty(QStringLiteral("QXV_VIEWER"), true);
+        const auto back = qScopeGuard([root] { root->setContextProperty(QStringLiteral("QXV_VIEWER"), false); });
+        const QStringList hidden{"newCaseButton",      "importCaseButton",      "newAcqButton",
+                                 "newMobileAcqButton", "newScreenAcqButton",    "newMailAcqButton",
+                                 "caseAddFilesButton", "caseCloseButton",       "downloadButton",
+                                 "openButton",         "caseDeleteButton",      "acqDeleteButton",
+                                 "acqDownloadButton",  "evidenceDownloadButton"};
+        for (const QString& name : hidden)
+            QTRY_VERIFY2(item(name) && !item(name)->isVisible(), qPrintable(name));
+        QVERIFY(item("caseVerifyButton")->isVisible());
+        QVERIFY(enabled("caseEditButton"));
+        QVERIFY(item("caseModelTable")->isVisible());
+        const qint64 from = logSize();
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "editCase", Q_ARG(QVariant, QVariant(false))));
+        QTRY_VERIFY(item("caseSaveButton"));
+        QCOMPARE(item("caseExternalName")->property("readOnly").toBool(), true);
+        QVERIFY(click(item("caseSaveButton")));
+        QTRY_VERIFY(!item("caseSaveButton"));
+        QVERIFY(!commands(from).contains(QStringLiteral("updateCase requested")));
     }
 
     void unreadableCommentAndAlteredRows()
