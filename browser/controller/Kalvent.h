@@ -13,6 +13,7 @@
 #include "forensics/capture/Forensics.h"
 #include "forensics/scraper/Scrapper.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
+#include "shared/tables/TableViewModel.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemModel>
@@ -43,6 +44,7 @@ class AcquisitionDatabase;
 class Case;
 class CookieTimelineRecorder;
 class MobileController;
+class RRTableModel;
 class TlsCertificateTimelineRecorder;
 class AcquisitionEvidence;
 class ChainOfCustody;
@@ -82,7 +84,7 @@ class Kalvent : public QObject, public EvidenceController
     Q_PROPERTY(QString support READ support CONSTANT)
     Q_PROPERTY(QString loader READ loader CONSTANT)
     Q_PROPERTY(int screen READ screen CONSTANT)
-    Q_PROPERTY(QObject* rrModel READ rrModel WRITE setRRModel NOTIFY rrModelChanged)
+    Q_PROPERTY(TableViewModel* rrModel READ rrModel WRITE setRRModel NOTIFY rrModelChanged)
     Q_PROPERTY(Crawler* crawler READ crawler CONSTANT)
     Q_PROPERTY(Forensics* forensics READ forensics CONSTANT)
     Q_PROPERTY(Scrapper* scrapper READ scrapper CONSTANT)
@@ -136,8 +138,8 @@ public:
     QString support() const;
     QString loader() const;
     int screen() const;
-    QObject* rrModel() const { return m_rrModel; }
-    void setRRModel(QObject* model);
+    TableViewModel* rrModel() const { return m_rrModel; }
+    void setRRModel(TableViewModel* model);
     Crawler* crawler() const { return m_crawler; }
     Forensics* forensics() const { return m_forensics; }
     Scrapper* scrapper() const { return m_scrapper; }
@@ -615,7 +617,8 @@ private:
     bool m_isScreenshot = false;
     QGuiApplication* m_application = nullptr;
     QList<QObject*> m_videos;
-    QObject* m_rrModel = nullptr;
+    TableViewModel* m_rrModel = nullptr;
+    RRTableModel* m_rrTable = nullptr;
     bool m_debug = false;
 };
 
