@@ -5,6 +5,7 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
+#include "browser/network/CookieExporter.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -89,7 +90,7 @@ class Kalvent : public QObject, public EvidenceController
     Q_PROPERTY(Forensics* forensics READ forensics CONSTANT)
     Q_PROPERTY(Scrapper* scrapper READ scrapper CONSTANT)
     Q_PROPERTY(Proxy* proxy READ proxy CONSTANT)
-    Q_PROPERTY(QObject* cookieExporter READ cookieExporter CONSTANT)
+    Q_PROPERTY(CookieExporter* cookieExporter READ cookieExporter CONSTANT)
     Q_PROPERTY(MailController* mailController READ mailController CONSTANT)
     Q_PROPERTY(bool canNavigate READ canNavigate WRITE setCanNavigate NOTIFY canNavigateChanged)
     Q_PROPERTY(bool videoDownloadActive READ videoDownloadActive NOTIFY videoDownloadStateChanged)
@@ -144,7 +145,7 @@ public:
     Forensics* forensics() const { return m_forensics; }
     Scrapper* scrapper() const { return m_scrapper; }
     Proxy* proxy() const { return m_route; }
-    QObject* cookieExporter() const { return m_cookieExporter; }
+    CookieExporter* cookieExporter() const { return m_cookieExporter; }
     MailController* mailController() const { return m_mailController; }
     bool canNavigate() const { return m_canNavigate; }
     void setCanNavigate(bool value);
@@ -580,7 +581,7 @@ private:
     QFileSystemModel m_fileModel;
     QSharedPointer<AcquisitionEvidence> m_evidence;
     GstRecorder* m_recorder = nullptr;
-    QObject* m_cookieExporter = nullptr;
+    CookieExporter* m_cookieExporter = nullptr;
     CookieTimelineRecorder* m_cookieTimeline = nullptr;
     TlsCertificateTimelineRecorder* m_tlsCertificateTimeline = nullptr;
     QObject* m_webArchiveModel = nullptr;
