@@ -203,7 +203,7 @@ QString Kalvent::EvidenceId() const
     return m_session->evidenceId();
 }
 
-void Kalvent::setRRModel(QObject* model)
+void Kalvent::setRRModel(TableViewModel* model)
 {
     if (m_rrModel == model)
         return;

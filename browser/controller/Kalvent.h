@@ -5,6 +5,7 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
+#include "browser/network/CookieExporter.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -13,6 +14,7 @@
 #include "forensics/capture/Forensics.h"
 #include "forensics/scraper/Scrapper.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
+#include "shared/tables/TableViewModel.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemModel>
@@ -43,6 +45,7 @@ class AcquisitionDatabase;
 class Case;
 class CookieTimelineRecorder;
 class MobileController;
+class RRTableModel;
 class TlsCertificateTimelineRecorder;
 class AcquisitionEvidence;
 class ChainOfCustody;
@@ -82,12 +85,12 @@ class Kalvent : public QObject, public EvidenceController
     Q_PROPERTY(QString support READ support CONSTANT)
     Q_PROPERTY(QString loader READ loader CONSTANT)
     Q_PROPERTY(int screen READ screen CONSTANT)
-    Q_PROPERTY(QObject* rrModel READ rrModel WRITE setRRModel NOTIFY rrModelChanged)
+    Q_PROPERTY(TableViewModel* rrModel READ rrModel WRITE setRRModel NOTIFY rrModelChanged)
     Q_PROPERTY(Crawler* crawler READ crawler CONSTANT)
     Q_PROPERTY(Forensics* forensics READ forensics CONSTANT)
     Q_PROPERTY(Scrapper* scrapper READ scrapper CONSTANT)
     Q_PROPERTY(Proxy* proxy READ proxy CONSTANT)
-    Q_PROPERTY(QObject* cookieExporter READ cookieExporter CONSTANT)
+    Q_PROPERTY(CookieExporter* cookieExporter READ cookieExporter CONSTANT)
     Q_PROPERTY(MailController* mailController READ mailController CONSTANT)
     Q_PROPERTY(bool canNavigate READ canNavigate WRITE setCanNavigate NOTIFY canNavigateChanged)
     Q_PROPERTY(bool videoDownloadActive READ videoDownloadActive NOTIFY videoDownloadStateChanged)
@@ -136,13 +139,13 @@ public:
     QString support() const;
     QString loader() const;
     int screen() const;
-    QObject* rrModel() const { return m_rrModel; }
-    void setRRModel(QObject* model);
+    TableViewModel* rrModel() const { return m_rrModel; }
+    void setRRModel(TableViewModel* model);
     Crawler* crawler() const { return m_crawler; }
     Forensics* forensics() const { return m_forensics; }
     Scrapper* scrapper() const { return m_scrapper; }
     Proxy* proxy() const { return m_route; }
-    QObject* cookieExporter() const { return m_cookieExporter; }
+    CookieExporter* cookieExporter() const { return m_cookieExporter; }
     MailController* mailController() const { return m_mailController; }
     bool canNavigate() const { return m_canNavigate; }
     void setCanNavigate(bool value);
@@ -578,7 +581,7 @@ private:
     QFileSystemModel m_fileModel;
     QSharedPointer<AcquisitionEvidence> m_evidence;
     GstRecorder* m_recorder = nullptr;
-    QObject* m_cookieExporter = nullptr;
+    CookieExporter* m_cookieExporter = nullptr;
     CookieTimelineRecorder* m_cookieTimeline = nullptr;
     TlsCertificateTimelineRecorder* m_tlsCertificateTimeline = nullptr;
     QObject* m_webArchiveModel = nullptr;
@@ -615,7 +618,8 @@ private:
     bool m_isScreenshot = false;
     QGuiApplication* m_application = nullptr;
     QList<QObject*> m_videos;
-    QObject* m_rrModel = nullptr;
+    TableViewModel* m_rrModel = nullptr;
+    RRTableModel* m_rrTable = nullptr;
     bool m_debug = false;
 };
 

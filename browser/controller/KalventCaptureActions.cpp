@@ -116,8 +116,8 @@ void Kalvent::pageshotAtNormalZoom(const QVariant& webLeft, const QVariant& webR
 
     if (type == 2) {
         const bool dumpVideo = m_config->dumpVideo();
-        m_forensics->pageshot_v2(m_storage.get(), nullptr, m_scrapper, devicePixelRatioForWindow(m_window), dumpVideo,
-                                 doSleep);
+        m_forensics->pageshot_v2(m_storage.get(), m_cookieExporter, m_scrapper, devicePixelRatioForWindow(m_window),
+                                 dumpVideo, doSleep);
         if (!owned())
             return;
         if (dumpVideo)
@@ -125,7 +125,7 @@ void Kalvent::pageshotAtNormalZoom(const QVariant& webLeft, const QVariant& webR
         if (m_forensics->CurrentSide == Enums::SideTypes::Left && !m_forensics->pageShotCancelled()) {
             m_forensics->CurrentSide = Enums::SideTypes::Right;
             m_forensics->switchtWebView();
-            m_forensics->pageshot_v2(m_storage.get(), nullptr, m_scrapper, devicePixelRatioForWindow(m_window),
+            m_forensics->pageshot_v2(m_storage.get(), m_cookieExporter, m_scrapper, devicePixelRatioForWindow(m_window),
                                      dumpVideo, false);
             if (!owned())
                 return;

@@ -151,8 +151,8 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
         QFutureWatcher<void> watcher;
         QEventLoop wait;
         connect(&watcher, &QFutureWatcher<void>::finished, &wait, &QEventLoop::quit);
-        watcher.setFuture(QtConcurrent::run([video, sourceUrl, folder] {
-            video->ytdDownload(nullptr, sourceUrl, folder);
+        watcher.setFuture(QtConcurrent::run([video, exporter = m_cookieExporter, sourceUrl, folder] {
+            video->ytdDownload(exporter, sourceUrl, folder);
             video->ytdFinish();
         }));
         if (!watcher.isFinished())

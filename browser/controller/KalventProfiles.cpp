@@ -160,6 +160,10 @@ QQuickWebEngineProfile* Kalvent::createProfile(const QVariant& view, const QVari
 
     if (m_interceptor)
         m_interceptor->installOnProfile(extension, storageName);
+    if (!isSplit) {
+        m_cookieExporter = new CookieExporter(profile->persistentStoragePath(), this);
+        m_cookieExporter->attachCookieStore(profile->cookieStore());
+    }
     if (m_cookieTimeline &&
         !m_cookieTimeline->attachProfile(profile, isSplit ? QStringLiteral("split") : QStringLiteral("main")))
         qWarning().noquote() << "Cookie timeline profile attachment failed:" << m_cookieTimeline->lastError();

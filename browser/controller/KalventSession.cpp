@@ -192,6 +192,12 @@ void Kalvent::endReviewSession()
         certificates->closeDatabase();
     if (auto* har = qobject_cast<HarReviewModel*>(harReviewModel()))
         har->clear();
+    // The exchanges belong to the database's traffic table, which closing deletes.
+    if (m_rrModel) {
+        m_rrModel->beginEdit();
+        m_requestResponses.clear();
+        m_rrModel->endEdit();
+    }
     if (m_database)
         m_database->Close();
     qWarning() << "Acquisition review shutdown requested"

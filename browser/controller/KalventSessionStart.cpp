@@ -15,6 +15,7 @@
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "browser/review/CookieReviewModel.h"
 #include "browser/review/EvidenceReviewModel.h"
+#include "browser/review/RRTableModel.h"
 #include "browser/review/SummaryTextPreviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "browser/social/SocialInfoModel.h"
@@ -84,6 +85,10 @@ void Kalvent::startBrowser()
 void Kalvent::startReview()
 {
     m_reviewCase = new Case(this);
+    if (m_database)
+        m_database->LoadRR(m_requestResponses);
+    m_rrTable = new RRTableModel(&m_requestResponses, m_database.data(), this);
+    setRRModel(new TableViewModel(m_rrTable, this));
     // The acquisition keeps the folder layout alive as long as it needs it.
     const std::shared_ptr<Storage> kept = m_storage;
     const QSharedPointer<Storage> storage(m_storage.get(), [kept](Storage*) {});

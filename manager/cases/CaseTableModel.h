@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/cases/TableModel.h"
+#include "shared/tables/TableModel.h"
 
 #include <QSharedPointer>
 

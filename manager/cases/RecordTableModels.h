@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/cases/TableModel.h"
+#include "shared/tables/TableModel.h"
 
 // The acquisitions of the selected case.
 class AcquisitionTableModel : public TableModel

@@ -7,12 +7,12 @@
 #include "core/records/Evidence.h"
 #include "forensics/capture/OsintEdit.h"
 #include "manager/casefiles/CaseFilesModel.h"
-#include "manager/cases/TableViewModel.h"
 #include "manager/control/ExpanderTestRun.h"
 #include "manager/control/ReviewWindowControl.h"
 #include "manager/devices/DeviceManager.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
+#include "shared/tables/TableViewModel.h"
 
 #include <QElapsedTimer>
 #include <QNetworkProxy>

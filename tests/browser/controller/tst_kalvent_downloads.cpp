@@ -337,6 +337,9 @@ private slots:
         const QDir acquisition(m_storage->AcquisitionDirecotry());
         QVERIFY(acquisition.exists(QStringLiteral("Browser-Profile")));
         QVERIFY(acquisition.exists(QStringLiteral("Browser-Profile-split")));
+        // One cookie exporter, over the main profile's storage.
+        QVERIFY(m_controller->cookieExporter());
+        QCOMPARE(m_controller->cookieExporter()->getCookieDBDirecotry(), main->persistentStoragePath());
     }
 
     // An HTTPS load of the main view adds a row for profile "main" whose leaf

@@ -5,11 +5,13 @@
 
 #include "browser/controller/Kalvent.h"
 #include "browser/controller/ReviewFileUtils.h"
+#include "browser/network/HarReviewModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/Proxy.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RequestResponse.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -37,6 +40,50 @@ namespace {
 const QString AcquisitionId = QStringLiteral("A-20261217-100000000UTC");
 const QString Stamp = QStringLiteral("20261217-100500123UTC");
 const QString ArchivePassword = QStringLiteral("s3cret pass");
+const QString BodyUnavailable = QStringLiteral("The selected response body is not available for download.");
+const QString HarBodyUnavailable = QStringLiteral("The selected HAR response body is not available for download.");
+
+// Stores a response body and its exchange in the acquisition's traffic store.
+bool storeExchange(AcquisitionDatabase* database, quint32 id, const QString& url, const QByteArray& body)
+{
+    const QString capture = QStringLiteral("capture-%1").arg(id);
+    const RequestResponseBodyStore::BodyKey key{capture, RequestResponseBodyStore::Direction::Response, 0, 0};
+    if (!database->beginRequestResponseBody(key, -1, QString()).ok())
+        return false;
+    for (qint64 offset = 0, sequence = 0; offset < body.size(); offset += 65536, ++sequence) {
+        if (!database->appendRequestResponseBodyChunk(key, sequence, offset, body.mid(offset, 65536)).ok())
+            return false;
+    }
+    if (!database
+             ->finishRequestResponseBody(key, RequestResponseBodyStore::State::Complete, body.size(), QByteArray(),
+                                         QString())
+             .ok())
+        return false;
+    auto* record = new RequestResponse(id, QStringLiteral("GET / HTTP/1.1"), 0, 1, QStringLiteral("GET"), QUrl(url),
+                                       QUrl(), QUrl(), 1000 + id, 1005 + id, QString(), QString());
+    record->setRequestTimeStamp(1797501600000 + id);
+    record->setCaptureId(capture);
+    record->setRedirectIndex(0);
+    database->AddRequestResponse(record);
+    return true;
+}
+
+// A HAR entry of a text response; `content` holds the body's fields.
+QByteArray harEntry(const QString& url, const QJsonObject& content)
+{
+    const QJsonObject entry{
+        {"startedDateTime", "2026-01-02T03:04:05.050Z"},
+        {"time", 5},
+        {"request",
+         QJsonObject{{"method", "GET"}, {"url", url}, {"httpVersion", "HTTP/1.1"}, {"headers", QJsonArray()}}},
+        {"response", QJsonObject{{"status", 200},
+                                 {"statusText", "OK"},
+                                 {"httpVersion", "HTTP/1.1"},
+                                 {"headers", QJsonArray()},
+                                 {"content", content}}},
+        {"timings", QJsonObject{{"send", 0}, {"wait", 5}, {"receive", 0}}}};
+    return QJsonDocument(entry).toJson(QJsonDocument::Compact);
+}
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -71,6 +118,8 @@ public:
     QString proposed;
     QStringList messages;
     bool saveDialogSeen = false;
+    // The button taken in a question that offers it.
+    QMessageBox::StandardButton choice = QMessageBox::NoButton;
 
 private:
     void poll()
@@ -95,6 +144,11 @@ private:
                 name->setText(m_path);
             static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (choice != QMessageBox::NoButton && (box->standardButtons() & choice)) {
+                messages.append(box->text());
+                box->button(choice)->click();
+                return;
+            }
             if (box->standardButtons() & QMessageBox::Yes) {
                 box->button(QMessageBox::Yes)->click();
                 return;
@@ -124,6 +178,7 @@ class TestKalventReviewFiles : public QObject
     QString m_archive;
     QString m_plain;
     const QByteArray m_secret = QByteArray("secret evidence bytes\n").repeated(300);
+    const QByteArray m_body = QByteArray("captured response body\n").repeated(9000);
 
     QString acquisition() const { return m_storage->AcquisitionDirecotry(); }
 
@@ -159,8 +214,11 @@ private slots:
         QVERIFY(QDir().mkpath(acquisition()));
         {
             const QSharedPointer<AcquisitionDatabase> created =
-                AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), AcquisitionId, 0, false);
+                AcquisitionDatabase::create(m_storage->AcquisitionDbFile(), AcquisitionId, 2, false);
             QVERIFY(created->isReady());
+            QVERIFY(
+                storeExchange(created.data(), 1, QStringLiteral("https://site.test/files/report%20one.pdf"), m_body));
+            QVERIFY(storeExchange(created.data(), 2, QStringLiteral("https://site.test/"), QByteArray("root page")));
             created->Close();
         }
         bool inserted = false;
@@ -379,6 +437,143 @@ private slots:
         QCOMPARE(right.proposed, QStringLiteral("re_port_.pdf"));
         QCOMPARE(readBytes(destination), m_secret);
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
+    }
+
+    // The review lists the stored exchanges; a body saves as the stored bytes
+    // under the URL's file name, or the fallback name; a cancelled dialog
+    // writes nothing.
+    void responseBodySaves()
+    {
+        TableViewModel* table = m_controller->rrModel();
+        QVERIFY(table);
+        QCOMPARE(table->rowCountReal(), 2);
+        QCOMPARE(table->getProperty(0, 5), QStringLiteral("https://site.test/"));
+        const QList<QObject*>& exchanges = m_controller->requestResponses();
+        const int report = table->sourceRow(1);
+        QCOMPARE(qobject_cast<RequestResponse*>(exchanges.at(report))->id(), 1u);
+
+        const QString destination = m_outside.filePath(QStringLiteral("body.pdf"));
+        {
+            DialogAnswer answer(destination);
+            m_controller->saveRR(report);
+            QCOMPARE(answer.proposed, QStringLiteral("report one.pdf"));
+            QCOMPARE(answer.messages, QStringList());
+            QCOMPARE(readBytes(destination), m_body);
+        }
+        {
+            DialogAnswer answer(m_outside.filePath(QStringLiteral("root.bin")));
+            m_controller->saveRR(table->sourceRow(0));
+            QCOMPARE(answer.proposed, QStringLiteral("response-body.bin"));
+            QCOMPARE(readBytes(m_outside.filePath(QStringLiteral("root.bin"))), QByteArray("root page"));
+        }
+        {
+            DialogAnswer cancelled{QString()};
+            m_controller->saveRR(report);
+            QVERIFY(cancelled.saveDialogSeen);
+            QCOMPARE(cancelled.messages, QStringList());
+        }
+    }
+
+    // Positions outside the list and exchanges without a stored body say so
+    // without a dialog.
+    void responseBodyUnavailable()
+    {
+        QList<QObject*>& exchanges = m_controller->requestResponses();
+        auto* unstored = new RequestResponse(9, QString(), 0, 1, QStringLiteral("GET"),
+                                             QUrl(QStringLiteral("https://site.test/x.js")), QUrl(), QUrl(), 1, 2,
+                                             QString(), QString(), m_controller.get());
+        m_controller->rrModel()->beginEdit();
+        exchanges.append(unstored);
+        m_controller->rrModel()->endEdit();
+        for (const int index : {-1, int(exchanges.size()), int(exchanges.indexOf(unstored))}) {
+            DialogAnswer answer(m_outside.filePath(QStringLiteral("never.bin")));
+            m_controller->saveRR(index);
+            QTRY_COMPARE(answer.messages, QStringList{BodyUnavailable});
+            QVERIFY(!answer.saveDialogSeen);
+        }
+        QVERIFY(!QFile::exists(m_outside.filePath(QStringLiteral("never.bin"))));
+        m_controller->rrModel()->beginEdit();
+        exchanges.removeOne(unstored);
+        m_controller->rrModel()->endEdit();
+        delete unstored;
+    }
+
+    // A whole HAR body saves at once; a captured prefix asks first, and Cancel
+    // opens no dialog; a row without a body says so.
+    void harResponseSaves()
+    {
+        const QByteArray entries =
+            "[" +
+            harEntry("https://har.test/whole.txt", {{"size", 10}, {"mimeType", "text/plain"}, {"text", "whole body"}}) +
+            "," +
+            harEntry("https://har.test/prefix.txt", {{"size", 20},
+                                                     {"mimeType", "text/plain"},
+                                                     {"text", "first part"},
+                                                     {"_captureState", "captured-prefix"},
+                                                     {"_capturedSize", 10},
+                                                     {"_omittedBytes", 10},
+                                                     {"_truncationReason", "body-limit"}}) +
+            "," +
+            harEntry("https://har.test/lost.txt",
+                     {{"size", -1}, {"mimeType", "text/plain"}, {"_captureState", "storage-error"}}) +
+            "]";
+        const QString har = m_outside.filePath(QStringLiteral("review.har"));
+        QVERIFY(writeBytes(har, R"({"log":{"version":"1.2","creator":{"name":"t","version":"1"},"entries":)" + entries +
+                                    "}}"));
+        auto* model = qobject_cast<HarReviewModel*>(m_controller->harReviewModel());
+        QVERIFY(model);
+        model->load(har);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->loading(), 60000);
+        QVERIFY2(model->loaded(), qPrintable(model->errorString()));
+        const auto rowOf = [model](const QString& tail) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->get(row).value(QStringLiteral("url")).toString().endsWith(tail))
+                    return row;
+            }
+            return -1;
+        };
+        const auto preview = [model](int row) {
+            model->loadRawResponse(row);
+            return QTest::qWaitFor([model] { return !model->rawResponseLoading(); }, 60000);
+        };
+
+        const int whole = rowOf(QStringLiteral("/whole.txt"));
+        QVERIFY(preview(whole));
+        {
+            DialogAnswer answer(m_outside.filePath(QStringLiteral("whole.txt")));
+            m_controller->saveHarRawResponse(whole);
+            QCOMPARE(answer.proposed, QStringLiteral("whole.txt"));
+            QCOMPARE(answer.messages, QStringList());
+            QCOMPARE(readBytes(m_outside.filePath(QStringLiteral("whole.txt"))), QByteArray("whole body"));
+        }
+
+        const int prefix = rowOf(QStringLiteral("/prefix.txt"));
+        QVERIFY(preview(prefix));
+        const QString question = QStringLiteral(
+            "This HAR contains only the captured prefix of the response body. The complete original response cannot "
+            "be recovered from this HAR.\n\nMissing bytes: 10\nReason: body-limit");
+        {
+            DialogAnswer answer(m_outside.filePath(QStringLiteral("prefix.txt")));
+            answer.choice = QMessageBox::Cancel;
+            m_controller->saveHarRawResponse(prefix);
+            QCOMPARE(answer.messages, QStringList{question});
+            QVERIFY(!answer.saveDialogSeen);
+        }
+        {
+            DialogAnswer answer(m_outside.filePath(QStringLiteral("prefix.txt")));
+            answer.choice = QMessageBox::Save;
+            m_controller->saveHarRawResponse(prefix);
+            QCOMPARE(answer.messages, QStringList{question});
+            QVERIFY(answer.saveDialogSeen);
+            QCOMPARE(readBytes(m_outside.filePath(QStringLiteral("prefix.txt"))), QByteArray("first part"));
+        }
+
+        QVERIFY(preview(rowOf(QStringLiteral("/lost.txt"))));
+        DialogAnswer answer(m_outside.filePath(QStringLiteral("lost.txt")));
+        m_controller->saveHarRawResponse(rowOf(QStringLiteral("/lost.txt")));
+        QTRY_COMPARE(answer.messages, QStringList{HarBodyUnavailable});
+        QVERIFY(!answer.saveDialogSeen);
+        model->clear();
     }
 };
 

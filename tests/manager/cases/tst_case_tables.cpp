@@ -8,7 +8,7 @@
 #include "core/records/FileInfo.h"
 #include "manager/cases/CaseTableModel.h"
 #include "manager/cases/RecordTableModels.h"
-#include "manager/cases/TableViewModel.h"
+#include "shared/tables/TableViewModel.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "manager/cases/TableModel.h"
+#include "shared/tables/TableModel.h"
 
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
@@ -37,7 +37,44 @@ QDateTime tableModelRowDate(const QObject* row)
 
 } // namespace
 
-TableModel::TableModel() : fontMetrics(QSharedPointer<QFontMetrics>::create(QFont(QStringLiteral("times"), 11))) {}
+TableModel::TableModel()
+    : fontMetrics(QSharedPointer<QFontMetrics>::create(QFont(QStringLiteral("times"), 11))), m_rowList(&rows)
+{}
+
+TableModel::TableModel(QList<QObject*>* rowList, QObject* parent)
+    : QObject(parent), fontMetrics(QSharedPointer<QFontMetrics>::create(QFont(QStringLiteral("times"), 11))),
+      m_rowList(rowList)
+{}
+
+QObject* TableModel::rowAt(int position) const
+{
+    return m_rowList && position >= 0 && position < m_rowList->size() ? m_rowList->at(position) : nullptr;
+}
+
+QVariantMap TableModel::boundedText(const QString& text, int maximum)
+{
+    const qsizetype length = text.size();
+    if (maximum <= 0)
+        return {{QStringLiteral("text"), QString()}, {QStringLiteral("truncated"), length > 0}};
+    if (length <= maximum)
+        return {{QStringLiteral("text"), text}, {QStringLiteral("truncated"), false}};
+    qsizetype kept = maximum;
+    if (text.at(kept - 1).isHighSurrogate() && text.at(kept).isLowSurrogate())
+        --kept;
+    return {{QStringLiteral("text"), text.left(kept)}, {QStringLiteral("truncated"), true}};
+}
+
+QVariantMap TableModel::GetDataPreview(const int& column, QObject* row, int maximumCodeUnits) const
+{
+    if (!row)
+        return {{QStringLiteral("text"), QString()}, {QStringLiteral("truncated"), false}};
+    return boundedText(GetData(column, row), maximumCodeUnits);
+}
+
+bool TableModel::SetData(const QModelIndex&, const QVariant&)
+{
+    return false;
+}
 
 QString TableModel::Header(const int& column) const
 {
@@ -66,7 +103,8 @@ bool TableModel::SizeHint(const QModelIndex& index, const QVariant& value)
     if (width == -1) {
         QString longest;
         bool found = false;
-        for (QObject* row : std::as_const(rows)) {
+        const QList<QObject*> none;
+        for (QObject* row : std::as_const(m_rowList ? *m_rowList : none)) {
             const QString text = GetData(column, row);
             if (!found || text.size() > longest.size()) {
                 longest = text;
@@ -102,11 +140,11 @@ void TableModel::ChangeHead(const int& column, const QString& text)
 
 void TableModel::sort(int column)
 {
-    if (!tableModelColumnIn(column, sortOrders.size()))
+    if (!m_rowList || !tableModelColumnIn(column, sortOrders.size()))
         return;
     const Enums::DataType type = DataType(column);
     const bool descending = sortOrders.at(column) == Qt::AscendingOrder;
-    std::sort(rows.begin(), rows.end(), [&](QObject* a, QObject* b) {
+    std::sort(m_rowList->begin(), m_rowList->end(), [&](QObject* a, QObject* b) {
         int order = 0;
         if (type == Enums::DataType::DateTime) {
             const QDateTime left = tableModelRowDate(a);

@@ -1,0 +1,106 @@
+#include "browser/review/RRTableModel.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/records/RequestResponse.h"
+#include "core/records/TimeStamp.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+RRTableModel::RRTableModel(QList<QObject*>* rows, AcquisitionDatabase* database, QObject* parent)
+    : TableModel(rows, parent), m_database(database)
+{
+    addColumn(QCoreApplication::translate("RRTableModel", "TimeStamp"), Enums::DataType::DateTime, 150);
+    addColumn(QCoreApplication::translate("RRTableModel", "Method"), Enums::DataType::String, 100);
+    addColumn(QCoreApplication::translate("RRTableModel", "Status"), Enums::DataType::String, 100);
+    addColumn(QCoreApplication::translate("RRTableModel", "MIME"), Enums::DataType::String, 150);
+    addColumn(QCoreApplication::translate("RRTableModel", "Size"), Enums::DataType::Number, 100);
+    addColumn(QCoreApplication::translate("RRTableModel", "URL"), Enums::DataType::String, -1);
+    sort(0);
+}
+
+QString RRTableModel::GetData(const int& column, QObject* row) const
+{
+    const auto* exchange = qobject_cast<const RequestResponse*>(row);
+    if (!exchange)
+        return {};
+    switch (column) {
+    case 0:
+        return TimeStamp::ForGUIDisplay(exchange->requestDateTime, false);
+    case 1:
+        return exchange->requestMethod();
+    case 2:
+        return exchange->statusCode();
+    case 3:
+        return exchange->responseMimeType();
+    case 4:
+        return QString::number(exchange->responseBodySize());
+    case 5:
+        return exchange->requestUrl().toString();
+    case RequestHeadersColumn:
+        return exchange->requestRawHeaders();
+    case ResponseHeadersColumn:
+        return exchange->responseRawHeaders();
+    case ResponseBodyColumn:
+        return bodyPreview(row, BodyColumnPreview).value(QStringLiteral("text")).toString();
+    default:
+        return {};
+    }
+}
+
+QVariantMap RRTableModel::GetDataPreview(const int& column, QObject* row, int maximumCodeUnits) const
+{
+    return column == ResponseBodyColumn ? bodyPreview(row, maximumCodeUnits)
+                                        : TableModel::GetDataPreview(column, row, maximumCodeUnits);
+}
+
+// The start of the stored response body, decoded as UTF-8 and never more than
+// MaximumBodyPreview code units; the store is asked for four bytes a code unit.
+QVariantMap RRTableModel::bodyPreview(QObject* row, int maximumCodeUnits) const
+{
+    const auto* exchange = qobject_cast<const RequestResponse*>(row);
+    const auto failed = [](const QString& error) {
+        return QVariantMap{{QStringLiteral("text"), QString()},
+                           {QStringLiteral("truncated"), false},
+                           {QStringLiteral("error"), error}};
+    };
+    if (!exchange || !m_database || exchange->storedRowId < 0)
+        return failed(QStringLiteral("response body is unavailable"));
+    const int limit = std::clamp(maximumCodeUnits, 0, int(MaximumBodyPreview));
+    const AcquisitionDatabase::PreviewResult preview = m_database->previewLinkedRequestResponseBody(
+        exchange->storedRowId, RequestResponseBodyStore::Direction::Response, qint64(limit) * 4 + 4);
+    if (!preview.result.ok())
+        return failed(preview.result.errorText);
+    const QString text = QString::fromUtf8(preview.data);
+    QVariantMap bounded = boundedText(text, limit);
+    bounded.insert(QStringLiteral("truncated"), text.size() > limit || preview.truncated);
+    bounded.insert(QStringLiteral("error"), QString());
+    return bounded;
+}
+
+bool RRTableModel::SetData(const QModelIndex&, const QVariant&)
+{
+    return true;
+}
+
+void RRTableModel::sort(int column)
+{
+    QList<QObject*>* list = rowList();
+    if (!list || !columnIn(column))
+        return;
+    const Enums::DataType type = DataType(column);
+    const bool ascending = SortOrder(column) == Qt::DescendingOrder;
+    const auto less = [this, type, column](QObject* a, QObject* b) {
+        const auto* left = qobject_cast<const RequestResponse*>(a);
+        const auto* right = qobject_cast<const RequestResponse*>(b);
+        if (type == Enums::DataType::DateTime && left && right)
+            return left->requestDateTime < right->requestDateTime;
+        if (type == Enums::DataType::Number && left && right)
+            return left->responseBodySize() < right->responseBodySize();
+        return GetData(column, a) < GetData(column, b);
+    };
+    std::sort(list->begin(), list->end(),
+              [&less, ascending](QObject* a, QObject* b) { return ascending ? less(a, b) : less(b, a); });
+    sortOrders[column] = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+}

@@ -1,0 +1,327 @@
+#include "shared/tables/TableViewModel.h"
+
+TableViewModel::TableViewModel(QSharedPointer<TableModel> model)
+    : m_shared(std::move(model)), m_source(m_shared.data()), m_grid(true)
+{
+    rebuildVisibleRows();
+}
+
+TableViewModel::TableViewModel(TableModel* model, QObject* parent)
+    : QAbstractTableModel(parent), m_source(model), m_grid(false)
+{
+    rebuildVisibleRows();
+}
+
+QString TableViewModel::sortIcon(int column) const
+{
+    return m_source->SortOrder(column) == Qt::DescendingOrder ? QStringLiteral("qrc:/svg/order_descending")
+                                                              : QStringLiteral("qrc:/svg/order_ascending");
+}
+
+int TableViewModel::rowCountReal() const
+{
+    return filtering() ? int(m_visibleRows.size()) : sourceRowCount();
+}
+
+int TableViewModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    const int real = rowCountReal();
+    if (!m_grid)
+        return real;
+    return real <= MinimumRows ? MinimumRows : real + 1;
+}
+
+int TableViewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_source ? 0 : m_source->ColumnCount();
+}
+
+int TableViewModel::sourceRow(int visibleRow) const
+{
+    if (visibleRow < 0 || visibleRow >= rowCountReal())
+        return -1;
+    const int position = filtering() ? m_visibleRows.at(visibleRow) : visibleRow;
+    return position < sourceRowCount() ? position : -1;
+}
+
+QVariant TableViewModel::data(const QModelIndex& index, int role) const
+{
+    const int column = index.column();
+    if (!m_source)
+        return {};
+    if (!m_grid && role != Qt::DisplayRole && !columnIn(column))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        QObject* row = m_source->rowAt(sourceRow(index.row()));
+        return row && (m_grid || columnIn(column)) ? m_source->GetData(column, row) : QString();
+    }
+    case Qt::DecorationRole:
+        return sortIcon(column);
+    case Qt::WhatsThisRole: {
+        const Enums::DataType type = m_source->DataType(column);
+        if (type == Enums::DataType::Image)
+            return QStringLiteral("image");
+        return !m_grid && type == Enums::DataType::Bool ? QStringLiteral("bool") : QStringLiteral("text");
+    }
+    case Qt::SizeHintRole:
+        return m_grid ? m_source->ColumnWidth(column) : m_source->columnWidths.value(column, 0);
+    case IntegrityAlteredRole: {
+        if (!m_grid)
+            return {};
+        QObject* row = m_source->rowAt(sourceRow(index.row()));
+        return row && row->property("integrityAltered").toBool();
+    }
+    default:
+        return {};
+    }
+}
+
+bool TableViewModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (m_grid)
+        return m_source && m_source->SizeHint(index, value);
+    if (role == Qt::SizeHintRole)
+        return setColumnWidth(index.column(), value.toInt());
+    if (role != Qt::EditRole)
+        return true;
+    const int position = sourceRow(index.row());
+    if (position < 0 || !columnIn(index.column()))
+        return false;
+    if (!m_source->SetData(createIndex(position, index.column()), value))
+        return false;
+    if (m_editing)
+        return true;
+    if (filtering())
+        resetWithRebuild([] {});
+    else
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+bool TableViewModel::setColumnWidth(int column, int width)
+{
+    if (!columnIn(column))
+        return false;
+    if (m_source->columnWidths.value(column, -1) != width) {
+        m_source->columnWidths.insert(column, width);
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+    return true;
+}
+
+QVariant TableViewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (m_grid)
+        return role == Qt::DisplayRole && m_source ? QVariant(m_source->Header(section)) : QVariant();
+    if (orientation != Qt::Horizontal || !columnIn(section))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_source->Header(section);
+    case Qt::DecorationRole:
+        return sortIcon(section);
+    case Qt::SizeHintRole:
+        return m_source->columnWidths.value(section, -1);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TableViewModel::roleNames() const
+{
+    QHash<int, QByteArray> names{
+        {Qt::DisplayRole, "display"}, {Qt::SizeHintRole, "colSize"}, {Qt::WhatsThisRole, "type"}};
+    if (m_grid)
+        names.insert(IntegrityAlteredRole, "integrityAltered");
+    return names;
+}
+
+bool TableViewModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    if (m_grid) {
+        beginInsertRows(parent, row, row + count - 1);
+        endInsertRows();
+        emit rowCountRealChanged();
+        emit sourceRowCountChanged();
+        return true;
+    }
+    if (!m_editing)
+        resetWithRebuild([] {});
+    return true;
+}
+
+void TableViewModel::sort(int column, Qt::SortOrder)
+{
+    if (!columnIn(column))
+        return;
+    if (m_editing) {
+        m_source->sort(column);
+        return;
+    }
+    resetWithRebuild([this, column] { m_source->sort(column); });
+}
+
+void TableViewModel::setFilter(const QString& text)
+{
+    const QString cut = text.left(MaximumFilterLength);
+    if (cut == m_filter)
+        return;
+    if (m_editing) {
+        m_filter = cut;
+        emit filterChanged();
+        return;
+    }
+    const int oldVisible = rowCountReal();
+    const int oldSource = m_lastSourceRowCount;
+    beginResetModel();
+    m_filter = cut;
+    rebuildVisibleRows();
+    endResetModel();
+    emit filterChanged();
+    notifyCountChanges(oldVisible, oldSource);
+}
+
+void TableViewModel::beginEdit()
+{
+    if (m_editing)
+        return;
+    m_savedRowCountReal = rowCountReal();
+    m_savedSourceRowCount = m_lastSourceRowCount;
+    m_editing = true;
+    beginResetModel();
+}
+
+void TableViewModel::endEdit()
+{
+    int oldVisible = m_savedRowCountReal;
+    int oldSource = m_savedSourceRowCount;
+    if (!m_editing) {
+        oldVisible = rowCountReal();
+        oldSource = m_lastSourceRowCount;
+        beginResetModel();
+    }
+    rebuildVisibleRows();
+    m_editing = false;
+    endResetModel();
+    notifyCountChanges(oldVisible, oldSource);
+}
+
+// With a filter, the rows whose text in any shown column holds it, regardless of
+// case; without one every row, so the list needs no copy.
+void TableViewModel::rebuildVisibleRows()
+{
+    m_visibleRows.clear();
+    m_lastSourceRowCount = sourceRowCount();
+    if (!m_source || !m_source->rowList() || !filtering())
+        return;
+    const QString wanted = m_filter.trimmed();
+    const QList<QObject*>& rows = *m_source->rowList();
+    const int columns = m_source->ColumnCount();
+    for (int position = 0; position < m_lastSourceRowCount; ++position) {
+        QObject* row = rows.at(position);
+        if (!row)
+            continue;
+        for (int column = 0; column < columns; ++column) {
+            if (m_source->GetData(column, row).contains(wanted, Qt::CaseInsensitive)) {
+                m_visibleRows.append(position);
+                break;
+            }
+        }
+    }
+}
+
+void TableViewModel::notifyCountChanges(int oldVisible, int oldSource)
+{
+    if (m_lastSourceRowCount != oldSource)
+        emit sourceRowCountChanged();
+    if (rowCountReal() != oldVisible)
+        emit rowCountRealChanged();
+}
+
+template <typename Change> void TableViewModel::resetWithRebuild(Change change)
+{
+    const int oldVisible = rowCountReal();
+    const int oldSource = m_lastSourceRowCount;
+    beginResetModel();
+    change();
+    rebuildVisibleRows();
+    endResetModel();
+    notifyCountChanges(oldVisible, oldSource);
+}
+
+QString TableViewModel::getProperty(int visibleRow, int column) const
+{
+    QObject* row = m_source && column >= 0 ? m_source->rowAt(sourceRow(visibleRow)) : nullptr;
+    return row ? m_source->GetData(column, row) : QString();
+}
+
+QVariantMap TableViewModel::getPropertyPreview(int visibleRow, int column, int maximumCodeUnits) const
+{
+    const int position = sourceRow(visibleRow);
+    if (!m_source || !m_source->rowList() || position < 0 || column < 0)
+        return {{QStringLiteral("text"), QString()}, {QStringLiteral("truncated"), false}};
+    return m_source->GetDataPreview(column, m_source->rowAt(position), maximumCodeUnits);
+}
+
+int TableViewModel::InsertRow(QObject* row)
+{
+    if (!m_source || !m_source->rowList())
+        return 0;
+    m_source->rowList()->prepend(row);
+    insertRows(0, 1);
+    return 0;
+}
+
+void TableViewModel::RefreshData()
+{
+    const int rows = rowCountReal();
+    const int columns = columnCount();
+    if (rows > 0 && columns > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1), {Qt::DisplayRole, IntegrityAlteredRole});
+}
+
+void TableViewModel::UpdateRow(const int& row)
+{
+    for (int column = 1; column <= 5; ++column)
+        emit dataChanged(index(row, column), index(row, column), {});
+}
+
+void TableViewModel::UpdateData(const QList<QObject*>& rows)
+{
+    if (!m_source || !m_source->rowList())
+        return;
+    resetWithRebuild([this, &rows] {
+        *m_source->rowList() = rows;
+        if (!m_source->sortOrders.isEmpty()) {
+            m_source->sortOrders[0] = Qt::AscendingOrder;
+            m_source->sort(0);
+        }
+    });
+}
+
+void TableViewModel::Sort(const int& column)
+{
+    if (!m_source)
+        return;
+    resetWithRebuild([this, column] { m_source->sort(column); });
+}
+
+void TableViewModel::clearData()
+{
+    if (!m_source || !m_source->rowList())
+        return;
+    resetWithRebuild([this] {
+        for (QObject* row : std::as_const(*m_source->rowList()))
+            row->deleteLater();
+        m_source->rowList()->clear();
+    });
+}
+
+void TableViewModel::ChangeHead(const int& column, const QString& text)
+{
+    if (m_source)
+        m_source->ChangeHead(column, text);
+}
