@@ -383,6 +383,7 @@ Popup {
                                 Layout.maximumWidth: Math.max(0, Math.min(340, videoRow.contentWidth))
 
                                 KalventText {
+                                    Layout.fillWidth: true
                                     text: qsTr("Video Downloader Module")
                                 }
                                 Text {
@@ -416,8 +417,10 @@ Popup {
                                 }
                             }
                             Text {
+                                objectName: "ytDlpNotice"
                                 Layout.alignment: Qt.AlignTop
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: 0
                                 Layout.minimumWidth: 180
                                 wrapMode: Text.Wrap
                                 color: "#D8E5F7"
