@@ -546,7 +546,7 @@ Popup {
                                     const pointX = position ? position.x : (request.x !== undefined ? request.x : 0)
                                     const pointY = position ? position.y : (request.y !== undefined ? request.y : 0)
                                     window.expanderHoveredContextAction = ""
-                                    window.expanderContextPasteEnabled = request.isContentEditable
+                                    window.expanderContextPasteEnabled = !!request.isContentEditable
                                             && (request.editFlags & ContextMenuRequest.CanPaste) !== 0
                                     window.expanderContextPasteX = pointX
                                     window.expanderContextPasteY = pointY

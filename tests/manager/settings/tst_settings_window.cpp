@@ -24,10 +24,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,9 +120,10 @@ class TestSettingsWindow : public QObject
         QTest::mouseClick(quickWindow(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // Through the Settings button of the main window's control panel.
     QObject* openSettings()
     {
-        QMetaObject::invokeMethod(mainWindow(), "settings");
+        click(find("settingsButton"));
         QObject* settings = nullptr;
         for (QObject* child : mainWindow()->findChildren<QObject*>(QStringLiteral("appSettings")))
             if (child->property("opened").toBool() || child->property("visible").toBool())
@@ -392,6 +395,228 @@ private slots:
         QCOMPARE(input.value("type").toString(), QStringLiteral("insertFromPaste"));
         QCOMPARE(input.value("data").toString(), QStringLiteral("X\"'</p>"));
         QCOMPARE(input.value("value").toString(), QStringLiteral("aX\"'</p>"));
+    }
+
+    // "system" selects the second entry; re-picking the selected entry applies
+    // the selection once and stores nothing.
+    void timeZoneSelection()
+    {
+        m_configuration->setDisplayTimeZone(QStringLiteral("system"));
+        QObject* box = find("displayTimeZoneComboBox");
+        QCOMPARE(box->property("currentIndex").toInt(), 1);
+        const QByteArray before = settingsRun(QStringLiteral("cat"), {configFile()}).toUtf8();
+        QSignalSpy applied(box, SIGNAL(selectionApplied()));
+        QSignalSpy stored(m_configuration.get(), &Configuration::displayTimeZoneChanged);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1));
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(stored.count(), 0);
+        QCOMPARE(settingsRun(QStringLiteral("cat"), {configFile()}).toUtf8(), before);
+        // Out of range picks nothing.
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 100000));
+        QCOMPARE(applied.count(), 1);
+        m_configuration->setDisplayTimeZone(QStringLiteral("UTC"));
+        QCOMPARE(box->property("currentIndex").toInt(), 0);
+    }
+
+    // Drafts render only on demand and reach the settings when the window closes,
+    // both categories, whatever is current.
+    void reportDraftsAndRendering()
+    {
+        click(find("settingsTab1"));
+        QObject* editor = find("reportCustomization");
+        QString first;
+        QTRY_VERIFY(!(first = editor->property("previewUrls").toStringList().value(0)).isEmpty());
+        QVERIFY(editor->property("previewUrls").toStringList().value(1).isEmpty());
+
+        click(find("reportBrandingEnabled"));
+        QVERIFY(editor->property("profile").toMap().value("enabled").toBool());
+        auto* title = qobject_cast<QQuickItem*>(find("reportBrandingTitle"));
+        title->forceActiveFocus();
+        for (const char c : QByteArray("Lab 7"))
+            QTest::keyClick(quickWindow(), c);
+        QCOMPARE(editor->property("profile").toMap().value("title").toString(), QStringLiteral("Lab 7"));
+        // Typing renders nothing; the refresh button renders the draft.
+        QCOMPARE(editor->property("previewUrls").toStringList().value(0), first);
+        click(find("reportPreviewRefresh"));
+        const QString second = editor->property("previewUrls").toStringList().value(0);
+        QVERIFY(!second.isEmpty() && second != first);
+        QVERIFY(settingsRun(QStringLiteral("pdftotext"), {QUrl(second).toLocalFile(), QStringLiteral("-")})
+                    .contains(QLatin1String("Lab 7")));
+        // The settings hold nothing before closing.
+        QCOMPARE(m_configuration->reportCustomization(0).value("title").toString(), QString());
+
+        click(find("reportCategory1"));
+        QString evidence;
+        QTRY_VERIFY(!(evidence = editor->property("previewUrls").toStringList().value(1)).isEmpty());
+        click(find("reportCategory0"));
+        QCOMPARE(editor->property("previewUrls").toStringList().value(0), second);
+        click(find("reportCategory1"));
+        click(find("reportBrandingEnabled"));
+        qobject_cast<QQuickItem*>(find("reportBrandingSubtitle"))->forceActiveFocus();
+        QTest::keyClick(quickWindow(), 'E');
+
+        closeSettings();
+        QCOMPARE(m_configuration->reportCustomization(0).value("title").toString(), QStringLiteral("Lab 7"));
+        QVERIFY(m_configuration->reportCustomization(0).value("enabled").toBool());
+        QCOMPARE(m_configuration->reportCustomization(1).value("subtitle").toString(), QStringLiteral("E"));
+        // The samples went with the session.
+        QTRY_VERIFY(!QFileInfo::exists(QUrl(second).toLocalFile()));
+        QVERIFY(!QFileInfo::exists(QUrl(evidence).toLocalFile()));
+
+        // Switched off, the header keeps its texts.
+        m_settings = openSettings();
+        click(find("settingsTab1"));
+        click(find("reportBrandingEnabled"));
+        closeSettings();
+        QVERIFY(!m_configuration->reportCustomization(0).value("enabled").toBool());
+        QCOMPARE(m_configuration->reportCustomization(0).value("title").toString(), QStringLiteral("Lab 7"));
+        m_settings = openSettings();
+    }
+
+    // Accepted elements add one expression a line; the action panel stays inside
+    // the view and a disabled Paste only closes it.
+    void acceptedElementsAndTheActionPanel()
+    {
+        click(find("settingsTab2"));
+        QObject* view = find("osintWebView");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            view->property("url").toUrl() == pastePage() && view->property("loadProgress").toInt() == 100, 30000);
+        QObject* editor = find("osintEditor");
+        m_controller->osintEdit()->setActiveDomain(QString());
+        QObject* description = find("expanderDescription");
+        const QStringList picks = {R"({"tag":"P","regex":"^one$"})", R"({"tag":"DIV","regex":"^two/2$"})",
+                                   R"({"tag":"SPAN","regex":"^three$"})"};
+        for (const QString& pick : picks) {
+            description->setProperty("text", pick);
+            QMetaObject::invokeMethod(view, "acceptExpanderSelection");
+        }
+        QCOMPARE(editor->property("rgx").toString(), QStringLiteral("^one$\n^two/2$\n^three$"));
+        QCOMPARE(editor->property("tag").toString(), QStringLiteral("SPAN"));
+        // A file page has no host: the domain field keeps its text.
+        QCOMPARE(editor->property("domainName").toString(), QString());
+
+        auto* panel = qobject_cast<QQuickItem*>(find("expanderContextAction"));
+        auto* viewItem = qobject_cast<QQuickItem*>(view);
+        const QVariantMap farCorner{{"x", 5000}, {"y", 5000}, {"isContentEditable", true}, {"editFlags", 0}};
+        QMetaObject::invokeMethod(view, "showAcceptAction", Q_ARG(QVariant, farCorner));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->x(), viewItem->width() - panel->width() - 4);
+        QCOMPARE(panel->y(), viewItem->height() - panel->height() - 4);
+        QVERIFY(!m_settings->property("expanderContextPasteEnabled").toBool());
+        const auto at = [&](qreal x, qreal y) {
+            QObject* content = m_settings->property("contentItem").value<QObject*>();
+            const QPointF point = panel->mapToItem(qobject_cast<QQuickItem*>(content), QPointF(x, y));
+            QVariant result;
+            QMetaObject::invokeMethod(m_settings, "expanderContextActionAt", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, point));
+            return result.toString();
+        };
+        QCOMPARE(at(0, 0), QStringLiteral("accept"));
+        QCOMPARE(at(50, 23), QStringLiteral("accept"));
+        QCOMPARE(at(50, 24), QStringLiteral("paste"));
+        QCOMPARE(at(panel->width(), panel->height()), QStringLiteral("paste"));
+        QCOMPARE(at(-1, 10), QString());
+        // Paste disabled: a press on it closes the panel and inserts nothing.
+        m_controller->copyToClipboard(QStringLiteral("nothing"));
+        const QPointF paste = panel->mapToScene(QPointF(50, 40));
+        QTest::mouseClick(quickWindow(), Qt::LeftButton, {}, paste.toPoint());
+        QVERIFY(!panel->isVisible());
+        QTest::qWait(300);
+        QMetaObject::invokeMethod(view, "runJavaScript",
+                                  Q_ARG(QString, "document.title = String(window.seenInputs.length)"));
+        QTRY_COMPARE(view->property("title").toString(), QStringLiteral("0"));
+        // Leaving the tab hides an open panel.
+        const QVariantMap nearOrigin{{"x", 10}, {"y", 10}};
+        QMetaObject::invokeMethod(view, "showAcceptAction", Q_ARG(QVariant, nearOrigin));
+        QVERIFY(panel->isVisible());
+        click(find("settingsTab0"));
+        QVERIFY(!panel->isVisible());
+    }
+
+    // The configuration's own proxy: edits reach the record at once and the file
+    // only through "USE THIS PROXY", an enabled proxy only after a passed test.
+    void externalProxyDialog()
+    {
+        if (QHostInfo::fromName(FixtureHost).addresses().isEmpty())
+            QSKIP("the fixture host name is not mapped to 127.0.0.1");
+        closeSettings();
+        QString error;
+        LoopbackProxy tinyproxy;
+        QVERIFY2(tinyproxy.start(&error), qPrintable(error));
+        LoopbackHttpServer lookup;
+        lookup.setReply("/ip", {200, "{\"ip\":\"192.0.2.9\",\"ciso2\":\"FR\"}", false});
+        SystemVars::GetInstance()->ipLookupServices = {
+            QStringLiteral("http://%1:%2/ip").arg(FixtureHost).arg(lookup.port())};
+        m_controller->clearProxy();
+        Proxy* record = m_configuration->proxy.data();
+        // Created by the main window as its other pop-ups are.
+        const auto openDialog = [&]() -> QObject* {
+            QVariant created;
+            QMetaObject::invokeMethod(mainWindow(), "createPopup", Q_RETURN_ARG(QVariant, created),
+                                      Q_ARG(QVariant, QStringLiteral("Proxy.qml")), Q_ARG(QVariant, QVariantMap()));
+            QObject* dialog = created.value<QObject*>();
+            if (dialog)
+                QMetaObject::invokeMethod(dialog, "open");
+            return dialog;
+        };
+        const auto fileProxy = [&] {
+            QFile file(configFile());
+            file.open(QIODevice::ReadOnly);
+            return QJsonDocument::fromJson(file.readAll())
+                .object()
+                .value("configuration")
+                .toObject()
+                .value("proxy")
+                .toObject();
+        };
+
+        QPointer<QObject> dialog = openDialog();
+        QVERIFY(dialog);
+        auto* ipField = qobject_cast<QQuickItem*>(find("externalProxyIp"));
+        QTRY_VERIFY(ipField && ipField->isVisible());
+        ipField->forceActiveFocus();
+        for (const char c : QByteArray("127.0.0.1"))
+            QTest::keyClick(quickWindow(), c);
+        QCOMPARE(record->ip(), QStringLiteral("127.0.0.1"));
+        click(find("externalProxyCancel"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(fileProxy().value("ip").toString() != QLatin1String("127.0.0.1"));
+        delete dialog;
+
+        // Enabled and not tested: tested first, saved once it passed.
+        dialog = openDialog();
+        QTRY_VERIFY((ipField = qobject_cast<QQuickItem*>(find("externalProxyIp"))) && ipField->isVisible());
+        record->setPort(QString::number(tinyproxy.port()));
+        record->setType(QStringLiteral("HTTP"));
+        QCOMPARE(find("externalProxyPort")->property("text").toString(), QString::number(tinyproxy.port()));
+        QCOMPARE(find("externalProxyType")->property("currentText").toString(), QStringLiteral("HTTP"));
+        click(find("externalProxyEnabled"));
+        click(find("externalProxyUse"));
+        QVERIFY(dialog->property("visible").toBool());
+        QVERIFY(dialog->property("okPressed").toBool());
+        QCOMPARE(m_controller->connectionStatus(), -2);
+        QVERIFY(!find("externalProxyUse")->property("enabled").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 20000);
+        QCOMPARE(m_controller->connectionStatus(), 1);
+        const QJsonObject saved = fileProxy();
+        QVERIFY(saved.value("enabled").toBool());
+        QCOMPARE(saved.value("ip").toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(saved.value("port").toString(), QString::number(tinyproxy.port()));
+        QVERIFY(tinyproxy.log().contains(
+            QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(lookup.port()).toUtf8()));
+        delete dialog;
+
+        // Unticked: saved as disabled and closed at once.
+        dialog = openDialog();
+        QTRY_VERIFY(find("externalProxyEnabled") && find("externalProxyEnabled")->property("visible").toBool());
+        click(find("externalProxyEnabled"));
+        click(find("externalProxyUse"));
+        QVERIFY(!dialog->property("visible").toBool());
+        QVERIFY(!fileProxy().value("enabled").toBool(true));
+        delete dialog;
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->connectionStatus() != -2, 20000);
+        SystemVars::GetInstance()->ipLookupServices = {};
+        m_settings = openSettings();
     }
 
     // The proxy editor stores a proxy only after a test through it; a name that
