@@ -31,6 +31,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtWebEngineQuick>
@@ -674,6 +676,63 @@ private slots:
                  QStringLiteral("This name already exists. Please enter a non-existing name."));
         QCOMPARE(m_controller->connectionStatus(), -1);
         QCOMPARE(m_controller->proxies().size(), before + 1);
+        QMetaObject::invokeMethod(message, "close");
+        click(find("proxyCancel"));
+        QTRY_VERIFY(!find("editProxy"));
+
+        // A SOCKS proxy through microsocks.
+        QProcess socks;
+        const quint16 socksPort = [] {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            return probe.serverPort();
+        }();
+        socks.start(QStringLiteral("microsocks"), {QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                                                   QStringLiteral("-p"), QString::number(socksPort)});
+        QVERIFY2(socks.waitForStarted(10000), "microsocks did not start");
+        QTRY_VERIFY([&] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, socksPort);
+            return probe.waitForConnected(200);
+        }());
+        click(find("proxyAdd"));
+        QTRY_VERIFY((editor = find("editProxy")) && editor->property("opened").toBool());
+        find("proxyNameField")->setProperty("text", QStringLiteral("Exit Socks"));
+        find("proxyIpField")->setProperty("text", QStringLiteral("127.0.0.1"));
+        find("proxyPortField")->setProperty("text", QString::number(socksPort));
+        find("proxyTypeBox")->setProperty("currentIndex", 1);
+        click(find("proxyOk"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->proxies().size(), before + 2, 20000);
+        QCOMPARE(settingsRun(QStringLiteral("sqlite3"),
+                             {database, QStringLiteral("SELECT type, public_ip, country FROM proxy "
+                                                       "WHERE name = 'Exit Socks';")}),
+                 QStringLiteral("SOCKS|192.0.2.77|IT"));
+        socks.kill();
+        socks.waitForFinished(5000);
+
+        // Modifying: another proxy's name in any case is refused; the record's own
+        // name in other letter case is stored without a duplicate check.
+        QObject* rome = nullptr;
+        for (const QVariant& entry : m_controller->proxies())
+            if (entry.value<QObject*>()->property("name").toString() == QLatin1String("Exit Rome"))
+                rome = entry.value<QObject*>();
+        QVERIFY(rome);
+        const QString romeId = rome->property("id").toString();
+        QMetaObject::invokeMethod(find("proxyManager"), "modifyProxy", Q_ARG(QVariant, QVariant::fromValue(rome)));
+        QTRY_VERIFY((editor = find("editProxy")) && editor->property("opened").toBool());
+        QCOMPARE(find("proxyPublicIpField")->property("text").toString(), QStringLiteral("192.0.2.77"));
+        find("proxyNameField")->setProperty("text", QStringLiteral("exit SOCKS"));
+        click(find("proxyOk"));
+        QTRY_VERIFY((message = find("confirmation")) && message->property("opened").toBool());
+        QCOMPARE(m_controller->connectionStatus(), -1);
+        QMetaObject::invokeMethod(message, "close");
+        find("proxyNameField")->setProperty("text", QStringLiteral("EXIT ROME"));
+        click(find("proxyOk"));
+        QTRY_VERIFY_WITH_TIMEOUT(!find("editProxy"), 20000);
+        QCOMPARE(rome->property("name").toString(), QStringLiteral("EXIT ROME"));
+        QCOMPARE(settingsRun(QStringLiteral("sqlite3"),
+                             {database, QStringLiteral("SELECT name FROM proxy WHERE uid = '%1';").arg(romeId)}),
+                 QStringLiteral("EXIT ROME"));
         SystemVars::GetInstance()->ipLookupServices = {};
     }
 };
