@@ -1,9 +1,9 @@
 #include "manager/control/ExpanderTestRun.h"
 
 #include "core/records/FileSystemUtil.h"
-#include "forensics/capture/DomainSettings.h"
 
 #include <QDebug>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
@@ -20,23 +20,37 @@ QString ExpanderTestRun::script() const
     return root.value(QStringLiteral("generic.expander")).toObject().value(QStringLiteral("script")).toString();
 }
 
-QString ExpanderTestRun::patternLiteral(const QString& patterns)
+QString ExpanderTestRun::jsonString(const QString& text)
 {
-    QStringList lines = patterns.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        line = ExpanderSettings::escapeForLiteral(line);
-    return QStringLiteral("/(") + lines.join(QLatin1Char('|')) + QStringLiteral(")/gi");
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    // ["..."]: the element alone; a single quote escaped too, so that the string
+    // stays one also where a script puts it between single quotes.
+    return QString::fromUtf8(array.mid(1, array.size() - 2)).replace(QLatin1Char('\''), QLatin1String("\\u0027"));
+}
+
+QString ExpanderTestRun::patternExpression(const QString& patterns)
+{
+    const QString source =
+        QStringLiteral("(") + patterns.split(QLatin1Char('\n')).join(QLatin1Char('|')) + QStringLiteral(")");
+    return QStringLiteral("new RegExp(") + jsonString(source) + QStringLiteral(", \"gi\")");
 }
 
 QString ExpanderTestRun::fill(const QString& script, const QString& patterns, const QString& tag)
 {
     const QString values[] = {QStringLiteral("false"), QStringLiteral("/()/gi"), QStringLiteral("/()/gi"),
-                              patternLiteral(patterns), tag};
+                              patternExpression(patterns), jsonString(tag)};
     // One pass: a value that contains "%2" is not filled again.
     QString filled;
     filled.reserve(script.size());
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
+        // '%5' or "%5": the JSON string takes the place of the quoted text.
+        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && i + 3 < script.size() &&
+            script.at(i + 1) == QLatin1Char('%') && script.at(i + 2) == QLatin1Char('5') && script.at(i + 3) == c) {
+            filled += values[4];
+            i += 3;
+            continue;
+        }
         if (c == QLatin1Char('%') && i + 1 < script.size()) {
             const int number = script.at(i + 1).digitValue();
             const bool twoDigits = i + 2 < script.size() && script.at(i + 2).isDigit();

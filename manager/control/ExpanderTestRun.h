@@ -23,12 +23,14 @@ public:
     // the document or the entry is missing.
     QString script() const;
     // The script with %1 to %5 filled in one pass: "false", "/()/gi", "/()/gi",
-    // the pattern literal and the tag.
+    // the pattern expression and the tag as a JSON string. A tag placeholder
+    // between two equal quotes is replaced together with them.
     static QString fill(const QString& script, const QString& patterns, const QString& tag);
-    // "/(" + the lines of the pattern text joined by "|" + ")/gi"; each line
-    // escaped as the capture engine escapes its patterns, so that it cannot end
-    // the literal.
-    static QString patternLiteral(const QString& patterns);
+    // new RegExp("(" + the lines of the pattern text joined by "|" + ")", "gi"),
+    // the source as a JSON string: no line can end it and run as code.
+    static QString patternExpression(const QString& patterns);
+    // The text as a JSON string literal, quotes included.
+    static QString jsonString(const QString& text);
 
 private:
     QString m_configFolder;

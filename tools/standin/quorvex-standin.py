@@ -28,6 +28,8 @@ Serves, on 127.0.0.1 only:
   POST /functions/v1/duvuruz/update-acquisition-status?sessionId=<id>&status=<s>
                               cloud workspace acquisition status; needs a bearer token
   GET  /functions/v1/duvuruz/statuses   the status reports received so far (for tests)
+  GET  /ytdlp/releases/latest the latest yt-dlp release {"tag_name": ...}: the first word
+                              of the data folder's "ytdlp-release" file, else 2026.12.01
 
 The API keys of the two services are read, at each request, from the JSON file
 named by QUORVEX_SERVICES_FILE ("blockchainApiKey", "blockchainApiKeyOther",
@@ -243,6 +245,7 @@ class StandIn(ThreadingHTTPServer):
             "guide_acqend_page": base + "acqend/",
             "evidencereportcreation": base + "reports/evidence",
             "ip": [base + "ip"],
+            "ytdlp_release": base + "ytdlp/releases/latest",
         }
 
     @staticmethod
@@ -549,6 +552,14 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json(self.server.domain_info())
         elif path == "/ip":
             self.reply_json({"ip": "127.0.0.1", "ciso2": "ZZ", "country": "Loopback"})
+        elif path == "/ytdlp/releases/latest":
+            release = "2026.12.01"
+            try:
+                with open(os.path.join(self.server.data, "ytdlp-release")) as f:
+                    release = (f.read().split() or [release])[0]
+            except OSError:
+                pass
+            self.reply_json({"tag_name": release})
         elif path == "/whois/":
             query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
             domain = (query.get("domain") or [""])[0]

@@ -1,7 +1,7 @@
 // The expander test run of the settings page: the generic expander script of the
 // domain settings document, filled with the patterns and the tag, runs in a
-// fresh JavaScript world of a real web view, followed by "expand()"; a pattern
-// holding "/" arrives escaped, so that the script still runs.
+// fresh JavaScript world of a real web view, followed by "expand()"; patterns
+// and tag arrive as JSON strings, so that "/" or a quote in them is only text.
 
 #include "manager/control/ExpanderTestRun.h"
 
@@ -79,33 +79,34 @@ class TestExpanderTestRun : public QObject
     }
 
 private slots:
-    void patternLiteral_data()
+    void patternExpression_data()
     {
         QTest::addColumn<QString>("patterns");
-        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QString>("expression");
         QTest::newRow("two lines") << "a\nb"
-                                   << "/(a|b)/gi";
+                                   << "new RegExp(\"(a|b)\", \"gi\")";
         QTest::newRow("empty") << ""
-                               << "/()/gi";
+                               << "new RegExp(\"()\", \"gi\")";
         QTest::newRow("empty line kept") << "a\n\nb"
-                                         << "/(a||b)/gi";
-        QTest::newRow("slashes escaped") << "https?://x"
-                                         << "/(https?:\\/\\/x)/gi";
-        QTest::newRow("escaped slash stays") << "a\\/b"
-                                             << "/(a\\/b)/gi";
-        QTest::newRow("slash after an escaped backslash") << "a\\\\/b"
-                                                          << "/(a\\\\\\/b)/gi";
+                                         << "new RegExp(\"(a||b)\", \"gi\")";
+        QTest::newRow("slashes as they are") << "https?://x"
+                                             << "new RegExp(\"(https?://x)\", \"gi\")";
+        QTest::newRow("backslashes doubled") << "a\\/b\\d"
+                                             << "new RegExp(\"(a\\\\/b\\\\d)\", \"gi\")";
         QTest::newRow("lone backslash at the end") << "a\\\nb"
-                                                   << "/(a\\\\|b)/gi";
+                                                   << "new RegExp(\"(a\\\\|b)\", \"gi\")";
         QTest::newRow("carriage return of CRLF lines") << "a\r\nb"
-                                                       << "/(a\\r|b)/gi";
+                                                       << "new RegExp(\"(a\\r|b)\", \"gi\")";
+        // Page HTML copied by the picker: quotes cannot end the string.
+        QTest::newRow("quotes") << "^<a href=\"x\">it's</a>$"
+                                << "new RegExp(\"(^<a href=\\\"x\\\">it\\u0027s</a>$)\", \"gi\")";
     }
 
-    void patternLiteral()
+    void patternExpression()
     {
         QFETCH(QString, patterns);
-        QFETCH(QString, literal);
-        QCOMPARE(ExpanderTestRun::patternLiteral(patterns), literal);
+        QFETCH(QString, expression);
+        QCOMPARE(ExpanderTestRun::patternExpression(patterns), expression);
     }
 
     void fill_data()
@@ -113,22 +114,19 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("filled");
         QTest::newRow("all five") << "%1|%2|%3|%4|%5"
-                                  << "false|/()/gi|/()/gi|/(a|b)/gi|span";
+                                  << "false|/()/gi|/()/gi|new RegExp(\"(a|b)\", \"gi\")|\"span\"";
         // One pass: a value is not searched again for placeholders.
         QTest::newRow("value holding a placeholder") << "%5 %4"
-                                                     << "span /(%1|b)/gi";
-        QTest::newRow("placeholders used twice and out of order") << "%4%4 %1"
-                                                                  << "/(%1|b)/gi/(%1|b)/gi false";
+                                                     << "\"span\" new RegExp(\"(%1|b)\", \"gi\")";
+        QTest::newRow("placeholders used twice and out of order")
+            << "%4%4 %1"
+            << "new RegExp(\"(%1|b)\", \"gi\")new RegExp(\"(%1|b)\", \"gi\") false";
+        QTest::newRow("quoted tag placeholder replaced with its quotes") << "var tag = '%5'; var t = \"%5\";"
+                                                                         << "var tag = \"span\"; var t = \"span\";";
+        QTest::newRow("mixed quotes stay") << "'%5\""
+                                           << "'\"span\"\"";
         QTest::newRow("other numbers stay") << "%0 %6 %10 %"
                                             << "%0 %6 %10 %";
-    }
-
-    void fill()
-    {
-        QFETCH(QString, script);
-        QFETCH(QString, filled);
-        const QString patterns = QTest::currentDataTag() == QByteArray("all five") ? "a\nb" : "%1\nb";
-        QCOMPARE(ExpanderTestRun::fill(script, patterns, QStringLiteral("span")), filled);
     }
 
     void scriptComesFromTheDottedKey()
@@ -157,9 +155,13 @@ private slots:
         QCOMPARE(run.nextWorld(), 2u);
         QVERIFY(run.run(m_view, QStringLiteral("https?://x"), QStringLiteral("div")));
         QCOMPARE(run.nextWorld(), 3u);
+        // Text that ended the former literal and quoted tag runs as data, not as code.
+        const QString hostilePattern = QStringLiteral("x)/gi; window.__injected = 1; (/\"'");
+        const QString hostileTag = QStringLiteral("p'; window.__injected = 1; '\\");
+        QVERIFY(run.run(m_view, hostilePattern, hostileTag));
 
         QJsonArray seen;
-        QTRY_COMPARE_WITH_TIMEOUT((seen = runs()).size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT((seen = runs()).size(), 3, 20000);
         const QJsonObject first = seen.at(0).toObject();
         const QJsonObject second = seen.at(1).toObject();
         // Each run saw a world of its own: its counter starts at one.
@@ -173,13 +175,17 @@ private slots:
         QCOMPARE(received.value("tag").toString(), QStringLiteral("span"));
         const QJsonObject escaped = second.value("received").toObject();
         QCOMPARE(escaped.value("patterns").toString(), QStringLiteral("/(https?:\\/\\/x)/gi"));
+        const QJsonObject hostile = seen.at(2).toObject().value("received").toObject();
+        QCOMPARE(hostile.value("tag").toString(), hostileTag);
+        QCOMPARE(hostile.value("patterns").toString(), QStringLiteral("/(x)\\/gi; window.__injected = 1; (\\/\"')/gi"));
         QCOMPARE(escaped.value("matchesUrl").toBool(), true);
         QCOMPARE(escaped.value("tag").toString(), QStringLiteral("div"));
 
         // Worlds 1 and 2 hold one run each; the page's own world and world 3 none.
         QCOMPARE(worldValue(1), QStringLiteral("1"));
         QCOMPARE(worldValue(2), QStringLiteral("1"));
-        QCOMPARE(worldValue(3), QStringLiteral("undefined"));
+        QCOMPARE(worldValue(3), QStringLiteral("1"));
+        QCOMPARE(worldValue(4), QStringLiteral("undefined"));
         QCOMPARE(worldValue(0), QStringLiteral("undefined"));
     }
 
