@@ -82,6 +82,37 @@ private slots:
         }
     }
 
+    void videoRecordingFollowsTheSession_data()
+    {
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("x11") << QByteArray("x11") << true;
+        QTest::newRow("wayland") << QByteArray("wayland") << false;
+    }
+
+    void videoRecordingFollowsTheSession()
+    {
+        QFETCH(QByteArray, session);
+        QFETCH(bool, available);
+        const QByteArray before = qgetenv("XDG_SESSION_TYPE");
+        qputenv("XDG_SESSION_TYPE", session);
+        openForm(false);
+        qputenv("XDG_SESSION_TYPE", before);
+        QCOMPARE(enabled("acquisitionVideoCheck"), available);
+        QCOMPARE(checked("acquisitionVideoCheck"), available);
+        QCOMPARE(record()->doVideoRecording(), available);
+        // Outside X11 the cell that tells how to switch to Xorg.
+        QCOMPARE(item("acquisitionWaylandInfo") != nullptr, !available);
+        if (!available) {
+            QVERIFY(m_host.click(item("acquisitionWaylandInfo")));
+            QTRY_VERIFY(m_host.popup(QStringLiteral("acquisitionWaylandInfoPopup")));
+            QVERIFY(m_host.click(item("acquisitionCopyWaylandCommand")));
+            QCOMPARE(m_host.controller()->clipboardText(),
+                     QStringLiteral("sudo sed -i 's/^[[:space:]]*#WaylandEnable=false/WaylandEnable=false/' "
+                                    "/etc/gdm3/custom.conf && sudo reboot"));
+        }
+    }
+
     void secureDownloadNeedsAPassword()
     {
         openForm(false);
