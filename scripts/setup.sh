@@ -40,6 +40,7 @@ packages=(
   x11-xserver-utils
   dovecot-imapd dovecot-pop3d
   yt-dlp
+  xterm
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

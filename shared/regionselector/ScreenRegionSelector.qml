@@ -1,0 +1,422 @@
+import QtQuick
+import QtQuick.Window
+
+// A frameless window over one screen on which the user drags a rectangle. In
+// overlay mode the region is reported in window coordinates; over a frozen
+// picture (imageSource) in pixels of the picture; in live mode (liveSelection)
+// inside selectionBounds, in the pixel grid of selectionPixelSize. With
+// confirmSelection the rectangle is adjusted with handles and a toolbar before it
+// is taken. The selector never closes itself: its creator disposes of it.
+Window {
+    id: selector
+
+    property int screenIndex: 0
+    property url imageSource: ""
+    property point origin: Qt.point(0, 0)
+    property rect selection: Qt.rect(0, 0, 0, 0)
+    property bool confirmSelection: false
+    property rect initialRegion: Qt.rect(0, 0, 0, 0)
+    property bool finishing: false
+    property string deleteToolTip: ""
+    property string redefineToolTip: ""
+    property string takeToolTip: ""
+    property bool liveSelection: false
+    property rect selectionBounds: Qt.rect(0, 0, width, height)
+    property size selectionPixelSize: Qt.size(0, 0)
+
+    readonly property var coveredScreen: {
+        const screens = Qt.application.screens
+        return screenIndex >= 0 && screenIndex < screens.length ? screens[screenIndex] : screens[0]
+    }
+    readonly property bool imageMode: !liveSelection && imageSource.toString().length > 0
+
+    signal selected(rect region)
+    signal cancelled
+    signal erased
+
+    function showForSelection() {
+        if (imageSource.toString().length === 0 && (Qt.platform.os === "osx" || Qt.platform.pluginName === "xcb"))
+            show()
+        else
+            showFullScreen()
+    }
+
+    function contentBounds() {
+        if (liveSelection)
+            return selectionBounds
+        if (imageMode)
+            return Qt.rect((width - preview.paintedWidth) / 2, (height - preview.paintedHeight) / 2,
+                           preview.paintedWidth, preview.paintedHeight)
+        return Qt.rect(0, 0, width, height)
+    }
+
+    function clamp(value, minimum, maximum) {
+        return Math.max(minimum, Math.min(value, maximum))
+    }
+
+    function operationAt(x, y) {
+        if (!finishing)
+            return ""
+        const r = selection
+        const right = r.x + r.width
+        const bottom = r.y + r.height
+        const margin = 8
+        if (x < r.x - margin || x > right + margin || y < r.y - margin || y > bottom + margin)
+            return ""
+        const depthX = Math.min(margin, r.width / 4)
+        const depthY = Math.min(margin, r.height / 4)
+        const left = x < r.x || x - r.x <= depthX
+        const rightEdge = x > right || right - x <= depthX
+        const top = y < r.y || y - r.y <= depthY
+        const bottomEdge = y > bottom || bottom - y <= depthY
+        if (top && left)
+            return "top-left"
+        if (top && rightEdge)
+            return "top-right"
+        if (bottomEdge && left)
+            return "bottom-left"
+        if (bottomEdge && rightEdge)
+            return "bottom-right"
+        if (left)
+            return "left"
+        if (rightEdge)
+            return "right"
+        if (top)
+            return "top"
+        if (bottomEdge)
+            return "bottom"
+        return "move"
+    }
+
+    function cursorForOperation(operation) {
+        switch (operation) {
+        case "move":
+            return Qt.SizeAllCursor
+        case "left":
+        case "right":
+            return Qt.SizeHorCursor
+        case "top":
+        case "bottom":
+            return Qt.SizeVerCursor
+        case "top-left":
+        case "bottom-right":
+            return Qt.SizeFDiagCursor
+        case "top-right":
+        case "bottom-left":
+            return Qt.SizeBDiagCursor
+        }
+        return Qt.ArrowCursor
+    }
+
+    // Nearest whole number, halves up.
+    function roundUp(value) {
+        return Math.floor(value + 0.5)
+    }
+
+    function selectedRegion() {
+        const r = selection
+        const none = Qt.rect(0, 0, 0, 0)
+        if (r.width < 2 || r.height < 2)
+            return none
+        if (liveSelection) {
+            const b = selectionBounds
+            const pw = selectionPixelSize.width
+            const ph = selectionPixelSize.height
+            if (b.width <= 0 || b.height <= 0 || pw <= 0 || ph <= 0)
+                return none
+            const x1 = Math.max(b.x, r.x)
+            const y1 = Math.max(b.y, r.y)
+            const x2 = Math.min(b.x + b.width, r.x + r.width)
+            const y2 = Math.min(b.y + b.height, r.y + r.height)
+            if (x2 <= x1 || y2 <= y1)
+                return none
+            const leftPixel = roundUp((x1 - b.x) * pw / b.width)
+            const topPixel = roundUp((y1 - b.y) * ph / b.height)
+            const rightPixel = roundUp((x2 - b.x) * pw / b.width)
+            const bottomPixel = roundUp((y2 - b.y) * ph / b.height)
+            return Qt.rect(leftPixel, topPixel, rightPixel - leftPixel, bottomPixel - topPixel)
+        }
+        if (imageMode) {
+            if (preview.status !== Image.Ready || preview.paintedWidth <= 0 || preview.paintedHeight <= 0)
+                return none
+            const px = (width - preview.paintedWidth) / 2
+            const py = (height - preview.paintedHeight) / 2
+            const left = Math.max(px, r.x)
+            const top = Math.max(py, r.y)
+            const right = Math.min(px + preview.paintedWidth, r.x + r.width)
+            const bottom = Math.min(py + preview.paintedHeight, r.y + r.height)
+            if (right <= left || bottom <= top)
+                return none
+            const sx = preview.sourceSize.width / preview.paintedWidth
+            const sy = preview.sourceSize.height / preview.paintedHeight
+            return Qt.rect(roundUp((left - px) * sx), roundUp((top - py) * sy), roundUp((right - left) * sx),
+                           roundUp((bottom - top) * sy))
+        }
+        return r
+    }
+
+    function restoreRegion() {
+        const r = initialRegion
+        if (!confirmSelection || r.width < 2 || r.height < 2 || r.x < 0 || r.y < 0)
+            return
+        if (liveSelection) {
+            const b = selectionBounds
+            const pw = selectionPixelSize.width
+            const ph = selectionPixelSize.height
+            if (r.x + r.width > pw || r.y + r.height > ph)
+                return
+            selection = Qt.rect(b.x + r.x * b.width / pw, b.y + r.y * b.height / ph, r.width * b.width / pw,
+                                r.height * b.height / ph)
+            finishing = true
+            return
+        }
+        if (preview.status !== Image.Ready || preview.paintedWidth <= 0 || preview.paintedHeight <= 0)
+            return
+        const sw = preview.sourceSize.width
+        const sh = preview.sourceSize.height
+        if (r.x + r.width > sw || r.y + r.height > sh)
+            return
+        selection = Qt.rect((width - preview.paintedWidth) / 2 + r.x * preview.paintedWidth / sw,
+                            (height - preview.paintedHeight) / 2 + r.y * preview.paintedHeight / sh,
+                            r.width * preview.paintedWidth / sw, r.height * preview.paintedHeight / sh)
+        finishing = true
+    }
+
+    screen: coveredScreen
+    x: coveredScreen ? coveredScreen.virtualX : 0
+    y: coveredScreen ? coveredScreen.virtualY : 0
+    width: coveredScreen ? coveredScreen.width : 0
+    height: coveredScreen ? coveredScreen.height : 0
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+           | (Qt.platform.pluginName === "xcb" && imageSource.toString().length === 0 ? Qt.X11BypassWindowManagerHint : 0)
+    color: liveSelection ? "transparent" : imageMode ? "#06111F" : "#22000000"
+    visible: false
+
+    Component.onCompleted: restoreRegion()
+
+    onVisibleChanged: {
+        if (visible) {
+            raise()
+            requestActivate()
+            selectionInput.forceActiveFocus()
+        }
+    }
+    onActiveChanged: {
+        if (active)
+            selectionInput.forceActiveFocus()
+    }
+    onClosing: function (close) {
+        close.accepted = false
+        selector.cancelled()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        context: Qt.WindowShortcut
+        enabled: selector.visible
+        onActivated: selector.cancelled()
+    }
+
+    Image {
+        id: preview
+        objectName: "regionPreview"
+        anchors.fill: parent
+        source: selector.imageSource
+        fillMode: Image.PreserveAspectFit
+        cache: false
+        onStatusChanged: selector.restoreRegion()
+        onPaintedWidthChanged: selector.restoreRegion()
+        onPaintedHeightChanged: selector.restoreRegion()
+    }
+
+    Item {
+        id: selectionInput
+        anchors.fill: parent
+        focus: true
+
+        MouseArea {
+            id: selectionMouse
+            objectName: "screenRegionSelectionMouse"
+
+            property string activeOperation: ""
+            property rect originalSelection: Qt.rect(0, 0, 0, 0)
+            readonly property bool bounded: selector.liveSelection && !selector.finishing
+
+            function windowPoint(mouse) {
+                return Qt.point(x + mouse.x, y + mouse.y)
+            }
+
+            function updateSelection(mouse) {
+                const p = Qt.point(x + selector.clamp(mouse.x, 0, width), y + selector.clamp(mouse.y, 0, height))
+                const o = selector.origin
+                selector.selection = Qt.rect(Math.min(p.x, o.x), Math.min(p.y, o.y), Math.abs(p.x - o.x),
+                                             Math.abs(p.y - o.y))
+            }
+
+            function updateTransform(mouse) {
+                const b = selector.contentBounds()
+                const r = originalSelection
+                const p = windowPoint(mouse)
+                const dx = p.x - selector.origin.x
+                const dy = p.y - selector.origin.y
+                if (activeOperation === "move") {
+                    selector.selection = Qt.rect(selector.clamp(r.x + dx, b.x, b.x + b.width - r.width),
+                                                 selector.clamp(r.y + dy, b.y, b.y + b.height - r.height), r.width,
+                                                 r.height)
+                    return
+                }
+                let left = r.x
+                let top = r.y
+                let right = r.x + r.width
+                let bottom = r.y + r.height
+                if (activeOperation.indexOf("left") >= 0)
+                    left = selector.clamp(left + dx, b.x, right - 2)
+                if (activeOperation.indexOf("right") >= 0)
+                    right = selector.clamp(right + dx, left + 2, b.x + b.width)
+                if (activeOperation.indexOf("top") >= 0)
+                    top = selector.clamp(top + dy, b.y, bottom - 2)
+                if (activeOperation.indexOf("bottom") >= 0)
+                    bottom = selector.clamp(bottom + dy, top + 2, b.y + b.height)
+                selector.selection = Qt.rect(left, top, right - left, bottom - top)
+            }
+
+            x: bounded ? selector.selectionBounds.x : 0
+            y: bounded ? selector.selectionBounds.y : 0
+            width: bounded ? selector.selectionBounds.width : selector.width
+            height: bounded ? selector.selectionBounds.height : selector.height
+            acceptedButtons: Qt.LeftButton
+            hoverEnabled: true
+            preventStealing: true
+            cursorShape: !selector.finishing ? Qt.CrossCursor
+                                             : selector.cursorForOperation(activeOperation.length > 0 ? activeOperation
+                                                                                                      : hoverOperation)
+            property string hoverOperation: ""
+
+            onPositionChanged: function (mouse) {
+                if (!pressed) {
+                    const p = windowPoint(mouse)
+                    hoverOperation = selector.operationAt(p.x, p.y)
+                    return
+                }
+                if (!selector.finishing)
+                    updateSelection(mouse)
+                else if (activeOperation.length > 0)
+                    updateTransform(mouse)
+            }
+            onPressed: function (mouse) {
+                selector.origin = windowPoint(mouse)
+                if (!selector.finishing) {
+                    selector.selection = Qt.rect(selector.origin.x, selector.origin.y, 0, 0)
+                    return
+                }
+                activeOperation = selector.operationAt(selector.origin.x, selector.origin.y)
+                originalSelection = selector.selection
+            }
+            onReleased: function (mouse) {
+                if (selector.finishing) {
+                    if (activeOperation.length > 0) {
+                        updateTransform(mouse)
+                        activeOperation = ""
+                    }
+                    return
+                }
+                updateSelection(mouse)
+                const region = selector.selectedRegion()
+                if (region.width < 2 || region.height < 2)
+                    return
+                if (!selector.confirmSelection) {
+                    selector.selected(region)
+                    return
+                }
+                const b = selector.contentBounds()
+                const s = selector.selection
+                const left = Math.max(s.x, b.x)
+                const top = Math.max(s.y, b.y)
+                const clipped = Qt.rect(left, top, Math.min(s.x + s.width, b.x + b.width) - left,
+                                        Math.min(s.y + s.height, b.y + b.height) - top)
+                selector.selection = clipped
+                if (clipped.width >= 2 && clipped.height >= 2)
+                    selector.finishing = true
+            }
+            onCanceled: {
+                if (activeOperation.length > 0)
+                    selector.selection = originalSelection
+                activeOperation = ""
+            }
+        }
+    }
+
+    Rectangle {
+        id: outline
+        objectName: "screenRegionSelectionOutline"
+        x: selector.selection.x
+        y: selector.selection.y
+        width: selector.selection.width
+        height: selector.selection.height
+        color: "transparent"
+        border.width: 2
+        border.color: "#F9C712"
+
+        Repeater {
+            model: selector.confirmSelection && selector.finishing ? 4 : 0
+            Rectangle {
+                objectName: "screenRegionResizeHandle" + index
+                x: index === 0 || index === 2 ? -4 : selector.selection.width - 4
+                y: index === 0 || index === 1 ? -4 : selector.selection.height - 4
+                width: 8
+                height: 8
+                radius: 1
+                color: "#142A4B"
+                border.width: 1
+                border.color: "#F9C712"
+            }
+        }
+    }
+
+    Rectangle {
+        id: toolbar
+        objectName: "selectionToolbar"
+        readonly property real above: selector.selection.y - 36 - 6
+        readonly property real below: selector.selection.y + selector.selection.height + 6
+        visible: selector.confirmSelection && selector.finishing
+        width: 104
+        height: 36
+        x: Math.max(4, Math.min(selector.selection.x + 2, selector.width - 104 - 4))
+        y: above >= 4 ? above : below + 36 <= selector.height - 4
+                        ? below : Math.max(4, Math.min(selector.selection.y + 6, selector.height - 36 - 4))
+        color: "#142A4B"
+        border.width: 1
+        border.color: "#315783"
+        radius: 6
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            ChromeIconButton {
+                objectName: "deleteAreaButton"
+                iconSource: "qrc:/svg/bin.svg"
+                toolTipText: selector.deleteToolTip
+                onClicked: {
+                    selector.erased()
+                    selector.cancelled()
+                }
+            }
+            ChromeIconButton {
+                objectName: "redefineAreaButton"
+                iconSource: "qrc:/svg/refresh.svg"
+                toolTipText: selector.redefineToolTip
+                onClicked: {
+                    selector.initialRegion = Qt.rect(0, 0, 0, 0)
+                    selector.selection = Qt.rect(0, 0, 0, 0)
+                    selector.finishing = false
+                }
+            }
+            ChromeIconButton {
+                objectName: "takeEvidenceButton"
+                iconSource: "qrc:/svg/page_snapshot.svg"
+                toolTipText: selector.takeToolTip
+                onClicked: selector.selected(selector.selectedRegion())
+            }
+        }
+    }
+}

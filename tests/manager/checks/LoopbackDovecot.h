@@ -1,0 +1,134 @@
+#pragma once
+
+// Dovecot with IMAPS and POP3S on free loopback ports, a test CA and one
+// passwd-file user "ada", for the tests of the mail account check.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace LoopbackDovecotSupport {
+
+inline const QString MailPassword = QStringLiteral("mail-s3cret-Passw0rd");
+
+inline quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+} // namespace LoopbackDovecotSupport
+
+class LoopbackDovecot
+{
+public:
+    ~LoopbackDovecot()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    bool start(QString* error)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dovecot"), {QStringLiteral("/usr/sbin")}).isEmpty()) {
+            *error = QStringLiteral("dovecot is not installed");
+            return false;
+        }
+        const QString dir = m_dir.path();
+        const auto openssl = [&](const QStringList& arguments) {
+            QProcess process;
+            process.setWorkingDirectory(dir);
+            process.start(QStringLiteral("openssl"), arguments);
+            return process.waitForFinished(30000) && process.exitCode() == 0;
+        };
+        QFile extension(m_dir.filePath(QStringLiteral("ext.cnf")));
+        extension.open(QIODevice::WriteOnly);
+        extension.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n");
+        extension.close();
+        if (!openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days",
+                      "2", "-subj", "/CN=Quorvex Test CA"}) ||
+            !openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out", "req.csr", "-subj",
+                      "/CN=localhost"}) ||
+            !openssl({"x509", "-req", "-in", "req.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
+                      "cert.pem", "-days", "2", "-extfile", "ext.cnf"})) {
+            *error = QStringLiteral("the test certificates could not be made");
+            return false;
+        }
+        QDir().mkpath(m_dir.filePath(QStringLiteral("run")));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("mail")));
+        QFile users(m_dir.filePath(QStringLiteral("users")));
+        users.open(QIODevice::WriteOnly);
+        users.write(QStringLiteral("ada:{PLAIN}%1::::::\n").arg(LoopbackDovecotSupport::MailPassword).toUtf8());
+        users.close();
+        m_imapPort = LoopbackDovecotSupport::freePort();
+        m_pop3Port = LoopbackDovecotSupport::freePort();
+        QFile config(m_dir.filePath(QStringLiteral("dovecot.conf")));
+        config.open(QIODevice::WriteOnly);
+        config.write(
+            QStringLiteral("base_dir = %1/run\nstate_dir = %1/run\nlog_path = %1/dovecot.log\n"
+                           "protocols = imap pop3\nlisten = 127.0.0.1\nssl = required\n"
+                           "ssl_cert = <%1/cert.pem\nssl_key = <%1/key.pem\nauth_mechanisms = plain login\n"
+                           "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
+                           "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/mail/%u\n}\n"
+                           "mail_location = maildir:%1/mail/%u/Maildir\nfirst_valid_uid = 1\n"
+                           "service imap-login {\n  chroot =\n  inet_listener imap {\n    port = 0\n  }\n"
+                           "  inet_listener imaps {\n    port = %2\n    ssl = yes\n  }\n}\n"
+                           "service pop3-login {\n  chroot =\n  inet_listener pop3 {\n    port = 0\n  }\n"
+                           "  inet_listener pop3s {\n    port = %3\n    ssl = yes\n  }\n}\n"
+                           "service anvil {\n  chroot =\n}\n")
+                .arg(dir)
+                .arg(m_imapPort)
+                .arg(m_pop3Port)
+                .toUtf8());
+        config.close();
+        // Dovecot's mail processes run as its own user.
+        QFile::setPermissions(dir, QFileDevice::Permissions(0x7755));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("mail")), QFileDevice::Permissions(0x7777));
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("/usr/sbin/dovecot"),
+                        {QStringLiteral("-F"), QStringLiteral("-c"), config.fileName()});
+        // Until started the state reads Starting, which is not an end.
+        m_process.waitForStarted(10000);
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            QTcpSocket imap;
+            QTcpSocket pop3;
+            imap.connectToHost(QHostAddress::LocalHost, m_imapPort);
+            pop3.connectToHost(QHostAddress::LocalHost, m_pop3Port);
+            if (imap.waitForConnected(200) && pop3.waitForConnected(200))
+                return true;
+            if (m_process.state() == QProcess::NotRunning)
+                break;
+            QThread::msleep(50);
+        }
+        QFile log(m_dir.filePath(QStringLiteral("dovecot.log")));
+        log.open(QIODevice::ReadOnly);
+        *error = QStringLiteral("dovecot did not listen (%1, exit code %2): ")
+                     .arg(m_process.errorString())
+                     .arg(m_process.exitCode()) +
+                 QString::fromUtf8(m_process.readAll() + log.readAll());
+        return false;
+    }
+
+    QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
+    int imapPort() const { return m_imapPort; }
+    int pop3Port() const { return m_pop3Port; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_imapPort = 0;
+    quint16 m_pop3Port = 0;
+};

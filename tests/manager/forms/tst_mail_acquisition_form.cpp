@@ -1,0 +1,220 @@
+// The mail acquisition form against Dovecot over IMAPS and POP3S: CHECK with the
+// right account enables START, a wrong password shows the server's answer, a
+// certificate the case manager does not trust fails, and every change of a
+// connection value withdraws the passed test; START carries the tested values.
+
+#include "tests/manager/checks/LoopbackDovecot.h"
+#include "tests/manager/forms/FormTestHost.h"
+
+#include "core/records/Acquisition.h"
+
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+using LoopbackDovecotSupport::MailPassword;
+
+class TestMailAcquisitionForm : public QObject
+{
+    Q_OBJECT
+
+    FormTestHost m_host;
+    LoopbackDovecot m_dovecot;
+    bool m_dovecotRunning = false;
+    QString m_dovecotError;
+    QPointer<QObject> m_form;
+
+    QQuickItem* item(const QString& name) const { return m_host.item(name); }
+    bool startEnabled() const { return item("mailStartButton")->isEnabled(); }
+    QString status() const { return item("mailCheckStatus")->property("text").toString(); }
+
+    Acquisition* record() const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(m_form, "getAcquisition", Q_RETURN_ARG(QVariant, result));
+        return qobject_cast<Acquisition*>(result.value<QObject*>());
+    }
+
+    void trustTestCa(bool trusted)
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
+        if (trusted)
+            authorities += QSslCertificate::fromPath(m_dovecot.caFile());
+        configuration.setCaCertificates(authorities);
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+
+    void setText(const QString& name, const QString& text)
+    {
+        QQuickItem* field = item(name);
+        QVERIFY(field);
+        field->setProperty("text", QString());
+        m_host.type(field, text);
+    }
+
+    void fillAccount(bool imap, const QString& password)
+    {
+        if (imap)
+            QVERIFY(m_host.click(item("mailImap")));
+        setText(QStringLiteral("mailServerField"), QStringLiteral("localhost"));
+        setText(imap ? QStringLiteral("mailImapPortField") : QStringLiteral("mailPop3PortField"),
+                QString::number(imap ? m_dovecot.imapPort() : m_dovecot.pop3Port()));
+        setText(QStringLiteral("mailUserField"), QStringLiteral("ada"));
+        setText(QStringLiteral("mailPasswordField"), password);
+    }
+
+    // Closes the message pop-up and returns its text.
+    QString takeMessage(const QString& title)
+    {
+        QObject* message = nullptr;
+        if (!QTest::qWaitFor([&] { return (message = m_host.popup(QStringLiteral("confirmation"))) != nullptr; }))
+            return QStringLiteral("<no message>");
+        const QString text = message->property("errorTitle").toString() == title
+                                 ? message->property("errorDescription").toString()
+                                 : QStringLiteral("<title %1>").arg(message->property("errorTitle").toString());
+        QMetaObject::invokeMethod(message, "close");
+        if (!QTest::qWaitFor([&] { return !m_host.popup(QStringLiteral("confirmation")); }))
+            return QStringLiteral("<message stays>");
+        return text;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_host.start(QStringLiteral("mailform.test")));
+        m_dovecotRunning = m_dovecot.start(&m_dovecotError);
+    }
+
+    void cleanupTestCase() { m_host.stop(); }
+
+    void init()
+    {
+        if (!m_dovecotRunning)
+            QSKIP(qPrintable(m_dovecotError));
+        trustTestCa(true);
+        m_form = m_host.open(QStringLiteral("MailAcquisitionForm.qml"));
+        QVERIFY(m_form);
+        QTRY_VERIFY(m_form->property("opened").toBool());
+    }
+
+    void cleanup()
+    {
+        if (m_form) {
+            QMetaObject::invokeMethod(m_form, "close");
+            QTRY_VERIFY(!m_form);
+        }
+    }
+
+    void emptyAccountValuesStopTheCheck()
+    {
+        QVERIFY(m_host.click(item("mailCheckButton")));
+        QCOMPARE(takeMessage(QStringLiteral("ATTENTION")), QStringLiteral("Please enter mail server!"));
+        setText(QStringLiteral("mailServerField"), QStringLiteral("localhost"));
+        QVERIFY(m_host.click(item("mailCheckButton")));
+        QCOMPARE(takeMessage(QStringLiteral("ATTENTION")), QStringLiteral("Please enter mail user!"));
+        setText(QStringLiteral("mailUserField"), QStringLiteral("ada"));
+        QVERIFY(m_host.click(item("mailCheckButton")));
+        QCOMPARE(takeMessage(QStringLiteral("ATTENTION")), QStringLiteral("Please enter mail password!"));
+        QVERIFY(item("mailPasswordField")->hasActiveFocus());
+        QVERIFY(!startEnabled());
+    }
+
+    void checkAgainstDovecot_data()
+    {
+        QTest::addColumn<bool>("imap");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("answer"); // the error's beginning; empty: success
+        QTest::newRow("IMAP") << true << MailPassword << true << "";
+        QTest::newRow("POP3") << false << MailPassword << true << "";
+        QTest::newRow("IMAP, wrong password") << true << "wrong" << true << "NO [AUTHENTICATIONFAILED]";
+        QTest::newRow("POP3, wrong password") << false << "wrong" << true << "-ERR [AUTH]";
+        QTest::newRow("IMAP, untrusted certificate") << true << MailPassword << false << "The secure connection";
+        QTest::newRow("POP3, untrusted certificate") << false << MailPassword << false << "The secure connection";
+    }
+
+    void checkAgainstDovecot()
+    {
+        QFETCH(bool, imap);
+        QFETCH(QString, password);
+        QFETCH(bool, trusted);
+        QFETCH(QString, answer);
+        trustTestCa(trusted);
+        fillAccount(imap, password);
+        QVERIFY(!startEnabled());
+        QVERIFY(m_host.click(item("mailCheckButton")));
+        if (answer.isEmpty()) {
+            QTRY_COMPARE(status(), QStringLiteral("Connection Successful"));
+            QVERIFY(startEnabled());
+            QCOMPARE(record()->mailType(), QString(imap ? "IMAP" : "POP3"));
+            QCOMPARE(record()->mailPort(), imap ? m_dovecot.imapPort() : m_dovecot.pop3Port());
+        } else {
+            const QString shown = takeMessage(QStringLiteral("ERROR"));
+            QVERIFY2(shown.startsWith(answer), qPrintable(shown));
+            QCOMPARE(status(), QStringLiteral("Connection Failed"));
+            QVERIFY(!startEnabled());
+        }
+        // The spinner of the check is closed again.
+        QTRY_VERIFY(!m_host.popup(QStringLiteral("spinner")));
+    }
+
+    void changedConnectionValuesWithdrawTheTest_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("withdraws");
+        QTest::newRow("server") << "mailServerField" << true;
+        QTest::newRow("port") << "mailImapPortField" << true;
+        QTest::newRow("user") << "mailUserField" << true;
+        QTest::newRow("password") << "mailPasswordField" << true;
+        QTest::newRow("name") << "mailNameField" << false;
+    }
+
+    void changedConnectionValuesWithdrawTheTest()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, withdraws);
+        fillAccount(true, MailPassword);
+        QVERIFY(m_host.click(item("mailCheckButton")));
+        QTRY_VERIFY(startEnabled());
+        m_host.type(item(change), QStringLiteral("x"));
+        QCOMPARE(startEnabled(), !withdraws);
+        QCOMPARE(status(), QStringLiteral("Connection Successful"));
+    }
+
+    void protocolSwitchWithdrawsAndKeepsEachPort()
+    {
+        fillAccount(true, MailPassword);
+        QVERIFY(m_host.click(item("mailCheckButton")));
+        QTRY_VERIFY(startEnabled());
+        QVERIFY(m_host.click(item("mailPop3")));
+        QVERIFY(!startEnabled());
+        QCOMPARE(item("mailPop3PortField")->property("text").toString(), QStringLiteral("995"));
+        QVERIFY(!item("mailImapPortField"));
+        QVERIFY(m_host.click(item("mailImap")));
+        QCOMPARE(item("mailImapPortField")->property("text").toString(), QString::number(m_dovecot.imapPort()));
+    }
+
+    void startCarriesTheTestedAccount()
+    {
+        fillAccount(false, MailPassword);
+        QVERIFY(m_host.click(item("mailCheckButton")));
+        QTRY_VERIFY(startEnabled());
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        QPointer<Acquisition> started = record();
+        started->setParent(this);
+        QVERIFY(m_host.click(item("mailStartButton")));
+        QCOMPARE(ok.count(), 1);
+        QTRY_VERIFY(!m_form);
+        QCOMPARE(started->type(), 2);
+        QCOMPARE(started->mailType(), QStringLiteral("POP3"));
+        QCOMPARE(started->mailServer(), QStringLiteral("localhost"));
+        QCOMPARE(started->mailUser(), QStringLiteral("ada"));
+        QCOMPARE(started->mailPort(), m_dovecot.pop3Port());
+        QCOMPARE(started->mailPassword()->plainPassword(), MailPassword);
+        delete started;
+    }
+};
+
+QTEST_MAIN(TestMailAcquisitionForm)
+#include "tst_mail_acquisition_form.moc"

@@ -1,0 +1,271 @@
+// The mobile and screen acquisition form under an X server with openbox: the
+// application windows offered are those that wmctrl lists for other processes,
+// a region dragged with xdotool on the region selector reaches the capture
+// target in physical pixels, a start the controller refuses leaves the form open
+// with the same record, and the devices come from a fake adb.
+
+#include "tests/manager/forms/FormTestHost.h"
+#include "tests/support/X11TestSupport.h"
+
+#include "core/library/SessionVariables.h"
+#include "core/records/Acquisition.h"
+
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QSet>
+#include <QSignalSpy>
+
+#include <unistd.h>
+
+namespace {
+
+// Lists one ready device, one offline device and one that is not authorised.
+const char FakeAdb[] = "#!/bin/sh\n"
+                       "printf 'List of devices attached\\nR58M123ABC\\tdevice\\nemulator-5554\\toffline\\n"
+                       "0123456789\\tunauthorized\\n\\n'\n";
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestMobileAcquisitionForm : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tools;
+    FormTestHost m_host;
+    TestSupport::WindowManager m_windowManager;
+    QList<QProcess*> m_terminals;
+    QPointer<QObject> m_form;
+
+    QQuickItem* item(const QString& name) const { return m_host.item(name); }
+
+    Acquisition* record() const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(m_form, "getAcquisition", Q_RETURN_ARG(QVariant, result));
+        return qobject_cast<Acquisition*>(result.value<QObject*>());
+    }
+
+    void openForm(bool screen)
+    {
+        m_form =
+            m_host.open(QStringLiteral("MobileAcquisitionForm.qml"), {{QStringLiteral("screenCaptureMode"), screen}});
+        QVERIFY(m_form);
+        QTRY_VERIFY(m_form->property("opened").toBool());
+    }
+
+    void setRecordMode(int mode)
+    {
+        item("screenCaptureMode")->setProperty("currentIndex", mode);
+        QCOMPARE(m_form->property("recordMode").toInt(), mode);
+    }
+
+    // (title, process id) of the windows that wmctrl lists for other processes.
+    static QSet<QPair<QString, qint64>> listedWindows()
+    {
+        QSet<QPair<QString, qint64>> windows;
+        for (const QString& line : run(QStringLiteral("wmctrl"), {QStringLiteral("-lp")}).split('\n')) {
+            const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parts.size() < 5 || parts.at(2).toLongLong() == qint64(getpid()))
+                continue;
+            windows.insert(
+                {line.section(QLatin1Char(' '), 4, -1, QString::SectionSkipEmpty), parts.at(2).toLongLong()});
+        }
+        return windows;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        QVERIFY(m_tools.isValid());
+        const QString adb = m_tools.filePath(QStringLiteral("adb"));
+        QFile script(adb);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(FakeAdb);
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("QUORVEX_MIRROR_ADB_PATH", adb.toLocal8Bit());
+        qputenv("XDG_SESSION_TYPE", "x11");
+        QVERIFY(m_windowManager.start());
+        for (const QString& title : {QStringLiteral("Evidence notes"), QStringLiteral("Suspect chat")}) {
+            auto* terminal = new QProcess(this);
+            terminal->start(QStringLiteral("xterm"), {QStringLiteral("-T"), title, QStringLiteral("-e"),
+                                                      QStringLiteral("sleep"), QStringLiteral("600")});
+            QVERIFY(terminal->waitForStarted());
+            m_terminals.append(terminal);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(listedWindows().size() >= 2, 15000);
+        QVERIFY(m_host.start(QStringLiteral("screenform.test")));
+    }
+
+    void cleanupTestCase()
+    {
+        m_host.stop();
+        for (QProcess* terminal : m_terminals) {
+            terminal->kill();
+            terminal->waitForFinished();
+        }
+        m_windowManager.stop();
+    }
+
+    void cleanup()
+    {
+        if (m_form) {
+            m_form->setProperty("screenStartPending", false);
+            QMetaObject::invokeMethod(m_form, "close");
+            QTRY_VERIFY(!m_form);
+        }
+    }
+
+    void windowListFollowsTheWindowManager()
+    {
+        openForm(true);
+        // The whole screen is chosen at once; windows must be picked.
+        QCOMPARE(item("screenCaptureSource")->property("currentIndex").toInt(), 0);
+        QVERIFY(item("startAcquisitionButton")->isEnabled());
+        setRecordMode(2);
+        QCOMPARE(item("screenCaptureSource")->property("currentIndex").toInt(), -1);
+        QVERIFY(!item("startAcquisitionButton")->isEnabled());
+        m_host.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_host.window()));
+        QTest::mouseMove(m_host.window(), QPoint(1, 1));
+        m_host.hover(item("startAcquisitionButton"));
+        QTRY_VERIFY(m_host.popup(QStringLiteral("screenCaptureStartToolTip")));
+
+        QSet<QPair<QString, qint64>> offered;
+        for (const QVariant& source : m_form->property("captureSources").toList()) {
+            const QVariantMap map = source.toMap();
+            offered.insert({map.value("name").toString(), map.value("processId").toLongLong()});
+            QCOMPARE(map.value("displayName").toString(),
+                     map.value("processName").toString() + QStringLiteral(" - ") + map.value("name").toString());
+        }
+        QCOMPARE(offered, listedWindows());
+
+        item("screenCaptureSource")->setProperty("currentIndex", 0);
+        QVERIFY(item("startAcquisitionButton")->isEnabled());
+        // Back to the monitors.
+        setRecordMode(0);
+        QCOMPARE(m_form->property("captureSources").toList().first().toMap().value("processId").toInt(), 0);
+    }
+
+    void draggedRegionReachesTheTargetAndAFailedStartKeepsTheForm()
+    {
+        openForm(true);
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        setRecordMode(1);
+        QVERIFY(!item("startAcquisitionButton")->isEnabled());
+        QCOMPARE(item("screenSelectRegionButton")->property("text").toString(), QStringLiteral("Select region"));
+        QVERIFY(m_host.click(item("screenSelectRegionButton")));
+        QWindow* selector = nullptr;
+        QTRY_VERIFY((selector = m_form->findChild<QWindow*>()) && selector->isExposed());
+        const QPoint topLeft = selector->geometry().topLeft();
+        const auto xdotool = [](const QStringList& arguments) {
+            QProcess process;
+            process.start(QStringLiteral("xdotool"), arguments);
+            return process.waitForFinished(10000) && process.exitCode() == 0;
+        };
+        QVERIFY(xdotool({"mousemove", QString::number(topLeft.x() + 40), QString::number(topLeft.y() + 30)}));
+        QVERIFY(xdotool({"mousedown", "1"}));
+        QVERIFY(xdotool({"mousemove", QString::number(topLeft.x() + 100), QString::number(topLeft.y() + 70)}));
+        QVERIFY(xdotool({"mousemove", QString::number(topLeft.x() + 240), QString::number(topLeft.y() + 130)}));
+        QVERIFY(xdotool({"mouseup", "1"}));
+        QTRY_COMPARE(m_form->property("captureRegion").toRectF(), QRectF(40, 30, 200, 100));
+        QTRY_VERIFY(!m_form->findChild<QWindow*>());
+        QCOMPARE(item("screenSelectRegionButton")->property("text").toString(), QStringLiteral("Change region"));
+
+        QPointer<Acquisition> acquisition = record();
+        const QString uid = acquisition->uid();
+        bool reported = false;
+        connect(m_host.controller(), &KalventController::screenAcquisitionStartupFinished, this,
+                [&](Acquisition*, bool started, const QString&) { reported = !started; });
+        QMetaObject::Connection start = connect(m_form, SIGNAL(onOk()), this, SLOT(startAsThePageDoes()));
+        QVERIFY(m_host.click(item("startAcquisitionButton")));
+        disconnect(start);
+        QCOMPARE(ok.count(), 1);
+        QVERIFY(reported);
+        // The target holds the dragged region in the monitor's physical pixels.
+        QProcessEnvironment described;
+        for (const QString& entry : acquisition->property("screenCaptureEnvironment").toStringList())
+            described.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        const qreal ratio = QGuiApplication::screens().first()->devicePixelRatio();
+        QCOMPARE(described.value(QLatin1String(SessionVariables::ScreenCaptureRegion)), QStringLiteral("%1,%2,%3,%4")
+                                                                                            .arg(qRound(40 * ratio))
+                                                                                            .arg(qRound(30 * ratio))
+                                                                                            .arg(qRound(200 * ratio))
+                                                                                            .arg(qRound(100 * ratio)));
+        // Refused without a selected case: the message over the open form, the
+        // same record and both buttons usable again.
+        QObject* message = nullptr;
+        QTRY_VERIFY((message = m_host.popup(QStringLiteral("confirmation"))));
+        QCOMPARE(message->property("errorTitle").toString(), QStringLiteral("ACQUISITION COULD NOT START"));
+        QMetaObject::invokeMethod(message, "close");
+        QVERIFY(m_form && m_form->property("opened").toBool());
+        QCOMPARE(record(), acquisition.data());
+        QCOMPARE(record()->uid(), uid);
+        QVERIFY(!m_form->property("screenStartPending").toBool());
+        QVERIFY(item("startAcquisitionButton")->isEnabled());
+        QVERIFY(item("screenCancelButton")->isEnabled());
+        QCOMPARE(m_form->property("captureRegion").toRectF(), QRectF(40, 30, 200, 100));
+    }
+
+    void escapeKeepsThePreviousRegion()
+    {
+        openForm(true);
+        setRecordMode(1);
+        m_form->setProperty("captureRegion", QRectF(5, 6, 70, 80));
+        QVERIFY(m_host.click(item("screenSelectRegionButton")));
+        QWindow* selector = nullptr;
+        QTRY_VERIFY((selector = m_form->findChild<QWindow*>()) && selector->isExposed());
+        QTest::keyClick(selector, Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->findChild<QWindow*>());
+        QCOMPARE(m_form->property("captureRegion").toRectF(), QRectF(5, 6, 70, 80));
+    }
+
+    void devicesFromAdb()
+    {
+        openForm(false);
+        QVERIFY(m_host.click(item("startAcquisitionButton")));
+        QObject* message = nullptr;
+        QTRY_VERIFY((message = m_host.popup(QStringLiteral("confirmation"))));
+        QCOMPARE(message->property("errorDescription").toString(), QStringLiteral("Please select device!"));
+        QMetaObject::invokeMethod(message, "close");
+        QVERIFY(m_form->property("opened").toBool());
+
+        QVERIFY(m_host.click(item("screenCaptureRefresh")));
+        QTRY_COMPARE(item("screenCaptureSource")->property("count").toInt(), 1);
+        QCOMPARE(item("screenCaptureSource")->property("currentText").toString(), QStringLiteral("R58M123ABC"));
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        QPointer<Acquisition> acquisition = record();
+        acquisition->setParent(this);
+        QVERIFY(m_host.click(item("startAcquisitionButton")));
+        QCOMPARE(ok.count(), 1);
+        QCOMPARE(acquisition->device(), QStringLiteral("R58M123ABC"));
+        QCOMPARE(acquisition->type(), 1);
+        auto* device = m_host.controller()->deviceManager()->device();
+        QVERIFY(device);
+        QCOMPARE(device->property("name").toString(), QStringLiteral("R58M123ABC"));
+        QTRY_VERIFY(!m_form);
+        delete acquisition;
+    }
+
+public slots:
+    void startAsThePageDoes()
+    {
+        QVariant acquisition;
+        QMetaObject::invokeMethod(m_form, "getAcquisition", Q_RETURN_ARG(QVariant, acquisition));
+        m_host.controller()->startScreenAcquisition(acquisition);
+    }
+};
+
+QTEST_MAIN(TestMobileAcquisitionForm)
+#include "tst_mobile_acquisition_form.moc"

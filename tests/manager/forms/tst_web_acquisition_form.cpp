@@ -1,0 +1,330 @@
+// The web acquisition form and its DNS-over-HTTPS selector in the main window
+// with the real controller: the secure-download rule of the start button, the
+// confirmation before a network capture, the batch name, the route written to
+// the configuration file and the exit address of a chosen saved proxy, the route
+// rules between Tor, I2P and the options, and the choices that reach the
+// configuration and the record.
+
+#include "tests/manager/forms/FormTestHost.h"
+
+#include "core/records/Acquisition.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+namespace {
+
+QJsonObject configuredProxyInFile()
+{
+    QFile file(Configuration::getConfigDir() + QStringLiteral("/config.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value("configuration").toObject().value("proxy").toObject();
+}
+
+} // namespace
+
+class TestWebAcquisitionForm : public QObject
+{
+    Q_OBJECT
+
+    FormTestHost m_host;
+    QPointer<QObject> m_form;
+
+    Acquisition* record() const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(m_form, "getAcquisition", Q_RETURN_ARG(QVariant, result));
+        return qobject_cast<Acquisition*>(result.value<QObject*>());
+    }
+    // The record, kept beyond the form as the controller keeps a started one.
+    QPointer<Acquisition> takeRecord()
+    {
+        Acquisition* acquisition = record();
+        acquisition->setParent(this);
+        return acquisition;
+    }
+    QQuickItem* item(const QString& name) const { return m_host.item(name); }
+    bool checked(const QString& name) const { return item(name) && item(name)->property("checked").toBool(); }
+    bool enabled(const QString& name) const { return item(name) && item(name)->isEnabled(); }
+
+    void openForm(bool batch)
+    {
+        m_form = m_host.open(QStringLiteral("AcquisitionForm.qml"), {{QStringLiteral("isBatch"), batch}});
+        QVERIFY(m_form);
+        QTRY_VERIFY(m_form->property("opened").toBool());
+    }
+
+    void chooseRoute(int index)
+    {
+        QQuickItem* box = item(QStringLiteral("acquisitionProxyCombo"));
+        QVERIFY(box);
+        box->setProperty("currentIndex", index);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_host.start(QStringLiteral("forms.test")));
+        // The configuration's record as an earlier route left it.
+        m_host.configuration()->proxy->setCountry(QStringLiteral("XX"));
+        m_host.configuration()->proxy->setPublicIP(QStringLiteral("198.51.100.1"));
+    }
+
+    void cleanupTestCase() { m_host.stop(); }
+
+    void cleanup()
+    {
+        if (m_form) {
+            QMetaObject::invokeMethod(m_form, "close");
+            QTRY_VERIFY(!m_form);
+        }
+    }
+
+    void videoRecordingFollowsTheSession_data()
+    {
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("x11") << QByteArray("x11") << true;
+        QTest::newRow("wayland") << QByteArray("wayland") << false;
+    }
+
+    void videoRecordingFollowsTheSession()
+    {
+        QFETCH(QByteArray, session);
+        QFETCH(bool, available);
+        const QByteArray before = qgetenv("XDG_SESSION_TYPE");
+        qputenv("XDG_SESSION_TYPE", session);
+        openForm(false);
+        qputenv("XDG_SESSION_TYPE", before);
+        QCOMPARE(enabled("acquisitionVideoCheck"), available);
+        QCOMPARE(checked("acquisitionVideoCheck"), available);
+        QCOMPARE(record()->doVideoRecording(), available);
+        // Outside X11 the cell that tells how to switch to Xorg.
+        QCOMPARE(item("acquisitionWaylandInfo") != nullptr, !available);
+        if (!available) {
+            QVERIFY(m_host.click(item("acquisitionWaylandInfo")));
+            QTRY_VERIFY(m_host.popup(QStringLiteral("acquisitionWaylandInfoPopup")));
+            QVERIFY(m_host.click(item("acquisitionCopyWaylandCommand")));
+            QCOMPARE(m_host.controller()->clipboardText(),
+                     QStringLiteral("sudo sed -i 's/^[[:space:]]*#WaylandEnable=false/WaylandEnable=false/' "
+                                    "/etc/gdm3/custom.conf && sudo reboot"));
+        }
+    }
+
+    void secureDownloadNeedsAPassword()
+    {
+        openForm(false);
+        QVERIFY(enabled("acquisitionFormStart"));
+        QVERIFY(!enabled("acquisitionSecureDownloadPassword"));
+        QVERIFY(m_host.click(item("acquisitionSecureDownloadCheck")));
+        QVERIFY(record()->secureDownload());
+        QVERIFY(!enabled("acquisitionFormStart"));
+        // The hover over the disabled button shows why.
+        m_host.hover(item("acquisitionFormStart"));
+        QTRY_VERIFY(m_host.popup(QStringLiteral("acquisitionStartSecurePasswordToolTip")));
+        m_host.type(item("acquisitionSecureDownloadPassword"), QStringLiteral("k"));
+        QVERIFY(enabled("acquisitionFormStart"));
+        QCOMPARE(record()->secureDownloadPassword(), QStringLiteral("k"));
+
+        // The visibility button unmasks the text; unchecking the option masks
+        // it again and keeps the password.
+        QQuickItem* field = item("acquisitionSecureDownloadPassword");
+        QCOMPARE(field->property("echoMode").toInt(), 2); // password
+        QVERIFY(m_host.click(item("acquisitionSecureDownloadPasswordVisibility")));
+        QCOMPARE(field->property("echoMode").toInt(), 0);
+        QVERIFY(m_host.click(item("acquisitionSecureDownloadCheck")));
+        QCOMPARE(field->property("echoMode").toInt(), 2);
+        QCOMPARE(record()->secureDownloadPassword(), QStringLiteral("k"));
+    }
+
+    void batchModeHidesSecureDownload()
+    {
+        openForm(true);
+        QVERIFY(!item("acquisitionSecureDownloadCheck"));
+        QVERIFY(!item("acquisitionSecureDownloadPassword"));
+        record()->setSecureDownload(true);
+        QVERIFY(enabled("acquisitionFormStart"));
+        // No saved proxies: "Use All" cannot be chosen; the routes are the two fixed ones.
+        QVERIFY(!enabled("acquisitionUseAllCheck"));
+        QCOMPARE(item("acquisitionProxyCombo")->property("count").toInt(), 2);
+    }
+
+    void networkCaptureIsConfirmedFirst()
+    {
+        openForm(false);
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        record()->setDoNetworkTraffic(true);
+        record()->setDoVideoRecording(false);
+        QFile::remove(Configuration::getConfigDir() + QStringLiteral("/config.json"));
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QObject* confirmation = nullptr;
+        QTRY_VERIFY((confirmation = m_host.popup(QStringLiteral("confirmation2"))));
+        QCOMPARE(confirmation->property("height").toInt(), 340);
+        QCOMPARE(confirmation->property("width").toInt(), 700);
+        QCOMPARE(confirmation->property("confirmationTitle").toString(), QStringLiteral("ATTENTION"));
+        // The route was saved before the question.
+        QCOMPARE(configuredProxyInFile().value("enabled").toBool(true), false);
+
+        QVERIFY(m_host.click(item("confirmation2Cancel")));
+        QTRY_VERIFY(!m_host.popup(QStringLiteral("confirmation2")));
+        QVERIFY(m_form->property("opened").toBool());
+        QCOMPARE(ok.count(), 0);
+
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_VERIFY(m_host.popup(QStringLiteral("confirmation2")));
+        QVERIFY(m_host.click(item("confirmation2Ok")));
+        QTRY_COMPARE(ok.count(), 1);
+        QTRY_VERIFY(!m_form || !m_form->property("visible").toBool());
+    }
+
+    void batchStartPrefixesTheName()
+    {
+        openForm(true);
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        record()->setDoNetworkTraffic(false);
+        record()->setDoVideoRecording(false);
+        m_host.type(item("acquisitionNameField"), QStringLiteral("Shop"));
+        QPointer<Acquisition> started = takeRecord();
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_COMPARE(ok.count(), 1);
+        QCOMPARE(started->name(), QStringLiteral("[bulk] Shop"));
+        QVERIFY(!m_host.controller()->useAllProxies());
+    }
+
+    void chosenSavedProxyNamesItsOwnExit()
+    {
+        m_host.controller()->addProxy(QStringLiteral("Office"), QStringLiteral("127.0.0.1"), QStringLiteral("3128"),
+                                      QStringLiteral("ada"), QStringLiteral("pw"), QStringLiteral("HTTP"),
+                                      QStringLiteral("DE"), QStringLiteral("203.0.113.7"));
+        QTRY_COMPARE(m_host.controller()->proxies().size(), 1);
+        openForm(false);
+        QTRY_COMPARE(item("acquisitionProxyCombo")->property("count").toInt(), 3);
+        chooseRoute(1);
+        QCOMPARE(item("acquisitionProxyCombo")->property("displayText").toString(),
+                 QStringLiteral("Office (DE : 203.0.113.7)"));
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        QPointer<Acquisition> started = takeRecord();
+        started->setDoNetworkTraffic(false);
+        started->setDoVideoRecording(false);
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_COMPARE(ok.count(), 1);
+        QCOMPARE(started->ip(), QStringLiteral("DE : 203.0.113.7"));
+        const QJsonObject saved = configuredProxyInFile();
+        QCOMPARE(saved.value("enabled").toBool(), true);
+        QCOMPARE(saved.value("ip").toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(saved.value("port").toString(), QStringLiteral("3128"));
+        QCOMPARE(saved.value("username").toString(), QStringLiteral("ada"));
+        QCOMPARE(m_host.configuration()->proxy->password()->plainPassword(), QStringLiteral("pw"));
+
+        // With Tor checked the box is out of play: the record is saved disabled.
+        openForm(false);
+        chooseRoute(1);
+        QVERIFY(m_host.click(item("acquisitionTorCheck")));
+        QVERIFY(!enabled("acquisitionProxyCombo"));
+        record()->setDoNetworkTraffic(false);
+        record()->setDoVideoRecording(false);
+        started = takeRecord();
+        QVERIFY(started->isTorEnabled());
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_VERIFY(!m_form);
+        QCOMPARE(configuredProxyInFile().value("enabled").toBool(true), false);
+    }
+
+    void i2pAndTorRules()
+    {
+        openForm(false);
+        QVERIFY(m_host.click(item("acquisitionAutomaticTestsCheck")));
+        QVERIFY(m_host.click(item("acquisitionWhoisCheck")));
+        QVERIFY(record()->doWhois());
+        QVERIFY(!item("acquisitionI2pOutproxy"));
+        const int last = item("acquisitionProxyCombo")->property("count").toInt() - 1;
+        chooseRoute(last);
+        QTRY_VERIFY(item("acquisitionI2pOutproxy"));
+        QCOMPARE(item("acquisitionI2pOutproxy")->property("text").toString(),
+                 m_host.controller()->defaultI2pOutproxy());
+        QVERIFY(!checked("acquisitionAutomaticTestsCheck") && !enabled("acquisitionAutomaticTestsCheck"));
+        QVERIFY(!checked("acquisitionWhoisCheck") && !enabled("acquisitionWhoisCheck"));
+        QVERIFY(!record()->doWhois());
+        QVERIFY(!record()->doAutomaticTests());
+
+        // Tor hides the outproxy row while it is checked.
+        QVERIFY(m_host.click(item("acquisitionTorCheck")));
+        QTRY_VERIFY(!item("acquisitionI2pOutproxy"));
+        QVERIFY(enabled("acquisitionWhoisCheck"));
+        QVERIFY(m_host.click(item("acquisitionTorCheck")));
+        QTRY_VERIFY(item("acquisitionI2pOutproxy"));
+
+        // The trimmed outproxy, no exit address.
+        item("acquisitionI2pOutproxy")->setProperty("text", QStringLiteral("  http://outproxy.i2p  "));
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        QPointer<Acquisition> started = takeRecord();
+        started->setDoNetworkTraffic(false);
+        started->setDoVideoRecording(false);
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_COMPARE(ok.count(), 1);
+        QVERIFY(started->i2pEnabled());
+        QCOMPARE(started->i2pOutproxy(), QStringLiteral("http://outproxy.i2p"));
+        QCOMPARE(started->ip(), QString());
+    }
+
+    void languageAgentAndCookieConsent()
+    {
+        m_host.configuration()->setAgents({QStringLiteral("First/1"), QStringLiteral("Second/2")});
+        m_host.configuration()->setDefaultAgent(QStringLiteral("Second/2"));
+        openForm(false);
+        // Opening leaves no default agent although the box shows its first entry.
+        QCOMPARE(m_host.configuration()->defaultAgent(), QString());
+        QQuickItem* agents = item("acquisitionAgentCombo");
+        QCOMPARE(agents->property("currentText").toString(), QStringLiteral("First/1"));
+        agents->setProperty("currentIndex", 1);
+        QCOMPARE(m_host.configuration()->defaultAgent(), QStringLiteral("Second/2"));
+
+        QQuickItem* language = item("acquisitionContentLanguageField");
+        QCOMPARE(language->property("text").toString(), QStringLiteral("en-US"));
+        language->setProperty("text", QString());
+        m_host.type(language, QStringLiteral("pt-BR"));
+        QCOMPARE(record()->contentLanguage(), QStringLiteral("pt-BR"));
+
+        QCOMPARE(record()->cookieConsentAction(), 0);
+        QVERIFY(m_host.click(item("acquisitionCookieConsentCheck")));
+        QCOMPARE(record()->cookieConsentAction(), 2);
+        QMetaObject::invokeMethod(item("acquisitionCookieConsentAction"), "activated", Q_ARG(int, 1));
+        QCOMPARE(record()->cookieConsentAction(), 1);
+        QVERIFY(m_host.click(item("acquisitionCookieConsentCheck")));
+        QCOMPARE(record()->cookieConsentAction(), 0);
+        QMetaObject::invokeMethod(item("acquisitionCookieConsentAction"), "activated", Q_ARG(int, 0));
+        QCOMPARE(record()->cookieConsentAction(), 0);
+    }
+
+    void dnsOverHttpsChoice()
+    {
+        m_host.configuration()->setDohServers(QStringLiteral("https://dns.example/dns-query"));
+        openForm(false);
+        QVERIFY(m_host.click(item("acquisitionDoHButton")));
+        QTRY_VERIFY(m_host.popup(QStringLiteral("dohSelector")));
+        QVERIFY(!enabled("dohServers"));
+        QVERIFY(m_host.click(item("dohSecureOnly")));
+        QVERIFY(enabled("dohServers"));
+        // The controller accepts no server list: a message, nothing stored.
+        QVERIFY(m_host.click(item("dohOk")));
+        QTRY_VERIFY(m_host.popup(QStringLiteral("confirmation")));
+        QVERIFY(m_host.popup(QStringLiteral("dohSelector")));
+        QCOMPARE(record()->dnsOverHttps(), 0);
+        QCOMPARE(record()->dnsOverHttpsServers(), QString());
+        QMetaObject::invokeMethod(m_host.popup(QStringLiteral("confirmation")), "close");
+        QTRY_VERIFY(!m_host.popup(QStringLiteral("confirmation")));
+
+        QVERIFY(m_host.click(item("dohSystem")));
+        QVERIFY(!enabled("dohServers"));
+        QVERIFY(m_host.click(item("dohOk")));
+        QTRY_VERIFY(!m_host.popup(QStringLiteral("dohSelector")));
+        QCOMPARE(record()->dnsOverHttps(), 0);
+        QCOMPARE(record()->dnsOverHttpsServers(), QStringLiteral("https://dns.example/dns-query"));
+        QCOMPARE(m_host.configuration()->dohType(), 0);
+    }
+};
+
+QTEST_MAIN(TestWebAcquisitionForm)
+#include "tst_web_acquisition_form.moc"

@@ -1,0 +1,150 @@
+import QtQuick
+import QtTest
+
+// The screen region selector's geometry: hit testing of the adjusting stage,
+// moves and resizes kept inside the content, the live pixel grid, a restored
+// region and the toolbar's place; the delete button's signals in order.
+Item {
+    id: root
+    width: 200
+    height: 200
+
+    property var selector: null
+
+    TestCase {
+        name: "ScreenRegionSelector"
+        when: windowShown
+
+        function createSelector(properties) {
+            const component = Qt.createComponent("qrc:/ScreenRegionSelector.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const created = component.createObject(root, properties || {})
+            verify(created)
+            created.width = 1920
+            created.height = 1080
+            return created
+        }
+
+        function cleanup() {
+            if (root.selector) {
+                root.selector.destroy()
+                root.selector = null
+            }
+        }
+
+        function find(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                const found = find(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_hitTesting_data() {
+            return [
+                { tag: "just inside the margin", rect: Qt.rect(100, 100, 200, 100), x: 92, y: 150, operation: "left" },
+                { tag: "beyond the margin", rect: Qt.rect(100, 100, 200, 100), x: 91.5, y: 150, operation: "" },
+                { tag: "corner", rect: Qt.rect(100, 100, 200, 100), x: 108, y: 108, operation: "top-left" },
+                { tag: "interior", rect: Qt.rect(100, 100, 200, 100), x: 108.5, y: 150, operation: "move" },
+                { tag: "small, edge", rect: Qt.rect(100, 100, 12, 12), x: 103, y: 106, operation: "left" },
+                { tag: "small, interior", rect: Qt.rect(100, 100, 12, 12), x: 103.5, y: 106, operation: "move" },
+                { tag: "zero size, on it", rect: Qt.rect(100, 100, 0, 0), x: 100, y: 100, operation: "top-left" },
+                { tag: "zero size, below", rect: Qt.rect(100, 100, 0, 0), x: 100, y: 104, operation: "bottom-left" }
+            ]
+        }
+
+        function test_hitTesting(data) {
+            root.selector = createSelector({ confirmSelection: true })
+            root.selector.selection = data.rect
+            compare(root.selector.operationAt(data.x, data.y), "")
+            root.selector.finishing = true
+            compare(root.selector.operationAt(data.x, data.y), data.operation)
+        }
+
+        function test_livePixels() {
+            root.selector = createSelector({
+                                               liveSelection: true,
+                                               selectionBounds: Qt.rect(0, 0, 960, 540),
+                                               selectionPixelSize: Qt.size(1920, 1080)
+                                           })
+            root.selector.selection = Qt.rect(100.25, 10, 10.25, 10)
+            const region = root.selector.selectedRegion()
+            compare(region.x, 201)
+            compare(region.width, 20)
+            // Under two units: nothing.
+            root.selector.selection = Qt.rect(100, 10, 1.5, 10)
+            compare(root.selector.selectedRegion(), Qt.rect(0, 0, 0, 0))
+        }
+
+        function test_restoredLiveRegion() {
+            root.selector = createSelector({
+                                               liveSelection: true,
+                                               confirmSelection: true,
+                                               selectionBounds: Qt.rect(100, 50, 800, 450),
+                                               selectionPixelSize: Qt.size(1600, 900),
+                                               initialRegion: Qt.rect(1400, 0, 300, 100)
+                                           })
+            verify(!root.selector.finishing)
+            root.selector.initialRegion = Qt.rect(200, 100, 400, 300)
+            root.selector.restoreRegion()
+            verify(root.selector.finishing)
+            compare(root.selector.selection, Qt.rect(200, 100, 200, 150))
+        }
+
+        function test_toolbarPlace_data() {
+            return [
+                { tag: "below", rect: Qt.rect(10, 20, 300, 200), x: 12, y: 226 },
+                { tag: "above", rect: Qt.rect(500, 400, 100, 100), x: 502, y: 358 },
+                { tag: "inside", rect: Qt.rect(1900, 0, 20, 1080), x: 1812, y: 6 }
+            ]
+        }
+
+        function test_toolbarPlace(data) {
+            root.selector = createSelector({ confirmSelection: true })
+            root.selector.selection = data.rect
+            const toolbar = find(root.selector.contentItem, "selectionToolbar")
+            verify(toolbar)
+            compare(toolbar.x, data.x)
+            compare(toolbar.y, data.y)
+        }
+
+        function test_moveAndResizeStayInside() {
+            root.selector = createSelector({ confirmSelection: true })
+            root.selector.show()
+            const area = find(root.selector.contentItem, "screenRegionSelectionMouse")
+            root.selector.selection = Qt.rect(1700, 900, 200, 100)
+            root.selector.finishing = true
+            mousePress(area, 1800, 950)
+            mouseMove(area, 1900, 950)
+            mouseRelease(area, 1900, 950)
+            compare(root.selector.selection, Qt.rect(1720, 900, 200, 100))
+
+            root.selector.selection = Qt.rect(100, 100, 200, 100)
+            mousePress(area, 100, 150)
+            mouseMove(area, 350, 150)
+            mouseRelease(area, 350, 150)
+            compare(root.selector.selection, Qt.rect(298, 100, 2, 100))
+
+            // A press far from the rectangle changes nothing.
+            mousePress(area, 900, 900)
+            mouseMove(area, 950, 950)
+            mouseRelease(area, 950, 950)
+            compare(root.selector.selection, Qt.rect(298, 100, 2, 100))
+        }
+
+        function test_deleteErasesThenCancels() {
+            root.selector = createSelector({ confirmSelection: true })
+            const order = []
+            root.selector.erased.connect(function () { order.push("erased") })
+            root.selector.cancelled.connect(function () { order.push("cancelled") })
+            root.selector.selection = Qt.rect(300, 300, 200, 100)
+            root.selector.finishing = true
+            find(root.selector.contentItem, "deleteAreaButton").clicked()
+            compare(order, ["erased", "cancelled"])
+        }
+    }
+}
