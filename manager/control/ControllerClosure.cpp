@@ -169,8 +169,10 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             if (!record.persisted)
                 return;
             QString error;
-            if (!CaseStatePersistence::write(paths.caseDatabase, paths.caseId, record.previousStatus,
-                                             record.previousClosureDate.toMSecsSinceEpoch(), &error))
+            const qint64 previousMs =
+                record.previousClosureDate.isValid() ? record.previousClosureDate.toMSecsSinceEpoch() : 0;
+            if (!CaseStatePersistence::write(paths.caseDatabase, paths.caseId, record.previousStatus, previousMs,
+                                             &error))
                 qCritical().noquote() << "Case closure rollback failed" << paths.caseDatabase << error;
         });
         const QDateTime closedAt = QDateTime::currentDateTimeUtc();
