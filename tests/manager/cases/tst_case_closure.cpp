@@ -421,11 +421,23 @@ private slots:
                  QStringList());
         QCOMPARE(takeMessage(), QStringList());
 
-        // With the folder gone the same case closes.
+        // With the folder gone the same case closes, and the configured copy
+        // folder receives the same package.
         QVERIFY(QDir(package(id)).removeRecursively());
+        const QString copies = m_home.filePath(QStringLiteral("copies"));
+        QVERIFY(QDir().mkpath(copies));
+        m_configuration->caseCopyFolder = copies;
+        const qint64 from = logSize();
         m_controller->closeCase(QString(), false);
+        m_configuration->caseCopyFolder.clear();
         QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
         QCOMPARE(runTool(QStringLiteral("unzip"), {QStringLiteral("-tq"), package(id)}).code, 0);
+        QCOMPARE(
+            runTool(QStringLiteral("cmp"), {package(id), copies + QLatin1Char('/') + id + QStringLiteral(".zip")}).code,
+            0);
+        const QString copyLog = logText(from);
+        QVERIFY(copyLog.contains(QStringLiteral("\"event\":\"case_archive_copy_finished\"")));
+        QVERIFY(copyLog.contains(QStringLiteral("\"result\":\"copied\"")));
     }
 
     void commandsAreRefusedWhileAClosureRuns()
