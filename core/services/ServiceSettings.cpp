@@ -36,6 +36,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("30000");
     if (key == QLatin1String(ServiceSettings::ContentDownloadTimeoutMs))
         return QStringLiteral("30000");
+    if (key == QLatin1String(ServiceSettings::CaseViewerDownloadTimeoutMs))
+        return QStringLiteral("300000");
     if (key == QLatin1String(ServiceSettings::WiresharkSite))
         return QStringLiteral("https://www.wireshark.org");
     if (key == QLatin1String(ServiceSettings::DevToolsStallTimeoutMs))

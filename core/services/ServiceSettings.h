@@ -38,6 +38,8 @@ public:
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
     // Overall bound of each download from the content service at start-up.
     static constexpr const char* ContentDownloadTimeoutMs = "contentDownloadTimeoutMs";
+    // Overall bound of the case viewer's version and archive downloads at case closure.
+    static constexpr const char* CaseViewerDownloadTimeoutMs = "caseViewerDownloadTimeoutMs";
     // A PEM file of certificate authorities trusted, besides the system's, for
     // service addresses on a loopback host only (the local stand-in); none built in.
     static constexpr const char* LoopbackCaFile = "loopbackCaFile";

@@ -135,6 +135,12 @@ bool KalventController::rejectIfCaseFileBusy(const QString& command)
         }
         return true;
     }
+    // A closure runs its steps while this thread serves events: nothing else may
+    // touch the cases meanwhile. The busy pop-up it shows stays open.
+    if (m_caseOperationInProgress) {
+        qWarning().noquote() << "Case operation still running; request rejected" << command;
+        return true;
+    }
     return false;
 }
 
@@ -158,7 +164,7 @@ void KalventController::updateCaseFilesContext()
 
 void KalventController::caseChanged(const int& row)
 {
-    if (m_integrity->busy() || m_caseFiles->busy() || !m_caseTable)
+    if (m_integrity->busy() || m_caseFiles->busy() || m_caseOperationInProgress || !m_caseTable)
         return;
     m_selectedEvidence = nullptr;
     setSelectedEvidenceComment(QString(), QString());

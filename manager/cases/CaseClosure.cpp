@@ -1,0 +1,196 @@
+#include "manager/cases/CaseClosure.h"
+
+#include "core/archive/Bit7zWrapper.h"
+#include "core/records/Acquisition.h"
+#include "core/records/BlockChain.h"
+#include "core/records/Case.h"
+#include "core/records/Evidence.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
+#include "core/records/Storage.h"
+#include "core/reports/Report.h"
+#include "core/sealing/TS.h"
+#include "manager/cases/CaseFolders.h"
+#include "shared/domaincache/AcquisitionDomainCache.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QString closureTr(const char* text)
+{
+    return QCoreApplication::translate("KalventController", text);
+}
+
+void closureFail(const CaseClosureView& view, const QString& status)
+{
+    if (view.status)
+        view.status(status);
+    if (view.closeSpinner)
+        view.closeSpinner();
+}
+
+} // namespace
+
+CaseClosurePaths CaseClosurePaths::of(const QString& userFolder, const QString& tempFolder, const QString& caseId)
+{
+    CaseClosurePaths paths;
+    paths.caseId = caseId;
+    paths.userFolder = userFolder;
+    paths.tempFolder = tempFolder;
+    paths.caseFolder = userFolder + QLatin1Char('/') + caseId;
+    paths.caseDatabase = paths.caseFolder + QLatin1Char('/') + caseId + Storage::dbSuffix;
+    paths.hashList = paths.caseFolder + QLatin1Char('/') + caseId + Storage::hashListSuffix;
+    paths.reportPdf = paths.caseFolder + Storage::reportSuffix + QStringLiteral("pdf");
+    paths.reportJson = paths.caseFolder + Storage::reportSuffix + QStringLiteral("json");
+    paths.summary = paths.caseFolder + FileInfo::SummarySuffix;
+    paths.query = paths.summary + QStringLiteral(".tsq");
+    paths.reply = paths.summary + QStringLiteral(".tsr");
+    paths.blockchainFile = paths.caseFolder + BlockChain::RawFileSuffix;
+    paths.lockFile = CaseFolders::lockPath(paths.caseFolder);
+    paths.packageFolder = tempFolder + QLatin1Char('/') + caseId;
+    paths.finalPackage = paths.caseFolder + QStringLiteral(".zip");
+    return paths;
+}
+
+namespace CaseClosure {
+
+qint64 requiredMegabytes(qint64 caseFolderBytes)
+{
+    return caseFolderBytes / 1048576 + 1000;
+}
+
+void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata)
+{
+    metadata->acquisitionsCount = -1;
+    metadata->evidenceCount = -1;
+    if (!closedCase)
+        return;
+    QSet<QString> acquisitionIds;
+    QList<const Acquisition*> distinct;
+    for (QObject* item : closedCase->acquisitions()) {
+        const auto* acquisition = qobject_cast<const Acquisition*>(item);
+        if (!acquisition || acquisition->uid().isEmpty())
+            return;
+        if (acquisitionIds.contains(acquisition->uid()))
+            continue;
+        acquisitionIds.insert(acquisition->uid());
+        distinct.append(acquisition);
+    }
+    metadata->acquisitionsCount = distinct.size();
+
+    qint64 evidence = 0;
+    bool known = true;
+    for (const Acquisition* acquisition : std::as_const(distinct)) {
+        QSet<QString> evidenceIds;
+        for (QObject* item : acquisition->evidencesArchive()) {
+            const auto* record = qobject_cast<const Evidence*>(item);
+            if (!record || record->uid().isEmpty()) {
+                known = false;
+                break;
+            }
+            evidenceIds.insert(record->uid());
+        }
+        if (!known)
+            break;
+        if (acquisition->corrupted() && evidenceIds.isEmpty()) {
+            qWarning() << "Case ZIP comment evidence count unavailable for corrupted acquisition" << acquisition->uid();
+            known = false;
+            break;
+        }
+        evidence += evidenceIds.size();
+    }
+    if (known)
+        metadata->evidenceCount = evidence;
+}
+
+bool excludedFromInnerArchive(QString relativePath)
+{
+    relativePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (AcquisitionDomainCache::isCaseArchiveDomainCachePath(relativePath, QStringLiteral("A-")))
+        return true;
+    const QString evidences = Storage::evidencesDir;
+    if (!relativePath.contains(QLatin1Char('/') + evidences + QLatin1Char('/')) &&
+        !relativePath.startsWith(evidences + QLatin1Char('/')))
+        return false;
+    return relativePath.endsWith(FileInfo::SummarySuffix, Qt::CaseInsensitive) ||
+           relativePath.endsWith(BlockChain::RawFileSuffix, Qt::CaseInsensitive) ||
+           TS::isTimestampArtifactPath(relativePath);
+}
+
+QString endPageAddress(const QString& endPage, const QString& sessionId, const QString& token,
+                       const QString& environment)
+{
+    QUrl address(endPage);
+    QUrlQuery query(address);
+    const auto encoded = [](const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    query.addQueryItem(QStringLiteral("sessionId"), encoded(sessionId));
+    query.addQueryItem(QStringLiteral("token"), encoded(token));
+    query.addQueryItem(QStringLiteral("duVuruzEnv"), encoded(environment));
+    address.setQuery(query);
+    return address.toString(QUrl::FullyEncoded);
+}
+
+bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view)
+{
+    const auto hashProgress = [&view](int percent) {
+        if (view.status)
+            view.status(closureTr("Creating File Hashes\n%1%").arg(percent));
+    };
+    if (!Acquisition::TryCreateHashList(paths.hashList, false, hashProgress)) {
+        qCritical().noquote() << "Case hash list creation failed; original files were preserved" << paths.hashList;
+        closureFail(view, closureTr("Case hash list creation failed. Original files were preserved."));
+        return false;
+    }
+
+    Bit7zWrapper archiver;
+    const auto archiveProgress = [&view](quint64 percent) {
+        if (view.status)
+            view.status(closureTr("Compressing Case\nArchive %1%").arg(percent));
+        return true;
+    };
+    const bool compressed = archiver.compressDirectory(paths.caseFolder, paths.innerArchive, QString(), archiveProgress,
+                                                       &excludedFromInnerArchive);
+    const QFileInfo archive(paths.innerArchive);
+    if (compressed && archive.isFile() && archive.size() > 0 && archiver.testArchive(paths.innerArchive, QString()))
+        return true;
+    qCritical().noquote() << "Case archive creation failed; original files were preserved" << paths.innerArchive;
+    closureFail(view, closureTr("Case archive creation failed. Original files were preserved."));
+    return false;
+}
+
+void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archiveRecord, Storage* storage,
+              SessionInfo* session, CaseClosureRecord* record, const CaseClosureView& view)
+{
+    if (view.status)
+        view.status(closureTr("Calculating Archive\nHash..."));
+    archiveRecord->loadHashInfo(QFileInfo(paths.innerArchive));
+
+    if (view.status)
+        view.status(closureTr("Creating Report..."));
+    {
+        Report report(storage, session);
+        report.CreateCaseReport(paths.reportPdf, paths.reportJson, closedCase);
+    }
+
+    const QString summary = archiveRecord->saveSummaryJson(paths.caseFolder, paths.reportPdf, session, false, QString(),
+                                                           QString(), QString(), QString(), false);
+    if (summary.isEmpty())
+        qCritical().noquote() << "Case summary could not be written" << paths.summary;
+
+    if (view.status)
+        view.status(closureTr("Timestamping..."));
+    record->timestamped = !summary.isEmpty() && TS::doTS(paths.summary, paths.query, paths.reply);
+
+    record->summaryFile = QFileInfo(paths.summary);
+    HashInfo hashes;
+    hashes.load(record->summaryFile);
+    record->summarySha256 = hashes.sha2_256();
+}
+
+} // namespace CaseClosure

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "manager/cases/CaseZipComment.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class Case;
+class FileInfo;
+class SessionInfo;
+class Storage;
+
+// What a closure step running on the pool hands to the interface thread; the
+// caller makes both calls queued.
+struct CaseClosureView
+{
+    std::function<void(const QString&)> status;
+    std::function<void()> closeSpinner;
+};
+
+// The files of one closure, fixed when it starts so that no later change of the
+// session's ids can move them.
+struct CaseClosurePaths
+{
+    QString caseId;
+    QString caseFolder;     // C
+    QString userFolder;     // U
+    QString tempFolder;     // T
+    QString caseDatabase;   // C/<id>-DB.sqlite
+    QString hashList;       // C/<id>-hashlist.txt
+    QString stagingFolder;  // T/case-archive-XXXXXX, made by the closure
+    QString innerArchive;   // staging folder/<id>-archive.zip
+    QString reportPdf;      // C-report.pdf
+    QString reportJson;     // C-report.json
+    QString summary;        // C-summary.json
+    QString query;          // summary.tsq
+    QString reply;          // summary.tsr
+    QString blockchainFile; // C-summary-json-timestamp.json
+    QString lockFile;       // C.case-files.lock
+    QString packageFolder;  // T/<id>
+    QString finalPackage;   // C.zip
+
+    // All paths of the case below the user folder and temporary folder.
+    static CaseClosurePaths of(const QString& userFolder, const QString& tempFolder, const QString& caseId);
+};
+
+// The state of one closure call, shared by the interface thread and the steps
+// that run after one another on the pool.
+struct CaseClosureRecord
+{
+    QString previousStatus;
+    QDateTime previousClosureDate;
+    QPointer<FileInfo> previousArchive;
+    QPointer<FileInfo> previousSummary;
+    bool persisted = false;
+    bool committed = false;
+    bool archived = false;
+    bool timestamped = false;
+    QFileInfo summaryFile;
+    QString summarySha256;
+    CaseZipComment::Metadata metadata;
+    QByteArray comment;
+    QString commentWarning;
+};
+
+namespace CaseClosure {
+
+// Megabytes of free space a closure needs for a case folder of that many bytes.
+qint64 requiredMegabytes(qint64 caseFolderBytes);
+// Acquisition and evidence counts of the comment from the case's loaded records.
+void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata);
+// True for an entry (relative to the case folder) left out of the inner archive.
+bool excludedFromInnerArchive(QString relativePath);
+
+// The cloud workspace's end page with the session, token and environment as
+// percent-encoded query values. It holds the token: never log it.
+QString endPageAddress(const QString& endPage, const QString& sessionId, const QString& token,
+                       const QString& environment);
+
+// Hash list of the case folder and the inner archive, tested. False (logged,
+// status set, spinner closed) when either fails.
+bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view);
+// Archive hashes, case report, summary and RFC 3161 time stamp. The archive
+// record's hashes are filled; the record's summary fields are set.
+void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archiveRecord, Storage* storage,
+              SessionInfo* session, CaseClosureRecord* record, const CaseClosureView& view);
+
+} // namespace CaseClosure

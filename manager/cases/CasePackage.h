@@ -1,0 +1,44 @@
+#pragma once
+
+#include "manager/cases/CaseClosure.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The last step of a case closure, on a pool worker: the sealed products (and
+// optionally the case viewer) packed into the final package beside the case
+// folder, commented, published, verified, and only then the case folder trimmed.
+struct CasePackageInput
+{
+    CaseClosurePaths paths;
+    bool timestamped = false;
+    QString password;
+    bool addViewer = false;
+    QByteArray comment;
+    QString workingFolder;        // holds the optional "ts/ts.rar"
+    QString contentBase;          // the content service address, ending in "/"
+    QString viewerCacheFolder;    // <application data>/installers
+    int viewerTimeoutMs = 300000; // overall bound of both viewer downloads
+    QString copyFolder;           // additional copy of the package; empty: none
+};
+
+struct CasePackageResult
+{
+    bool committed = false;
+    QString commentWarning; // set when the comment could not be written
+};
+
+namespace CasePackage {
+
+// Appends the path when a file exists there.
+void addArchiveEntry(QStringList* entries, const QString& path);
+// True for a path relative to the case folder that belongs to the case files.
+bool isCaseFilesEntry(const QString& relativePath);
+// Builds, publishes and verifies the package; commits when all passed.
+CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view);
+// After the commit: removes every file of the case folder that a closed case
+// does not keep (databases, summaries, blockchain receipts and case files stay).
+void trimCaseFolder(const QString& caseFolder);
+
+} // namespace CasePackage

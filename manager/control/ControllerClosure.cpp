@@ -1,0 +1,302 @@
+// Case closure: the selected case is marked closed, archived, reported, time-
+// stamped and packed into its final package, with every long step on the pool
+// behind the busy pop-up and the case state rolled back on any failure.
+
+#include "manager/control/KalventController.h"
+
+#include "core/records/FileInfo.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/HashInfo.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/services/ServiceSettings.h"
+#include "manager/cases/CaseClosure.h"
+#include "manager/cases/CaseFolders.h"
+#include "manager/cases/CasePackage.h"
+#include "manager/cases/CaseStatePersistence.h"
+#include "manager/cases/CaseTableModel.h"
+#include "manager/settings/Configuration.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+
+namespace {
+
+// The cloud workspace's environment name, read for its end page.
+const char* const closureCloudEnvironmentVariable = "QZ_CLOUD_ENV";
+
+// Runs the job on the global pool while this thread keeps processing events.
+bool closureRunOnPool(const std::function<bool()>& job)
+{
+    QFutureWatcher<bool> watcher;
+    QEventLoop waiting;
+    QObject::connect(&watcher, &QFutureWatcher<bool>::finished, &waiting, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(job));
+    if (!watcher.isFinished())
+        waiting.exec();
+    return watcher.result();
+}
+
+int closureViewerTimeoutMs()
+{
+    bool ok = false;
+    const int value = ServiceSettings::value(ServiceSettings::CaseViewerDownloadTimeoutMs).toInt(&ok);
+    return ok && value > 0 ? value : 300000;
+}
+
+} // namespace
+
+void KalventController::closeCase(const QString& password, bool addViewer)
+{
+    auditAction(QStringLiteral("closeCase"), QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(QStringLiteral("closeCase")))
+        return;
+    QPointer<Case> closing = m_selectedCase;
+    if (!closing || !m_storage || !m_session) {
+        qWarning() << "Case closing stopped because no case is selected";
+        callView("closeSpinner");
+        return;
+    }
+    const QString caseId = closing->internalId();
+    if (!CaseFolders::isPlainName(caseId)) {
+        qWarning().noquote() << "Case closing refused for an id that is not one plain folder name" << caseId;
+        callView("closeSpinner");
+        callView("showMessage", tr("ERROR"),
+                 tr("The case id is not a valid folder name. The case has not been closed."));
+        return;
+    }
+    if (!CaseTableModel::LoadCaseEvidence(closing, m_storage, m_session)) {
+        qWarning() << "Case closing stopped because evidence metadata could not be loaded" << caseId;
+        callView("closeSpinner");
+        return;
+    }
+
+    CaseClosurePaths paths = CaseClosurePaths::of(m_storage->UserDirecotry(), m_storage->TempDirectory(), caseId);
+    const std::unique_ptr<QLockFile> lock = CaseFolders::tryLock(paths.caseFolder);
+    if (!lock) {
+        callView("closeSpinner");
+        callView("showMessage", tr("PLEASE WAIT"),
+                 tr("Another case file operation is in progress. The case has not been closed."));
+        return;
+    }
+
+    bool committed = false;
+    QString commentWarning;
+    QStringList missingStamps;
+    {
+        const bool previousOperation = m_caseOperationInProgress;
+        m_caseOperationInProgress = true;
+        updateCaseFilesContext();
+        const auto operationEnd = qScopeGuard([this, previousOperation] {
+            m_caseOperationInProgress = previousOperation;
+            updateCaseFilesContext();
+        });
+
+        QPointer<KalventController> self(this);
+        CaseClosureView view;
+        view.status = [self](const QString& text) {
+            QMetaObject::invokeMethod(
+                self,
+                [self, text] {
+                    if (self)
+                        self->setStatus(text);
+                },
+                Qt::QueuedConnection);
+        };
+        view.closeSpinner = [self] {
+            QMetaObject::invokeMethod(
+                self,
+                [self] {
+                    if (self)
+                        self->callView("closeSpinner");
+                },
+                Qt::QueuedConnection);
+        };
+
+        const qint64 need = CaseClosure::requiredMegabytes(FileSystemUtil::getDirSize(paths.caseFolder));
+        const qint64 available = QStorageInfo(paths.userFolder).bytesAvailable() / 1048576;
+        if (available < need) {
+            qDebug() << "availableSize:" << available << "MB";
+            qDebug() << "need" << need;
+            callView("closeSpinner");
+            callView("showMessage", tr("NOT ENOUGH SPACE"),
+                     tr("You need at least %1 MB free space on you drive").arg(need));
+            return;
+        }
+
+        CaseClosureRecord record;
+        record.previousStatus = closing->state();
+        record.previousClosureDate = closing->closureDate();
+        record.previousArchive = closing->archive();
+        record.previousSummary = closing->summary();
+        record.metadata.applicationVersion = m_session->version();
+        record.metadata.caseId = caseId;
+        record.metadata.creationDate = closing->creationDate();
+        CaseClosure::countPayload(closing, &record.metadata);
+
+        if (!QDir().mkpath(paths.tempFolder)) {
+            qCritical().noquote() << "Case archive temporary root could not be created" << paths.tempFolder;
+            setStatus(tr("Case archive creation failed. Original files were preserved."));
+            callView("closeSpinner");
+            return;
+        }
+        QTemporaryDir staging(paths.tempFolder + QStringLiteral("/case-archive-XXXXXX"));
+        if (!staging.isValid()) {
+            qCritical().noquote() << "Case archive working directory could not be created" << paths.tempFolder;
+            setStatus(tr("Case archive creation failed. Original files were preserved."));
+            callView("closeSpinner");
+            return;
+        }
+        paths.stagingFolder = staging.path();
+        paths.innerArchive = paths.stagingFolder + QLatin1Char('/') + caseId + Storage::archiveSuffix;
+
+        // Puts the previous state back unless the package was committed.
+        const auto rollBack = qScopeGuard([&record, &paths, closing] {
+            if (record.committed)
+                return;
+            if (closing) {
+                closing->setState(record.previousStatus);
+                closing->setClosureDate(record.previousClosureDate);
+            }
+            if (!record.persisted)
+                return;
+            QString error;
+            const qint64 previousMs =
+                record.previousClosureDate.isValid() ? record.previousClosureDate.toMSecsSinceEpoch() : 0;
+            if (!CaseStatePersistence::write(paths.caseDatabase, paths.caseId, record.previousStatus, previousMs,
+                                             &error))
+                qCritical().noquote() << "Case closure rollback failed" << paths.caseDatabase << error;
+        });
+        const QDateTime closedAt = QDateTime::currentDateTimeUtc();
+        closing->setState(QStringLiteral("Closed"));
+        closing->setClosureDate(closedAt);
+
+        QString error;
+        record.persisted = CaseStatePersistence::write(paths.caseDatabase, caseId, QStringLiteral("Closed"),
+                                                       closedAt.toMSecsSinceEpoch(), &error);
+        if (!record.persisted) {
+            qCritical().noquote() << "Case closure could not be persisted before packaging" << error;
+            setStatus(tr("Case archive creation failed. Original files were preserved."));
+            callView("closeSpinner");
+            return;
+        }
+
+        record.metadata.closureDate = closedAt;
+        record.archived = closureRunOnPool([paths, view] { return CaseClosure::archiveCase(paths, view); });
+        if (!record.archived)
+            return;
+
+        auto* archiveRecord = new FileInfo(QFileInfo(paths.innerArchive), closing, true);
+        closing->setArchive(archiveRecord);
+        Storage* storage = m_storage.data();
+        SessionInfo* session = m_session.data();
+        closureRunOnPool([&] {
+            CaseClosure::sealCase(paths, closing, archiveRecord, storage, session, &record, view);
+            return true;
+        });
+        auto* summaryRecord = new FileInfo(record.summaryFile, closing, false);
+        closing->setSummary(summaryRecord);
+
+        // The blockchain client of the pool task writes the receipt beside the case folder.
+        const QString summaryHash = record.summarySha256;
+        const QFileInfo summaryFile = record.summaryFile;
+        const QString label = QStringLiteral("caseID %1").arg(m_session->caseId());
+        const bool chained = closureRunOnPool([caseId, summaryHash, paths, summaryFile, label] {
+            BlockChain client;
+            return client
+                .submitBlockchainWithTiming(caseId, summaryHash, paths.caseFolder, summaryFile, nullptr, label, true,
+                                            QString())
+                .responseAccepted;
+        });
+        archiveRecord->blockChain()->fromRawFile(paths.caseFolder);
+        if (!record.timestamped)
+            missingStamps.append(tr("RFC 3161 time stamp"));
+        if (!chained)
+            missingStamps.append(tr("blockchain time stamp"));
+
+        static const QRegularExpression sha256Pattern(QStringLiteral("^[0-9a-fA-F]{64}$"));
+        record.metadata.payloadName = archiveRecord->fileName();
+        record.metadata.payloadSize = archiveRecord->size();
+        record.metadata.payloadSha256 = archiveRecord->hashInfo() ? archiveRecord->hashInfo()->sha2_256() : QString();
+        if (!record.metadata.payloadName.isEmpty() && record.metadata.payloadSize > 0 &&
+            sha256Pattern.match(record.metadata.payloadSha256).hasMatch()) {
+            record.comment = CaseZipComment::format(record.metadata);
+        } else {
+            record.commentWarning = tr("The inner payload metadata was unavailable; the ZIP comment was omitted.");
+            qWarning().noquote() << record.commentWarning << paths.innerArchive;
+        }
+
+        CasePackageInput input;
+        input.paths = paths;
+        input.timestamped = record.timestamped;
+        input.password = password;
+        input.addViewer = addViewer;
+        input.comment = record.comment;
+        input.workingFolder = QDir::currentPath();
+        input.contentBase = SystemVars::GetInstance()->contentServer;
+        input.viewerCacheFolder = FileSystemUtil::AppDataDir + QStringLiteral("/installers");
+        input.viewerTimeoutMs = closureViewerTimeoutMs();
+        input.copyFolder = m_configuration ? m_configuration->caseCopyFolder : QString();
+        CasePackageResult packaged;
+        closureRunOnPool([&input, &packaged, view] {
+            packaged = CasePackage::run(input, view);
+            return packaged.committed;
+        });
+        if (!packaged.commentWarning.isEmpty())
+            record.commentWarning = packaged.commentWarning;
+        record.committed = packaged.committed;
+
+        if (record.committed) {
+            closing->setArchive(new FileInfo(paths.caseFolder, closing));
+            if (archiveRecord->parent() == closing)
+                archiveRecord->deleteLater();
+            for (FileInfo* previous : {record.previousArchive.data(), record.previousSummary.data()}) {
+                if (previous && previous->parent() == closing && previous != summaryRecord)
+                    previous->deleteLater();
+            }
+            if (m_caseTable)
+                m_caseTable->UpdateRow(m_caseTable->selectedRow);
+            setCanCloseCase(false);
+            callView("closeSpinner");
+            if (m_session->isKasm())
+                setGuideAcqendPage(CaseClosure::endPageAddress(
+                    SystemVars::GetInstance()->acquisitionEndPage, SystemVars::GetInstance()->cloudSessionId,
+                    m_session->token(), qEnvironmentVariable(closureCloudEnvironmentVariable)));
+            committed = true;
+            commentWarning = record.commentWarning;
+        } else {
+            closing->setArchive(record.previousArchive);
+            closing->setSummary(record.previousSummary);
+            archiveRecord->deleteLater();
+            summaryRecord->deleteLater();
+        }
+    }
+
+    if (!committed)
+        return;
+    if (!commentWarning.isEmpty() || !missingStamps.isEmpty()) {
+        QStringList reasons = missingStamps.isEmpty()
+                                  ? QStringList()
+                                  : QStringList{tr("Missing: %1.").arg(missingStamps.join(QStringLiteral(", ")))};
+        QString text;
+        if (!commentWarning.isEmpty())
+            text = tr("The case was saved successfully, but its ZIP comment could not be added.\nFile: %1\n%2")
+                       .arg(paths.finalPackage, commentWarning);
+        else
+            text = tr("The case was saved successfully, but a time stamp could not be obtained.\nFile: %1")
+                       .arg(paths.finalPackage);
+        if (!reasons.isEmpty())
+            text += QLatin1Char('\n') + reasons.join(QLatin1Char('\n'));
+        callView("showMessage", tr("CASE CLOSED WITH WARNING"), text);
+    }
+    if (!m_automationFile.isEmpty())
+        endSession();
+}

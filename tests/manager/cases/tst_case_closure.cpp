@@ -1,0 +1,677 @@
+// Case closure through the controller against the stand-in's time-stamp
+// authority, blockchain service, cloud case report and content service: the
+// package is checked with 7zz, unzip, sqlite3, sha256sum and openssl; failures
+// put the previous state back; commands are refused while a closure runs. The
+// pure parts (counts, exclusions, case-file entries, end page) are tables.
+
+#include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/manager/cases/CaseFolderFixture.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/logging/MessageLog.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
+#include "core/records/Evidence.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/cases/CaseClosure.h"
+#include "manager/cases/CasePackage.h"
+#include "manager/control/KalventController.h"
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/settings/Configuration.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLockFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace {
+
+const QString Domain = QStringLiteral("closure.test");
+const QString Email = QStringLiteral("investigator@example.test");
+const QString CasePassword = QStringLiteral("pw");
+const qint64 CreatedMs = 1793692800000;
+
+void caseClosureMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    MessageLog::handle(type, context, message);
+}
+
+struct ToolRun
+{
+    int code = -1;
+    QByteArray output;
+};
+
+ToolRun runTool(const QString& program, const QStringList& arguments, const QString& folder = QString())
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(180000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll()};
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Every file below the folder (hidden ones too), relative, sorted.
+QStringList filesOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+QString sqliteValue(const QString& database, const QString& sql)
+{
+    return QString::fromUtf8(runTool(QStringLiteral("sqlite3"), {database, sql}).output.trimmed());
+}
+
+} // namespace
+
+class TestCaseClosure : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    StandinServer m_standin;
+    StandinServer m_authority;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QSharedPointer<SessionInfo> m_session;
+    std::unique_ptr<Configuration> m_configuration;
+    std::unique_ptr<Telemetry> m_telemetry;
+    std::unique_ptr<KalventController> m_controller;
+    QString m_userFolder;
+    QString m_contentFolder;
+
+    QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
+    QString standinData() const { return m_home.filePath(QStringLiteral("standin")); }
+    QString caseFolder(const QString& id) const { return m_userFolder + QLatin1Char('/') + id; }
+    QString database(const QString& id) const { return CaseFolderFixture::databasePath(m_userFolder, id); }
+    QString package(const QString& id) const { return caseFolder(id) + QStringLiteral(".zip"); }
+
+    static qint64 logSize() { return QFileInfo(MessageLog::path()).size(); }
+    static QString logText(qint64 from)
+    {
+        QFile log(MessageLog::path());
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
+            return {};
+        return QString::fromUtf8(log.readAll());
+    }
+
+    // A case of two acquisitions with one evidence each, case files, a note, a
+    // hidden file and the files a sealed acquisition leaves in the case folder.
+    void makeFixtureCase(const QString& caseId)
+    {
+        const QStringList acquisitions{QStringLiteral("A-20261103-081000000UTC"),
+                                       QStringLiteral("A-20261103-082000000UTC")};
+        QVERIFY(CaseFolderFixture::makeCase(m_userFolder, caseId, QStringLiteral("Open"), CreatedMs, acquisitions));
+        const QString folder = caseFolder(caseId);
+        int evidence = 0;
+        for (const QString& acquisitionId : acquisitions) {
+            const QString evidenceId = QStringLiteral("E-20261103-08110000%1UTC").arg(++evidence);
+            const QString path = folder + QLatin1Char('/') + acquisitionId + QLatin1Char('/') + acquisitionId +
+                                 QStringLiteral("-DB.sqlite");
+            {
+                auto acquisitionDatabase = AcquisitionDatabase::create(path, acquisitionId, 0, false);
+                QVERIFY(acquisitionDatabase->isReady());
+                acquisitionDatabase->Close();
+            }
+            bool ok = false;
+            // A page shot and its evidence package.
+            const QString row = QStringLiteral(
+                "INSERT INTO Evidence VALUES (%1, '%2', '%3', '%4', 1, 1795248660000, '%5', 'Page shot', "
+                "'%6', 'Evidences/%2/%6', 'm', 's2', 's3', 'https://example.org/page', '', '%5', '', "
+                "'UA', '', 'Example', '');");
+            SqliteProgram::run(path,
+                               row.arg(QStringLiteral("1"), evidenceId, caseId, acquisitionId,
+                                       QStringLiteral("Pageshot"), QStringLiteral("page-1.png")) +
+                                   row.arg(QStringLiteral("2"), evidenceId, caseId, acquisitionId,
+                                           QStringLiteral("Archive"), evidenceId + QStringLiteral(".zip")),
+                               &ok);
+            QVERIFY(ok);
+            const QString evidenceFolder =
+                folder + QLatin1Char('/') + acquisitionId + QStringLiteral("/Evidences/") + evidenceId;
+            QVERIFY(writeBytes(evidenceFolder + QStringLiteral("/page-1.png"), QByteArray(3000, 'p')));
+            QVERIFY(writeBytes(evidenceFolder + QLatin1Char('/') + evidenceId + QStringLiteral("-summary.json"), "{}"));
+            QVERIFY(
+                writeBytes(folder + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip"), QByteArray(5000, 'z')));
+            QVERIFY(writeBytes(folder + QLatin1Char('/') + acquisitionId + QStringLiteral("-summary.json"), "{}"));
+        }
+        QVERIFY(writeBytes(folder + QStringLiteral("/files/contract.zip"), QByteArray(2000, 'f')));
+        QVERIFY(writeBytes(folder + QStringLiteral("/files/contract-summary.json"), "{}"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/notes.txt"), "notes"));
+        QVERIFY(writeBytes(folder + QStringLiteral("/.hidden"), "hidden"));
+    }
+
+    int rowOf(const QString& id) const
+    {
+        TableViewModel* model = m_controller->caseModel();
+        for (int row = 0; row < model->rowCountReal(); ++row)
+            if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
+                return row;
+        return -1;
+    }
+
+    void selectCase(const QString& id)
+    {
+        m_controller->updateStorage();
+        m_controller->caseChanged(rowOf(id));
+        QVERIFY(m_controller->selectedCase());
+        QCOMPARE(m_controller->selectedCase()->internalId(), id);
+    }
+
+    // The last message the main window showed (title, text); closes them all.
+    QStringList takeMessage()
+    {
+        QStringList shown;
+        const QList<QObject*> popups =
+            m_controller->mainWindowObject()->findChildren<QObject*>(QStringLiteral("confirmation"));
+        for (QObject* popup : popups) {
+            if (!popup->property("visible").toBool() && !popup->property("opened").toBool())
+                continue;
+            shown = {popup->property("errorTitle").toString(), popup->property("errorDescription").toString()};
+            QMetaObject::invokeMethod(popup, "close");
+        }
+        return shown;
+    }
+
+    QStringList packageEntries(const QString& id)
+    {
+        const ToolRun listed = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), package(id)});
+        QStringList names = QString::fromUtf8(listed.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        names.sort();
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        const QString program = m_home.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        QDir::setCurrent(program);
+        FileSystemUtil::UserDataDir = m_home.path();
+        FileSystemUtil::AppDataDir = m_home.filePath(Domain);
+        MessageLog::setPolicy(MessageLog::Policy{});
+        QVERIFY(MessageLog::open(m_home.filePath(QStringLiteral("main-log.txt"))));
+        qInstallMessageHandler(caseClosureMessageHandler);
+
+        // The authority runs as a stand-in of its own, so that it can go down
+        // while the other services stay.
+        QString error;
+        QVERIFY2(m_authority.start(standinData(), &error), qPrintable(error));
+        m_contentFolder = m_home.filePath(QStringLiteral("content"));
+        QVERIFY(QDir().mkpath(m_contentFolder));
+        QVERIFY2(SealingTest::startServices(
+                     m_home.path(), m_standin, &error,
+                     {{QStringLiteral("timeStampAuthority"), m_authority.url(QStringLiteral("tsa")).toString()},
+                      {QStringLiteral("caseViewerDownloadTimeoutMs"), QStringLiteral("4000")}}),
+                 qPrintable(error));
+        m_standin.stop();
+        QVERIFY2(m_standin.start(standinData(), &error, 30000, {QStringLiteral("--content-dir"), m_contentFolder}),
+                 qPrintable(error));
+        SystemVars* vars = SystemVars::GetInstance();
+        vars->domain = Domain;
+        vars->timestampService = m_standin.url(QStringLiteral("timestamp/")).toString();
+        vars->telemetryEndpoint = m_standin.url(QStringLiteral("telemetry")).toString();
+        vars->caseReportEndpoint = m_standin.url(QStringLiteral("reports/case")).toString();
+        vars->contentServer = m_standin.url(QStringLiteral("content/")).toString();
+        vars->loadingPage = m_standin.url(QStringLiteral("loading/")).toString();
+        vars->portalPage = m_standin.url(QStringLiteral("portal/")).toString();
+        vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+
+        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
+        QVERIFY(writeBytes(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"), "x"));
+        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
+        m_session->setUserEmail(Email);
+        m_session->setUserName(QStringLiteral("Anna"));
+        m_session->setUserSurname(QStringLiteral("Rossi"));
+        m_session->setToken(QStringLiteral("closure-token"));
+        m_configuration = std::make_unique<Configuration>();
+        m_configuration->setDataFolder(dataFolder());
+        m_userFolder = dataFolder() + QLatin1Char('/') + m_session->userEmailForFile();
+        QVERIFY(QDir().mkpath(m_userFolder));
+
+        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
+                                                  QString(), QString());
+        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
+        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
+                                                           m_configuration.get(), QString());
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        m_engine.reset();
+        m_standin.stop();
+        m_authority.stop();
+        qInstallMessageHandler(nullptr);
+    }
+
+    void init()
+    {
+        MessageLog::setLogging(true);
+        QFile::remove(standinData() + QStringLiteral("/blockchain-mode"));
+    }
+
+    void closingWithPasswordSealsTheCase()
+    {
+        const QString id = QStringLiteral("C-20261103-080000000UTC");
+        makeFixtureCase(id);
+        selectCase(id);
+        QVERIFY(m_controller->canCloseCase());
+
+        QStringList statuses;
+        connect(m_controller.get(), &KalventController::statusChanged, this,
+                [&] { statuses.append(m_controller->status()); });
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+        const qint64 from = logSize();
+        m_controller->closeCase(CasePassword, false);
+        timer.stop();
+        disconnect(m_controller.get(), &KalventController::statusChanged, this, nullptr);
+        QVERIFY2(ticks > 0, "the interface thread's timer never fired during the closure");
+        QVERIFY(statuses.contains(QStringLiteral("Timestamping...")));
+        QCOMPARE(statuses.last(), QStringLiteral("Cleaning up..."));
+        QCOMPARE(takeMessage(), QStringList());
+
+        // State in memory and in the database.
+        Case* closed = m_controller->selectedCase();
+        QCOMPARE(closed->state(), QStringLiteral("Closed"));
+        QVERIFY(!m_controller->canCloseCase());
+        QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT Status FROM Cases;")), QStringLiteral("Closed"));
+        QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT ClosureDate FROM Cases;")),
+                 QString::number(closed->closureDate().toMSecsSinceEpoch()));
+
+        // The package: tested with the password, its entries and its comment.
+        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package(id)})
+                     .code,
+                 0);
+        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-pwrong"), package(id)}).code ==
+                     0,
+                 false);
+        const QString summary = id + QStringLiteral("-summary.json");
+        QStringList expectedEntries{
+            id + QStringLiteral("-archive.zip"), id + QStringLiteral("-report.json"),
+            id + QStringLiteral("-report.pdf"),  summary,
+            summary + QStringLiteral(".tsq"),    summary + QStringLiteral(".tsq_text"),
+            summary + QStringLiteral(".tsr"),    id + QStringLiteral("-summary-json-timestamp.json")};
+        expectedEntries.sort();
+        QCOMPARE(packageEntries(id), expectedEntries);
+        const QString unpacked = m_home.filePath(QStringLiteral("unpacked-") + id);
+        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-p") + CasePassword,
+                                                 QStringLiteral("-o") + unpacked, package(id)})
+                     .code,
+                 0);
+        const QString inner = unpacked + QLatin1Char('/') + id + QStringLiteral("-archive.zip");
+        const QString innerSha = QString::fromLatin1(runTool(QStringLiteral("sha256sum"), {inner}).output.left(64));
+        // unzip -z prints the archive's name, then the comment.
+        QStringList comment =
+            QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-z"), package(id)}).output)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!comment.isEmpty() && comment.first().startsWith(QStringLiteral("Archive:")));
+        comment.removeFirst();
+        QCOMPARE(comment.size(), 11);
+        QCOMPARE(comment.at(1), QStringLiteral("Case id: ") + id);
+        QCOMPARE(comment.at(4), QStringLiteral("Payload name: ") + id + QStringLiteral("-archive.zip"));
+        QCOMPARE(comment.at(5), QStringLiteral("Payload size: %1").arg(QFileInfo(inner).size()));
+        QCOMPARE(comment.at(8), QStringLiteral("Payload sha256: ") + innerSha);
+        QCOMPARE(comment.at(9), QStringLiteral("Acquisitions count: 2"));
+        QCOMPARE(comment.at(10), QStringLiteral("Evidence count: 2"));
+
+        // The inner archive holds the case folder without evidence summaries; the
+        // hash list is in it.
+        const QStringList innerEntries =
+            QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), inner}).output)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(innerEntries.contains(id + QStringLiteral("-hashlist.txt")));
+        QVERIFY(innerEntries.contains(QStringLiteral("notes.txt")));
+        QVERIFY(innerEntries.contains(QStringLiteral(".hidden")));
+        QVERIFY(innerEntries.contains(QStringLiteral("files/contract.zip")));
+        QVERIFY(innerEntries.contains(
+            QStringLiteral("A-20261103-081000000UTC/Evidences/E-20261103-081100001UTC/page-1.png")));
+        QVERIFY(innerEntries.filter(QStringLiteral("Evidences/")).filter(QStringLiteral("-summary.json")).isEmpty());
+        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("t"), inner}).code, 0);
+
+        // The time stamp of the summary verifies against the authority's CA.
+        const QString extractedSummary = unpacked + QLatin1Char('/') + summary;
+        const ToolRun verified = runTool(QStringLiteral("openssl"),
+                                         {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-queryfile"),
+                                          extractedSummary + QStringLiteral(".tsq"), QStringLiteral("-in"),
+                                          extractedSummary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
+                                          standinData() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
+                                          standinData() + QStringLiteral("/tsa.pem")});
+        QVERIFY2(verified.code == 0, verified.output.constData());
+
+        // The case folder keeps databases, summaries, receipts, case files and
+        // hidden files; the reports and time-stamp files live only in the package.
+        QCOMPARE(filesOf(caseFolder(id)),
+                 (QStringList{QStringLiteral(".hidden"), QStringLiteral("A-20261103-081000000UTC-summary.json"),
+                              QStringLiteral("A-20261103-081000000UTC/A-20261103-081000000UTC-DB.sqlite"),
+                              QStringLiteral("A-20261103-081000000UTC/Evidences/E-20261103-081100001UTC/"
+                                             "E-20261103-081100001UTC-summary.json"),
+                              QStringLiteral("A-20261103-082000000UTC-summary.json"),
+                              QStringLiteral("A-20261103-082000000UTC/A-20261103-082000000UTC-DB.sqlite"),
+                              QStringLiteral("A-20261103-082000000UTC/Evidences/E-20261103-081100002UTC/"
+                                             "E-20261103-081100002UTC-summary.json"),
+                              id + QStringLiteral("-DB.sqlite"), QStringLiteral("files/contract-summary.json"),
+                              QStringLiteral("files/contract.zip")}));
+        const QStringList beside = QDir(m_userFolder).entryList({id + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+        QCOMPARE(beside, (QStringList{id + QStringLiteral("-summary-json-timestamp.json"),
+                                      id + QStringLiteral("-summary.json"), id + QStringLiteral(".zip")}));
+        QCOMPARE(QDir(dataFolder() + QStringLiteral("/Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+
+        // The archived acquisition packages were removed with an audit record.
+        const QString log = logText(from);
+        QVERIFY(log.contains(QStringLiteral("case_close_archived_acquisition_cleanup")));
+    }
+
+    void folderAtThePackagePathRollsBack()
+    {
+        const QString id = QStringLiteral("C-20261104-080000000UTC");
+        makeFixtureCase(id);
+        QVERIFY(QDir().mkpath(package(id)));
+        selectCase(id);
+        const QString statusBefore =
+            sqliteValue(database(id), QStringLiteral("SELECT Status || '|' || ClosureDate FROM Cases;"));
+        const QStringList before = filesOf(caseFolder(id));
+
+        m_controller->closeCase(CasePassword, false);
+        QCOMPARE(m_controller->status(), QStringLiteral("Case package creation failed. Source files were preserved."));
+        QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT Status || '|' || ClosureDate FROM Cases;")),
+                 statusBefore);
+        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Open"));
+        QVERIFY(QFileInfo(package(id)).isDir());
+        // Only the hash list was added to the case folder; no candidate is left.
+        QStringList after = filesOf(caseFolder(id));
+        QVERIFY(after.removeOne(id + QStringLiteral("-hashlist.txt")));
+        QCOMPARE(after, before);
+        QVERIFY(QDir(m_userFolder).entryList({QStringLiteral("*.creating-*")}, QDir::AllEntries).isEmpty());
+        QCOMPARE(QDir(dataFolder() + QStringLiteral("/Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(takeMessage(), QStringList());
+
+        // With the folder gone the same case closes, and the configured copy
+        // folder receives the same package.
+        QVERIFY(QDir(package(id)).removeRecursively());
+        const QString copies = m_home.filePath(QStringLiteral("copies"));
+        QVERIFY(QDir().mkpath(copies));
+        m_configuration->caseCopyFolder = copies;
+        const qint64 from = logSize();
+        m_controller->closeCase(QString(), false);
+        m_configuration->caseCopyFolder.clear();
+        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(runTool(QStringLiteral("unzip"), {QStringLiteral("-tq"), package(id)}).code, 0);
+        QCOMPARE(
+            runTool(QStringLiteral("cmp"), {package(id), copies + QLatin1Char('/') + id + QStringLiteral(".zip")}).code,
+            0);
+        const QString copyLog = logText(from);
+        QVERIFY(copyLog.contains(QStringLiteral("\"event\":\"case_archive_copy_finished\"")));
+        QVERIFY(copyLog.contains(QStringLiteral("\"result\":\"copied\"")));
+    }
+
+    void commandsAreRefusedWhileAClosureRuns()
+    {
+        const QString id = QStringLiteral("C-20261105-080000000UTC");
+        makeFixtureCase(id);
+        selectCase(id);
+        bool tried = false;
+        bool verifyAccepted = true;
+        QString selectedDuring;
+        connect(m_controller.get(), &KalventController::statusChanged, this, [&] {
+            if (tried || !m_controller->status().startsWith(QStringLiteral("Compressing Case\nArchive")))
+                return;
+            tried = true;
+            verifyAccepted = m_controller->verifyIntegrity(true, QString());
+            m_controller->closeCase(CasePassword, false);
+            m_controller->caseChanged(-1);
+            selectedDuring = m_controller->selectedCase() ? m_controller->selectedCase()->internalId() : QString();
+        });
+        const qint64 from = logSize();
+        m_controller->closeCase(CasePassword, false);
+        disconnect(m_controller.get(), &KalventController::statusChanged, this, nullptr);
+        QVERIFY(tried);
+        QVERIFY(!verifyAccepted);
+        QCOMPARE(selectedDuring, id);
+        const QString log = logText(from);
+        QVERIFY(log.contains(QStringLiteral("Case operation still running; request rejected verifyIntegrity")));
+        QVERIFY(log.contains(QStringLiteral("Case operation still running; request rejected closeCase")));
+        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package(id)})
+                     .code,
+                 0);
+        // Once it has ended, the commands run again.
+        QVERIFY(!m_controller->rejectIfCaseFileBusy(QStringLiteral("probe")));
+    }
+
+    void lockHeldOrIdNotPlainTouchesNothing()
+    {
+        const QString id = QStringLiteral("C-20261106-080000000UTC");
+        makeFixtureCase(id);
+        selectCase(id);
+        const QStringList before = filesOf(m_userFolder);
+        {
+            QLockFile lock(caseFolder(id) + QStringLiteral(".case-files.lock"));
+            QVERIFY(lock.tryLock(0));
+            m_controller->closeCase(CasePassword, false);
+            QCOMPARE(takeMessage(),
+                     (QStringList{
+                         QStringLiteral("PLEASE WAIT"),
+                         QStringLiteral("Another case file operation is in progress. The case has not been closed.")}));
+        }
+        QStringList after = filesOf(m_userFolder);
+        after.removeAll(id + QStringLiteral(".case-files.lock"));
+        QCOMPARE(after, before);
+        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Open"));
+
+        m_controller->selectedCase()->setInternalId(QStringLiteral(".."));
+        m_controller->closeCase(CasePassword, false);
+        QCOMPARE(takeMessage().value(0), QStringLiteral("ERROR"));
+        after = filesOf(m_userFolder);
+        after.removeAll(id + QStringLiteral(".case-files.lock"));
+        QCOMPARE(after, before);
+        QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT Status FROM Cases;")), QStringLiteral("Open"));
+    }
+
+    // A viewer from the content service joins the package and is cached by its
+    // version; a version request that does not end within the bound adds none.
+    void viewerIsAddedFromTheContentService()
+    {
+        const QString source = m_home.filePath(QStringLiteral("viewer-src"));
+        QVERIFY(writeBytes(source + QStringLiteral("/viewer/index.html"), "<html>viewer</html>"));
+        QVERIFY(QDir().mkpath(m_contentFolder + QStringLiteral("/installers")));
+        QCOMPARE(runTool(QStringLiteral("zip"),
+                         {QStringLiteral("-qr"), m_contentFolder + QStringLiteral("/installers/case-viewer.zip"),
+                          QStringLiteral("viewer")},
+                         source)
+                     .code,
+                 0);
+        QVERIFY(writeBytes(m_contentFolder + QStringLiteral("/installers/case-viewer.version"), "7.1"));
+
+        const QString id = QStringLiteral("C-20261107-080000000UTC");
+        makeFixtureCase(id);
+        selectCase(id);
+        m_controller->closeCase(CasePassword, true);
+        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        QVERIFY(packageEntries(id).contains(QStringLiteral("viewer/index.html")));
+        QVERIFY(QFileInfo(FileSystemUtil::AppDataDir + QStringLiteral("/installers/7.1/case-viewer.zip")).isFile());
+
+        QVERIFY(writeBytes(m_contentFolder + QStringLiteral("/standin-behaviour.json"),
+                           R"({"installers/case-viewer.version": {"hold": true}})"));
+        const QString held = QStringLiteral("C-20261108-080000000UTC");
+        makeFixtureCase(held);
+        selectCase(held);
+        m_controller->closeCase(QString(), true);
+        QFile::remove(m_contentFolder + QStringLiteral("/standin-behaviour.json"));
+        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        QVERIFY(packageEntries(held).filter(QStringLiteral("viewer/")).isEmpty());
+    }
+
+    // Runs last: the authority goes down and the blockchain service fails; the
+    // case closes with a warning that names both stamps.
+    void missingStampsCloseWithWarning()
+    {
+        m_authority.stop();
+        QVERIFY(writeBytes(standinData() + QStringLiteral("/blockchain-mode"), "error"));
+        const QString id = QStringLiteral("C-20261109-080000000UTC");
+        makeFixtureCase(id);
+        selectCase(id);
+        m_controller->closeCase(CasePassword, false);
+        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        const QStringList message = takeMessage();
+        QCOMPARE(message.value(0), QStringLiteral("CASE CLOSED WITH WARNING"));
+        QVERIFY2(message.value(1).contains(QStringLiteral("RFC 3161 time stamp")), qPrintable(message.value(1)));
+        QVERIFY(message.value(1).contains(QStringLiteral("blockchain time stamp")));
+        QVERIFY(message.value(1).contains(package(id)));
+        const QStringList entries = packageEntries(id);
+        QVERIFY(entries.filter(QRegularExpression(QStringLiteral("\\.ts[qr](_text)?$"))).isEmpty());
+        QVERIFY(entries.contains(id + QStringLiteral("-summary.json")));
+        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package(id)})
+                     .code,
+                 0);
+    }
+
+    // --- The pure parts ---
+
+    void payloadCounts_data()
+    {
+        QTest::addColumn<QStringList>("acquisitions"); // "uid:evidence,evidence" ("!" marks corrupted)
+        QTest::addColumn<qint64>("acquisitionsCount");
+        QTest::addColumn<qint64>("evidenceCount");
+        QTest::newRow("two acquisitions") << QStringList{"A-1:E-1,E-2", "A-2:E-3"} << qint64(2) << qint64(3);
+        QTest::newRow("a uid twice counts once") << QStringList{"A-1:E-1", "A-1:E-9", "A-2:"} << qint64(2) << qint64(1);
+        QTest::newRow("repeated evidence") << QStringList{"A-1:E-1,E-1"} << qint64(1) << qint64(1);
+        QTest::newRow("acquisition without uid") << QStringList{"A-1:E-1", ":E-2"} << qint64(-1) << qint64(-1);
+        QTest::newRow("evidence without uid") << QStringList{"A-1:E-1,"} << qint64(1) << qint64(-1);
+        QTest::newRow("corrupted without evidence") << QStringList{"A-1:E-1", "!A-2:"} << qint64(2) << qint64(-1);
+        QTest::newRow("corrupted with evidence") << QStringList{"!A-1:E-1"} << qint64(1) << qint64(1);
+        QTest::newRow("none") << QStringList{} << qint64(0) << qint64(0);
+    }
+
+    void payloadCounts()
+    {
+        QFETCH(QStringList, acquisitions);
+        QFETCH(qint64, acquisitionsCount);
+        QFETCH(qint64, evidenceCount);
+        Case record;
+        for (QString text : acquisitions) {
+            auto* acquisition = new Acquisition(&record);
+            if (text.startsWith(QLatin1Char('!'))) {
+                acquisition->setCorrupted(true);
+                text.remove(0, 1);
+            }
+            acquisition->setUid(text.section(QLatin1Char(':'), 0, 0));
+            QList<QObject*> evidence;
+            const QString list = text.section(QLatin1Char(':'), 1);
+            for (const QString& uid :
+                 list.split(QLatin1Char(','), list.isEmpty() ? Qt::SkipEmptyParts : Qt::KeepEmptyParts)) {
+                auto* item = new Evidence(acquisition);
+                item->setUid(uid);
+                evidence.append(item);
+            }
+            acquisition->setEvidencesArchives(evidence);
+            record.acquisitions().append(acquisition);
+        }
+        CaseZipComment::Metadata metadata;
+        CaseClosure::countPayload(&record, &metadata);
+        QCOMPARE(metadata.acquisitionsCount, acquisitionsCount);
+        QCOMPARE(metadata.evidenceCount, evidenceCount);
+    }
+
+    void innerArchiveExclusions_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("excluded");
+        QTest::newRow("evidence summary") << "A-1/Evidences/E-1/E-1-summary.json" << true;
+        QTest::newRow("evidence summary, other case") << "A-1/Evidences/E-1/E-1-SUMMARY.JSON" << true;
+        QTest::newRow("evidence receipt") << "A-1/Evidences/E-1/E-1-summary-json-timestamp.json" << true;
+        QTest::newRow("evidence query") << "A-1/Evidences/E-1/x.tsq" << true;
+        QTest::newRow("backslashes") << "A-1\\Evidences\\E-1\\x.tsr" << true;
+        QTest::newRow("evidence folder at the root") << "Evidences/x-summary.json" << true;
+        QTest::newRow("evidence picture") << "A-1/Evidences/E-1/page.png" << false;
+        QTest::newRow("acquisition summary") << "A-1-summary.json" << false;
+        QTest::newRow("lower-case folder") << "A-1/evidences/x-summary.json" << false;
+        QTest::newRow("case files") << "files/doc-summary.json" << false;
+    }
+
+    void innerArchiveExclusions()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, excluded);
+        QCOMPARE(CaseClosure::excludedFromInnerArchive(path), excluded);
+    }
+
+    void caseFilesEntries_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("entry");
+        for (const char* yes : {"files/a.zip", "./files/a.zip", "../files/a.zip", "C:files/a.zip", "\\files\\a.zip",
+                                "FILES /a.zip", "files./a.zip", "files"})
+            QTest::newRow(yes) << QString::fromLatin1(yes) << true;
+        for (const char* no : {"other/files/a.zip", "filesx/a.zip", "", "..", "a/../files2/x"})
+            QTest::newRow(*no ? no : "empty") << QString::fromLatin1(no) << false;
+    }
+
+    void caseFilesEntries()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, entry);
+        QCOMPARE(CasePackage::isCaseFilesEntry(path), entry);
+    }
+
+    void freeSpaceNeed()
+    {
+        QCOMPARE(CaseClosure::requiredMegabytes(0), qint64(1000));
+        QCOMPARE(CaseClosure::requiredMegabytes(1048575), qint64(1000));
+        QCOMPARE(CaseClosure::requiredMegabytes(1048576), qint64(1001));
+    }
+
+    void endPageQueryIsEncoded()
+    {
+        const QString token = QStringLiteral("a&b=c #+d/é");
+        const QString address = CaseClosure::endPageAddress(QStringLiteral("https://guide.test/acqend/"),
+                                                            QStringLiteral("s 1&x=2"), token, QString());
+        const QUrl url(address);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.path(), QStringLiteral("/acqend/"));
+        QVERIFY(!address.contains(QLatin1Char(' ')));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 3);
+        QCOMPARE(query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded), token);
+        QCOMPARE(query.queryItemValue(QStringLiteral("sessionId"), QUrl::FullyDecoded), QStringLiteral("s 1&x=2"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("duVuruzEnv"), QUrl::FullyDecoded), QString());
+    }
+};
+
+QTEST_MAIN(TestCaseClosure)
+#include "tst_case_closure.moc"
