@@ -7,7 +7,9 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
+#include "manager/cases/CaseExport.h"
 #include "manager/cases/CaseImport.h"
+#include "manager/cases/EvidencePackageExport.h"
 
 #include <QDebug>
 #include <QDir>
@@ -146,4 +148,134 @@ bool KalventController::importCase(const QString& password)
     m_caseImportInProgress = false;
     LoadDataFolder(false);
     return outcome.integrityOk;
+}
+
+void KalventController::downloadCase()
+{
+    auditAction(QStringLiteral("downloadCase"), QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(QStringLiteral("downloadCase")))
+        return;
+    if (!m_selectedCase || !m_storage || m_session->caseId() != m_selectedCase->internalId())
+        return;
+    const QString caseId = m_selectedCase->internalId();
+    const QString toDir = QFileDialog::getExistingDirectory(
+        nullptr, tr("Open Directory"), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (toDir.isEmpty())
+        return;
+    const QString casePackage = QFileInfo(m_storage->CaseFinalArchive()).absoluteFilePath();
+    setStatus(tr("Exporting case"));
+    callView("openSpinner");
+    const CaseExport::Result result = importExportAwait<CaseExport::Result>(
+        [casePackage, caseId, toDir] { return CaseExport::copyCasePackage(casePackage, caseId, toDir); });
+    callView("closeSpinner");
+    setStatus(QString());
+    auditAction(QStringLiteral("downloadCase"),
+                result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
+    if (!result.success)
+        callView("showMessage", tr("Error"), result.error);
+}
+
+void KalventController::downloadAcquisition(const QString& toDir, const QString& password)
+{
+    auditAction(QStringLiteral("downloadAcquisition"), QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(QStringLiteral("downloadAcquisition")))
+        return;
+    if (!m_selectedCase || !m_selectedAcquisition || !m_storage ||
+        m_session->caseId() != m_selectedCase->internalId() ||
+        m_session->acquisitionId() != m_selectedAcquisition->uid())
+        return;
+    QString folder = toDir;
+    if (folder.isEmpty())
+        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), QString(),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    CaseExport::AcquisitionRequest request;
+    request.caseFolder = m_storage->CaseDirecotry();
+    request.acquisitionId = m_selectedAcquisition->uid();
+    request.toDir = folder;
+    request.password = password;
+    request.backupFolder = m_storage->TempDirectory();
+    request.timestampTool = QDir::current().absoluteFilePath(QStringLiteral("ts/ts.rar"));
+    setStatus(tr("Exporting acquisition"));
+    callView("openSpinner");
+    const CaseExport::Result result =
+        importExportAwait<CaseExport::Result>([request] { return CaseExport::exportAcquisition(request); });
+    callView("closeSpinner");
+    setStatus(QString());
+    if (result.passwordRequired) {
+        auditAction(QStringLiteral("downloadAcquisition"), QStringLiteral("password_required"));
+        callView("askDownloadPassword", folder);
+        return;
+    }
+    auditAction(QStringLiteral("downloadAcquisition"),
+                result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
+    if (!result.success)
+        callView("showMessage", tr("Error"), result.error);
+}
+
+void KalventController::downloadEvidence(const QString& destination, const QString& password,
+                                         const QString& expectedEvidenceId)
+{
+    const QString action = QStringLiteral("downloadEvidence");
+    auditAction(action, QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(action) || !m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence ||
+        !m_storage)
+        return;
+    const QString evidenceId = m_selectedEvidence->uid();
+    const QString acquisitionId = m_selectedAcquisition->uid();
+    const QString caseId = m_selectedCase->internalId();
+    if ((!expectedEvidenceId.isEmpty() && expectedEvidenceId != evidenceId) || m_session->caseId() != caseId ||
+        m_session->acquisitionId() != acquisitionId)
+        return;
+    QString target = destination;
+    if (target.isEmpty()) {
+        target = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("CaseManager", "Download"),
+                                              evidenceId + QStringLiteral(".zip"), QStringLiteral("ZIP (*.zip)"));
+        if (target.isEmpty()) {
+            auditAction(action, QStringLiteral("cancelled"));
+            return;
+        }
+    }
+    if (!m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence || m_selectedEvidence->uid() != evidenceId ||
+        m_selectedAcquisition->uid() != acquisitionId || m_selectedCase->internalId() != caseId ||
+        rejectIfReviewCleanupRunning(action))
+        return;
+    EvidencePackageExport::Request request;
+    request.caseDirectory = m_storage->CaseDirecotry();
+    request.acquisitionId = acquisitionId;
+    request.evidenceId = evidenceId;
+    request.destination = target;
+    request.password = password;
+
+    m_evidenceExportInProgress = true;
+    emit evidenceExportInProgressChanged();
+    updateCaseFilesContext();
+    setStatus(tr("Exporting evidence package"));
+    callView("openSpinner");
+    auto* watcher = new QFutureWatcher<EvidencePackageExport::Result>(this);
+    connect(watcher, &QFutureWatcher<EvidencePackageExport::Result>::finished, this,
+            [this, watcher, target, evidenceId, action] {
+                const EvidencePackageExport::Result result = watcher->result();
+                watcher->deleteLater();
+                m_evidenceExportInProgress = false;
+                emit evidenceExportInProgressChanged();
+                updateCaseFilesContext();
+                callView("closeSpinner");
+                setStatus(QString());
+                if (result.passwordRequired) {
+                    auditAction(action, QStringLiteral("password_required"));
+                    callView("askEvidenceDownloadPassword", target, evidenceId);
+                } else if (result.success) {
+                    auditAction(action, QStringLiteral("completed"));
+                    qInfo().noquote() << "Evidence package exported" << evidenceId << target << "SHA256"
+                                      << result.sha256;
+                } else {
+                    auditAction(action, QStringLiteral("failed"));
+                    qWarning().noquote() << "Evidence package export failed" << evidenceId << result.error;
+                    callView("showMessage", tr("Error"),
+                             tr("Could not export the evidence package. See the application log for details."));
+                }
+            });
+    watcher->setFuture(QtConcurrent::run([request] { return EvidencePackageExport::save(request); }));
 }

@@ -21,21 +21,6 @@ void KalventController::refuse(const char* operation)
     callView("showMessage", tr("NOT AVAILABLE"), tr("This command is not available in this version."));
 }
 
-void KalventController::downloadCase()
-{
-    notAvailable("downloadCase");
-}
-
-void KalventController::downloadAcquisition(const QString&, const QString&)
-{
-    refuse("downloadAcquisition");
-}
-
-void KalventController::downloadEvidence(const QString&, const QString&, const QString&)
-{
-    refuse("downloadEvidence");
-}
-
 void KalventController::downloadEvidence(const QString& destination, const QString& password)
 {
     downloadEvidence(destination, password, QString());

@@ -92,8 +92,14 @@ def main():
     evidence = zip_bytes([(EVIDENCE + "-summary.json", b'{"evidence": 1}'),
                           (EVIDENCE + "-summary-json-timestamp.json", b'{"stamp": 1}'),
                           ("payload/page.png", b"\x89PNG" + bytes(500))])
+    sealed = zip_bytes([("page.png", b"\x89PNG" + bytes(700)), (EVIDENCE + "-summary.json", b'{"sealed": 1}')])
+    with open(os.path.join(out, "source-evidence.zip"), "wb") as handle:
+        handle.write(sealed)
     acquisition_entries = [(ACQ + "-DB.sqlite", b"acquisition database"),
-                           ("Evidences/" + EVIDENCE + "-archive.zip", evidence)]
+                           ("Evidences/" + EVIDENCE + "-archive.zip", evidence),
+                           ("Evidences/" + EVIDENCE + ".zip", sealed)]
+    if variant == "evidencetwice":
+        acquisition_entries.append(("Evidences/" + EVIDENCE + ".zip", sealed))
     if variant == "nestedlink":
         acquisition_entries.append(link_info("Evidences/escape", "/etc/passwd"))
     acquisition = zip_bytes(acquisition_entries)
@@ -101,6 +107,7 @@ def main():
     inner_entries = [(case_id + "-DB.sqlite", case_database(os.path.join(work, "db.sqlite"), case_id)),
                      (ACQ + "-archive.zip", acquisition),
                      (ACQ + "-summary.json", b'{"acquisition": 1}'),
+                     (ACQ + "-report.pdf", b"%PDF-1.4 acquisition report\n"),
                      (ACQ + "-summary-json-timestamp.json", b'{"stamp": 1}')]
     inner_entries += [("files/" + name, data) for name, data in sorted(files.items())]
     if variant == "twins":
@@ -109,6 +116,8 @@ def main():
         inner_entries.append(link_info("files/notes.txt.lnk", "/etc/passwd"))
     if variant == "innerdotdot":
         inner_entries.append(("../" + case_id + "-escape.txt", b"out"))
+    if variant == "replyonly":
+        inner_entries.append((ACQ + "-summary.json.TSR", b"reply without its query"))
     inner = zip_bytes(inner_entries)
     report = b"%PDF-1.4 case report\n"
     summary = {"File information": {"MD5 HASH": hashlib.md5(inner).hexdigest()},
