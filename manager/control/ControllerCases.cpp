@@ -118,6 +118,10 @@ bool KalventController::rejectIfCaseFileBusy(const QString& command)
         qWarning().noquote() << "Evidence export still running; request rejected" << command;
         return true;
     }
+    if (m_caseImportInProgress) {
+        qWarning().noquote() << "Case import still running; request rejected" << command;
+        return true;
+    }
     if (m_integrity->busy()) {
         qWarning().noquote() << "Integrity verification still running; request rejected" << command;
         return true;

@@ -21,37 +21,6 @@ void KalventController::refuse(const char* operation)
     callView("showMessage", tr("NOT AVAILABLE"), tr("This command is not available in this version."));
 }
 
-bool KalventController::importCase(const QString&)
-{
-    notAvailable("importCase");
-    setImportErrorTitle(tr("Import Error"));
-    setImportError(tr("Case import is not available in this version."));
-    return false;
-}
-
-bool KalventController::selectImportCase(const QString&)
-{
-    notAvailable("selectImportCase");
-    setImportErrorTitle(tr("Import Error"));
-    setImportError(tr("Case import is not available in this version."));
-    return false;
-}
-
-void KalventController::downloadCase()
-{
-    notAvailable("downloadCase");
-}
-
-void KalventController::downloadAcquisition(const QString&, const QString&)
-{
-    refuse("downloadAcquisition");
-}
-
-void KalventController::downloadEvidence(const QString&, const QString&, const QString&)
-{
-    refuse("downloadEvidence");
-}
-
 void KalventController::downloadEvidence(const QString& destination, const QString& password)
 {
     downloadEvidence(destination, password, QString());

@@ -387,6 +387,9 @@ private:
     // Logs that an operation of a later version was asked for.
     static void notAvailable(const char* operation);
     void refuse(const char* operation);
+    // A progress receiver for a pool task: each percentage, put into the text,
+    // becomes the status on the interface thread.
+    std::function<void(int)> queuedPercentStatus(const QString& text);
 
     // Construction order matters: the review control observes the process.
     QProcess m_browserProcess;
@@ -439,6 +442,9 @@ private:
     // Set while a case closure, deletion or import runs.
     bool m_caseOperationInProgress = false;
     QString m_status;
+    // Case import: the chosen package, and whether an import runs.
+    QString m_importFilePath;
+    bool m_caseImportInProgress = false;
     DeviceManager* m_deviceManager = nullptr;
     YtDlpUpdater* m_ytDlpUpdater = nullptr;
     QString m_importError;

@@ -1,0 +1,224 @@
+// Export of a closed case's package and of one acquisition's package.
+
+#include "manager/cases/CaseExport.h"
+
+#include "core/archive/Bit7zWrapper.h"
+#include "core/records/BlockChain.h"
+#include "core/sealing/ActionAudit.h"
+#include "core/sealing/TS.h"
+#include "manager/cases/CaseFolders.h"
+#include "manager/cases/CaseStatePersistence.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
+
+namespace {
+
+const QString caseExportReason = QStringLiteral("void KalventController::downloadAcquisition(QString, const QString&)");
+
+bool caseExportNonEmptyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && info.size() > 0;
+}
+
+QByteArray caseExportSha256(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+CaseExport::Result caseExportFailure(const QString& error)
+{
+    CaseExport::Result result;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+void CaseExport::addArchiveEntry(const QString& path, QStringList& entries)
+{
+    if (QFile::exists(path))
+        entries.append(path);
+}
+
+CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const QString& caseId, const QString& toDir)
+{
+    if (!CaseFolders::isPlainName(caseId))
+        return caseExportFailure(tr("The case id is not a valid folder name."));
+    if (!caseExportNonEmptyFile(casePackage)) {
+        qCritical().noquote() << "Case download stopped because the case package is missing" << casePackage;
+        return caseExportFailure(tr("The case package is missing."));
+    }
+    const QString folder = toDir + QLatin1Char('/') + caseId;
+    if (!QDir(toDir).mkdir(caseId) && !QFileInfo(folder).isDir()) {
+        qCritical().noquote() << "Case download directory could not be created" << folder;
+        return caseExportFailure(tr("The export folder could not be created."));
+    }
+    const QString target = folder + QLatin1Char('/') + QFileInfo(casePackage).fileName();
+    if (!QFile::copy(casePackage, target)) {
+        qCritical().noquote() << "Case package could not be copied" << target;
+        return caseExportFailure(tr("The case package could not be copied; a file of that name may already exist."));
+    }
+    const QByteArray expected = caseExportSha256(casePackage);
+    if (expected.isEmpty() || caseExportSha256(target) != expected) {
+        qCritical().noquote() << "Copied case package does not match its source" << target;
+        ActionAudit::remove(target, QStringLiteral("void KalventController::downloadCase()"), false,
+                            QStringLiteral("program"));
+        return caseExportFailure(tr("The copied case package does not match the original."));
+    }
+    Result result;
+    result.success = true;
+    result.target = target;
+    return result;
+}
+
+CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& request)
+{
+    const QString caseId = QFileInfo(request.caseFolder).fileName();
+    if (!CaseFolders::isPlainName(caseId) || !CaseFolders::isPlainName(request.acquisitionId))
+        return caseExportFailure(tr("The case or acquisition id is not a valid folder name."));
+    Bit7zWrapper wrapper;
+    const QString casePackage = request.caseFolder + QStringLiteral(".zip");
+    const bool closed = QFileInfo::exists(casePackage);
+    const QString acquisitionFolder = request.caseFolder + QLatin1Char('/') + request.acquisitionId;
+    const QString archiveName = request.acquisitionId + QStringLiteral("-archive.zip");
+    const QString reportName = request.acquisitionId + QStringLiteral("-report.pdf");
+    QString archive = request.caseFolder + QLatin1Char('/') + archiveName;
+    QString report = request.caseFolder + QLatin1Char('/') + reportName;
+    const QString summary = acquisitionFolder + QStringLiteral("-summary.json");
+    const QString blockchain = acquisitionFolder + BlockChain::RawFileSuffix;
+    QString query = summary + QStringLiteral(".tsq");
+    QString text = summary + QStringLiteral(".tsq_text");
+    QString reply = summary + QStringLiteral(".tsr");
+    bool includeTimestamps = true;
+
+    // What a closed case's package gives back lives in a private folder that is
+    // removed on every exit.
+    QTemporaryDir staging(request.backupFolder + QStringLiteral("/acquisition-export-XXXXXX"));
+    if (closed) {
+        const QString caseArchiveName = caseId + QStringLiteral("-archive.zip");
+        if (!staging.isValid() || !QDir().mkpath(staging.path() + QStringLiteral("/stamps")) ||
+            !wrapper.extractFile(casePackage, caseArchiveName, staging.path(), request.password, {})) {
+            Result result;
+            result.passwordRequired = true;
+            return result;
+        }
+        const QString caseArchive = staging.path() + QLatin1Char('/') + caseArchiveName;
+        if (!wrapper.extractFile(caseArchive, archiveName, staging.path(), QString(), {}) ||
+            !wrapper.extractFile(caseArchive, reportName, staging.path(), QString(), {})) {
+            qCritical().noquote() << "Acquisition download stopped because required case entries could not be extracted"
+                                  << archiveName << reportName;
+            return caseExportFailure(tr("The acquisition could not be taken out of the case package."));
+        }
+        archive = staging.path() + QLatin1Char('/') + archiveName;
+        report = staging.path() + QLatin1Char('/') + reportName;
+        const QString stamps = staging.path() + QStringLiteral("/stamps/");
+        query = stamps + QFileInfo(query).fileName();
+        text = stamps + QFileInfo(text).fileName();
+        reply = stamps + QFileInfo(reply).fileName();
+        QString queryEntry;
+        QString textEntry;
+        QString replyEntry;
+        for (const auto& [path, index] : wrapper.getFileList(caseArchive)) {
+            Q_UNUSED(index)
+            const QString name = QFileInfo(path).fileName();
+            if (name.compare(QFileInfo(query).fileName(), Qt::CaseInsensitive) == 0)
+                queryEntry = path;
+            else if (name.compare(QFileInfo(text).fileName(), Qt::CaseInsensitive) == 0)
+                textEntry = path;
+            else if (name.compare(QFileInfo(reply).fileName(), Qt::CaseInsensitive) == 0)
+                replyEntry = path;
+        }
+        const auto take = [&](const QString& entry, const QString& target) {
+            const QString folder = staging.path() + QStringLiteral("/stamp-") + QFileInfo(target).fileName();
+            return QDir().mkpath(folder) && wrapper.extractFile(caseArchive, entry, folder, QString(), {}) &&
+                   QFile::rename(folder + QLatin1Char('/') + entry, target);
+        };
+        includeTimestamps =
+            !queryEntry.isEmpty() && !replyEntry.isEmpty() && take(replyEntry, reply) && take(queryEntry, query);
+        if (includeTimestamps && !textEntry.isEmpty())
+            take(textEntry, text);
+        if (!includeTimestamps)
+            qWarning().noquote()
+                << "Acquisition download will omit FreeTSA because a complete timestamp pair could not be staged"
+                << QFileInfo(query).fileName() << QFileInfo(reply).fileName();
+        // The case archive itself is not needed any more.
+        QFile::remove(caseArchive);
+    }
+
+    const QString toDir = request.toDir + QLatin1Char('/') + request.acquisitionId;
+    if (!QDir().mkpath(toDir)) {
+        qCritical().noquote() << "Acquisition download directory could not be created" << toDir;
+        return caseExportFailure(tr("The export folder could not be created."));
+    }
+    for (const QString& required : {archive, report}) {
+        if (!caseExportNonEmptyFile(required)) {
+            qCritical().noquote() << "Acquisition download stopped because a required file is missing" << required;
+            return caseExportFailure(tr("The acquisition archive or report is missing."));
+        }
+    }
+    QStringList entries{archive, report};
+    addArchiveEntry(blockchain, entries);
+    addArchiveEntry(summary, entries);
+    const int pair = TS::timestampArtifactPairState(query, reply);
+    if (pair == 1 && includeTimestamps && TS::validateOptionalTS(summary, query, reply)) {
+        addArchiveEntry(query, entries);
+        addArchiveEntry(text, entries);
+        addArchiveEntry(reply, entries);
+    } else if (pair != 0) {
+        qWarning().noquote() << "Acquisition download omitted an invalid or incomplete FreeTSA timestamp pair" << query
+                             << reply;
+    }
+    addArchiveEntry(request.timestampTool, entries);
+
+    const QString package = request.caseFolder + QLatin1Char('/') + request.acquisitionId + QStringLiteral(".zip");
+    const QString candidate =
+        package + QStringLiteral(".creating-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const bool published = wrapper.compressFiles(candidate, entries, QString(), {}) &&
+                           caseExportNonEmptyFile(candidate) && wrapper.testArchive(candidate, QString()) &&
+                           publishArchiveCandidate(candidate, package, request.backupFolder);
+    if (!published) {
+        ActionAudit::remove(candidate, caseExportReason, false, QStringLiteral("program"));
+        qCritical().noquote() << "Acquisition download package compression failed; source files were preserved"
+                              << package;
+        return caseExportFailure(tr("The acquisition package could not be created."));
+    }
+    if (!caseExportNonEmptyFile(package)) {
+        qCritical().noquote() << "Acquisition download package compression failed; source files were preserved"
+                              << package;
+        return caseExportFailure(tr("The acquisition package could not be created."));
+    }
+    if (!wrapper.testArchive(package, QString())) {
+        qCritical().noquote() << "Acquisition download package validation failed; source files were preserved"
+                              << package;
+        return caseExportFailure(tr("The acquisition package did not pass its test."));
+    }
+    const QString target = toDir + QLatin1Char('/') + QFileInfo(package).fileName();
+    if (!QFile::copy(package, target)) {
+        qCritical().noquote() << "Acquisition package could not be copied; local package was preserved" << target;
+        return caseExportFailure(
+            tr("The acquisition package could not be copied; a file of that name may already exist."));
+    }
+    if (!wrapper.testArchive(target, QString())) {
+        qCritical().noquote() << "Copied acquisition package failed validation; local source package was preserved"
+                              << target;
+        if (!ActionAudit::remove(target, caseExportReason, false, QStringLiteral("program")))
+            qWarning().noquote() << "Could not remove invalid copied acquisition package" << target;
+        return caseExportFailure(tr("The copied acquisition package did not pass its test."));
+    }
+    ActionAudit::remove(package, caseExportReason, false, QStringLiteral("program"));
+    Result result;
+    result.success = true;
+    result.target = target;
+    return result;
+}

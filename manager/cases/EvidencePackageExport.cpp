@@ -1,0 +1,175 @@
+// Export of one sealed evidence package, taken through up to three nested
+// archives and copied with its SHA-256 computed on the way.
+
+#include "manager/cases/EvidencePackageExport.h"
+
+#include "core/archive/Bit7zWrapper.h"
+#include "manager/cases/CaseFolders.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <exception>
+#include <sys/stat.h>
+
+namespace {
+
+EvidencePackageExport::Result evidenceExportFailure(const QString& error, bool passwordRequired = false)
+{
+    EvidencePackageExport::Result result;
+    result.error = error;
+    result.passwordRequired = passwordRequired;
+    return result;
+}
+
+bool evidenceExportRegular(const QString& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+} // namespace
+
+QString EvidencePackageExport::extractEntry(Bit7zWrapper* wrapper, const QString& archive, const QString& entryName,
+                                            const QString& destinationFolder, const QString& password, Result* result)
+{
+    try {
+        QList<ArchiveItem> items;
+        bool encrypted = false;
+        ArchiveReadError readError;
+        if (!wrapper->listItems(archive, password, &items, &encrypted, &readError)) {
+            result->passwordRequired = readError.kind == ArchiveReadError::WrongPassword;
+            result->error = readError.message;
+            return QString();
+        }
+        QList<quint32> matches;
+        bool matchEncrypted = false;
+        for (int index = 0; index < items.size(); ++index) {
+            const ArchiveItem& item = items.at(index);
+            QString path = item.path;
+            path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            if (path != entryName)
+                continue;
+            if (item.isFolder || item.isSymLink || item.isHardLink) {
+                result->error = QStringLiteral("Not a regular archive entry: %1").arg(entryName);
+                return QString();
+            }
+            matches.append(quint32(index));
+            matchEncrypted = item.encrypted;
+        }
+        if (matches.size() != 1) {
+            result->error = QStringLiteral("Expected exactly one archive entry: %1 (found %2)")
+                                .arg(entryName, QString::number(matches.size()));
+            return QString();
+        }
+        if (!wrapper->extractFiles(archive, matches, destinationFolder, password, {})) {
+            result->passwordRequired = matchEncrypted;
+            result->error = QStringLiteral("Could not extract archive entry: %1").arg(entryName);
+            return QString();
+        }
+        const QString extracted = destinationFolder + QLatin1Char('/') + entryName;
+        if (!evidenceExportRegular(extracted)) {
+            result->error = QStringLiteral("Extracted package is missing or empty: %1").arg(entryName);
+            return QString();
+        }
+        return extracted;
+    } catch (const std::exception& error) {
+        result->error = QString::fromLocal8Bit(error.what());
+    }
+    return QString();
+}
+
+EvidencePackageExport::Result EvidencePackageExport::save(const Request& request)
+{
+    static const QRegularExpression acquisitionPattern(QStringLiteral("^A-[0-9]{8}-[0-9]{9}UTC$"));
+    static const QRegularExpression evidencePattern(QStringLiteral("^E-[0-9]{8}-[0-9]{9}UTC$"));
+    if (!acquisitionPattern.match(request.acquisitionId).hasMatch() ||
+        !evidencePattern.match(request.evidenceId).hasMatch())
+        return evidenceExportFailure(QStringLiteral("Invalid acquisition or evidence ID."));
+
+    const QString caseFolder = QDir::cleanPath(QFileInfo(request.caseDirectory).absoluteFilePath());
+    const QString destination = QFileInfo(request.destination).absoluteFilePath();
+    const QString destinationFolder = QFileInfo(QFileInfo(destination).absolutePath()).canonicalFilePath();
+    const QString casesFolder = QFileInfo(QFileInfo(caseFolder).absolutePath()).canonicalFilePath();
+    if (destinationFolder.isEmpty() || casesFolder.isEmpty() ||
+        destinationFolder.compare(casesFolder, Qt::CaseInsensitive) == 0 ||
+        destinationFolder.startsWith(casesFolder + QLatin1Char('/'), Qt::CaseInsensitive) ||
+        QFileInfo(destination).isSymLink())
+        return evidenceExportFailure(
+            QStringLiteral("Choose an export destination outside the case storage directory."));
+
+    const std::unique_ptr<QLockFile> lock = CaseFolders::tryLock(caseFolder);
+    if (!lock)
+        return evidenceExportFailure(QStringLiteral("Another case file operation is in progress."));
+    QTemporaryDir staging(QDir::tempPath() + QStringLiteral("/quorvex-evidence-export-XXXXXX"));
+    if (!staging.isValid() || !QDir().mkpath(staging.path() + QStringLiteral("/case")) ||
+        !QDir().mkpath(staging.path() + QStringLiteral("/acquisition")) ||
+        !QDir().mkpath(staging.path() + QStringLiteral("/evidence")))
+        return evidenceExportFailure(QStringLiteral("Could not create export staging directory."));
+
+    Result result;
+    Bit7zWrapper wrapper;
+    const QString packageName = request.evidenceId + QStringLiteral(".zip");
+    const QString acquisitionArchiveName = request.acquisitionId + QStringLiteral("-archive.zip");
+    const QString evidenceEntry = QStringLiteral("Evidences/") + packageName;
+    QString acquisitionArchive = caseFolder + QLatin1Char('/') + acquisitionArchiveName;
+    QString package = caseFolder + QLatin1Char('/') + request.acquisitionId + QLatin1Char('/') + evidenceEntry;
+    const QString casePackage = caseFolder + QStringLiteral(".zip");
+    if (QFileInfo::exists(casePackage)) {
+        const QString caseArchive =
+            extractEntry(&wrapper, casePackage, QFileInfo(caseFolder).fileName() + QStringLiteral("-archive.zip"),
+                         staging.path() + QStringLiteral("/case"), request.password, &result);
+        if (caseArchive.isEmpty())
+            return result;
+        acquisitionArchive = extractEntry(&wrapper, caseArchive, acquisitionArchiveName,
+                                          staging.path() + QStringLiteral("/acquisition"), QString(), &result);
+        if (acquisitionArchive.isEmpty())
+            return result;
+    }
+    if (QFileInfo::exists(acquisitionArchive)) {
+        package = extractEntry(&wrapper, acquisitionArchive, evidenceEntry,
+                               staging.path() + QStringLiteral("/evidence"), QString(), &result);
+        if (package.isEmpty())
+            return result;
+    }
+    if (!evidenceExportRegular(package) || !wrapper.testArchive(package, QString()))
+        return evidenceExportFailure(QStringLiteral("The original evidence package is missing, empty or damaged."));
+
+    QFile source(package);
+    if (!source.open(QIODevice::ReadOnly))
+        return evidenceExportFailure(source.errorString());
+    QSaveFile target(destination);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly))
+        return evidenceExportFailure(target.errorString());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const qint64 size = source.size();
+    qint64 copied = 0;
+    QByteArray chunk;
+    while (!source.atEnd()) {
+        chunk = source.read(ChunkBytes);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
+            target.cancelWriting();
+            return evidenceExportFailure(QStringLiteral("Could not copy the complete evidence package."));
+        }
+        hash.addData(chunk);
+        copied += chunk.size();
+    }
+    if (copied != size || source.error() != QFileDevice::NoError) {
+        target.cancelWriting();
+        return evidenceExportFailure(QStringLiteral("Evidence package read failed."));
+    }
+    if (!target.commit())
+        return evidenceExportFailure(target.errorString());
+    result = Result();
+    result.success = true;
+    result.sha256 = hash.result().toHex();
+    return result;
+}

@@ -1,0 +1,281 @@
+// The controller's import of a closed case's package and its exports of cases,
+// acquisitions and evidence packages. Archive work runs on the pool behind the
+// busy pop-up.
+
+#include "manager/control/KalventController.h"
+
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/sealing/ActionAudit.h"
+#include "manager/cases/CaseExport.h"
+#include "manager/cases/CaseImport.h"
+#include "manager/cases/EvidencePackageExport.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QScopeGuard>
+#include <QtConcurrent>
+
+namespace {
+
+// Runs the job on the global pool while this thread keeps processing events.
+template <typename T> T importExportAwait(const std::function<T()>& job)
+{
+    QFutureWatcher<T> watcher;
+    QEventLoop waiting;
+    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &waiting, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(job));
+    if (!watcher.isFinished())
+        waiting.exec();
+    return watcher.result();
+}
+
+} // namespace
+
+std::function<void(int)> KalventController::queuedPercentStatus(const QString& text)
+{
+    QPointer<KalventController> self(this);
+    return [self, text](int percent) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, text, percent] {
+                if (self)
+                    self->setStatus(text.arg(percent));
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+bool KalventController::selectImportCase(const QString& file)
+{
+    auditAction(QStringLiteral("selectImportCase"), QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(QStringLiteral("selectImportCase")))
+        return false;
+    setImportNeedPassword(false);
+    setImportErrorTitle(tr("Import Error"));
+    setImportError(QString());
+    if (!file.isEmpty()) {
+        const QUrl url(file);
+        m_importFilePath = url.isLocalFile() ? url.toLocalFile() : file;
+    } else {
+        m_importFilePath = QFileDialog::getOpenFileName(nullptr, tr("Open Case Archive"),
+                                                        m_storage ? m_storage->UserDirecotry() : QString(),
+                                                        tr("Case Archive (*.zip)"));
+    }
+    qInfo().noquote() << "Case import file" << m_importFilePath;
+    if (m_importFilePath.isEmpty())
+        return false;
+    return importCase(QString());
+}
+
+bool KalventController::importCase(const QString& password)
+{
+    auditAction(QStringLiteral("importCase"), QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(QStringLiteral("importCase")))
+        return false;
+    if (!m_storage || !m_caseTable)
+        return false;
+    const bool wasOperating = m_caseOperationInProgress;
+    m_caseOperationInProgress = true;
+    m_caseImportInProgress = true;
+    updateCaseFilesContext();
+    const auto restore = qScopeGuard([this, wasOperating] {
+        m_caseImportInProgress = false;
+        m_caseOperationInProgress = wasOperating;
+        updateCaseFilesContext();
+    });
+    setStatus(tr("Importing Case"));
+
+    const CaseImport::Plan plan =
+        CaseImport::plan(m_importFilePath, m_storage->UserDirecotry(), m_storage->TempDirectory());
+    if (plan.caseId.isEmpty()) {
+        qCritical() << "Invalid Case Archive caseid not found";
+        setImportError(tr("Invalid Case Archive"));
+        return false;
+    }
+    if (QFileInfo::exists(plan.workFolder) || QFileInfo(plan.workFolder).isSymLink())
+        ActionAudit::remove(plan.workFolder, QStringLiteral("bool KalventController::importCase(const QString&)"), true,
+                            QStringLiteral("program"));
+    QDir().mkpath(plan.workFolder);
+    for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
+        const auto* record = qobject_cast<const Case*>(row);
+        if (record && record->internalId().compare(plan.caseId, Qt::CaseInsensitive) == 0) {
+            setImportError(tr("The case you are trying to import, already exists in your case manager.\nPlease "
+                              "remove the actual one before try again."));
+            return false;
+        }
+    }
+
+    const auto percent = queuedPercentStatus(tr("Extracting\n%1%"));
+    callView("openSpinner");
+    const bool extracted = importExportAwait<bool>(
+        [plan, password, percent] { return CaseImport::extractPackage(plan, password, percent); });
+    callView("closeSpinner");
+    if (!extracted) {
+        if (!password.isEmpty()) {
+            qCritical() << "Invalid Case Archive password incorrect";
+            setImportError(tr("Invalid Case Archive"));
+            return false;
+        }
+        setImportNeedPassword(true);
+        return true;
+    }
+
+    setImportNeedPassword(false);
+    qInfo() << "continue import";
+    setStatus(tr("Importing Case"));
+    callView("openSpinner");
+    const CaseImport::HashCheck check = [this](const QString& summary, const QString& report, const QString& archive,
+                                               const QString& query, const QString& reply) {
+        return checkHash(summary, report, archive, query, reply);
+    };
+    const CaseImport::Outcome outcome = importExportAwait<CaseImport::Outcome>(
+        [plan, password, check, percent] { return CaseImport::restore(plan, password, check, percent); });
+    callView("closeSpinner");
+    if (!outcome.errorTitle.isEmpty())
+        setImportErrorTitle(outcome.errorTitle);
+    setImportError(outcome.error);
+    if (!outcome.success) {
+        auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
+        return false;
+    }
+    auditAction(QStringLiteral("importCase"),
+                outcome.integrityOk ? QStringLiteral("completed") : QStringLiteral("completed_integrity_warning"));
+    m_caseImportInProgress = false;
+    LoadDataFolder(false);
+    return outcome.integrityOk;
+}
+
+void KalventController::downloadCase()
+{
+    auditAction(QStringLiteral("downloadCase"), QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(QStringLiteral("downloadCase")))
+        return;
+    if (!m_selectedCase || !m_storage || m_session->caseId() != m_selectedCase->internalId())
+        return;
+    const QString caseId = m_selectedCase->internalId();
+    const QString toDir = QFileDialog::getExistingDirectory(
+        nullptr, tr("Open Directory"), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (toDir.isEmpty())
+        return;
+    const QString casePackage = QFileInfo(m_storage->CaseFinalArchive()).absoluteFilePath();
+    setStatus(tr("Exporting case"));
+    callView("openSpinner");
+    const CaseExport::Result result = importExportAwait<CaseExport::Result>(
+        [casePackage, caseId, toDir] { return CaseExport::copyCasePackage(casePackage, caseId, toDir); });
+    callView("closeSpinner");
+    setStatus(QString());
+    auditAction(QStringLiteral("downloadCase"),
+                result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
+    if (!result.success)
+        callView("showMessage", tr("Error"), result.error);
+}
+
+void KalventController::downloadAcquisition(const QString& toDir, const QString& password)
+{
+    auditAction(QStringLiteral("downloadAcquisition"), QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(QStringLiteral("downloadAcquisition")))
+        return;
+    if (!m_selectedCase || !m_selectedAcquisition || !m_storage ||
+        m_session->caseId() != m_selectedCase->internalId() ||
+        m_session->acquisitionId() != m_selectedAcquisition->uid())
+        return;
+    QString folder = toDir;
+    if (folder.isEmpty())
+        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), QString(),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    CaseExport::AcquisitionRequest request;
+    request.caseFolder = m_storage->CaseDirecotry();
+    request.acquisitionId = m_selectedAcquisition->uid();
+    request.toDir = folder;
+    request.password = password;
+    request.backupFolder = m_storage->TempDirectory();
+    request.timestampTool = QDir::current().absoluteFilePath(QStringLiteral("ts/ts.rar"));
+    setStatus(tr("Exporting acquisition"));
+    callView("openSpinner");
+    const CaseExport::Result result =
+        importExportAwait<CaseExport::Result>([request] { return CaseExport::exportAcquisition(request); });
+    callView("closeSpinner");
+    setStatus(QString());
+    if (result.passwordRequired) {
+        auditAction(QStringLiteral("downloadAcquisition"), QStringLiteral("password_required"));
+        callView("askDownloadPassword", folder);
+        return;
+    }
+    auditAction(QStringLiteral("downloadAcquisition"),
+                result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
+    if (!result.success)
+        callView("showMessage", tr("Error"), result.error);
+}
+
+void KalventController::downloadEvidence(const QString& destination, const QString& password,
+                                         const QString& expectedEvidenceId)
+{
+    const QString action = QStringLiteral("downloadEvidence");
+    auditAction(action, QStringLiteral("requested"));
+    if (rejectIfReviewCleanupRunning(action) || !m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence ||
+        !m_storage)
+        return;
+    const QString evidenceId = m_selectedEvidence->uid();
+    const QString acquisitionId = m_selectedAcquisition->uid();
+    const QString caseId = m_selectedCase->internalId();
+    if ((!expectedEvidenceId.isEmpty() && expectedEvidenceId != evidenceId) || m_session->caseId() != caseId ||
+        m_session->acquisitionId() != acquisitionId)
+        return;
+    QString target = destination;
+    if (target.isEmpty()) {
+        target = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("CaseManager", "Download"),
+                                              evidenceId + QStringLiteral(".zip"), QStringLiteral("ZIP (*.zip)"));
+        if (target.isEmpty()) {
+            auditAction(action, QStringLiteral("cancelled"));
+            return;
+        }
+    }
+    if (!m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence || m_selectedEvidence->uid() != evidenceId ||
+        m_selectedAcquisition->uid() != acquisitionId || m_selectedCase->internalId() != caseId ||
+        rejectIfReviewCleanupRunning(action))
+        return;
+    EvidencePackageExport::Request request;
+    request.caseDirectory = m_storage->CaseDirecotry();
+    request.acquisitionId = acquisitionId;
+    request.evidenceId = evidenceId;
+    request.destination = target;
+    request.password = password;
+
+    m_evidenceExportInProgress = true;
+    emit evidenceExportInProgressChanged();
+    updateCaseFilesContext();
+    setStatus(tr("Exporting evidence package"));
+    callView("openSpinner");
+    auto* watcher = new QFutureWatcher<EvidencePackageExport::Result>(this);
+    connect(watcher, &QFutureWatcher<EvidencePackageExport::Result>::finished, this,
+            [this, watcher, target, evidenceId, action] {
+                const EvidencePackageExport::Result result = watcher->result();
+                watcher->deleteLater();
+                m_evidenceExportInProgress = false;
+                emit evidenceExportInProgressChanged();
+                updateCaseFilesContext();
+                callView("closeSpinner");
+                setStatus(QString());
+                if (result.passwordRequired) {
+                    auditAction(action, QStringLiteral("password_required"));
+                    callView("askEvidenceDownloadPassword", target, evidenceId);
+                } else if (result.success) {
+                    auditAction(action, QStringLiteral("completed"));
+                    qInfo().noquote() << "Evidence package exported" << evidenceId << target << "SHA256"
+                                      << result.sha256;
+                } else {
+                    auditAction(action, QStringLiteral("failed"));
+                    qWarning().noquote() << "Evidence package export failed" << evidenceId << result.error;
+                    callView("showMessage", tr("Error"),
+                             tr("Could not export the evidence package. See the application log for details."));
+                }
+            });
+    watcher->setFuture(QtConcurrent::run([request] { return EvidencePackageExport::save(request); }));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// Closed-case packages made by a script outside our code, and snapshots of
+// folders to show what an operation changed.
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace CasePackageFixture {
+
+// OUT/<caseId>.zip and OUT/source-files; false when the script failed.
+inline bool make(const QString& out, const QString& caseId, const QString& password = QString(),
+                 const QString& variant = QString())
+{
+    QStringList arguments{QStringLiteral(CASE_PACKAGE_SCRIPT), out, caseId};
+    if (!password.isEmpty())
+        arguments << QStringLiteral("--password") << password;
+    if (!variant.isEmpty())
+        arguments << QStringLiteral("--variant") << variant;
+    QProcess process;
+    process.start(QStringLiteral("python3"), arguments);
+    const bool ok =
+        process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!ok)
+        qWarning().noquote() << process.readAllStandardError();
+    return ok;
+}
+
+inline QByteArray sha256(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result().toHex();
+}
+
+// Every entry below the folder (links not followed) with its kind and content
+// hash, except the top-level names left out.
+inline QMap<QString, QByteArray> snapshot(const QString& folder, const QStringList& leaveOut = {})
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (leaveOut.contains(relative.section(QLatin1Char('/'), 0, 0)))
+            continue;
+        const QFileInfo info(path);
+        entries.insert(relative, info.isSymLink() ? QByteArray("link")
+                                 : info.isDir()   ? QByteArray("dir")
+                                                  : sha256(path));
+    }
+    return entries;
+}
+
+} // namespace CasePackageFixture

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Builds a closed case's package the way closure lays it out, for import tests.
+
+closed_case_package.py OUT CASE_ID [--password PW] [--variant NAME]
+
+OUT/<CASE_ID>.zip is the package (stored entries, AES-256 through 7zz when a
+password is given); OUT/source-files holds the case files as the case had them.
+Variants add one hostile or broken detail.
+"""
+import argparse
+import hashlib
+import io
+import json
+import os
+import sqlite3
+import subprocess
+import zipfile
+
+ACQ = "A-20261218-100000001UTC"
+EVIDENCE = "E-20261218-100000002UTC"
+
+
+def link_info(name, target):
+    info = zipfile.ZipInfo(name)
+    info.create_system = 3
+    info.external_attr = (0o120777 << 16)
+    return info, target
+
+
+def zip_bytes(entries):
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_STORED) as archive:
+        for name, data in entries:
+            if isinstance(name, zipfile.ZipInfo):
+                archive.writestr(name, data)
+            else:
+                archive.writestr(name, data)
+    return buffer.getvalue()
+
+
+def case_file(case_id, name, payload, comment="kept"):
+    """The package, summary and receipt of one case file."""
+    case_info = {"Added by": "Ada Lovelace", "Case ID": case_id, "File ID": name}
+    original = {"File Name": name, "File Size (in bytes)": str(len(payload)),
+                "SHA2_256 HASH": hashlib.sha256(payload).hexdigest()}
+    original_summary = {"Case Information": case_info, "Comment": comment, "File information": original}
+    package = zip_bytes([("payload/" + name, payload),
+                         (name + "-summary.json", json.dumps(original_summary).encode())])
+    summary = {"Case Information": case_info, "Comment": comment,
+               "File information": {"File Name": name + ".zip", "File Size (in bytes)": str(len(package)),
+                                    "SHA2_256 HASH": hashlib.sha256(package).hexdigest()},
+               "Original file information": original}
+    return {name + ".zip": package, name + "-summary.json": json.dumps(summary).encode(),
+            name + ".bchain.json": b'{"receipt": 1}'}
+
+
+def case_database(path, case_id):
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE Cases (ID INTEGER PRIMARY KEY, Case_ID text UNIQUE, InternalName text, "
+               "ExternalName text, ExternalId text, CreationDate INTEGER, ClosureDate INTEGER, Status text, "
+               "LastUpdate INTEGER, Owner text, Description text, AppVersion text, AppName text, Batch INTEGER, "
+               "BatchURLs text, DumpImages INTEGER, DumpVideo INTEGER)")
+    db.execute("INSERT INTO Cases (Case_ID, InternalName, ExternalName, ExternalId, CreationDate, ClosureDate, "
+               "Status, LastUpdate, Owner, Description, Batch, BatchURLs, DumpImages, DumpVideo) VALUES "
+               "(?, ?, 'external', 'X-1', 1766000000000, 1766050000000, 'Closing', 1766050000000, "
+               "'investigator@example.test', 'imported', 0, '', 0, 0)", (case_id, case_id))
+    db.commit()
+    db.close()
+    with open(path, "rb") as handle:
+        return handle.read()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("out")
+    parser.add_argument("case_id")
+    parser.add_argument("--password", default="")
+    parser.add_argument("--variant", default="plain")
+    args = parser.parse_args()
+    out, case_id, variant = args.out, args.case_id, args.variant
+    work = os.path.join(out, "build-" + case_id)
+    os.makedirs(work)
+    os.makedirs(os.path.join(out, "source-files"), exist_ok=True)
+
+    files = {}
+    files.update(case_file(case_id, "notes.txt", b"case notes\n" * 50))
+    files.update(case_file(case_id, "photo.jpg", bytes(range(256)) * 40))
+    for name, data in files.items():
+        with open(os.path.join(out, "source-files", name), "wb") as handle:
+            handle.write(data)
+
+    evidence = zip_bytes([(EVIDENCE + "-summary.json", b'{"evidence": 1}'),
+                          (EVIDENCE + "-summary-json-timestamp.json", b'{"stamp": 1}'),
+                          ("payload/page.png", b"\x89PNG" + bytes(500))])
+    sealed = zip_bytes([("page.png", b"\x89PNG" + bytes(700)), (EVIDENCE + "-summary.json", b'{"sealed": 1}')])
+    with open(os.path.join(out, "source-evidence.zip"), "wb") as handle:
+        handle.write(sealed)
+    acquisition_entries = [(ACQ + "-DB.sqlite", b"acquisition database"),
+                           ("Evidences/" + EVIDENCE + "-archive.zip", evidence),
+                           ("Evidences/" + EVIDENCE + ".zip", sealed)]
+    if variant == "evidencetwice":
+        acquisition_entries.append(("Evidences/" + EVIDENCE + ".zip", sealed))
+    if variant == "nestedlink":
+        acquisition_entries.append(link_info("Evidences/escape", "/etc/passwd"))
+    acquisition = zip_bytes(acquisition_entries)
+
+    inner_entries = [(case_id + "-DB.sqlite", case_database(os.path.join(work, "db.sqlite"), case_id)),
+                     (ACQ + "-archive.zip", acquisition),
+                     (ACQ + "-summary.json", b'{"acquisition": 1}'),
+                     (ACQ + "-report.pdf", b"%PDF-1.4 acquisition report\n"),
+                     (ACQ + "-summary-json-timestamp.json", b'{"stamp": 1}')]
+    inner_entries += [("files/" + name, data) for name, data in sorted(files.items())]
+    if variant == "twins":
+        inner_entries.append(("files/NOTES.txt.zip", files["notes.txt.zip"]))
+    if variant == "innerlink":
+        inner_entries.append(link_info("files/notes.txt.lnk", "/etc/passwd"))
+    if variant == "innerdotdot":
+        inner_entries.append(("../" + case_id + "-escape.txt", b"out"))
+    if variant == "replyonly":
+        inner_entries.append((ACQ + "-summary.json.TSR", b"reply without its query"))
+    inner = zip_bytes(inner_entries)
+    report = b"%PDF-1.4 case report\n"
+    summary = {"File information": {"MD5 HASH": hashlib.md5(inner).hexdigest()},
+               "Report information": {"MD5 HASH": hashlib.md5(report).hexdigest()}}
+    root = {case_id + "-archive.zip": inner, case_id + "-summary.json": json.dumps(summary).encode(),
+            case_id + "-report.pdf": report, case_id + "-report.json": b'{"report": 1}',
+            case_id + "-summary-json-timestamp.json": b'{"stamp": 1}'}
+    package = os.path.join(out, case_id + ".zip")
+    hostile = []
+    if variant == "dotdot":
+        hostile.append(("../escape.txt", b"out"))
+    if variant == "link":
+        hostile.append(link_info(case_id + "-link", "/etc/passwd"))
+    if variant.startswith("foreign:"):
+        hostile.append((variant.split(":", 1)[1], b"replaced"))
+    if args.password:
+        folder = os.path.join(work, "package")
+        os.makedirs(folder)
+        for name, data in root.items():
+            with open(os.path.join(folder, name), "wb") as handle:
+                handle.write(data)
+        subprocess.run(["7zz", "a", "-tzip", "-mx0", "-mem=AES256", "-p" + args.password, package, "."],
+                       cwd=folder, check=True, stdout=subprocess.DEVNULL)
+    else:
+        with open(package, "wb") as handle:
+            handle.write(zip_bytes(list(root.items()) + hostile))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,268 @@
+// Exports of closed and open cases checked with the standard tools: the case
+// package copy, the flat acquisition package and the evidence package taken
+// through the nested archives.
+
+#include "manager/cases/CaseExport.h"
+#include "manager/cases/CaseFolders.h"
+#include "manager/cases/EvidencePackageExport.h"
+
+#include "CaseFolderFixture.h"
+#include "CasePackageFixture.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString caseId = QStringLiteral("C-20261218-1");
+const QString acquisitionId = QStringLiteral("A-20261218-100000001UTC");
+const QString evidenceId = QStringLiteral("E-20261218-100000002UTC");
+
+QString programOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A user folder holding the closed case: its trimmed case folder and its package.
+struct ClosedCase
+{
+    QTemporaryDir root;
+    QString user = root.path() + QStringLiteral("/data/user");
+    QString temp = root.path() + QStringLiteral("/data/Temp");
+    QString out = root.path() + QStringLiteral("/out");
+    QString fixture = root.path() + QStringLiteral("/fixture");
+    QString caseFolder = user + QLatin1Char('/') + caseId;
+
+    bool make(const QString& password, const QString& variant = QString())
+    {
+        return QDir().mkpath(temp) && QDir().mkpath(out) && QDir().mkpath(fixture) &&
+               CaseFolderFixture::makeCase(user, caseId, QStringLiteral("Closed"), 1) &&
+               CasePackageFixture::make(fixture, caseId, password, variant) &&
+               QFile::copy(fixture + QLatin1Char('/') + caseId + QStringLiteral(".zip"),
+                           caseFolder + QStringLiteral(".zip"));
+    }
+
+    CaseExport::AcquisitionRequest acquisition(const QString& password) const
+    {
+        return {caseFolder, acquisitionId, out, password, temp, QString()};
+    }
+
+    EvidencePackageExport::Request evidence(const QString& destination, const QString& password) const
+    {
+        return {caseFolder, acquisitionId, evidenceId, destination, password};
+    }
+};
+
+} // namespace
+
+class TestCaseExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void acquisitionOfAClosedCaseNeedsItsPassword();
+    void acquisitionExportFailuresAreToldAndLeaveTheSources_data();
+    void acquisitionExportFailuresAreToldAndLeaveTheSources();
+    void casePackageIsCopiedOnceByteForByte();
+    void evidenceIsTakenThroughTheNestedArchives();
+    void evidenceExportRefusals_data();
+    void evidenceExportRefusals();
+};
+
+void TestCaseExport::acquisitionOfAClosedCaseNeedsItsPassword()
+{
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw"), QStringLiteral("replyonly")));
+    const auto dataBefore = CasePackageFixture::snapshot(closed.root.path() + QStringLiteral("/data"));
+
+    for (const QString& password : {QString(), QStringLiteral("wrong")}) {
+        const CaseExport::Result result = CaseExport::exportAcquisition(closed.acquisition(password));
+        QVERIFY(result.passwordRequired);
+        QVERIFY(!result.success);
+        QVERIFY(CasePackageFixture::snapshot(closed.out).isEmpty());
+        QCOMPARE(CasePackageFixture::snapshot(closed.root.path() + QStringLiteral("/data")), dataBefore);
+    }
+
+    const QString tool = closed.root.path() + QStringLiteral("/ts.rar");
+    QVERIFY(QFile(tool).open(QIODevice::WriteOnly));
+    CaseExport::AcquisitionRequest request = closed.acquisition(QStringLiteral("pw"));
+    request.timestampTool = tool;
+    QFile summary(closed.caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-summary.json"));
+    QVERIFY(summary.open(QIODevice::WriteOnly) && summary.write("{}") == 2);
+    summary.close();
+    const auto dataWithSummary = CasePackageFixture::snapshot(closed.root.path() + QStringLiteral("/data"));
+
+    const CaseExport::Result result = CaseExport::exportAcquisition(request);
+    QVERIFY2(result.success, qPrintable(result.error));
+    const QString target =
+        closed.out + QLatin1Char('/') + acquisitionId + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip");
+    QCOMPARE(result.target, target);
+    // Flat and stored; the reply without its query is left out, the empty tool file is kept.
+    QCOMPARE(programOutput(QStringLiteral("unzip"), {QStringLiteral("-Z1"), target}).split('\n', Qt::SkipEmptyParts),
+             QStringList({acquisitionId + QStringLiteral("-archive.zip"), acquisitionId + QStringLiteral("-report.pdf"),
+                          acquisitionId + QStringLiteral("-summary.json"), QStringLiteral("ts.rar")}));
+    const QString listing = programOutput(QStringLiteral("unzip"), {QStringLiteral("-Zv"), target});
+    QVERIFY(!listing.contains(QLatin1String("deflated")));
+    QCOMPARE(QProcess::execute(QStringLiteral("7zz"), {QStringLiteral("t"), target}), 0);
+    // Nothing taken out of the case package stays behind, nor the local export package.
+    QCOMPARE(CasePackageFixture::snapshot(closed.root.path() + QStringLiteral("/data")), dataWithSummary);
+}
+
+void TestCaseExport::acquisitionExportFailuresAreToldAndLeaveTheSources_data()
+{
+    QTest::addColumn<bool>("withReport");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("packageKept");
+    QTest::newRow("report missing") << false << false << "The acquisition archive or report is missing." << false;
+    QTest::newRow("target already there")
+        << true << true << "The acquisition package could not be copied; a file of that name may already exist."
+        << true;
+}
+
+void TestCaseExport::acquisitionExportFailuresAreToldAndLeaveTheSources()
+{
+    QFETCH(bool, withReport);
+    QFETCH(bool, targetExists);
+    QFETCH(QString, error);
+    QFETCH(bool, packageKept);
+    // An open case: the acquisition's archive and report lie in the case folder.
+    ClosedCase open;
+    QVERIFY(QDir().mkpath(open.temp) && QDir().mkpath(open.out));
+    QVERIFY(CaseFolderFixture::makeCase(open.user, caseId, QStringLiteral("Open"), 1, {acquisitionId}));
+    QVERIFY(CasePackageFixture::make(open.fixture, caseId));
+    QCOMPARE(QProcess::execute(QStringLiteral("unzip"),
+                               {QStringLiteral("-q"), open.fixture + QLatin1Char('/') + caseId + QStringLiteral(".zip"),
+                                caseId + QStringLiteral("-archive.zip"), QStringLiteral("-d"), open.fixture}),
+             0);
+    QStringList entries{acquisitionId + QStringLiteral("-archive.zip")};
+    if (withReport)
+        entries << acquisitionId + QStringLiteral("-report.pdf");
+    QCOMPARE(QProcess::execute(QStringLiteral("unzip"),
+                               QStringList{QStringLiteral("-q"),
+                                           open.fixture + QLatin1Char('/') + caseId + QStringLiteral("-archive.zip")} +
+                                   entries + QStringList{QStringLiteral("-d"), open.caseFolder}),
+             0);
+    const QString targetFolder = open.out + QLatin1Char('/') + acquisitionId;
+    if (targetExists) {
+        QVERIFY(QDir().mkpath(targetFolder));
+        QFile other(targetFolder + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip"));
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("earlier") == 7);
+    }
+    const auto sources = CasePackageFixture::snapshot(open.caseFolder);
+    const CaseExport::Result result = CaseExport::exportAcquisition(open.acquisition(QString()));
+    QVERIFY(!result.success);
+    QVERIFY(!result.passwordRequired);
+    QCOMPARE(result.error, error);
+    const QString package = open.caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip");
+    QCOMPARE(QFileInfo::exists(package), packageKept);
+    QFile::remove(package);
+    QCOMPARE(CasePackageFixture::snapshot(open.caseFolder), sources);
+    if (targetExists)
+        QCOMPARE(CasePackageFixture::snapshot(targetFolder).size(), 1);
+}
+
+void TestCaseExport::casePackageIsCopiedOnceByteForByte()
+{
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw")));
+    const QString package = closed.caseFolder + QStringLiteral(".zip");
+    const CaseExport::Result copied = CaseExport::copyCasePackage(package, caseId, closed.out);
+    QVERIFY2(copied.success, qPrintable(copied.error));
+    QCOMPARE(copied.target,
+             closed.out + QLatin1Char('/') + caseId + QLatin1Char('/') + caseId + QStringLiteral(".zip"));
+    QCOMPARE(CasePackageFixture::sha256(copied.target), CasePackageFixture::sha256(package));
+
+    const CaseExport::Result again = CaseExport::copyCasePackage(package, caseId, closed.out);
+    QVERIFY(!again.success);
+    QVERIFY(!again.error.isEmpty());
+    QCOMPARE(CasePackageFixture::sha256(copied.target), CasePackageFixture::sha256(package));
+    for (const QString& id : {QStringLiteral(".."), QStringLiteral("a/b")})
+        QVERIFY(!CaseExport::copyCasePackage(package, id, closed.out).success);
+    QCOMPARE(CasePackageFixture::snapshot(closed.out).size(), 2);
+}
+
+void TestCaseExport::evidenceIsTakenThroughTheNestedArchives()
+{
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw")));
+    const QString destination = closed.out + QStringLiteral("/evidence.zip");
+    for (const QString& password : {QString(), QStringLiteral("wrong")}) {
+        const EvidencePackageExport::Result result =
+            EvidencePackageExport::save(closed.evidence(destination, password));
+        QVERIFY2(result.passwordRequired, qPrintable(result.error));
+        QVERIFY(!QFileInfo::exists(destination));
+    }
+    const EvidencePackageExport::Result result =
+        EvidencePackageExport::save(closed.evidence(destination, QStringLiteral("pw")));
+    QVERIFY2(result.success, qPrintable(result.error));
+    const QString sum = programOutput(QStringLiteral("sha256sum"), {destination}).section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(QString::fromLatin1(result.sha256), sum);
+    QCOMPARE(CasePackageFixture::sha256(closed.fixture + QStringLiteral("/source-evidence.zip")), sum.toLatin1());
+    QCOMPARE(CasePackageFixture::snapshot(closed.out).keys(), QStringList{QStringLiteral("evidence.zip")});
+}
+
+void TestCaseExport::evidenceExportRefusals_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("destination"); // below the root; "@" stands for the case folder
+    QTest::addColumn<QString>("evidence");
+    QTest::addColumn<bool>("holdLock");
+    QTest::addColumn<QString>("error");
+    const QString outside = QStringLiteral("Choose an export destination outside the case storage directory.");
+    QTest::newRow("into the cases folder") << ""
+                                           << "data/user/e.zip"
+                                           << "" << false << outside;
+    QTest::newRow("below a case folder") << ""
+                                         << "@/files/e.zip"
+                                         << "" << false << outside;
+    QTest::newRow("folder that does not exist") << ""
+                                                << "nowhere/e.zip"
+                                                << "" << false << outside;
+    QTest::newRow("evidence id in lower case")
+        << ""
+        << "out/e.zip"
+        << "e-20261218-100000002utc" << false << "Invalid acquisition or evidence ID.";
+    QTest::newRow("case files lock held") << ""
+                                          << "out/e.zip"
+                                          << "" << true << "Another case file operation is in progress.";
+    QTest::newRow("entry twice in the acquisition archive")
+        << "evidencetwice"
+        << "out/e.zip"
+        << "" << false << "Expected exactly one archive entry: Evidences/E-20261218-100000002UTC.zip (found 2)";
+}
+
+void TestCaseExport::evidenceExportRefusals()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, destination);
+    QFETCH(QString, evidence);
+    QFETCH(bool, holdLock);
+    QFETCH(QString, error);
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw"), variant));
+    QVERIFY(QDir().mkpath(closed.caseFolder + QStringLiteral("/files")));
+    std::unique_ptr<QLockFile> lock = holdLock ? CaseFolders::tryLock(closed.caseFolder) : nullptr;
+    QVERIFY(!holdLock || lock);
+    EvidencePackageExport::Request request =
+        closed.evidence(destination.startsWith(QLatin1Char('@')) ? closed.caseFolder + destination.mid(1)
+                                                                 : closed.root.path() + QLatin1Char('/') + destination,
+                        QStringLiteral("pw"));
+    if (!evidence.isEmpty())
+        request.evidenceId = evidence;
+    const auto before = CasePackageFixture::snapshot(closed.root.path(), {QStringLiteral("fixture")});
+    const EvidencePackageExport::Result result = EvidencePackageExport::save(request);
+    QVERIFY(!result.success);
+    QVERIFY(!result.passwordRequired);
+    QCOMPARE(result.error, error);
+    QCOMPARE(CasePackageFixture::snapshot(closed.root.path(), {QStringLiteral("fixture")}), before);
+}
+
+QTEST_GUILESS_MAIN(TestCaseExport)
+#include "tst_case_export.moc"

@@ -1,0 +1,181 @@
+// Import of closed-case packages made outside our code: the whole import into an
+// empty data folder, and hostile or broken packages that must change nothing
+// outside the working folder.
+
+#include "manager/cases/CaseImport.h"
+
+#include "CaseFolderFixture.h"
+#include "CasePackageFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString caseId = QStringLiteral("C-20261218-1");
+const QString acquisitionId = QStringLiteral("A-20261218-100000001UTC");
+const QString evidenceId = QStringLiteral("E-20261218-100000002UTC");
+
+struct ImportFolders
+{
+    QTemporaryDir root;
+    QString user = root.path() + QStringLiteral("/data/user");
+    QString temp = root.path() + QStringLiteral("/data/Temp");
+    QString packages = root.path() + QStringLiteral("/packages");
+
+    ImportFolders()
+    {
+        QDir().mkpath(user);
+        QDir().mkpath(temp);
+        QDir().mkpath(packages);
+    }
+    QString package() const { return packages + QLatin1Char('/') + caseId + QStringLiteral(".zip"); }
+    CaseImport::Plan plan() const { return CaseImport::plan(package(), user, temp); }
+};
+
+} // namespace
+
+class TestCaseImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importsAClosedPackageWithItsPassword();
+    void hashMismatchImportsWithAWarning();
+    void caseIdsThatNameNoSingleFolderAreRefused();
+    void hostilePackagesChangeNothingOutsideTheWorkingFolder_data();
+    void hostilePackagesChangeNothingOutsideTheWorkingFolder();
+};
+
+void TestCaseImport::importsAClosedPackageWithItsPassword()
+{
+    ImportFolders folders;
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QStringLiteral("pw")));
+    const CaseImport::Plan plan = folders.plan();
+    QCOMPARE(plan.caseId, caseId);
+
+    // Without or with a wrong password the first stage fails and leaves no working folder.
+    for (const QString& password : {QString(), QStringLiteral("wrong")}) {
+        QVERIFY(QDir().mkpath(plan.workFolder));
+        QVERIFY(!CaseImport::extractPackage(plan, password, {}));
+        QVERIFY2(!QFileInfo::exists(plan.workFolder), qPrintable(password));
+    }
+    QVERIFY(QDir().mkpath(plan.workFolder));
+    QList<int> percents;
+    QVERIFY(CaseImport::extractPackage(plan, QStringLiteral("pw"), [&](int value) { percents.append(value); }));
+    QVERIFY(!percents.isEmpty());
+    QCOMPARE(percents.last(), 100);
+
+    const CaseImport::Outcome outcome = CaseImport::restore(plan, QStringLiteral("pw"), {}, {});
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(outcome.integrityOk);
+    QVERIFY(outcome.error.isEmpty());
+
+    const QString caseFolder = folders.user + QLatin1Char('/') + caseId;
+    const QString db = CaseFolderFixture::databasePath(folders.user, caseId);
+    QCOMPARE(SqliteProgram::run(db, QStringLiteral("SELECT Status, ClosureDate FROM Cases;")),
+             QStringLiteral("Closed|1766050000000"));
+    // The case files are the case's own, byte for byte.
+    QCOMPARE(CasePackageFixture::snapshot(caseFolder + QStringLiteral("/files")),
+             CasePackageFixture::snapshot(folders.packages + QStringLiteral("/source-files")));
+    // Acquisition metadata stays, the acquisition and evidence packages do not.
+    const QMap<QString, QByteArray> caseEntries = CasePackageFixture::snapshot(caseFolder);
+    for (const QString& path : caseEntries.keys())
+        QVERIFY2(!path.endsWith(QLatin1String("-archive.zip")) || path.startsWith(QLatin1String("files/")),
+                 qPrintable(path));
+    for (const QString& kept :
+         {acquisitionId + QStringLiteral("-summary.json"),
+          acquisitionId + QStringLiteral("-summary-json-timestamp.json"),
+          acquisitionId + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite"),
+          acquisitionId + QStringLiteral("/Evidences/") + evidenceId + QStringLiteral("-summary.json"),
+          acquisitionId + QStringLiteral("/Evidences/") + evidenceId + QStringLiteral("-summary-json-timestamp.json")})
+        QVERIFY2(caseEntries.contains(kept), qPrintable(kept));
+    // The user folder keeps the package copy and the summary, not the report or the archive.
+    QCOMPARE(CasePackageFixture::sha256(folders.user + QLatin1Char('/') + caseId + QStringLiteral(".zip")),
+             CasePackageFixture::sha256(folders.package()));
+    QVERIFY(QFileInfo::exists(caseFolder + QStringLiteral("-summary.json")));
+    QVERIFY(!QFileInfo::exists(caseFolder + QStringLiteral("-report.pdf")));
+    QVERIFY(!QFileInfo::exists(caseFolder + QStringLiteral("-archive.zip")));
+    QVERIFY(!QFileInfo::exists(plan.workFolder));
+    QCOMPARE(QDir(folders.user).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestCaseImport::hashMismatchImportsWithAWarning()
+{
+    ImportFolders folders;
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId));
+    const CaseImport::Plan plan = folders.plan();
+    QVERIFY(QDir().mkpath(plan.workFolder));
+    QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
+    QStringList checked;
+    const CaseImport::Outcome outcome =
+        CaseImport::restore(plan, QString(),
+                            [&](const QString& summary, const QString& report, const QString& archive,
+                                const QString& query, const QString& reply) {
+                                checked = {summary, report, archive, query, reply};
+                                return false;
+                            },
+                            {});
+    QVERIFY(outcome.success);
+    QVERIFY(!outcome.integrityOk);
+    QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    QCOMPARE(checked.at(2), plan.caseArchive);
+    QVERIFY(QFileInfo::exists(CaseFolderFixture::databasePath(folders.user, caseId)));
+}
+
+void TestCaseImport::caseIdsThatNameNoSingleFolderAreRefused()
+{
+    for (const QString& name : {QStringLiteral(".zip"), QStringLiteral("..zip"), QStringLiteral("...zip.zip")})
+        QVERIFY2(CaseImport::plan(QStringLiteral("/tmp/") + name, QStringLiteral("/u"), QStringLiteral("/t"))
+                     .caseId.isEmpty(),
+                 qPrintable(name));
+    QCOMPARE(CaseImport::caseIdOf(QStringLiteral("/home/u/C-1.zip.zip")), QStringLiteral("C-1"));
+}
+
+void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<bool>("refusedAtExtraction");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("parent entry in the package") << "dotdot" << true << QString();
+    QTest::newRow("link entry in the package") << "link" << true << QString();
+    QTest::newRow("root entry named like another case's package") << "foreign:C-OTHER.zip" << true << QString();
+    QTest::newRow("root entry named like another case's folder") << "foreign:C-OTHER/x" << true << QString();
+    QTest::newRow("letter-case twins in the case files")
+        << "twins" << false << "Duplicate case files archive entry: files/NOTES.txt.zip";
+    QTest::newRow("link entry among the case files")
+        << "innerlink" << false << "Unsafe case files archive entry: files/notes.txt.lnk";
+    QTest::newRow("parent entry in the case archive") << "innerdotdot" << false << "Invalid Case Archive";
+    QTest::newRow("link entry in an acquisition package") << "nestedlink" << false << "Invalid Case Archive";
+}
+
+void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
+{
+    QFETCH(QString, variant);
+    QFETCH(bool, refusedAtExtraction);
+    QFETCH(QString, error);
+    ImportFolders folders;
+    QVERIFY(CaseFolderFixture::makeCase(folders.user, QStringLiteral("C-OTHER"), QStringLiteral("Closed"), 1));
+    QFile other(folders.user + QStringLiteral("/C-OTHER.zip"));
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("the other case's package") > 0);
+    other.close();
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
+    const QString data = folders.root.path() + QStringLiteral("/data");
+    const auto before = CasePackageFixture::snapshot(data, {QStringLiteral("Temp")});
+
+    const CaseImport::Plan plan = folders.plan();
+    QVERIFY(QDir().mkpath(plan.workFolder));
+    const bool extracted = CaseImport::extractPackage(plan, QString(), {});
+    QCOMPARE(extracted, !refusedAtExtraction);
+    if (extracted) {
+        const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+        QVERIFY(!outcome.success);
+        QCOMPARE(outcome.error, error);
+    }
+    QCOMPARE(CasePackageFixture::snapshot(data, {QStringLiteral("Temp")}), before);
+    QVERIFY(!QFileInfo::exists(folders.root.path() + QStringLiteral("/data/escape.txt")));
+}
+
+QTEST_GUILESS_MAIN(TestCaseImport)
+#include "tst_case_import.moc"
