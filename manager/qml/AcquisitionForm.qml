@@ -306,7 +306,7 @@ Popup {
             RowLayout {
                 id: body
                 objectName: "acquisitionFormBody"
-                width: viewport.width
+                width: viewport.width - (viewport.contentHeight > viewport.height ? 14 : 0)
                 spacing: 14
 
                 ColumnLayout {
