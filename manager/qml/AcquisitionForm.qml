@@ -240,18 +240,18 @@ Popup {
     palette.text: "#EAF2FF"
     palette.buttonText: "#EAF2FF"
 
-    onClosed: passwordField.passwordVisible = false
+    onClosed: options.passwordField.passwordVisible = false
     onI2pSelectedChanged: {
         if (i2pSelected)
-            automaticTestsBox.checked = false
+            options.automaticTestsBox.checked = false
     }
 
     Component.onCompleted: {
         controller.clearProxy()
         configuration.defaultAgent = ""
         contentLanguageField.text = acquisition.contentLanguage
-        onlineReportsBox.checked = acquisition.doOnlineReports
-        automaticTestsBox.checked = acquisition.doAutomaticTests
+        options.onlineReportsBox.checked = acquisition.doOnlineReports
+        options.automaticTestsBox.checked = acquisition.doAutomaticTests
         updateRouteControls()
     }
 
@@ -306,7 +306,7 @@ Popup {
             RowLayout {
                 id: body
                 objectName: "acquisitionFormBody"
-                width: viewport.width
+                width: viewport.width - (viewport.contentHeight > viewport.height ? 14 : 0)
                 spacing: 14
 
                 ColumnLayout {
@@ -468,7 +468,7 @@ Popup {
                             onClicked: {
                                 if (checked) {
                                     useAllBox.checked = false
-                                    automaticTestsBox.checked = false
+                                    options.automaticTestsBox.checked = false
                                 }
                                 form.updateRouteControls()
                                 acquisition.isTorEnabled = checked
@@ -542,399 +542,15 @@ Popup {
                     }
                 }
 
-                Pane {
-                    id: optionsGroup
-                    objectName: "acquisitionOptions"
+                AcquisitionFormOptions {
+                    id: options
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: 300
                     Layout.minimumWidth: 300
-                    topPadding: 20
-                    leftPadding: 12
-                    rightPadding: 12
-                    bottomPadding: 12
-                    background: Rectangle {
-                        radius: 8
-                        color: "#071426"
-                        border.width: 1
-                        border.color: "#315783"
-                        Rectangle {
-                            x: 12
-                            y: -6
-                            height: 20
-                            width: optionsTitle.implicitWidth + 12
-                            radius: 4
-                            color: "#071426"
-                            KalventUi.KalventText {
-                                id: optionsTitle
-                                anchors.centerIn: parent
-                                text: qsTr("Acquisition options:")
-                                font.bold: true
-                                color: "#EAF2FF"
-                            }
-                        }
-                    }
-
-                    ColumnLayout {
-                        width: parent.width
-                        spacing: 12
-
-                        ColumnLayout {
-                            spacing: 3
-                            Text {
-                                text: qsTr("Core options:")
-                                font.pixelSize: 12
-                                font.bold: true
-                                color: "#F9C712"
-                            }
-                            RowLayout {
-                                Layout.preferredHeight: form.optionRowHeight
-                                KalventUi.CheckBox {
-                                    id: videoBox
-                                    objectName: "acquisitionVideoCheck"
-                                    text: qsTr("Video Recording")
-                                    enabled: form.videoRecordingAvailable
-                                    checked: acquisition.doVideoRecording
-                                    onCheckedChanged: acquisition.doVideoRecording = checked
-                                    HoverHandler {
-                                        id: videoHover
-                                    }
-                                    KalventUi.RRToolTip {
-                                        below: true
-                                        visible: videoHover.hovered
-                                        text: qsTr("Records the full on-screen session as video to document user actions and visual evidence.")
-                                    }
-                                }
-                                Rectangle {
-                                    id: waylandCell
-                                    objectName: "acquisitionWaylandInfo"
-                                    visible: !form.videoRecordingAvailable && !Style.isMac
-                                    Layout.preferredWidth: 24
-                                    Layout.preferredHeight: 24
-                                    Layout.leftMargin: 3
-                                    radius: 4
-                                    color: waylandArea.containsMouse ? "#284A79" : "transparent"
-                                    border.width: waylandArea.containsMouse ? 1 : 0
-                                    border.color: "#F9C712"
-                                    ColorImage {
-                                        anchors.centerIn: parent
-                                        width: 18
-                                        height: 18
-                                        sourceSize.width: 18
-                                        sourceSize.height: 18
-                                        source: "qrc:/svg/info.svg"
-                                        color: waylandArea.containsMouse ? "#F9C712" : "#EAF2FF"
-                                    }
-                                    MouseArea {
-                                        id: waylandArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: vinfoDial.open()
-                                    }
-                                    KalventUi.RRToolTip {
-                                        below: true
-                                        visible: waylandArea.containsMouse
-                                        text: qsTr("Information")
-                                    }
-                                }
-                            }
-                            Item {
-                                id: trafficHolder
-                                Layout.preferredHeight: form.optionRowHeight
-                                Layout.fillWidth: true
-                                KalventUi.CheckBox {
-                                    id: trafficBox
-                                    objectName: "acquisitionNetworkTrafficCheck"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: qsTr("Network Traffic")
-                                    enabled: controller.wiresharkExist
-                                    checked: acquisition.doNetworkTraffic
-                                    onCheckedChanged: acquisition.doNetworkTraffic = checked
-                                }
-                                // On the holder: the tip shows also while the option is unavailable.
-                                HoverHandler {
-                                    id: trafficHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: trafficHover.hovered
-                                    text: controller.wiresharkExist
-                                          ? qsTr("Captures all network communications generated during the session for forensic analysis.")
-                                          : qsTr("Network traffic capture disable due to Wireshark not installed.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                id: harBox
-                                objectName: "acquisitionHarCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Application Network Acquisition (HAR)")
-                                checked: acquisition.doApplicationNetworkHar
-                                onCheckedChanged: acquisition.doApplicationNetworkHar = checked
-                                HoverHandler {
-                                    id: harHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: harHover.hovered
-                                    text: qsTr("Creates a HAR file from HTTP(S) traffic observed by the Quorvex browser, including available headers and complete browser-observed request and response bodies.\n\nBodies are stored progressively in the acquisition database without a configured size limit.\n\nNetwork, storage, or system failures are reported explicitly as incomplete capture.\n\nThis is application-layer capture, not full packet capture.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                objectName: "acquisitionNetLogCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Chromium Network Audit (NetLog)")
-                                checked: acquisition.doChromiumNetLog
-                                onCheckedChanged: acquisition.doChromiumNetLog = checked
-                                HoverHandler {
-                                    id: netLogHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: netLogHover.hovered
-                                    text: qsTr("Includes sensitive network data, cookies and authentication information.")
-                                }
-                            }
-                        }
-
-                        ColumnLayout {
-                            objectName: "acquisitionEvidenceOptions"
-                            spacing: 3
-                            Text {
-                                text: qsTr("Evidence options:")
-                                font.pixelSize: 12
-                                font.bold: true
-                                color: "#F9C712"
-                            }
-                            KalventUi.CheckBox {
-                                objectName: "acquisitionRealtimeTimestampCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Realtime Evidence Timestamp")
-                                checked: acquisition.doRealtimeEvidenceTimestamp
-                                onCheckedChanged: acquisition.doRealtimeEvidenceTimestamp = checked
-                                HoverHandler {
-                                    id: timestampHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: timestampHover.hovered
-                                    text: qsTr("Controls timestamping of individual evidence items during the acquisition. When disabled, both FreeTSA and blockchain timestamping are skipped for evidence; the acquisition itself is still timestamped when it is finalized.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                id: onlineReportsBox
-                                objectName: "acquisitionOnlineReportsCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Save Evidence Report Online")
-                                onCheckedChanged: acquisition.doOnlineReports = checked
-                                HoverHandler {
-                                    id: onlineHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: onlineHover.hovered
-                                    text: qsTr("When enabled each Evidence Report generated during the acquisition will be saved online and will be retrievable by anyone having the URL or QRcode that are printed in the report.\nThe Evidence Report includes the Evidence Owner As selected in your online user profile.\nThis option is not revertible since it would break the integrity of the chain of custody and the Fingerprint won’t match anymore.\nOnce the Evidence report is created it can’t be changed anymore without invalidating the integrity of the entire evidence")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                id: secureDownloadBox
-                                objectName: "acquisitionSecureDownloadCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                visible: !form.isBatch
-                                text: qsTr("Secure download")
-                                checked: acquisition.secureDownload
-                                onClicked: acquisition.secureDownload = checked
-                                HoverHandler {
-                                    id: secureHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: secureHover.hovered
-                                    text: qsTr("Applies only to manual downloads (Download evidence). Video and files downloaded automatically as part of other evidence are not affected. Saves the file in a password-protected 7z archive with hidden file names. The password is included in the evidence report.")
-                                }
-                            }
-                            KalventUi.KalventTextField {
-                                id: passwordField
-                                objectName: "acquisitionSecureDownloadPassword"
-
-                                property bool passwordVisible: false
-
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: form.fieldHeight
-                                visible: !form.isBatch
-                                enabled: secureDownloadBox.checked
-                                placeholderText: qsTr("Secure download password")
-                                echoMode: passwordVisible ? TextInput.Normal : TextInput.Password
-                                rightPadding: visibilityButton.width + 8
-                                text: acquisition.secureDownloadPassword
-                                onTextEdited: acquisition.secureDownloadPassword = text
-                                onEnabledChanged: {
-                                    if (!enabled)
-                                        passwordVisible = false
-                                }
-                                onVisibleChanged: {
-                                    if (!visible)
-                                        passwordVisible = false
-                                }
-
-                                ChromeIconButton {
-                                    id: visibilityButton
-                                    objectName: "acquisitionSecureDownloadPasswordVisibility"
-                                    width: 24
-                                    height: 24
-                                    iconSize: 18
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 4
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    iconSource: passwordField.passwordVisible ? "qrc:/svg/eye-off.svg" : "qrc:/svg/eye.svg"
-                                    toolTipText: passwordField.passwordVisible ? qsTr("Hide password") : qsTr("Show password")
-                                    activeFocusOnTab: true
-                                    Accessible.role: Accessible.Button
-                                    Accessible.name: toolTipText
-                                    Accessible.onPressAction: clicked()
-                                    Keys.onSpacePressed: clicked()
-                                    Keys.onReturnPressed: clicked()
-                                    onClicked: passwordField.passwordVisible = !passwordField.passwordVisible
-                                }
-                            }
-                        }
-
-                        ColumnLayout {
-                            spacing: 3
-                            Text {
-                                text: qsTr("Domain & System Artifacts collection:")
-                                font.pixelSize: 12
-                                font.bold: true
-                                color: "#F9C712"
-                            }
-                            KalventUi.CheckBox {
-                                id: automaticTestsBox
-                                objectName: "acquisitionAutomaticTestsCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Automatic Tests")
-                                enabled: !form.isBatch && !torBox.checked && !form.i2pSelected
-                                onCheckedChanged: acquisition.doAutomaticTests = checked
-                                HoverHandler {
-                                    id: testsHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: testsHover.hovered
-                                    text: qsTr("Runs predefined time and geo related tests automatically before the acquisition.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                id: whoisBox
-                                objectName: "acquisitionWhoisCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Fetch WHOIS Data")
-                                enabled: !form.i2pSelected
-                                checked: enabled ? acquisition.doWhois : false
-                                onCheckedChanged: acquisition.doWhois = checked
-                                HoverHandler {
-                                    id: whoisHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: whoisHover.hovered
-                                    text: qsTr("Collects WHOIS registration information for domains involved in the evidence.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                objectName: "acquisitionSysInfoCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Save System Info")
-                                checked: enabled ? acquisition.doSysInfo : false
-                                onCheckedChanged: acquisition.doSysInfo = checked
-                                HoverHandler {
-                                    id: sysInfoHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: sysInfoHover.hovered
-                                    text: qsTr("Records system details such as OS, browser, hardware, and environment configuration.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                objectName: "acquisitionCertificatesCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Save Certificates")
-                                checked: enabled ? acquisition.doCertificates : false
-                                onCheckedChanged: acquisition.doCertificates = checked
-                                HoverHandler {
-                                    id: certificatesHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: certificatesHover.hovered
-                                    text: qsTr("Captures SSL/TLS certificates used by visited websites to support authenticity verification.")
-                                }
-                            }
-                        }
-
-                        ColumnLayout {
-                            spacing: 3
-                            Text {
-                                text: qsTr("Browser & Web Artifacts")
-                                font.pixelSize: 12
-                                font.bold: true
-                                color: "#F9C712"
-                            }
-                            KalventUi.CheckBox {
-                                objectName: "acquisitionResourcesCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Advanced Resources Collection")
-                                checked: acquisition.doRR
-                                onCheckedChanged: acquisition.doRR = checked
-                                HoverHandler {
-                                    id: resourcesHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: resourcesHover.hovered
-                                    text: qsTr("Performs an extended capture, including embedded resources, scripts, and linked content.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                objectName: "acquisitionCookiesCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                text: qsTr("Advanced Cookies Collection")
-                                checked: acquisition.doDeepCookiesCollection
-                                onCheckedChanged: acquisition.doDeepCookiesCollection = checked
-                                HoverHandler {
-                                    id: cookiesHover
-                                }
-                                KalventUi.RRToolTip {
-                                    below: true
-                                    visible: cookiesHover.hovered
-                                    text: qsTr("Captures a complete browser cookie timeline and stores full cookie metadata as acquisition evidence.")
-                                }
-                            }
-                            KalventUi.CheckBox {
-                                id: consentBox
-                                objectName: "acquisitionCookieConsentCheck"
-                                Layout.preferredHeight: form.optionRowHeight
-                                visible: form.automaticCookieConsentAvailable
-                                enabled: form.automaticCookieConsentAvailable
-                                text: qsTr("Automatic Cookie Consent")
-                                checked: acquisition.cookieConsentAction !== 0
-                                onClicked: acquisition.cookieConsentAction = !checked ? 0
-                                                                                      : consentActionBox.currentIndex === 1 ? 1 : 2
-                            }
-                            KalventUi.ComboBox {
-                                id: consentActionBox
-                                objectName: "acquisitionCookieConsentAction"
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: form.fieldHeight
-                                visible: form.automaticCookieConsentAvailable
-                                enabled: consentBox.checked
-                                model: [qsTr("Reject all"), qsTr("Accept all")]
-                                currentIndex: acquisition.cookieConsentAction === 1 ? 1 : 0
-                                onActivated: function (index) {
-                                    if (consentBox.checked)
-                                        acquisition.cookieConsentAction = index === 1 ? 1 : 2
-                                }
-                            }
-                        }
-                    }
+                    form: form
+                    acquisition: acquisition
+                    torChecked: torBox.checked
+                    onWaylandInfoRequested: vinfoDial.open()
                 }
             }
         }
@@ -980,7 +596,7 @@ Popup {
                     backgroundColor: "#1c365e"
                     borderColor: "black"
                     palette.buttonText: "white"
-                    enabled: form.isBatch || !secureDownloadBox.checked || passwordField.text.length > 0
+                    enabled: form.isBatch || !options.secureDownloadBox.checked || options.passwordField.text.length > 0
                     onClicked: form.startPressed()
                 }
                 // On the holder: the disabled button sees no hover of its own.
@@ -1004,7 +620,7 @@ Popup {
     Popup {
         id: vinfoDial
         objectName: "acquisitionWaylandInfoPopup"
-        readonly property point cellTopRight: waylandCell.visible ? waylandCell.mapToItem(form.contentItem, waylandCell.width, 0)
+        readonly property point cellTopRight: options.waylandCell.visible ? options.waylandCell.mapToItem(form.contentItem, options.waylandCell.width, 0)
                                                                   : Qt.point(0, 0)
         width: Math.min(560, form.width - 48)
         x: Math.max(0, Math.min(cellTopRight.x - width, form.width - width))

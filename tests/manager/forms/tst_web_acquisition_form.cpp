@@ -230,6 +230,22 @@ private slots:
         QVERIFY(m_host.click(item("acquisitionFormStart")));
         QTRY_VERIFY(!m_form);
         QCOMPARE(configuredProxyInFile().value("enabled").toBool(true), false);
+
+        // "Use All" in batch mode: every saved proxy in turn, chosen by the controller.
+        openForm(true);
+        chooseRoute(1);
+        QVERIFY(enabled("acquisitionUseAllCheck"));
+        QVERIFY(m_host.click(item("acquisitionUseAllCheck")));
+        QVERIFY(!enabled("acquisitionProxyCombo"));
+        QVERIFY(!enabled("acquisitionTorCheck"));
+        record()->setDoNetworkTraffic(false);
+        record()->setDoVideoRecording(false);
+        started = takeRecord();
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_VERIFY(!m_form);
+        QVERIFY(m_host.controller()->useAllProxies());
+        QCOMPARE(configuredProxyInFile().value("enabled").toBool(true), false);
+        m_host.controller()->setUseAllProxies(false);
     }
 
     void i2pAndTorRules()
