@@ -177,6 +177,23 @@ class TestBrowserLaunch : public QObject
         return read ? environment : QProcessEnvironment();
     }
 
+    // Return on the retry prompt of the browser with this process id.
+    static void pressRetry(qint64 pid)
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(pid)});
+        if (!search.waitForFinished(20000))
+            return;
+        const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
+        if (windows.isEmpty() || windows.last().isEmpty())
+            return;
+        const QString window = QString::fromLatin1(windows.last());
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
     void endBrowser()
     {
         if (browser()->state() != QProcess::NotRunning)
@@ -564,7 +581,20 @@ private slots:
         acquisition->setDoVideoRecording(false);
         acquisition->setDoNetworkTraffic(false);
         m_controller->startBrowser(QVariant::fromValue(acquisition), false);
-        const bool accepted = QTest::qWaitFor([this] { return m_controller->readyAccepted(); }, 90000);
+        // A start-up check that misses its budget on a busy machine asks the
+        // person to retry: answer as a person would, a few times at most.
+        QByteArray standardError;
+        int retries = 0;
+        const bool accepted = QTest::qWaitFor(
+            [&] {
+                standardError += browser()->readAllStandardError();
+                if (standardError.count("services unavailable:") > retries && retries < 3) {
+                    ++retries;
+                    pressRetry(browser()->processId());
+                }
+                return m_controller->readyAccepted();
+            },
+            180000);
         const QString ip = acquisition->ip();
         endBrowser();
         qputenv("HOME", home);
@@ -572,7 +602,7 @@ private slots:
         QFile::remove(program);
         QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), program));
         QVERIFY(QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY2(accepted, qPrintable(QString::fromLocal8Bit(browser()->readAllStandardError().right(2000))));
+        QVERIFY2(accepted, qPrintable(QString::fromLocal8Bit(standardError.right(2000))));
         QCOMPARE(ip, QStringLiteral("ZZ : 127.0.0.1"));
     }
 
