@@ -45,18 +45,6 @@ const QString Acquisition1 = QStringLiteral("A-20261103-081000000UTC");
 const QString Acquisition2 = QStringLiteral("A-20261103-082000000UTC");
 const QString EvidenceId = QStringLiteral("E-20261103-081100000UTC");
 
-// Every file and folder below the folder, relative, sorted.
-QStringList treeOf(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(folder).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
-}
-
 bool touch(const QString& path)
 {
     QFile file(path);
@@ -195,7 +183,9 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const QString id = QStringLiteral("C-20260101-%1UTC").arg(i, 9, 10, QLatin1Char('0'));
             QVERIFY(QDir().mkpath(user + QLatin1Char('/') + id));
-            script += QStringLiteral("ATTACH '%1' AS c; ").arg(CaseFolderFixture::databasePath(user, id));
+            // No waits on the disk for each of the thousand files.
+            script += QStringLiteral("ATTACH '%1' AS c; PRAGMA c.synchronous = OFF; ")
+                          .arg(CaseFolderFixture::databasePath(user, id));
             script += CaseFolderFixture::casesTable().replace("CREATE TABLE Cases", "CREATE TABLE c.Cases");
             script += CaseFolderFixture::caseRow(id, QStringLiteral("Open"), 1767225600000 + i, QString())
                           .replace("INSERT INTO Cases", "INSERT INTO c.Cases");
@@ -313,7 +303,7 @@ private slots:
         const qint64 from = logSize();
         m_host->deleteCase(QStringLiteral("user"));
         QCOMPARE(commands(from, "delete_"), (QStringList{"delete_case requested", "delete_case completed"}));
-        const QStringList left = treeOf(m_userFolder).filter(MiddleCase);
+        const QStringList left = ManagerTestHost::listing(m_userFolder).filter(MiddleCase);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
         QCOMPARE(rowOf(cases(), MiddleCase), -1);
         QVERIFY(!QFile::exists(CaseFolders::lockPath(folder)));
@@ -367,12 +357,12 @@ private slots:
             selectCase(NewCase);
             m_host.session->setCaseId(OldCase);
         }
-        const QStringList before = treeOf(dataFolder());
+        const QStringList before = ManagerTestHost::listing(dataFolder());
         const int rows = cases()->rowCountReal();
         const qint64 from = logSize();
         m_host->deleteCase(QStringLiteral("user"));
         QCOMPARE(commands(from, "delete_"), records);
-        QCOMPARE(treeOf(dataFolder()), before);
+        QCOMPARE(ManagerTestHost::listing(dataFolder()), before);
         QCOMPARE(cases()->rowCountReal(), rows);
         if (lock) {
             QObject* message = m_host->mainWindowObject()->findChild<QObject*>(QStringLiteral("confirmation"));
@@ -449,18 +439,18 @@ private slots:
         m_host->deleteAcquistition();
         QCOMPARE(commands(from, "delete_"),
                  (QStringList{"delete_acquisition requested", "delete_acquisition completed"}));
-        QCOMPARE(treeOf(caseFolder).filter(Acquisition2), QStringList());
+        QCOMPARE(ManagerTestHost::listing(caseFolder).filter(Acquisition2), QStringList());
         QCOMPARE(firstColumn(m_host->acquisitionTable()), QStringList{Acquisition1});
         QCOMPARE(cases()->data(cases()->index(rowOf(cases(), NewCase), 4), Qt::DisplayRole).toString(), "1");
 
         // Without a selected acquisition nothing is removed.
         m_host->acquisitionChanged(-1);
-        const QStringList before = treeOf(caseFolder);
+        const QStringList before = ManagerTestHost::listing(caseFolder);
         const qint64 later = logSize();
         m_host->deleteAcquistition(QStringLiteral("user"));
         QCOMPARE(commands(later, "delete_"),
                  (QStringList{"delete_acquisition requested", "delete_acquisition blocked_invalid_selection"}));
-        QCOMPARE(treeOf(caseFolder), before);
+        QCOMPARE(ManagerTestHost::listing(caseFolder), before);
     }
 };
 

@@ -91,6 +91,9 @@ QString logText(qint64 from);
 QList<QJsonObject> auditRecords(qint64 from, const QString& event);
 QStringList commands(qint64 from, const QString& prefix = QString());
 
+// Every file and folder below the folder, relative to it, sorted.
+QStringList listing(const QString& folder);
+
 // An item by its object name, through objects and visual children.
 QQuickItem* findItem(QObject* root, const QString& name);
 // The window's visible pop-up of that object name (pop-ups are made when shown).

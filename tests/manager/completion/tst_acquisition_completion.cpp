@@ -48,16 +48,7 @@ void touch(const QString& path, const QByteArray& bytes = "x")
     file.write(bytes);
 }
 
-QStringList listing(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        entries.append(QDir(folder).relativeFilePath(walk.next()));
-    entries.sort();
-    return entries;
-}
+using ManagerTestHost::listing;
 
 QStringList archiveEntries(const QString& archive)
 {
