@@ -167,7 +167,11 @@ public:
     // Mean grey level (0..255) of a part of the window.
     double brightness(const QString& window, const QRect& part) const
     {
-        const QImage image = grab(window).copy(part).convertToFormat(QImage::Format_Grayscale8);
+        // A grab now and then comes back empty on a busy machine: taken again.
+        QImage whole;
+        for (int attempt = 0; attempt < 5 && whole.isNull(); ++attempt)
+            whole = grab(window);
+        const QImage image = whole.copy(part).convertToFormat(QImage::Format_Grayscale8);
         if (image.isNull())
             return -1;
         qint64 sum = 0;

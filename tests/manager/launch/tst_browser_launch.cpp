@@ -196,6 +196,8 @@ class TestBrowserLaunch : public QObject
         if (browser()->state() != QProcess::NotRunning)
             browser()->kill();
         QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 10000);
+        // An ended review is cleaned up on a worker; the next launch waits for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 60000);
         QCoreApplication::processEvents();
     }
 
