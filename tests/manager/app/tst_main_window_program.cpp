@@ -32,24 +32,24 @@ class OwnDisplay
 public:
     bool start()
     {
-        for (int number = 91; number < 140 && m_name.isEmpty(); ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            const QString name = QStringLiteral(":%1").arg(number);
-            // No reset when the last client leaves: the monitors stay.
-            m_server.start(QStringLiteral("/usr/bin/Xvfb"),
-                           {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("3840x1080x24"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-            if (!m_server.waitForStarted())
-                return false;
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            const bool ready = QTest::qWaitFor(
-                [&] { return QFile::exists(socket) || m_server.state() == QProcess::NotRunning; }, 10000);
-            if (ready && m_server.state() == QProcess::Running && QFile::exists(socket))
-                m_name = name;
-            else
-                m_server.waitForFinished(5000);
-        }
+        // The server takes a free display itself and names it on its standard
+        // output once it accepts clients: no race with other servers starting.
+        // No reset when the last client leaves: the monitors stay.
+        m_server.start(QStringLiteral("/usr/bin/Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("3840x1080x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        if (!m_server.waitForStarted())
+            return false;
+        QByteArray number;
+        const bool named = QTest::qWaitFor(
+            [&] {
+                number += m_server.readAllStandardOutput();
+                return number.endsWith('\n') || m_server.state() == QProcess::NotRunning;
+            },
+            20000);
+        if (named && !number.trimmed().isEmpty() && m_server.state() == QProcess::Running)
+            m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         if (m_name.isEmpty())
             return false;
         // Two monitors on the one screen, the left one primary, made before the
@@ -379,8 +379,15 @@ private slots:
         QVERIFY(!main.isEmpty());
         const QString settings = run.appData() + QStringLiteral("/config/config.json");
         QCOMPARE(jsonValue(settings, QStringLiteral(".configuration.general.logEnabled")), QStringLiteral("false"));
-        const double plain = m_display.brightness(main, DetailPanel);
-        QVERIFY(plain > 0);
+        // Once drawn: the same reading twice in a row.
+        double plain = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const double before = plain;
+                plain = m_display.brightness(main, DetailPanel);
+                return plain > 10 && qAbs(plain - before) < 0.5;
+            }(),
+            30000);
         // Dimmed by the dialog's overlay (black at 40 %).
         const auto dimmed = [&] { return m_display.brightness(main, DetailPanel) < plain * 0.75; };
 
