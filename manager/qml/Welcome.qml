@@ -394,10 +394,16 @@ Window {
         enabled: !kalventWindow.mainFormBlocked
                  && !(kalventWindow.appController && kalventWindow.appController.reviewCleanupInProgress)
                  && !kalventWindow.caseFilesBusy
+        // Taken as a link throughout, whatever the source offers first: the
+        // archive stays where it is.
         onEntered: function (drag) {
             drag.accept(Qt.LinkAction)
         }
+        onPositionChanged: function (drag) {
+            drag.accept(Qt.LinkAction)
+        }
         onDropped: function (drop) {
+            drop.accept(Qt.LinkAction)
             kalventWindow.importDropped(drop.urls)
         }
     }

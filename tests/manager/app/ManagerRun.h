@@ -69,6 +69,8 @@ struct ManagerRun
     QJsonObject services;
     // Set over the program's environment (a display of its own, the cloud session).
     QProcessEnvironment extraEnvironment;
+    // The program to start, when not the built one (a copy beside a stub browser).
+    QString program;
     QProcess process;
 
     bool startServices(const QStringList& arguments = {})
@@ -119,7 +121,7 @@ struct ManagerRun
     void start(const QStringList& arguments = {QStringLiteral("SKIP_HDD_CHECK")})
     {
         process.setProcessEnvironment(programEnvironment());
-        process.start(TestSupport::binDir() + QStringLiteral("/quorvex"), arguments);
+        process.start(program.isEmpty() ? TestSupport::binDir() + QStringLiteral("/quorvex") : program, arguments);
         QVERIFY(process.waitForStarted());
     }
 

@@ -1,12 +1,17 @@
-// The real case manager's main window on an X server of its own (a desktop of
-// 1920 x 1080 with openbox): the splash above other windows until the centred
-// main window follows, and its ticking clock.
+// The real case manager's windows on an X server of its own (two monitors of
+// 1920 x 1080 side by side, with openbox): the splash above other windows until
+// the centred main window follows, its ticking clock, a maximised window moved
+// to the other monitor, the About dialog with its debug switch, the support page
+// from the stand-in, case archives dropped from another program, the close
+// through the window manager, and the cloud workspace's guide window.
 
 #include "tests/manager/app/ManagerRun.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,24 +32,33 @@ class OwnDisplay
 public:
     bool start()
     {
-        for (int number = 91; number < 140 && m_name.isEmpty(); ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            const QString name = QStringLiteral(":%1").arg(number);
-            m_server.start(QStringLiteral("/usr/bin/Xvfb"),
-                           {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!m_server.waitForStarted())
-                return false;
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            const bool ready = QTest::qWaitFor(
-                [&] { return QFile::exists(socket) || m_server.state() == QProcess::NotRunning; }, 10000);
-            if (ready && m_server.state() == QProcess::Running && QFile::exists(socket))
-                m_name = name;
-            else
-                m_server.waitForFinished(5000);
-        }
+        // The server takes a free display itself and names it on its standard
+        // output once it accepts clients: no race with other servers starting.
+        // No reset when the last client leaves: the monitors stay.
+        m_server.start(QStringLiteral("/usr/bin/Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("3840x1080x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        if (!m_server.waitForStarted())
+            return false;
+        QByteArray number;
+        const bool named = QTest::qWaitFor(
+            [&] {
+                number += m_server.readAllStandardOutput();
+                return number.endsWith('\n') || m_server.state() == QProcess::NotRunning;
+            },
+            20000);
+        if (named && !number.trimmed().isEmpty() && m_server.state() == QProcess::Running)
+            m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         if (m_name.isEmpty())
+            return false;
+        // Two monitors on the one screen, the left one primary, made before the
+        // window manager starts so that it maximises within a monitor.
+        run(QStringLiteral("/usr/bin/xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                                                QStringLiteral("1920/508x1080/286+0+0"), QStringLiteral("screen")});
+        run(QStringLiteral("/usr/bin/xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                                                QStringLiteral("1920/508x1080/286+1920+0"), QStringLiteral("none")});
+        if (!run(QStringLiteral("/usr/bin/xrandr"), {QStringLiteral("--listmonitors")}).startsWith("Monitors: 2"))
             return false;
         m_windowManager.setProcessEnvironment(environment());
         m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
@@ -66,6 +80,8 @@ public:
             }
         }
     }
+
+    QString name() const { return m_name; }
 
     QProcessEnvironment environment() const
     {
@@ -132,11 +148,77 @@ public:
             "PNG");
     }
 
+    void xdotool(const QStringList& arguments) const { run(QStringLiteral("/usr/bin/xdotool"), arguments); }
+
+    void click(const QString& window, const QPoint& point) const
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                 QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+        // The pointer rests where it hovers nothing.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("600"),
+                 QStringLiteral("692")});
+    }
+
+    QByteArray windowState(const QString& window) const
+    {
+        return run(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+    }
+
+    // Mean grey level (0..255) of a part of the window.
+    double brightness(const QString& window, const QRect& part) const
+    {
+        // A grab now and then comes back empty on a busy machine: taken again.
+        QImage whole;
+        for (int attempt = 0; attempt < 5 && whole.isNull(); ++attempt)
+            whole = grab(window);
+        const QImage image = whole.copy(part).convertToFormat(QImage::Format_Grayscale8);
+        if (image.isNull())
+            return -1;
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += image.constScanLine(y)[x];
+        return double(sum) / (image.width() * image.height());
+    }
+
 private:
     QString m_name;
     QProcess m_server;
     QProcess m_windowManager;
 };
+
+// Controls of the framed main window (1250 x 700) and a part of it that nothing
+// covers but the About dialog's dimming.
+const QPoint AboutButton(43, 305);
+const QPoint SupportButton(43, 520);
+const QPoint MaximiseButton(62, 30);
+const QPoint TitleSpot(600, 25);
+const QPoint DebugSwitch(743, 283);
+const QPoint BesideTheDialog(1100, 600);
+const QRect DetailPanel(950, 500, 300, 100);
+
+// The stand-in's request log: "<scheme> <method> <path>" lines.
+QStringList requestPaths(const QString& log)
+{
+    QFile file(log);
+    QStringList paths;
+    if (!file.open(QIODevice::ReadOnly))
+        return paths;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3)
+            paths.append(QString::fromUtf8(fields.at(2)));
+    }
+    return paths;
+}
+
+QString jsonValue(const QString& file, const QString& filter)
+{
+    QProcess jq;
+    jq.start(QStringLiteral("/usr/bin/jq"), {QStringLiteral("-r"), filter, file});
+    jq.waitForFinished(10000);
+    return QString::fromUtf8(jq.readAllStandardOutput()).trimmed();
+}
 
 } // namespace
 
@@ -148,6 +230,73 @@ class TestMainWindowProgram : public QObject
 
     OwnDisplay m_display;
 
+    // Starts the program on this display.
+    bool launch(ManagerRun& run, const QStringList& standinArguments)
+    {
+        if (!run.startServices(standinArguments))
+            return false;
+        run.writeConfiguration(false);
+        run.extraEnvironment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        run.extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        run.start();
+        return run.process.state() == QProcess::Running;
+    }
+
+    // Starts the program on this display; its main window, once drawn.
+    QString startProgram(ManagerRun& run, const QStringList& standinArguments = {})
+    {
+        if (!launch(run, standinArguments))
+            return QString();
+        QStringList main;
+        if (!QTest::qWaitFor([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
+                             90000))
+            return QString();
+        QTest::qWait(1000);
+        return main.first();
+    }
+
+    // Drags the files from a window of another program onto the point of the
+    // window and lets go; the action the drop target took ("link", "ignore").
+    QString dropFiles(const QString& window, const QPoint& point, const QStringList& files)
+    {
+        QProcess source;
+        QProcessEnvironment environment = m_display.environment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        source.setProcessEnvironment(environment);
+        source.start(QStringLiteral(DROP_SOURCE_PROGRAM), files);
+        if (!source.waitForStarted() || !source.waitForReadyRead(20000))
+            return QStringLiteral("source did not start");
+        QStringList sourceWindow;
+        if (!QTest::qWaitFor(
+                [&] {
+                    return !(sourceWindow = m_display.windows(source.processId(), QStringLiteral("^drop source$")))
+                                .isEmpty();
+                },
+                20000))
+            return QStringLiteral("no source window");
+        const QRect target = m_display.geometry(window);
+        m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), sourceWindow.first(),
+                           QStringLiteral("60"), QStringLiteral("60"), QStringLiteral("mousedown"),
+                           QStringLiteral("1")});
+        QTest::qWait(300);
+        // Through the way there, as a hand would, and a rest over the target.
+        const QPoint end = target.topLeft() + point;
+        for (int step = 1; step <= 6; ++step) {
+            const QPoint at = QPoint(80, 960) + (end - QPoint(80, 960)) * step / 6;
+            m_display.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+            QTest::qWait(150);
+        }
+        QTest::qWait(500);
+        m_display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        if (!source.waitForFinished(20000)) {
+            source.kill();
+            source.waitForFinished();
+            return QStringLiteral("source did not end");
+        }
+        const QList<QByteArray> lines = source.readAllStandardOutput().split('\n');
+        return lines.size() >= 2 ? QString::fromLatin1(lines.at(1)) : QString();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_display.start()); }
 
@@ -156,7 +305,7 @@ private slots:
         ManagerRun run;
         QVERIFY(run.startServices());
         run.writeConfiguration(false);
-        run.extraEnvironment = m_display.environment();
+        run.extraEnvironment.insert(QStringLiteral("DISPLAY"), m_display.name());
         run.extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         run.start();
         const qint64 pid = run.process.processId();
@@ -197,6 +346,176 @@ private slots:
         // The close itself is the start test's (tst_manager_start).
         run.process.terminate();
         QVERIFY(run.process.waitForFinished(30000));
+    }
+
+    // A window that is not maximised keeps its size and state on the other
+    // monitor; maximised there, it fills that monitor. (The window manager moves
+    // no maximised window.)
+    void otherMonitor()
+    {
+        ManagerRun run;
+        const QString main = startProgram(run);
+        QVERIFY(!main.isEmpty());
+        QCOMPARE(m_display.geometry(main), QRect(335, 190, 1250, 700));
+        m_display.xdotool({QStringLiteral("windowmove"), main, QStringLiteral("2255"), QStringLiteral("190")});
+        QTRY_COMPARE_WITH_TIMEOUT(m_display.geometry(main).topLeft(), QPoint(2255, 190), 10000);
+        QTest::qWait(500); // past the re-maximise timers
+        QCOMPARE(m_display.geometry(main), QRect(2255, 190, 1250, 700));
+        QVERIFY(!m_display.windowState(main).contains("_NET_WM_STATE_MAXIMIZED"));
+
+        m_display.click(main, MaximiseButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_display.geometry(main), QRect(1920, 0, 1920, 1080), 10000);
+        QVERIFY(m_display.windowState(main).contains("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        QTest::qWait(500);
+        QCOMPARE(m_display.geometry(main), QRect(1920, 0, 1920, 1080));
+    }
+
+    // The About dialog dims the window until Escape, a press beside it leaves it
+    // open, and its debug switch is saved at once.
+    void aboutDialogAndDebugSwitch()
+    {
+        ManagerRun run;
+        const QString main = startProgram(run);
+        QVERIFY(!main.isEmpty());
+        const QString settings = run.appData() + QStringLiteral("/config/config.json");
+        QCOMPARE(jsonValue(settings, QStringLiteral(".configuration.general.logEnabled")), QStringLiteral("false"));
+        // Once drawn: the same reading twice in a row.
+        double plain = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const double before = plain;
+                plain = m_display.brightness(main, DetailPanel);
+                return plain > 10 && qAbs(plain - before) < 0.5;
+            }(),
+            30000);
+        // Dimmed by the dialog's overlay (black at 40 %).
+        const auto dimmed = [&] { return m_display.brightness(main, DetailPanel) < plain * 0.75; };
+
+        m_display.click(main, AboutButton);
+        QTRY_VERIFY_WITH_TIMEOUT(dimmed(), 10000);
+        m_display.click(main, DebugSwitch);
+        QTRY_COMPARE_WITH_TIMEOUT(jsonValue(settings, QStringLiteral(".configuration.general.logEnabled")),
+                                  QStringLiteral("true"), 10000);
+        m_display.click(main, BesideTheDialog);
+        QTest::qWait(700);
+        QVERIFY(dimmed());
+
+        m_display.xdotool({QStringLiteral("key"), QStringLiteral("--window"), main, QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_display.brightness(main, DetailPanel) - plain) < plain * 0.05, 10000);
+        // The switch stays as saved.
+        QCOMPARE(jsonValue(settings, QStringLiteral(".configuration.general.logEnabled")), QStringLiteral("true"));
+    }
+
+    // The Support button loads the support page that the stand-in serves.
+    void supportPageFromTheStandin()
+    {
+        ManagerRun run;
+        const QString log = run.home.filePath(QStringLiteral("requests.log"));
+        const QString main = startProgram(run, {QStringLiteral("--request-log"), log});
+        QVERIFY(!main.isEmpty());
+        QVERIFY(!requestPaths(log).contains(QStringLiteral("/support/")));
+        m_display.click(main, SupportButton);
+        // The page ran in the support view: its probe follows the load.
+        QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=support&fit=0")), 60000);
+        QCOMPARE(requestPaths(log).count(QStringLiteral("/support/")), 1);
+    }
+
+    // A case archive dragged from another program onto the window is taken; while
+    // the pop-up that follows is open, a second drop is refused.
+    void caseArchiveDrops()
+    {
+        ManagerRun run;
+        const QString main = startProgram(run);
+        QVERIFY(!main.isEmpty());
+        const QString archive = run.home.filePath(QStringLiteral("C-20261201-080000000UTC.zip"));
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK\x05\x06" + QByteArray(18, '\0'));
+        file.close();
+
+        QCOMPARE(dropFiles(main, TitleSpot, {archive}), QStringLiteral("link"));
+        // The import's answer opens a counted pop-up: the frame is blocked.
+        QTest::qWait(1000);
+        QCOMPARE(dropFiles(main, TitleSpot, {archive}), QStringLiteral("ignore"));
+    }
+
+    // Closed through the window manager with nothing running, the window is
+    // minimised and the program ends with 0 right after.
+    void closeThroughTheWindowManager()
+    {
+        ManagerRun run;
+        const QString main = startProgram(run);
+        QVERIFY(!main.isEmpty());
+        QProcess states;
+        states.setProcessEnvironment(m_display.environment());
+        // Line by line, so that the states come as they change.
+        states.start(QStringLiteral("/usr/bin/stdbuf"),
+                     {QStringLiteral("-oL"), QStringLiteral("/usr/bin/xprop"), QStringLiteral("-spy"),
+                      QStringLiteral("-id"), main, QStringLiteral("WM_STATE")});
+        QVERIFY(states.waitForStarted());
+        QByteArray seen;
+        QTRY_VERIFY_WITH_TIMEOUT((seen += states.readAllStandardOutput()).contains("Normal"), 10000);
+
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+        m_display.run(QStringLiteral("/usr/bin/wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), main});
+        QCOMPARE(run.waitForExit(30000), 0);
+        QVERIFY2(sinceClose.elapsed() < 10000, qPrintable(QString::number(sinceClose.elapsed())));
+        QTest::qWait(300);
+        seen += states.readAllStandardOutput();
+        states.kill();
+        states.waitForFinished();
+        QVERIFY2(seen.contains("Iconic"), seen.constData());
+    }
+
+    // In the cloud workspace the main window stays hidden; the end of the
+    // browser run opens the full-screen guide window on the loading page, and
+    // only that page gets the fit style.
+    void cloudWorkspace()
+    {
+        ManagerRun run;
+        // The program beside a browser that ends at once.
+        const QString folder = run.home.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QFileInfo& entry : QDir(TestSupport::binDir()).entryInfoList(QDir::Files)) {
+            const QString name = entry.fileName();
+            if (name == QLatin1String("quorvex"))
+                QVERIFY(QFile::copy(entry.filePath(), folder + QStringLiteral("/quorvex")));
+            else if (name.startsWith(QLatin1String("lib")) || name.endsWith(QLatin1String(".gif")))
+                QVERIFY(QFile::link(entry.filePath(), folder + QLatin1Char('/') + name));
+        }
+        QFile browser(folder + QStringLiteral("/quorvex-browser"));
+        QVERIFY(browser.open(QIODevice::WriteOnly));
+        browser.write("#!/bin/sh\nexit 1\n");
+        browser.close();
+        QVERIFY(browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        run.program = folder + QStringLiteral("/quorvex");
+        run.extraEnvironment.insert(QStringLiteral("QZ_CLOUD_SESSION_ID"), QStringLiteral("cloud-session-1"));
+        const QString log = run.home.filePath(QStringLiteral("requests.log"));
+        QVERIFY(launch(run, {QStringLiteral("--request-log"), log}));
+        const qint64 pid = run.process.processId();
+
+        // Full screen on the monitor of the program.
+        QStringList guide;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                guide.clear();
+                for (const QString& window : m_display.windows(pid, QStringLiteral("^Quorvex$")))
+                    if (m_display.geometry(window) == QRect(0, 0, 1920, 1080))
+                        guide.append(window);
+                return !guide.isEmpty();
+            },
+            90000));
+        QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=loading&fit=1")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=loading-other&fit=0")),
+                                 60000);
+        QCOMPARE(guide.size(), 1);
+        QVERIFY(m_display.windowState(guide.first()).contains("_NET_WM_STATE_FULLSCREEN"));
+        // The main window was never shown.
+        const QStringList shown = m_display.windows(pid, QStringLiteral("^QUORVEX CLOUD - Ver"));
+        QVERIFY2(shown.isEmpty(),
+                 m_display.run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowname"), shown.value(0)})
+                     .constData());
     }
 };
 

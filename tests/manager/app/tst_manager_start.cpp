@@ -77,7 +77,9 @@ private slots:
         QVERIFY(windowsOf(pid, SplashTitle).isEmpty());
 
         // A click while logging is off writes no audit record.
-        const QString main = windowsOf(pid, MainTitle).first();
+        QStringList mains;
+        QTRY_VERIFY_WITH_TIMEOUT(!(mains = windowsOf(pid, MainTitle)).isEmpty(), 30000);
+        const QString main = mains.first();
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), main, InertX, InertY, QStringLiteral("click"),
                  QStringLiteral("1")});
 

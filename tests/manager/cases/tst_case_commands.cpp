@@ -5,6 +5,7 @@
 // receipts of attached files requested through the controller.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/casefiles/CaseFileTestSupport.h"
@@ -48,23 +49,6 @@ const QString Acquisition1 = QStringLiteral("A-20261103-081000000UTC");
 const QString Acquisition2 = QStringLiteral("A-20261103-082000000UTC");
 const QString EvidenceId = QStringLiteral("E-20261103-081100000UTC");
 
-void caseCommandsMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    MessageLog::handle(type, context, message);
-}
-
-// Every file and folder below the folder, relative, sorted.
-QStringList treeOf(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.append(QDir(folder).relativeFilePath(it.next()));
-    entries.sort();
-    return entries;
-}
-
 bool touch(const QString& path)
 {
     QFile file(path);
@@ -73,55 +57,21 @@ bool touch(const QString& path)
 
 } // namespace
 
+using ManagerTestHost::commands;
+using ManagerTestHost::logSize;
+using ManagerTestHost::logText;
+
 class TestCaseCommands : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_home;
-    QTemporaryDir m_services;
-    StandinServer m_standin;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
     QString m_userFolder;
 
     QString appData() const { return m_home.filePath(Domain); }
     QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
-    TableViewModel* cases() const { return m_controller->caseModel(); }
-
-    static qint64 logSize() { return QFileInfo(MessageLog::path()).size(); }
-
-    // action/result of the controller's audit records after the offset.
-    static QStringList commands(qint64 from, const QString& prefix = QString())
-    {
-        QFile log(MessageLog::path());
-        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
-            return {};
-        QStringList found;
-        const QRegularExpression line(QStringLiteral("^Info: \\d{8}-\\d{9} ActionAudit (\\{.*\\}) \\("));
-        for (const QByteArray& text : log.readAll().split('\n')) {
-            const QRegularExpressionMatch match = line.match(QString::fromUtf8(text));
-            if (!match.hasMatch())
-                continue;
-            const QJsonObject record = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
-            if (record.value("event").toString() != QLatin1String("manager_command"))
-                continue;
-            const QString action = record.value("action").toString();
-            if (action.startsWith(prefix))
-                found.append(action + QLatin1Char(' ') + record.value("result").toString());
-        }
-        return found;
-    }
-
-    static QString logText(qint64 from)
-    {
-        QFile log(MessageLog::path());
-        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
-            return {};
-        return QString::fromUtf8(log.readAll());
-    }
+    TableViewModel* cases() const { return m_host->caseModel(); }
 
     int rowOf(TableViewModel* model, const QString& id) const
     {
@@ -129,6 +79,8 @@ class TestCaseCommands : public QObject
             if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
                 return row;
         return -1;
+        QTemporaryDir m_services;
+        StandinServer m_standin;
     }
 
     QStringList firstColumn(TableViewModel* model) const
@@ -139,7 +91,7 @@ class TestCaseCommands : public QObject
         return ids;
     }
 
-    void selectCase(const QString& id) { m_controller->caseChanged(rowOf(cases(), id)); }
+    void selectCase(const QString& id) { m_host->caseChanged(rowOf(cases(), id)); }
 
     // An acquisition database with its meta row and one evidence with a comment.
     void makeAcquisition(const QString& caseId, const QString& acquisitionId)
@@ -147,14 +99,7 @@ class TestCaseCommands : public QObject
         const QString folder = m_userFolder + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId;
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
-        {
-            auto database = AcquisitionDatabase::create(path, acquisitionId, 0, false);
-            QVERIFY(database->isReady());
-            auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("6.4.1"), QStringLiteral("2026.11.21"));
-            session->setAcquisitionId(acquisitionId);
-            QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 5));
-            database->Close();
-        }
+        QVERIFY(ManagerTestHost::createAcquisitionDatabase(path, acquisitionId));
         bool ok = false;
         SqliteProgram::run(
             path,
@@ -191,9 +136,9 @@ class TestCaseCommands : public QObject
     // Answers a forced case row as the page does.
     void followForcedRows()
     {
-        connect(m_controller.get(), &KalventController::selectedCaseRowChanged, this, [this] {
-            if (m_controller->selectedCaseRow() != -1)
-                m_controller->caseChanged(m_controller->selectedCaseRow());
+        connect(m_host.controller.get(), &KalventController::selectedCaseRowChanged, this, [this] {
+            if (m_host->selectedCaseRow() != -1)
+                m_host->caseChanged(m_host->selectedCaseRow());
         });
     }
 
@@ -203,28 +148,15 @@ private slots:
         QVERIFY(m_home.isValid());
         QString error;
         QVERIFY2(SealingTest::startServices(m_services.path(), m_standin, &error), qPrintable(error));
-        const QString program = m_home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(program));
-        QDir::setCurrent(program);
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = appData();
-        SystemVars::GetInstance()->domain = Domain;
-        SystemVars::GetInstance()->loadingPage = QStringLiteral("https://content.test/loading");
-        SystemVars::GetInstance()->portalPage = QStringLiteral("https://content.test/portal");
-        SystemVars::GetInstance()->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
-        MessageLog::setPolicy(MessageLog::Policy{});
-        QVERIFY(MessageLog::open(m_home.filePath(QStringLiteral("main-log.txt"))));
-        qInstallMessageHandler(caseCommandsMessageHandler);
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QVERIFY(touch(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow")));
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
 
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(Email);
-        m_session->setUserName(QStringLiteral("Anna"));
-        m_session->setUserSurname(QStringLiteral("Rossi"));
-        m_configuration = std::make_unique<Configuration>();
-        m_configuration->setDataFolder(dataFolder());
-        m_userFolder = dataFolder() + QLatin1Char('/') + m_session->userEmailForFile();
+        m_host.session = ManagerTestHost::newSession(Email);
+        m_host.session->setUserName(QStringLiteral("Anna"));
+        m_host.session->setUserSurname(QStringLiteral("Rossi"));
+        m_host.configuration = std::make_unique<Configuration>();
+        m_host.configuration->setDataFolder(dataFolder());
+        m_userFolder = dataFolder() + QLatin1Char('/') + m_host.session->userEmailForFile();
 
         QVERIFY(CaseFolderFixture::makeCase(m_userFolder, OldCase, QStringLiteral("Closed"), 1793520000000));
         QVERIFY(CaseFolderFixture::makeCase(m_userFolder, NewCase, QStringLiteral("Aperto"), 1793692800000,
@@ -235,24 +167,14 @@ private slots:
         makeAcquisition(NewCase, Acquisition1);
         makeAcquisition(NewCase, Acquisition2);
 
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
+        QVERIFY(m_host.build());
         followForcedRows();
     }
 
     void cleanupTestCase()
     {
-        m_controller.reset();
-        m_engine.reset();
-        qInstallMessageHandler(nullptr);
+        m_host.reset();
+        ManagerTestHost::closeMainLog();
     }
 
     void init() { MessageLog::setLogging(true); }
@@ -260,21 +182,21 @@ private slots:
     void loadingReportsProgressAndSkipsFoldersWithoutDatabase()
     {
         QStringList statuses;
-        connect(m_controller.get(), &KalventController::statusChanged, this,
-                [&] { statuses.append(m_controller->status()); });
+        connect(m_host.controller.get(), &KalventController::statusChanged, this,
+                [&] { statuses.append(m_host->status()); });
         const QString missing = CaseFolderFixture::databasePath(m_userFolder, QStringLiteral("C-without-database"));
         const qint64 from = logSize();
-        m_controller->updateStorage();
+        m_host->updateStorage();
         QVERIFY(QRegularExpression("\\nCritical: \\d{8}-\\d{9} " + QRegularExpression::escape(missing) + " \\(")
                     .match(logText(from))
                     .hasMatch());
-        disconnect(m_controller.get(), &KalventController::statusChanged, this, nullptr);
+        disconnect(m_host.controller.get(), &KalventController::statusChanged, this, nullptr);
         QCOMPARE(statuses,
                  (QStringList{"Loading data", "Reading Cases\n33%", "Reading Cases\n66%", "Reading Cases\n100%"}));
         QCOMPARE(firstColumn(cases()), (QStringList{NewCase, MiddleCase, OldCase}));
         QCOMPARE(cases()->data(cases()->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Open"));
         QCOMPARE(cases()->data(cases()->index(0, 4), Qt::DisplayRole).toString(), QStringLiteral("2"));
-        QCOMPARE(m_session->caseId(), QString());
+        QCOMPARE(m_host.session->caseId(), QString());
     }
 
     void interfaceRunsWhileManyCasesLoad()
@@ -287,7 +209,7 @@ private slots:
         for (int i = 0; i < 1000; ++i) {
             const QString id = QStringLiteral("C-20260101-%1UTC").arg(i, 9, 10, QLatin1Char('0'));
             QVERIFY(QDir().mkpath(user + QLatin1Char('/') + id));
-            // No syncs: a thousand databases are written in one run on a busy machine.
+            // No waits on the disk for each of the thousand files.
             script += QStringLiteral("ATTACH '%1' AS c; PRAGMA c.synchronous = OFF; ")
                           .arg(CaseFolderFixture::databasePath(user, id));
             script += CaseFolderFixture::casesTable().replace("CREATE TABLE Cases", "CREATE TABLE c.Cases");
@@ -304,37 +226,37 @@ private slots:
         timer.setInterval(1);
         connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
         timer.start();
-        m_configuration->setDataFolder(folder);
-        m_controller->updateStorage();
+        m_host.configuration->setDataFolder(folder);
+        m_host->updateStorage();
         timer.stop();
-        m_configuration->setDataFolder(dataFolder());
+        m_host.configuration->setDataFolder(dataFolder());
         QCOMPARE(cases()->rowCountReal(), 1000);
         QVERIFY2(ticks > 0, "the interface thread's timer never fired during the load");
-        m_controller->updateStorage();
+        m_host->updateStorage();
         QCOMPARE(cases()->rowCountReal(), 3);
     }
 
     void selectingDownToAnEvidenceComment()
     {
-        m_controller->updateStorage();
+        m_host->updateStorage();
         const qint64 from = logSize();
         selectCase(NewCase);
-        QVERIFY(m_controller->selectedCase());
-        QVERIFY(m_controller->canCloseCase());
-        TableViewModel* acquisitions = m_controller->acquisitionTable();
+        QVERIFY(m_host->selectedCase());
+        QVERIFY(m_host->canCloseCase());
+        TableViewModel* acquisitions = m_host->acquisitionTable();
         QCOMPARE(firstColumn(acquisitions), (QStringList{Acquisition2, Acquisition1}));
-        m_controller->acquisitionChanged(1);
-        QCOMPARE(m_controller->selectedAcquisition()->uid(), Acquisition1);
-        QCOMPARE(m_session->acquisitionId(), Acquisition1);
-        TableViewModel* evidence = m_controller->evidenceTable();
+        m_host->acquisitionChanged(1);
+        QCOMPARE(m_host->selectedAcquisition()->uid(), Acquisition1);
+        QCOMPARE(m_host.session->acquisitionId(), Acquisition1);
+        TableViewModel* evidence = m_host->evidenceTable();
         QCOMPARE(firstColumn(evidence), QStringList{EvidenceId});
         QCOMPARE(evidence->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Date"));
 
-        QSignalSpy comments(m_controller.get(), &KalventController::selectedEvidenceCommentChanged);
-        m_controller->evidenceChanged(0);
-        QCOMPARE(m_controller->selectedEvidence()->uid(), EvidenceId);
-        QCOMPARE(m_controller->selectedEvidenceComment(), QStringLiteral("seen on the page"));
-        QCOMPARE(m_controller->selectedEvidenceCommentError(), QString());
+        QSignalSpy comments(m_host.controller.get(), &KalventController::selectedEvidenceCommentChanged);
+        m_host->evidenceChanged(0);
+        QCOMPARE(m_host->selectedEvidence()->uid(), EvidenceId);
+        QCOMPARE(m_host->selectedEvidenceComment(), QStringLiteral("seen on the page"));
+        QCOMPARE(m_host->selectedEvidenceCommentError(), QString());
         QCOMPARE(comments.size(), 1);
 
         // A comment table that cannot be read shows the retry text; a repair clears it.
@@ -344,45 +266,45 @@ private slots:
                            &ok);
         QVERIFY(ok);
         const qint64 beforeFailure = logSize();
-        m_controller->evidenceChanged(0);
+        m_host->evidenceChanged(0);
         QVERIFY(logText(beforeFailure).contains("Case Manager could not read evidence comment \"" + EvidenceId));
-        QCOMPARE(m_controller->selectedEvidenceComment(), QString());
-        QCOMPARE(m_controller->selectedEvidenceCommentError(),
+        QCOMPARE(m_host->selectedEvidenceComment(), QString());
+        QCOMPARE(m_host->selectedEvidenceCommentError(),
                  QStringLiteral("Unable to load comment. Select the evidence again to retry."));
         SqliteProgram::run(database, "DROP TABLE EvidenceMeta; ALTER TABLE Kept RENAME TO EvidenceMeta;", &ok);
         QVERIFY(ok);
-        m_controller->evidenceChanged(0);
-        QCOMPARE(m_controller->selectedEvidenceComment(), QStringLiteral("seen on the page"));
-        QCOMPARE(m_controller->selectedEvidenceCommentError(), QString());
+        m_host->evidenceChanged(0);
+        QCOMPARE(m_host->selectedEvidenceComment(), QStringLiteral("seen on the page"));
+        QCOMPARE(m_host->selectedEvidenceCommentError(), QString());
 
-        m_controller->evidenceChanged(5);
-        QVERIFY(!m_controller->selectedEvidence());
-        QCOMPARE(m_controller->selectedEvidenceComment(), QString());
+        m_host->evidenceChanged(5);
+        QVERIFY(!m_host->selectedEvidence());
+        QCOMPARE(m_host->selectedEvidenceComment(), QString());
         QCOMPARE(commands(from, "select_"),
                  (QStringList{"select_case 0", "select_acquisition 1", "select_evidence 0", "select_evidence 0",
                               "select_evidence 0", "select_evidence 5"}));
 
         // A closed case cannot be closed again.
         selectCase(OldCase);
-        QVERIFY(!m_controller->canCloseCase());
-        QVERIFY(!m_controller->selectedAcquisition());
+        QVERIFY(!m_host->canCloseCase());
+        QVERIFY(!m_host->selectedAcquisition());
     }
 
     void creatingAndEditingACase()
     {
-        m_controller->updateStorage();
+        m_host->updateStorage();
         selectCase(MiddleCase);
         auto* record = new Case;
         record->setExternalId(QStringLiteral("EXT-9"));
         record->setDescription(QStringLiteral("new one"));
         const QString id = record->internalId();
         QVERIFY(id.startsWith("C-"));
-        m_controller->addCase(QVariant::fromValue<QObject*>(record));
-        QCOMPARE(record->parent(), m_controller.get());
-        QCOMPARE(m_controller->selectedCaseRow(), 0);
-        QCOMPARE(m_controller->selectedCase(), record);
-        QCOMPARE(m_controller->acquisitionTable()->rowCountReal(), 0);
-        QVERIFY(m_controller->canCloseCase());
+        m_host->addCase(QVariant::fromValue<QObject*>(record));
+        QCOMPARE(record->parent(), m_host.controller.get());
+        QCOMPARE(m_host->selectedCaseRow(), 0);
+        QCOMPARE(m_host->selectedCase(), record);
+        QCOMPARE(m_host->acquisitionTable()->rowCountReal(), 0);
+        QVERIFY(m_host->canCloseCase());
         const QString database = CaseFolderFixture::databasePath(m_userFolder, id);
         QCOMPARE(SqliteProgram::run(database, "SELECT Case_ID, ExternalId, Description FROM Cases;"),
                  id + "|EXT-9|new one");
@@ -390,7 +312,7 @@ private slots:
         record->setExternalId(QStringLiteral("EXT-10"));
         record->setInternalName(QStringLiteral("renamed"));
         QSignalSpy changed(cases(), &QAbstractItemModel::dataChanged);
-        m_controller->updateCase();
+        m_host->updateCase();
         QCOMPARE(changed.size(), 5);
         QCOMPARE(SqliteProgram::run(database, "SELECT ExternalId, InternalName FROM Cases;"), "EXT-10|renamed");
         QCOMPARE(cases()->data(cases()->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("EXT-10"));
@@ -398,20 +320,20 @@ private slots:
 
     void deletingACaseRemovesItsPaths()
     {
-        m_controller->updateStorage();
+        m_host->updateStorage();
         const QString folder = m_userFolder + QLatin1Char('/') + MiddleCase;
         for (const char* suffix : {".zip", "-summary.json", "-summary-json-timestamp.json"})
             QVERIFY(touch(folder + QLatin1String(suffix)));
         QVERIFY(touch(folder + "/attached.txt"));
         selectCase(MiddleCase);
         const qint64 from = logSize();
-        m_controller->deleteCase(QStringLiteral("user"));
+        m_host->deleteCase(QStringLiteral("user"));
         QCOMPARE(commands(from, "delete_"), (QStringList{"delete_case requested", "delete_case completed"}));
-        const QStringList left = treeOf(m_userFolder).filter(MiddleCase);
+        const QStringList left = ManagerTestHost::listing(m_userFolder).filter(MiddleCase);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
         QCOMPARE(rowOf(cases(), MiddleCase), -1);
         QVERIFY(!QFile::exists(CaseFolders::lockPath(folder)));
-        m_controller->updateStorage();
+        m_host->updateStorage();
         QCOMPARE(rowOf(cases(), MiddleCase), -1);
     }
 
@@ -435,7 +357,7 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QStringList, records);
         makeEscapingCase();
-        m_controller->updateStorage();
+        m_host->updateStorage();
         // The lock as the attachment store takes it, held by another process.
         std::unique_ptr<CaseFileTest::LockHolder> lock;
         if (setup == QLatin1String("lock")) {
@@ -444,20 +366,20 @@ private slots:
             QVERIFY(lock->start(CaseFileStore::lockPath(m_userFolder + "/" + NewCase)));
         } else if (setup == QLatin1String("escape")) {
             selectCase(QStringLiteral("../x"));
-            QCOMPARE(m_session->caseId(), QStringLiteral("../x"));
+            QCOMPARE(m_host.session->caseId(), QStringLiteral("../x"));
         } else if (setup == QLatin1String("session")) {
             selectCase(NewCase);
-            m_session->setCaseId(OldCase);
+            m_host.session->setCaseId(OldCase);
         }
-        const QStringList before = treeOf(dataFolder());
+        const QStringList before = ManagerTestHost::listing(dataFolder());
         const int rows = cases()->rowCountReal();
         const qint64 from = logSize();
-        m_controller->deleteCase(QStringLiteral("user"));
+        m_host->deleteCase(QStringLiteral("user"));
         QCOMPARE(commands(from, "delete_"), records);
-        QCOMPARE(treeOf(dataFolder()), before);
+        QCOMPARE(ManagerTestHost::listing(dataFolder()), before);
         QCOMPARE(cases()->rowCountReal(), rows);
         if (lock) {
-            QObject* message = m_controller->mainWindowObject()->findChild<QObject*>(QStringLiteral("confirmation"));
+            QObject* message = m_host->mainWindowObject()->findChild<QObject*>(QStringLiteral("confirmation"));
             QVERIFY(message);
             QCOMPARE(message->property("errorTitle").toString(), QStringLiteral("PLEASE WAIT"));
             QCOMPARE(message->property("errorDescription").toString(),
@@ -514,35 +436,35 @@ private slots:
         const QString query = dir.filePath("C-1.tsq");
         if (fault == "query")
             QVERIFY(touch(query));
-        QCOMPARE(m_controller->checkHash(summary, report, archive, query, dir.filePath("C-1.tsr")), passes);
+        QCOMPARE(m_host->checkHash(summary, report, archive, query, dir.filePath("C-1.tsr")), passes);
     }
 
     void deletingAnAcquisitionLowersTheCount()
     {
-        m_controller->updateStorage();
+        m_host->updateStorage();
         selectCase(NewCase);
         QCOMPARE(cases()->data(cases()->index(rowOf(cases(), NewCase), 4), Qt::DisplayRole).toString(), "2");
-        m_controller->acquisitionChanged(rowOf(m_controller->acquisitionTable(), Acquisition2));
-        QCOMPARE(m_session->acquisitionId(), Acquisition2);
+        m_host->acquisitionChanged(rowOf(m_host->acquisitionTable(), Acquisition2));
+        QCOMPARE(m_host.session->acquisitionId(), Acquisition2);
         const QString caseFolder = m_userFolder + "/" + NewCase;
         QVERIFY(touch(caseFolder + "/" + Acquisition2 + ".zip"));
         QVERIFY(touch(caseFolder + "/" + Acquisition2 + "-archive.zip"));
         const qint64 from = logSize();
-        m_controller->deleteAcquistition();
+        m_host->deleteAcquistition();
         QCOMPARE(commands(from, "delete_"),
                  (QStringList{"delete_acquisition requested", "delete_acquisition completed"}));
-        QCOMPARE(treeOf(caseFolder).filter(Acquisition2), QStringList());
-        QCOMPARE(firstColumn(m_controller->acquisitionTable()), QStringList{Acquisition1});
+        QCOMPARE(ManagerTestHost::listing(caseFolder).filter(Acquisition2), QStringList());
+        QCOMPARE(firstColumn(m_host->acquisitionTable()), QStringList{Acquisition1});
         QCOMPARE(cases()->data(cases()->index(rowOf(cases(), NewCase), 4), Qt::DisplayRole).toString(), "1");
 
         // Without a selected acquisition nothing is removed.
-        m_controller->acquisitionChanged(-1);
-        const QStringList before = treeOf(caseFolder);
+        m_host->acquisitionChanged(-1);
+        const QStringList before = ManagerTestHost::listing(caseFolder);
         const qint64 later = logSize();
-        m_controller->deleteAcquistition(QStringLiteral("user"));
+        m_host->deleteAcquistition(QStringLiteral("user"));
         QCOMPARE(commands(later, "delete_"),
                  (QStringList{"delete_acquisition requested", "delete_acquisition blocked_invalid_selection"}));
-        QCOMPARE(treeOf(caseFolder), before);
+        QCOMPARE(ManagerTestHost::listing(caseFolder), before);
     }
 
     // The receipt of an attached file: the controller's context asks the
@@ -567,9 +489,9 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, emptyReceipt);
         QFETCH(QString, warning);
-        m_controller->updateStorage();
+        m_host->updateStorage();
         selectCase(NewCase);
-        CaseFilesModel* model = m_controller->caseFiles();
+        CaseFilesModel* model = m_host->caseFiles();
         QCOMPARE(model->context().caseDirectory, m_userFolder + "/" + NewCase);
         QCOMPARE(model->context().addedBy, QStringLiteral("Anna Rossi"));
         QVERIFY(model->canWrite());
@@ -613,16 +535,15 @@ private slots:
     void caseFilesContextOnlyForPlainCaseIds()
     {
         makeEscapingCase();
-        m_controller->updateStorage();
+        m_host->updateStorage();
         selectCase(QStringLiteral("../x"));
-        QVERIFY(m_controller->selectedCase());
-        QCOMPARE(m_controller->caseFiles()->context().caseDirectory, QString());
-        QCOMPARE(m_controller->caseFiles()->canWrite(), false);
-        QVERIFY(!m_controller->caseFiles()->addFile(QUrl::fromLocalFile(m_home.filePath("attached.txt")), QString(),
-                                                    false));
+        QVERIFY(m_host->selectedCase());
+        QCOMPARE(m_host->caseFiles()->context().caseDirectory, QString());
+        QCOMPARE(m_host->caseFiles()->canWrite(), false);
+        QVERIFY(!m_host->caseFiles()->addFile(QUrl::fromLocalFile(m_home.filePath("attached.txt")), QString(), false));
         QCOMPARE(treeOf(dataFolder() + "/x"), QStringList{"keep.txt"});
         selectCase(NewCase);
-        QCOMPARE(m_controller->caseFiles()->context().caseDirectory, m_userFolder + "/" + NewCase);
+        QCOMPARE(m_host->caseFiles()->context().caseDirectory, m_userFolder + "/" + NewCase);
     }
 
     // A receipt that the client could not save gives no bytes and a warning.

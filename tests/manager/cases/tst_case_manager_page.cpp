@@ -5,6 +5,7 @@
 // cases, and the detail panels show package sizes and comment errors.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
@@ -27,7 +28,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,36 +42,7 @@ const QString ClosedCase = QStringLiteral("C-20261101-080000000UTC");
 const QString OpenCase = QStringLiteral("C-20261103-080000000UTC");
 const QString AcquisitionId = QStringLiteral("A-20261103-081000000UTC");
 
-void casePageMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    MessageLog::handle(type, context, message);
-}
-
-// Visual children and object children overlap: each object is visited once, or
-// the search doubles with every level of a deep pop-up.
-QQuickItem* findItemOnce(QObject* root, const QString& name, QSet<QObject*>& seen)
-{
-    if (!root || seen.contains(root))
-        return nullptr;
-    seen.insert(root);
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findItemOnce(child, name, seen))
-                return found;
-    }
-    for (QObject* child : root->children())
-        if (QQuickItem* found = findItemOnce(child, name, seen))
-            return found;
-    return nullptr;
-}
-
-QQuickItem* findItem(QObject* root, const QString& name)
-{
-    QSet<QObject*> seen;
-    return findItemOnce(root, name, seen);
-}
+using ManagerTestHost::findItem;
 
 // The pointer area of the text cell at (row, column) of a table.
 QQuickItem* cellArea(QQuickItem* table, int row, int column)
@@ -100,30 +71,24 @@ QQuickItem* cellArea(QQuickItem* table, int row, int column)
 
 } // namespace
 
+using ManagerTestHost::commands;
+using ManagerTestHost::logSize;
+using ManagerTestHost::logText;
+
 class TestCaseManagerPage : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_home;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
     QString m_userFolder;
 
     QString appData() const { return m_home.filePath(Domain); }
     QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
-    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->mainWindowObject()); }
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_host->mainWindowObject()); }
     QQuickItem* item(const QString& name) const { return findItem(window()->contentItem(), name); }
     // The open pop-up of that object name, if any (pop-ups are made when shown).
-    QObject* shownPopup(const QString& name) const
-    {
-        for (QObject* child : window()->findChildren<QObject*>(name))
-            if (child->property("visible").toBool())
-                return child;
-        return nullptr;
-    }
+    QObject* shownPopup(const QString& name) const { return ManagerTestHost::shownPopup(window(), name); }
     // Open-for-review requests in the audit records since from.
     static int reviewRequests(qint64 from)
     {
@@ -133,31 +98,6 @@ class TestCaseManagerPage : public QObject
                      line.contains(QLatin1String("\"result\":\"requested\""));
         return count;
     }
-    static qint64 logSize() { return QFileInfo(MessageLog::path()).size(); }
-
-    static QString logText(qint64 from)
-    {
-        QFile log(MessageLog::path());
-        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
-            return {};
-        return QString::fromUtf8(log.readAll());
-    }
-
-    static QStringList commands(qint64 from)
-    {
-        QStringList found;
-        const QRegularExpression line(QStringLiteral("^Info: \\d{8}-\\d{9} ActionAudit (\\{.*\\}) \\("));
-        for (const QString& text : logText(from).split('\n')) {
-            const QRegularExpressionMatch match = line.match(text);
-            if (!match.hasMatch())
-                continue;
-            const QJsonObject record = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
-            if (record.value("event").toString() == QLatin1String("manager_command"))
-                found.append(record.value("action").toString() + QLatin1Char(' ') + record.value("result").toString());
-        }
-        return found;
-    }
-
     bool click(QQuickItem* area, bool twice = false)
     {
         if (!area)
@@ -172,7 +112,7 @@ class TestCaseManagerPage : public QObject
 
     int caseRow(const QString& id) const
     {
-        TableViewModel* model = m_controller->caseModel();
+        TableViewModel* model = m_host->caseModel();
         for (int row = 0; row < model->rowCountReal(); ++row)
             if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
                 return row;
@@ -189,40 +129,18 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        const QString program = m_home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(program));
-        QDir::setCurrent(program);
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = appData();
-        SystemVars::GetInstance()->domain = Domain;
-        SystemVars::GetInstance()->loadingPage = QStringLiteral("https://content.test/loading");
-        SystemVars::GetInstance()->portalPage = QStringLiteral("https://content.test/portal");
-        SystemVars::GetInstance()->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
-        MessageLog::setPolicy(MessageLog::Policy{});
-        QVERIFY(MessageLog::open(m_home.filePath(QStringLiteral("main-log.txt"))));
-        qInstallMessageHandler(casePageMessageHandler);
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
 
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(Email);
-        m_configuration = std::make_unique<Configuration>();
-        m_configuration->setDataFolder(dataFolder());
-        m_userFolder = dataFolder() + QLatin1Char('/') + m_session->userEmailForFile();
+        m_host.session = ManagerTestHost::newSession(Email);
+        m_host.configuration = std::make_unique<Configuration>();
+        m_host.configuration->setDataFolder(dataFolder());
+        m_userFolder = dataFolder() + QLatin1Char('/') + m_host.session->userEmailForFile();
         QVERIFY(CaseFolderFixture::makeCase(m_userFolder, ClosedCase, QStringLiteral("Closed"), 1793520000000));
         QVERIFY(CaseFolderFixture::makeCase(m_userFolder, OpenCase, QStringLiteral("Open"), 1793692800000,
                                             {AcquisitionId}));
         const QString path = m_userFolder + "/" + OpenCase + "/" + AcquisitionId + "/" + AcquisitionId + "-DB.sqlite";
-        {
-            auto database = AcquisitionDatabase::create(path, AcquisitionId, 0, false);
-            QVERIFY(database->isReady());
-            auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("6.4.1"), QStringLiteral("2026.11.21"));
-            session->setAcquisitionId(AcquisitionId);
-            AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 5);
-            database->Close();
-        }
+        QVERIFY(ManagerTestHost::createAcquisitionDatabase(path, AcquisitionId));
         bool ok = false;
         SqliteProgram::run(
             path,
@@ -237,27 +155,17 @@ private slots:
             &ok);
         QVERIFY(ok);
 
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
+        QVERIFY(m_host.build());
         QVERIFY(window());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
-        m_controller->updateStorage();
+        m_host->updateStorage();
         QTRY_VERIFY(cellArea(item("caseModelTable"), 1, 0));
     }
 
     void cleanupTestCase()
     {
-        m_controller.reset();
-        m_engine.reset();
-        qInstallMessageHandler(nullptr);
+        m_host.reset();
+        ManagerTestHost::closeMainLog();
     }
 
     void init() { MessageLog::setLogging(true); }
@@ -268,7 +176,7 @@ private slots:
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
         QTRY_COMPARE(commands(from), (QStringList{"select_evidence -1", "select_acquisition -1", "select_evidence -1",
                                                   QStringLiteral("select_case %1").arg(caseRow(OpenCase))}));
-        QCOMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QCOMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 1);
     }
 
@@ -294,7 +202,7 @@ private slots:
         QFETCH(QStringList, disabledButtons);
         QFETCH(QString, verifyText);
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(caseId), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), caseId);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), caseId);
         for (const QString& name : enabledButtons)
             QVERIFY2(enabled(name), qPrintable(name));
         for (const QString& name : disabledButtons)
@@ -305,12 +213,12 @@ private slots:
     void doubleClickOpensTheAcquisitionOnce()
     {
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
         const qint64 from = logSize();
         QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0), true));
         QTRY_COMPARE(reviewRequests(from), 1);
-        QCOMPARE(m_controller->selectedAcquisition()->uid(), AcquisitionId);
+        QCOMPARE(m_host->selectedAcquisition()->uid(), AcquisitionId);
         QTest::qWait(200);
         QCOMPARE(reviewRequests(from), 1);
         // The fixture has no package to unpack: the review asks for a password.
@@ -339,7 +247,7 @@ private slots:
         QFETCH(qint64, bytes);
         QFETCH(QString, title);
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(ClosedCase), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), ClosedCase);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), ClosedCase);
         // The package is a sparse file of that size, read as the program reads files.
         const QString path = m_home.filePath(QStringLiteral("package.zip"));
         {
@@ -347,9 +255,9 @@ private slots:
             QVERIFY(package.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QVERIFY(package.resize(bytes));
         }
-        auto* archive = new FileInfo(QFileInfo(path), m_controller->selectedCase(), true);
+        auto* archive = new FileInfo(QFileInfo(path), m_host->selectedCase(), true);
         QCOMPARE(archive->size(), bytes);
-        m_controller->selectedCase()->setArchive(archive);
+        m_host->selectedCase()->setArchive(archive);
         QTRY_COMPARE(item("casePackageTitle")->property("text").toString(), title);
         QVERIFY(item("casePackageTitle")->isVisible());
         QCOMPARE(archive->property("size").toLongLong(), bytes);
@@ -360,13 +268,13 @@ private slots:
     void caseDetailScrollsBackOnCaseChange()
     {
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(ClosedCase), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), ClosedCase);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), ClosedCase);
         QQuickItem* flick = item("caseDetailFlick");
         QVERIFY(flick);
         flick->setProperty("contentY", 40);
         flick->setProperty("contentX", 30);
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QTRY_COMPARE(flick->property("contentY").toReal(), flick->property("originY").toReal());
         QCOMPARE(flick->property("contentX").toReal(), flick->property("originX").toReal());
     }
@@ -375,16 +283,16 @@ private slots:
     void mailsCountLine()
     {
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
         QQuickItem* line = item("mailsCountLine");
         QVERIFY(line);
         QCOMPARE(line->isVisible(), false);
         QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
-        QTRY_VERIFY(m_controller->selectedAcquisition());
+        QTRY_VERIFY(m_host->selectedAcquisition());
         QCOMPARE(line->isVisible(), false);
         QCOMPARE(line->property("text").toString(), QString());
-        Acquisition* acquisition = m_controller->selectedAcquisition();
+        Acquisition* acquisition = m_host->selectedAcquisition();
         acquisition->setMails({new QObject(acquisition), new QObject(acquisition), new QObject(acquisition)});
         QTRY_VERIFY(line->isVisible());
         QCOMPARE(line->property("text").toString(), QStringLiteral("Email Evidences Collected: 3"));
@@ -398,9 +306,9 @@ private slots:
     void viewerBuildHidesChangingCommands()
     {
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(ClosedCase), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), ClosedCase);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), ClosedCase);
         QVERIFY(!enabled("caseEditButton"));
-        QQmlContext* root = m_engine->rootContext();
+        QQmlContext* root = m_host.engine->rootContext();
         root->setContextProperty(QStringLiteral("QXV_VIEWER"), true);
         const auto back = qScopeGuard([root] { root->setContextProperty(QStringLiteral("QXV_VIEWER"), false); });
         const QStringList hidden{"newCaseButton",      "importCaseButton",      "newAcqButton",
@@ -425,13 +333,13 @@ private slots:
     void unreadableCommentAndAlteredRows()
     {
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_controller->selectedCase()->internalId(), OpenCase);
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
         QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
-        QTRY_VERIFY(m_controller->selectedAcquisition());
+        QTRY_VERIFY(m_host->selectedAcquisition());
         QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
         QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
-        QTRY_VERIFY(m_controller->selectedEvidence());
+        QTRY_VERIFY(m_host->selectedEvidence());
         QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 3);
         QQuickItem* error = item("evidenceCommentError");
         QTRY_VERIFY(error->isVisible());
@@ -440,16 +348,16 @@ private slots:
 
         // An altered row keeps the altered colour, also while selected.
         const int row = caseRow(OpenCase);
-        m_controller->selectedCase()->setProperty("integrityAltered", true);
-        m_controller->caseModel()->RefreshData();
+        m_host->selectedCase()->setProperty("integrityAltered", true);
+        m_host->caseModel()->RefreshData();
         QQuickItem* text = cellArea(item("caseModelTable"), row, 2)
                                ->parentItem()
                                ->findChild<QQuickItem*>(QStringLiteral("tableCellText"));
         QVERIFY(text);
         QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#FF7777"));
         QVERIFY(text->property("text").toString().endsWith(QStringLiteral(" (Altered)")));
-        m_controller->selectedCase()->setProperty("integrityAltered", false);
-        m_controller->caseModel()->RefreshData();
+        m_host->selectedCase()->setProperty("integrityAltered", false);
+        m_host->caseModel()->RefreshData();
         QTRY_COMPARE(text->property("color").value<QColor>(), QColor("#F9C712"));
     }
 
@@ -457,7 +365,7 @@ private slots:
     {
         QObject* page = item("caseManager");
         QVERIFY(page);
-        const int before = m_controller->caseModel()->rowCountReal();
+        const int before = m_host->caseModel()->rowCountReal();
         QVERIFY(QMetaObject::invokeMethod(page, "newCase"));
         QQuickItem* form = nullptr;
         QTRY_VERIFY((form = item("caseSaveButton")) != nullptr);
@@ -474,10 +382,10 @@ private slots:
         QVERIFY(click(batch));
         QTRY_VERIFY(!batch->property("checked").toBool());
         QVERIFY(click(item("caseSaveButton")));
-        QTRY_COMPARE(m_controller->caseModel()->rowCountReal(), before + 1);
-        Case* created = m_controller->selectedCase();
+        QTRY_COMPARE(m_host->caseModel()->rowCountReal(), before + 1);
+        Case* created = m_host->selectedCase();
         QVERIFY(created);
-        QCOMPARE(m_controller->acquisitionTable()->rowCountReal(), 0);
+        QCOMPARE(m_host->acquisitionTable()->rowCountReal(), 0);
         QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, created->internalId()),
                                     "SELECT Case_ID, Status FROM Cases;"),
                  created->internalId() + "|Open");

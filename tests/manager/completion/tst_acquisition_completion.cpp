@@ -18,6 +18,7 @@
 #include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/manager/common/ManagerTestHost.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
 
@@ -47,16 +48,7 @@ void touch(const QString& path, const QByteArray& bytes = "x")
     file.write(bytes);
 }
 
-QStringList listing(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        entries.append(QDir(folder).relativeFilePath(walk.next()));
-    entries.sort();
-    return entries;
-}
+using ManagerTestHost::listing;
 
 QStringList archiveEntries(const QString& archive)
 {
@@ -76,11 +68,7 @@ class TestAcquisitionCompletion : public QObject
 
     QTemporaryDir m_home;
     StandinServer m_standin;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
     QString m_userFolder;
     QString m_fixture;
     int m_serial = 0;
@@ -88,14 +76,14 @@ class TestAcquisitionCompletion : public QObject
     QString appData() const { return m_home.filePath(Domain); }
     QString caseFolder() const { return m_userFolder + QLatin1Char('/') + CaseId; }
     QString runsFile() const { return m_home.filePath(QStringLiteral("runs.jsonl")); }
-    QProcess* browser() const { return m_controller->browserProcess(); }
+    QProcess* browser() const { return m_host->browserProcess(); }
     // The window's open pop-up of that object name ("confirmation" for messages,
     // "acquisitionWarnings", "confirmation2" for the review offer, "batch",
     // "spinner"), or null: the
     // window makes its pop-ups when it shows them.
     QObject* shown(const char* name) const
     {
-        for (QObject* child : m_controller->mainWindowObject()->findChildren<QObject*>(QLatin1String(name)))
+        for (QObject* child : m_host->mainWindowObject()->findChildren<QObject*>(QLatin1String(name)))
             if (child->property("visible").toBool())
                 return child;
         return nullptr;
@@ -103,7 +91,7 @@ class TestAcquisitionCompletion : public QObject
 
     Acquisition* newAcquisition()
     {
-        auto* acquisition = new Acquisition(m_controller.get());
+        auto* acquisition = new Acquisition(m_host.controller.get());
         acquisition->setUid(QStringLiteral("A-20261201-1000%1").arg(++m_serial, 2, 10, QLatin1Char('0')) +
                             QStringLiteral("000UTC"));
         acquisition->setName(QStringLiteral("Run %1").arg(m_serial));
@@ -125,7 +113,7 @@ class TestAcquisitionCompletion : public QObject
     // Closes every pop-up and drops a review offer that waits for them.
     void closeDialogs()
     {
-        QObject* window = m_controller->mainWindowObject();
+        QObject* window = m_host->mainWindowObject();
         window->setProperty("pendingReviewPrompt", false);
         for (const char* name : {"confirmation", "acquisitionWarnings", "confirmation2", "batch", "spinner"})
             while (QObject* popup = shown(name)) {
@@ -170,31 +158,22 @@ private slots:
         QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), stub));
         QVERIFY(QFile(stub).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = appData();
-        SystemVars::GetInstance()->domain = Domain;
+        ManagerTestHost::Setup setup;
+        setup.programFolder = false;
+        setup.startupPages = false;
+        setup.settings = R"({"update.from.cloud": false, "configuration": {}})";
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain, setup));
         SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        touch(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"), QByteArray());
-        const QString settings = Configuration::getConfigDir() + QStringLiteral("/config.json");
-        touch(settings, R"({"update.from.cloud": false, "configuration": {}})");
+        const QString settings = ManagerTestHost::settingsPath();
 
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(Email);
-        m_session->setUserName(QStringLiteral("Ada"));
-        m_session->setUserSurname(QStringLiteral("Lovelace"));
+        m_host.session = ManagerTestHost::newSession(Email);
+        m_host.session->setUserName(QStringLiteral("Ada"));
+        m_host.session->setUserSurname(QStringLiteral("Lovelace"));
         {
-            auto caseSession =
-                QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-            caseSession->setUserEmail(Email);
+            m_userFolder = ManagerTestHost::createCase(appData(), CaseId);
+            QVERIFY(!m_userFolder.isEmpty());
+            QSharedPointer<SessionInfo> caseSession = ManagerTestHost::newSession(Email);
             caseSession->setCaseId(CaseId);
-            auto storage = QSharedPointer<Storage>::create(caseSession.data(), appData(), false);
-            Case record;
-            record.setInternalId(CaseId);
-            storage->CreateCaseFolder();
-            record.CreateDatabase(storage);
-            record.addToDb(caseSession.data());
-            m_userFolder = storage->UserDirecotry();
 
             // The acquisition a browser leaves behind, under a placeholder id: its
             // database with its row and one chain-of-custody event, a page, the
@@ -219,18 +198,10 @@ private slots:
         qputenv("QUORVEX_TEST_STUB_RUNS", QFile::encodeName(runsFile()));
         qputenv("QUORVEX_TEST_STUB_CONFIG", QFile::encodeName(settings));
 
-        m_configuration = std::make_unique<Configuration>();
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QStringLiteral("telemetry-session"));
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
-        m_controller->updateStorage();
-        m_controller->caseChanged(0);
-        QVERIFY(m_controller->selectedCase());
+        QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::None, QStringLiteral("telemetry-session")));
+        m_host->updateStorage();
+        m_host->caseChanged(0);
+        QVERIFY(m_host->selectedCase());
     }
 
     void cleanupTestCase()
@@ -238,8 +209,7 @@ private slots:
         if (browser()->state() != QProcess::NotRunning)
             browser()->kill();
         browser()->waitForFinished(10000);
-        m_controller.reset();
-        m_engine.reset();
+        m_host.reset();
     }
 
     void cleanup()
@@ -251,13 +221,13 @@ private slots:
     void cancelledBeforeReadyCreatesNothing()
     {
         const QStringList before = listing(m_userFolder);
-        const qsizetype listed = m_controller->selectedCase()->acquisitions().size();
+        const qsizetype listed = m_host->selectedCase()->acquisitions().size();
         stubEnds("78", {}, true);
-        m_controller->startBrowser(QVariant::fromValue(newAcquisition()), false);
+        m_host->startBrowser(QVariant::fromValue(newAcquisition()), false);
         QVERIFY(waitForEnd());
         QCOMPARE(listing(m_userFolder), before);
-        QCOMPARE(m_controller->selectedCase()->acquisitions().size(), listed);
-        QCOMPARE(m_controller->status(), QStringLiteral("Acquisition cancelled"));
+        QCOMPARE(m_host->selectedCase()->acquisitions().size(), listed);
+        QCOMPARE(m_host->status(), QStringLiteral("Acquisition cancelled"));
     }
 
     void endsAfterReadyArePackaged_data()
@@ -279,9 +249,9 @@ private slots:
         stubEnds(exitCode, signal);
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
-        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
 
         QVERIFY(!acquisition->corrupted());
         const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
@@ -303,7 +273,7 @@ private slots:
         QTRY_VERIFY(shown("confirmation2"));
         QCOMPARE(shown("confirmation2")->property("confirmationTitle").toString(),
                  QStringLiteral("Review required before use"));
-        QCOMPARE(m_controller->selectedCase()->internalId(), CaseId);
+        QCOMPARE(m_host->selectedCase()->internalId(), CaseId);
     }
 
     void missingDatabaseIsListedAsCorrupted()
@@ -311,12 +281,12 @@ private slots:
         stubEnds("0", {}, false, true);
         Acquisition* acquisition = newAcquisition();
         const QString folder = caseFolder() + QLatin1Char('/') + acquisition->uid();
-        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
         QTRY_VERIFY(shown("confirmation"));
         QCOMPARE(shown("confirmation")->property("errorTitle").toString(),
                  QStringLiteral("ACQUISITION RECOVERY REQUIRED"));
-        QVERIFY(m_controller->selectedCase()->acquisitions().contains(acquisition));
+        QVERIFY(m_host->selectedCase()->acquisitions().contains(acquisition));
         QVERIFY(acquisition->corrupted());
         QCOMPARE(acquisition->name(), QStringLiteral("Corrupted Run %1").arg(m_serial));
         QVERIFY(!shown("confirmation2"));
@@ -336,10 +306,10 @@ private slots:
         stubEnds("0");
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
-        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
         QFile::remove(link);
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
         QTRY_VERIFY(shown("acquisitionWarnings"));
         QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(),
                  QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS"));
@@ -351,28 +321,27 @@ private slots:
 
         // Its review removes nothing at all.
         closeDialogs();
-        m_controller->openAcquisitionById(CaseId, uid);
+        m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
         const QStringList unpacked = listing(folder);
         QVERIFY(unpacked.contains(QStringLiteral("page.txt")));
-        QTRY_VERIFY(
-            qobject_cast<ReviewWindowControl*>(m_controller->reviewWindowControl())->property("active").toBool());
-        QMetaObject::invokeMethod(m_controller->reviewWindowControl(), "requestClose");
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->reviewCleanupInProgress(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);
         QCOMPARE(listing(folder), unpacked);
     }
 
     void batchMarksEveryLineDone()
     {
         stubEnds("0");
-        Case* selected = m_controller->selectedCase();
+        Case* selected = m_host->selectedCase();
         const QString remaining =
-            m_controller->setBatch(QStringLiteral("  +http://done.test/\nb.test/one\n\n  https://c.test/two  \n"));
+            m_host->setBatch(QStringLiteral("  +http://done.test/\nb.test/one\n\n  https://c.test/two  \n"));
         QCOMPARE(remaining, QStringLiteral("http://b.test/one\nhttps://c.test/two"));
         selected->setBatchUrls(QStringLiteral("+http://done.test/\nhttp://b.test/one\nhttps://c.test/two"));
-        m_controller->continueBatch(QVariant::fromValue(newAcquisition()));
+        m_host->continueBatch(QVariant::fromValue(newAcquisition()));
         QVERIFY(waitForEnd());
         QTRY_VERIFY_WITH_TIMEOUT(shown("batch"), 60000);
         QCOMPARE(shown("batch")->property("confirmationText").toString(),
@@ -400,14 +369,13 @@ private slots:
     void everyStoredProxyGetsARun()
     {
         stubEnds("0");
-        m_controller->addProxy(QStringLiteral("first"), QStringLiteral("10.0.0.1"), QStringLiteral("3128"), QString(),
-                               QString(), QStringLiteral("HTTP"), QString(), QString());
-        m_controller->addProxy(QStringLiteral("second"), QStringLiteral("10.0.0.2"), QStringLiteral("1080"), QString(),
-                               QString(), QStringLiteral("SOCKS"), QString(), QString());
-        m_controller->setUseAllProxies(true);
-        QCOMPARE(m_controller->setBatch(QStringLiteral("a.test\nb.test")),
-                 QStringLiteral("http://a.test\nhttp://b.test"));
-        m_controller->continueBatch(QVariant::fromValue(newAcquisition()));
+        m_host->addProxy(QStringLiteral("first"), QStringLiteral("10.0.0.1"), QStringLiteral("3128"), QString(),
+                         QString(), QStringLiteral("HTTP"), QString(), QString());
+        m_host->addProxy(QStringLiteral("second"), QStringLiteral("10.0.0.2"), QStringLiteral("1080"), QString(),
+                         QString(), QStringLiteral("SOCKS"), QString(), QString());
+        m_host->setUseAllProxies(true);
+        QCOMPARE(m_host->setBatch(QStringLiteral("a.test\nb.test")), QStringLiteral("http://a.test\nhttp://b.test"));
+        m_host->continueBatch(QVariant::fromValue(newAcquisition()));
         QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 4, 120000);
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 60000));
         QTRY_VERIFY_WITH_TIMEOUT(!shown("spinner"), 60000);
@@ -417,8 +385,8 @@ private slots:
                         run.value("proxy").toObject().value("ip").toString());
         QCOMPARE(seen, QStringList({"http://a.test 10.0.0.1", "http://a.test 10.0.0.2", "http://b.test 10.0.0.1",
                                     "http://b.test 10.0.0.2"}));
-        m_controller->setUseAllProxies(false);
-        m_configuration->proxy->setEnabled(false);
+        m_host->setUseAllProxies(false);
+        m_host.configuration->proxy->setEnabled(false);
     }
 
     void reviewOpensAndCleansUp()
@@ -426,25 +394,24 @@ private slots:
         stubEnds("0");
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
-        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
         QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
         closeDialogs();
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
 
-        m_controller->openAcquisitionById(CaseId, uid);
+        m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
-        QCOMPARE(m_controller->selectedAcquisition(), acquisition);
+        QCOMPARE(m_host->selectedAcquisition(), acquisition);
         // The unpacked copy is there while the review runs; a planted link too.
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/page.txt")));
         const QString target = m_home.filePath(QStringLiteral("planted-target.txt"));
         touch(target);
         QVERIFY(QFile::link(target, folder + QStringLiteral("/planted-link")));
-        QTRY_VERIFY(
-            qobject_cast<ReviewWindowControl*>(m_controller->reviewWindowControl())->property("active").toBool());
-        QMetaObject::invokeMethod(m_controller->reviewWindowControl(), "requestClose");
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->reviewCleanupInProgress(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);
         // Only the database, the summaries and the time-stamp file stay.
         QStringList files;
         for (const QString& entry : listing(folder)) {

@@ -7,6 +7,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -26,16 +27,7 @@ void touch(const QString& path, const QByteArray& bytes = "x")
     file.write(bytes);
 }
 
-QStringList listing(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        entries.append(QDir(folder).relativeFilePath(walk.next()));
-    entries.sort();
-    return entries;
-}
+using ManagerTestHost::listing;
 
 // A user folder with one case and an unpacked acquisition under review.
 struct Workspace

@@ -5,6 +5,7 @@
 // tables from the stored state.
 
 #include "tests/core/integrity/IntegrityFixture.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
@@ -112,17 +113,13 @@ class TestControllerIntegrity : public QObject
     Q_OBJECT
 
     QTemporaryDir m_home;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
     IntegrityFixture::SealedCase m_sealed;
     QString m_userFolder;
 
     QString appData() const { return m_home.filePath(Domain); }
-    IntegrityVerifier* verifier() const { return m_controller->integrity(); }
-    Case* selectedCase() const { return m_controller->selectedCase(); }
+    IntegrityVerifier* verifier() const { return m_host->integrity(); }
+    Case* selectedCase() const { return m_host->selectedCase(); }
 
     Acquisition* acquisition(int index) const
     {
@@ -136,7 +133,7 @@ class TestControllerIntegrity : public QObject
 
     int acquisitionRow(const QString& id) const
     {
-        const QList<QObject*>& rows = m_controller->acquisitionTable()->GetTableModel()->rows;
+        const QList<QObject*>& rows = m_host->acquisitionTable()->GetTableModel()->rows;
         for (int row = 0; row < rows.size(); ++row)
             if (qobject_cast<Acquisition*>(rows.at(row))->uid() == id)
                 return row;
@@ -165,7 +162,7 @@ class TestControllerIntegrity : public QObject
     bool runToEnd(bool wholeCase, const QString& password = CasePassword)
     {
         QSignalSpy finished(verifier(), &IntegrityVerifier::finished);
-        if (!m_controller->verifyIntegrity(wholeCase, password))
+        if (!m_host->verifyIntegrity(wholeCase, password))
             return false;
         return finished.wait(240000);
     }
@@ -174,52 +171,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        const QString program = m_home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(program));
-        QDir::setCurrent(program);
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = appData();
-        SystemVars::GetInstance()->domain = Domain;
-        SystemVars::GetInstance()->loadingPage = QStringLiteral("https://content.test/loading");
-        SystemVars::GetInstance()->portalPage = QStringLiteral("https://content.test/portal");
-        SystemVars::GetInstance()->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
-
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
         // The case in the data folder, with one folder per acquisition.
-        {
-            auto session =
-                QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-            session->setUserEmail(Email);
-            session->setCaseId(CaseId);
-            auto storage = QSharedPointer<Storage>::create(session.data(), appData(), false);
-            Case record;
-            record.setInternalId(CaseId);
-            storage->CreateCaseFolder();
-            record.CreateDatabase(storage);
-            record.addToDb(session.data());
-            for (const QString& id : AcquisitionIds)
-                QVERIFY(QDir().mkpath(storage->CaseDirecotry() + QLatin1Char('/') + id));
-            m_userFolder = storage->UserDirecotry();
-        }
-
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(Email);
-        m_configuration = std::make_unique<Configuration>();
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
-        m_controller->updateStorage();
-        m_controller->caseChanged(0);
+        m_userFolder = ManagerTestHost::createCase(appData(), CaseId, AcquisitionIds);
+        QVERIFY(!m_userFolder.isEmpty());
+        m_host.session = ManagerTestHost::newSession(Email);
+        QVERIFY(m_host.build());
+        m_host->updateStorage();
+        m_host->caseChanged(0);
         QVERIFY(selectedCase());
         QCOMPARE(selectedCase()->internalId(), CaseId);
         QCOMPARE(selectedCase()->acquisitions().size(), AcquisitionIds.size());
@@ -228,11 +187,7 @@ private slots:
         QVERIFY(seal());
     }
 
-    void cleanupTestCase()
-    {
-        m_controller.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_host.reset(); }
 
     void requestFollowsCaseStateAndSelection_data()
     {
@@ -264,7 +219,7 @@ private slots:
         QFETCH(bool, casePackageChecked);
 
         selectedCase()->setState(closed ? QStringLiteral("Closed") : QStringLiteral("Open"));
-        m_controller->acquisitionChanged(selected < 0 ? -1 : acquisitionRow(AcquisitionIds.at(selected)));
+        m_host->acquisitionChanged(selected < 0 ? -1 : acquisitionRow(AcquisitionIds.at(selected)));
         QCOMPARE(runToEnd(wholeCase), started);
         if (!started) {
             QVERIFY(!verifier()->busy());
@@ -275,7 +230,7 @@ private slots:
         // One-acquisition runs log their files; the case package is only opened for a closed case.
         const QString caseLine = QStringLiteral("[Verified] %1 / %1-archive.zip").arg(CaseId);
         QCOMPARE(verifier()->logText().contains(caseLine), casePackageChecked && !wholeCase);
-        QCOMPARE(IntegrityFixture::treeOf(m_controller->storage()->TempDirectory()), QStringList());
+        QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());
     }
 
     void recordedArchiveFactsReachTheCheck_data()
@@ -307,7 +262,7 @@ private slots:
         const IntegrityCheck::Package& package = m_sealed.acquisitions.at(1);
         FileInfo* recorded = target->archive();
         target->setArchive(archiveRecord(package, zeroSize ? 0 : package.size + sizeChange, withHashes, target));
-        m_controller->acquisitionChanged(acquisitionRow(package.id));
+        m_host->acquisitionChanged(acquisitionRow(package.id));
         const bool ran = runToEnd(false);
         target->setArchive(recorded);
         QVERIFY(ran);
@@ -337,7 +292,7 @@ private slots:
         QFETCH(QString, acquisitionId);
 
         Acquisition* target = acquisition(2);
-        m_controller->acquisitionChanged(acquisitionRow(target->uid()));
+        m_host->acquisitionChanged(acquisitionRow(target->uid()));
         selectedCase()->setInternalId(caseId);
         target->setUid(acquisitionId);
         const QString unsafe = caseId != CaseId ? caseId : acquisitionId;
@@ -346,7 +301,7 @@ private slots:
                                                        "\"%1\"")
                                             .arg(QString(unsafe).replace(QLatin1Char('\\'), QLatin1String("\\\\")))));
         QSignalSpy busy(verifier(), &IntegrityVerifier::busyChanged);
-        const bool started = m_controller->verifyIntegrity(wholeCase, CasePassword);
+        const bool started = m_host->verifyIntegrity(wholeCase, CasePassword);
         selectedCase()->setInternalId(CaseId);
         target->setUid(AcquisitionIds.at(2));
         QVERIFY(!started);
@@ -357,11 +312,11 @@ private slots:
     {
         selectedCase()->setState(QStringLiteral("Open"));
         QSignalSpy finished(verifier(), &IntegrityVerifier::finished);
-        QVERIFY(m_controller->verifyIntegrity(true, QString()));
-        QVERIFY(!m_controller->caseFiles()->canWrite());
-        QVERIFY(!m_controller->verifyIntegrity(true, QString()));
+        QVERIFY(m_host->verifyIntegrity(true, QString()));
+        QVERIFY(!m_host->caseFiles()->canWrite());
+        QVERIFY(!m_host->verifyIntegrity(true, QString()));
         QVERIFY(finished.wait(240000));
-        QVERIFY(m_controller->caseFiles()->canWrite());
+        QVERIFY(m_host->caseFiles()->canWrite());
         QCOMPARE(verifier()->outcome(), QStringLiteral("verified"));
     }
 
@@ -370,7 +325,7 @@ private slots:
         const QString altered = AcquisitionIds.at(0);
         QVERIFY(seal(altered + QStringLiteral("/page.html")));
         selectedCase()->setState(QStringLiteral("Closed"));
-        m_controller->acquisitionChanged(-1);
+        m_host->acquisitionChanged(-1);
         QVERIFY(runToEnd(true));
         QCOMPARE(verifier()->outcome(), QStringLiteral("altered"));
         const QString details = verifier()->results().at(1).toMap().value(QStringLiteral("details")).toString();
@@ -386,8 +341,8 @@ private slots:
         QCOMPARE(state.value(shellKey(caseFolder, CaseId)).toObject().value(QStringLiteral("altered")),
                  QJsonValue(false));
 
-        TableViewModel* cases = m_controller->caseModel();
-        TableViewModel* acquisitions = m_controller->acquisitionTable();
+        TableViewModel* cases = m_host->caseModel();
+        TableViewModel* acquisitions = m_host->acquisitionTable();
         const auto nameCell = [&](const QString& id) {
             return acquisitions->data(acquisitions->index(acquisitionRow(id), 2), Qt::DisplayRole).toString();
         };
@@ -406,7 +361,7 @@ private slots:
 
         // Selecting the case again keeps the mark; a later run that finds the
         // acquisition intact clears it.
-        m_controller->caseChanged(0);
+        m_host->caseChanged(0);
         QVERIFY(markedRow(altered));
         QVERIFY(seal());
         QVERIFY(runToEnd(true));
@@ -417,7 +372,7 @@ private slots:
 
     void mainWindowOpensTheDialog()
     {
-        QObject* window = m_controller->mainWindowObject();
+        QObject* window = m_host->mainWindowObject();
         QVERIFY(window);
         auto* dialog = window->findChild<QObject*>(QStringLiteral("integrityDialog"));
         QVERIFY(dialog);
@@ -430,7 +385,7 @@ private slots:
         const auto child = [&](const char* name) { return popupChild(dialog, QLatin1String(name)); };
 
         // One acquisition needs a selected acquisition.
-        m_controller->acquisitionChanged(-1);
+        m_host->acquisitionChanged(-1);
         QVERIFY(!show(false));
         QVERIFY(!dialog->property("visible").toBool());
 
@@ -477,7 +432,7 @@ private slots:
                  (QStringList{"acquisition " + AcquisitionIds.at(0) + " verified",
                               "acquisition " + AcquisitionIds.at(1) + " incomplete",
                               "acquisition " + AcquisitionIds.at(2) + " not-checked"}));
-        QCOMPARE(IntegrityFixture::treeOf(m_controller->storage()->TempDirectory()), QStringList());
+        QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());
         QVERIFY(QMetaObject::invokeMethod(child("integrityClose"), "clicked"));
         QVERIFY(seal());
     }
@@ -522,7 +477,7 @@ private slots:
         selectedCase()->setArchive(recorded);
         QVERIFY(ran);
         QCOMPARE(verifier()->outcome(), QStringLiteral("altered"));
-        TableViewModel* cases = m_controller->caseModel();
+        TableViewModel* cases = m_host->caseModel();
         QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Closed (Altered)"));
         QVERIFY(cases->data(cases->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
     }

@@ -15,6 +15,7 @@
 #include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
 #include "shared/uiaudit/UiActionAudit.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,12 +43,10 @@ const QString OlderCase = QStringLiteral("C-20261101-080000000UTC");
 const QString NewerCase = QStringLiteral("C-20261102-090000000UTC");
 const QStringList Acquisitions = {QStringLiteral("A-20261102-091000000UTC"), QStringLiteral("A-20261102-092000000UTC")};
 
-void controllerTestMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    MessageLog::handle(type, context, message);
-}
-
 } // namespace
+
+using ManagerTestHost::auditRecords;
+using ManagerTestHost::logSize;
 
 class TestKalventController : public QObject
 {
@@ -55,105 +54,29 @@ class TestKalventController : public QObject
 
     QTemporaryDir m_home;
     QString m_programFolder;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
-    qint64 m_constructionMs = 0;
-    QPointer<QObject> m_splash;
+    ManagerTestHost::Controller m_host;
 
     QString appData() const { return m_home.filePath(Domain); }
-
-    // The audit records that the main log holds after the given offset.
-    static QList<QJsonObject> auditRecords(qint64 from, const QString& event)
-    {
-        QFile log(MessageLog::path());
-        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
-            return {};
-        QList<QJsonObject> records;
-        const QRegularExpression line(QStringLiteral("^Info: \\d{8}-\\d{9} ActionAudit (\\{.*\\}) \\("));
-        for (const QByteArray& text : log.readAll().split('\n')) {
-            const QRegularExpressionMatch match = line.match(QString::fromUtf8(text));
-            if (!match.hasMatch())
-                continue;
-            const QJsonObject record = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
-            if (record.value("event").toString() == event)
-                records.append(record);
-        }
-        return records;
-    }
-
-    static qint64 logSize() { return QFileInfo(MessageLog::path()).size(); }
-
-    void createCase(const QString& id, const QStringList& acquisitionFolders)
-    {
-        auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        session->setUserEmail(Email);
-        session->setCaseId(id);
-        auto storage = QSharedPointer<Storage>::create(session.data(), appData(), false);
-        Case record;
-        record.setInternalId(id);
-        record.setExternalId(QStringLiteral("EXT ") + id);
-        storage->CreateCaseFolder();
-        record.CreateDatabase(storage);
-        record.addToDb(session.data());
-        for (const QString& folder : acquisitionFolders)
-            QVERIFY(QDir().mkpath(storage->CaseDirecotry() + QLatin1Char('/') + folder));
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
         m_programFolder = m_home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(m_programFolder));
-        QDir::setCurrent(m_programFolder);
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = appData();
-        SystemVars::GetInstance()->domain = Domain;
-        SystemVars::GetInstance()->loadingPage = QStringLiteral("https://content.test/loading");
-        SystemVars::GetInstance()->portalPage = QStringLiteral("https://content.test/portal");
-        SystemVars::GetInstance()->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
+        QVERIFY(!ManagerTestHost::createCase(appData(), OlderCase, {}, QStringLiteral("EXT ") + OlderCase).isEmpty());
+        QVERIFY(!ManagerTestHost::createCase(appData(), NewerCase, Acquisitions, QStringLiteral("EXT ") + NewerCase)
+                     .isEmpty());
 
-        MessageLog::setPolicy(MessageLog::Policy{});
-        QVERIFY(MessageLog::open(m_home.filePath(QStringLiteral("main-log.txt"))));
-        qInstallMessageHandler(controllerTestMessageHandler);
-
-        // No Wireshark prompt: the marker is there.
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
-        createCase(OlderCase, {});
-        createCase(NewerCase, Acquisitions);
-
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(Email);
-        m_configuration = std::make_unique<Configuration>();
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_splash = m_engine->rootObjects().first();
-        m_splash->setProperty("visible", true);
-
-        QElapsedTimer construction;
-        construction.start();
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
-        m_constructionMs = construction.elapsed();
+        m_host.session = ManagerTestHost::newSession(Email);
+        QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::Shown));
     }
 
     void cleanupTestCase()
     {
-        m_controller.reset();
-        m_engine.reset();
-        qInstallMessageHandler(nullptr);
+        m_host.reset();
+        ManagerTestHost::closeMainLog();
     }
 
     void init() { MessageLog::setLogging(true); }
@@ -161,39 +84,40 @@ private slots:
     void constructionPublishesTheSurface()
     {
         // The splash stays for the minimum and is closed before the main window shows.
-        QVERIFY2(m_constructionMs >= KalventController::SplashMinimumMs, qPrintable(QString::number(m_constructionMs)));
-        QVERIFY(m_splash);
-        QCOMPARE(m_splash->property("visible").toBool(), false);
-        QObject* main = m_controller->mainWindowObject();
+        QVERIFY2(m_host.constructionMs >= KalventController::SplashMinimumMs,
+                 qPrintable(QString::number(m_host.constructionMs)));
+        QVERIFY(m_host.splash);
+        QCOMPARE(m_host.splash->property("visible").toBool(), false);
+        QObject* main = m_host->mainWindowObject();
         QVERIFY(main);
         QCOMPARE(main->objectName(), QStringLiteral("mainWindow"));
         // The main window handed itself to the controller.
-        QCOMPARE(static_cast<QObject*>(m_controller->mainWindow()), main);
+        QCOMPARE(static_cast<QObject*>(m_host->mainWindow()), main);
 
-        QQmlContext* context = m_engine->rootContext();
-        QCOMPARE(context->contextProperty("controller").value<QObject*>(), m_controller.get());
-        QCOMPARE(context->contextProperty("configuration").value<QObject*>(), m_configuration.get());
-        QCOMPARE(context->contextProperty("proxy").value<QObject*>(), m_configuration->proxy.data());
-        QVERIFY(m_configuration->proxy.data());
-        QCOMPARE(context->contextProperty("session").value<QObject*>(), m_session.data());
+        QQmlContext* context = m_host.engine->rootContext();
+        QCOMPARE(context->contextProperty("controller").value<QObject*>(), m_host.controller.get());
+        QCOMPARE(context->contextProperty("configuration").value<QObject*>(), m_host.configuration.get());
+        QCOMPARE(context->contextProperty("proxy").value<QObject*>(), m_host.configuration->proxy.data());
+        QVERIFY(m_host.configuration->proxy.data());
+        QCOMPARE(context->contextProperty("session").value<QObject*>(), m_host.session.data());
         QVERIFY(context->contextProperty("ytDlpUpdater").value<QObject*>());
-        QCOMPARE(context->contextProperty("acquisitionModel").value<QObject*>(), m_controller->acquisitionTable());
-        QCOMPARE(context->contextProperty("evidenceModel").value<QObject*>(), m_controller->evidenceTable());
+        QCOMPARE(context->contextProperty("acquisitionModel").value<QObject*>(), m_host->acquisitionTable());
+        QCOMPARE(context->contextProperty("evidenceModel").value<QObject*>(), m_host->evidenceTable());
         QCOMPARE(context->contextProperty("QXV_VIEWER").toBool(), false);
 
-        QCOMPARE(m_controller->guideAcqendPage(), QStringLiteral("https://content.test/loading"));
-        QCOMPARE(m_controller->myportal(), QStringLiteral("https://content.test/portal"));
-        QCOMPARE(m_controller->logo(), QStringLiteral("data:image/png;base64,AAAA"));
-        QCOMPARE(m_controller->version(), QStringLiteral("D6.4.6110.4"));
-        QCOMPARE(m_controller->cache(), appData() + QStringLiteral("/cache"));
-        QVERIFY(QFileInfo(m_controller->cache()).isDir());
-        QVERIFY(!m_controller->wiresharkExist());
+        QCOMPARE(m_host->guideAcqendPage(), QStringLiteral("https://content.test/loading"));
+        QCOMPARE(m_host->myportal(), QStringLiteral("https://content.test/portal"));
+        QCOMPARE(m_host->logo(), QStringLiteral("data:image/png;base64,AAAA"));
+        QCOMPARE(m_host->version(), QStringLiteral("D6.4.6110.4"));
+        QCOMPARE(m_host->cache(), appData() + QStringLiteral("/cache"));
+        QVERIFY(QFileInfo(m_host->cache()).isDir());
+        QVERIFY(!m_host->wiresharkExist());
 
         // The view binds to the controller: the busy pop-up's status follows the status.
         QVERIFY(QMetaObject::invokeMethod(main, "openSpinner"));
         auto* spinner = main->property("spinner").value<QObject*>();
         QVERIFY(spinner);
-        m_controller->setStatus(QStringLiteral("Loading data"));
+        m_host->setStatus(QStringLiteral("Loading data"));
         QCOMPARE(spinner->property("statusText").toString(), QStringLiteral("Loading data"));
         QVERIFY(QMetaObject::invokeMethod(main, "closeSpinner"));
         QTRY_VERIFY(!main->property("spinner").value<QObject*>());
@@ -201,42 +125,42 @@ private slots:
 
     void settersNotifyOnChange()
     {
-        QSignalSpy status(m_controller.get(), &KalventController::statusChanged);
-        m_controller->setStatus(QStringLiteral("first"));
-        m_controller->setStatus(QStringLiteral("first"));
+        QSignalSpy status(m_host.controller.get(), &KalventController::statusChanged);
+        m_host->setStatus(QStringLiteral("first"));
+        m_host->setStatus(QStringLiteral("first"));
         QCOMPARE(status.count(), 1);
         // The guide page notifies also when it stays the same.
-        QSignalSpy guide(m_controller.get(), &KalventController::guideAcqendPageChanged);
-        m_controller->setGuideAcqendPage(QStringLiteral("https://content.test/end"));
-        m_controller->setGuideAcqendPage(QStringLiteral("https://content.test/end"));
+        QSignalSpy guide(m_host.controller.get(), &KalventController::guideAcqendPageChanged);
+        m_host->setGuideAcqendPage(QStringLiteral("https://content.test/end"));
+        m_host->setGuideAcqendPage(QStringLiteral("https://content.test/end"));
         QCOMPARE(guide.count(), 2);
 
         // A new display time zone re-reads the tables and re-announces the
         // selection, even with nothing selected.
-        QSignalSpy selectedCase(m_controller.get(), &KalventController::selectedCaseChanged);
-        QSignalSpy selectedAcquisition(m_controller.get(), &KalventController::selectedAcquisitionChanged);
-        QSignalSpy selectedEvidence(m_controller.get(), &KalventController::selectedEvidenceChanged);
-        emit m_configuration->displayTimeZoneChanged();
+        QSignalSpy selectedCase(m_host.controller.get(), &KalventController::selectedCaseChanged);
+        QSignalSpy selectedAcquisition(m_host.controller.get(), &KalventController::selectedAcquisitionChanged);
+        QSignalSpy selectedEvidence(m_host.controller.get(), &KalventController::selectedEvidenceChanged);
+        emit m_host.configuration->displayTimeZoneChanged();
         QCOMPARE(selectedCase.count(), 1);
         QCOMPARE(selectedAcquisition.count(), 1);
         QCOMPARE(selectedEvidence.count(), 1);
 
-        QSignalSpy ticks(m_controller.get(), &KalventController::timeNowChanged);
+        QSignalSpy ticks(m_host.controller.get(), &KalventController::timeNowChanged);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2}$"))
-                    .match(m_controller->timeNow())
+                    .match(m_host->timeNow())
                     .hasMatch());
     }
 
     void caseListAndSelection()
     {
         // The initial load at construction reads no case.
-        QCOMPARE(m_controller->caseCount(), 0);
-        QSignalSpy caseModel(m_controller.get(), &KalventController::caseModelChanged);
-        m_controller->updateStorage();
+        QCOMPARE(m_host->caseCount(), 0);
+        QSignalSpy caseModel(m_host.controller.get(), &KalventController::caseModelChanged);
+        m_host->updateStorage();
         QCOMPARE(caseModel.count(), 0); // the table is reused
-        QCOMPARE(m_controller->caseCount(), 2);
-        TableViewModel* cases = m_controller->caseModel();
+        QCOMPARE(m_host->caseCount(), 2);
+        TableViewModel* cases = m_host->caseModel();
         // Newest first.
         QCOMPARE(cases->data(cases->index(0, 0), Qt::DisplayRole).toString(), NewerCase);
         QCOMPARE(cases->data(cases->index(1, 0), Qt::DisplayRole).toString(), OlderCase);
@@ -244,17 +168,17 @@ private slots:
         QCOMPARE(cases->rowCount(), TableViewModel::MinimumRows);
 
         // A header click sorts through the controller.
-        m_controller->sort(QVariant::fromValue<QObject*>(cases), 0);
+        m_host->sort(QVariant::fromValue<QObject*>(cases), 0);
         QCOMPARE(cases->data(cases->index(0, 0), Qt::DisplayRole).toString(), OlderCase);
-        m_controller->sort(QVariant::fromValue<QObject*>(cases), 0);
+        m_host->sort(QVariant::fromValue<QObject*>(cases), 0);
         QCOMPARE(cases->data(cases->index(0, 0), Qt::DisplayRole).toString(), NewerCase);
 
         const qint64 from = logSize();
-        m_controller->caseChanged(0);
-        QCOMPARE(m_controller->selectedCase()->internalId(), NewerCase);
-        QCOMPARE(m_session->caseId(), NewerCase);
-        QCOMPARE(m_controller->acquisitionCount(), 2);
-        QVERIFY(m_controller->canCloseCase());
+        m_host->caseChanged(0);
+        QCOMPARE(m_host->selectedCase()->internalId(), NewerCase);
+        QCOMPARE(m_host.session->caseId(), NewerCase);
+        QCOMPARE(m_host->acquisitionCount(), 2);
+        QVERIFY(m_host->canCloseCase());
         const QList<QJsonObject> records = auditRecords(from, QStringLiteral("manager_command"));
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().value("action").toString(), QStringLiteral("select_case"));
@@ -288,14 +212,14 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, result);
         QFETCH(bool, listed);
-        if (!m_controller->selectedCase())
-            m_controller->caseChanged(0);
-        QVERIFY(m_controller->selectedCase());
+        if (!m_host->selectedCase())
+            m_host->caseChanged(0);
+        QVERIFY(m_host->selectedCase());
         const qint64 from = logSize();
         if (result.isEmpty())
-            m_controller->auditAction(action);
+            m_host->auditAction(action);
         else
-            m_controller->auditAction(action, result);
+            m_host->auditAction(action, result);
         const QList<QJsonObject> records = auditRecords(from, QStringLiteral("manager_command"));
         QCOMPARE(records.size(), 1);
         const QJsonObject record = records.first();
@@ -317,15 +241,14 @@ private slots:
 
     void selectionIdsInRecords()
     {
-        m_controller->caseChanged(0);
+        m_host->caseChanged(0);
         const int row = 0;
-        const QString expected = m_controller->acquisitionTable()
-                                     ->data(m_controller->acquisitionTable()->index(row, 0), Qt::DisplayRole)
-                                     .toString();
+        const QString expected =
+            m_host->acquisitionTable()->data(m_host->acquisitionTable()->index(row, 0), Qt::DisplayRole).toString();
         QVERIFY(Acquisitions.contains(expected));
         const qint64 from = logSize();
-        m_controller->acquisitionChanged(row);
-        m_controller->auditAction(QStringLiteral("openAcuisition"));
+        m_host->acquisitionChanged(row);
+        m_host->auditAction(QStringLiteral("openAcuisition"));
         const QList<QJsonObject> records = auditRecords(from, QStringLiteral("manager_command"));
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0).value("action").toString(), QStringLiteral("select_acquisition"));
@@ -337,23 +260,23 @@ private slots:
         }
 
         // Selecting nothing clears the ids.
-        m_controller->caseChanged(-1);
+        m_host->caseChanged(-1);
         const qint64 cleared = logSize();
-        m_controller->auditAction(QStringLiteral("updateCase"));
+        m_host->auditAction(QStringLiteral("updateCase"));
         const QJsonObject record = auditRecords(cleared, QStringLiteral("manager_command")).value(0);
         QCOMPARE(record.value("caseId").toString(), QString());
         QCOMPARE(record.value("acquisitionId").toString(), QString());
-        QVERIFY(!m_controller->canCloseCase());
+        QVERIFY(!m_host->canCloseCase());
     }
 
     void clicksAreAuditedOnce()
     {
         // The main window called setWindow once; a second call installs no second filter.
-        m_controller->setWindow(QVariant::fromValue<QObject*>(m_controller->mainWindowObject()));
-        QCOMPARE(m_controller->findChildren<UiActionAudit*>().size(), 1);
-        m_controller->caseChanged(0);
+        m_host->setWindow(QVariant::fromValue<QObject*>(m_host->mainWindowObject()));
+        QCOMPARE(m_host->findChildren<UiActionAudit*>().size(), 1);
+        m_host->caseChanged(0);
 
-        auto* window = qobject_cast<QQuickWindow*>(m_controller->mainWindowObject());
+        auto* window = qobject_cast<QQuickWindow*>(m_host->mainWindowObject());
         QVERIFY(window);
         const qint64 from = logSize();
         const QPointF position(15, 15);
@@ -377,8 +300,8 @@ private slots:
     {
         MessageLog::setLogging(false);
         const qint64 from = logSize();
-        m_controller->auditAction(QStringLiteral("select_case"), QStringLiteral("0"));
-        auto* window = qobject_cast<QQuickWindow*>(m_controller->mainWindowObject());
+        m_host->auditAction(QStringLiteral("select_case"), QStringLiteral("0"));
+        auto* window = qobject_cast<QQuickWindow*>(m_host->mainWindowObject());
         QVERIFY(window);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &key);
@@ -389,18 +312,18 @@ private slots:
     void desktopHelpers()
     {
         qunsetenv("QUORVEX_TEST_UNSET_VARIABLE");
-        QCOMPARE(m_controller->getSysVar(QStringLiteral("QUORVEX_TEST_UNSET_VARIABLE")), QString());
+        QCOMPARE(m_host->getSysVar(QStringLiteral("QUORVEX_TEST_UNSET_VARIABLE")), QString());
         qputenv("QUORVEX_TEST_VARIABLE", QStringLiteral("wert-ü").toUtf8());
-        QCOMPARE(m_controller->getSysVar(QStringLiteral("QUORVEX_TEST_VARIABLE")), QStringLiteral("wert-ü"));
-        QVERIFY(!m_controller->isWin());
+        QCOMPARE(m_host->getSysVar(QStringLiteral("QUORVEX_TEST_VARIABLE")), QStringLiteral("wert-ü"));
+        QVERIFY(!m_host->isWin());
 
         // The video tool lives at YT-DLP/yt-dlp of the program folder.
-        QVERIFY(!m_controller->canDumpVideo());
+        QVERIFY(!m_host->canDumpVideo());
         QVERIFY(QDir().mkpath(m_programFolder + QStringLiteral("/YT-DLP")));
         QFile tool(m_programFolder + QStringLiteral("/YT-DLP/yt-dlp"));
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.close();
-        QVERIFY(m_controller->canDumpVideo());
+        QVERIFY(m_host->canDumpVideo());
     }
 
     void updateCheckAsksTheToolBesideTheProgram()
@@ -414,7 +337,7 @@ private slots:
                    "printf '<updates><update version=\"6.5.0.1\"/></updates>'\n");
         stub.close();
         QVERIFY(stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QString version = m_controller->checkUpdate();
+        const QString version = m_host->checkUpdate();
         QFile::remove(stubPath);
         QCOMPARE(version, QStringLiteral("6.5.0.1"));
         QFile arguments(QCoreApplication::applicationDirPath() + QStringLiteral("/maintenancetool.arguments"));

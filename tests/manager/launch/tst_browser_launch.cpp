@@ -21,6 +21,7 @@
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
 #include "shared/screencapture/ScreenCapture.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
+#include "tests/manager/common/ManagerTestHost.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -114,19 +115,15 @@ class TestBrowserLaunch : public QObject
     Q_OBJECT
 
     QTemporaryDir m_home;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
     int m_serial = 0;
 
     QString appData() const { return m_home.filePath(Domain); }
-    QProcess* browser() const { return m_controller->browserProcess(); }
+    QProcess* browser() const { return m_host->browserProcess(); }
 
     Acquisition* newAcquisition(int type)
     {
-        auto* acquisition = new Acquisition(m_controller.get());
+        auto* acquisition = new Acquisition(m_host.controller.get());
         // An identifier as the case manager makes them: 10:00:<serial>.000 UTC.
         acquisition->setUid(QStringLiteral("A-20261201-1000%1").arg(++m_serial, 2, 10, QLatin1Char('0')) +
                             QStringLiteral("000UTC"));
@@ -156,7 +153,7 @@ class TestBrowserLaunch : public QObject
     // Launches and waits until the child runs; its environment.
     QProcessEnvironment launch(Acquisition* acquisition, bool review)
     {
-        m_controller->startBrowser(QVariant::fromValue(acquisition), review);
+        m_host->startBrowser(QVariant::fromValue(acquisition), review);
         return runningEnvironment();
     }
 
@@ -199,6 +196,8 @@ class TestBrowserLaunch : public QObject
         if (browser()->state() != QProcess::NotRunning)
             browser()->kill();
         QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 10000);
+        // An ended review is cleaned up on a worker; the next launch waits for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 60000);
         QCoreApplication::processEvents();
     }
 
@@ -251,8 +250,7 @@ class TestBrowserLaunch : public QObject
         set(SV::Automate, QString());
         set(SV::TelemetrySessionId, QStringLiteral("telemetry-session"));
         if (review)
-            set(SV::ReviewCloseServer,
-                qobject_cast<ReviewWindowControl*>(m_controller->reviewWindowControl())->serverName());
+            set(SV::ReviewCloseServer, qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->serverName());
         return expected;
     }
 
@@ -284,56 +282,29 @@ private slots:
         // The case manager's own secrets never reach a child.
         qputenv(SV::MailPassword, "manager-own-secret");
 
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = appData();
-        SystemVars::GetInstance()->domain = Domain;
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
         // The configuration file an installation starts with, shared with the browser.
-        QFile settings(Configuration::getConfigDir() + QStringLiteral("/config.json"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(R"({"update.from.cloud": false, "configuration": {}})");
-        settings.close();
+        ManagerTestHost::Setup setup;
+        setup.programFolder = false;
+        setup.startupPages = false;
+        setup.settings = R"({"update.from.cloud": false, "configuration": {}})";
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain, setup));
 
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(Email);
-        m_session->setUserName(QStringLiteral("Ada"));
-        m_session->setUserSurname(QStringLiteral("Lovelace"));
-        m_session->setToken(QStringLiteral("bearer-token"));
-        {
-            auto caseSession =
-                QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-            caseSession->setUserEmail(Email);
-            caseSession->setCaseId(CaseId);
-            auto storage = QSharedPointer<Storage>::create(caseSession.data(), appData(), false);
-            Case record;
-            record.setInternalId(CaseId);
-            storage->CreateCaseFolder();
-            record.CreateDatabase(storage);
-            record.addToDb(caseSession.data());
-        }
-        m_configuration = std::make_unique<Configuration>();
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QStringLiteral("telemetry-session"));
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
-        m_controller->updateStorage();
-        m_controller->caseChanged(0);
-        QVERIFY(m_controller->selectedCase());
-        QCOMPARE(m_controller->selectedCase()->internalId(), CaseId);
+        m_host.session = ManagerTestHost::newSession(Email);
+        m_host.session->setUserName(QStringLiteral("Ada"));
+        m_host.session->setUserSurname(QStringLiteral("Lovelace"));
+        m_host.session->setToken(QStringLiteral("bearer-token"));
+        QVERIFY(!ManagerTestHost::createCase(appData(), CaseId).isEmpty());
+        QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::None, QStringLiteral("telemetry-session")));
+        m_host->updateStorage();
+        m_host->caseChanged(0);
+        QVERIFY(m_host->selectedCase());
+        QCOMPARE(m_host->selectedCase()->internalId(), CaseId);
     }
 
     void cleanupTestCase()
     {
         endBrowser();
-        m_controller.reset();
-        m_engine.reset();
+        m_host.reset();
     }
 
     void cleanup() { endBrowser(); }
@@ -369,8 +340,8 @@ private slots:
         acquisition->setMailPort(993);
         acquisition->setMailUser(QStringLiteral("ada"));
         acquisition->mailPassword()->setPlainPassword(QStringLiteral("mail-secret"));
-        auto* device = new Device(QStringLiteral("emulator-5554"), m_controller->deviceManager());
-        m_controller->deviceManager()->setDevice(device);
+        auto* device = new Device(QStringLiteral("emulator-5554"), m_host->deviceManager());
+        m_host->deviceManager()->setDevice(device);
 
         const QProcessEnvironment actual = launch(acquisition, review);
         QVERIFY(!actual.isEmpty());
@@ -378,10 +349,10 @@ private slots:
         const bool web = type == 0;
         const bool overI2p = web && !review && !tor && i2p;
         if (!review) {
-            expected.insert(QLatin1String(SV::AcquisitionStartupServer), m_controller->startupServerName());
-            QVERIFY(!m_controller->startupServerName().isEmpty());
+            expected.insert(QLatin1String(SV::AcquisitionStartupServer), m_host->startupServerName());
+            QVERIFY(!m_host->startupServerName().isEmpty());
         } else {
-            QVERIFY(m_controller->startupServerName().isEmpty());
+            QVERIFY(m_host->startupServerName().isEmpty());
         }
         if (overI2p) {
             expected.insert(QLatin1String(SV::I2p), QStringLiteral("1"));
@@ -392,8 +363,8 @@ private slots:
             QCOMPARE(expected.value(QLatin1String(SV::DoWhois)), QStringLiteral("0"));
         }
         if (web && !review) {
-            expected.insert(QLatin1String(SV::DohServers), m_configuration->dohServers());
-            expected.insert(QLatin1String(SV::DohType), QString::number(m_configuration->dohType()));
+            expected.insert(QLatin1String(SV::DohServers), m_host.configuration->dohServers());
+            expected.insert(QLatin1String(SV::DohType), QString::number(m_host.configuration->dohType()));
             QCOMPARE(acquisition->Meta.value(AcquisitionMetaKeys::ProxyRoute),
                      tor ? QStringLiteral("Tor") : (i2p ? QStringLiteral("I2P") : QStringLiteral("Disabled")));
         } else {
@@ -422,14 +393,14 @@ private slots:
         const QProcessEnvironment environment = launch(first, false);
         QVERIFY(!environment.isEmpty());
         const qint64 pid = browser()->processId();
-        const QString server = m_controller->startupServerName();
+        const QString server = m_host->startupServerName();
         QSignalSpy states(browser(), &QProcess::stateChanged);
 
         Acquisition* second = newAcquisition(0);
-        m_controller->startBrowser(QVariant::fromValue(second), false);
+        m_host->startBrowser(QVariant::fromValue(second), false);
         QCOMPARE(browser()->processId(), pid);
-        QCOMPARE(m_controller->launchedAcquisition(), first);
-        QCOMPARE(m_controller->startupServerName(), server);
+        QCOMPARE(m_host->launchedAcquisition(), first);
+        QCOMPARE(m_host->startupServerName(), server);
         QCOMPARE(browser()->processEnvironment().value(QLatin1String(SV::AcquisitionId)), first->uid());
         QCOMPARE(states.count(), 0);
     }
@@ -437,7 +408,7 @@ private slots:
     void readyLineIsAnsweredOnce()
     {
         // The configured proxy becomes the case manager's own for the run only.
-        Proxy* configured = m_configuration->proxy.data();
+        Proxy* configured = m_host.configuration->proxy.data();
         QVERIFY(configured);
         configured->setIp(QStringLiteral("127.0.0.1"));
         configured->setPort(QStringLiteral("9"));
@@ -448,7 +419,7 @@ private slots:
         acquisition->setDoNetworkTraffic(false);
         QVERIFY(!launch(acquisition, false).isEmpty());
         QCOMPARE(acquisition->Meta.value(AcquisitionMetaKeys::ProxyRoute), QStringLiteral("127.0.0.1"));
-        const QString server = m_controller->startupServerName();
+        const QString server = m_host->startupServerName();
 
         // Only the user may connect.
         const QFileInfo socketFile(QDir::tempPath() + QLatin1Char('/') + server);
@@ -471,7 +442,7 @@ private slots:
             const LineResult result = sendLine(server, pieces);
             QVERIFY2(result.closed, pieces.first().left(40).constData());
             QCOMPARE(result.answer, QByteArray());
-            QVERIFY(!m_controller->readyAccepted());
+            QVERIFY(!m_host->readyAccepted());
         }
 
         // 1,024 bytes in pieces, the first ending inside READY.
@@ -481,7 +452,7 @@ private slots:
         QCOMPARE(line.size(), 1024);
         const LineResult accepted = sendLine(server, {line.left(3), line.mid(3, 500), line.mid(503)});
         QCOMPARE(accepted.answer, QByteArray("CONTINUE\n"));
-        QVERIFY(m_controller->readyAccepted());
+        QVERIFY(m_host->readyAccepted());
         QCOMPARE(acquisition->ip(), QStringLiteral("DE : 192.0.2.7"));
 
         // The server of a web acquisition takes no second connection.
@@ -514,7 +485,7 @@ private slots:
         const QProcessEnvironment environment = launch(newAcquisition(0), true);
         qunsetenv("QUORVEX_TEST_STUB_REVIEW");
         QVERIFY(environment.contains(QLatin1String(ReviewWindowProtocol::ServerEnvironmentVariable)));
-        auto* control = m_controller->property("reviewWindowControl").value<QObject*>();
+        auto* control = m_host->property("reviewWindowControl").value<QObject*>();
         QVERIFY(control->property("active").toBool());
         if (connectDelayMs == 0)
             QTest::qWait(500);
@@ -541,7 +512,7 @@ private slots:
         QVERIFY(!launch(newAcquisition(0), true).isEmpty());
         qunsetenv("QUORVEX_TEST_STUB_REVIEW");
         QTest::qWait(500);
-        auto* control = m_controller->property("reviewWindowControl").value<QObject*>();
+        auto* control = m_host->property("reviewWindowControl").value<QObject*>();
         QElapsedTimer clock;
         clock.start();
         QMetaObject::invokeMethod(control, "requestClose");
@@ -580,7 +551,7 @@ private slots:
         Acquisition* acquisition = newAcquisition(0);
         acquisition->setDoVideoRecording(false);
         acquisition->setDoNetworkTraffic(false);
-        m_controller->startBrowser(QVariant::fromValue(acquisition), false);
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
         // A start-up check that misses its budget on a busy machine asks the
         // person to retry: answer as a person would, a few times at most.
         QByteArray standardError;
@@ -592,7 +563,7 @@ private slots:
                     ++retries;
                     pressRetry(browser()->processId());
                 }
-                return m_controller->readyAccepted();
+                return m_host->readyAccepted();
             },
             180000);
         const QString ip = acquisition->ip();
@@ -608,29 +579,29 @@ private slots:
 
     void screenAcquisitionStartsAndRecords()
     {
-        const QVariantList monitors = m_controller->screenCaptureSources(false);
+        const QVariantList monitors = m_host->screenCaptureSources(false);
         if (monitors.isEmpty())
             QSKIP("no X11 monitor");
         const QVariantMap monitor = monitors.first().toMap();
         Acquisition* acquisition = newAcquisition(0);
-        QVERIFY(m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitor, QRectF()));
+        QVERIFY(m_host->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitor, QRectF()));
         QCOMPARE(acquisition->type(), 3);
-        QSignalSpy finished(m_controller.get(), &KalventController::screenAcquisitionStartupFinished);
-        QWindow* window = m_controller->mainWindow();
+        QSignalSpy finished(m_host.controller.get(), &KalventController::screenAcquisitionStartupFinished);
+        QWindow* window = m_host->mainWindow();
         QVERIFY(window);
         window->show();
         QTRY_VERIFY(window->isVisible());
 
-        m_controller->startScreenAcquisition(QVariant::fromValue(acquisition));
+        m_host->startScreenAcquisition(QVariant::fromValue(acquisition));
         const QProcessEnvironment environment = runningEnvironment();
         QTRY_VERIFY(!window->isVisible());
         QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureMode)), QStringLiteral("screen"));
         QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureTarget)), monitor.value("id").toString());
         QCOMPARE(environment.value(QLatin1String(SV::CaptureInfoMode)), QStringLiteral("screen"));
-        const QString server = m_controller->startupServerName();
+        const QString server = m_host->startupServerName();
         QCOMPARE(sendLine(server, {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.9"))}).answer,
                  QByteArray("CONTINUE\n"));
-        const QString folder = m_controller->storage()->CaseDirecotry() + QLatin1Char('/') + acquisition->uid();
+        const QString folder = m_host->storage()->CaseDirecotry() + QLatin1Char('/') + acquisition->uid();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(finished.count(), 0);
 
@@ -645,24 +616,23 @@ private slots:
 
     void screenAcquisitionWithoutRecordingIsKilled()
     {
-        const QVariantList monitors = m_controller->screenCaptureSources(false);
+        const QVariantList monitors = m_host->screenCaptureSources(false);
         if (monitors.isEmpty())
             QSKIP("no X11 monitor");
         Acquisition* acquisition = newAcquisition(0);
-        QVERIFY(m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitors.first().toMap(),
-                                                     QRectF()));
-        QSignalSpy finished(m_controller.get(), &KalventController::screenAcquisitionStartupFinished);
-        QWindow* window = m_controller->mainWindow();
+        QVERIFY(
+            m_host->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitors.first().toMap(), QRectF()));
+        QSignalSpy finished(m_host.controller.get(), &KalventController::screenAcquisitionStartupFinished);
+        QWindow* window = m_host->mainWindow();
         QVERIFY(window);
         window->show();
         QTRY_VERIFY(window->isVisible());
-        m_controller->startScreenAcquisition(QVariant::fromValue(acquisition));
+        m_host->startScreenAcquisition(QVariant::fromValue(acquisition));
         QVERIFY(!runningEnvironment().isEmpty());
-        const QString folder = m_controller->storage()->CaseDirecotry() + QLatin1Char('/') + acquisition->uid();
-        QCOMPARE(
-            sendLine(m_controller->startupServerName(), {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.9"))})
-                .answer,
-            QByteArray("CONTINUE\n"));
+        const QString folder = m_host->storage()->CaseDirecotry() + QLatin1Char('/') + acquisition->uid();
+        QCOMPARE(sendLine(m_host->startupServerName(), {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.9"))})
+                     .answer,
+                 QByteArray("CONTINUE\n"));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(QFileInfo(folder).isDir());
@@ -681,7 +651,7 @@ private slots:
 
     void screenRegionIsScaledToTheMonitor()
     {
-        const QVariantList monitors = m_controller->screenCaptureSources(false);
+        const QVariantList monitors = m_host->screenCaptureSources(false);
         if (monitors.isEmpty())
             QSKIP("no X11 monitor");
         QScreen* screen = QGuiApplication::screens().value(monitors.first().toMap().value("screenIndex").toInt());
@@ -695,8 +665,7 @@ private slots:
         const double sy = double(native.height()) / screen->geometry().height();
 
         Acquisition* acquisition = newAcquisition(0);
-        QVERIFY(m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 1, monitor,
-                                                     QRectF(10, 20, 100, 50)));
+        QVERIFY(m_host->configureScreenCapture(QVariant::fromValue(acquisition), 1, monitor, QRectF(10, 20, 100, 50)));
         QProcessEnvironment described;
         for (const QString& entry : acquisition->property("screenCaptureEnvironment").toStringList())
             described.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
@@ -710,9 +679,8 @@ private slots:
         if (qFuzzyCompare(sx, 2.0))
             QCOMPARE(described.value(QLatin1String(SV::ScreenCaptureRegion)), QStringLiteral("20,40,200,100"));
         // A region one native pixel wide is no target.
-        QVERIFY(!m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 1, monitor,
-                                                      QRectF(10, 20, 0.4, 50)));
-        QVERIFY(!m_controller->configureScreenCapture(QVariant::fromValue(acquisition), 3, monitor, QRectF()));
+        QVERIFY(!m_host->configureScreenCapture(QVariant::fromValue(acquisition), 1, monitor, QRectF(10, 20, 0.4, 50)));
+        QVERIFY(!m_host->configureScreenCapture(QVariant::fromValue(acquisition), 3, monitor, QRectF()));
     }
 };
 

@@ -1,0 +1,257 @@
+#include "tests/manager/common/ManagerTestHost.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/logging/MessageLog.h"
+#include "core/records/Case.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/control/KalventController.h"
+#include "manager/controls/ButtonHoverGuard.h"
+#include "manager/settings/Configuration.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace ManagerTestHost {
+
+namespace {
+
+void managerTestHostMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    MessageLog::handle(type, context, message);
+}
+
+bool managerTestHostWrite(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+bool prepare(const QString& home, const QString& domain, const Setup& setup)
+{
+    if (setup.programFolder) {
+        const QString program = home + QStringLiteral("/program");
+        if (!QDir().mkpath(program) || !QDir::setCurrent(program))
+            return false;
+    }
+    FileSystemUtil::UserDataDir = home;
+    FileSystemUtil::AppDataDir = home + QLatin1Char('/') + domain;
+    SystemVars* vars = SystemVars::GetInstance();
+    vars->domain = domain;
+    if (setup.startupPages) {
+        vars->loadingPage = QStringLiteral("https://content.test/loading");
+        vars->portalPage = QStringLiteral("https://content.test/portal");
+        vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+    }
+    if (!QDir().mkpath(Configuration::getConfigDir()))
+        return false;
+    if (!managerTestHostWrite(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"), QByteArray()))
+        return false;
+    return setup.settings.isEmpty() || managerTestHostWrite(settingsPath(), setup.settings);
+}
+
+QString settingsPath()
+{
+    return Configuration::getConfigDir() + QStringLiteral("/config.json");
+}
+
+bool openMainLog(const QString& path)
+{
+    MessageLog::setPolicy(MessageLog::Policy{});
+    if (!MessageLog::open(path))
+        return false;
+    qInstallMessageHandler(managerTestHostMessageHandler);
+    return true;
+}
+
+void closeMainLog()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+QSharedPointer<SessionInfo> newSession(const QString& email)
+{
+    auto session = QSharedPointer<SessionInfo>::create(Version, ReleaseDate);
+    session->setUserEmail(email);
+    return session;
+}
+
+QString createCase(const QString& appData, const QString& caseId, const QStringList& acquisitionFolders,
+                   const QString& externalId)
+{
+    QSharedPointer<SessionInfo> session = newSession();
+    session->setCaseId(caseId);
+    auto storage = QSharedPointer<Storage>::create(session.data(), appData, false);
+    Case record;
+    record.setInternalId(caseId);
+    if (!externalId.isEmpty())
+        record.setExternalId(externalId);
+    storage->CreateCaseFolder();
+    record.CreateDatabase(storage);
+    record.addToDb(session.data());
+    for (const QString& folder : acquisitionFolders)
+        if (!QDir().mkpath(storage->CaseDirecotry() + QLatin1Char('/') + folder))
+            return QString();
+    return storage->UserDirecotry();
+}
+
+bool createAcquisitionDatabase(const QString& path, const QString& acquisitionId)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    auto database = AcquisitionDatabase::create(path, acquisitionId, 0, false);
+    if (!database->isReady())
+        return false;
+    auto session = QSharedPointer<SessionInfo>::create(QStringLiteral("6.4.1"), ReleaseDate);
+    session->setAcquisitionId(acquisitionId);
+    const bool added = AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 5);
+    database->Close();
+    return added;
+}
+
+Controller::~Controller()
+{
+    reset();
+}
+
+bool Controller::build(Splash splashWindow, const QString& telemetrySession)
+{
+    if (!session)
+        session = newSession();
+    if (!configuration)
+        configuration = std::make_unique<Configuration>();
+    telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), session->version(), QString(),
+                                            telemetrySession);
+    qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
+    engine = std::make_unique<QQmlApplicationEngine>();
+    engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
+    engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
+    if (splashWindow != Splash::None) {
+        engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
+        if (engine->rootObjects().size() != 1)
+            return false;
+        splash = engine->rootObjects().first();
+        if (splashWindow == Splash::Shown)
+            splash->setProperty("visible", true);
+    }
+    QElapsedTimer construction;
+    construction.start();
+    controller =
+        std::make_unique<KalventController>(telemetry.get(), engine.get(), session, configuration.get(), QString());
+    constructionMs = construction.elapsed();
+    return controller->mainWindowObject() != nullptr;
+}
+
+void Controller::reset()
+{
+    controller.reset();
+    engine.reset();
+}
+
+qint64 logSize()
+{
+    return QFileInfo(MessageLog::path()).size();
+}
+
+QString logText(qint64 from)
+{
+    QFile log(MessageLog::path());
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
+        return QString();
+    return QString::fromUtf8(log.readAll());
+}
+
+QList<QJsonObject> auditRecords(qint64 from, const QString& event)
+{
+    QList<QJsonObject> records;
+    static const QRegularExpression line(QStringLiteral("^Info: \\d{8}-\\d{9} ActionAudit (\\{.*\\}) \\("));
+    for (const QString& text : logText(from).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch())
+            continue;
+        const QJsonObject record = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+        if (record.value(QStringLiteral("event")).toString() == event)
+            records.append(record);
+    }
+    return records;
+}
+
+QStringList commands(qint64 from, const QString& prefix)
+{
+    QStringList found;
+    for (const QJsonObject& record : auditRecords(from, QStringLiteral("manager_command"))) {
+        const QString action = record.value(QStringLiteral("action")).toString();
+        if (action.startsWith(prefix))
+            found.append(action + QLatin1Char(' ') + record.value(QStringLiteral("result")).toString());
+    }
+    return found;
+}
+
+QStringList listing(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        entries.append(QDir(folder).relativeFilePath(walk.next()));
+    entries.sort();
+    return entries;
+}
+
+namespace {
+
+// Depth first, visual children before object children, each object once: an
+// item is mostly both, and walking both relations anew would repeat whole
+// subtrees at every level.
+QQuickItem* managerTestHostFind(QObject* object, const QString& name, QSet<QObject*>& seen)
+{
+    if (!object || seen.contains(object))
+        return nullptr;
+    seen.insert(object);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = managerTestHostFind(child, name, seen))
+                return found;
+    }
+    for (QObject* child : object->children())
+        if (QQuickItem* found = managerTestHostFind(child, name, seen))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+QQuickItem* findItem(QObject* root, const QString& name)
+{
+    QSet<QObject*> seen;
+    return managerTestHostFind(root, name, seen);
+}
+
+QObject* shownPopup(QObject* window, const QString& name)
+{
+    if (!window)
+        return nullptr;
+    for (QObject* child : window->findChildren<QObject*>(name))
+        if (child->property("visible").toBool())
+            return child;
+    return nullptr;
+}
+
+} // namespace ManagerTestHost

@@ -1,0 +1,102 @@
+#pragma once
+
+// The case manager's controller built inside a test process as start-up builds
+// it, over folders of the test's own: the process-wide folders and start-up
+// values, the main log, cases in the data folder, and readers of the main log's
+// audit records and of the window's items.
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Configuration;
+class KalventController;
+class QQmlApplicationEngine;
+class QQuickItem;
+class SessionInfo;
+class Telemetry;
+
+namespace ManagerTestHost {
+
+inline const QString Version = QStringLiteral("D6.4.6110.4");
+inline const QString ReleaseDate = QStringLiteral("2026.11.21");
+inline const QString Email = QStringLiteral("investigator@example.test");
+
+struct Setup
+{
+    // A folder "program" under the home folder becomes the current folder.
+    bool programFolder = true;
+    // The loading, portal and logo values of the start-up document.
+    bool startupPages = true;
+    // Written as "config.json" of the configuration folder when not empty.
+    QByteArray settings;
+};
+
+// Sets the process-wide folders (user data in home, application data in
+// home/<domain>) and start-up values, and leaves the marker that keeps the
+// Wireshark prompt away. False when a folder or file cannot be made.
+bool prepare(const QString& home, const QString& domain, const Setup& setup = {});
+
+QString settingsPath();
+
+// Opens the main log at the path, writing every level, and sends every message
+// of the process to it.
+bool openMainLog(const QString& path);
+void closeMainLog();
+
+QSharedPointer<SessionInfo> newSession(const QString& email = Email);
+
+// A case in the case database of the user's folder below the application data,
+// with one empty folder per acquisition. Returns the user's folder, empty when
+// the case could not be made.
+QString createCase(const QString& appData, const QString& caseId, const QStringList& acquisitionFolders = {},
+                   const QString& externalId = QString());
+
+// An acquisition database at the path with its meta row.
+bool createAcquisitionDatabase(const QString& path, const QString& acquisitionId);
+
+// The engine, telemetry and controller. Set session and configuration (or leave
+// the configuration for build() to make), then build().
+struct Controller
+{
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QSharedPointer<SessionInfo> session;
+    std::unique_ptr<Configuration> configuration;
+    std::unique_ptr<Telemetry> telemetry;
+    std::unique_ptr<KalventController> controller;
+    // The splash window, when build() loaded it, and how long the controller's
+    // construction took.
+    QPointer<QObject> splash;
+    qint64 constructionMs = 0;
+
+    enum class Splash { None, Loaded, Shown };
+
+    ~Controller();
+    // With a splash, the engine's first root object is the splash window.
+    bool build(Splash splashWindow = Splash::Loaded, const QString& telemetrySession = QString());
+    void reset();
+    KalventController* operator->() const { return controller.get(); }
+};
+
+// The main log: its size now, its text after an offset, the audit records of an
+// event after it, and the "action result" of each controller command after it
+// whose action starts with the prefix.
+qint64 logSize();
+QString logText(qint64 from);
+QList<QJsonObject> auditRecords(qint64 from, const QString& event);
+QStringList commands(qint64 from, const QString& prefix = QString());
+
+// Every file and folder below the folder, relative to it, sorted.
+QStringList listing(const QString& folder);
+
+// An item by its object name, through objects and visual children.
+QQuickItem* findItem(QObject* root, const QString& name);
+// The window's visible pop-up of that object name (pop-ups are made when shown).
+QObject* shownPopup(QObject* window, const QString& name);
+
+} // namespace ManagerTestHost
