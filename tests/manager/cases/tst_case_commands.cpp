@@ -68,6 +68,8 @@ class TestCaseCommands : public QObject
     QTemporaryDir m_home;
     ManagerTestHost::Controller m_host;
     QString m_userFolder;
+    QTemporaryDir m_services;
+    StandinServer m_standin;
 
     QString appData() const { return m_home.filePath(Domain); }
     QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
@@ -79,8 +81,6 @@ class TestCaseCommands : public QObject
             if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
                 return row;
         return -1;
-        QTemporaryDir m_services;
-        StandinServer m_standin;
     }
 
     QStringList firstColumn(TableViewModel* model) const
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(m_host->caseFiles()->context().caseDirectory, QString());
         QCOMPARE(m_host->caseFiles()->canWrite(), false);
         QVERIFY(!m_host->caseFiles()->addFile(QUrl::fromLocalFile(m_home.filePath("attached.txt")), QString(), false));
-        QCOMPARE(treeOf(dataFolder() + "/x"), QStringList{"keep.txt"});
+        QCOMPARE(ManagerTestHost::listing(dataFolder() + "/x"), QStringList{"keep.txt"});
         selectCase(NewCase);
         QCOMPARE(m_host->caseFiles()->context().caseDirectory, m_userFolder + "/" + NewCase);
     }
