@@ -66,3 +66,5 @@ int fuzzReadyLine(const uint8_t* data, size_t size);
 int fuzzEngineSettings(const uint8_t* data, size_t size);
 int fuzzHarReader(const uint8_t* data, size_t size);
 int fuzzIntegrityManifest(const uint8_t* data, size_t size);
+int fuzzWebArchiveCdx(const uint8_t* data, size_t size);
+int fuzzWebArchiveTextSearch(const uint8_t* data, size_t size);

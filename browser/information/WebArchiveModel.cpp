@@ -1,13 +1,23 @@
 #include "browser/information/WebArchiveModel.h"
 
+#include "core/network/NetworkUtil.h"
+
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-const QString webArchiveWaybackProvider = QStringLiteral("Wayback Machine");
-const QString webArchiveArquivoProvider = QStringLiteral("Arquivo.pt");
+QString webArchiveTr(const char* text)
+{
+    return QCoreApplication::translate("WebArchiveModel", text);
+}
 
 } // namespace
 
@@ -16,7 +26,14 @@ WebArchiveModel::WebArchiveModel(QNetworkAccessManager* networkManager, QObject*
 {
     m_timeoutTimer.setSingleShot(true);
     m_timeoutTimer.setInterval(RequestTimeoutMs);
-    connect(&m_timeoutTimer, &QTimer::timeout, this, &WebArchiveModel::abortCurrentRequest);
+    connect(&m_timeoutTimer, &QTimer::timeout, this, [this] {
+        if (!m_reply)
+            return;
+        const quint64 generation = m_requestGeneration;
+        abortCurrentRequest();
+        if (generation == m_requestGeneration)
+            setRequestError(webArchiveTr("The %1 request timed out.").arg(providerName(m_provider)));
+    });
 }
 
 WebArchiveModel::WebArchiveModel(QObject* parent) : WebArchiveModel(new QNetworkAccessManager(), parent)
@@ -29,26 +46,9 @@ WebArchiveModel::~WebArchiveModel()
     abortCurrentRequest();
 }
 
-void WebArchiveModel::abortCurrentRequest()
-{
-    ++m_requestGeneration;
-    m_timeoutTimer.stop();
-    if (QNetworkReply* reply = m_reply.data()) {
-        m_reply.clear();
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
-}
-
-QString WebArchiveModel::providerName(Provider provider)
-{
-    return provider == Arquivo ? webArchiveArquivoProvider : webArchiveWaybackProvider;
-}
-
 int WebArchiveModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : resultCount();
+    return parent.isValid() ? 0 : int(m_captures.size());
 }
 
 QVariant WebArchiveModel::data(const QModelIndex& index, int role) const
@@ -86,11 +86,302 @@ QHash<int, QByteArray> WebArchiveModel::roleNames() const
 
 QVariantMap WebArchiveModel::get(int row) const
 {
-    if (row < 0 || row >= m_captures.size())
-        return {};
     QVariantMap values;
-    const QHash<int, QByteArray> roles = roleNames();
-    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+    if (row < 0 || row >= m_captures.size())
+        return values;
+    const QHash<int, QByteArray> names = roleNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
         values.insert(QString::fromLatin1(it.value()), data(index(row), it.key()));
     return values;
+}
+
+void WebArchiveModel::search(const QString& url, const QString& fromDate, const QString& toDate)
+{
+    searchProvider(QStringLiteral("wayback"), url, fromDate, toDate);
+}
+
+void WebArchiveModel::searchProvider(const QString& providerId, const QString& url, const QString& fromDate,
+                                     const QString& toDate)
+{
+    abortCurrentRequest();
+    ++m_requestGeneration;
+    resetResults();
+    setHasMore(false);
+    setLastError(QString());
+    Provider provider = Wayback;
+    if (!parseProviderId(providerId, &provider)) {
+        setLastError(webArchiveTr("Unknown web archive provider: %1").arg(providerId.trimmed()));
+        return;
+    }
+    QString error;
+    const QUrl target = normalizeOriginalUrl(url, &error);
+    if (target.isEmpty() || !target.isValid()) {
+        setLastError(error);
+        return;
+    }
+    QDate from;
+    QDate to;
+    if (!parseDate(fromDate, webArchiveTr("Start date"), &from, &error) ||
+        !parseDate(toDate, webArchiveTr("End date"), &to, &error)) {
+        setLastError(error);
+        return;
+    }
+    if (from.isValid() && to.isValid() && to < from) {
+        setLastError(webArchiveTr("Start date must not be later than end date."));
+        return;
+    }
+    m_targetUrl = target;
+    m_fromDate = from;
+    m_toDate = to;
+    m_provider = provider;
+    m_resumeKey.clear();
+    m_offset = 0;
+    m_emptyPageCount = 0;
+    m_nextPageUrl = provider == Arquivo ? buildArquivoRequestUrl(m_targetUrl, m_fromDate, m_toDate, 0) : QUrl();
+    setHasMore(true);
+    requestNextPage();
+}
+
+void WebArchiveModel::loadMore()
+{
+    if (!m_busy && m_hasMore && m_targetUrl.isValid())
+        requestNextPage();
+}
+
+void WebArchiveModel::cancel()
+{
+    ++m_requestGeneration;
+    abortCurrentRequest();
+    if (m_captures.isEmpty())
+        setHasMore(false);
+}
+
+void WebArchiveModel::clear()
+{
+    cancel();
+    resetResults();
+    m_targetUrl = QUrl();
+    m_fromDate = QDate();
+    m_toDate = QDate();
+    m_resumeKey.clear();
+    m_nextPageUrl = QUrl();
+    m_offset = 0;
+    m_emptyPageCount = 0;
+    setHasMore(false);
+    setLastError(QString());
+}
+
+void WebArchiveModel::requestNextPage()
+{
+    if (m_busy || !m_networkManager || m_targetUrl.isEmpty() || !m_targetUrl.isValid())
+        return;
+    setLastError(QString());
+    const QString name = providerName(m_provider);
+    const QUrl url =
+        m_provider == Arquivo ? m_nextPageUrl : buildCdxRequestUrl(m_targetUrl, m_fromDate, m_toDate, m_resumeKey);
+    if (url.isEmpty() || !url.isValid()) {
+        setRequestError(webArchiveTr("Could not construct the %1 request.").arg(name));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("User-Agent", "Quorvex Web Archive Client");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(TransferTimeoutMs);
+    NetworkUtil::TrustLoopbackServiceAuthorities(request);
+    m_responseBuffer.clear();
+    const quint64 generation = ++m_requestGeneration;
+    QNetworkReply* reply = m_networkManager->get(request);
+    m_reply = reply;
+    if (!reply) {
+        setRequestError(webArchiveTr("Could not start the %1 request.").arg(name));
+        return;
+    }
+    reply->setReadBufferSize(ReadBufferBytes);
+    setBusy(true);
+    m_timeoutTimer.start();
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, generation] {
+        if (generation != m_requestGeneration || reply != m_reply)
+            return;
+        if (!appendAvailableResponseData(reply)) {
+            abortCurrentRequest();
+            if (generation == m_requestGeneration)
+                setRequestError(webArchiveTr("The %1 response is too large.").arg(providerName(m_provider)));
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] { finishRequest(reply, generation); });
+}
+
+bool WebArchiveModel::appendAvailableResponseData(QNetworkReply* reply)
+{
+    const qint64 allowance = MaximumResponseBytes - m_responseBuffer.size();
+    if (reply->bytesAvailable() > allowance)
+        return false;
+    m_responseBuffer.append(reply->read(allowance));
+    return true;
+}
+
+void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
+{
+    if (generation != m_requestGeneration || reply != m_reply) {
+        reply->deleteLater();
+        return;
+    }
+    const QString name = providerName(m_provider);
+    const auto failed = [this, reply, generation](const QString& text) {
+        m_responseBuffer.clear();
+        setRequestError(text);
+        if (generation == m_requestGeneration)
+            setBusy(false);
+        reply->deleteLater();
+    };
+    m_timeoutTimer.stop();
+    const bool read = appendAvailableResponseData(reply);
+    m_reply.clear();
+    if (!read) {
+        failed(webArchiveTr("The %1 response is too large.").arg(name));
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError) {
+        failed(webArchiveTr("%1 request failed: %2").arg(name, reply->errorString()));
+        return;
+    }
+    if (status < 200 || status > 299) {
+        failed(webArchiveTr("%1 returned HTTP %2.").arg(name).arg(status));
+        return;
+    }
+    const QByteArray body = std::exchange(m_responseBuffer, QByteArray());
+    reply->deleteLater();
+    ParsedPage page;
+    QString error;
+    const bool parsed =
+        m_provider == Arquivo ? parseArquivoJson(body, &page, &error) : parseCdxJson(body, &page, &error);
+    if (!parsed) {
+        setRequestError(error);
+        if (generation == m_requestGeneration)
+            setBusy(false);
+        return;
+    }
+    bool inserted = false;
+    if (!mergeCaptures(page.captures, generation, &inserted))
+        return;
+    if (m_provider == Arquivo) {
+        m_nextPageUrl = validatedArquivoNextPageUrl(page.nextPageUrl, m_targetUrl, m_fromDate, m_toDate, m_offset);
+        if (!m_nextPageUrl.isEmpty() && m_nextPageUrl.isValid()) {
+            bool ok = false;
+            const int offset = QUrlQuery(m_nextPageUrl).queryItemValue(QStringLiteral("offset")).toInt(&ok, 10);
+            m_offset = ok ? offset : 0;
+            setHasMore(true);
+        } else {
+            setHasMore(false);
+        }
+    } else {
+        setHasMore(!page.resumeKey.isEmpty() && page.resumeKey != m_resumeKey);
+        m_resumeKey = page.resumeKey;
+    }
+    if (generation != m_requestGeneration)
+        return;
+    if (inserted || !m_hasMore) {
+        m_emptyPageCount = 0;
+        setBusy(false);
+        return;
+    }
+    if (++m_emptyPageCount > MaximumEmptyPages) {
+        setHasMore(false);
+        if (generation == m_requestGeneration)
+            setLastError(webArchiveTr("%1 returned too many empty result pages.").arg(name));
+        if (generation == m_requestGeneration)
+            setBusy(false);
+        return;
+    }
+    setBusy(false);
+    if (generation == m_requestGeneration)
+        requestNextPage();
+}
+
+bool WebArchiveModel::mergeCaptures(const QList<Capture>& captures, quint64 generation, bool* inserted)
+{
+    QList<Capture> fresh;
+    QSet<QString> pageKeys;
+    for (const Capture& capture : captures) {
+        const QString key = captureKey(capture);
+        if (m_captureKeys.contains(key) || pageKeys.contains(key))
+            continue;
+        pageKeys.insert(key);
+        fresh.append(capture);
+    }
+    std::sort(fresh.begin(), fresh.end(), &WebArchiveModel::captureLess);
+    for (const Capture& capture : std::as_const(fresh)) {
+        const auto at =
+            std::lower_bound(m_captures.cbegin(), m_captures.cend(), capture, &WebArchiveModel::captureLess);
+        const int row = int(at - m_captures.cbegin());
+        beginInsertRows(QModelIndex(), row, row);
+        m_captureKeys.insert(captureKey(capture));
+        m_captures.insert(row, capture);
+        endInsertRows();
+        *inserted = true;
+        if (generation != m_requestGeneration)
+            return false;
+    }
+    if (*inserted)
+        emit resultCountChanged();
+    return generation == m_requestGeneration;
+}
+
+void WebArchiveModel::abortCurrentRequest()
+{
+    m_timeoutTimer.stop();
+    if (QNetworkReply* reply = m_reply.data()) {
+        m_reply.clear();
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_responseBuffer.clear();
+    setBusy(false);
+}
+
+void WebArchiveModel::resetResults()
+{
+    if (m_captures.isEmpty() && m_captureKeys.isEmpty())
+        return;
+    beginResetModel();
+    m_captures.clear();
+    m_captureKeys.clear();
+    endResetModel();
+    emit resultCountChanged();
+}
+
+void WebArchiveModel::setRequestError(const QString& text)
+{
+    if (m_captures.isEmpty())
+        setHasMore(false);
+    setLastError(text);
+}
+
+void WebArchiveModel::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+void WebArchiveModel::setLastError(const QString& text)
+{
+    if (m_lastError == text)
+        return;
+    m_lastError = text;
+    emit lastErrorChanged();
+}
+
+void WebArchiveModel::setHasMore(bool hasMore)
+{
+    if (m_hasMore == hasMore)
+        return;
+    m_hasMore = hasMore;
+    emit hasMoreChanged();
 }

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// The archived captures of one page URL in the public web archives, one row per
-// capture, for the web-archive panel of a web acquisition. Interface thread.
+// The archived captures of one page URL in two public web archives (the
+// Wayback Machine's CDX search and the Portuguese web archive's text search),
+// one row per capture in ascending capture order, for the web-archive panel of
+// a web acquisition. Pages are fetched one at a time with a size and time cap;
+// answers to superseded requests never touch the model. Interface thread.
 class WebArchiveModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -35,6 +42,14 @@ public:
         QString digest;
     };
 
+    // One response of an archive, parsed.
+    struct ParsedPage
+    {
+        QList<Capture> captures;
+        QString resumeKey;
+        QString nextPageUrl;
+    };
+
     enum Role {
         ProviderRole = Qt::UserRole + 1,
         CaptureTimestampUtcRole,
@@ -47,6 +62,10 @@ public:
     Q_ENUM(Role)
 
     static constexpr int RequestTimeoutMs = 30000;
+    static constexpr int TransferTimeoutMs = 20000;
+    static constexpr qint64 MaximumResponseBytes = 8388608;
+    static constexpr qint64 ReadBufferBytes = 65536;
+    static constexpr int MaximumEmptyPages = 7;
 
     // Uses the manager without owning it.
     WebArchiveModel(QNetworkAccessManager* networkManager, QObject* parent = nullptr);
@@ -58,6 +77,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    Q_INVOKABLE void search(const QString& url, const QString& fromDate = QString(), const QString& toDate = QString());
+    Q_INVOKABLE void searchProvider(const QString& providerId, const QString& url, const QString& fromDate = QString(),
+                                    const QString& toDate = QString());
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void clear();
+    // The page URL as the search would use it, fully encoded; empty when refused.
+    Q_INVOKABLE QString normalizeUrl(const QString& url) const;
     Q_INVOKABLE QVariantMap get(int row) const;
 
     static QString providerName(Provider provider);
@@ -67,6 +94,20 @@ public:
     bool hasMore() const { return m_hasMore; }
     int resultCount() const { return int(m_captures.size()); }
 
+    // The archives' formats (no network input or output).
+    static bool parseProviderId(const QString& id, Provider* provider);
+    static QUrl normalizeOriginalUrl(const QString& url, QString* error = nullptr);
+    static bool parseDate(const QString& text, const QString& field, QDate* date, QString* error = nullptr);
+    static QUrl buildCdxRequestUrl(const QUrl& url, const QDate& from, const QDate& to, const QString& resumeKey);
+    static QUrl buildArquivoRequestUrl(const QUrl& url, const QDate& from, const QDate& to, qint32 offset);
+    static QUrl validatedArquivoNextPageUrl(const QString& nextPage, const QUrl& url, const QDate& from,
+                                            const QDate& to, qint32 currentOffset);
+    static bool parseCdxJson(const QByteArray& body, ParsedPage* page, QString* error = nullptr);
+    static bool parseArquivoJson(const QByteArray& body, ParsedPage* page, QString* error = nullptr);
+    static QString makeReplayUrl(const QString& timestamp, const QUrl& url);
+    static QString captureKey(const Capture& capture);
+    static bool captureLess(const Capture& a, const Capture& b);
+
 signals:
     void busyChanged();
     void lastErrorChanged();
@@ -74,12 +115,33 @@ signals:
     void resultCountChanged();
 
 private:
+    void requestNextPage();
+    bool appendAvailableResponseData(QNetworkReply* reply);
+    void finishRequest(QNetworkReply* reply, quint64 generation);
     void abortCurrentRequest();
+    void resetResults();
+    void setRequestError(const QString& text);
+    void setBusy(bool busy);
+    void setLastError(const QString& text);
+    void setHasMore(bool hasMore);
+    // The page's new captures merged in order; false when a handler of the
+    // insertions superseded the request.
+    bool mergeCaptures(const QList<Capture>& captures, quint64 generation, bool* inserted);
 
     QNetworkAccessManager* m_networkManager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QTimer m_timeoutTimer;
+    QByteArray m_responseBuffer;
     QList<Capture> m_captures;
+    QSet<QString> m_captureKeys;
+    QUrl m_targetUrl;
+    QDate m_fromDate;
+    QDate m_toDate;
+    Provider m_provider = Wayback;
+    QString m_resumeKey;
+    QUrl m_nextPageUrl;
+    qint32 m_offset = 0;
+    qint32 m_emptyPageCount = 0;
     QString m_lastError;
     quint64 m_requestGeneration = 0;
     bool m_busy = false;

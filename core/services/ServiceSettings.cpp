@@ -72,6 +72,14 @@ QString builtIn(const QString& key)
         return QStringLiteral("instagram.com");
     if (key == QLatin1String(ServiceSettings::SocialTiktokDomain))
         return QStringLiteral("tiktok.com");
+    if (key == QLatin1String(ServiceSettings::WebArchiveWayback))
+        return QStringLiteral("https://web.archive.org");
+    if (key == QLatin1String(ServiceSettings::WebArchiveArquivo))
+        return QStringLiteral("https://arquivo.pt");
+    if (key == QLatin1String(ServiceSettings::WebArchiveArquivoName))
+        return QStringLiteral("Arquivo.pt");
+    if (key == QLatin1String(ServiceSettings::WebArchiveArquivoId))
+        return QStringLiteral("arquivo.pt");
     return {};
 }
 

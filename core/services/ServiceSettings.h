@@ -50,6 +50,13 @@ public:
     static constexpr const char* SocialTiktokDomain = "socialTiktokDomain";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
+    // Web archives searched from a web acquisition: scheme, host and optional
+    // port of the Wayback Machine and of the Portuguese web archive, with the
+    // latter's display name and its domain-form provider id.
+    static constexpr const char* WebArchiveWayback = "webArchiveWayback";
+    static constexpr const char* WebArchiveArquivo = "webArchiveArquivo";
+    static constexpr const char* WebArchiveArquivoName = "webArchiveArquivoName";
+    static constexpr const char* WebArchiveArquivoId = "webArchiveArquivoId";
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).

@@ -34,6 +34,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
         {QStringLiteral("fuzz-har-reader"), fuzzHarReader},
         {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
+        {QStringLiteral("fuzz-web-archive-cdx"), fuzzWebArchiveCdx},
+        {QStringLiteral("fuzz-web-archive-text-search"), fuzzWebArchiveTextSearch},
     };
     return all;
 }

@@ -35,6 +35,7 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineCertificateError>
@@ -491,6 +492,75 @@ private slots:
         m_controller->evidence()->retireBaseline(evidenceId);
         m_session->setEvidenceId(QString());
         m_controller->returnToIdle();
+    }
+
+    // The page archive the capture asks for lands as the evidence's page source
+    // with its summary and rows; the engine learns that it arrived.
+    void mhtmlSaveBecomesPageSource()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/plain.html?mhtml"))));
+        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
+        m_session->setEvidenceId(evidenceId);
+        m_session->setEvidenceType(Enums::EvidenceType::PageSource);
+        Forensics* engine = m_controller->forensics();
+        engine->mshtmlRequestType = Enums::MSHTMLRequestTypes::Start;
+        engine->mhtmlDownloadSeen = false;
+        engine->CurrentSide = Enums::SideTypes::Left;
+        const QString before = lastCustodyId();
+        QSignalSpy saved(engine, &Forensics::mhtmlSourceSaved);
+        view()->triggerWebAction(QQuickWebEngineView::SavePage);
+        QVERIFY(saved.wait(30000));
+        QVERIFY(engine->mhtmlDownloadSeen);
+        QCOMPARE(engine->mshtmlRequestType, Enums::MSHTMLRequestTypes::None);
+        const QStringList archives =
+            evidenceEntries(evidenceId).filter(QRegularExpression(QStringLiteral("-MHTML\\.mhtml$")));
+        QCOMPARE(archives.size(), 1);
+        QFile archive(archives.first());
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QVERIFY(archive.readAll().contains("Content-Location: " +
+                                           m_site.url(QStringLiteral("/plain.html?mhtml")).toEncoded()));
+        QVERIFY(QFile::exists(archives.first() + QStringLiteral("-summary.json")));
+        const QStringList rows = custodyAfter(before);
+        QCOMPARE(rows.filter(QStringLiteral("Page source saved as MHTML")).size(), 1);
+        QCOMPARE(rows.filter(QStringLiteral("Evidence summary saved (JSON)")).size(), 1);
+        m_session->setEvidenceId(QString());
+        m_controller->returnToIdle();
+    }
+
+    // While the crawler runs, a file a page offers is skipped and recorded; a
+    // crawler waiting for that page goes on with the next address (none left
+    // here: the crawl ends), one that does not wait is left alone.
+    void crawlerSkipsDownloads_data()
+    {
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("waiting for the page") << true;
+        QTest::newRow("not waiting") << false;
+    }
+
+    void crawlerSkipsDownloads()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QFETCH(bool, waiting);
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
+        Crawler* crawler = m_controller->crawler();
+        crawler->setIsCanceled(false);
+        crawler->setIsClicker(false);
+        crawler->setIsCrawling(true);
+        crawler->setIsWaiting(waiting);
+        crawler->setCurrentUrl(m_site.url(QStringLiteral("/downloads.html")).toString());
+        const QString before = lastCustodyId();
+        const QUrl file = m_site.url(QStringLiteral("/attachment?name=crawled.bin&size=100"));
+        view()->runJavaScript(linkScript(QStringLiteral("/attachment?name=crawled.bin&size=100")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            custodyAfter(before).contains(QStringLiteral("Crawler skipped file download: ") + file.toString()), 30000);
+        QVERIFY(!crawler->isWaiting());
+        QTRY_COMPARE(crawler->isCrawling(), !waiting);
+        QVERIFY(evidenceEntries(QStringLiteral("crawled")).isEmpty());
+        crawler->setIsCrawling(false);
+        QTRY_VERIFY(idle());
     }
 
     // A secure session stores the file only inside a 7z archive with encrypted

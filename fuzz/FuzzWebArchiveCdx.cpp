@@ -1,0 +1,32 @@
+// The Wayback Machine's CDX answer, read as the web archive search reads it.
+// A refused answer adds nothing; every capture taken has a valid UTC time and a
+// plain web page URL, and a replay URL under the
+// archive's replay path.
+
+#include "fuzz/FuzzTarget.h"
+
+#include "browser/information/WebArchiveModel.h"
+
+QUORVEX_FUZZ_TARGET(fuzzWebArchiveCdx)
+{
+    const QByteArray body(reinterpret_cast<const char*>(data), qsizetype(size));
+    WebArchiveModel::ParsedPage page;
+    QString error;
+    if (!WebArchiveModel::parseCdxJson(body, &page, &error)) {
+        FUZZ_CHECK(page.captures.isEmpty() && page.resumeKey.isEmpty(), "a refused answer left captures");
+        FUZZ_CHECK(!error.isEmpty(), "a refused answer without a message");
+        return 0;
+    }
+    for (const WebArchiveModel::Capture& capture : std::as_const(page.captures)) {
+        FUZZ_CHECK(capture.provider == WebArchiveModel::Wayback, "a capture of the other archive");
+        FUZZ_CHECK(capture.capturedAt.isValid() && capture.captureTimestampUtc.size() == 20, "capture time");
+        const QUrl original(capture.originalUrl, QUrl::StrictMode);
+        FUZZ_CHECK(original.isValid() &&
+                       (original.scheme() == QLatin1String("http") || original.scheme() == QLatin1String("https")) &&
+                       !original.host().isEmpty() && !original.hasFragment() && original.userInfo().isEmpty(),
+                   "page URL not a plain web address");
+        FUZZ_CHECK(capture.replayUrl.endsWith(QLatin1Char('/') + capture.originalUrl), "replay URL");
+        FUZZ_CHECK(!WebArchiveModel::captureLess(capture, capture), "a capture before itself");
+    }
+    return 0;
+}
