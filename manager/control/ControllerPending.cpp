@@ -66,8 +66,3 @@ void KalventController::downloadEvidence()
 {
     downloadEvidence(QString(), QString(), QString());
 }
-
-void KalventController::openBchain(BlockChainInfo*)
-{
-    notAvailable("openBchain");
-}
