@@ -300,3 +300,9 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     if (!m_automationFile.isEmpty())
         endSession();
 }
+
+void KalventController::openBchain(BlockChainInfo* item)
+{
+    if (item)
+        qDebug().noquote() << item->url() + item->id();
+}

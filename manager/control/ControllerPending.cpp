@@ -35,8 +35,3 @@ void KalventController::downloadEvidence()
 {
     downloadEvidence(QString(), QString(), QString());
 }
-
-void KalventController::openBchain(BlockChainInfo*)
-{
-    notAvailable("openBchain");
-}
