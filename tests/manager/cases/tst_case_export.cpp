@@ -8,6 +8,8 @@
 
 #include "CaseFolderFixture.h"
 #include "CasePackageFixture.h"
+#include "core/sealing/TS.h"
+#include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -39,11 +41,11 @@ struct ClosedCase
     QString fixture = root.path() + QStringLiteral("/fixture");
     QString caseFolder = user + QLatin1Char('/') + caseId;
 
-    bool make(const QString& password, const QString& variant = QString())
+    bool make(const QString& password, const QString& variant = QString(), const QString& stamped = QString())
     {
         return QDir().mkpath(temp) && QDir().mkpath(out) && QDir().mkpath(fixture) &&
                CaseFolderFixture::makeCase(user, caseId, QStringLiteral("Closed"), 1) &&
-               CasePackageFixture::make(fixture, caseId, password, variant) &&
+               CasePackageFixture::make(fixture, caseId, password, variant, stamped) &&
                QFile::copy(fixture + QLatin1Char('/') + caseId + QStringLiteral(".zip"),
                            caseFolder + QStringLiteral(".zip"));
     }
@@ -65,8 +67,13 @@ class TestCaseExport : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_services;
+    StandinServer m_standin;
+
 private slots:
+    void initTestCase();
     void acquisitionOfAClosedCaseNeedsItsPassword();
+    void timeStampPairOfAClosedCaseIsExportedAndVerifies();
     void acquisitionExportFailuresAreToldAndLeaveTheSources_data();
     void acquisitionExportFailuresAreToldAndLeaveTheSources();
     void casePackageIsCopiedOnceByteForByte();
@@ -74,6 +81,46 @@ private slots:
     void evidenceExportRefusals_data();
     void evidenceExportRefusals();
 };
+
+void TestCaseExport::initTestCase()
+{
+    QString error;
+    QVERIFY2(SealingTest::startServices(m_services.path(), m_standin, &error), qPrintable(error));
+}
+
+void TestCaseExport::timeStampPairOfAClosedCaseIsExportedAndVerifies()
+{
+    QTemporaryDir stamped;
+    const QString summary = stamped.filePath(acquisitionId + QStringLiteral("-summary.json"));
+    QFile file(summary);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"acquisition\": 1}") > 0);
+    file.close();
+    QVERIFY(TS::doTS(summary, summary + QStringLiteral(".tsq"), summary + QStringLiteral(".tsr")));
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw"), QString(), stamped.path()));
+    // A closed case keeps the summary in its case folder; the stamps live in the package only.
+    QVERIFY(QFile::copy(summary, closed.caseFolder + QLatin1Char('/') + QFileInfo(summary).fileName()));
+
+    const CaseExport::Result result = CaseExport::exportAcquisition(closed.acquisition(QStringLiteral("pw")));
+    QVERIFY2(result.success, qPrintable(result.error));
+    const QString name = QFileInfo(summary).fileName();
+    QCOMPARE(
+        programOutput(QStringLiteral("unzip"), {QStringLiteral("-Z1"), result.target}).split('\n', Qt::SkipEmptyParts),
+        QStringList({acquisitionId + QStringLiteral("-archive.zip"), acquisitionId + QStringLiteral("-report.pdf"),
+                     name, name + QStringLiteral(".tsq"), name + QStringLiteral(".tsq_text"),
+                     name + QStringLiteral(".tsr")}));
+    const QString unpacked = closed.root.path() + QStringLiteral("/unpacked");
+    QCOMPARE(QProcess::execute(QStringLiteral("unzip"),
+                               {QStringLiteral("-q"), result.target, QStringLiteral("-d"), unpacked}),
+             0);
+    const QString verification = programOutput(
+        QStringLiteral("openssl"),
+        {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), unpacked + QLatin1Char('/') + name,
+         QStringLiteral("-in"), unpacked + QLatin1Char('/') + name + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
+         m_standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
+         m_standin.dataDir() + QStringLiteral("/tsa.pem")});
+    QVERIFY2(verification.contains(QLatin1String("Verification: OK")), qPrintable(verification));
+}
 
 void TestCaseExport::acquisitionOfAClosedCaseNeedsItsPassword()
 {
