@@ -139,7 +139,14 @@ def main():
         hostile.append(link_info(case_id + "-link", "/etc/passwd"))
     if variant.startswith("foreign:"):
         hostile.append((variant.split(":", 1)[1], b"replaced"))
-    if args.password:
+    if variant == "zip64":
+        folder = os.path.join(work, "package")
+        os.makedirs(folder)
+        for name, data in root.items():
+            with open(os.path.join(folder, name), "wb") as handle:
+                handle.write(data)
+        subprocess.run(["zip", "-q", "-0", "-fz", package] + sorted(root), cwd=folder, check=True)
+    elif args.password:
         folder = os.path.join(work, "package")
         os.makedirs(folder)
         for name, data in root.items():

@@ -78,6 +78,7 @@ private slots:
     void acquisitionExportFailuresAreToldAndLeaveTheSources();
     void casePackageIsCopiedOnceByteForByte();
     void evidenceIsTakenThroughTheNestedArchives();
+    void evidenceOfAnOpenCaseIsCopiedFromItsFolder();
     void evidenceExportRefusals_data();
     void evidenceExportRefusals();
 };
@@ -253,6 +254,32 @@ void TestCaseExport::evidenceIsTakenThroughTheNestedArchives()
     QCOMPARE(QString::fromLatin1(result.sha256), sum);
     QCOMPARE(CasePackageFixture::sha256(closed.fixture + QStringLiteral("/source-evidence.zip")), sum.toLatin1());
     QCOMPARE(CasePackageFixture::snapshot(closed.out).keys(), QStringList{QStringLiteral("evidence.zip")});
+}
+
+void TestCaseExport::evidenceOfAnOpenCaseIsCopiedFromItsFolder()
+{
+    ClosedCase open;
+    QVERIFY(QDir().mkpath(open.out) && QDir().mkpath(open.fixture));
+    QVERIFY(CaseFolderFixture::makeCase(open.user, caseId, QStringLiteral("Open"), 1, {acquisitionId}));
+    QVERIFY(CasePackageFixture::make(open.fixture, caseId));
+    const QString evidences = open.caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("/Evidences");
+    QVERIFY(QDir().mkpath(evidences));
+    const QString sealed = evidences + QLatin1Char('/') + evidenceId + QStringLiteral(".zip");
+    QVERIFY(QFile::copy(open.fixture + QStringLiteral("/source-evidence.zip"), sealed));
+
+    const QString destination = open.out + QStringLiteral("/evidence.zip");
+    const EvidencePackageExport::Result result = EvidencePackageExport::save(open.evidence(destination, QString()));
+    QVERIFY2(result.success, qPrintable(result.error));
+    QCOMPARE(result.sha256, CasePackageFixture::sha256(sealed));
+    QCOMPARE(CasePackageFixture::sha256(destination), CasePackageFixture::sha256(sealed));
+
+    // A destination that is a link is refused and the link left as it was.
+    const QString link = open.out + QStringLiteral("/link.zip");
+    QVERIFY(QFile::link(open.out + QStringLiteral("/elsewhere.zip"), link));
+    QCOMPARE(EvidencePackageExport::save(open.evidence(link, QString())).error,
+             QStringLiteral("Choose an export destination outside the case storage directory."));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!QFileInfo::exists(open.out + QStringLiteral("/elsewhere.zip")));
 }
 
 void TestCaseExport::evidenceExportRefusals_data()

@@ -8,6 +8,7 @@
 #include "CasePackageFixture.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,7 @@ class TestCaseImport : public QObject
 
 private slots:
     void importsAClosedPackageWithItsPassword();
+    void forcedZip64PackageImports();
     void hashMismatchImportsWithAWarning();
     void caseIdsThatNameNoSingleFolderAreRefused();
     void hostilePackagesChangeNothingOutsideTheWorkingFolder_data();
@@ -99,6 +101,24 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     QVERIFY(!QFileInfo::exists(caseFolder + QStringLiteral("-archive.zip")));
     QVERIFY(!QFileInfo::exists(plan.workFolder));
     QCOMPARE(QDir(folders.user).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestCaseImport::forcedZip64PackageImports()
+{
+    ImportFolders folders;
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), QStringLiteral("zip64")));
+    QProcess details;
+    details.start(QStringLiteral("zipdetails"), {folders.package()});
+    QVERIFY(details.waitForFinished(60000));
+    QVERIFY(details.readAllStandardOutput().contains("ZIP64"));
+    const CaseImport::Plan plan = folders.plan();
+    QVERIFY(QDir().mkpath(plan.workFolder));
+    QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
+    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(folders.user, caseId),
+                                QStringLiteral("SELECT Status FROM Cases;")),
+             QStringLiteral("Closed"));
 }
 
 void TestCaseImport::hashMismatchImportsWithAWarning()
