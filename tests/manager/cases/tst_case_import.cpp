@@ -168,6 +168,8 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
         << "innerlink" << false << "Unsafe case files archive entry: files/notes.txt.lnk";
     QTest::newRow("parent entry in the case archive") << "innerdotdot" << false << "Invalid Case Archive";
     QTest::newRow("link entry in an acquisition package") << "nestedlink" << false << "Invalid Case Archive";
+    // A file where the package copy goes: what the import had put into the user folder is taken back.
+    QTest::newRow("package copy blocked") << "copyblocked" << false << "Invalid Case Archive";
 }
 
 void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
@@ -180,6 +182,11 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
     QFile other(folders.user + QStringLiteral("/C-OTHER.zip"));
     QVERIFY(other.open(QIODevice::WriteOnly) && other.write("the other case's package") > 0);
     other.close();
+    if (variant == QLatin1String("copyblocked")) {
+        QFile blocking(folders.user + QLatin1Char('/') + caseId + QStringLiteral(".zip"));
+        QVERIFY(blocking.open(QIODevice::WriteOnly) && blocking.write("earlier") == 7);
+        variant.clear();
+    }
     QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
     const QString data = folders.root.path() + QStringLiteral("/data");
     const auto before = CasePackageFixture::snapshot(data, {QStringLiteral("Temp")});
