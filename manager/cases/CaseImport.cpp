@@ -158,10 +158,18 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
     const QString caseDb = caseFolder + QLatin1Char('/') + plan.caseId + QStringLiteral("-DB.sqlite");
     // A case folder that this import makes is removed again when it fails.
     const bool caseFolderExisted = importPresent(caseFolder);
+    // So are the package's files that it puts into the user folder.
+    QStringList madeInUserFolder;
     bool finished = false;
     const auto rollBack = qScopeGuard([&] {
-        if (!finished && !caseFolderExisted && importPresent(caseFolder))
+        if (finished)
+            return;
+        if (!caseFolderExisted && importPresent(caseFolder))
             ActionAudit::remove(caseFolder, importTaskReason, true, importProgram);
+        for (const QString& path : std::as_const(madeInUserFolder)) {
+            if (importPresent(path))
+                ActionAudit::remove(path, importTaskReason, true, importProgram);
+        }
     });
     const auto fail = [&](const QString& error, const QString& title = QString()) {
         outcome.error = error;
@@ -237,13 +245,21 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                 return fail(invalid);
             }
         }
+        for (const auto& [path, index] : wrapper.getFileList(plan.packagePath)) {
+            Q_UNUSED(index)
+            const QString made = plan.userFolder + QLatin1Char('/') + importTopName(path);
+            if (!importTopName(path).isEmpty() && !importPresent(made) && !madeInUserFolder.contains(made))
+                madeInUserFolder.append(made);
+        }
+        const QString copy = plan.userFolder + QLatin1Char('/') + QFileInfo(plan.packagePath).fileName();
+        if (!importPresent(copy))
+            madeInUserFolder.append(copy);
         if (!wrapper.extractDirectory(plan.packagePath, plan.userFolder, password, {})) {
             qCritical().noquote() << "Case import stopped because the final package could not be extracted"
                                   << plan.packagePath;
             return fail(invalid);
         }
-        if (!importCopyPackage(plan.packagePath,
-                               plan.userFolder + QLatin1Char('/') + QFileInfo(plan.packagePath).fileName()))
+        if (!importCopyPackage(plan.packagePath, copy))
             return fail(invalid);
         QString stateError;
         if (!CaseStatePersistence::write(caseDb, plan.caseId, QStringLiteral("Closed"), std::nullopt, &stateError)) {

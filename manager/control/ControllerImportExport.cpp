@@ -145,7 +145,10 @@ bool KalventController::importCase(const QString& password)
     }
     auditAction(QStringLiteral("importCase"),
                 outcome.integrityOk ? QStringLiteral("completed") : QStringLiteral("completed_integrity_warning"));
+    // The case list is read once nothing of the import runs any more.
     m_caseImportInProgress = false;
+    m_caseOperationInProgress = wasOperating;
+    updateCaseFilesContext();
     LoadDataFolder(false);
     return outcome.integrityOk;
 }

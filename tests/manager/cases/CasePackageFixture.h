@@ -16,14 +16,17 @@
 namespace CasePackageFixture {
 
 // OUT/<caseId>.zip and OUT/source-files; false when the script failed.
+// stamped: a folder with the acquisition's summary and its time-stamp files.
 inline bool make(const QString& out, const QString& caseId, const QString& password = QString(),
-                 const QString& variant = QString())
+                 const QString& variant = QString(), const QString& stamped = QString())
 {
     QStringList arguments{QStringLiteral(CASE_PACKAGE_SCRIPT), out, caseId};
     if (!password.isEmpty())
         arguments << QStringLiteral("--password") << password;
     if (!variant.isEmpty())
         arguments << QStringLiteral("--variant") << variant;
+    if (!stamped.isEmpty())
+        arguments << QStringLiteral("--stamped") << stamped;
     QProcess process;
     process.start(QStringLiteral("python3"), arguments);
     const bool ok =

@@ -76,6 +76,7 @@ def main():
     parser.add_argument("case_id")
     parser.add_argument("--password", default="")
     parser.add_argument("--variant", default="plain")
+    parser.add_argument("--stamped", default="", help="folder with the acquisition summary and its time stamps")
     args = parser.parse_args()
     out, case_id, variant = args.out, args.case_id, args.variant
     work = os.path.join(out, "build-" + case_id)
@@ -116,6 +117,11 @@ def main():
         inner_entries.append(link_info("files/notes.txt.lnk", "/etc/passwd"))
     if variant == "innerdotdot":
         inner_entries.append(("../" + case_id + "-escape.txt", b"out"))
+    if args.stamped:
+        inner_entries = [entry for entry in inner_entries if entry[0] != ACQ + "-summary.json"]
+        for suffix in ("", ".tsq", ".tsq_text", ".tsr"):
+            with open(os.path.join(args.stamped, ACQ + "-summary.json" + suffix), "rb") as handle:
+                inner_entries.append((ACQ + "-summary.json" + suffix, handle.read()))
     if variant == "replyonly":
         inner_entries.append((ACQ + "-summary.json.TSR", b"reply without its query"))
     inner = zip_bytes(inner_entries)
@@ -133,7 +139,14 @@ def main():
         hostile.append(link_info(case_id + "-link", "/etc/passwd"))
     if variant.startswith("foreign:"):
         hostile.append((variant.split(":", 1)[1], b"replaced"))
-    if args.password:
+    if variant == "zip64":
+        folder = os.path.join(work, "package")
+        os.makedirs(folder)
+        for name, data in root.items():
+            with open(os.path.join(folder, name), "wb") as handle:
+                handle.write(data)
+        subprocess.run(["zip", "-q", "-0", "-fz", package] + sorted(root), cwd=folder, check=True)
+    elif args.password:
         folder = os.path.join(work, "package")
         os.makedirs(folder)
         for name, data in root.items():

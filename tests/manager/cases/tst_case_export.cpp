@@ -8,6 +8,8 @@
 
 #include "CaseFolderFixture.h"
 #include "CasePackageFixture.h"
+#include "core/sealing/TS.h"
+#include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -39,11 +41,11 @@ struct ClosedCase
     QString fixture = root.path() + QStringLiteral("/fixture");
     QString caseFolder = user + QLatin1Char('/') + caseId;
 
-    bool make(const QString& password, const QString& variant = QString())
+    bool make(const QString& password, const QString& variant = QString(), const QString& stamped = QString())
     {
         return QDir().mkpath(temp) && QDir().mkpath(out) && QDir().mkpath(fixture) &&
                CaseFolderFixture::makeCase(user, caseId, QStringLiteral("Closed"), 1) &&
-               CasePackageFixture::make(fixture, caseId, password, variant) &&
+               CasePackageFixture::make(fixture, caseId, password, variant, stamped) &&
                QFile::copy(fixture + QLatin1Char('/') + caseId + QStringLiteral(".zip"),
                            caseFolder + QStringLiteral(".zip"));
     }
@@ -65,15 +67,61 @@ class TestCaseExport : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_services;
+    StandinServer m_standin;
+
 private slots:
+    void initTestCase();
     void acquisitionOfAClosedCaseNeedsItsPassword();
+    void timeStampPairOfAClosedCaseIsExportedAndVerifies();
     void acquisitionExportFailuresAreToldAndLeaveTheSources_data();
     void acquisitionExportFailuresAreToldAndLeaveTheSources();
     void casePackageIsCopiedOnceByteForByte();
     void evidenceIsTakenThroughTheNestedArchives();
+    void evidenceOfAnOpenCaseIsCopiedFromItsFolder();
     void evidenceExportRefusals_data();
     void evidenceExportRefusals();
 };
+
+void TestCaseExport::initTestCase()
+{
+    QString error;
+    QVERIFY2(SealingTest::startServices(m_services.path(), m_standin, &error), qPrintable(error));
+}
+
+void TestCaseExport::timeStampPairOfAClosedCaseIsExportedAndVerifies()
+{
+    QTemporaryDir stamped;
+    const QString summary = stamped.filePath(acquisitionId + QStringLiteral("-summary.json"));
+    QFile file(summary);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"acquisition\": 1}") > 0);
+    file.close();
+    QVERIFY(TS::doTS(summary, summary + QStringLiteral(".tsq"), summary + QStringLiteral(".tsr")));
+    ClosedCase closed;
+    QVERIFY(closed.make(QStringLiteral("pw"), QString(), stamped.path()));
+    // A closed case keeps the summary in its case folder; the stamps live in the package only.
+    QVERIFY(QFile::copy(summary, closed.caseFolder + QLatin1Char('/') + QFileInfo(summary).fileName()));
+
+    const CaseExport::Result result = CaseExport::exportAcquisition(closed.acquisition(QStringLiteral("pw")));
+    QVERIFY2(result.success, qPrintable(result.error));
+    const QString name = QFileInfo(summary).fileName();
+    QCOMPARE(
+        programOutput(QStringLiteral("unzip"), {QStringLiteral("-Z1"), result.target}).split('\n', Qt::SkipEmptyParts),
+        QStringList({acquisitionId + QStringLiteral("-archive.zip"), acquisitionId + QStringLiteral("-report.pdf"),
+                     name, name + QStringLiteral(".tsq"), name + QStringLiteral(".tsq_text"),
+                     name + QStringLiteral(".tsr")}));
+    const QString unpacked = closed.root.path() + QStringLiteral("/unpacked");
+    QCOMPARE(QProcess::execute(QStringLiteral("unzip"),
+                               {QStringLiteral("-q"), result.target, QStringLiteral("-d"), unpacked}),
+             0);
+    const QString verification = programOutput(
+        QStringLiteral("openssl"),
+        {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), unpacked + QLatin1Char('/') + name,
+         QStringLiteral("-in"), unpacked + QLatin1Char('/') + name + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
+         m_standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
+         m_standin.dataDir() + QStringLiteral("/tsa.pem")});
+    QVERIFY2(verification.contains(QLatin1String("Verification: OK")), qPrintable(verification));
+}
 
 void TestCaseExport::acquisitionOfAClosedCaseNeedsItsPassword()
 {
@@ -206,6 +254,32 @@ void TestCaseExport::evidenceIsTakenThroughTheNestedArchives()
     QCOMPARE(QString::fromLatin1(result.sha256), sum);
     QCOMPARE(CasePackageFixture::sha256(closed.fixture + QStringLiteral("/source-evidence.zip")), sum.toLatin1());
     QCOMPARE(CasePackageFixture::snapshot(closed.out).keys(), QStringList{QStringLiteral("evidence.zip")});
+}
+
+void TestCaseExport::evidenceOfAnOpenCaseIsCopiedFromItsFolder()
+{
+    ClosedCase open;
+    QVERIFY(QDir().mkpath(open.out) && QDir().mkpath(open.fixture));
+    QVERIFY(CaseFolderFixture::makeCase(open.user, caseId, QStringLiteral("Open"), 1, {acquisitionId}));
+    QVERIFY(CasePackageFixture::make(open.fixture, caseId));
+    const QString evidences = open.caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("/Evidences");
+    QVERIFY(QDir().mkpath(evidences));
+    const QString sealed = evidences + QLatin1Char('/') + evidenceId + QStringLiteral(".zip");
+    QVERIFY(QFile::copy(open.fixture + QStringLiteral("/source-evidence.zip"), sealed));
+
+    const QString destination = open.out + QStringLiteral("/evidence.zip");
+    const EvidencePackageExport::Result result = EvidencePackageExport::save(open.evidence(destination, QString()));
+    QVERIFY2(result.success, qPrintable(result.error));
+    QCOMPARE(result.sha256, CasePackageFixture::sha256(sealed));
+    QCOMPARE(CasePackageFixture::sha256(destination), CasePackageFixture::sha256(sealed));
+
+    // A destination that is a link is refused and the link left as it was.
+    const QString link = open.out + QStringLiteral("/link.zip");
+    QVERIFY(QFile::link(open.out + QStringLiteral("/elsewhere.zip"), link));
+    QCOMPARE(EvidencePackageExport::save(open.evidence(link, QString())).error,
+             QStringLiteral("Choose an export destination outside the case storage directory."));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!QFileInfo::exists(open.out + QStringLiteral("/elsewhere.zip")));
 }
 
 void TestCaseExport::evidenceExportRefusals_data()

@@ -8,6 +8,7 @@
 #include "CasePackageFixture.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,7 @@ class TestCaseImport : public QObject
 
 private slots:
     void importsAClosedPackageWithItsPassword();
+    void forcedZip64PackageImports();
     void hashMismatchImportsWithAWarning();
     void caseIdsThatNameNoSingleFolderAreRefused();
     void hostilePackagesChangeNothingOutsideTheWorkingFolder_data();
@@ -101,6 +103,24 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     QCOMPARE(QDir(folders.user).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+void TestCaseImport::forcedZip64PackageImports()
+{
+    ImportFolders folders;
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), QStringLiteral("zip64")));
+    QProcess details;
+    details.start(QStringLiteral("zipdetails"), {folders.package()});
+    QVERIFY(details.waitForFinished(60000));
+    QVERIFY(details.readAllStandardOutput().contains("ZIP64"));
+    const CaseImport::Plan plan = folders.plan();
+    QVERIFY(QDir().mkpath(plan.workFolder));
+    QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
+    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(folders.user, caseId),
+                                QStringLiteral("SELECT Status FROM Cases;")),
+             QStringLiteral("Closed"));
+}
+
 void TestCaseImport::hashMismatchImportsWithAWarning()
 {
     ImportFolders folders;
@@ -148,6 +168,8 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
         << "innerlink" << false << "Unsafe case files archive entry: files/notes.txt.lnk";
     QTest::newRow("parent entry in the case archive") << "innerdotdot" << false << "Invalid Case Archive";
     QTest::newRow("link entry in an acquisition package") << "nestedlink" << false << "Invalid Case Archive";
+    // A file where the package copy goes: what the import had put into the user folder is taken back.
+    QTest::newRow("package copy blocked") << "copyblocked" << false << "Invalid Case Archive";
 }
 
 void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
@@ -160,6 +182,11 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
     QFile other(folders.user + QStringLiteral("/C-OTHER.zip"));
     QVERIFY(other.open(QIODevice::WriteOnly) && other.write("the other case's package") > 0);
     other.close();
+    if (variant == QLatin1String("copyblocked")) {
+        QFile blocking(folders.user + QLatin1Char('/') + caseId + QStringLiteral(".zip"));
+        QVERIFY(blocking.open(QIODevice::WriteOnly) && blocking.write("earlier") == 7);
+        variant.clear();
+    }
     QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
     const QString data = folders.root.path() + QStringLiteral("/data");
     const auto before = CasePackageFixture::snapshot(data, {QStringLiteral("Temp")});
