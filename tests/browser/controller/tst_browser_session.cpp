@@ -291,12 +291,23 @@ private slots:
         QCOMPARE(QString::fromUtf8(systemInformation.readLine()).trimmed(),
                  runTool(QStringLiteral("uname"), {QStringLiteral("-a")}));
 
-        // Two close requests at once: one end of session.
-        const QString window = waitForWindowOf(browser.process.processId(), 60000);
-        QVERIFY(!window.isEmpty());
-        TestSupport::requestWindowClose(window.toULongLong());
-        TestSupport::requestWindowClose(window.toULongLong());
-        QCOMPARE(browser.waitForExit(60000), 0);
+        // Two close requests at once: one end of session. On a busy machine the
+        // first visible window may still be the start-up window on its way out,
+        // or the requests may come before the views are up: ask again only when
+        // no request reached the session.
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 5 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            const QString window = waitForWindowOf(browser.process.processId(), 60000);
+            QVERIFY(!window.isEmpty());
+            TestSupport::requestWindowClose(window.toULongLong());
+            TestSupport::requestWindowClose(window.toULongLong());
+            exitCode = browser.waitForExit(15000);
+            if (browser.logContains("acquisition_end_requested"))
+                break;
+        }
+        if (browser.process.state() != QProcess::NotRunning)
+            exitCode = browser.waitForExit(60000);
+        QVERIFY2(exitCode == 0, browser.log().right(4000).constData());
 
         const QStringList ended = chainOfCustody(database);
         QCOMPARE(

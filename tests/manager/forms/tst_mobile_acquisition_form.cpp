@@ -104,7 +104,7 @@ private slots:
             QVERIFY(terminal->waitForStarted());
             m_terminals.append(terminal);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(listedWindows().size() >= 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(listedWindows().size() >= 2, 60000);
         QVERIFY(m_host.start(QStringLiteral("screenform.test")));
     }
 
