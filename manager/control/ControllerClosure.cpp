@@ -121,7 +121,14 @@ void KalventController::closeCase(const QString& password, bool addViewer)
                 Qt::QueuedConnection);
         };
 
-        const qint64 need = CaseClosure::requiredMegabytes(FileSystemUtil::getDirSize(paths.caseFolder));
+        // The folder walk of a large case runs on the pool too.
+        qint64 caseBytes = 0;
+        const QString measured = paths.caseFolder;
+        closureRunOnPool([&caseBytes, measured] {
+            caseBytes = FileSystemUtil::getDirSize(measured);
+            return true;
+        });
+        const qint64 need = CaseClosure::requiredMegabytes(caseBytes);
         const qint64 available = QStorageInfo(paths.userFolder).bytesAvailable() / 1048576;
         if (available < need) {
             qDebug() << "availableSize:" << available << "MB";
