@@ -48,4 +48,8 @@ cat >"$profile/services.json" <<JSON
 }
 JSON
 echo "stand-in on $base; profile in $profile"
+# The investigator of this profile; the stand-in takes any bearer token, made per run.
+export VELMO_USERNAME="Offline" VELMO_USERSURNAME="Investigator" VELMO_USEREMAIL="investigator@offline.quorvex.local"
+VELMO_TOKEN="$(key 32)"
+export VELMO_TOKEN
 HOME="$profile/home" QUORVEX_SERVICES_FILE="$profile/services.json" "$build/bin/quorvex" "$@"

@@ -176,6 +176,20 @@ void SessionInfo::readFromSession(const SessionEnvironment& environment)
         m_telemetrySessionId = environment.telemetrySessionId;
 }
 
+void SessionInfo::readIdentity(const SessionEnvironment& environment)
+{
+    namespace SV = SessionVariables;
+    if (environment.has(SV::UserName))
+        setUserName(environment.userName);
+    if (environment.has(SV::UserSurname))
+        setUserSurname(environment.userSurname);
+    if (environment.has(SV::UserEmail))
+        setUserEmail(environment.userEmail);
+    // A secret: read without logging.
+    if (environment.has(SV::Token))
+        m_token = environment.token;
+}
+
 QString SessionInfo::identifierError() const
 {
     // The rejected text, shortened and without control characters, for the log.

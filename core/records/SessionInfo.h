@@ -88,6 +88,10 @@ public:
     // field only when its variable is present.
     void readFromSession();
     void readFromSession(const SessionEnvironment& environment);
+    // The investigator's name, surname, e-mail address and token alone, from the
+    // same variables (the case manager, started by the workspace); each only when
+    // present.
+    void readIdentity(const SessionEnvironment& environment);
     // Why the case or acquisition id cannot name a folder (missing, or not in the
     // identifier form "C-"/"A-" + "yyyyMMdd-HHmmsszzz" + "UTC"; in a cloud session
     // the case may be the fixed cloud case); empty when both can.

@@ -6,6 +6,7 @@
 #include "core/network/NetworkUtil.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Hash.h"
+#include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
@@ -181,6 +182,8 @@ int ManagerStartup::run(int argc, char* argv[])
 
     const QString version = sessionVersion(systemVars->isCloudSession);
     auto session = QSharedPointer<SessionInfo>::create(version, QLatin1String(QuorvexVersion::ReleaseDate));
+    // Who the investigator is comes with the environment the workspace starts the program with.
+    session->readIdentity(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()));
 
     QTranslator programTranslator;
     QTranslator libraryTranslator;

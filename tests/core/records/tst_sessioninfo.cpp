@@ -311,6 +311,26 @@ private slots:
         QCOMPARE(session.token(), "kept");
     }
 
+    // The case manager takes who the investigator is, and nothing of an acquisition.
+    void readIdentityTakesOnlyTheInvestigator()
+    {
+        SessionInfo session("D", "R");
+        session.setUserSurname("kept");
+        QProcessEnvironment environment;
+        environment.insert("VELMO_USERNAME", "Ada");
+        environment.insert("VELMO_USEREMAIL", "ada@example.test");
+        environment.insert("VELMO_TOKEN", "bearer");
+        environment.insert("VELMO_CASEID", "C-20240101-101010101UTC");
+        environment.insert("VELMO_ACQID", "A-20240101-111111111UTC");
+        session.readIdentity(SessionEnvironment::readFrom(environment));
+        QCOMPARE(session.userName(), "Ada");
+        QCOMPARE(session.userSurname(), "kept");
+        QCOMPARE(session.userEmail(), "ada@example.test");
+        QCOMPARE(session.token(), "bearer");
+        QCOMPARE(session.caseId(), QString());
+        QCOMPARE(session.acquisitionId(), QString());
+    }
+
     // Only ids in the identifier form may name the case and acquisition folders.
     void identifiers_data()
     {
