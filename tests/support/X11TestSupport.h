@@ -3,8 +3,10 @@
 // The window manager and window requests of the tests that drive the real
 // programs under an X server. Header only: the tests that include it link xcb.
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <QThread>
 
 #include <cstdlib>
 #include <cstring>
@@ -38,10 +40,24 @@ inline void requestWindowClose(quint64 window)
 class WindowManager
 {
 public:
+    // True once openbox manages the screen: windows mapped before that may stay
+    // unmapped and unlisted.
     bool start()
     {
         m_process.start(QStringLiteral("/usr/bin/openbox"), {});
-        return m_process.waitForStarted();
+        if (!m_process.waitForStarted())
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000 && m_process.state() == QProcess::Running) {
+            QProcess query;
+            query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+            if (query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+                query.readAllStandardOutput().contains("Openbox"))
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
     }
 
     void stop()

@@ -94,9 +94,15 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(run.logFiles().size(), 1);
 
-        // Closing the main window ends the session.
-        TestSupport::requestWindowClose(main.toULong());
-        QCOMPARE(run.waitForExit(90000), 0);
+        // Closing the main window ends the session. On a busy machine the request
+        // may come while the window still settles after the refused instance: ask
+        // again while the program runs.
+        int exitCode = -1000;
+        for (int attempt = 0; attempt < 6 && exitCode == -1000; ++attempt) {
+            TestSupport::requestWindowClose(main.toULong());
+            exitCode = run.waitForExit(15000);
+        }
+        QCOMPARE(exitCode, 0);
 
         // The data lie under the default domain (no "config.json" beside the program).
         QCOMPARE(run.logFiles().size(), 1);
