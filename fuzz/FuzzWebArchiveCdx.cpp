@@ -3,7 +3,7 @@
 // plain web page URL, and a replay URL under the
 // archive's replay path.
 
-#include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWebArchiveChecks.h"
 
 #include "browser/information/WebArchiveModel.h"
 
@@ -18,13 +18,7 @@ QUORVEX_FUZZ_TARGET(fuzzWebArchiveCdx)
         return 0;
     }
     for (const WebArchiveModel::Capture& capture : std::as_const(page.captures)) {
-        FUZZ_CHECK(capture.provider == WebArchiveModel::Wayback, "a capture of the other archive");
-        FUZZ_CHECK(capture.capturedAt.isValid() && capture.captureTimestampUtc.size() == 20, "capture time");
-        const QUrl original(capture.originalUrl, QUrl::StrictMode);
-        FUZZ_CHECK(original.isValid() &&
-                       (original.scheme() == QLatin1String("http") || original.scheme() == QLatin1String("https")) &&
-                       !original.host().isEmpty() && !original.hasFragment() && original.userInfo().isEmpty(),
-                   "page URL not a plain web address");
+        FuzzWebArchive::checkCapture(capture, WebArchiveModel::Wayback);
         FUZZ_CHECK(capture.replayUrl.endsWith(QLatin1Char('/') + capture.originalUrl), "replay URL");
         FUZZ_CHECK(!WebArchiveModel::captureLess(capture, capture), "a capture before itself");
     }

@@ -4,7 +4,7 @@
 // link is only ever followed as a request the search builds itself, for the
 // same page and a larger offset.
 
-#include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWebArchiveChecks.h"
 
 #include "browser/information/WebArchiveModel.h"
 
@@ -21,13 +21,7 @@ QUORVEX_FUZZ_TARGET(fuzzWebArchiveTextSearch)
         return 0;
     }
     for (const WebArchiveModel::Capture& capture : std::as_const(page.captures)) {
-        FUZZ_CHECK(capture.provider == WebArchiveModel::Arquivo, "a capture of the other archive");
-        FUZZ_CHECK(capture.capturedAt.isValid() && capture.captureTimestampUtc.size() == 20, "capture time");
-        const QUrl original(capture.originalUrl, QUrl::StrictMode);
-        FUZZ_CHECK(original.isValid() &&
-                       (original.scheme() == QLatin1String("http") || original.scheme() == QLatin1String("https")) &&
-                       !original.host().isEmpty() && !original.hasFragment() && original.userInfo().isEmpty(),
-                   "page URL not a plain web address");
+        FuzzWebArchive::checkCapture(capture, WebArchiveModel::Arquivo);
     }
     const QUrl searched(QStringLiteral("https://example.org/page"));
     const qint32 offset = 100;

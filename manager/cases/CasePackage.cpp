@@ -1,5 +1,7 @@
 #include "manager/cases/CasePackage.h"
 
+#include "manager/cases/CaseFilesRestore.h"
+
 #include "core/archive/Bit7zWrapper.h"
 #include "core/network/NetworkUtil.h"
 #include "core/records/BlockChain.h"
@@ -51,23 +53,6 @@ CasePackageResult packageFail(const CaseClosureView& view, CasePackageResult res
 QString packageCreationFailed()
 {
     return packageTr("Case package creation failed. Source files were preserved.");
-}
-
-// The test of one part of a case-files path: trailing blanks and dots dropped,
-// "files" in any letter case.
-bool packageFilesEntryTest(QString text)
-{
-    if (text.size() > 1 && text.at(1) == QLatin1Char(':'))
-        text.remove(0, 2);
-    const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (QString part : parts) {
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            continue;
-        while (!part.isEmpty() && (part.endsWith(QLatin1Char(' ')) || part.endsWith(QLatin1Char('.'))))
-            part.chop(1);
-        return part.compare(QLatin1String("files"), Qt::CaseInsensitive) == 0;
-    }
-    return false;
 }
 
 // One bounded download of the viewer; empty when it failed or the bound is spent.
@@ -156,11 +141,7 @@ void addArchiveEntry(QStringList* entries, const QString& path)
 
 bool isCaseFilesEntry(const QString& relativePath)
 {
-    QString text = relativePath;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (packageFilesEntryTest(text))
-        return true;
-    return packageFilesEntryTest(QDir::cleanPath(text));
+    return CaseFileArchive::isCaseFilesEntry(relativePath);
 }
 
 void trimCaseFolder(const QString& caseFolder)

@@ -102,15 +102,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
 
         QPointer<KalventController> self(this);
         CaseClosureView view;
-        view.status = [self](const QString& text) {
-            QMetaObject::invokeMethod(
-                self,
-                [self, text] {
-                    if (self)
-                        self->setStatus(text);
-                },
-                Qt::QueuedConnection);
-        };
+        view.status = statusFromAnyThread();
         view.closeSpinner = [self] {
             QMetaObject::invokeMethod(
                 self,

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QScreen>
@@ -226,6 +227,20 @@ void KalventController::setStatus(const QString& value)
         return;
     m_status = value;
     emit statusChanged();
+}
+
+std::function<void(const QString&)> KalventController::statusFromAnyThread()
+{
+    const QPointer<KalventController> self(this);
+    return [self](const QString& text) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, text] {
+                if (self)
+                    self->setStatus(text);
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 void KalventController::setImportError(const QString& value)

@@ -131,6 +131,8 @@ public:
     void setCanCloseCase(bool value);
     QString status() const { return m_status; }
     void setStatus(const QString& value);
+    // Sets the status from any thread, on the interface thread, while this controller lives.
+    std::function<void(const QString&)> statusFromAnyThread();
     QString importError() const { return m_importError; }
     void setImportError(const QString& value);
     QString importErrorTitle() const { return m_importErrorTitle; }

@@ -224,16 +224,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     QString archiveFailure;
     ArchiveValidationToken token;
     const QString copyFolder = m_configuration->acquisitionCopyFolder;
-    const QPointer<KalventController> self(this);
-    const auto showStatus = [self](const QString& text) {
-        QMetaObject::invokeMethod(
-            self,
-            [self, text] {
-                if (self)
-                    self->setStatus(text);
-            },
-            Qt::QueuedConnection);
-    };
+    const auto showStatus = statusFromAnyThread();
     const QString acquisitionFolder = m_storage->AcquisitionDirecotry();
     const QString hashList = m_storage->AcquisitionTreeFile();
     Storage* storage = m_storage.data();
