@@ -6,6 +6,7 @@
 
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/CaseFolderFixture.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/logging/MessageLog.h"
@@ -41,11 +42,6 @@ const QString Domain = QStringLiteral("closure.test");
 const QString Email = QStringLiteral("investigator@example.test");
 const QString CasePassword = QStringLiteral("pw");
 const qint64 CreatedMs = 1793692800000;
-
-void caseClosureMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    MessageLog::handle(type, context, message);
-}
 
 struct ToolRun
 {
@@ -96,11 +92,7 @@ class TestCaseClosure : public QObject
     QTemporaryDir m_home;
     StandinServer m_standin;
     StandinServer m_authority;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
     QString m_userFolder;
     QString m_contentFolder;
 
@@ -166,7 +158,7 @@ class TestCaseClosure : public QObject
 
     int rowOf(const QString& id) const
     {
-        TableViewModel* model = m_controller->caseModel();
+        TableViewModel* model = m_host->caseModel();
         for (int row = 0; row < model->rowCountReal(); ++row)
             if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
                 return row;
@@ -175,10 +167,10 @@ class TestCaseClosure : public QObject
 
     void selectCase(const QString& id)
     {
-        m_controller->updateStorage();
-        m_controller->caseChanged(rowOf(id));
-        QVERIFY(m_controller->selectedCase());
-        QCOMPARE(m_controller->selectedCase()->internalId(), id);
+        m_host->updateStorage();
+        m_host->caseChanged(rowOf(id));
+        QVERIFY(m_host->selectedCase());
+        QCOMPARE(m_host->selectedCase()->internalId(), id);
     }
 
     // The last message the main window showed (title, text); closes them all.
@@ -186,7 +178,7 @@ class TestCaseClosure : public QObject
     {
         QStringList shown;
         const QList<QObject*> popups =
-            m_controller->mainWindowObject()->findChildren<QObject*>(QStringLiteral("confirmation"));
+            m_host->mainWindowObject()->findChildren<QObject*>(QStringLiteral("confirmation"));
         for (QObject* popup : popups) {
             if (!popup->property("visible").toBool() && !popup->property("opened").toBool())
                 continue;
@@ -208,14 +200,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        const QString program = m_home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(program));
-        QDir::setCurrent(program);
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = m_home.filePath(Domain);
-        MessageLog::setPolicy(MessageLog::Policy{});
-        QVERIFY(MessageLog::open(m_home.filePath(QStringLiteral("main-log.txt"))));
-        qInstallMessageHandler(caseClosureMessageHandler);
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
 
         // The authority runs as a stand-in of its own, so that it can go down
         // while the other services stay.
@@ -241,37 +227,24 @@ private slots:
         vars->portalPage = m_standin.url(QStringLiteral("portal/")).toString();
         vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
 
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QVERIFY(writeBytes(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"), "x"));
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(Email);
-        m_session->setUserName(QStringLiteral("Anna"));
-        m_session->setUserSurname(QStringLiteral("Rossi"));
-        m_session->setToken(QStringLiteral("closure-token"));
-        m_configuration = std::make_unique<Configuration>();
-        m_configuration->setDataFolder(dataFolder());
-        m_userFolder = dataFolder() + QLatin1Char('/') + m_session->userEmailForFile();
+        m_host.session = ManagerTestHost::newSession(Email);
+        m_host.session->setUserName(QStringLiteral("Anna"));
+        m_host.session->setUserSurname(QStringLiteral("Rossi"));
+        m_host.session->setToken(QStringLiteral("closure-token"));
+        m_host.configuration = std::make_unique<Configuration>();
+        m_host.configuration->setDataFolder(dataFolder());
+        m_userFolder = dataFolder() + QLatin1Char('/') + m_host.session->userEmailForFile();
         QVERIFY(QDir().mkpath(m_userFolder));
 
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
+        QVERIFY(m_host.build());
     }
 
     void cleanupTestCase()
     {
-        m_controller.reset();
-        m_engine.reset();
+        m_host.reset();
         m_standin.stop();
         m_authority.stop();
-        qInstallMessageHandler(nullptr);
+        ManagerTestHost::closeMainLog();
     }
 
     void init()
@@ -285,29 +258,29 @@ private slots:
         const QString id = QStringLiteral("C-20261103-080000000UTC");
         makeFixtureCase(id);
         selectCase(id);
-        QVERIFY(m_controller->canCloseCase());
+        QVERIFY(m_host->canCloseCase());
 
         QStringList statuses;
-        connect(m_controller.get(), &KalventController::statusChanged, this,
-                [&] { statuses.append(m_controller->status()); });
+        connect(m_host.controller.get(), &KalventController::statusChanged, this,
+                [&] { statuses.append(m_host->status()); });
         int ticks = 0;
         QTimer timer;
         timer.setInterval(1);
         connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
         timer.start();
         const qint64 from = logSize();
-        m_controller->closeCase(CasePassword, false);
+        m_host->closeCase(CasePassword, false);
         timer.stop();
-        disconnect(m_controller.get(), &KalventController::statusChanged, this, nullptr);
+        disconnect(m_host.controller.get(), &KalventController::statusChanged, this, nullptr);
         QVERIFY2(ticks > 0, "the interface thread's timer never fired during the closure");
         QVERIFY(statuses.contains(QStringLiteral("Timestamping...")));
         QCOMPARE(statuses.last(), QStringLiteral("Cleaning up..."));
         QCOMPARE(takeMessage(), QStringList());
 
         // State in memory and in the database.
-        Case* closed = m_controller->selectedCase();
+        Case* closed = m_host->selectedCase();
         QCOMPARE(closed->state(), QStringLiteral("Closed"));
-        QVERIFY(!m_controller->canCloseCase());
+        QVERIFY(!m_host->canCloseCase());
         QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT Status FROM Cases;")), QStringLiteral("Closed"));
         QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT ClosureDate FROM Cases;")),
                  QString::number(closed->closureDate().toMSecsSinceEpoch()));
@@ -406,11 +379,11 @@ private slots:
             sqliteValue(database(id), QStringLiteral("SELECT Status || '|' || ClosureDate FROM Cases;"));
         const QStringList before = filesOf(caseFolder(id));
 
-        m_controller->closeCase(CasePassword, false);
-        QCOMPARE(m_controller->status(), QStringLiteral("Case package creation failed. Source files were preserved."));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->status(), QStringLiteral("Case package creation failed. Source files were preserved."));
         QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT Status || '|' || ClosureDate FROM Cases;")),
                  statusBefore);
-        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Open"));
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Open"));
         QVERIFY(QFileInfo(package(id)).isDir());
         // Only the hash list was added to the case folder; no candidate is left.
         QStringList after = filesOf(caseFolder(id));
@@ -426,11 +399,11 @@ private slots:
         QVERIFY(QDir(package(id)).removeRecursively());
         const QString copies = m_home.filePath(QStringLiteral("copies"));
         QVERIFY(QDir().mkpath(copies));
-        m_configuration->caseCopyFolder = copies;
+        m_host.configuration->caseCopyFolder = copies;
         const qint64 from = logSize();
-        m_controller->closeCase(QString(), false);
-        m_configuration->caseCopyFolder.clear();
-        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        m_host->closeCase(QString(), false);
+        m_host.configuration->caseCopyFolder.clear();
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         QCOMPARE(runTool(QStringLiteral("unzip"), {QStringLiteral("-tq"), package(id)}).code, 0);
         QCOMPARE(
             runTool(QStringLiteral("cmp"), {package(id), copies + QLatin1Char('/') + id + QStringLiteral(".zip")}).code,
@@ -448,30 +421,30 @@ private slots:
         bool tried = false;
         bool verifyAccepted = true;
         QString selectedDuring;
-        connect(m_controller.get(), &KalventController::statusChanged, this, [&] {
-            if (tried || !m_controller->status().startsWith(QStringLiteral("Compressing Case\nArchive")))
+        connect(m_host.controller.get(), &KalventController::statusChanged, this, [&] {
+            if (tried || !m_host->status().startsWith(QStringLiteral("Compressing Case\nArchive")))
                 return;
             tried = true;
-            verifyAccepted = m_controller->verifyIntegrity(true, QString());
-            m_controller->closeCase(CasePassword, false);
-            m_controller->caseChanged(-1);
-            selectedDuring = m_controller->selectedCase() ? m_controller->selectedCase()->internalId() : QString();
+            verifyAccepted = m_host->verifyIntegrity(true, QString());
+            m_host->closeCase(CasePassword, false);
+            m_host->caseChanged(-1);
+            selectedDuring = m_host->selectedCase() ? m_host->selectedCase()->internalId() : QString();
         });
         const qint64 from = logSize();
-        m_controller->closeCase(CasePassword, false);
-        disconnect(m_controller.get(), &KalventController::statusChanged, this, nullptr);
+        m_host->closeCase(CasePassword, false);
+        disconnect(m_host.controller.get(), &KalventController::statusChanged, this, nullptr);
         QVERIFY(tried);
         QVERIFY(!verifyAccepted);
         QCOMPARE(selectedDuring, id);
         const QString log = logText(from);
         QVERIFY(log.contains(QStringLiteral("Case operation still running; request rejected verifyIntegrity")));
         QVERIFY(log.contains(QStringLiteral("Case operation still running; request rejected closeCase")));
-        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package(id)})
                      .code,
                  0);
         // Once it has ended, the commands run again.
-        QVERIFY(!m_controller->rejectIfCaseFileBusy(QStringLiteral("probe")));
+        QVERIFY(!m_host->rejectIfCaseFileBusy(QStringLiteral("probe")));
     }
 
     void lockHeldOrIdNotPlainTouchesNothing()
@@ -483,7 +456,7 @@ private slots:
         {
             QLockFile lock(caseFolder(id) + QStringLiteral(".case-files.lock"));
             QVERIFY(lock.tryLock(0));
-            m_controller->closeCase(CasePassword, false);
+            m_host->closeCase(CasePassword, false);
             QCOMPARE(takeMessage(),
                      (QStringList{
                          QStringLiteral("PLEASE WAIT"),
@@ -492,10 +465,10 @@ private slots:
         QStringList after = filesOf(m_userFolder);
         after.removeAll(id + QStringLiteral(".case-files.lock"));
         QCOMPARE(after, before);
-        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Open"));
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Open"));
 
-        m_controller->selectedCase()->setInternalId(QStringLiteral(".."));
-        m_controller->closeCase(CasePassword, false);
+        m_host->selectedCase()->setInternalId(QStringLiteral(".."));
+        m_host->closeCase(CasePassword, false);
         QCOMPARE(takeMessage().value(0), QStringLiteral("ERROR"));
         after = filesOf(m_userFolder);
         after.removeAll(id + QStringLiteral(".case-files.lock"));
@@ -521,8 +494,8 @@ private slots:
         const QString id = QStringLiteral("C-20261107-080000000UTC");
         makeFixtureCase(id);
         selectCase(id);
-        m_controller->closeCase(CasePassword, true);
-        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        m_host->closeCase(CasePassword, true);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         QVERIFY(packageEntries(id).contains(QStringLiteral("viewer/index.html")));
         QVERIFY(QFileInfo(FileSystemUtil::AppDataDir + QStringLiteral("/installers/7.1/case-viewer.zip")).isFile());
 
@@ -531,9 +504,9 @@ private slots:
         const QString held = QStringLiteral("C-20261108-080000000UTC");
         makeFixtureCase(held);
         selectCase(held);
-        m_controller->closeCase(QString(), true);
+        m_host->closeCase(QString(), true);
         QFile::remove(m_contentFolder + QStringLiteral("/standin-behaviour.json"));
-        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         QVERIFY(packageEntries(held).filter(QStringLiteral("viewer/")).isEmpty());
     }
 
@@ -546,8 +519,8 @@ private slots:
         const QString id = QStringLiteral("C-20261109-080000000UTC");
         makeFixtureCase(id);
         selectCase(id);
-        m_controller->closeCase(CasePassword, false);
-        QCOMPARE(m_controller->selectedCase()->state(), QStringLiteral("Closed"));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         const QStringList message = takeMessage();
         QCOMPARE(message.value(0), QStringLiteral("CASE CLOSED WITH WARNING"));
         QVERIFY2(message.value(1).contains(QStringLiteral("RFC 3161 time stamp")), qPrintable(message.value(1)));
