@@ -108,6 +108,8 @@ class Kalvent : public QObject, public EvidenceController
     Q_PROPERTY(QObject* evidenceReviewModel READ evidenceReviewModel CONSTANT)
     Q_PROPERTY(QObject* summaryTextPreviewModel READ summaryTextPreviewModel CONSTANT)
     Q_PROPERTY(QObject* socialInfoModel READ socialInfoModel CONSTANT)
+    Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
+    Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
     Q_PROPERTY(bool isBusy READ isBusy WRITE setIsBusy NOTIFY isBusyChanged)
     Q_PROPERTY(bool isScreenshot READ isScreenshot WRITE setIsScreenshot NOTIFY isScreenshotChanged)
     Q_PROPERTY(bool autoclose READ autoclose WRITE setAutoclose NOTIFY autocloseChanged)
@@ -340,8 +342,6 @@ public:
     // The operations that start captures, the baseline and page preparation
     // before them, the images and page sources the engine hands back, video
     // downloads and the review HAR hand-off.
-    Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
-    Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
 
 public:
     // Records what the views show and grabs the first image of the current

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QVariant>
 
 class AcquisitionEvidence;
@@ -10,22 +11,38 @@ class QQmlApplicationEngine;
 class SessionInfo;
 class Storage;
 
-// The mail account of a mail acquisition. In this form it only takes the login
-// request of the session start: no mail server is contacted, and the login is
-// logged as not available.
+// The mail account of a mail acquisition. In this form it logs in to the
+// configured account over TLS and records the login; listing and downloading
+// mails are not offered yet.
 class MailController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString progress READ progress WRITE setProgress NOTIFY progressChanged)
 
 public:
     MailController(QQmlApplicationEngine* engine, Configuration* config, SessionInfo* session, Kalvent* controller,
                    Storage* storage, AcquisitionEvidence* evidence, QObject* parent = nullptr);
 
-    // Starts the login to the configured account over the window.
+    // Logs in to the configured account on a worker while the interface stays
+    // live, with the controller busy; a login records a user action. The window
+    // shows the progress panel meanwhile.
     Q_INVOKABLE void login(const QVariant& window);
-    int loginRequests() const { return m_loginRequests; }
+    // A login has succeeded.
+    bool connected() const { return m_connected; }
+    // The reason of the last failed login; empty after a successful one.
+    QString lastError() const { return m_lastError; }
+
+    QString progress() const { return m_progress; }
+    void setProgress(const QString& text);
+
+signals:
+    void progressChanged();
 
 private:
     Configuration* m_config = nullptr;
-    int m_loginRequests = 0;
+    Kalvent* m_controller = nullptr;
+    bool m_connected = false;
+    bool m_loggingIn = false;
+    QString m_lastError;
+    QString m_progress;
 };

@@ -29,6 +29,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -353,6 +355,81 @@ private slots:
         emit m_controller->scrapper()->metadataUnavailable(QStringLiteral("E-2"), QStringLiteral("no_rules"));
         QCOMPARE(m_controller->socialDiagnostics().failedEvidenceIds(),
                  QStringList({QStringLiteral("E-1"), QStringLiteral("E-2")}));
+    }
+
+    // An automatic consent click is a browser event with the page, the agent
+    // that clicked and a history row; markers in the rule texts stay as typed.
+    void cookieConsentClickRecorded()
+    {
+        const QString url = QStringLiteral("https://consent.example.test/start");
+        m_controller->cookieConsentClicked(url, QStringLiteral("cmp-%2"), QStringLiteral("reject"),
+                                           QStringLiteral("button[data-x='%1']"), QStringLiteral("Consent/3"));
+        const QString description = QStringLiteral(
+            "Automatic cookie consent click; requested action: reject; rule: cmp-%2; control: button[data-x='%1']");
+        Event* event = latestEvent();
+        QCOMPARE(event->description, description);
+        QCOMPARE(event->type, Enums::EventType::Browser);
+        QCOMPARE(event->evidenceType, Enums::EvidenceType::Unknown);
+        QCOMPARE(event->url, url);
+        QCOMPARE(event->ua, QStringLiteral("Consent/3"));
+        QVERIFY(event->url2.isEmpty() && event->ua2.isEmpty() && event->pageTitle.isEmpty() &&
+                event->pageTitle2.isEmpty());
+        QCOMPARE(sqlite(database(), QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = '%1';")
+                                        .arg(QString(description).replace(QLatin1Char('\''), QStringLiteral("''")))),
+                 url);
+        QCOMPARE(
+            sqlite(database(), QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url = '%1';").arg(url)),
+            QStringLiteral("1"));
+    }
+
+    // The crawler's next address opens in the view.
+    void crawlerNextOpensInTheView()
+    {
+        // The first page has opened.
+        QTRY_VERIFY_WITH_TIMEOUT(view()->url() == QUrl(QStringLiteral("about:blank")) && !view()->isLoading(), 30000);
+        const QString next = QStringLiteral("data:text/html,crawled");
+        emit m_controller->crawler()->onNext(next);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->url().toString(), next, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view()->isLoading(), 30000);
+    }
+
+    // The engine's cancel flag stops the baseline still being prepared (no
+    // image is taken for the evidence), the pending download is cancelled, and
+    // the window is released; clearing the flag again cancels nothing.
+    void engineCancelStopsThePreparation()
+    {
+        QQuickWindow* window = qobject_cast<QQuickWindow*>(m_controller->window());
+        QVERIFY(window);
+        const QString images =
+            QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE 'ScreenShot taken%';");
+        const QString before = sqlite(database(), images);
+        const auto restore = qScopeGuard([this] {
+            m_controller->forensics()->setPageShotCancelled(false);
+            m_controller->setPendingSecureDownloadCancel({});
+            m_session->setEvidenceId(QString());
+        });
+        // A test run's screenshot waits three seconds before its image.
+        m_controller->screenshot(QVariant::fromValue(static_cast<QObject*>(window->contentItem())),
+                                 QVariant::fromValue(static_cast<QObject*>(view())), QVariant(), 1);
+        const QString evidenceId = m_session->evidenceId();
+        QVERIFY(m_controller->baselinePreparation());
+        int downloadCancels = 0;
+        m_controller->setPendingSecureDownloadCancel([&downloadCancels] { ++downloadCancels; });
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(
+                              QStringLiteral("Evidence baseline \"%1\" failed \"capture_cancelled\"").arg(evidenceId)));
+        m_controller->forensics()->setPageShotCancelled(true);
+        // The failed preparation cancels the engine once more, which asks again.
+        const int cancels = downloadCancels;
+        QVERIFY(cancels >= 1);
+        QTRY_VERIFY(!m_controller->baselinePreparation());
+        QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot() && m_controller->canNavigate());
+        QVERIFY(!m_controller->evidence()->baseline(evidenceId));
+        m_controller->forensics()->setPageShotCancelled(false);
+        QCOMPARE(downloadCancels, cancels);
+        QTest::qWait(3500);
+        QCOMPARE(sqlite(database(), images), before);
+        QVERIFY(!QFileInfo::exists(m_storage->EvidenceDirectory() + QLatin1Char('/') + evidenceId));
     }
 
     // A second window replaces the first and keeps the one audit filter.

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -85,7 +86,17 @@ private slots:
             QVERIFY(created->isReady());
             created->Close();
         }
+        // A session recorded with video: the review lists the recordings it finds.
+        QVERIFY(writeFile(m_home.filePath(QStringLiteral("config/config.json")),
+                          R"({"configuration":{"general":{},"video":{"enabled":true}}})"));
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
+        QVERIFY(m_config->isVideoEnabled());
+        const QString folder = m_storage->AcquisitionDirecotry();
+        for (const QString& file : {QStringLiteral("/b-Video.mp4"), QStringLiteral("/Videos/A-Video.mkv"),
+                                    QStringLiteral("/Videos/deep/c-Video.webm"), QStringLiteral("/Video.mp4"),
+                                    QStringLiteral("/Videos/video.MP4"), QStringLiteral("/Videos/clip.mp4"),
+                                    QStringLiteral("/Videos/Video.mov"), QStringLiteral("/x-Video.mp4/inner.txt")})
+            QVERIFY(writeFile(folder + file, "v"));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qGuiApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         QVERIFY(model());
@@ -182,6 +193,20 @@ private slots:
         preview->load(m_storage->AcquisitionDirecotry() + QStringLiteral("/notes.txt"));
         QVERIFY(QTest::qWaitFor([preview] { return !preview->loading(); }, 10000));
         QCOMPARE(preview->text(), QStringLiteral("reviewed"));
+
+        // The recordings anywhere in the folder, by name whatever the letter
+        // case; a folder with a video's name is none.
+        QStringList names;
+        QStringList paths;
+        for (const QObject* video : m_controller->videos()) {
+            names.append(video->property("name").toString());
+            paths.append(video->property("value").toString());
+        }
+        QCOMPARE(names.mid(0, 3), QStringList({"A-Video.mkv", "b-Video.mp4", "c-Video.webm"}));
+        QCOMPARE(QSet<QString>(names.cbegin() + 3, names.cend()), QSet<QString>({"Video.mp4", "video.MP4"}));
+        QCOMPARE(names.size(), 5);
+        QCOMPARE(paths.first(), m_storage->AcquisitionDirecotry() + QStringLiteral("/Videos/A-Video.mkv"));
+        QCOMPARE(m_controller->videos().first()->parent(), m_controller.get());
 
         m_controller->endSession(0);
         QVERIFY(!timeline->available());

@@ -1,4 +1,4 @@
-#include "manager/checks/MailAccountCheck.h"
+#include "shared/mailaccount/MailAccountCheck.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Logs in to an IMAP or POP3 account over TLS, verifying the server's
+// certificate and host name, and logs out again. Blocking: run it on a worker.
+// The result is an error report of four elements: "<ImapCmdResp>" (the IMAP
+// server's tagged answer), "<PopCmdResp>" (the POP3 server's answer),
+// "<SocketError>" (connection or TLS failure, time-outs) and "<error>" (input
+// refused before contacting the server); empty when the login worked. The
+// password never appears in the report.
+namespace MailAccountCheck {
+
+// Longest wait for the TCP and TLS connection.
+inline constexpr int ConnectTimeoutMs = 10000;
+// Longest time for the whole check.
+inline constexpr int OverallTimeoutMs = 30000;
+// Tag of the IMAP login command; the case manager strips it from the answer.
+inline constexpr const char* ImapLoginTag = "aaab";
+
+// "IMAP" (exactly) checks over IMAP, any other type over POP3.
+QString run(const QString& server, const QString& user, const QString& password, const QString& type, int port,
+            int connectTimeoutMs = ConnectTimeoutMs, int overallTimeoutMs = OverallTimeoutMs);
+
+// The message for the investigator in an error report.
+QString parseCkErr(const QString& report);
+
+} // namespace MailAccountCheck
