@@ -1,8 +1,8 @@
 // The end of a browser run in the case manager, against a stub browser that
 // writes a fixture acquisition and ends as told: packaging, the runs that
 // create nothing, recovery of an acquisition without database, batches with and
-// without every stored proxy, and the review of a packaged acquisition with its
-// clean-up.
+// without every stored proxy, stray recorders ended after a run, and the review
+// of a packaged acquisition in the real browser with its clean-up.
 
 #include "manager/control/KalventController.h"
 
@@ -17,10 +17,12 @@
 #include "core/sealing/Telemetry.h"
 #include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
+#include "tests/browser/review/TimelineFixtures.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/common/ManagerTestHost.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -134,6 +136,17 @@ class TestAcquisitionCompletion : public QObject
         return true;
     }
 
+    // The program folder's browser: the stub, or a link to the real program.
+    static bool installBrowser(bool real)
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
+        QFile::remove(program);
+        if (real)
+            return QFile::link(TestSupport::binDir() + QStringLiteral("/quorvex-browser"), program);
+        return QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), program) &&
+               QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
     QList<QJsonObject> runs() const
     {
         QList<QJsonObject> lines;
@@ -153,10 +166,7 @@ private slots:
         QVERIFY(m_home.isValid());
         QString error;
         QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
-        const QString stub = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
-        QFile::remove(stub);
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), stub));
-        QVERIFY(QFile(stub).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(installBrowser(false));
 
         ManagerTestHost::Setup setup;
         setup.programFolder = false;
@@ -176,8 +186,8 @@ private slots:
             caseSession->setCaseId(CaseId);
 
             // The acquisition a browser leaves behind, under a placeholder id: its
-            // database with its row and one chain-of-custody event, a page, the
-            // domain cache and the TLS key log.
+            // database with its row and one chain-of-custody event, both
+            // timelines, a page, the domain cache and the TLS key log.
             caseSession->setAcquisitionId(Placeholder);
             Storage fixture(caseSession.data(), m_home.filePath(QStringLiteral("fixture-data")), false);
             fixture.CreateAcquisitionFolders();
@@ -189,6 +199,10 @@ private slots:
                 Event event(Enums::EventType::Browser, QStringLiteral("Browser started"), Enums::EvidenceType::Log);
                 QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
             }
+            QVERIFY(TimelineFixtures::make(m_fixture + '/' + Placeholder + QStringLiteral("-Cookies.sqlite"),
+                                           TimelineFixtures::cookieSchema()));
+            QVERIFY(TimelineFixtures::make(m_fixture + '/' + Placeholder + QStringLiteral("-Certificates.sqlite"),
+                                           TimelineFixtures::certificateSchema()));
             touch(m_fixture + QStringLiteral("/page.txt"), "captured page");
             touch(m_fixture + QStringLiteral("/temp/domain/site.test/whois.txt"), "whois");
             touch(fixture.ArtifactsBrowserSSLLog(), "CLIENT_RANDOM aa bb\n");
@@ -214,6 +228,11 @@ private slots:
 
     void cleanup()
     {
+        if (browser()->state() != QProcess::NotRunning) {
+            browser()->kill();
+            browser()->waitForFinished(10000);
+        }
+        QVERIFY(installBrowser(false));
         closeDialogs();
         QFile::remove(runsFile());
     }
@@ -389,6 +408,38 @@ private slots:
         m_host.configuration->proxy->setEnabled(false);
     }
 
+    // After a run the user's process running the program folder's recorder
+    // ends; one whose command line only names it goes on.
+    void strayRecordersEndAfterARun()
+    {
+        const QString recorder = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-recorder");
+        QFile::remove(recorder);
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), recorder));
+        QVERIFY(QFile(recorder).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        QProcess stray;
+        stray.start(recorder, {QStringLiteral("300")});
+        // Its command line names the recorder; the program is Python.
+        QProcess mention;
+        mention.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QStringLiteral("import time; time.sleep(300)"), QStringLiteral("quorvex-recorder")});
+        QVERIFY(stray.waitForStarted() && mention.waitForStarted());
+        QTRY_COMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(stray.processId())).symLinkTarget(),
+                     QFileInfo(recorder).canonicalFilePath());
+
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_COMPARE_WITH_TIMEOUT(stray.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(stray.exitStatus(), QProcess::CrashExit);
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QCOMPARE(mention.state(), QProcess::Running);
+        mention.kill();
+        mention.waitForFinished();
+        QFile::remove(recorder);
+    }
+
     void reviewOpensAndCleansUp()
     {
         stubEnds("0");
@@ -400,32 +451,47 @@ private slots:
         closeDialogs();
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
 
+        // The review runs the real browser program, with the test's home.
+        QVERIFY(installBrowser(true));
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_home.path()));
         m_host->openAcquisitionById(CaseId, uid);
+        qputenv("HOME", home);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
         QCOMPARE(m_host->selectedAcquisition(), acquisition);
+        const QString process = QStringLiteral("/proc/%1").arg(browser()->processId());
+        QCOMPARE(QFileInfo(process + QStringLiteral("/exe")).canonicalFilePath(),
+                 QFileInfo(TestSupport::binDir() + QStringLiteral("/quorvex-browser")).canonicalFilePath());
+        QFile environ(process + QStringLiteral("/environ"));
+        QVERIFY(environ.open(QIODevice::ReadOnly));
+        QVERIFY(environ.readAll().split('\0').contains("VELMO_ISREVIEW=1"));
         // The unpacked copy is there while the review runs; a planted link too.
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/page.txt")));
         const QString target = m_home.filePath(QStringLiteral("planted-target.txt"));
         touch(target);
         QVERIFY(QFile::link(target, folder + QStringLiteral("/planted-link")));
-        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool(), 120000);
         QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QCOMPARE(browser()->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(browser()->exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);
-        // Only the database, the summaries and the time-stamp file stay.
+        // Only the database, the summaries, the time-stamp file and both
+        // timelines stay.
         QStringList files;
         for (const QString& entry : listing(folder)) {
             if (QFileInfo(folder + QLatin1Char('/') + entry).isFile())
                 files.append(entry);
         }
-        QStringList expected{uid + "-DB.sqlite", uid + "-summary.json"};
+        QStringList expected{uid + "-DB.sqlite", uid + "-summary.json", uid + "-Cookies.sqlite",
+                             uid + "-Certificates.sqlite"};
         if (QFileInfo::exists(caseFolder() + QLatin1Char('/') + uid + "-summary-json-timestamp.json"))
             expected.append(uid + "-summary-json-timestamp.json");
         expected.sort();
         QCOMPARE(files, expected);
         QVERIFY(!QFileInfo(folder + QStringLiteral("/planted-link")).isSymLink());
         QVERIFY(QFileInfo::exists(target));
-        QVERIFY(runs().constLast().value("VELMO_ISREVIEW").toString() == QLatin1String("1"));
     }
 };
 

@@ -1,7 +1,7 @@
 // The real case manager and browser run an automated acquisition of a loopback
 // page with nobody at the screen: the case and the acquisition are created, the
-// browser ends at its time limit, the acquisition is sealed and the program
-// exits 0. The package is checked with the standard tools.
+// browser ends at its time limit, the acquisition is sealed, the case is closed
+// and the program exits 0. The packages are checked with the standard tools.
 
 #include "core/sealing/AcquisitionHashList.h"
 #include "tests/core/sealing/SealingTestSupport.h"
@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 namespace {
 
@@ -93,54 +94,55 @@ private slots:
         QVERIFY(SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                     {QStringLiteral("autoAcquisitionURL"), standin.url().toString()}}));
 
+        int code = -1;
         QProcess manager;
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
         QDir().mkpath(home.filePath(QStringLiteral("tmp")));
         environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        // The signed-in investigator, whose token the cloud case report needs.
+        environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
+        environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
+        environment.insert(QStringLiteral("VELMO_USEREMAIL"), QStringLiteral("investigator@example.test"));
+        environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
         manager.setProcessEnvironment(environment);
         manager.setProcessChannelMode(QProcess::ForwardedChannels);
         manager.start(TestSupport::binDir() + QStringLiteral("/quorvex"),
                       {QStringLiteral("SKIP_HDD_CHECK"), QStringLiteral("AUTOMATE=") + automation});
         QVERIFY(manager.waitForStarted());
-        // The run ends with the closure of its case. The cloud case report needs a
-        // signed-in investigator, whom this run does not have: the closure stops
-        // with every source kept and the program stays open, as after any failed
-        // closure, so the test ends it. A closure that succeeds ends the program.
-        const QString logFolder = home.filePath(Domain + QStringLiteral("/log"));
-        const auto closureStopped = [&] {
-            for (const QString& log : found(logFolder, QStringLiteral("*-main-log.txt"))) {
-                QFile file(log);
-                if (file.open(QIODevice::ReadOnly) &&
-                    file.readAll().contains("Case package creation stopped because a required file is missing"))
-                    return true;
-            }
-            return false;
-        };
-        bool ended = false;
-        bool stopped = false;
-        for (int waited = 0; waited < 420 && !ended && !stopped; ++waited) {
-            ended = manager.waitForFinished(1000);
-            stopped = !ended && closureStopped();
+        // The run ends with the closure of its case, which ends the program.
+        if (!manager.waitForFinished(420000)) {
+            manager.kill();
+            manager.waitForFinished();
+            QFAIL("the automated run did not end by itself");
         }
-        if (!ended) {
-            manager.terminate();
-            if (!manager.waitForFinished(30000)) {
-                manager.kill();
-                manager.waitForFinished();
-            }
-        }
-        QVERIFY(ended || stopped);
-        if (ended) {
-            QCOMPARE(manager.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(manager.exitCode(), 0);
-        }
+        QCOMPARE(manager.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(manager.exitCode(), 0);
 
-        const QStringList archives = found(home.path(), QStringLiteral("A-*-archive.zip"));
+        // One case, closed into its sealed package, holding the one acquisition.
+        const QStringList packages = found(home.path(), QStringLiteral("C-*.zip"));
+        QCOMPARE(packages.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^C-[0-9]{8}-[0-9]{9}UTC\\.zip$"))
+                    .match(QFileInfo(packages.first()).fileName())
+                    .hasMatch());
+        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), packages.first()}, &code);
+        QCOMPARE(code, 0);
+
+        // The closure keeps the acquisition's package inside the case archive of
+        // the sealed package.
+        const QString sealed = home.filePath(QStringLiteral("sealed"));
+        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + sealed, packages.first()}, &code);
+        QCOMPARE(code, 0);
+        const QStringList caseArchives = found(sealed, QStringLiteral("C-*-archive.zip"));
+        QCOMPARE(caseArchives.size(), 1);
+        const QString caseCopy = home.filePath(QStringLiteral("case"));
+        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + caseCopy, caseArchives.first()},
+                &code);
+        QCOMPARE(code, 0);
+        const QStringList archives = found(caseCopy, QStringLiteral("A-*-archive.zip"));
         QCOMPARE(archives.size(), 1);
         const QString archive = archives.first();
         const QString uid = QFileInfo(archive).fileName().chopped(QStringLiteral("-archive.zip").size());
         const QString caseFolder = QFileInfo(archive).path();
-        int code = -1;
         runTool(QStringLiteral("7zz"), {QStringLiteral("t"), archive}, &code);
         QCOMPARE(code, 0);
 

@@ -32,8 +32,9 @@ private slots:
         QProcess copy;
         copy.start(other, {QStringLiteral("300")});
         QProcess mention;
-        mention.start(QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"), QStringLiteral("sleep 300; : quorvex-recorder")});
+        mention.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QStringLiteral("import time; time.sleep(300)"), QStringLiteral("quorvex-recorder")});
         QVERIFY(stray.waitForStarted() && copy.waitForStarted() && mention.waitForStarted());
         // The exe link names the program only once the process has replaced itself.
         QTRY_VERIFY(QFileInfo(QStringLiteral("/proc/%1/exe").arg(stray.processId())).symLinkTarget() ==
