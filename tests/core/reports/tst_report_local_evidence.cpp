@@ -369,6 +369,130 @@ private slots:
             QVERIFY2(!flat.contains(joined(text)), qPrintable(text));
     }
 
+    // What the acquisition database tells of the evidence: the page row, the
+    // downloads taken by type, the one investigator, the device flag. None of
+    // these databases is a problem worth a warning.
+    void snapshotRows_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Enums::EvidenceType>("type");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("investigator");
+        QTest::addColumn<bool>("mobile");
+        const QString meta =
+            QStringLiteral("CREATE TABLE AcquisitionMeta (ID INTEGER PRIMARY KEY, AcquisitionID text, Operator text, "
+                           "Type text);");
+        const auto metaRows = [](const QStringList& rows) {
+            QString text;
+            for (const QString& row : rows)
+                text += QStringLiteral("INSERT INTO AcquisitionMeta (AcquisitionID, Operator, Type) VALUES (%1, %2);")
+                            .arg(sqlText(LocalAcquisitionId), row);
+            return text;
+        };
+        const QString shot = evidenceRow("Screenshot", "URL", "'https://page.test/'");
+        QTest::newRow("no database") << QString() << Enums::EvidenceType::Screenshot << "{}"
+                                     << "" << false;
+        QTest::newRow("download rows of a download evidence")
+            << CurrentEvidenceTable +
+                   evidenceRow("FileDownload", "URL, FileName, SHA2_256",
+                               "'https://dl.test/', 'Evidences\\x\\first.bin', 'h1'") +
+                   evidenceRow("FileDownload", "FileName, SHA2_256", "'second.bin', 'h2'")
+            << Enums::EvidenceType::FileDownload
+            << R"({"downloads":[{"fileName":"first.bin","sha256":"h1"},{"fileName":"second.bin","sha256":"h2"}],)"
+               R"("url":"https://dl.test/"})"
+            << "" << false;
+        QTest::newRow("download rows of another evidence")
+            << CurrentEvidenceTable + shot + evidenceRow("FileDownload", "FileName", "'plain.bin'") +
+                   evidenceRow("FileDownloadAsPartOfEvidence", "FileName", "'part.bin'")
+            << Enums::EvidenceType::Screenshot
+            << R"({"downloads":[{"fileName":"part.bin"}],"url":"https://page.test/"})"
+            << "" << false;
+        QTest::newRow("blank second address")
+            << CurrentEvidenceTable + evidenceRow("Pageshot", "Page_Title, URL, URL2", "'T', 'https://one.test/', '  '")
+            << Enums::EvidenceType::Pageshot << R"({"title":"T","url":"https://one.test/"})"
+            << "" << false;
+        QTest::newRow("second side only")
+            << CurrentEvidenceTable + evidenceRow("Pageshot", "URL2, UA2", "'https://two.test/', 'Agent2'")
+            << Enums::EvidenceType::Pageshot << R"({"right":{"url":"https://two.test/","userAgent":"Agent2"}})"
+            << "" << false;
+        QTest::newRow("one operator, device acquisition")
+            << CurrentEvidenceTable + shot + meta + metaRows({"'X', '1'", "'', '1'", "'X', '1'"})
+            << Enums::EvidenceType::Screenshot << R"({"url":"https://page.test/"})"
+            << "X" << true;
+        QTest::newRow("operators that differ by a blank")
+            << CurrentEvidenceTable + shot + meta + metaRows({"'X', '1'", "'X ', '0'"})
+            << Enums::EvidenceType::Screenshot << R"({"url":"https://page.test/"})"
+            << "" << false;
+        QTest::newRow("device type beside an empty type")
+            << CurrentEvidenceTable + shot + meta + metaRows({"'X', '1'", "'X', ''"}) << Enums::EvidenceType::Screenshot
+            << R"({"url":"https://page.test/"})"
+            << "X" << false;
+        QTest::newRow("comment table without its column")
+            << OlderEvidenceTable + evidenceRow("Archive", "URL", "'https://old.test/'") +
+                   "CREATE TABLE EvidenceMeta (Evidence_ID text PRIMARY KEY, Note text);"
+                   "INSERT INTO EvidenceMeta VALUES (" +
+                   sqlText(LocalEvidenceId) + ", 'ignored');"
+            << Enums::EvidenceType::Screenshot << R"({"url":"https://old.test/"})"
+            << "" << false;
+    }
+
+    void snapshotRows()
+    {
+        QFETCH(QString, setup);
+        QFETCH(Enums::EvidenceType, type);
+        QFETCH(QString, details);
+        QFETCH(QString, investigator);
+        QFETCH(bool, mobile);
+        if (!setup.isEmpty())
+            QVERIFY(sql(setup));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const LocalEvidenceSnapshot snapshot = localEvidenceSnapshot(m_acquired->storage, &m_acquired->session, type);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(snapshot.details).toJson(QJsonDocument::Compact)), details);
+        QCOMPARE(snapshot.investigator, investigator);
+        QCOMPARE(snapshot.mobileAcquisition, mobile);
+        QVERIFY(snapshot.previewImage.isNull());
+    }
+
+    // Social records: kept in the data and drawn one section each, the browser
+    // side named only when the evidence has a second side.
+    void socialSections_data()
+    {
+        QTest::addColumn<QString>("secondAddress");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("two sides") << "https://right.test/"
+                                   << "SOCIAL POST METADATA - LEFT BROWSER";
+        QTest::newRow("one side") << ""
+                                  << "SOCIAL POST METADATA";
+    }
+
+    void socialSections()
+    {
+        QFETCH(QString, secondAddress);
+        QFETCH(QString, title);
+        QVERIFY(sql(CurrentEvidenceTable +
+                    evidenceRow("Pageshot", "URL, URL2", "'https://left.test/', " + sqlText(secondAddress))));
+        const QJsonArray social{
+            QJsonObject{{"platform", "examplegram"},
+                        {"side", "left"},
+                        {"target", QJsonObject{{"type", "post"}}},
+                        {"fields", QJsonObject{{"postText", QJsonObject{{"status", "found"}, {"value", "hello"}}}}}},
+            QJsonObject{{"platform", "examplegram"},
+                        {"side", "left"},
+                        {"target", QJsonObject{{"type", "profile"}}},
+                        {"fields", QJsonObject{{"username", QJsonObject{{"status", "found"}, {"value", "ann"}}}}}}};
+        const QString pdf = path("social.pdf");
+        const QString json = path("social.json");
+        QVERIFY(report(pdf, json, Enums::EvidenceType::Pageshot, social));
+        QCOMPARE(jq(QStringLiteral(".socialPostMetadata | map(.side + \"/\" + .target.type) | join(\",\")"), json),
+                 QStringLiteral("left/post,left/profile"));
+        const QString text = ReportTest::allText(pdf);
+        const QString flat = joined(text);
+        QVERIFY2(flat.contains(joined(title)), qPrintable(text));
+        QCOMPARE(flat.contains(QLatin1String("-LEFTBROWSER")), !secondAddress.isEmpty());
+        QVERIFY(flat.contains(QLatin1String("SOCIALPROFILEMETADATA")));
+        QVERIFY(flat.contains(QLatin1String("hello")) && flat.contains(QLatin1String("ann")));
+    }
+
     // Growing the comment moves the end of the last table across a page end.
     // At the first length that needs a second page, and the one before, that
     // page holds more than its footer, and every footer counts the pages kept.

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -508,6 +509,30 @@ private slots:
         QFile::remove(m_contentFolder + QStringLiteral("/standin-behaviour.json"));
         QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         QVERIFY(packageEntries(held).filter(QStringLiteral("viewer/")).isEmpty());
+    }
+
+    // A case report service that answers with an error gives no report: the
+    // case is not closed and no package is made; the reason is in the log.
+    void failedCaseReportKeepsTheCaseOpen()
+    {
+        const QString mode = standinData() + QStringLiteral("/report-service-mode");
+        QVERIFY(writeBytes(mode, "500"));
+        const auto normal = qScopeGuard([&mode] { QFile::remove(mode); });
+        const QString id = QStringLiteral("C-20261110-080000000UTC");
+        makeFixtureCase(id);
+        selectCase(id);
+        const QString statusBefore =
+            sqliteValue(database(id), QStringLiteral("SELECT Status || '|' || ClosureDate FROM Cases;"));
+        const qint64 from = logSize();
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Open"));
+        QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT Status || '|' || ClosureDate FROM Cases;")),
+                 statusBefore);
+        QVERIFY(!QFileInfo::exists(package(id)));
+        QVERIFY(!QFileInfo::exists(caseFolder(id) + QStringLiteral("-report.pdf")));
+        QVERIFY(filesOf(m_userFolder).filter(QStringLiteral("-report.pdf")).isEmpty());
+        QVERIFY(logText(from).contains(QStringLiteral("Report: cloud report not kept:")));
+        takeMessage();
     }
 
     // Runs last: the authority goes down and the blockchain service fails; the

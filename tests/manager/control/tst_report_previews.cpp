@@ -64,6 +64,7 @@ class TestReportPreviews : public QObject
     std::unique_ptr<KalventController> m_controller;
     PreviewOpenRecorder m_opener;
     QString m_chosen;
+    bool m_clearWhileChoosing = false;
 
     QStringList previewFolders() const
     {
@@ -116,6 +117,8 @@ private slots:
             if (title != QLatin1String("Save Report Preview") || filter != QLatin1String("PDF (*.pdf)") ||
                 !proposed.endsWith(QLatin1String("-Report-Preview.pdf")))
                 return QString();
+            if (m_clearWhileChoosing)
+                m_controller->clearReportPreviews();
             return m_chosen;
         };
     }
@@ -188,6 +191,21 @@ private slots:
                      QStringLiteral("Could not save the report preview."));
             QVERIFY(!QFile::exists(inside));
         }
+    }
+
+    // The settings window closes while the save dialog is open: the preview is
+    // gone, nothing is written, and the folder is still removed.
+    void clearedDuringTheSaveDialog()
+    {
+        const QUrl preview = m_controller->reportPreview(1, profile(true));
+        QVERIFY(!preview.isEmpty());
+        m_chosen = m_home.filePath(QStringLiteral("late.pdf"));
+        m_clearWhileChoosing = true;
+        const QString answer = m_controller->saveReportPreview(1, preview);
+        m_clearWhileChoosing = false;
+        QCOMPARE(answer, QStringLiteral("The report preview is no longer available."));
+        QVERIFY(!QFile::exists(m_chosen));
+        QTRY_VERIFY(previewFolders().isEmpty());
     }
 
     void logos_data()
