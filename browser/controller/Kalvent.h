@@ -49,6 +49,7 @@ class RRTableModel;
 class TlsCertificateTimelineRecorder;
 class AcquisitionEvidence;
 class ChainOfCustody;
+class CookieConsentController;
 class Configuration;
 class Event;
 class EventModel;
@@ -421,6 +422,8 @@ private:
     qint64 m_preparationCounter = 0;
     QPointer<QObject> m_zoomPreparation;
     bool m_consentWaitPending = false;
+    // Web acquisitions only; a child of the controller.
+    CookieConsentController* m_cookieConsent = nullptr;
     SavedWindowState m_zoomSavedState;
     qint64 m_runningElementAttempt = 0;
     QElapsedTimer m_traceWindow;

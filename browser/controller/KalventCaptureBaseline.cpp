@@ -3,6 +3,7 @@
 
 #include "browser/controller/Kalvent.h"
 
+#include "browser/consent/CookieConsentController.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int BaselineConsentDeadlineMs = 30000;
+constexpr int BaselineConsentSettleMs = 3000;
 
 } // namespace
 
@@ -48,9 +50,12 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
     baseline.sequence = nextCaptureGeneration();
     baseline.captureSide = qint32(m_forensics ? m_forensics->CurrentSide : Enums::SideTypes::NoSide);
     baseline.evidenceType = region.isNull() ? Enums::EvidenceType::Screenshot : Enums::EvidenceType::Regionshot;
-    // Automatic cookie-consent handling is not part of this program: a batch
-    // session asks for the wait, which then only lets the page move on.
-    baseline.followNavigation = m_config->isBatch() && !downloadCapture;
+    // A crawl waiting on automatic cookie consent, and every batch capture, let
+    // the page settle and move on before the grab.
+    const bool consentAction = m_config->cookieConsentAction() == 1 || m_config->cookieConsentAction() == 2;
+    const bool crawlerConsent =
+        !downloadCapture && m_crawler && m_crawler->isCrawling() && m_cookieConsent && consentAction;
+    baseline.followNavigation = (crawlerConsent || m_config->isBatch()) && !downloadCapture;
     baseline.socialRules = m_evidence->frozenSocialRules();
 
     const auto record = [this, &baseline](QQuickWebEngineView* recorded, const QString& side, const QString& agent) {
@@ -70,6 +75,28 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
     if (m_config->isWeb() && baseline.pages.isEmpty())
         baseline.pages.append({viewIsRight ? right : left, QUrl(), QString(), QString(), nullptr});
 
+    EvidenceBaselinePreparation::ConsentCheck consentReady;
+    if (baseline.followNavigation && m_cookieConsent && consentAction) {
+        QList<QPointer<QQuickWebEngineView>> consentViews;
+        for (const EvidenceBaseline::Page& page : std::as_const(baseline.pages))
+            consentViews.append(page.view);
+        const QPointer<CookieConsentController> consent(m_cookieConsent);
+        consentReady = [consent, consentViews] {
+            if (!consent)
+                return true;
+            QList<QQuickWebEngineView*> live;
+            for (const QPointer<QQuickWebEngineView>& view : consentViews) {
+                if (view)
+                    live.append(view);
+            }
+            return !consent->batchCapturePending(live);
+        };
+        settleMs = BaselineConsentSettleMs;
+        if (crawlerConsent)
+            qInfo() << "Crawler consent readiness" << baseline.evidenceId << "settling_ms" << BaselineConsentSettleMs
+                    << "deadline_ms" << BaselineConsentDeadlineMs;
+    }
+
     qInfo() << "Evidence baseline" << baseline.evidenceId << "preparing" << (viewIsRight ? "right" : "left")
             << "acquisition" << m_session->acquisitionId() << "type" << int(m_session->evidenceType());
 
@@ -87,8 +114,8 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
         return self && self->persistBaselineImage(image, prepared);
     };
     const auto ended = std::make_shared<bool>(false);
-    auto completion = [self, evidenceId, generation, done, resetOnFailure,
-                       ended](QSharedPointer<const EvidenceBaseline> finished, const QString& reason) {
+    auto completion = [self, evidenceId, generation, done, resetOnFailure, ended,
+                       crawlerConsent](QSharedPointer<const EvidenceBaseline> finished, const QString& reason) {
         *ended = true;
         if (!self)
             return;
@@ -109,6 +136,11 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
                 }
                 controller->returnToIdle();
                 closePageShotProgressIfAvailable(*controller->m_engine);
+            }
+            if (crawlerConsent && controller->m_crawler && controller->m_crawler->isCrawling()) {
+                controller->m_crawler->setIsCanceled(true);
+                controller->m_crawler->setIsWaiting(false);
+                controller->m_crawler->setIsCrawling(false);
             }
             if (done)
                 done(false);
@@ -139,10 +171,21 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
         if (done)
             done(true);
     };
-    EvidenceBaselinePreparation* preparation = EvidenceBaselinePreparation::start(
-        this, std::move(baseline), item, region, size, readerFactory, isCurrent, persist, completion, settleMs,
-        EvidenceBaselinePreparation::ConsentCheck(), BaselineConsentDeadlineMs);
+    EvidenceBaselinePreparation* preparation =
+        EvidenceBaselinePreparation::start(this, std::move(baseline), item, region, size, readerFactory, isCurrent,
+                                           persist, completion, settleMs, consentReady, BaselineConsentDeadlineMs);
     // The preparation may have ended before it returned.
-    if (!*ended)
-        m_baselinePreparation = preparation;
+    if (*ended)
+        return;
+    m_baselinePreparation = preparation;
+    if (crawlerConsent && m_crawler) {
+        const QPointer<EvidenceBaselinePreparation> guarded(preparation);
+        const QPointer<Crawler> crawler(m_crawler);
+        const auto cancelWithCrawler = [guarded, crawler] {
+            if (guarded && crawler && crawler->isCanceled())
+                guarded->cancel(QStringLiteral("crawler_cancelled"));
+        };
+        connect(m_crawler, &Crawler::isCanceledChanged, preparation, cancelWithCrawler);
+        cancelWithCrawler();
+    }
 }

@@ -5,6 +5,8 @@
 #include "browser/controller/CaptureZoomPreparation.h"
 #include "browser/controller/Kalvent.h"
 
+#include "browser/consent/CookieConsentController.h"
+
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/startup/Configuration.h"
@@ -309,8 +311,72 @@ void Kalvent::withCaptureZoomReady(const QVariant& webLeft, const QVariant& webR
     QList<QQuickWebEngineView*> views{left};
     if (right && right != left)
         views.append(right);
-    // Automatic cookie-consent handling is not part of this program: there is
-    // never a consent wait.
+    // A baseline of the current evidence that waited for consent in batch mode
+    // has already let consent settle for this capture.
+    bool consentWaited = false;
+    if (m_evidence) {
+        const QString evidenceId = m_session->evidenceId();
+        const QSharedPointer<const EvidenceBaseline> retained = m_evidence->baseline(evidenceId);
+        consentWaited = retained && retained->followNavigation && retained->consentWaited &&
+                        baselineOwns(evidenceId, retained->sequence);
+    }
+    if (m_cookieConsent && !consentWaited && m_cookieConsent->pending(views)) {
+        m_consentWaitPending = true;
+        m_zoomSavedState = {m_isBusy, m_canNavigate, m_crawler && m_crawler->isCrawling(), m_busyText};
+        setIsBusy(true);
+        setCanNavigate(false);
+        setBusyText(QObject::tr("Waiting for cookie consent"));
+        const bool hasRight = views.size() > 1;
+        traceElementAutoscroll(QStringLiteral("preparation-consent-wait"), diagnosticAttempt,
+                               {{QStringLiteral("preparation"), preparation}, {QStringLiteral("hasRight"), hasRight}});
+        const QPointer<QQuickWebEngineView> leftView(left);
+        const QPointer<QQuickWebEngineView> rightView(hasRight ? right : nullptr);
+        const QUrl leftUrl = left->url();
+        const QUrl rightUrl = hasRight ? right->url() : QUrl();
+        QPointer<Kalvent> self(this);
+        m_cookieConsent->wait(views, [self, leftView, rightView, leftUrl, rightUrl, hasRight, webLeft, webRight, done,
+                                      preparation, diagnosticAttempt](bool success) {
+            if (!self)
+                return;
+            Kalvent* controller = self.data();
+            controller->m_consentWaitPending = false;
+            const QVariantMap number{{QStringLiteral("preparation"), preparation},
+                                     {QStringLiteral("success"), success}};
+            if (controller->m_closing) {
+                controller->traceElementAutoscroll(QStringLiteral("preparation-consent-ending"), diagnosticAttempt,
+                                                   number);
+                return;
+            }
+            const SavedWindowState saved = controller->m_zoomSavedState;
+            controller->setBusyText(saved.busyText);
+            controller->setCanNavigate(saved.canNavigate);
+            controller->setIsBusy(saved.isBusy);
+            const bool cancelled = saved.crawling && controller->m_crawler &&
+                                   (controller->m_crawler->isCanceled() || !controller->m_crawler->isCrawling());
+            const bool viewsThere = leftView && (!hasRight || rightView);
+            const bool unchanged =
+                viewsThere && (controller->m_config->isBatch() ||
+                               (leftView->url() == leftUrl && (!hasRight || rightView->url() == rightUrl)));
+            QVariantMap result = number;
+            result.insert(QStringLiteral("unchanged"), unchanged);
+            result.insert(QStringLiteral("cancelled"), cancelled);
+            result.insert(QStringLiteral("hasLeft"), !leftView.isNull());
+            result.insert(QStringLiteral("hasRight"), hasRight);
+            controller->traceElementAutoscroll(QStringLiteral("preparation-consent-result"), diagnosticAttempt, result);
+            if (!cancelled && unchanged) {
+                if (!success)
+                    qWarning().noquote() << "Automatic cookie consent did not complete; continuing page capture.";
+                controller->withCaptureZoomReady(webLeft, webRight, done, preparation, diagnosticAttempt);
+                return;
+            }
+            controller->resetAfterFailedPreparation();
+            controller->traceElementAutoscroll(
+                QStringLiteral("preparation-consent-cancelled"), diagnosticAttempt,
+                {{QStringLiteral("preparation"), preparation}, {QStringLiteral("ready"), false}});
+            done(false);
+        });
+        return;
+    }
     if (CaptureZoomPreparation::needsReset(views)) {
         m_zoomSavedState = {m_isBusy, m_canNavigate, m_crawler && m_crawler->isCrawling(), m_busyText};
         setIsBusy(true);

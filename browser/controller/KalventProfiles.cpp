@@ -2,6 +2,7 @@
 // view to them with the TLS observation of its loads, and the routing of each
 // download request of a profile.
 
+#include "browser/consent/CookieConsentController.h"
 #include "browser/controller/Kalvent.h"
 
 #include "browser/network/BrowserUserAgentPolicy.h"
@@ -78,6 +79,8 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
                         observeTls(guarded, isSplit, info);
                 });
     }
+    if (m_cookieConsent)
+        m_cookieConsent->attach(webView);
     writeBrowserStartup(trace, webView, QStringLiteral("profile-ready"),
                         {{QStringLiteral("interceptor_configured"), m_interceptor != nullptr},
                          {QStringLiteral("cookie_timeline_present"), m_cookieTimeline != nullptr},

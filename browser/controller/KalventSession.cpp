@@ -2,6 +2,8 @@
 
 #include "browser/controller/Kalvent.h"
 
+#include "browser/consent/CookieConsentController.h"
+
 #include "browser/controller/BrowserShutdown.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
@@ -78,6 +80,8 @@ void Kalvent::endSession(int reason)
         m_baselinePreparation->cancel(QStringLiteral("session_ending"));
     m_autoscrollBaselineArmed = false;
     m_closing = true;
+    if (m_cookieConsent)
+        m_cookieConsent->shutdown();
     if (m_session->isAcquisitionReview()) {
         endReviewSession();
         return;

@@ -3,6 +3,7 @@
 
 #include "browser/controller/Kalvent.h"
 
+#include "browser/consent/CookieConsentController.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
@@ -32,11 +33,13 @@
 #include "core/records/Case.h"
 #include "core/records/Event.h"
 #include "core/records/FileInfo.h"
+#include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -201,6 +204,17 @@ void Kalvent::startAcquisition()
 void Kalvent::startWebAcquisition()
 {
     m_webArchiveModel = new WebArchiveModel(this);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    m_cookieConsent = new CookieConsentController(
+        m_config->cookieConsentAction(), this,
+        ConsentRulePackage::Directories{QDir(FileSystemUtil::AppDataDir).filePath(QStringLiteral("cookie-consent")),
+                                        QDir(programFolder).filePath(QStringLiteral("cookie-consent")),
+                                        ConsentRulePackage::runtimeLibrary(programFolder)},
+        CookieConsentController::Disabled);
+    connect(
+        m_cookieConsent, &CookieConsentController::clicked, this,
+        [this](const QUrl& url, const QString& rule, const QString& action, const QString& selector,
+               const QString& userAgent) { cookieConsentClicked(url.toString(), rule, action, selector, userAgent); });
     recordEvent(new Event(Enums::EventType::System,
                           tr("Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain")
                               .arg(sessionStartConsentText(m_config->cookieConsentAction())),

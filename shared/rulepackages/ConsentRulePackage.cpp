@@ -176,12 +176,36 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
         return consentRefused(QStringLiteral("Incomplete cookie-consent payload manifest"));
     if (!listed.contains(ConsentLicenseName) || !listed.contains(ConsentOverridesName))
         return consentRefused(QStringLiteral("Invalid cookie-consent license/overrides"));
-    const bool hasRules = std::any_of(listed.cbegin(), listed.cend(),
-                                      [](const QString& path) { return path.startsWith(ConsentRulesFolder); });
-    if (!hasRules)
+    const std::optional<QJsonObject> overrides = Support::object(files->value(ConsentOverridesName), ConsentEntryLimit);
+    if (!overrides)
+        return consentRefused(QStringLiteral("Invalid cookie-consent license/overrides"));
+
+    // Rules files merge in case-insensitive path order; a later file's rule
+    // replaces an earlier one of the same name.
+    QStringList rulesFiles;
+    for (const QString& path : files->keys()) {
+        if (path.startsWith(ConsentRulesFolder))
+            rulesFiles.append(path);
+    }
+    std::sort(rulesFiles.begin(), rulesFiles.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    QJsonObject rules;
+    for (const QString& path : std::as_const(rulesFiles)) {
+        const std::optional<QJsonObject> file = Support::object(files->value(path), ConsentEntryLimit);
+        if (!file)
+            return consentRefused(QStringLiteral("Invalid cookie-consent detector definitions"));
+        for (auto member = file->constBegin(); member != file->constEnd(); ++member) {
+            if (member.key() != QLatin1String("$schema"))
+                rules.insert(member.key(), member.value());
+        }
+    }
+    if (rules.isEmpty())
         return consentRefused(QStringLiteral("No cookie-consent detector rules"));
 
     auto snapshot = std::make_shared<Snapshot>();
+    snapshot->rules = rules;
+    snapshot->overrides = *overrides;
+    snapshot->commit = manifest->value(QLatin1String("upstream")).toObject().value(QLatin1String("commit")).toString();
     snapshot->version = index->version;
     snapshot->sha256 = index->sha256;
     snapshot->indexBytes = indexBytes;

@@ -4,6 +4,7 @@
 #include "shared/rulepackages/RulePackageSupport.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -17,7 +18,13 @@ namespace ConsentRulePackage {
 
 using Directories = RulePackageDirectories;
 using Index = RulePackageIndex;
-using Snapshot = RulePackageSnapshot;
+// A validated package with what the consent reactor is built from.
+struct Snapshot : RulePackageSnapshot
+{
+    QJsonObject rules;     // the detector rules of every rules file, merged
+    QJsonObject overrides; // "overrides.json" as stored
+    QString commit;        // the upstream commit the manifest names
+};
 using Result = RulePackageResult<Snapshot>;
 
 inline constexpr qint64 MaxArchiveBytes = 16777216;

@@ -1,0 +1,455 @@
+// The cookie consent controller with real web views of a loopback site and a
+// rule package made by the test: a dialog is answered once in the chosen
+// direction and the click is signalled; waits end with the outcome of the
+// host's attempt; an inactive controller does nothing; shutdown ends every
+// attempt.
+
+#include "browser/consent/CookieConsentController.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineLoadingInfo>
+#include <QtWebEngineQuick/private/qquickwebenginescriptcollection_p.h>
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+#include <QtWebEngineQuick>
+
+#include <memory>
+
+namespace {
+
+const QString ConsentRuleName = QStringLiteral("test-cmp");
+
+// Log lines of the process, kept for the checks.
+QStringList consentTestLog;
+QtMessageHandler consentTestPreviousHandler = nullptr;
+
+void consentTestHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    consentTestLog.append(message);
+    if (consentTestPreviousHandler)
+        consentTestPreviousHandler(type, context, message);
+}
+
+bool consentTestLogged(const QString& first, const QString& second = QString())
+{
+    return std::any_of(consentTestLog.cbegin(), consentTestLog.cend(), [&](const QString& line) {
+        return line.contains(first) && (second.isEmpty() || line.contains(second));
+    });
+}
+
+// The HTTP site of tests/fixtures/consent-controller/pages on a free port.
+class ConsentSite
+{
+public:
+    ~ConsentSite()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    bool start()
+    {
+        m_process.start(QStringLiteral("python3"), {TestSupport::fixture(QStringLiteral("consent-controller/site.py")),
+                                                    TestSupport::fixture(QStringLiteral("consent-controller/pages"))});
+        if (!m_process.waitForStarted(30000))
+            return false;
+        while (m_process.waitForReadyRead(30000)) {
+            if (!m_process.canReadLine())
+                continue;
+            const QByteArray line = m_process.readLine().trimmed();
+            if (line.startsWith("PORT ")) {
+                m_port = quint16(line.mid(5).toUInt());
+                return m_port != 0;
+            }
+        }
+        return false;
+    }
+
+    // The page under a host name of its own (every ".test" name is 127.0.0.1).
+    QUrl url(const QString& page, const QString& host) const
+    {
+        return QUrl(QStringLiteral("http://%1:%2/%3").arg(host).arg(m_port).arg(page));
+    }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+QString consentTestSha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+bool consentTestWrite(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A cookie-consent package in the folder whose one rule recognises the element
+// "#test-cmp" and whose override names its two buttons.
+bool makeConsentPackage(const QString& folder)
+{
+    const QString version = QStringLiteral("1.0.0.1");
+    const QJsonObject rules{
+        {ConsentRuleName,
+         QJsonObject{
+             {"detectors",
+              QJsonArray{QJsonObject{
+                  {"presentMatcher", QJsonObject{{"type", "css"}, {"target", QJsonObject{{"selector", "#test-cmp"}}}}},
+                  {"showingMatcher",
+                   QJsonArray{QJsonObject{{"type", "css"}, {"target", QJsonObject{{"selector", "#test-cmp"}}}}}}}}}}}};
+    const QJsonObject overrides{
+        {"rules", QJsonObject{{ConsentRuleName,
+                               QJsonObject{{"accept", "button.accept-all"}, {"reject", "button.reject-all"}}}}}};
+    const QList<std::pair<QString, QByteArray>> files{{"LICENSE", "Test licence\n"},
+                                                      {"overrides.json", QJsonDocument(overrides).toJson()},
+                                                      {"rules/test.json", QJsonDocument(rules).toJson()}};
+    const QString work = folder + QStringLiteral("/.work");
+    QJsonArray listed;
+    for (const auto& [name, bytes] : files) {
+        if (!consentTestWrite(work + QLatin1Char('/') + name, bytes))
+            return false;
+        listed.append(QJsonObject{{"path", name}, {"size", bytes.size()}, {"sha256", consentTestSha256(bytes)}});
+    }
+    const QJsonObject identity{
+        {"format", "quorvex-cookie-consent"}, {"schemaVersion", 1}, {"rulesApiVersion", 3}, {"version", version}};
+    QJsonObject manifest = identity;
+    manifest.insert("files", listed);
+    manifest.insert("upstream", QJsonObject{{"repository", "upstream"}, {"commit", QString(40, QLatin1Char('a'))}});
+    if (!consentTestWrite(work + QStringLiteral("/manifest.json"), QJsonDocument(manifest).toJson()))
+        return false;
+    const QString archiveName = QStringLiteral("cookie-consent-%1.zip").arg(version);
+    QProcess zip;
+    zip.setWorkingDirectory(work);
+    zip.start(QStringLiteral("/usr/bin/zip"), {"-X", "-q", folder + QLatin1Char('/') + archiveName, "manifest.json",
+                                               "LICENSE", "overrides.json", "rules/test.json"});
+    if (!zip.waitForFinished(30000) || zip.exitCode() != 0)
+        return false;
+    QDir(work).removeRecursively();
+    QFile archiveFile(folder + QLatin1Char('/') + archiveName);
+    if (!archiveFile.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray archive = archiveFile.readAll();
+    QJsonObject index = identity;
+    index.insert(
+        "archive",
+        QJsonObject{{"filename", archiveName}, {"sha256", consentTestSha256(archive)}, {"size", archive.size()}});
+    return consentTestWrite(folder + QStringLiteral("/latest.json"), QJsonDocument(index).toJson());
+}
+
+struct WaitOutcome
+{
+    int calls = 0;
+    bool ready = false;
+};
+
+} // namespace
+
+class TestCookieConsentController : public QObject
+{
+    Q_OBJECT
+
+    ConsentSite m_site;
+    QTemporaryDir m_folder;
+    QString m_package;
+    QQmlApplicationEngine* m_engine = nullptr;
+    QQuickWebEngineView* m_view = nullptr;
+    QQuickWebEngineView* m_other = nullptr;
+    std::unique_ptr<CookieConsentController> m_consent;
+
+    std::unique_ptr<CookieConsentController> controller(int action, const QString& package)
+    {
+        return std::make_unique<CookieConsentController>(action, nullptr,
+                                                         ConsentRulePackage::Directories{QString(), package, QString()},
+                                                         CookieConsentController::Disabled);
+    }
+
+    bool load(QQuickWebEngineView* view, const QUrl& url)
+    {
+        bool succeeded = false;
+        const QMetaObject::Connection watch =
+            connect(view, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
+                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                    succeeded = true;
+            });
+        view->setUrl(url);
+        const bool loaded = QTest::qWaitFor([&] { return succeeded && !view->isLoading(); }, 30000);
+        disconnect(watch);
+        return loaded;
+    }
+
+    void waitFor(const QList<QQuickWebEngineView*>& views, WaitOutcome& outcome)
+    {
+        m_consent->wait(views, [&outcome](bool ready) {
+            ++outcome.calls;
+            outcome.ready = ready;
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        m_package = m_folder.filePath(QStringLiteral("seed"));
+        QVERIFY(makeConsentPackage(m_package));
+        m_engine = new QQmlApplicationEngine(this);
+        m_engine->load(QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("evidence/baseline-views.qml"))));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+        QVERIFY(window);
+        m_view = window->findChild<QQuickWebEngineView*>(QStringLiteral("left"));
+        m_other = window->findChild<QQuickWebEngineView*>(QStringLiteral("right"));
+        QVERIFY(m_view && m_other);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        consentTestPreviousHandler = qInstallMessageHandler(consentTestHandler);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(consentTestPreviousHandler); }
+
+    void init() { consentTestLog.clear(); }
+
+    void cleanup()
+    {
+        m_consent.reset();
+        for (QQuickWebEngineView* view : {m_view, m_other}) {
+            view->userScripts()->clear();
+            QVERIFY(load(view, QUrl(QStringLiteral("about:blank"))));
+        }
+    }
+
+    void answersDialog_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("actionText");
+        QTest::addColumn<QString>("selector");
+        QTest::newRow("accept all") << 1 << "accept.test"
+                                    << "accepted"
+                                    << "Accept all"
+                                    << "button.accept-all";
+        QTest::newRow("reject all") << 2 << "reject.test"
+                                    << "rejected"
+                                    << "Reject all"
+                                    << "button.reject-all";
+    }
+
+    // The dialog that appears after the load is recognised, its one control of
+    // the chosen direction is pressed once, the click is signalled with the
+    // page, rule, action, control and user agent, and the wait ends ready once
+    // the dialog is gone. The controller then leaves the page alone.
+    void answersDialog()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, host);
+        QFETCH(QString, title);
+        QFETCH(QString, actionText);
+        QFETCH(QString, selector);
+        m_consent = controller(action, m_package);
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: selected external package"), m_package));
+        m_consent->attach(m_view);
+        QCOMPARE(m_view->userScripts()->find(QStringLiteral("quorvex-cookie-consent-ready")).size(), 1);
+        QSignalSpy clicks(m_consent.get(), &CookieConsentController::clicked);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+
+        const QUrl page = m_site.url(QStringLiteral("banner.html"), host);
+        QVERIFY(load(m_view, page));
+        QVERIFY(m_consent->pending({m_view, m_other}));
+        QVERIFY(m_consent->batchCapturePending({m_view}));
+        WaitOutcome outcome;
+        waitFor({m_view}, outcome);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QVERIFY(outcome.ready);
+
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.first().at(0).toUrl(), page);
+        QCOMPARE(clicks.first().at(1).toString(), ConsentRuleName);
+        QCOMPARE(clicks.first().at(2).toString(), actionText);
+        QCOMPARE(clicks.first().at(3).toString(), selector);
+        QCOMPARE(clicks.first().at(4).toString(), m_view->profile()->httpUserAgent());
+        QCOMPARE(m_view->title(), title);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first(), (QVariantList{host, true}));
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent click"), QStringLiteral("\"sequence\":1")));
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("dialog-closed")));
+
+        // Settled: nothing pending, a second wait is ready at once, no new attempt.
+        QVERIFY(!m_consent->pending({m_view}));
+        QVERIFY(!m_consent->batchCapturePending({m_view}));
+        waitFor({m_view}, outcome);
+        QCOMPARE(outcome.calls, 2);
+        QVERIFY(outcome.ready);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    // A dialog that stays open after its control was pressed: the wait gives up
+    // with false once the handling deadline has passed; the click itself was
+    // still reported, and the waiter consumed the failure.
+    void givesUpAtHandlingDeadline()
+    {
+        m_consent = controller(1, m_package);
+        m_consent->attach(m_view);
+        QSignalSpy clicks(m_consent.get(), &CookieConsentController::clicked);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+        QVERIFY(load(m_view, m_site.url(QStringLiteral("stubborn.html"), QStringLiteral("stubborn.test"))));
+        QVERIFY(m_consent->pending({m_view}));
+        WaitOutcome outcome;
+        waitFor({m_view}, outcome);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 40000);
+        QVERIFY(!outcome.ready);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first(), (QVariantList{QStringLiteral("stubborn.test"), false}));
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("handling-timeout")));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(m_view->title(), QStringLiteral("pressed"));
+        QVERIFY(!m_consent->pending({m_view}));
+    }
+
+    // A page without a dialog: the attempt ends successfully at the search
+    // deadline without a click.
+    void noDialogEndsAtSearchDeadline()
+    {
+        m_consent = controller(2, m_package);
+        m_consent->attach(m_view);
+        QSignalSpy clicks(m_consent.get(), &CookieConsentController::clicked);
+        QVERIFY(load(m_view, m_site.url(QStringLiteral("plain.html"), QStringLiteral("plain.test"))));
+        QVERIFY(m_consent->pending({m_view}));
+        WaitOutcome outcome;
+        waitFor({m_view}, outcome);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QVERIFY(outcome.ready);
+        QCOMPARE(clicks.size(), 0);
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"),
+                                  QStringLiteral("no-recognized-dialog-within-search-deadline")));
+    }
+
+    // Shutdown ends the running attempt with "acquisition-ended", which ends a
+    // wait with false; afterwards the controller is inert and a second shutdown
+    // emits nothing.
+    void shutdownEndsAttempts()
+    {
+        m_consent = controller(1, m_package);
+        m_consent->attach(m_view);
+        m_consent->attach(m_other);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+        QVERIFY(load(m_view, m_site.url(QStringLiteral("plain.html"), QStringLiteral("ending.test"))));
+        QVERIFY(load(m_other, m_site.url(QStringLiteral("plain.html"), QStringLiteral("ending.test"))));
+        // Two views of one host share the host's one attempt.
+        QVERIFY(m_consent->pending({m_other}));
+        QVERIFY(m_consent->pending({m_view}));
+        WaitOutcome outcome;
+        waitFor({m_view, m_other}, outcome);
+        QCOMPARE(outcome.calls, 0);
+
+        m_consent->shutdown();
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(!outcome.ready);
+        QVERIFY(!finished.isEmpty());
+        QCOMPARE(finished.last(), (QVariantList{QStringLiteral("ending.test"), false}));
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("acquisition-ended")));
+
+        const qsizetype ended = finished.size();
+        m_consent->shutdown();
+        QCOMPARE(finished.size(), ended);
+        QVERIFY(!m_consent->pending({m_view}));
+        QVERIFY(!m_consent->batchCapturePending({m_view}));
+        waitFor({m_view}, outcome);
+        QCOMPARE(outcome.calls, 2);
+        QVERIFY(!outcome.ready);
+    }
+
+    void inactive_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("disabled") << 0;
+        QTest::newRow("unknown action") << 3;
+        QTest::newRow("negative action") << -1;
+    }
+
+    // Any action other than 1 and 2: no package, no script in the views,
+    // nothing pending, and a wait is ready at once.
+    void inactive()
+    {
+        QFETCH(int, action);
+        m_consent = controller(action, m_package);
+        QVERIFY(!consentTestLogged(QStringLiteral("Cookie consent: selected external package")));
+        m_consent->attach(m_view);
+        QVERIFY(m_view->userScripts()->find(QStringLiteral("quorvex-cookie-consent-ready")).isEmpty());
+        QVERIFY(load(m_view, m_site.url(QStringLiteral("stubborn.html"), QStringLiteral("inactive.test"))));
+        QVERIFY(!m_consent->pending({m_view}));
+        QVERIFY(!m_consent->batchCapturePending({m_view}));
+        WaitOutcome outcome;
+        waitFor({m_view}, outcome);
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(outcome.ready);
+    }
+
+    // Without a valid package a web page's host is reported failed at once and
+    // disabled; the first wait consumes the failure, the next one is ready.
+    // Pages that are not http or https never count.
+    void withoutPackage()
+    {
+        m_consent = controller(1, m_folder.filePath(QStringLiteral("absent")));
+        QVERIFY(consentTestLogged(QStringLiteral("No valid external cookie-consent package")));
+        m_consent->attach(m_view);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+        QVERIFY(!m_consent->pending({m_view}));
+        QCOMPARE(finished.size(), 0);
+
+        QVERIFY(load(m_view, m_site.url(QStringLiteral("plain.html"), QStringLiteral("nopackage.test"))));
+        QVERIFY(m_consent->pending({m_view}));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first(), (QVariantList{QStringLiteral("nopackage.test"), false}));
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent cannot run for"), QStringLiteral("nopackage.test")));
+        WaitOutcome outcome;
+        waitFor({m_view}, outcome);
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(!outcome.ready);
+        waitFor({m_view}, outcome);
+        QCOMPARE(outcome.calls, 2);
+        QVERIFY(outcome.ready);
+        QVERIFY(!m_consent->pending({m_view}));
+        QCOMPARE(finished.size(), 1);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--disable-gpu --disable-background-networking --disable-component-update --no-first-run "
+            "--disable-sync --host-resolver-rules=\"MAP *.test 127.0.0.1\"");
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    // The program's own reactor scripts when it has them, else the stand-in.
+    if (!QFile::exists(QStringLiteral(":/consent/Reactor.js")) &&
+        !QResource::registerResource(QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/tst_cookie_consent_controller-reactor.rcc")))
+        return 1;
+    TestCookieConsentController test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cookie_consent_controller.moc"
