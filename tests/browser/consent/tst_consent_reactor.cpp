@@ -148,6 +148,8 @@ class TestConsentReactor : public QObject
 private slots:
     void initTestCase();
     void resources();
+    void recognition_data();
+    void recognition();
     void handling_data();
     void handling();
     void protocol();
@@ -279,6 +281,107 @@ void TestConsentReactor::resources()
     for (const QString& line : script.split(QLatin1Char('\n')))
         QVERIFY2(!line.startsWith(QLatin1String("import ")) && !line.startsWith(QLatin1String("export ")),
                  qPrintable(line));
+}
+
+void TestConsentReactor::recognition_data()
+{
+    QTest::addColumn<QString>("present"); // the detector's present matcher(s)
+    QTest::addColumn<QString>("phase");   // of the first answer on banner.html
+    QTest::addColumn<QString>("matchError");
+
+    const QString candidate = QStringLiteral("candidate");
+    const QString searching = QStringLiteral("searching");
+    const QString none;
+    auto css = [](const char* target) {
+        return QStringLiteral(R"({"type":"css","target":%1})").arg(QLatin1String(target));
+    };
+
+    QTest::newRow("text filter") << css(R"({"selector":"#cmp p","textFilter":"WE USE cookies"})") << candidate << none;
+    QTest::newRow("text filter not in the text")
+        << css(R"({"selector":"#cmp p","textFilter":"newsletter"})") << searching << none;
+    QTest::newRow("text filter string keeps its spaces")
+        << css(R"({"selector":"#cmp p","textFilter":"we  use"})") << searching << none;
+    QTest::newRow("text filter list collapses spaces")
+        << css(R"({"selector":"#cmp p","textFilter":["newsletter","we  use"]})") << candidate << none;
+    QTest::newRow("style filter") << css(R"({"selector":"#cmp","styleFilters":[{"option":"display","value":"block"}]})")
+                                  << candidate << none;
+    QTest::newRow("negated style filter")
+        << css(R"({"selector":"#cmp","styleFilters":[{"option":"display","value":"block","negated":true}]})")
+        << searching << none;
+    QTest::newRow("child filter") << css(R"({"selector":"div","childFilter":{"target":{"selector":".accept-all"}}})")
+                                  << candidate << none;
+    QTest::newRow("child filter without child")
+        << css(R"({"selector":"#cmp","childFilter":{"target":{"selector":".newsletter"}}})") << searching << none;
+    QTest::newRow("negated child filter")
+        << css(R"({"selector":"#cmp","childFilter":{"target":{"selector":".accept-all"}},"childFilterNegated":true})")
+        << searching << none;
+    QTest::newRow("scope in a child filter")
+        << css(R"({"selector":"p","childFilter":{"target":{"selector":":scope","textFilter":"cookies"}}})") << candidate
+        << none;
+    QTest::newRow("top frame only") << css(R"({"selector":"#cmp","iframeFilter":false})") << candidate << none;
+    QTest::newRow("child frame only") << css(R"({"selector":"#cmp","iframeFilter":true})") << searching << none;
+    QTest::newRow("zero height only") << css(R"({"selector":"#cmp","displayFilter":false})") << searching << none;
+    QTest::newRow("parent and target")
+        << R"({"type":"css","parent":{"selector":"#cmp"},"target":{"selector":".accept-all"}})" << candidate << none;
+    QTest::newRow("target outside the parent")
+        << R"({"type":"css","parent":{"selector":"#cmp"},"target":{"selector":"body > p"}})" << searching << none;
+    QTest::newRow("checked box") << R"({"type":"checkbox","target":{"selector":"#analytics"}})" << candidate << none;
+    QTest::newRow("negated checked box") << R"({"type":"checkbox","target":{"selector":"#analytics"},"negated":true})"
+                                         << searching << none;
+    QTest::newRow("on target") << R"({"type":"onoff","onMatcher":{"target":{"selector":"#analytics"}},
+                                   "offMatcher":{"target":{"selector":"#newsletter"}}})"
+                               << candidate << none;
+    QTest::newRow("both on and off targets")
+        << R"({"type":"onoff","onMatcher":{"target":{"selector":"#analytics"}},"offMatcher":{"target":{"selector":"#cmp"}}})"
+        << searching << "a-probe: Found both on and off targets: ";
+    QTest::newRow("neither on nor off target")
+        << R"({"type":"onoff","onMatcher":{"target":{"selector":"#a"}},"offMatcher":{"target":{"selector":"#b"}}})"
+        << searching << "a-probe: Did not find neither on or off targets: ";
+    QTest::newRow("off matcher missing") << R"({"type":"onoff","onMatcher":{"target":{"selector":"#analytics"}}})"
+                                         << searching << "a-probe: Missing onMatcher/offMatcher on OnOffMatcher: ";
+    QTest::newRow("host by expression") << R"({"type":"url","url":"^127\\.0\\.0\\.\\d+$","regexp":true})" << candidate
+                                        << none;
+    QTest::newRow("negated host") << R"({"type":"url","url":["example.test","127.0.0"],"negated":true})" << searching
+                                  << none;
+    QTest::newRow("null matchers skipped")
+        << QStringLiteral("[null,%1]").arg(css(R"({"selector":"#cmp"})")) << candidate << none;
+    QTest::newRow("every present matcher")
+        << QStringLiteral("[%1,%2]").arg(css(R"({"selector":"#cmp"})"), css(R"({"selector":"#newsletter"})"))
+        << searching << none;
+    QTest::newRow("no present matcher") << "[]" << searching << none;
+}
+
+// The rule engine's finding options and matchers decide whether a dialog is
+// recognised; the first answer of a new reactor already reflects the page. A
+// matcher that throws leaves its rule out and is reported once.
+void TestConsentReactor::recognition()
+{
+    QFETCH(QString, present);
+    QFETCH(QString, phase);
+    QFETCH(QString, matchError);
+
+    if (m_server.url(QStringLiteral("banner.html")) != m_view->url())
+        QVERIFY(load(QStringLiteral("banner.html")));
+    const QJsonObject detector{
+        {"presentMatcher", QJsonDocument::fromJson("{\"m\":" + present.toUtf8() + "}").object().value("m")},
+        {"showingMatcher", json(R"({"type":"css","target":{"selector":"#cmp","displayFilter":true}})")}};
+    QVERIFY(detector.value(QLatin1String("presentMatcher")).isObject() ||
+            detector.value(QLatin1String("presentMatcher")).isArray());
+    const QJsonObject definitions{{"a-probe", QJsonObject{{"detectors", QJsonArray{detector}}}}};
+    const QJsonObject configuration = config(1, 5000);
+    const QString key = configuration.value(QLatin1String("key")).toString();
+    const QVariantMap state =
+        evaluate(creationWrapper(configuration,
+                                 reactorScript(definitions, json(R"({"rules":{"a-probe":{"accept":".accept-all"}}})"))))
+            .toMap();
+    evaluate(QStringLiteral("globalThis['%1']?.stop('native-cleanup'); delete globalThis['%1'];").arg(key));
+    QCOMPARE(state.value(QStringLiteral("phase")).toString(), phase);
+    QCOMPARE(state.value(QStringLiteral("rule")).toString(),
+             phase == QLatin1String("candidate") ? QStringLiteral("a-probe") : QString());
+    const QStringList errors = state.value(QStringLiteral("matchErrors")).toStringList();
+    QCOMPARE(errors.size(), matchError.isEmpty() ? 0 : 1);
+    if (!matchError.isEmpty())
+        QVERIFY2(errors.first().startsWith(matchError), qPrintable(errors.first()));
 }
 
 void TestConsentReactor::handling_data()
@@ -435,6 +538,14 @@ void TestConsentReactor::handling_data()
                                       << "" << none << none;
 
     // A single click, even when the dialog stays or comes back.
+    QTest::newRow("dialog without visibility test")
+        << "hidden.html"
+        << R"({"a-hidden":{"detectors":[{"presentMatcher":{"type":"css","target":{"selector":"#cmp"}},
+              "showingMatcher":{"type":"css","target":{"selector":"#cmp","displayFilter":false}}}]}})"
+        << R"({"a-hidden":{"accept":"#cmp .accept-all"}})" << 1 << 10000 << failed
+        << "direct-accept-all-button-not-found"
+        << "a-hidden"
+        << "" << none << none;
     QTest::newRow("dialog stays") << "sticky.html" << none << both << 1 << 1500 << failed << "handling-timeout"
                                   << "cmp-test"
                                   << "accept"
@@ -588,6 +699,18 @@ void TestConsentReactor::protocol()
     state = evaluate(QStringLiteral("globalThis['%1'].run()").arg(secondKey)).toMap();
     QCOMPARE(state.value(QStringLiteral("phase")).toString(), QStringLiteral("stopped"));
     QCOMPARE(state.value(QStringLiteral("reason")).toString(), QStringLiteral("another-frame-selected"));
+
+    // The dialog went away between recognition and handling: nothing is clicked.
+    const QJsonObject changed = config(1, 5000);
+    const QString changedKey = changed.value(QLatin1String("key")).toString();
+    QCOMPARE(evaluate(creationWrapper(changed, script)).toMap().value(QStringLiteral("phase")).toString(),
+             QStringLiteral("candidate"));
+    evaluate(QStringLiteral("document.getElementById('cmp').style.display = 'none'; 0"), 0);
+    evaluate(QStringLiteral("globalThis['%1'].run(); 0").arg(changedKey));
+    state = evaluate(QStringLiteral("globalThis['%1'].status()").arg(changedKey)).toMap();
+    QCOMPARE(state.value(QStringLiteral("phase")).toString(), QStringLiteral("failed"));
+    QCOMPARE(state.value(QStringLiteral("reason")).toString(), QStringLiteral("dialog-changed-before-action"));
+    evaluate(QStringLiteral("document.getElementById('cmp').style.display = ''; 0"), 0);
 
     // A new creation under the same key stops the reactor it replaces.
     const QJsonObject third = config(1, 5000);
