@@ -1,27 +1,37 @@
-// Closes a case of about 1 GiB (1,000 files in three acquisitions): hash list and
-// inner archive, the archive's three digests, then the password-protected final
-// package with its comment, published and verified. On the same bytes the tools
-// do the same work: "7zz a -tzip -mx0" and "7zz t" of the case folder and of the
-// package folder, md5sum, sha256sum and "openssl dgst -sha3-256" of the inner
-// archive. Prints the ratio of our time to the tools' time.
+// Closes a case of about 1 GiB (three sealed acquisitions holding 1,000 captures):
+// hash list and inner archive, the archive's three digests, the password-protected
+// final package with its comment, published and verified; then exports one
+// acquisition out of the closed case's package and imports the package into a
+// second data folder. On the same bytes the tools do the same work: "7zz a -tzip
+// -mx0" and "7zz t" of the case folder and of the package folder, md5sum,
+// sha256sum and "openssl dgst -sha3-256" of the inner archive, "7zz x" of the
+// package and of the inner archive.
 //
-// Each step is one row of the step table (ours against the tools' commands);
-// the export and import of the package join as further rows.
+// Each step prints our time, the tools' time and the floor: the tools' time plus
+// the further passes over the same bytes that sealing asks of our code (the hash
+// list, the tests after the comment and in place, the copies and their checks),
+// done by the tools as well. The last line is the ratio of our time to the tools'.
 
-#include "bench/support/MixedFiles.h"
+#include "bench/case-package/SealedCase.h"
 #include "bench/support/TimedProcess.h"
 #include "core/records/FileInfo.h"
+#include "core/records/Hash.h"
 #include "core/records/HashInfo.h"
 #include "manager/cases/CaseClosure.h"
+#include "manager/cases/CaseExport.h"
+#include "manager/cases/CaseImport.h"
 #include "manager/cases/CasePackage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -31,21 +41,85 @@ const QStringList BenchAcquisitionIds = {QStringLiteral("A-20260101-081000000UTC
                                          QStringLiteral("A-20260101-082000000UTC"),
                                          QStringLiteral("A-20260101-083000000UTC")};
 const QString BenchPassword = QStringLiteral("bench password");
-constexpr int BenchFiles = 1000;
+constexpr int BenchCaptures = 1000;
 constexpr qint64 BenchBytes = qint64(1) << 30;
+
+struct ToolRun
+{
+    QString program;
+    QStringList arguments;
+};
+using ToolRuns = QList<ToolRun>;
 
 struct BenchStep
 {
     QString name;
-    std::function<bool()> ours;               // false: the step failed
-    QList<QPair<QString, QStringList>> tools; // program and arguments, run in order
-    std::function<void()> cleanUpTools;       // removes what the tools wrote
+    std::function<ToolRuns()> tools; // the same bytes through the standard tools
+    std::function<ToolRuns()> extra; // further passes our step has to make
+    std::function<bool()> ours;      // false: the step failed
+    std::function<bool()> after;     // untimed: checks, and removes what the tools wrote
 };
 
-bool writeSmallFile(const QString& path, const QByteArray& bytes)
+bool benchWrite(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// An argument "<folder>/*" stands for the folder's entries as they are when the
+// tool starts (an earlier run of the same step may have made them).
+QStringList expandedArguments(const QStringList& arguments)
+{
+    QStringList expanded;
+    for (const QString& argument : arguments) {
+        if (!argument.endsWith(QStringLiteral("/*"))) {
+            expanded.append(argument);
+            continue;
+        }
+        const QDir folder(argument.chopped(2));
+        for (const QString& name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            expanded.append(folder.filePath(name));
+    }
+    return expanded;
+}
+
+// Seconds for the runs one after the other; negative when one failed.
+double benchToolSeconds(const ToolRuns& runs)
+{
+    double seconds = 0;
+    for (const ToolRun& run : runs) {
+        const double taken = timedProcessSeconds(run.program, expandedArguments(run.arguments));
+        if (taken < 0)
+            return -1;
+        seconds += taken;
+    }
+    return seconds;
+}
+
+ToolRun sevenZip(const QStringList& arguments)
+{
+    return {QStringLiteral("7zz"),
+            QStringList{arguments.first(), QStringLiteral("-y"), QStringLiteral("-bso0"), QStringLiteral("-bsp0")} +
+                arguments.mid(1)};
+}
+
+// The three digests the hash list takes of every file directly in the folder.
+ToolRuns hashListDigests(const QString& folder)
+{
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QStringList paths;
+    for (const QString& name : files)
+        paths.append(folder + QLatin1Char('/') + name);
+    return {{QStringLiteral("md5sum"), paths},
+            {QStringLiteral("sha256sum"), paths},
+            {QStringLiteral("openssl"), QStringList{QStringLiteral("dgst"), QStringLiteral("-sha3-256")} + paths}};
+}
+
+// Quiet set-up: the archive layer's debug lines are not part of the figures.
+void benchMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 } // namespace
@@ -53,6 +127,7 @@ bool writeSmallFile(const QString& path, const QByteArray& bytes)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    qInstallMessageHandler(benchMessages);
     QTextStream out(stdout);
     QTemporaryDir root;
     if (!root.isValid())
@@ -62,50 +137,87 @@ int main(int argc, char* argv[])
     CaseClosurePaths paths = CaseClosurePaths::of(user, temp, BenchCaseId);
     paths.stagingFolder = temp + QStringLiteral("/case-archive-bench");
     paths.innerArchive = paths.stagingFolder + QLatin1Char('/') + BenchCaseId + QStringLiteral("-archive.zip");
-    QStringList written;
-    // The sealing products the package takes besides the inner archive.
-    const bool made = QDir().mkpath(paths.stagingFolder) && QDir().mkpath(paths.caseFolder) &&
-                      writeSmallFile(paths.caseDatabase, QByteArray(8192, 'd')) &&
-                      writeSmallFile(paths.summary, "{\"File information\": {}}") &&
-                      writeSmallFile(paths.reportPdf, "%PDF-1.4 bench report") &&
-                      writeSmallFile(paths.reportJson, "{}") &&
-                      writeMixedFiles(
-                          BenchFiles, BenchBytes, 36,
-                          [&](int index) {
-                              return paths.caseFolder + QLatin1Char('/') + BenchAcquisitionIds.at(index % 3) +
-                                     QStringLiteral("/Evidences/E-%1/capture-%2.bin").arg(index / 10).arg(index);
-                          },
-                          &written);
-    if (!made) {
-        out << "cannot make the case in " << root.path() << Qt::endl;
+
+    SealedCase sealed;
+    sealed.caseId = BenchCaseId;
+    sealed.caseFolder = paths.caseFolder;
+    sealed.acquisitionIds = BenchAcquisitionIds;
+    sealed.captures = BenchCaptures;
+    sealed.captureBytes = BenchBytes;
+    sealed.scratchFolder = root.filePath(QStringLiteral("scratch"));
+    QString error;
+    // The report and the summary stand for the sealing products; the summary is
+    // written again with the inner archive's digests once they are known.
+    const QByteArray report = "%PDF-1.4 bench case report\n" + QByteArray(50000, ' ');
+    if (!sealed.write(&error) || !QDir().mkpath(paths.stagingFolder) || !benchWrite(paths.reportPdf, report) ||
+        !benchWrite(paths.reportJson, "{}") || !benchWrite(paths.summary, "{}")) {
+        out << "cannot make the case in " << root.path() << ": " << error << Qt::endl;
         return 1;
     }
 
     FileInfo archiveRecord;
-    const QString toolsFolder = root.filePath(QStringLiteral("tools"));
-    const QString toolInner = toolsFolder + QStringLiteral("/inner.zip");
-    const QString toolPackage = toolsFolder + QStringLiteral("/package.zip");
-    const QString packageInput = toolsFolder + QStringLiteral("/package-input");
+    const QString tools = root.filePath(QStringLiteral("tools"));
+    const QString toolInner = tools + QStringLiteral("/inner.zip");
+    const QString toolPackage = tools + QStringLiteral("/package.zip");
+    const QString packageInput = tools + QStringLiteral("/package-input");
+    const QString innerName = BenchCaseId + QStringLiteral("-archive.zip");
+    const QString exported = BenchAcquisitionIds.first();
+    const QString exportFolder = root.filePath(QStringLiteral("export"));
+    const QString secondUser = root.filePath(QStringLiteral("second/user"));
+    const QString secondTemp = root.filePath(QStringLiteral("second/Temp"));
+    const QString toolExport = tools + QStringLiteral("/export");
+    const QString toolImport = tools + QStringLiteral("/import");
     const CaseClosureView view;
+    const auto removeTools = [&] { return QDir(tools).removeRecursively(); };
 
     const QList<BenchStep> steps{
         {QStringLiteral("hash list and inner archive"),
+         [&] {
+             return ToolRuns{sevenZip({QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), toolInner,
+                                       paths.caseFolder + QStringLiteral("/*")}),
+                             sevenZip({QStringLiteral("t"), toolInner})};
+         },
+         [&] { return hashListDigests(paths.caseFolder); },
          [&] { return CaseClosure::archiveCase(paths, view); },
-         {{QStringLiteral("7zz"),
-           {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), QStringLiteral("-bso0"),
-            QStringLiteral("-bsp0"), toolInner, paths.caseFolder + QStringLiteral("/*")}},
-          {QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-bso0"), QStringLiteral("-bsp0"), toolInner}}},
          {}},
         {QStringLiteral("inner archive digests"),
+         [&] {
+             return ToolRuns{
+                 {QStringLiteral("md5sum"), {toolInner}},
+                 {QStringLiteral("sha256sum"), {toolInner}},
+                 {QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256"), toolInner}}};
+         },
+         {},
          [&] {
              archiveRecord.loadHashInfo(QFileInfo(paths.innerArchive));
              return !archiveRecord.hashInfo()->sha3_256().isEmpty();
          },
-         {{QStringLiteral("md5sum"), {toolInner}},
-          {QStringLiteral("sha256sum"), {toolInner}},
-          {QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256"), toolInner}}},
-         {}},
+         [&] {
+             // What the import's package check compares: the archive's and the report's MD5.
+             QJsonObject file{{QStringLiteral("MD5 HASH"), archiveRecord.hashInfo()->md5()}};
+             QJsonObject reportInformation{
+                 {QStringLiteral("MD5 HASH"), Hash::FileChecksum(paths.reportPdf, QCryptographicHash::Md5)}};
+             return benchWrite(paths.summary,
+                               QJsonDocument(QJsonObject{{QStringLiteral("File information"), file},
+                                                         {QStringLiteral("Report information"), reportInformation}})
+                                   .toJson());
+         }},
         {QStringLiteral("final package"),
+         [&] {
+             QDir().mkpath(packageInput);
+             return ToolRuns{
+                 {QStringLiteral("cp"), {toolInner, paths.summary, paths.reportPdf, paths.reportJson, packageInput}},
+                 sevenZip({QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"),
+                           QStringLiteral("-mem=AES256"), QStringLiteral("-p") + BenchPassword, toolPackage,
+                           packageInput + QStringLiteral("/*")}),
+                 sevenZip({QStringLiteral("t"), QStringLiteral("-p") + BenchPassword, toolPackage})};
+         },
+         [&] {
+             // Tested again after the comment and in place; the inner archive in place.
+             return ToolRuns{sevenZip({QStringLiteral("t"), QStringLiteral("-p") + BenchPassword, toolPackage}),
+                             sevenZip({QStringLiteral("t"), QStringLiteral("-p") + BenchPassword, toolPackage}),
+                             sevenZip({QStringLiteral("t"), toolInner})};
+         },
          [&] {
              CaseZipComment::Metadata metadata;
              metadata.caseId = BenchCaseId;
@@ -119,41 +231,116 @@ int main(int argc, char* argv[])
              input.workingFolder = root.path();
              return CasePackage::run(input, view).committed;
          },
-         {{QStringLiteral("cp"), {toolInner, paths.summary, paths.reportPdf, paths.reportJson, packageInput}},
-          {QStringLiteral("7zz"),
-           {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), QStringLiteral("-mem=AES256"),
-            QStringLiteral("-p") + BenchPassword, QStringLiteral("-bso0"), QStringLiteral("-bsp0"), toolPackage,
-            packageInput + QStringLiteral("/*")}},
-          {QStringLiteral("7zz"),
-           {QStringLiteral("t"), QStringLiteral("-p") + BenchPassword, QStringLiteral("-bso0"), QStringLiteral("-bsp0"),
-            toolPackage}}},
-         [&] { QDir(toolsFolder).removeRecursively(); }},
-        // The export of one acquisition and the import of the package into a
-        // second data folder are added here as further steps.
+         removeTools},
+        {QStringLiteral("acquisition export"),
+         [&] {
+             const QString acquisitionArchive =
+                 toolExport + QLatin1Char('/') + exported + QStringLiteral("-archive.zip");
+             const QString acquisitionReport = toolExport + QLatin1Char('/') + exported + QStringLiteral("-report.pdf");
+             const QString base = paths.caseFolder + QLatin1Char('/') + exported;
+             return ToolRuns{
+                 sevenZip({QStringLiteral("x"), QStringLiteral("-p") + BenchPassword, QStringLiteral("-o") + toolExport,
+                           paths.finalPackage, innerName}),
+                 sevenZip({QStringLiteral("x"), QStringLiteral("-o") + toolExport,
+                           toolExport + QLatin1Char('/') + innerName, QFileInfo(acquisitionArchive).fileName(),
+                           QFileInfo(acquisitionReport).fileName()}),
+                 sevenZip({QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"),
+                           toolExport + QStringLiteral("/export.zip"), acquisitionArchive, acquisitionReport,
+                           base + QStringLiteral("-summary-json-timestamp.json"),
+                           base + QStringLiteral("-summary.json")}),
+                 sevenZip({QStringLiteral("t"), toolExport + QStringLiteral("/export.zip")})};
+         },
+         [&] {
+             // Tested in place, copied to the chosen folder and the copy tested.
+             QDir().mkpath(toolExport + QStringLiteral("/copy"));
+             return ToolRuns{sevenZip({QStringLiteral("t"), toolExport + QStringLiteral("/export.zip")}),
+                             {QStringLiteral("cp"),
+                              {toolExport + QStringLiteral("/export.zip"), toolExport + QStringLiteral("/copy")}},
+                             sevenZip({QStringLiteral("t"), toolExport + QStringLiteral("/copy/export.zip")})};
+         },
+         [&] {
+             CaseExport::AcquisitionRequest request;
+             request.caseFolder = paths.caseFolder;
+             request.acquisitionId = exported;
+             request.toDir = exportFolder;
+             request.password = BenchPassword;
+             request.backupFolder = temp;
+             request.timestampTool = root.filePath(QStringLiteral("ts/ts.rar"));
+             const CaseExport::Result result = CaseExport::exportAcquisition(request);
+             if (!result.success)
+                 std::fprintf(stderr, "export: %s\n", qPrintable(result.error));
+             return result.success;
+         },
+         [&] {
+             const bool written = QFileInfo(exportFolder + QLatin1Char('/') + exported + QLatin1Char('/') + exported +
+                                            QStringLiteral(".zip"))
+                                      .size() > BenchBytes / 4;
+             return written && QDir(exportFolder).removeRecursively() && removeTools();
+         }},
+        {QStringLiteral("case import"),
+         [&] {
+             return ToolRuns{
+                 sevenZip({QStringLiteral("x"), QStringLiteral("-p") + BenchPassword,
+                           QStringLiteral("-o") + toolImport + QStringLiteral("/work"), paths.finalPackage}),
+                 sevenZip({QStringLiteral("x"), QStringLiteral("-o") + toolImport + QStringLiteral("/case"),
+                           toolImport + QStringLiteral("/work/") + innerName})};
+         },
+         [&] {
+             // The package check's digest of the inner archive, each acquisition's
+             // database, the whole package into the user folder and its checked copy.
+             ToolRuns runs{{QStringLiteral("md5sum"), {toolImport + QStringLiteral("/work/") + innerName}}};
+             for (const QString& id : BenchAcquisitionIds)
+                 runs.append(sevenZip({QStringLiteral("x"), QStringLiteral("-o") + toolImport + QStringLiteral("/db"),
+                                       toolImport + QStringLiteral("/case/") + id + QStringLiteral("-archive.zip"),
+                                       id + QStringLiteral("-DB.sqlite")}));
+             const QString copy = toolImport + QStringLiteral("/user/") + QFileInfo(paths.finalPackage).fileName();
+             runs.append(sevenZip({QStringLiteral("x"), QStringLiteral("-p") + BenchPassword,
+                                   QStringLiteral("-o") + toolImport + QStringLiteral("/user"), paths.finalPackage}));
+             runs.append({QStringLiteral("cp"), {paths.finalPackage, copy}});
+             runs.append({QStringLiteral("sha256sum"), {paths.finalPackage}});
+             runs.append({QStringLiteral("sha256sum"), {copy}});
+             return runs;
+         },
+         [&] {
+             const CaseImport::Plan plan = CaseImport::plan(paths.finalPackage, secondUser, secondTemp);
+             if (plan.caseId.isEmpty() || !QDir().mkpath(plan.workFolder) ||
+                 !CaseImport::extractPackage(plan, BenchPassword, {}))
+                 return false;
+             // The package check as the controller makes it: the archive's and the report's MD5.
+             const CaseImport::HashCheck check = [](const QString& summary, const QString& report,
+                                                    const QString& archive, const QString&, const QString&) {
+                 QFile file(summary);
+                 const QJsonObject document =
+                     QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).object();
+                 const auto md5Of = [&document](const char* key) {
+                     return document.value(QLatin1String(key)).toObject().value(QStringLiteral("MD5 HASH")).toString();
+                 };
+                 return Hash::FileChecksum(archive, QCryptographicHash::Md5) == md5Of("File information") &&
+                        Hash::FileChecksum(report, QCryptographicHash::Md5) == md5Of("Report information");
+             };
+             const CaseImport::Outcome outcome = CaseImport::restore(plan, BenchPassword, check, {});
+             if (!outcome.success || !outcome.integrityOk)
+                 std::fprintf(stderr, "import: %s\n", qPrintable(outcome.error));
+             return outcome.success && outcome.integrityOk;
+         },
+         [&] {
+             const bool imported =
+                 QFileInfo(secondUser + QLatin1Char('/') + BenchCaseId + QLatin1Char('/') + BenchAcquisitionIds.last() +
+                           QLatin1Char('/') + BenchAcquisitionIds.last() + QStringLiteral("-DB.sqlite"))
+                     .isFile();
+             return imported && removeTools();
+         }},
     };
 
     double ours = 0;
-    double tools = 0;
+    double toolTotal = 0;
+    double floor = 0;
     for (const BenchStep& step : steps) {
         // The tools first: our step changes the case folder (the commit trims it).
-        QDir().mkpath(packageInput);
-        double toolSeconds = 0;
-        for (const auto& [program, arguments] : step.tools) {
-            QStringList expanded;
-            for (const QString& argument : arguments) {
-                if (!argument.endsWith(QStringLiteral("/*"))) {
-                    expanded.append(argument);
-                    continue;
-                }
-                const QDir folder(argument.chopped(2));
-                for (const QString& name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-                    expanded.append(folder.filePath(name));
-            }
-            const double taken = timedProcessSeconds(program, expanded);
-            if (taken < 0)
-                return 1;
-            toolSeconds += taken;
-        }
+        const double toolSeconds = benchToolSeconds(step.tools());
+        const double extraSeconds = step.extra ? benchToolSeconds(step.extra()) : 0;
+        if (toolSeconds < 0 || extraSeconds < 0)
+            return 1;
         QElapsedTimer timer;
         timer.start();
         if (!step.ours()) {
@@ -161,16 +348,26 @@ int main(int argc, char* argv[])
             return 1;
         }
         const double ourSeconds = timer.nsecsElapsed() / 1e9;
-        if (step.cleanUpTools)
-            step.cleanUpTools();
-        out << QString("%1: ours %2 s, tools %3 s")
+        if (step.after && !step.after()) {
+            out << step.name << ": result not as expected" << Qt::endl;
+            return 1;
+        }
+        out << QString("%1: ours %2 s, tools %3 s, floor %4 s")
                    .arg(step.name, -30)
                    .arg(ourSeconds, 0, 'f', 3)
                    .arg(toolSeconds, 0, 'f', 3)
+                   .arg(toolSeconds + extraSeconds, 0, 'f', 3)
             << Qt::endl;
         ours += ourSeconds;
-        tools += toolSeconds;
+        toolTotal += toolSeconds;
+        floor += toolSeconds + extraSeconds;
     }
-    out << QString("ratio: %1").arg(ours / tools, 0, 'f', 2) << Qt::endl;
+    out << QString("total: ours %1 s, tools %2 s, floor %3 s; ours to floor: %4")
+               .arg(ours, 0, 'f', 3)
+               .arg(toolTotal, 0, 'f', 3)
+               .arg(floor, 0, 'f', 3)
+               .arg(ours / floor, 0, 'f', 2)
+        << Qt::endl;
+    out << QString("ratio: %1").arg(ours / toolTotal, 0, 'f', 2) << Qt::endl;
     return 0;
 }
