@@ -11,12 +11,12 @@
 #include "core/sealing/Telemetry.h"
 #include "manager/settings/Configuration.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/manager/common/ManagerWebEngineTest.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,7 +29,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtWebEngineQuick>
 
 namespace {
 
@@ -658,12 +657,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync");
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestSettingsWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return ManagerTestHost::webEngineTestMain<TestSettingsWindow>(argc, argv);
 }
 
 #include "tst_settings_window.moc"
