@@ -5,6 +5,7 @@
 
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/casefiles/CaseFileTestSupport.h"
+#include "tests/manager/common/ManagerWebEngineTest.h"
 
 #include "manager/casefiles/CaseFilesModel.h"
 #include "manager/controls/ButtonHoverGuard.h"
@@ -19,7 +20,6 @@
 #include <QTest>
 #include <QtQml/qqml.h>
 #include <QtQuickTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 class PanelFixture : public QObject
 {
@@ -179,9 +179,7 @@ private:
 int main(int argc, char** argv)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync");
-    QtWebEngineQuick::initialize();
+    ManagerTestHost::prepareWebEngine();
     QTEST_SET_MAIN_SOURCE_PATH
     PanelSetup setup;
     return quick_test_main_with_setup(argc, argv, "case_files_panel", QUICK_TEST_SOURCE_DIR, &setup);

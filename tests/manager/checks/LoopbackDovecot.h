@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -125,6 +127,18 @@ public:
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
     int imapPort() const { return m_imapPort; }
     int pop3Port() const { return m_pop3Port; }
+
+    // The process's default TLS configuration trusts the system's authorities,
+    // and the test CA too when trusted.
+    void trustCa(bool trusted) const
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
+        if (trusted)
+            authorities += QSslCertificate::fromPath(caFile());
+        configuration.setCaCertificates(authorities);
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
 
 private:
     QTemporaryDir m_dir;

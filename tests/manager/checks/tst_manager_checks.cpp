@@ -5,110 +5,51 @@
 
 #include "manager/control/KalventController.h"
 
-#include "core/records/FileSystemUtil.h"
-#include "core/records/SessionInfo.h"
-#include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/checks/MailAccountCheck.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
-#include "tests/core/network/LoopbackHttpServer.h"
-#include "tests/core/network/LoopbackProxy.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
-#include <QHostInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
-namespace {
-
 using LoopbackDovecotSupport::MailPassword;
-const QString FixtureHost = QStringLiteral("quorvex-fixture.test");
-
-QStringList g_messages;
-
-void checksMessageHandler(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_messages.append(message);
-}
-
-using LoopbackDovecotSupport::freePort;
-
-QByteArray runProgram(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return process.readAllStandardOutput();
-}
-
-} // namespace
+using ManagerTestHost::programOutput;
 
 class TestManagerChecks : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_home;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
     LoopbackDovecot m_dovecot;
     bool m_dovecotRunning = false;
     QString m_dovecotError;
-
-    QString configFile() const { return Configuration::getConfigDir() + QStringLiteral("/config.json"); }
-
-    void trustTestCa(bool trusted)
-    {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
-        if (trusted)
-            authorities += QSslCertificate::fromPath(m_dovecot.caFile());
-        configuration.setCaCertificates(authorities);
-        QSslConfiguration::setDefaultConfiguration(configuration);
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = m_home.filePath(QStringLiteral("checks.test"));
-        SystemVars::GetInstance()->domain = QStringLiteral("checks.test");
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
-        m_configuration = std::make_unique<Configuration>();
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
+        ManagerTestHost::Setup setup;
+        setup.programFolder = false;
+        setup.startupPages = false;
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), QStringLiteral("checks.test"), setup));
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main.log"))));
+        QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::None));
         m_dovecotRunning = m_dovecot.start(&m_dovecotError);
     }
 
     void cleanupTestCase()
     {
-        m_controller.reset();
-        m_engine.reset();
+        m_host.reset();
+        ManagerTestHost::closeMainLog();
     }
 
     void mailLogins_data()
@@ -137,20 +78,18 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, trusted);
         QFETCH(QString, expected);
-        trustTestCa(trusted);
+        m_dovecot.trustCa(trusted);
         const int port = type == QLatin1String("POP3") ? m_dovecot.pop3Port() : m_dovecot.imapPort();
-        g_messages.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(checksMessageHandler);
+        const qint64 logged = ManagerTestHost::logSize();
         const QString answer =
-            m_controller->checkMail(QStringLiteral("localhost"), QStringLiteral("ada"), password, type, port);
-        qInstallMessageHandler(previous);
+            m_host->checkMail(QStringLiteral("localhost"), QStringLiteral("ada"), password, type, port);
         if (expected.isEmpty())
             QCOMPARE(answer, QString());
         else
             QVERIFY2(answer.startsWith(expected), qPrintable(answer));
         if (!trusted)
             QVERIFY2(answer.contains(QLatin1String("certificate")), qPrintable(answer));
-        QVERIFY(!g_messages.join(QLatin1Char('\n')).contains(MailPassword));
+        QVERIFY(!ManagerTestHost::logText(logged).contains(MailPassword));
     }
 
     void silentServerFailsWithinTheBound()
@@ -165,7 +104,7 @@ private slots:
         QVERIFY(!report.contains(MailPassword));
         // Closed port: refused at once.
         const QString refused = MailAccountCheck::run(QStringLiteral("127.0.0.1"), QStringLiteral("ada"), MailPassword,
-                                                      QStringLiteral("POP3"), freePort(), 1000, 3000);
+                                                      QStringLiteral("POP3"), ManagerTestHost::freePort(), 1000, 3000);
         QVERIFY(refused.startsWith(QLatin1String("<SocketError>")));
         // A line break in the password would end the command early.
         QVERIFY(MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"),
@@ -200,44 +139,38 @@ private slots:
 
     void proxyCheckThroughTinyproxy()
     {
-        if (QHostInfo::fromName(FixtureHost).addresses().isEmpty())
+        if (!ManagerTestHost::fixtureHostMapped())
             QSKIP("the fixture host name is not mapped to 127.0.0.1");
         QString error;
-        LoopbackProxy tinyproxy;
-        QVERIFY2(tinyproxy.start(&error), qPrintable(error));
-        LoopbackHttpServer lookup;
-        lookup.setReply("/ip", {200, "{\"ip\":\"192.0.2.44\",\"ciso2\":\"DE\"}", false});
-        SystemVars::GetInstance()->ipLookupServices = {
-            QStringLiteral("http://%1:%2/ip").arg(FixtureHost).arg(lookup.port())};
+        ManagerTestHost::ProxiedLookup lookup;
+        QVERIFY2(lookup.start("{\"ip\":\"192.0.2.44\",\"ciso2\":\"DE\"}", &error), qPrintable(error));
+        LoopbackProxy& tinyproxy = lookup.proxy;
 
-        m_controller->checkConnectionWithParams(QStringLiteral("127.0.0.1"), QString::number(tinyproxy.port()),
-                                                QString(), QString(), QStringLiteral("HTTP"));
-        QCOMPARE(m_controller->connectionStatus(), -2);
-        QTRY_COMPARE_WITH_TIMEOUT(m_controller->connectionStatus(), 1, 15000);
-        QCOMPARE(m_controller->proxy()->publicIP(), QStringLiteral("192.0.2.44"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            tinyproxy.log().contains(
-                QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(lookup.port()).toUtf8()),
-            5000);
+        m_host->checkConnectionWithParams(QStringLiteral("127.0.0.1"), QString::number(tinyproxy.port()), QString(),
+                                          QString(), QStringLiteral("HTTP"));
+        QCOMPARE(m_host->connectionStatus(), -2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_host->connectionStatus(), 1, 15000);
+        QCOMPARE(m_host->proxy()->publicIP(), QStringLiteral("192.0.2.44"));
+        QTRY_VERIFY_WITH_TIMEOUT(lookup.forwarded(), 5000);
         QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 
         // A proxy that is gone.
         tinyproxy.stop();
-        m_controller->checkConnectionWithParams(QStringLiteral("127.0.0.1"), QString::number(tinyproxy.port()),
-                                                QString(), QString(), QStringLiteral("HTTP"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_controller->connectionStatus(), 0, 20000);
-        QCOMPARE(m_controller->proxy()->publicIP(), QStringLiteral("Not reachable"));
+        m_host->checkConnectionWithParams(QStringLiteral("127.0.0.1"), QString::number(tinyproxy.port()), QString(),
+                                          QString(), QStringLiteral("HTTP"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_host->connectionStatus(), 0, 20000);
+        QCOMPARE(m_host->proxy()->publicIP(), QStringLiteral("Not reachable"));
         QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 
-        m_controller->clearProxy();
-        QCOMPARE(m_controller->connectionStatus(), -1);
-        QCOMPARE(m_controller->proxy()->publicIP(), QStringLiteral("Not connected"));
-        QVERIFY(!m_controller->checkDoH(QStringLiteral("https://dns.example/dns-query")));
+        m_host->clearProxy();
+        QCOMPARE(m_host->connectionStatus(), -1);
+        QCOMPARE(m_host->proxy()->publicIP(), QStringLiteral("Not connected"));
+        QVERIFY(!m_host->checkDoH(QStringLiteral("https://dns.example/dns-query")));
     }
 
     void savedProxyChangesOnlyItsMember()
     {
-        const QString path = configFile();
+        const QString path = ManagerTestHost::settingsPath();
         const QString jq = QStandardPaths::findExecutable(QStringLiteral("jq"));
         if (jq.isEmpty())
             QSKIP("jq is not installed");
@@ -253,19 +186,19 @@ private slots:
                                   "future": [1, {"x": null}]}})");
         }
         const QByteArray othersBefore =
-            runProgram(jq, {QStringLiteral("-S"), QStringLiteral("del(.configuration.proxy)"), path});
+            programOutput(jq, {QStringLiteral("-S"), QStringLiteral("del(.configuration.proxy)"), path});
         QVERIFY(!othersBefore.isEmpty());
-        Proxy* configured = m_configuration->proxy.data();
+        Proxy* configured = m_host.configuration->proxy.data();
         QVERIFY(configured);
         configured->setIp(QStringLiteral("192.0.2.80"));
         configured->setPort(QStringLiteral("3128"));
         configured->setEnabled(true);
-        m_controller->saveProxy();
-        QCOMPARE(runProgram(jq, {QStringLiteral("-S"), QStringLiteral("del(.configuration.proxy)"), path}),
+        m_host->saveProxy();
+        QCOMPARE(programOutput(jq, {QStringLiteral("-S"), QStringLiteral("del(.configuration.proxy)"), path}),
                  othersBefore);
-        QCOMPARE(runProgram(jq, {QStringLiteral("-r"), QStringLiteral(".configuration.proxy.ip"), path}),
+        QCOMPARE(programOutput(jq, {QStringLiteral("-r"), QStringLiteral(".configuration.proxy.ip"), path}),
                  QByteArray("192.0.2.80\n"));
-        QCOMPARE(runProgram(jq, {QStringLiteral("-r"), QStringLiteral(".configuration.proxy.enabled"), path}),
+        QCOMPARE(programOutput(jq, {QStringLiteral("-r"), QStringLiteral(".configuration.proxy.enabled"), path}),
                  QByteArray("true\n"));
         QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
 
@@ -276,15 +209,15 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
             file.close();
-            QVERIFY(!m_controller->writeConfiguredProxy());
+            QVERIFY(!m_host->writeConfiguredProxy());
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), content);
             file.close();
         }
         // A missing file is created with the choice.
         QVERIFY(QFile::remove(path));
-        QVERIFY(m_controller->writeConfiguredProxy());
-        QCOMPARE(runProgram(jq, {QStringLiteral("-r"), QStringLiteral(".configuration.proxy.ip"), path}),
+        QVERIFY(m_host->writeConfiguredProxy());
+        QCOMPARE(programOutput(jq, {QStringLiteral("-r"), QStringLiteral(".configuration.proxy.ip"), path}),
                  QByteArray("192.0.2.80\n"));
     }
 };

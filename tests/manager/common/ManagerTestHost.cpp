@@ -18,12 +18,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTcpServer>
 
 namespace ManagerTestHost {
 
@@ -217,21 +220,21 @@ namespace {
 
 // Depth first, visual children before object children, each object once: an
 // item is mostly both, and walking both relations anew would repeat whole
-// subtrees at every level.
-QQuickItem* managerTestHostFind(QObject* object, const QString& name, QSet<QObject*>& seen)
+// subtrees at every level. Only items match unless any object may.
+QObject* managerTestHostFind(QObject* object, const QString& name, bool anyObject, QSet<QObject*>& seen)
 {
     if (!object || seen.contains(object))
         return nullptr;
     seen.insert(object);
-    if (auto* item = qobject_cast<QQuickItem*>(object)) {
-        if (item->objectName() == name)
-            return item;
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if ((item || anyObject) && object->objectName() == name)
+        return object;
+    if (item)
         for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = managerTestHostFind(child, name, seen))
+            if (QObject* found = managerTestHostFind(child, name, anyObject, seen))
                 return found;
-    }
     for (QObject* child : object->children())
-        if (QQuickItem* found = managerTestHostFind(child, name, seen))
+        if (QObject* found = managerTestHostFind(child, name, anyObject, seen))
             return found;
     return nullptr;
 }
@@ -241,7 +244,16 @@ QQuickItem* managerTestHostFind(QObject* object, const QString& name, QSet<QObje
 QQuickItem* findItem(QObject* root, const QString& name)
 {
     QSet<QObject*> seen;
-    return managerTestHostFind(root, name, seen);
+    return qobject_cast<QQuickItem*>(managerTestHostFind(root, name, false, seen));
+}
+
+QObject* findObject(const QList<QObject*>& roots, const QString& name)
+{
+    QSet<QObject*> seen;
+    for (QObject* root : roots)
+        if (QObject* found = managerTestHostFind(root, name, true, seen))
+            return found;
+    return nullptr;
 }
 
 QObject* shownPopup(QObject* window, const QString& name)
@@ -252,6 +264,54 @@ QObject* shownPopup(QObject* window, const QString& name)
         if (child->property("visible").toBool())
             return child;
     return nullptr;
+}
+
+QByteArray programOutput(const QString& program, const QStringList& arguments, int* exitCode)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit && process.error() != QProcess::FailedToStart
+                        ? process.exitCode()
+                        : -1;
+    return process.readAllStandardOutput();
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+bool fixtureHostMapped()
+{
+    return !QHostInfo::fromName(FixtureHost).addresses().isEmpty();
+}
+
+ProxiedLookup::~ProxiedLookup()
+{
+    if (m_started)
+        SystemVars::GetInstance()->ipLookupServices = m_earlierServices;
+}
+
+bool ProxiedLookup::start(const QByteArray& answer, QString* error)
+{
+    if (!proxy.start(error))
+        return false;
+    service.setReply("/ip", {200, answer, false});
+    if (!m_started)
+        m_earlierServices = SystemVars::GetInstance()->ipLookupServices;
+    m_started = true;
+    SystemVars::GetInstance()->ipLookupServices = {
+        QStringLiteral("http://%1:%2/ip").arg(FixtureHost).arg(service.port())};
+    return true;
+}
+
+bool ProxiedLookup::forwarded() const
+{
+    return proxy.log().contains(QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(service.port()).toUtf8());
 }
 
 } // namespace ManagerTestHost

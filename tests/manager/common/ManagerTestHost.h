@@ -5,6 +5,9 @@
 // values, the main log, cases in the data folder, and readers of the main log's
 // audit records and of the window's items.
 
+#include "tests/core/network/LoopbackHttpServer.h"
+#include "tests/core/network/LoopbackProxy.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -96,7 +99,45 @@ QStringList listing(const QString& folder);
 
 // An item by its object name, through objects and visual children.
 QQuickItem* findItem(QObject* root, const QString& name);
+// An object of any kind by its object name (pop-ups, which are no items, too),
+// through objects and visual children of each root in turn.
+QObject* findObject(const QList<QObject*>& roots, const QString& name);
 // The window's visible pop-up of that object name (pop-ups are made when shown).
 QObject* shownPopup(QObject* window, const QString& name);
+
+// The standard output of a program run to its end (empty when it did not
+// start), and its exit code (-1 when it did not end normally).
+QByteArray programOutput(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+
+// A loopback port that nothing listens on at the moment.
+quint16 freePort();
+
+// The host name that the test machine maps to 127.0.0.1, and whether it does:
+// a look-up service by that name is reached through a proxy on loopback, where
+// one by address would bypass it.
+inline const QString FixtureHost = QStringLiteral("quorvex-fixture.test");
+bool fixtureHostMapped();
+
+// tinyproxy and, behind it, a public-address service that answers "/ip" with
+// the answer, made the start-up values' only look-up service by the fixture
+// host name. The earlier services are restored on destruction.
+struct ProxiedLookup
+{
+    LoopbackProxy proxy;
+    LoopbackHttpServer service;
+
+    ProxiedLookup() = default;
+    ProxiedLookup(const ProxiedLookup&) = delete;
+    ProxiedLookup& operator=(const ProxiedLookup&) = delete;
+    ~ProxiedLookup();
+    // False with the reason when tinyproxy did not start.
+    bool start(const QByteArray& answer, QString* error);
+    // Whether tinyproxy forwarded a look-up to the service.
+    bool forwarded() const;
+
+private:
+    QStringList m_earlierServices;
+    bool m_started = false;
+};
 
 } // namespace ManagerTestHost

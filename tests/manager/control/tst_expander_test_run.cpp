@@ -5,9 +5,9 @@
 
 #include "manager/control/ExpanderTestRun.h"
 
+#include "tests/manager/common/ManagerWebEngineTest.h"
 #include "tests/support/TestSupport.h"
 
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +16,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtWebEngineQuick>
 
 #include <memory>
 
@@ -203,12 +202,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync");
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestExpanderTestRun test;
-    return QTest::qExec(&test, argc, argv);
+    return ManagerTestHost::webEngineTestMain<TestExpanderTestRun>(argc, argv);
 }
 
 #include "tst_expander_test_run.moc"

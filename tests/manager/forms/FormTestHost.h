@@ -4,18 +4,13 @@
 // of the acquisition forms open the forms as the case page does, find their
 // parts by object name and press them with the pointer.
 
-#include "core/records/FileSystemUtil.h"
-#include "core/records/SessionInfo.h"
-#include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/control/KalventController.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
+#include "tests/manager/common/ManagerTestHost.h"
 
 #include <QDir>
-#include <QFile>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -32,41 +27,26 @@ public:
     {
         if (!m_home.isValid())
             return false;
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = m_home.filePath(domain);
-        SystemVars::GetInstance()->domain = domain;
-        QDir().mkpath(Configuration::getConfigDir());
-        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
-        marker.open(QIODevice::WriteOnly);
-        marker.close();
-        QDir().mkpath(m_home.filePath(QStringLiteral("data")));
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
-        m_configuration = std::make_unique<Configuration>();
-        m_configuration->setDataFolder(m_home.filePath(QStringLiteral("data")));
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
-        return window() && QTest::qWaitForWindowExposed(window());
+        ManagerTestHost::Setup setup;
+        setup.programFolder = false;
+        setup.startupPages = false;
+        if (!ManagerTestHost::prepare(m_home.path(), domain, setup) ||
+            !QDir().mkpath(m_home.filePath(QStringLiteral("data"))))
+            return false;
+        m_host.configuration = std::make_unique<Configuration>();
+        m_host.configuration->setDataFolder(m_home.filePath(QStringLiteral("data")));
+        return m_host.build(ManagerTestHost::Controller::Splash::None) && window() &&
+               QTest::qWaitForWindowExposed(window());
     }
 
-    void stop()
-    {
-        m_controller.reset();
-        m_engine.reset();
-    }
+    void stop() { m_host.reset(); }
 
     QString home() const { return m_home.path(); }
-    KalventController* controller() const { return m_controller.get(); }
-    Configuration* configuration() const { return m_configuration.get(); }
+    KalventController* controller() const { return m_host.controller.get(); }
+    Configuration* configuration() const { return m_host.configuration.get(); }
     QQuickWindow* window() const
     {
-        return m_controller ? qobject_cast<QQuickWindow*>(m_controller->mainWindowObject()) : nullptr;
+        return m_host.controller ? qobject_cast<QQuickWindow*>(m_host->mainWindowObject()) : nullptr;
     }
 
     // A pop-up made by the main window as the case page makes it.
@@ -160,9 +140,5 @@ public:
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
 };

@@ -9,8 +9,6 @@
 #include "core/records/Acquisition.h"
 
 #include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 
 using LoopbackDovecotSupport::MailPassword;
 
@@ -33,16 +31,6 @@ class TestMailAcquisitionForm : public QObject
         QVariant result;
         QMetaObject::invokeMethod(m_form, "getAcquisition", Q_RETURN_ARG(QVariant, result));
         return qobject_cast<Acquisition*>(result.value<QObject*>());
-    }
-
-    void trustTestCa(bool trusted)
-    {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
-        if (trusted)
-            authorities += QSslCertificate::fromPath(m_dovecot.caFile());
-        configuration.setCaCertificates(authorities);
-        QSslConfiguration::setDefaultConfiguration(configuration);
     }
 
     void setText(const QString& name, const QString& text)
@@ -92,7 +80,7 @@ private slots:
     {
         if (!m_dovecotRunning)
             QSKIP(qPrintable(m_dovecotError));
-        trustTestCa(true);
+        m_dovecot.trustCa(true);
         m_form = m_host.open(QStringLiteral("MailAcquisitionForm.qml"));
         QVERIFY(m_form);
         QTRY_VERIFY(m_form->property("opened").toBool());
@@ -140,7 +128,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, trusted);
         QFETCH(QString, answer);
-        trustTestCa(trusted);
+        m_dovecot.trustCa(trusted);
         fillAccount(imap, password);
         QVERIFY(!startEnabled());
         QVERIFY(m_host.click(item("mailCheckButton")));

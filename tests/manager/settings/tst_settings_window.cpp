@@ -7,60 +7,35 @@
 #include "manager/control/KalventController.h"
 
 #include "core/records/FileSystemUtil.h"
-#include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
-#include "manager/controls/ButtonHoverGuard.h"
 #include "manager/settings/Configuration.h"
-#include "tests/core/network/LoopbackHttpServer.h"
-#include "tests/core/network/LoopbackProxy.h"
+#include "tests/manager/common/ManagerTestHost.h"
+#include "tests/manager/common/ManagerWebEngineTest.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDirIterator>
-#include <QGuiApplication>
-#include <QHostInfo>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
+#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtWebEngineQuick>
-
-#include <memory>
 
 namespace {
 
-const QString FixtureHost = QStringLiteral("quorvex-fixture.test");
-
+// The trimmed standard output of a program.
 QString settingsRun(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QStringList settingsTree(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << it.next();
-    found.sort();
-    return found;
+    return QString::fromUtf8(ManagerTestHost::programOutput(program, arguments, exitCode)).trimmed();
 }
 
 } // namespace
@@ -70,47 +45,24 @@ class TestSettingsWindow : public QObject
     Q_OBJECT
 
     QTemporaryDir m_home;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QSharedPointer<SessionInfo> m_session;
-    std::unique_ptr<Configuration> m_configuration;
-    std::unique_ptr<Telemetry> m_telemetry;
-    std::unique_ptr<KalventController> m_controller;
+    ManagerTestHost::Controller m_host;
+    Configuration* m_configuration = nullptr;
     QPointer<QObject> m_settings;
     QString m_chosen;
 
-    QObject* mainWindow() const { return m_controller->mainWindowObject(); }
+    KalventController* controller() const { return m_host.controller.get(); }
+    QObject* mainWindow() const { return m_host->mainWindowObject(); }
     QQuickWindow* quickWindow() const { return qobject_cast<QQuickWindow*>(mainWindow()); }
 
-    // Objects of the views by name, through object and visual children alike
-    // (repeated and pop-up items have no object parent in the view).
-    static QObject* findIn(QObject* object, const QString& name, QSet<QObject*>* seen)
-    {
-        if (!object || seen->contains(object))
-            return nullptr;
-        seen->insert(object);
-        if (object->objectName() == name)
-            return object;
-        QList<QObject*> next = object->children();
-        if (auto* item = qobject_cast<QQuickItem*>(object))
-            for (QQuickItem* child : item->childItems())
-                next.append(child);
-        for (QObject* child : next)
-            if (QObject* found = findIn(child, name, seen))
-                return found;
-        return nullptr;
-    }
-
+    // Objects of the views by name: those of the settings window first, then
+    // the window's items and pop-ups (repeated and pop-up items have no object
+    // parent in the view).
     QObject* find(const char* name) const
     {
-        QSet<QObject*> seen;
-        const QString wanted = QString::fromLatin1(name);
         QQuickItem* root = quickWindow()->contentItem();
         while (root && root->parentItem())
             root = root->parentItem();
-        for (QObject* start : {static_cast<QObject*>(m_settings.data()), static_cast<QObject*>(root), mainWindow()})
-            if (QObject* found = findIn(start, wanted, &seen))
-                return found;
-        return nullptr;
+        return ManagerTestHost::findObject({m_settings.data(), root, mainWindow()}, QString::fromLatin1(name));
     }
 
     void click(QObject* object)
@@ -126,11 +78,7 @@ class TestSettingsWindow : public QObject
     QObject* openSettings()
     {
         click(find("settingsButton"));
-        QObject* settings = nullptr;
-        for (QObject* child : mainWindow()->findChildren<QObject*>(QStringLiteral("appSettings")))
-            if (child->property("opened").toBool() || child->property("visible").toBool())
-                settings = child;
-        return settings;
+        return ManagerTestHost::shownPopup(mainWindow(), QStringLiteral("appSettings"));
     }
 
     void closeSettings()
@@ -143,7 +91,6 @@ class TestSettingsWindow : public QObject
 
     static QUrl pastePage() { return QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("settings/paste.html"))); }
 
-    QString configFile() const { return Configuration::getConfigDir() + QStringLiteral("/config.json"); }
     QString osintFile() const
     {
         return Configuration::getConfigDir() + QLatin1Char('/') + FileSystemUtil::QXVOsintUserFileName;
@@ -156,20 +103,13 @@ private slots:
         const QString temp = m_home.filePath(QStringLiteral("tmp"));
         QVERIFY(QDir().mkpath(temp));
         qputenv("TMPDIR", temp.toUtf8());
-        const QString program = m_home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(program));
-        QDir::setCurrent(program);
-        FileSystemUtil::UserDataDir = m_home.path();
-        FileSystemUtil::AppDataDir = m_home.filePath(QStringLiteral("settings.test"));
-        SystemVars::GetInstance()->domain = QStringLiteral("settings.test");
+        ManagerTestHost::Setup setup;
+        setup.startupPages = false;
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), QStringLiteral("settings.test"), setup));
         SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
         SystemVars::GetInstance()->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
         // No look-up leaves the machine: the direct connection's look-up has no service.
         SystemVars::GetInstance()->ipLookupServices = {};
-        QVERIFY(QDir().mkpath(Configuration::getConfigDir()));
-        QFile marker(Configuration::getConfigDir() + QStringLiteral("/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
         QFile rules(osintFile());
         QVERIFY(rules.open(QIODevice::WriteOnly));
         rules.write(R"({"domains": [
@@ -177,20 +117,12 @@ private slots:
             {"second.test": {"expander": {"generic": {"tag": "span", "regex": ["^b$"]}}}}]})");
         rules.close();
 
-        m_session = QSharedPointer<SessionInfo>::create(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21"));
-        m_configuration = std::make_unique<Configuration>();
+        m_host.session = ManagerTestHost::newSession(QString());
+        m_host.configuration = std::make_unique<Configuration>();
+        m_configuration = m_host.configuration.get();
         m_configuration->setDataFolder(m_home.filePath(QStringLiteral("cases")));
         m_configuration->setDisplayTimeZone(QStringLiteral("UTC"));
-        m_telemetry = std::make_unique<Telemetry>(false, QString(), QString(), QString(), m_session->version(),
-                                                  QString(), QString());
-        qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("loader"), QString());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("splash"), QString());
-        m_engine->load(QUrl(QStringLiteral("qrc:/SpinnerWindow.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_controller = std::make_unique<KalventController>(m_telemetry.get(), m_engine.get(), m_session,
-                                                           m_configuration.get(), QString());
+        QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::Loaded));
         QVERIFY(quickWindow());
         quickWindow()->resize(1400, 900);
         quickWindow()->show();
@@ -203,8 +135,7 @@ private slots:
     void cleanupTestCase()
     {
         closeSettings();
-        m_controller.reset();
-        m_engine.reset();
+        m_host.reset();
     }
 
     void init()
@@ -255,7 +186,7 @@ private slots:
     {
         const QString before = m_configuration->dataFolder();
         const QString typed = m_home.filePath(QStringLiteral("typed/cases"));
-        const QStringList treeBefore = settingsTree(m_home.path());
+        const QStringList treeBefore = ManagerTestHost::listing(m_home.path());
         auto* field = qobject_cast<QQuickItem*>(find("dataFolderField"));
         QVERIFY(field);
         field->forceActiveFocus();
@@ -265,7 +196,8 @@ private slots:
         QCOMPARE(field->property("text").toString(), typed);
         QCOMPARE(m_configuration->dataFolder(), before);
         QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("typed"))));
-        QCOMPARE(settingsTree(m_home.path()).filter(QStringLiteral("/typed")), QStringList());
+        QCOMPARE(ManagerTestHost::listing(m_home.path()).filter(QRegularExpression(QStringLiteral("(^|/)typed(/|$)"))),
+                 QStringList());
         QVERIFY(treeBefore.size() > 0);
 
         QTest::keyClick(quickWindow(), Qt::Key_Return);
@@ -273,7 +205,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(typed).isDir(), 20000);
         QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("typed/case"))));
         // The stored value was read back from the settings file.
-        QVERIFY(settingsRun(QStringLiteral("cat"), {configFile()}).contains(typed));
+        QVERIFY(settingsRun(QStringLiteral("cat"), {ManagerTestHost::settingsPath()}).contains(typed));
     }
 
     // Picking a zone updates the example at once, not at the next tick.
@@ -337,7 +269,7 @@ private slots:
     void saveTheDomainRenames()
     {
         click(find("settingsTab2"));
-        OsintEdit* rules = m_controller->osintEdit();
+        OsintEdit* rules = m_host->osintEdit();
         rules->setActiveDomain(QStringLiteral("first.test"));
         QObject* editor = find("osintEditor");
         QCOMPARE(editor->property("domainName").toString(), QStringLiteral("first.test"));
@@ -378,7 +310,7 @@ private slots:
                                      !view->property("loading").toBool(),
                                  30000);
         QCOMPARE(find("expanderAddress")->property("text").toString(), view->property("url").toUrl().toString());
-        m_controller->copyToClipboard(QStringLiteral("X\"'</p>"));
+        m_host->copyToClipboard(QStringLiteral("X\"'</p>"));
         m_settings->setProperty("expanderContextPasteX", 60);
         m_settings->setProperty("expanderContextPasteY", 35);
         QMetaObject::invokeMethod(view, "pasteClipboardAtContextPoint");
@@ -406,13 +338,13 @@ private slots:
         m_configuration->setDisplayTimeZone(QStringLiteral("system"));
         QObject* box = find("displayTimeZoneComboBox");
         QCOMPARE(box->property("currentIndex").toInt(), 1);
-        const QByteArray before = settingsRun(QStringLiteral("cat"), {configFile()}).toUtf8();
+        const QByteArray before = settingsRun(QStringLiteral("cat"), {ManagerTestHost::settingsPath()}).toUtf8();
         QSignalSpy applied(box, SIGNAL(selectionApplied()));
-        QSignalSpy stored(m_configuration.get(), &Configuration::displayTimeZoneChanged);
+        QSignalSpy stored(m_configuration, &Configuration::displayTimeZoneChanged);
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1));
         QCOMPARE(applied.count(), 1);
         QCOMPARE(stored.count(), 0);
-        QCOMPARE(settingsRun(QStringLiteral("cat"), {configFile()}).toUtf8(), before);
+        QCOMPARE(settingsRun(QStringLiteral("cat"), {ManagerTestHost::settingsPath()}).toUtf8(), before);
         // Out of range picks nothing.
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 100000));
         QCOMPARE(applied.count(), 1);
@@ -484,7 +416,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             view->property("url").toUrl() == pastePage() && view->property("loadProgress").toInt() == 100, 30000);
         QObject* editor = find("osintEditor");
-        m_controller->osintEdit()->setActiveDomain(QString());
+        m_host->osintEdit()->setActiveDomain(QString());
         QObject* description = find("expanderDescription");
         const QStringList picks = {R"({"tag":"P","regex":"^one$"})", R"({"tag":"DIV","regex":"^two/2$"})",
                                    R"({"tag":"SPAN","regex":"^three$"})"};
@@ -519,7 +451,7 @@ private slots:
         QCOMPARE(at(panel->width(), panel->height()), QStringLiteral("paste"));
         QCOMPARE(at(-1, 10), QString());
         // Paste disabled: a press on it closes the panel and inserts nothing.
-        m_controller->copyToClipboard(QStringLiteral("nothing"));
+        m_host->copyToClipboard(QStringLiteral("nothing"));
         const QPointF paste = panel->mapToScene(QPointF(50, 40));
         QTest::mouseClick(quickWindow(), Qt::LeftButton, {}, paste.toPoint());
         QVERIFY(!panel->isVisible());
@@ -539,17 +471,14 @@ private slots:
     // only through "USE THIS PROXY", an enabled proxy only after a passed test.
     void externalProxyDialog()
     {
-        if (QHostInfo::fromName(FixtureHost).addresses().isEmpty())
+        if (!ManagerTestHost::fixtureHostMapped())
             QSKIP("the fixture host name is not mapped to 127.0.0.1");
         closeSettings();
         QString error;
-        LoopbackProxy tinyproxy;
-        QVERIFY2(tinyproxy.start(&error), qPrintable(error));
-        LoopbackHttpServer lookup;
-        lookup.setReply("/ip", {200, "{\"ip\":\"192.0.2.9\",\"ciso2\":\"FR\"}", false});
-        SystemVars::GetInstance()->ipLookupServices = {
-            QStringLiteral("http://%1:%2/ip").arg(FixtureHost).arg(lookup.port())};
-        m_controller->clearProxy();
+        ManagerTestHost::ProxiedLookup lookup;
+        QVERIFY2(lookup.start("{\"ip\":\"192.0.2.9\",\"ciso2\":\"FR\"}", &error), qPrintable(error));
+        const LoopbackProxy& tinyproxy = lookup.proxy;
+        m_host->clearProxy();
         Proxy* record = m_configuration->proxy.data();
         // Created by the main window as its other pop-ups are.
         const auto openDialog = [&]() -> QObject* {
@@ -562,7 +491,7 @@ private slots:
             return dialog;
         };
         const auto fileProxy = [&] {
-            QFile file(configFile());
+            QFile file(ManagerTestHost::settingsPath());
             file.open(QIODevice::ReadOnly);
             return QJsonDocument::fromJson(file.readAll())
                 .object()
@@ -596,16 +525,15 @@ private slots:
         click(find("externalProxyUse"));
         QVERIFY(dialog->property("visible").toBool());
         QVERIFY(dialog->property("okPressed").toBool());
-        QCOMPARE(m_controller->connectionStatus(), -2);
+        QCOMPARE(m_host->connectionStatus(), -2);
         QVERIFY(!find("externalProxyUse")->property("enabled").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 20000);
-        QCOMPARE(m_controller->connectionStatus(), 1);
+        QCOMPARE(m_host->connectionStatus(), 1);
         const QJsonObject saved = fileProxy();
         QVERIFY(saved.value("enabled").toBool());
         QCOMPARE(saved.value("ip").toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(saved.value("port").toString(), QString::number(tinyproxy.port()));
-        QVERIFY(tinyproxy.log().contains(
-            QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(lookup.port()).toUtf8()));
+        QVERIFY(lookup.forwarded());
         delete dialog;
 
         // Unticked: saved as disabled and closed at once.
@@ -616,8 +544,7 @@ private slots:
         QVERIFY(!dialog->property("visible").toBool());
         QVERIFY(!fileProxy().value("enabled").toBool(true));
         delete dialog;
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->connectionStatus() != -2, 20000);
-        SystemVars::GetInstance()->ipLookupServices = {};
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->connectionStatus() != -2, 20000);
         m_settings = openSettings();
     }
 
@@ -625,43 +552,39 @@ private slots:
     // differs from a saved one only in letter case is refused.
     void proxyEditorThroughTinyproxy()
     {
-        if (QHostInfo::fromName(FixtureHost).addresses().isEmpty())
+        if (!ManagerTestHost::fixtureHostMapped())
             QSKIP("the fixture host name is not mapped to 127.0.0.1");
         QString error;
-        LoopbackProxy tinyproxy;
-        QVERIFY2(tinyproxy.start(&error), qPrintable(error));
-        LoopbackHttpServer lookup;
-        lookup.setReply("/ip", {200, "{\"ip\":\"192.0.2.77\",\"ciso2\":\"IT\"}", false});
-        SystemVars::GetInstance()->ipLookupServices = {
-            QStringLiteral("http://%1:%2/ip").arg(FixtureHost).arg(lookup.port())};
+        ManagerTestHost::ProxiedLookup lookup;
+        QVERIFY2(lookup.start("{\"ip\":\"192.0.2.77\",\"ciso2\":\"IT\"}", &error), qPrintable(error));
+        const LoopbackProxy& tinyproxy = lookup.proxy;
 
         click(find("settingsTab3"));
-        const int before = m_controller->proxies().size();
+        const int before = m_host->proxies().size();
         click(find("proxyAdd"));
         QObject* editor = nullptr;
         QTRY_VERIFY((editor = find("editProxy")) && editor->property("opened").toBool());
-        QCOMPARE(m_controller->connectionStatus(), -1);
+        QCOMPARE(m_host->connectionStatus(), -1);
         // OK with every field empty marks port, IP and name; the name has the focus.
         click(find("proxyOk"));
         QVERIFY(find("proxyNameField")->property("placeholderText").toString().startsWith("Please enter "));
         QVERIFY(find("proxyIpField")->property("placeholderText").toString().startsWith("Please enter "));
         QVERIFY(find("proxyPortField")->property("placeholderText").toString().startsWith("Please enter "));
         QVERIFY(find("proxyNameField")->property("activeFocus").toBool());
-        QCOMPARE(m_controller->connectionStatus(), -1);
+        QCOMPARE(m_host->connectionStatus(), -1);
 
         find("proxyNameField")->setProperty("text", QStringLiteral("Exit Rome"));
         find("proxyIpField")->setProperty("text", QStringLiteral("127.0.0.1"));
         find("proxyPortField")->setProperty("text", QString::number(tinyproxy.port()));
         click(find("proxyOk"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_controller->proxies().size(), before + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_host->proxies().size(), before + 1, 20000);
         QTRY_VERIFY(!find("editProxy"));
         const QString database = FileSystemUtil::getUserFileName(FileSystemUtil::DatabaseFileName);
         QCOMPARE(settingsRun(QStringLiteral("sqlite3"),
                              {database, QStringLiteral("SELECT name, ip, port, type, public_ip, country FROM proxy "
                                                        "WHERE name = 'Exit Rome';")}),
                  QStringLiteral("Exit Rome|127.0.0.1|%1|HTTP|192.0.2.77|IT").arg(tinyproxy.port()));
-        QVERIFY(tinyproxy.log().contains(
-            QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(lookup.port()).toUtf8()));
+        QVERIFY(lookup.forwarded());
 
         // The same name in other letter case is refused before any test.
         click(find("proxyAdd"));
@@ -674,19 +597,15 @@ private slots:
         QTRY_VERIFY((message = find("confirmation")) && message->property("opened").toBool());
         QCOMPARE(message->property("errorDescription").toString(),
                  QStringLiteral("This name already exists. Please enter a non-existing name."));
-        QCOMPARE(m_controller->connectionStatus(), -1);
-        QCOMPARE(m_controller->proxies().size(), before + 1);
+        QCOMPARE(m_host->connectionStatus(), -1);
+        QCOMPARE(m_host->proxies().size(), before + 1);
         QMetaObject::invokeMethod(message, "close");
         click(find("proxyCancel"));
         QTRY_VERIFY(!find("editProxy"));
 
         // A SOCKS proxy through microsocks.
         QProcess socks;
-        const quint16 socksPort = [] {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost);
-            return probe.serverPort();
-        }();
+        const quint16 socksPort = ManagerTestHost::freePort();
         socks.start(QStringLiteral("microsocks"), {QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
                                                    QStringLiteral("-p"), QString::number(socksPort)});
         QVERIFY2(socks.waitForStarted(10000), "microsocks did not start");
@@ -702,7 +621,7 @@ private slots:
         find("proxyPortField")->setProperty("text", QString::number(socksPort));
         find("proxyTypeBox")->setProperty("currentIndex", 1);
         click(find("proxyOk"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_controller->proxies().size(), before + 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_host->proxies().size(), before + 2, 20000);
         QCOMPARE(settingsRun(QStringLiteral("sqlite3"),
                              {database, QStringLiteral("SELECT type, public_ip, country FROM proxy "
                                                        "WHERE name = 'Exit Socks';")}),
@@ -713,7 +632,7 @@ private slots:
         // Modifying: another proxy's name in any case is refused; the record's own
         // name in other letter case is stored without a duplicate check.
         QObject* rome = nullptr;
-        for (const QVariant& entry : m_controller->proxies())
+        for (const QVariant& entry : m_host->proxies())
             if (entry.value<QObject*>()->property("name").toString() == QLatin1String("Exit Rome"))
                 rome = entry.value<QObject*>();
         QVERIFY(rome);
@@ -724,7 +643,7 @@ private slots:
         find("proxyNameField")->setProperty("text", QStringLiteral("exit SOCKS"));
         click(find("proxyOk"));
         QTRY_VERIFY((message = find("confirmation")) && message->property("opened").toBool());
-        QCOMPARE(m_controller->connectionStatus(), -1);
+        QCOMPARE(m_host->connectionStatus(), -1);
         QMetaObject::invokeMethod(message, "close");
         find("proxyNameField")->setProperty("text", QStringLiteral("EXIT ROME"));
         click(find("proxyOk"));
@@ -733,18 +652,12 @@ private slots:
         QCOMPARE(settingsRun(QStringLiteral("sqlite3"),
                              {database, QStringLiteral("SELECT name FROM proxy WHERE uid = '%1';").arg(romeId)}),
                  QStringLiteral("EXIT ROME"));
-        SystemVars::GetInstance()->ipLookupServices = {};
     }
 };
 
 int main(int argc, char* argv[])
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync");
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestSettingsWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return ManagerTestHost::webEngineTestMain<TestSettingsWindow>(argc, argv);
 }
 
 #include "tst_settings_window.moc"
