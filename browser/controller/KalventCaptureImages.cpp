@@ -82,6 +82,11 @@ bool Kalvent::addScreenshot(QImage& image, const Enums::EvidenceType& type, cons
     if (!baselineOwns(baseline->evidenceId, baseline->sequence))
         return false;
     if (!stored) {
+        // The last image finalises the evidence: a crash of this capture then
+        // ends with a failed finalization.
+        if (isLast && m_rendererCrashOutcome != RendererCrashNotice::NoNotice &&
+            baseline->evidenceId == m_rendererCrashEvidenceId)
+            m_rendererCrashOutcome = RendererCrashNotice::FinalizationFailedAfterCrash;
         m_evidence->retireBaseline(baseline->evidenceId);
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);

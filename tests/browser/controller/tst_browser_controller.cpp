@@ -284,6 +284,15 @@ private slots:
         QVERIFY(std::any_of(first.cbegin(), first.cend(), [](const QJsonObject& record) {
             return record.value(QStringLiteral("navigation")).toInt() >= 4;
         }));
+        // The followed link was requested by the page: its origin only.
+        const QUrl siteRoot = site.url(QStringLiteral("/"));
+        const QString origin =
+            QStringLiteral("%1://%2:%3").arg(siteRoot.scheme(), siteRoot.host()).arg(siteRoot.port());
+        QVERIFY(std::any_of(first.cbegin(), first.cend(), [&origin](const QJsonObject& record) {
+            return record.value(QStringLiteral("stage")).toString() == QLatin1String("navigation-requested") &&
+                   record.value(QStringLiteral("requested_origin")).toString() == origin &&
+                   record.contains(QStringLiteral("navigation_type"));
+        }));
         QCOMPARE(first.last().value(QStringLiteral("stage")).toString(), QStringLiteral("view-destroyed"));
         QVERIFY(!first.last().contains(QStringLiteral("current_origin")));
         for (const QJsonObject& record : first) {

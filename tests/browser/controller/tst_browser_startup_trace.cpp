@@ -6,11 +6,13 @@
 #include "browser/controller/BrowserShutdown.h"
 #include "browser/controller/BrowserStartupTrace.h"
 #include "browser/controller/CaptureDiskSpace.h"
+#include "browser/controller/Kalvent.h"
 #include "browser/controller/ReviewFileUtils.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -18,11 +20,15 @@
 namespace {
 
 QList<QJsonObject> capturedRecords;
+// Other lines: the message type and the text.
+QList<QPair<QtMsgType, QString>> capturedLines;
 
-void captureStartupRecords(QtMsgType, const QMessageLogContext& context, const QString& message)
+void captureStartupRecords(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (context.category && QByteArray(context.category) == "quorvex.browser.startup")
         capturedRecords.append(QJsonDocument::fromJson(message.toUtf8()).object());
+    else
+        capturedLines.append({type, message});
 }
 
 QSharedPointer<BrowserStartupTrace> newTrace()
@@ -56,6 +62,7 @@ private slots:
     void init()
     {
         capturedRecords.clear();
+        capturedLines.clear();
         m_previous = qInstallMessageHandler(captureStartupRecords);
     }
 
@@ -219,6 +226,69 @@ private slots:
         QCOMPARE(calls, 1);
         QCOMPARE(reported, pending);
         QCOMPARE(stillPending, pending > 0);
+    }
+
+    // How the drain ended is logged on the shutdown category: drained, or a
+    // warning with what was still pending.
+    void shutdownOutcomeLogged_data()
+    {
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("drained") << 0 << int(QtInfoMsg)
+                                 << "Authentication shutdown drained acquisition \"A-1\" elapsedMs 40";
+        QTest::newRow("still pending")
+            << 2 << int(QtWarningMsg)
+            << "Windows authentication did not finish after cancellation; continuing browser shutdown without "
+               "waiting for the native worker acquisition \"A-1\" pendingNativeOperations 2 elapsedMs 40";
+    }
+
+    void shutdownOutcomeLogged()
+    {
+        QFETCH(int, pending);
+        QFETCH(int, type);
+        QFETCH(QString, line);
+        BrowserShutdown::completeBrowserShutdown(QStringLiteral("A-1"), pending, pending > 0, 40);
+        QCOMPARE(capturedLines.size(), 1);
+        QCOMPARE(int(capturedLines.first().first), type);
+        QCOMPARE(capturedLines.first().second, line);
+    }
+
+    // Only a regular file of at least one byte is an artifact; anything else is
+    // logged with its label and path.
+    void nonEmptyArtifact_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("one byte") << "page.mhtml" << QByteArray("x") << true;
+        QTest::newRow("empty file") << "empty.mhtml" << QByteArray() << false;
+        QTest::newRow("folder") << "folder" << QByteArray() << false;
+        QTest::newRow("missing") << "missing.mhtml" << QByteArray() << false;
+    }
+
+    void nonEmptyArtifact()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (name == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (name != QLatin1String("missing.mhtml")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QCOMPARE(Kalvent::isNonEmptyArtifact(path, QStringLiteral("page archive")), accepted);
+        if (accepted) {
+            QVERIFY(capturedLines.isEmpty());
+            return;
+        }
+        QCOMPARE(capturedLines.size(), 1);
+        QCOMPARE(capturedLines.first().first, QtCriticalMsg);
+        QCOMPARE(capturedLines.first().second, QStringLiteral("Kalvent failed to create page archive: ") + path);
     }
 
     void requiredDiskSpace_data()

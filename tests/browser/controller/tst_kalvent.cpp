@@ -24,6 +24,7 @@
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlContext>
@@ -44,6 +45,18 @@ QString sqlite(const QString& path, const QString& sql)
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
+
+// Takes the file URLs the controller hands to the desktop.
+class DesktopUrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -316,6 +329,18 @@ private slots:
                  QStringLiteral("file:///") + folder + QStringLiteral("/Mails/1.eml"));
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("/tmp/a b.mp4")), QStringLiteral("file:///tmp/a%20b.mp4"));
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("https://example.test/a.mp4")), QString());
+    }
+
+    // Only a file named ".pdf" in lower case is handed to the desktop.
+    void onlyPdfFilesOpened()
+    {
+        DesktopUrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        m_controller->openFile(m_home.filePath(QStringLiteral("report.pdf")));
+        m_controller->openFile(m_home.filePath(QStringLiteral("REPORT.PDF")));
+        m_controller->openFile(m_home.filePath(QStringLiteral("notes.txt")));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(m_home.filePath(QStringLiteral("report.pdf")))});
     }
 
     // A web acquisition offers social information, its information panel's model

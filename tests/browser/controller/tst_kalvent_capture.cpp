@@ -41,6 +41,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 
 namespace {
@@ -561,6 +562,44 @@ private slots:
             QCOMPARE(QImage(path).width(), width);
         }
         QCOMPARE(tiles, 4);
+    }
+
+    // A renderer crash of the view a page shot is taking: once the capture has
+    // been finalised, one notice says how its finalisation ended.
+    void crashDuringPageshotNoticedAfterFinalization()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=Crash&height=9000"))));
+        QSignalSpy notices(m_controller.get(), &Kalvent::rendererCrashMessageRequested);
+        // The engine tiles in event loops of its own: the crash comes from a
+        // timer once the capture's baseline is kept.
+        int outcomeAtCrash = -1;
+        QTimer crash;
+        crash.setInterval(20);
+        connect(&crash, &QTimer::timeout, this, [&] {
+            if (!m_controller->isScreenshot() || !m_controller->evidence()->baseline(m_session->evidenceId()))
+                return;
+            crash.stop();
+            emit view()->renderProcessTerminated(QQuickWebEngineView::CrashedTerminationStatus, 11);
+            outcomeAtCrash = m_controller->rendererCrashOutcome();
+        });
+        crash.start();
+        m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        QCOMPARE(outcomeAtCrash, 2);
+        QTRY_COMPARE(notices.count(), 1);
+        // The notice tells how the finalisation of the hit capture ended (this
+        // site's evidence report may be refused), never only that it was hit.
+        const QStringList afterFinalization{
+            QStringLiteral("The page renderer crashed. Evidence capture has ended and the data captured before the "
+                           "crash was saved. The capture is incomplete. Reload the affected page to continue."),
+            QStringLiteral("The page renderer crashed. Evidence finalization failed. Existing files were retained, "
+                           "but the evidence package may be incomplete. Review the evidence before reloading the "
+                           "affected page.")};
+        QVERIFY2(afterFinalization.contains(notices.first().first().toString()),
+                 qPrintable(notices.first().first().toString()));
+        QTest::qWait(200);
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(m_controller->rendererCrashOutcome(), 0);
     }
 
     // A region in logical pixels of the window is stored in device pixels and
