@@ -29,6 +29,7 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +74,7 @@ class TestAcquisitionCompletion : public QObject
     ManagerTestHost::Controller m_host;
     QString m_userFolder;
     QString m_fixture;
+    QString m_networkFolder; // relative to an acquisition folder
     int m_serial = 0;
 
     QString appData() const { return m_home.filePath(Domain); }
@@ -147,6 +149,26 @@ class TestAcquisitionCompletion : public QObject
                QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // Makes a folder's entries impossible to remove, also for root; false where
+    // the file system cannot.
+    static bool setImmutable(const QString& folder, bool on)
+    {
+        QProcess chattr;
+        chattr.start(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder});
+        return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+    }
+
+    // Opens the review of the acquisition and closes it over the close channel.
+    void reviewAndClose(const QString& uid)
+    {
+        m_host->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);
+    }
+
     QList<QJsonObject> runs() const
     {
         QList<QJsonObject> lines;
@@ -192,6 +214,7 @@ private slots:
             Storage fixture(caseSession.data(), m_home.filePath(QStringLiteral("fixture-data")), false);
             fixture.CreateAcquisitionFolders();
             m_fixture = fixture.AcquisitionDirecotry();
+            m_networkFolder = QDir(m_fixture).relativeFilePath(fixture.ArtifactsNetworkDirecotry());
             {
                 auto database = AcquisitionDatabase::create(fixture.AcquisitionDbFile(), Placeholder, 0, false);
                 QVERIFY2(database->isReady(), qPrintable(database->lastError()));
@@ -492,6 +515,43 @@ private slots:
         QCOMPARE(files, expected);
         QVERIFY(!QFileInfo(folder + QStringLiteral("/planted-link")).isSymLink());
         QVERIFY(QFileInfo::exists(target));
+    }
+
+    // A clean-up that cannot remove a file says so, keeps its job, and runs it
+    // again before the next review opens, which then goes ahead.
+    void failedCleanupIsRetriedBeforeTheNextReview()
+    {
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
+        closeDialogs();
+        const QString network = caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + m_networkFolder;
+
+        m_host->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QVERIFY(!QDir(network).isEmpty());
+        if (!setImmutable(network, true))
+            QSKIP("the file system cannot keep a file from being removed");
+        const auto restore = qScopeGuard([&] { setImmutable(network, false); });
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY(shown("confirmation"));
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(), QStringLiteral("CLEANUP ERROR"));
+        QCOMPARE(m_host->status(), QStringLiteral("Acquisition Review Cleanup Failed"));
+        QVERIFY(!QDir(network).isEmpty());
+        closeDialogs();
+
+        QVERIFY(setImmutable(network, false));
+        QTest::ignoreMessage(QtInfoMsg, "Retrying previous acquisition review cleanup");
+        const qsizetype reviews = runs().size();
+        reviewAndClose(uid);
+        QCOMPARE(runs().size(), reviews + 1);
+        QVERIFY(!shown("confirmation"));
+        QVERIFY(QDir(network).isEmpty() || !QFileInfo::exists(network));
     }
 };
 
