@@ -25,6 +25,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -338,6 +339,102 @@ private slots:
         expected.replaceInStrings(Placeholder, acquisition->uid());
         QCOMPARE(listing(folder), expected);
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("-archive.zip")));
+    }
+
+    // What the browser left decides how the run ends: a recorded evidence
+    // without its package is archived with a packaging report (checked once
+    // though listed twice); meta that cannot be stored lists the packaged
+    // acquisition as corrupted; an archive that cannot be made, or a report
+    // that cannot be published at finalisation, keeps every source and lists the
+    // acquisition as corrupted. Only a sound acquisition is offered for review.
+    void packagingEndings_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("packaged");
+        QTest::addColumn<bool>("corrupted");
+        const QString missing = QStringLiteral("INSERT INTO Evidence (Evidence_ID, Type, TimeStamp_UTC) VALUES "
+                                               "('E-20261201-110000000UTC', 'Screenshot', 1796119200000), "
+                                               "('E-20261201-110000000UTC', 'Archive', 1796119200000);");
+        QTest::newRow("evidence package missing") << missing << ""
+                                                  << "ACQUISITION COMPLETED WITH WARNINGS" << true << false;
+        QTest::newRow("meta not stored") << "DROP TABLE AcquisitionMeta;"
+                                         << ""
+                                         << "" << true << true;
+        QTest::newRow("archive path taken") << ""
+                                            << "archive"
+                                            << "ACQUISITION PACKAGING FAILED" << false << true;
+        QTest::newRow("report path taken") << ""
+                                           << "report"
+                                           << "ACQUISITION FINALIZATION FAILED" << true << true;
+    }
+
+    void packagingEndings()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(bool, packaged);
+        QFETCH(bool, corrupted);
+        stubEnds("0");
+        qputenv("QUORVEX_TEST_STUB_SQL", sql.toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("QUORVEX_TEST_STUB_SQL"); });
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        const QString folder = caseFolder() + QLatin1Char('/') + uid;
+        const QString archive = folder + QStringLiteral("-archive.zip");
+        if (fault == QLatin1String("archive"))
+            QVERIFY(QDir().mkpath(archive));
+        if (fault == QLatin1String("report"))
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("-report.pdf")));
+
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("spinner"), 20000);
+        QCOMPARE(acquisition->corrupted(), corrupted);
+        QCOMPARE(acquisition->name().startsWith(QLatin1String("Corrupted Run ")), corrupted);
+        QCOMPARE(QFileInfo(archive).isFile(), packaged);
+        if (title.startsWith(QLatin1String("ACQUISITION COMPLETED"))) {
+            QTRY_VERIFY(shown("acquisitionWarnings"));
+            QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(), title);
+            const QString text = shown("acquisitionWarnings")->property("warningText").toString();
+            QVERIFY2(text.contains(QLatin1String(
+                         "Packaging error report inside the archive:\nacquisition-packaging-errors.json")),
+                     qPrintable(text));
+            QTemporaryDir out;
+            Bit7zWrapper archives;
+            QVERIFY(archives.extractFile(archive, QStringLiteral("acquisition-packaging-errors.json"), out.path(),
+                                         QString(), {}));
+            QFile report(out.filePath(QStringLiteral("acquisition-packaging-errors.json")));
+            QVERIFY(report.open(QIODevice::ReadOnly));
+            QStringList stages;
+            for (const QJsonValue& issue : QJsonDocument::fromJson(report.readAll()).object().value("issues").toArray())
+                stages.append(issue.toObject().value("stage").toString());
+            QCOMPARE(stages, QStringList{"expected-evidence-package"});
+            // The review offer waits for the warnings to be closed.
+            QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        } else if (!title.isEmpty()) {
+            QTRY_VERIFY(shown("confirmation"));
+            QCOMPARE(shown("confirmation")->property("errorTitle").toString(), title);
+        } else {
+            QVERIFY(!shown("confirmation"));
+        }
+        if (corrupted && !title.isEmpty()) {
+            // Every source stays; the domain cache alone was removed.
+            for (QString entry : listing(m_fixture)) {
+                entry.replace(Placeholder, uid);
+                if (!entry.startsWith(QLatin1String("temp")))
+                    QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + entry), qPrintable(entry));
+            }
+        }
+        if (corrupted) {
+            QTest::qWait(500);
+            QVERIFY(!shown("confirmation2"));
+        } else {
+            QTRY_VERIFY(shown("confirmation2"));
+        }
     }
 
     void retainedDomainCacheIsReportedAndKeptByItsReview()
