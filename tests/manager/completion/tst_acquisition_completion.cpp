@@ -343,7 +343,8 @@ private slots:
 
     // What the browser left decides how the run ends: a recorded evidence
     // without its package is archived with a packaging report (checked once
-    // though listed twice); meta that cannot be stored lists the packaged
+    // though listed twice); a refused time stamp is a warning, never passed
+    // over in silence; meta that cannot be stored lists the packaged
     // acquisition as corrupted; an archive that cannot be made, or a report
     // that cannot be published at finalisation, keeps every source and lists the
     // acquisition as corrupted. Only a sound acquisition is offered for review.
@@ -352,22 +353,25 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("packaged");
         QTest::addColumn<bool>("corrupted");
         const QString missing = QStringLiteral("INSERT INTO Evidence (Evidence_ID, Type, TimeStamp_UTC) VALUES "
                                                "('E-20261201-110000000UTC', 'Screenshot', 1796119200000), "
                                                "('E-20261201-110000000UTC', 'Archive', 1796119200000);");
-        QTest::newRow("evidence package missing") << missing << ""
-                                                  << "ACQUISITION COMPLETED WITH WARNINGS" << true << false;
-        QTest::newRow("meta not stored") << "DROP TABLE AcquisitionMeta;"
-                                         << ""
-                                         << "" << true << true;
-        QTest::newRow("archive path taken") << ""
-                                            << "archive"
-                                            << "ACQUISITION PACKAGING FAILED" << false << true;
-        QTest::newRow("report path taken") << ""
-                                           << "report"
-                                           << "ACQUISITION FINALIZATION FAILED" << true << true;
+        const QString completed = QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS");
+        QTest::newRow("evidence package missing")
+            << missing << QString() << completed
+            << "Packaging error report inside the archive:\nacquisition-packaging-errors.json" << true << false;
+        QTest::newRow("time stamp refused")
+            << QString() << "tsa" << completed
+            << "The RFC 3161 time stamp of the summary could not be obtained or verified." << true << false;
+        QTest::newRow("meta not stored") << "DROP TABLE AcquisitionMeta;" << QString() << QString() << QString() << true
+                                         << true;
+        QTest::newRow("archive path taken") << QString() << "archive"
+                                            << "ACQUISITION PACKAGING FAILED" << QString() << false << true;
+        QTest::newRow("report path taken") << QString() << "report"
+                                           << "ACQUISITION FINALIZATION FAILED" << QString() << true << true;
     }
 
     void packagingEndings()
@@ -375,6 +379,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, fault);
         QFETCH(QString, title);
+        QFETCH(QString, warning);
         QFETCH(bool, packaged);
         QFETCH(bool, corrupted);
         stubEnds("0");
@@ -388,6 +393,11 @@ private slots:
             QVERIFY(QDir().mkpath(archive));
         if (fault == QLatin1String("report"))
             QVERIFY(QDir().mkpath(folder + QStringLiteral("-report.pdf")));
+        // The authority answers with a time stamp of another hash.
+        const QString refusing = m_standin.dataDir() + QStringLiteral("/tsa-other-hash");
+        if (fault == QLatin1String("tsa"))
+            touch(refusing, {});
+        const auto answer = qScopeGuard([refusing] { QFile::remove(refusing); });
 
         m_host->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
@@ -400,19 +410,21 @@ private slots:
             QTRY_VERIFY(shown("acquisitionWarnings"));
             QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(), title);
             const QString text = shown("acquisitionWarnings")->property("warningText").toString();
-            QVERIFY2(text.contains(QLatin1String(
-                         "Packaging error report inside the archive:\nacquisition-packaging-errors.json")),
-                     qPrintable(text));
-            QTemporaryDir out;
-            Bit7zWrapper archives;
-            QVERIFY(archives.extractFile(archive, QStringLiteral("acquisition-packaging-errors.json"), out.path(),
-                                         QString(), {}));
-            QFile report(out.filePath(QStringLiteral("acquisition-packaging-errors.json")));
-            QVERIFY(report.open(QIODevice::ReadOnly));
+            QVERIFY2(text.contains(warning), qPrintable(text));
             QStringList stages;
-            for (const QJsonValue& issue : QJsonDocument::fromJson(report.readAll()).object().value("issues").toArray())
-                stages.append(issue.toObject().value("stage").toString());
-            QCOMPARE(stages, QStringList{"expected-evidence-package"});
+            if (archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json"))) {
+                QTemporaryDir out;
+                Bit7zWrapper archives;
+                QVERIFY(archives.extractFile(archive, QStringLiteral("acquisition-packaging-errors.json"), out.path(),
+                                             QString(), {}));
+                QFile report(out.filePath(QStringLiteral("acquisition-packaging-errors.json")));
+                QVERIFY(report.open(QIODevice::ReadOnly));
+                for (const QJsonValue& issue :
+                     QJsonDocument::fromJson(report.readAll()).object().value("issues").toArray())
+                    stages.append(issue.toObject().value("stage").toString());
+            }
+            // The package listed twice is checked once.
+            QCOMPARE(stages, fault.isEmpty() ? QStringList{"expected-evidence-package"} : QStringList());
             // The review offer waits for the warnings to be closed.
             QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
         } else if (!title.isEmpty()) {
