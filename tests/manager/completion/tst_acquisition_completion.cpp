@@ -23,6 +23,7 @@
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -33,6 +34,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <csignal>
 #include <memory>
@@ -148,6 +150,20 @@ class TestAcquisitionCompletion : public QObject
             return QFile::link(TestSupport::binDir() + QStringLiteral("/quorvex-browser"), program);
         return QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), program) &&
                QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    static QString xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    // The process of the window that the window manager made active.
+    static qint64 activeWindowProcess()
+    {
+        return xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowpid")}).toLongLong();
     }
 
     // Makes a folder's entries impossible to remove, also for root; false where
@@ -574,6 +590,13 @@ private slots:
 
     void reviewOpensAndCleansUp()
     {
+        // The window manager manages the main window and then the review's.
+        auto* main = qobject_cast<QWindow*>(m_host->mainWindowObject());
+        QVERIFY(main);
+        TestSupport::WindowManager windowManager;
+        QVERIFY(windowManager.start());
+        const auto stopWindowManager = qScopeGuard([&windowManager] { windowManager.stop(); });
+        main->show();
         stubEnds("0");
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
@@ -604,6 +627,24 @@ private slots:
         QVERIFY(QFile::link(target, folder + QStringLiteral("/planted-link")));
         QTRY_VERIFY_WITH_TIMEOUT(
             qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool(), 120000);
+        // Activating the main window raises the review's window, which stays
+        // out of full screen.
+        QString reviewWindow;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(reviewWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(browser()->processId())}))
+                 .isEmpty(),
+            60000);
+        reviewWindow = reviewWindow.section(QLatin1Char('\n'), 0, 0);
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(main->winId())});
+        QTRY_COMPARE(activeWindowProcess(), QCoreApplication::applicationPid());
+        m_host->activateBrowserWindowIfAcquisitionRunning();
+        QTRY_COMPARE(activeWindowProcess(), browser()->processId());
+        QProcess state;
+        state.start(QStringLiteral("xprop"), {QStringLiteral("-id"), reviewWindow, QStringLiteral("_NET_WM_STATE")});
+        QVERIFY(state.waitForFinished(10000));
+        QVERIFY(!state.readAllStandardOutput().contains("FULLSCREEN"));
+
         QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
         QCOMPARE(browser()->exitStatus(), QProcess::NormalExit);
