@@ -277,16 +277,33 @@ private slots:
         QFile::remove(runsFile());
     }
 
-    void cancelledBeforeReadyCreatesNothing()
+    // A run that ends before its start-up was accepted, or a browser that
+    // cannot start at all, creates nothing.
+    void endedBeforeReadyCreatesNothing_data()
     {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("exit 78 before READY") << true;
+        QTest::newRow("program cannot start") << false;
+    }
+
+    void endedBeforeReadyCreatesNothing()
+    {
+        QFETCH(bool, starts);
         const QStringList before = listing(m_userFolder);
         const qsizetype listed = m_host->selectedCase()->acquisitions().size();
         stubEnds("78", {}, true);
+        if (!starts)
+            QVERIFY(QFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser"))
+                        .setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        m_host->setStatus(QStringLiteral("Taking Acquisition"));
         m_host->startBrowser(QVariant::fromValue(newAcquisition()), false);
-        QVERIFY(waitForEnd());
+        if (starts)
+            QVERIFY(waitForEnd());
+        QTRY_COMPARE(m_host->status(), QStringLiteral("Acquisition cancelled"));
+        QTRY_COMPARE(browser()->state(), QProcess::NotRunning);
         QCOMPARE(listing(m_userFolder), before);
         QCOMPARE(m_host->selectedCase()->acquisitions().size(), listed);
-        QCOMPARE(m_host->status(), QStringLiteral("Acquisition cancelled"));
+        QVERIFY(!shown("confirmation2"));
     }
 
     void endsAfterReadyArePackaged_data()
