@@ -503,10 +503,19 @@ private slots:
         const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
         QVERIFY(archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json")));
 
-        // Its review removes nothing at all.
+        // Its review says it may be incomplete, and removes nothing at all.
         closeDialogs();
         m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QTRY_VERIFY(shown("confirmation"));
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(),
+                 QStringLiteral("INCOMPLETE ACQUISITION REVIEW"));
+        // No package failed to unpack: the first paragraph alone.
+        QCOMPARE(shown("confirmation")->property("errorDescription").toString(),
+                 QStringLiteral("This acquisition was packaged with warnings. Only available evidence and retained "
+                                "files can be shown; the review may be incomplete. Original source files and packages "
+                                "have been preserved. See acquisition-packaging-errors.json inside the acquisition ZIP "
+                                "for packaging details."));
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
         const QStringList unpacked = listing(folder);
         QVERIFY(unpacked.contains(QStringLiteral("page.txt")));
