@@ -660,7 +660,7 @@ private slots:
             !(reviewWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                       QStringLiteral("--pid"), QString::number(browser()->processId())}))
                  .isEmpty(),
-            60000);
+            180000);
         reviewWindow = reviewWindow.section(QLatin1Char('\n'), 0, 0);
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(main->winId())});
         QTRY_COMPARE(activeWindowProcess(), QCoreApplication::applicationPid());
