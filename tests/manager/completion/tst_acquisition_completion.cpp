@@ -559,6 +559,55 @@ private slots:
                  QStringLiteral("+https://c.test/two"));
     }
 
+    // A run listed as corrupted for want of its database still moves the batch
+    // on; a run whose archive cannot be made leaves the batch where it is.
+    void batchAfterAnUnpackagedRun_data()
+    {
+        QTest::addColumn<bool>("withoutDatabase");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("movesOn");
+        QTest::newRow("database missing") << true << "ACQUISITION RECOVERY REQUIRED" << true;
+        QTest::newRow("archive cannot be made") << false << "ACQUISITION PACKAGING FAILED" << false;
+    }
+
+    void batchAfterAnUnpackagedRun()
+    {
+        QFETCH(bool, withoutDatabase);
+        QFETCH(QString, title);
+        QFETCH(bool, movesOn);
+        stubEnds("0", {}, false, withoutDatabase);
+        Case* selected = m_host->selectedCase();
+        const QString lines = QStringLiteral("http://a.test\nhttp://b.test");
+        QCOMPARE(m_host->setBatch(lines), lines);
+        selected->setBatchUrls(lines);
+        Acquisition* acquisition = newAcquisition();
+        if (!withoutDatabase)
+            QVERIFY(
+                QDir().mkpath(caseFolder() + QLatin1Char('/') + acquisition->uid() + QStringLiteral("-archive.zip")));
+        m_host->continueBatch(QVariant::fromValue(acquisition));
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation"), 60000);
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(), title);
+        QVERIFY(acquisition->corrupted());
+        if (movesOn) {
+            QTRY_VERIFY(shown("batch"));
+            QCOMPARE(shown("batch")->property("confirmationText").toString(),
+                     QStringLiteral("PROCESSED 1 of 2 next url: http://b.test"));
+            // Cancelled as a person does, before its countdown starts the next run.
+            QMetaObject::invokeMethod(ManagerTestHost::findItem(shown("batch"), QStringLiteral("batchCancel")),
+                                      "clicked");
+            QCOMPARE(selected->batchUrls(), QStringLiteral("+http://a.test\nhttp://b.test"));
+        } else {
+            QCOMPARE(selected->batchUrls(), lines);
+            m_host->clearBatch();
+        }
+        // No further run follows.
+        QTest::qWait(3000);
+        QVERIFY(!shown("batch"));
+        QCOMPARE(runs().size(), 1);
+        QCOMPARE(browser()->state(), QProcess::NotRunning);
+    }
+
     void everyStoredProxyGetsARun()
     {
         stubEnds("0");
