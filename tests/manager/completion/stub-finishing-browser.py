@@ -7,7 +7,8 @@
 #    acquisition QUORVEX_TEST_STUB_FIXTURE (a folder whose names and database
 #    values hold the placeholder id) as the acquisition VELMO_ACQID of the case
 #    VELMO_CASEID below QUORVEX_TEST_STUB_USER_FOLDER, leaving out the database
-#    when QUORVEX_TEST_STUB_NO_DATABASE is set, and ends with the exit code
+#    when QUORVEX_TEST_STUB_NO_DATABASE is set and running the SQL of
+#    QUORVEX_TEST_STUB_SQL on the copied database, and ends with the exit code
 #    QUORVEX_TEST_STUB_EXIT or, when QUORVEX_TEST_STUB_SIGNAL is set, by that signal;
 #  - in a review, connects to the close channel and ends on "close-review\n".
 import json
@@ -68,6 +69,8 @@ def write_fixture(acquisition_id):
                     for column in database.execute(f'PRAGMA table_info("{table}")').fetchall():
                         database.execute(f'UPDATE "{table}" SET "{column[1]}" = replace("{column[1]}", ?, ?) '
                                          f'WHERE typeof("{column[1]}") = \'text\'', (PLACEHOLDER, acquisition_id))
+                if env.get("QUORVEX_TEST_STUB_SQL"):
+                    database.executescript(env["QUORVEX_TEST_STUB_SQL"])
                 database.commit()
                 database.close()
 

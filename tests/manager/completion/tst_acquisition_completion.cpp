@@ -23,14 +23,18 @@
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <csignal>
 #include <memory>
@@ -73,6 +77,7 @@ class TestAcquisitionCompletion : public QObject
     ManagerTestHost::Controller m_host;
     QString m_userFolder;
     QString m_fixture;
+    QString m_networkFolder; // relative to an acquisition folder
     int m_serial = 0;
 
     QString appData() const { return m_home.filePath(Domain); }
@@ -147,6 +152,40 @@ class TestAcquisitionCompletion : public QObject
                QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    static QString xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    // The process of the window that the window manager made active.
+    static qint64 activeWindowProcess()
+    {
+        return xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowpid")}).toLongLong();
+    }
+
+    // Makes a folder's entries impossible to remove, also for root; false where
+    // the file system cannot.
+    static bool setImmutable(const QString& folder, bool on)
+    {
+        QProcess chattr;
+        chattr.start(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder});
+        return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+    }
+
+    // Opens the review of the acquisition and closes it over the close channel.
+    void reviewAndClose(const QString& uid)
+    {
+        m_host->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 20000);
+    }
+
     QList<QJsonObject> runs() const
     {
         QList<QJsonObject> lines;
@@ -192,6 +231,7 @@ private slots:
             Storage fixture(caseSession.data(), m_home.filePath(QStringLiteral("fixture-data")), false);
             fixture.CreateAcquisitionFolders();
             m_fixture = fixture.AcquisitionDirecotry();
+            m_networkFolder = QDir(m_fixture).relativeFilePath(fixture.ArtifactsNetworkDirecotry());
             {
                 auto database = AcquisitionDatabase::create(fixture.AcquisitionDbFile(), Placeholder, 0, false);
                 QVERIFY2(database->isReady(), qPrintable(database->lastError()));
@@ -237,16 +277,33 @@ private slots:
         QFile::remove(runsFile());
     }
 
-    void cancelledBeforeReadyCreatesNothing()
+    // A run that ends before its start-up was accepted, or a browser that
+    // cannot start at all, creates nothing.
+    void endedBeforeReadyCreatesNothing_data()
     {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("exit 78 before READY") << true;
+        QTest::newRow("program cannot start") << false;
+    }
+
+    void endedBeforeReadyCreatesNothing()
+    {
+        QFETCH(bool, starts);
         const QStringList before = listing(m_userFolder);
         const qsizetype listed = m_host->selectedCase()->acquisitions().size();
         stubEnds("78", {}, true);
+        if (!starts)
+            QVERIFY(QFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser"))
+                        .setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        m_host->setStatus(QStringLiteral("Taking Acquisition"));
         m_host->startBrowser(QVariant::fromValue(newAcquisition()), false);
-        QVERIFY(waitForEnd());
+        if (starts)
+            QVERIFY(waitForEnd());
+        QTRY_COMPARE(m_host->status(), QStringLiteral("Acquisition cancelled"));
+        QTRY_COMPARE(browser()->state(), QProcess::NotRunning);
         QCOMPARE(listing(m_userFolder), before);
         QCOMPARE(m_host->selectedCase()->acquisitions().size(), listed);
-        QCOMPARE(m_host->status(), QStringLiteral("Acquisition cancelled"));
+        QVERIFY(!shown("confirmation2"));
     }
 
     void endsAfterReadyArePackaged_data()
@@ -317,6 +374,114 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("-archive.zip")));
     }
 
+    // What the browser left decides how the run ends: a recorded evidence
+    // without its package is archived with a packaging report (checked once
+    // though listed twice); a refused time stamp is a warning, never passed
+    // over in silence; meta that cannot be stored lists the packaged
+    // acquisition as corrupted; an archive that cannot be made, or a report
+    // that cannot be published at finalisation, keeps every source and lists the
+    // acquisition as corrupted. Only a sound acquisition is offered for review.
+    void packagingEndings_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("packaged");
+        QTest::addColumn<bool>("corrupted");
+        const QString missing = QStringLiteral("INSERT INTO Evidence (Evidence_ID, Type, TimeStamp_UTC) VALUES "
+                                               "('E-20261201-110000000UTC', 'Screenshot', 1796119200000), "
+                                               "('E-20261201-110000000UTC', 'Archive', 1796119200000);");
+        const QString completed = QStringLiteral("ACQUISITION COMPLETED WITH WARNINGS");
+        QTest::newRow("evidence package missing")
+            << missing << QString() << completed
+            << "Packaging error report inside the archive:\nacquisition-packaging-errors.json" << true << false;
+        QTest::newRow("time stamp refused")
+            << QString() << "tsa" << completed
+            << "The RFC 3161 time stamp of the summary could not be obtained or verified." << true << false;
+        QTest::newRow("meta not stored") << "DROP TABLE AcquisitionMeta;" << QString() << QString() << QString() << true
+                                         << true;
+        QTest::newRow("archive path taken") << QString() << "archive"
+                                            << "ACQUISITION PACKAGING FAILED" << QString() << false << true;
+        QTest::newRow("report path taken") << QString() << "report"
+                                           << "ACQUISITION FINALIZATION FAILED" << QString() << true << true;
+    }
+
+    void packagingEndings()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, warning);
+        QFETCH(bool, packaged);
+        QFETCH(bool, corrupted);
+        stubEnds("0");
+        qputenv("QUORVEX_TEST_STUB_SQL", sql.toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("QUORVEX_TEST_STUB_SQL"); });
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        const QString folder = caseFolder() + QLatin1Char('/') + uid;
+        const QString archive = folder + QStringLiteral("-archive.zip");
+        if (fault == QLatin1String("archive"))
+            QVERIFY(QDir().mkpath(archive));
+        if (fault == QLatin1String("report"))
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("-report.pdf")));
+        // The authority answers with a time stamp of another hash.
+        const QString refusing = m_standin.dataDir() + QStringLiteral("/tsa-other-hash");
+        if (fault == QLatin1String("tsa"))
+            touch(refusing, {});
+        const auto answer = qScopeGuard([refusing] { QFile::remove(refusing); });
+
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("spinner"), 20000);
+        QCOMPARE(acquisition->corrupted(), corrupted);
+        QCOMPARE(acquisition->name().startsWith(QLatin1String("Corrupted Run ")), corrupted);
+        QCOMPARE(QFileInfo(archive).isFile(), packaged);
+        if (title.startsWith(QLatin1String("ACQUISITION COMPLETED"))) {
+            QTRY_VERIFY(shown("acquisitionWarnings"));
+            QCOMPARE(shown("acquisitionWarnings")->property("warningTitle").toString(), title);
+            const QString text = shown("acquisitionWarnings")->property("warningText").toString();
+            QVERIFY2(text.contains(warning), qPrintable(text));
+            QStringList stages;
+            if (archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json"))) {
+                QTemporaryDir out;
+                Bit7zWrapper archives;
+                QVERIFY(archives.extractFile(archive, QStringLiteral("acquisition-packaging-errors.json"), out.path(),
+                                             QString(), {}));
+                QFile report(out.filePath(QStringLiteral("acquisition-packaging-errors.json")));
+                QVERIFY(report.open(QIODevice::ReadOnly));
+                for (const QJsonValue& issue :
+                     QJsonDocument::fromJson(report.readAll()).object().value("issues").toArray())
+                    stages.append(issue.toObject().value("stage").toString());
+            }
+            // The package listed twice is checked once.
+            QCOMPARE(stages, fault.isEmpty() ? QStringList{"expected-evidence-package"} : QStringList());
+            // The review offer waits for the warnings to be closed.
+            QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        } else if (!title.isEmpty()) {
+            QTRY_VERIFY(shown("confirmation"));
+            QCOMPARE(shown("confirmation")->property("errorTitle").toString(), title);
+        } else {
+            QVERIFY(!shown("confirmation"));
+        }
+        if (corrupted && !title.isEmpty()) {
+            // Every source stays; the domain cache alone was removed.
+            for (QString entry : listing(m_fixture)) {
+                entry.replace(Placeholder, uid);
+                if (!entry.startsWith(QLatin1String("temp")))
+                    QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + entry), qPrintable(entry));
+            }
+        }
+        if (corrupted) {
+            QTest::qWait(500);
+            QVERIFY(!shown("confirmation2"));
+        } else {
+            QTRY_VERIFY(shown("confirmation2"));
+        }
+    }
+
     void retainedDomainCacheIsReportedAndKeptByItsReview()
     {
         // A link inside the cache: the cache stays, the archive carries the report.
@@ -338,10 +503,19 @@ private slots:
         const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
         QVERIFY(archiveEntries(archive).contains(QStringLiteral("acquisition-packaging-errors.json")));
 
-        // Its review removes nothing at all.
+        // Its review says it may be incomplete, and removes nothing at all.
         closeDialogs();
         m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QTRY_VERIFY(shown("confirmation"));
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(),
+                 QStringLiteral("INCOMPLETE ACQUISITION REVIEW"));
+        // No package failed to unpack: the first paragraph alone.
+        QCOMPARE(shown("confirmation")->property("errorDescription").toString(),
+                 QStringLiteral("This acquisition was packaged with warnings. Only available evidence and retained "
+                                "files can be shown; the review may be incomplete. Original source files and packages "
+                                "have been preserved. See acquisition-packaging-errors.json inside the acquisition ZIP "
+                                "for packaging details."));
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
         const QStringList unpacked = listing(folder);
         QVERIFY(unpacked.contains(QStringLiteral("page.txt")));
@@ -383,6 +557,55 @@ private slots:
                      .split(QLatin1Char('\n'))
                      .last(),
                  QStringLiteral("+https://c.test/two"));
+    }
+
+    // A run listed as corrupted for want of its database still moves the batch
+    // on; a run whose archive cannot be made leaves the batch where it is.
+    void batchAfterAnUnpackagedRun_data()
+    {
+        QTest::addColumn<bool>("withoutDatabase");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("movesOn");
+        QTest::newRow("database missing") << true << "ACQUISITION RECOVERY REQUIRED" << true;
+        QTest::newRow("archive cannot be made") << false << "ACQUISITION PACKAGING FAILED" << false;
+    }
+
+    void batchAfterAnUnpackagedRun()
+    {
+        QFETCH(bool, withoutDatabase);
+        QFETCH(QString, title);
+        QFETCH(bool, movesOn);
+        stubEnds("0", {}, false, withoutDatabase);
+        Case* selected = m_host->selectedCase();
+        const QString lines = QStringLiteral("http://a.test\nhttp://b.test");
+        QCOMPARE(m_host->setBatch(lines), lines);
+        selected->setBatchUrls(lines);
+        Acquisition* acquisition = newAcquisition();
+        if (!withoutDatabase)
+            QVERIFY(
+                QDir().mkpath(caseFolder() + QLatin1Char('/') + acquisition->uid() + QStringLiteral("-archive.zip")));
+        m_host->continueBatch(QVariant::fromValue(acquisition));
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation"), 60000);
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(), title);
+        QVERIFY(acquisition->corrupted());
+        if (movesOn) {
+            QTRY_VERIFY(shown("batch"));
+            QCOMPARE(shown("batch")->property("confirmationText").toString(),
+                     QStringLiteral("PROCESSED 1 of 2 next url: http://b.test"));
+            // Cancelled as a person does, before its countdown starts the next run.
+            QMetaObject::invokeMethod(ManagerTestHost::findItem(shown("batch"), QStringLiteral("batchCancel")),
+                                      "clicked");
+            QCOMPARE(selected->batchUrls(), QStringLiteral("+http://a.test\nhttp://b.test"));
+        } else {
+            QCOMPARE(selected->batchUrls(), lines);
+            m_host->clearBatch();
+        }
+        // No further run follows.
+        QTest::qWait(3000);
+        QVERIFY(!shown("batch"));
+        QCOMPARE(runs().size(), 1);
+        QCOMPARE(browser()->state(), QProcess::NotRunning);
     }
 
     void everyStoredProxyGetsARun()
@@ -442,6 +665,13 @@ private slots:
 
     void reviewOpensAndCleansUp()
     {
+        // The window manager manages the main window and then the review's.
+        auto* main = qobject_cast<QWindow*>(m_host->mainWindowObject());
+        QVERIFY(main);
+        TestSupport::WindowManager windowManager;
+        QVERIFY(windowManager.start());
+        const auto stopWindowManager = qScopeGuard([&windowManager] { windowManager.stop(); });
+        main->show();
         stubEnds("0");
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
@@ -472,6 +702,24 @@ private slots:
         QVERIFY(QFile::link(target, folder + QStringLiteral("/planted-link")));
         QTRY_VERIFY_WITH_TIMEOUT(
             qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool(), 120000);
+        // Activating the main window raises the review's window, which stays
+        // out of full screen.
+        QString reviewWindow;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(reviewWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(browser()->processId())}))
+                 .isEmpty(),
+            180000);
+        reviewWindow = reviewWindow.section(QLatin1Char('\n'), 0, 0);
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(main->winId())});
+        QTRY_COMPARE(activeWindowProcess(), QCoreApplication::applicationPid());
+        m_host->activateBrowserWindowIfAcquisitionRunning();
+        QTRY_COMPARE(activeWindowProcess(), browser()->processId());
+        QProcess state;
+        state.start(QStringLiteral("xprop"), {QStringLiteral("-id"), reviewWindow, QStringLiteral("_NET_WM_STATE")});
+        QVERIFY(state.waitForFinished(10000));
+        QVERIFY(!state.readAllStandardOutput().contains("FULLSCREEN"));
+
         QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
         QCOMPARE(browser()->exitStatus(), QProcess::NormalExit);
@@ -492,6 +740,43 @@ private slots:
         QCOMPARE(files, expected);
         QVERIFY(!QFileInfo(folder + QStringLiteral("/planted-link")).isSymLink());
         QVERIFY(QFileInfo::exists(target));
+    }
+
+    // A clean-up that cannot remove a file says so, keeps its job, and runs it
+    // again before the next review opens, which then goes ahead.
+    void failedCleanupIsRetriedBeforeTheNextReview()
+    {
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
+        closeDialogs();
+        const QString network = caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + m_networkFolder;
+
+        m_host->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QVERIFY(!QDir(network).isEmpty());
+        if (!setImmutable(network, true))
+            QSKIP("the file system cannot keep a file from being removed");
+        const auto restore = qScopeGuard([&] { setImmutable(network, false); });
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY(shown("confirmation"));
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(), QStringLiteral("CLEANUP ERROR"));
+        QCOMPARE(m_host->status(), QStringLiteral("Acquisition Review Cleanup Failed"));
+        QVERIFY(!QDir(network).isEmpty());
+        closeDialogs();
+
+        QVERIFY(setImmutable(network, false));
+        QTest::ignoreMessage(QtInfoMsg, "Retrying previous acquisition review cleanup");
+        const qsizetype reviews = runs().size();
+        reviewAndClose(uid);
+        QCOMPARE(runs().size(), reviews + 1);
+        QVERIFY(!shown("confirmation"));
+        QVERIFY(QDir(network).isEmpty() || !QFileInfo::exists(network));
     }
 };
 

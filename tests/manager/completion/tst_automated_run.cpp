@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -106,6 +107,7 @@ private slots:
         environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
         manager.setProcessEnvironment(environment);
         manager.setProcessChannelMode(QProcess::ForwardedChannels);
+        const QDateTime started = QDateTime::currentDateTimeUtc();
         manager.start(TestSupport::binDir() + QStringLiteral("/quorvex"),
                       {QStringLiteral("SKIP_HDD_CHECK"), QStringLiteral("AUTOMATE=") + automation});
         QVERIFY(manager.waitForStarted());
@@ -184,7 +186,12 @@ private slots:
                 if (!match.hasMatch())
                     continue;
                 ++finished;
-                QCOMPARE(QJsonDocument::fromJson(match.captured(1).toUtf8()).object().value("exitCode").toInt(-1), 0);
+                // Exit code 0: the handshake was answered (else 1) and the time
+                // limit, not a failure, ended the session.
+                const QJsonObject browserFinished = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+                QCOMPARE(browserFinished.value("exitCode").toInt(-1), 0);
+                QVERIFY(started.secsTo(
+                            QDateTime::fromString(browserFinished.value("utc").toString(), Qt::ISODateWithMs)) >= 60);
             }
         }
         QCOMPARE(finished, 1);

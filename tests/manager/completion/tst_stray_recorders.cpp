@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 class TestStrayRecorders : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,34 @@ private slots:
         mention.kill();
         copy.waitForFinished();
         mention.waitForFinished();
+    }
+
+    // As root, another user's process running the same program is left alone.
+    void otherUsersRecorderIsLeftAlone()
+    {
+        if (geteuid() != 0)
+            QSKIP("starting a process as another user needs root");
+        QTemporaryDir folder;
+        QVERIFY(QFile(folder.path())
+                    .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                    QFile::ExeOther));
+        const QString recorder = folder.filePath(QStringLiteral("quorvex-recorder"));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), recorder));
+        QVERIFY(
+            QFile(recorder).setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QProcess other;
+        other.start(QStringLiteral("/usr/bin/setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     recorder, QStringLiteral("300")});
+        QVERIFY(other.waitForStarted());
+        QTRY_VERIFY(QFileInfo(QStringLiteral("/proc/%1/exe").arg(other.processId())).symLinkTarget() ==
+                    QFileInfo(recorder).canonicalFilePath());
+
+        QCOMPARE(StrayRecorders::end(recorder), 0);
+        QTest::qWait(300);
+        QCOMPARE(other.state(), QProcess::Running);
+        other.kill();
+        other.waitForFinished();
     }
 
     void missingProgramEndsNothing()

@@ -1,0 +1,156 @@
+// A cloud workspace run whose acquisition meta cannot be stored: the case
+// manager reports the acquisition as corrupted to the cloud status service of
+// the stand-in, with the workspace session and the investigator's token, and
+// still packages it.
+
+#include "manager/control/KalventController.h"
+
+#include "core/db/AcquisitionDatabase.h"
+#include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/Event.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/settings/Configuration.h"
+#include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/StandinServer.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Domain = QStringLiteral("cloud.test");
+const QString Placeholder = QStringLiteral("A-20000101-000000000UTC");
+const QString AcquisitionId = QStringLiteral("A-20261201-120000000UTC");
+const QString Token = QStringLiteral("cloud-token-1");
+
+// The status reports the stand-in received.
+QJsonArray statuses(const StandinServer& standin)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(standin.url(QStringLiteral("functions/v1/duvuruz/statuses"))));
+    QEventLoop waiting;
+    QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    const QJsonArray received = QJsonDocument::fromJson(reply->readAll()).array();
+    reply->deleteLater();
+    return received;
+}
+
+} // namespace
+
+class TestCloudCompletion : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    StandinServer m_standin;
+    ManagerTestHost::Controller m_host;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QString error;
+        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
+        // The cloud status service is the stand-in's, which listens now.
+        const QString services = m_home.filePath(QStringLiteral("services.json"));
+        QFile read(services);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QJsonObject values = QJsonDocument::fromJson(read.readAll()).object();
+        read.close();
+        values.insert(QStringLiteral("cloudStatusService"), m_standin.url().toString());
+        QVERIFY(SealingTest::writeJson(services, values));
+        const QString stub = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
+        QFile::remove(stub);
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER"), stub));
+        QVERIFY(QFile(stub).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        ManagerTestHost::Setup setup;
+        setup.programFolder = false;
+        setup.startupPages = false;
+        setup.settings = R"({"update.from.cloud": false, "configuration": {}})";
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain, setup));
+        SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
+
+        // The workspace's launch document, private to the user, in the temporary folder.
+        const QString temporary = m_home.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temporary));
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        QVERIFY(SealingTest::writeJson(temporary + QStringLiteral("/qz"),
+                                       {{QStringLiteral("acquisitionId"), AcquisitionId},
+                                        {QStringLiteral("acquisitionName"), QStringLiteral("Cloud run")},
+                                        {QStringLiteral("investigator"), QStringLiteral("Ada")},
+                                        {QStringLiteral("token"), Token}}));
+        QVERIFY(QFile(temporary + QStringLiteral("/qz")).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        SystemVars::GetInstance()->isCloudSession = true;
+        SystemVars::GetInstance()->cloudSessionId = QStringLiteral("workspace-session-1");
+        m_host.session = QSharedPointer<SessionInfo>::create(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
+        QVERIFY(m_host.session->isKasm());
+
+        // The acquisition the stub browser leaves, with a database whose meta
+        // table is then dropped.
+        Storage storage(m_host.session.data(), FileSystemUtil::AppDataDir, false);
+        const QString fixture = m_home.filePath(QStringLiteral("fixture/") + Placeholder);
+        QVERIFY(QDir().mkpath(fixture));
+        {
+            const QString database = fixture + QLatin1Char('/') + Placeholder + QStringLiteral("-DB.sqlite");
+            auto created = AcquisitionDatabase::create(database, Placeholder, 0, false);
+            QVERIFY2(created->isReady(), qPrintable(created->lastError()));
+            Event event(Enums::EventType::Browser, QStringLiteral("Browser started"), Enums::EvidenceType::Log);
+            QVERIFY(created->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+        }
+        QFile page(fixture + QStringLiteral("/page.txt"));
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write("captured page") > 0);
+        page.close();
+        qputenv("QUORVEX_TEST_STUB_USER_FOLDER", QFile::encodeName(storage.UserDirecotry()));
+        qputenv("QUORVEX_TEST_STUB_FIXTURE", QFile::encodeName(fixture));
+        qputenv("QUORVEX_TEST_STUB_RUNS", QFile::encodeName(m_home.filePath(QStringLiteral("runs.jsonl"))));
+        qputenv("QUORVEX_TEST_STUB_EXIT", "0");
+        qputenv("QUORVEX_TEST_STUB_SQL", "DROP TABLE AcquisitionMeta;");
+    }
+
+    void cleanupTestCase()
+    {
+        QProcess* browser = m_host->browserProcess();
+        if (browser->state() != QProcess::NotRunning)
+            browser->kill();
+        browser->waitForFinished(10000);
+        m_host.reset();
+        SystemVars::GetInstance()->isCloudSession = false;
+    }
+
+    // The controller starts the workspace's acquisition at once.
+    void corruptedRunIsReportedToTheWorkspace()
+    {
+        QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::None, QStringLiteral("telemetry-session")));
+        QTRY_VERIFY_WITH_TIMEOUT(!statuses(m_standin).isEmpty(), 120000);
+        QCOMPARE(statuses(m_standin),
+                 QJsonArray({QJsonObject{{QStringLiteral("sessionId"), QStringLiteral("workspace-session-1")},
+                                         {QStringLiteral("status"), QStringLiteral("Corrupted")},
+                                         {QStringLiteral("authorization"), QStringLiteral("Bearer ") + Token}}}));
+        // Packaged all the same, under its corrupted name.
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase() && !m_host->selectedCase()->acquisitions().isEmpty(), 60000);
+        auto* acquisition = qobject_cast<Acquisition*>(m_host->selectedCase()->acquisitions().constFirst());
+        QVERIFY(acquisition);
+        QCOMPARE(acquisition->uid(), AcquisitionId);
+        QVERIFY(acquisition->corrupted());
+        QCOMPARE(acquisition->name(), QStringLiteral("Corrupted Cloud run"));
+        // Finalisation records the published archive.
+        QTRY_VERIFY_WITH_TIMEOUT(acquisition->archive(), 60000);
+    }
+};
+
+QTEST_MAIN(TestCloudCompletion)
+#include "tst_cloud_completion.moc"
