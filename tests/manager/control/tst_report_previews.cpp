@@ -167,10 +167,20 @@ private slots:
         withQuery.setQuery(QStringLiteral("x=1"));
         QUrl withFragment = second;
         withFragment.setFragment(QStringLiteral("page=1"));
+        QUrl withHost = second;
+        withHost.setHost(QStringLiteral("elsewhere"));
         const QString copy = m_home.filePath(QStringLiteral("copy.pdf"));
         QVERIFY(QFile::copy(second.toLocalFile(), copy));
-        for (const QUrl& url : {withQuery, withFragment, QUrl::fromLocalFile(copy)})
+        const QString staleLink = m_home.filePath(QStringLiteral("stale-link.pdf"));
+        QVERIFY(QFile::link(first.toLocalFile(), staleLink));
+        for (const QUrl& url :
+             {withQuery, withFragment, withHost, QUrl::fromLocalFile(copy), QUrl::fromLocalFile(staleLink)})
             QCOMPARE(m_controller->openReportPreview(1, url), gone);
+        // A link to the latest preview names that preview.
+        const QString latestLink = m_home.filePath(QStringLiteral("latest-link.pdf"));
+        QVERIFY(QFile::link(second.toLocalFile(), latestLink));
+        QCOMPARE(m_controller->openReportPreview(1, QUrl::fromLocalFile(latestLink)), QString());
+        m_opener.opened.clear();
 
         m_chosen = m_home.filePath(QStringLiteral("saved.pdf"));
         QCOMPARE(m_controller->saveReportPreview(1, first), gone);
