@@ -42,6 +42,11 @@ ConsentFrame ConsentFrame::mainFrame(QQuickWebEngineView* view)
     return frame;
 }
 
+bool ConsentFrame::operator==(const ConsentFrame& other) const
+{
+    return m_view == other.m_view;
+}
+
 bool ConsentFrame::isValid() const
 {
     return !m_view.isNull();

@@ -32,7 +32,7 @@ public:
                        std::function<void(const QVariant& result)> callback = {}) const;
 
     // The same frame: the same view.
-    bool operator==(const ConsentFrame& other) const { return m_view == other.m_view; }
+    bool operator==(const ConsentFrame& other) const;
     bool operator!=(const ConsentFrame& other) const { return !(*this == other); }
 
 private:
