@@ -44,11 +44,25 @@ class TestCookieConsentController : public QObject
     QQuickWebEngineView* m_other = nullptr;
     std::unique_ptr<CookieConsentController> m_consent;
 
-    std::unique_ptr<CookieConsentController> controller(int action, const QString& package)
+    std::unique_ptr<CookieConsentController>
+    controller(int action, const QString& package,
+               CookieConsentController::HostAttemptLimits limits = CookieConsentController::Disabled)
     {
-        return std::make_unique<CookieConsentController>(action, nullptr,
-                                                         ConsentRulePackage::Directories{QString(), package, QString()},
-                                                         CookieConsentController::Disabled);
+        return std::make_unique<CookieConsentController>(
+            action, nullptr, ConsentRulePackage::Directories{QString(), package, QString()}, limits);
+    }
+
+    // The search deadlines of the attempts started for the host, in order.
+    static QList<int> searchDeadlines(const QString& host)
+    {
+        QList<int> deadlines;
+        const QString start = QStringLiteral("Cookie consent: searching \"%1\" remainingSearchMs ").arg(host);
+        for (const QString& line : std::as_const(consentTestLog)) {
+            const qsizetype at = line.indexOf(start);
+            if (at >= 0)
+                deadlines.append(line.mid(at + start.size()).toInt());
+        }
+        return deadlines;
     }
 
     bool load(QQuickWebEngineView* view, const QUrl& url)
@@ -244,6 +258,59 @@ private slots:
         waitFor({m_view}, outcome);
         QCOMPARE(outcome.calls, 2);
         QVERIFY(!outcome.ready);
+    }
+
+    void hostAttemptLimits_data()
+    {
+        QTest::addColumn<int>("limits");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("attemptsAfterReload");
+        QTest::newRow("off: every load of a page") << int(CookieConsentController::Disabled) << "again.test" << 2;
+        QTest::newRow("on: one terminal attempt per host") << int(CookieConsentController::Enabled) << "once.test" << 1;
+    }
+
+    // Without limits a host gets a new attempt with every page load; with them
+    // a host that had a terminal attempt is left alone for the acquisition.
+    void hostAttemptLimits()
+    {
+        QFETCH(int, limits);
+        QFETCH(QString, host);
+        QFETCH(int, attemptsAfterReload);
+        m_consent = controller(1, m_package, CookieConsentController::HostAttemptLimits(limits));
+        m_consent->attach(m_view);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+        const QUrl page = m_site.url(QStringLiteral("plain.html"), host);
+        QVERIFY(load(m_view, page));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QCOMPARE(finished.first(), (QVariantList{host, true}));
+
+        QVERIFY(load(m_view, page));
+        QCOMPARE(m_consent->pending({m_view}), attemptsAfterReload > 1);
+        QCOMPARE(searchDeadlines(host).size(), attemptsAfterReload);
+    }
+
+    // With limits, an attempt cut short by a navigation before any dialog was
+    // found leaves the rest of its search time to the host's next attempt.
+    void searchBudgetCarriesOver()
+    {
+        m_consent = controller(1, m_package, CookieConsentController::Enabled);
+        m_consent->attach(m_view);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+        const QUrl page = m_site.url(QStringLiteral("plain.html"), QStringLiteral("budget.test"));
+        QVERIFY(load(m_view, page));
+        QVERIFY(m_consent->pending({m_view}));
+        QTest::qWait(1000);
+        QVERIFY(load(m_view, page));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
+        QCOMPARE(finished.first(), (QVariantList{QStringLiteral("budget.test"), false}));
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("\"navigation\"")));
+        const QList<int> deadlines = searchDeadlines(QStringLiteral("budget.test"));
+        QCOMPARE(deadlines.size(), 2);
+        QCOMPARE(deadlines.first(), CookieConsentController::SearchDeadlineMs);
+        QVERIFY2(deadlines.last() > 0 && deadlines.last() <= CookieConsentController::SearchDeadlineMs - 1000,
+                 qPrintable(QString::number(deadlines.last())));
+        QCOMPARE(finished.last(), (QVariantList{QStringLiteral("budget.test"), true}));
+        QVERIFY(!m_consent->pending({m_view}));
     }
 
     void inactive_data()
