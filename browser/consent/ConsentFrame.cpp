@@ -16,7 +16,7 @@ class ConsentScriptRelay : public QObject
 {
     Q_OBJECT
 public:
-    ConsentScriptRelay(QObject* view, QObject* context, std::function<void(const QVariant&)> callback)
+    ConsentScriptRelay(QObject* view, QObject* context, ConsentFrame::Callback callback)
         : QObject(view), m_context(context), m_callback(std::move(callback))
     {}
 
@@ -24,13 +24,15 @@ public:
     {
         auto callback = std::exchange(m_callback, nullptr);
         deleteLater();
-        if (callback && m_context)
-            callback(value.toVariant());
+        if (!callback || !m_context)
+            return;
+        const QJSValue href = value.property(QStringLiteral("href"));
+        callback(value.property(QStringLiteral("value")).toVariant(), href.isString() ? QUrl(href.toString()) : QUrl());
     }
 
 private:
     QPointer<QObject> m_context;
-    std::function<void(const QVariant&)> m_callback;
+    ConsentFrame::Callback m_callback;
 };
 
 } // namespace
@@ -40,6 +42,11 @@ ConsentFrame ConsentFrame::mainFrame(QQuickWebEngineView* view)
     ConsentFrame frame;
     frame.m_view = view;
     return frame;
+}
+
+bool ConsentFrame::operator==(const ConsentFrame& other) const
+{
+    return m_view == other.m_view;
 }
 
 bool ConsentFrame::isValid() const
@@ -57,8 +64,7 @@ QList<ConsentFrame> ConsentFrame::children() const
     return {};
 }
 
-void ConsentFrame::runJavaScript(quint32 worldId, const QString& script, QObject* context,
-                                 std::function<void(const QVariant& result)> callback) const
+void ConsentFrame::runJavaScript(quint32 worldId, const QString& script, QObject* context, Callback callback) const
 {
     if (!m_view)
         return;
@@ -69,12 +75,15 @@ void ConsentFrame::runJavaScript(quint32 worldId, const QString& script, QObject
     QQmlEngine* engine = qmlEngine(m_view);
     if (!engine) {
         if (context)
-            QTimer::singleShot(0, context, [callback] { callback(QVariant()); });
+            QTimer::singleShot(0, context, [callback] { callback(QVariant(), QUrl()); });
         return;
     }
     auto* relay = new ConsentScriptRelay(m_view, context, std::move(callback));
     QJSEngine::setObjectOwnership(relay, QJSEngine::CppOwnership);
-    m_view->runJavaScript(script, worldId, engine->newQObject(relay).property(QStringLiteral("deliver")));
+    const QString reported =
+        QStringLiteral("(() => { const value = (%1); return {value: value, href: String(location.href)}; })()")
+            .arg(script);
+    m_view->runJavaScript(reported, worldId, engine->newQObject(relay).property(QStringLiteral("deliver")));
 }
 
 #include "ConsentFrame.moc"

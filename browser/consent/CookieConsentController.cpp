@@ -352,11 +352,12 @@ void CookieConsentController::tick(const AttemptPointer& attempt)
                                                      : creationScript(*attempt, elapsedMs);
             entry.inFlight = true;
             const qint64 generation = entry.generation;
-            entry.frame.runJavaScript(ScriptWorld, script, this,
-                                      [self, attempt, index, generation](const QVariant& result) {
-                                          if (self)
-                                              self->answer(attempt, index, generation, result);
-                                      });
+            entry.frame.runJavaScript(
+                ScriptWorld, script, this,
+                [self, attempt, index, generation](const QVariant& result, const QUrl& documentUrl) {
+                    if (self)
+                        self->answer(attempt, index, generation, result, documentUrl);
+                });
         } else if (index == attempt->detectedFrame) {
             finish(attempt, false, QStringLiteral("consent-frame-changed"), true);
             return;
@@ -365,14 +366,17 @@ void CookieConsentController::tick(const AttemptPointer& attempt)
 }
 
 void CookieConsentController::answer(const AttemptPointer& attempt, int index, qint64 generation,
-                                     const QVariant& result)
+                                     const QVariant& result, const QUrl& documentUrl)
 {
     if (attempt->finished || index >= attempt->frames.size() || attempt->frames.at(index).generation != generation)
         return;
     Attempt::Frame& entry = attempt->frames[index];
     entry.inFlight = false;
     const bool selected = index == attempt->detectedFrame;
-    if (!entry.frame.isValid() || entry.frame.url() != entry.url) {
+    // An answer of another document than the entry's (the old page of a
+    // navigation not yet committed when the script was sent) is no answer.
+    if (!entry.frame.isValid() || entry.frame.url() != entry.url ||
+        (!documentUrl.isEmpty() && documentUrl != entry.url)) {
         if (selected)
             finish(attempt, false, QStringLiteral("consent-frame-changed"), true);
         return;

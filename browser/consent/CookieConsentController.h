@@ -113,7 +113,8 @@ private:
 
     void ensure(QQuickWebEngineView* view);
     void tick(const AttemptPointer& attempt);
-    void answer(const AttemptPointer& attempt, int index, qint64 generation, const QVariant& result);
+    void answer(const AttemptPointer& attempt, int index, qint64 generation, const QVariant& result,
+                const QUrl& documentUrl);
     void finish(const AttemptPointer& attempt, bool success, const QString& reason, bool terminal);
     void consoleMessage(QQuickWebEngineView* view, const QString& message);
     void loadingChanged(QQuickWebEngineView* view, const QWebEngineLoadingInfo& info);

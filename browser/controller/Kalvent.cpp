@@ -1,5 +1,6 @@
 #include "browser/controller/Kalvent.h"
 
+#include "browser/consent/CookieConsentController.h"
 #include "browser/controller/X11WindowState.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
@@ -113,6 +114,10 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
 
 Kalvent::~Kalvent()
 {
+    // Consent handling ends silently before the views go: no consent wait may
+    // call back into the controller while it is taken apart.
+    delete m_cookieConsent;
+    m_cookieConsent = nullptr;
     if (m_interceptor)
         m_interceptor->detach();
     // The writer ends before the window and its views: its activity log writes its page.

@@ -6,7 +6,6 @@
 #include "browser/controller/Kalvent.h"
 
 #include "browser/consent/CookieConsentController.h"
-
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/startup/Configuration.h"

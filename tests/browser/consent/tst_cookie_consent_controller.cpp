@@ -4,21 +4,14 @@
 // host's attempt; an inactive controller does nothing; shutdown ends every
 // attempt.
 
-#include "browser/consent/CookieConsentController.h"
-#include "tests/support/TestSupport.h"
+#include "ConsentFixture.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
+#include "browser/consent/CookieConsentController.h"
+
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWebEngineProfile>
 #include <QQuickWindow>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,134 +23,6 @@
 #include <memory>
 
 namespace {
-
-const QString ConsentRuleName = QStringLiteral("test-cmp");
-
-// Log lines of the process, kept for the checks.
-QStringList consentTestLog;
-QtMessageHandler consentTestPreviousHandler = nullptr;
-
-void consentTestHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    consentTestLog.append(message);
-    if (consentTestPreviousHandler)
-        consentTestPreviousHandler(type, context, message);
-}
-
-bool consentTestLogged(const QString& first, const QString& second = QString())
-{
-    return std::any_of(consentTestLog.cbegin(), consentTestLog.cend(), [&](const QString& line) {
-        return line.contains(first) && (second.isEmpty() || line.contains(second));
-    });
-}
-
-// The HTTP site of tests/fixtures/consent-controller/pages on a free port.
-class ConsentSite
-{
-public:
-    ~ConsentSite()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
-    bool start()
-    {
-        m_process.start(QStringLiteral("python3"), {TestSupport::fixture(QStringLiteral("consent-controller/site.py")),
-                                                    TestSupport::fixture(QStringLiteral("consent-controller/pages"))});
-        if (!m_process.waitForStarted(30000))
-            return false;
-        while (m_process.waitForReadyRead(30000)) {
-            if (!m_process.canReadLine())
-                continue;
-            const QByteArray line = m_process.readLine().trimmed();
-            if (line.startsWith("PORT ")) {
-                m_port = quint16(line.mid(5).toUInt());
-                return m_port != 0;
-            }
-        }
-        return false;
-    }
-
-    // The page under a host name of its own (every ".test" name is 127.0.0.1).
-    QUrl url(const QString& page, const QString& host) const
-    {
-        return QUrl(QStringLiteral("http://%1:%2/%3").arg(host).arg(m_port).arg(page));
-    }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
-
-QString consentTestSha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-bool consentTestWrite(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// A cookie-consent package in the folder whose one rule recognises the element
-// "#test-cmp" and whose override names its two buttons.
-bool makeConsentPackage(const QString& folder)
-{
-    const QString version = QStringLiteral("1.0.0.1");
-    const QJsonObject rules{
-        {ConsentRuleName,
-         QJsonObject{
-             {"detectors",
-              QJsonArray{QJsonObject{
-                  {"presentMatcher", QJsonObject{{"type", "css"}, {"target", QJsonObject{{"selector", "#test-cmp"}}}}},
-                  {"showingMatcher",
-                   QJsonArray{QJsonObject{{"type", "css"}, {"target", QJsonObject{{"selector", "#test-cmp"}}}}}}}}}}}};
-    const QJsonObject overrides{
-        {"rules", QJsonObject{{ConsentRuleName,
-                               QJsonObject{{"accept", "button.accept-all"}, {"reject", "button.reject-all"}}}}}};
-    const QList<std::pair<QString, QByteArray>> files{{"LICENSE", "Test licence\n"},
-                                                      {"overrides.json", QJsonDocument(overrides).toJson()},
-                                                      {"rules/test.json", QJsonDocument(rules).toJson()}};
-    const QString work = folder + QStringLiteral("/.work");
-    QJsonArray listed;
-    for (const auto& [name, bytes] : files) {
-        if (!consentTestWrite(work + QLatin1Char('/') + name, bytes))
-            return false;
-        listed.append(QJsonObject{{"path", name}, {"size", bytes.size()}, {"sha256", consentTestSha256(bytes)}});
-    }
-    const QJsonObject identity{
-        {"format", "quorvex-cookie-consent"}, {"schemaVersion", 1}, {"rulesApiVersion", 3}, {"version", version}};
-    QJsonObject manifest = identity;
-    manifest.insert("files", listed);
-    manifest.insert("upstream", QJsonObject{{"repository", "upstream"}, {"commit", QString(40, QLatin1Char('a'))}});
-    if (!consentTestWrite(work + QStringLiteral("/manifest.json"), QJsonDocument(manifest).toJson()))
-        return false;
-    const QString archiveName = QStringLiteral("cookie-consent-%1.zip").arg(version);
-    QProcess zip;
-    zip.setWorkingDirectory(work);
-    zip.start(QStringLiteral("/usr/bin/zip"), {"-X", "-q", folder + QLatin1Char('/') + archiveName, "manifest.json",
-                                               "LICENSE", "overrides.json", "rules/test.json"});
-    if (!zip.waitForFinished(30000) || zip.exitCode() != 0)
-        return false;
-    QDir(work).removeRecursively();
-    QFile archiveFile(folder + QLatin1Char('/') + archiveName);
-    if (!archiveFile.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray archive = archiveFile.readAll();
-    QJsonObject index = identity;
-    index.insert(
-        "archive",
-        QJsonObject{{"filename", archiveName}, {"sha256", consentTestSha256(archive)}, {"size", archive.size()}});
-    return consentTestWrite(folder + QStringLiteral("/latest.json"), QJsonDocument(index).toJson());
-}
 
 struct WaitOutcome
 {
@@ -179,11 +44,25 @@ class TestCookieConsentController : public QObject
     QQuickWebEngineView* m_other = nullptr;
     std::unique_ptr<CookieConsentController> m_consent;
 
-    std::unique_ptr<CookieConsentController> controller(int action, const QString& package)
+    std::unique_ptr<CookieConsentController>
+    controller(int action, const QString& package,
+               CookieConsentController::HostAttemptLimits limits = CookieConsentController::Disabled)
     {
-        return std::make_unique<CookieConsentController>(action, nullptr,
-                                                         ConsentRulePackage::Directories{QString(), package, QString()},
-                                                         CookieConsentController::Disabled);
+        return std::make_unique<CookieConsentController>(
+            action, nullptr, ConsentRulePackage::Directories{QString(), package, QString()}, limits);
+    }
+
+    // The search deadlines of the attempts started for the host, in order.
+    static QList<int> searchDeadlines(const QString& host)
+    {
+        QList<int> deadlines;
+        const QString start = QStringLiteral("Cookie consent: searching \"%1\" remainingSearchMs ").arg(host);
+        for (const QString& line : std::as_const(consentTestLog)) {
+            const qsizetype at = line.indexOf(start);
+            if (at >= 0)
+                deadlines.append(line.mid(at + start.size()).toInt());
+        }
+        return deadlines;
     }
 
     bool load(QQuickWebEngineView* view, const QUrl& url)
@@ -381,6 +260,59 @@ private slots:
         QVERIFY(!outcome.ready);
     }
 
+    void hostAttemptLimits_data()
+    {
+        QTest::addColumn<int>("limits");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("attemptsAfterReload");
+        QTest::newRow("off: every load of a page") << int(CookieConsentController::Disabled) << "again.test" << 2;
+        QTest::newRow("on: one terminal attempt per host") << int(CookieConsentController::Enabled) << "once.test" << 1;
+    }
+
+    // Without limits a host gets a new attempt with every page load; with them
+    // a host that had a terminal attempt is left alone for the acquisition.
+    void hostAttemptLimits()
+    {
+        QFETCH(int, limits);
+        QFETCH(QString, host);
+        QFETCH(int, attemptsAfterReload);
+        m_consent = controller(1, m_package, CookieConsentController::HostAttemptLimits(limits));
+        m_consent->attach(m_view);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+        const QUrl page = m_site.url(QStringLiteral("plain.html"), host);
+        QVERIFY(load(m_view, page));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QCOMPARE(finished.first(), (QVariantList{host, true}));
+
+        QVERIFY(load(m_view, page));
+        QCOMPARE(m_consent->pending({m_view}), attemptsAfterReload > 1);
+        QCOMPARE(searchDeadlines(host).size(), attemptsAfterReload);
+    }
+
+    // With limits, an attempt cut short by a navigation before any dialog was
+    // found leaves the rest of its search time to the host's next attempt.
+    void searchBudgetCarriesOver()
+    {
+        m_consent = controller(1, m_package, CookieConsentController::Enabled);
+        m_consent->attach(m_view);
+        QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
+        const QUrl page = m_site.url(QStringLiteral("plain.html"), QStringLiteral("budget.test"));
+        QVERIFY(load(m_view, page));
+        QVERIFY(m_consent->pending({m_view}));
+        QTest::qWait(1000);
+        QVERIFY(load(m_view, page));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
+        QCOMPARE(finished.first(), (QVariantList{QStringLiteral("budget.test"), false}));
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("\"navigation\"")));
+        const QList<int> deadlines = searchDeadlines(QStringLiteral("budget.test"));
+        QCOMPARE(deadlines.size(), 2);
+        QCOMPARE(deadlines.first(), CookieConsentController::SearchDeadlineMs);
+        QVERIFY2(deadlines.last() > 0 && deadlines.last() <= CookieConsentController::SearchDeadlineMs - 1000,
+                 qPrintable(QString::number(deadlines.last())));
+        QCOMPARE(finished.last(), (QVariantList{QStringLiteral("budget.test"), true}));
+        QVERIFY(!m_consent->pending({m_view}));
+    }
+
     void inactive_data()
     {
         QTest::addColumn<int>("action");
@@ -443,10 +375,7 @@ int main(int argc, char* argv[])
             "--disable-sync --host-resolver-rules=\"MAP *.test 127.0.0.1\"");
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
-    // The program's own reactor scripts when it has them, else the stand-in.
-    if (!QFile::exists(QStringLiteral(":/consent/Reactor.js")) &&
-        !QResource::registerResource(QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/tst_cookie_consent_controller-reactor.rcc")))
+    if (!registerConsentReactor())
         return 1;
     TestCookieConsentController test;
     return QTest::qExec(&test, argc, argv);

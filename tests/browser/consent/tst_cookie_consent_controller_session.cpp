@@ -1,0 +1,202 @@
+// Automatic cookie consent in a web acquisition of the controller in this
+// process, with the session's real window and view on a loopback site and the
+// rule package in the application data folder: an automatic click becomes a
+// chain-of-custody row, a page capture waits until the dialog is answered, and
+// the end of the session stops a running attempt without letting the waiting
+// capture go on.
+
+#include "ConsentFixture.h"
+
+#include "browser/controller/Kalvent.h"
+#include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineViewExtension.h"
+#include "core/objects/Proxy.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+
+#include "WebEngineTestSupport.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QApplication>
+#include <QJSEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineLoadingInfo>
+
+#include <memory>
+
+class TestCookieConsentSession : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    ConsentSite m_site;
+    QSharedPointer<SessionInfo> m_session;
+    std::shared_ptr<Storage> m_storage;
+    std::shared_ptr<Configuration> m_config;
+    Proxy m_route{QStringLiteral("127.0.0.1"), QStringLiteral("9050")};
+    std::unique_ptr<Kalvent> m_controller;
+
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->window()); }
+    QQuickWebEngineView* view() const
+    {
+        QObject* content = window() ? window()->property("sessionContent").value<QObject*>() : nullptr;
+        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
+    }
+
+    bool load(const QUrl& url)
+    {
+        QQuickWebEngineView* web = view();
+        bool succeeded = false;
+        const QMetaObject::Connection watch =
+            connect(web, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
+                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                    succeeded = true;
+            });
+        web->setUrl(url);
+        const bool loaded = QTest::qWaitFor([&] { return succeeded && !web->isLoading(); }, 30000);
+        disconnect(watch);
+        return loaded;
+    }
+
+    // The chain of custody as "description|url" rows, oldest first.
+    QStringList custody() const
+    {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {QStringLiteral("-batch"), m_storage->AcquisitionDbFile(),
+                      QStringLiteral("SELECT Event_Description || '|' || ifnull(URL,'') FROM ChainOfCustody "
+                                     "ORDER BY id;")});
+        sqlite.waitForFinished(30000);
+        return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    }
+
+    static QString clickRow(const QUrl& page)
+    {
+        return QStringLiteral("Automatic cookie consent click; requested action: Accept all; rule: %1; control: "
+                              "button.accept-all|%2")
+            .arg(ConsentRuleName, page.toString());
+    }
+
+    // A JavaScript function that keeps the values it is called with in "results".
+    QJSValue recorder() const
+    {
+        return m_controller->engine()->evaluate(
+            QStringLiteral("(function(){ var f = function(ok) { f.results.push(ok); }; f.results = []; "
+                           "return f; })()"));
+    }
+    static QVariantList results(const QJSValue& function)
+    {
+        return function.property(QStringLiteral("results")).toVariant().toList();
+    }
+
+    void preparePageCapture(const QJSValue& callback)
+    {
+        m_controller->preparePageCapture(QVariant::fromValue(static_cast<QObject*>(view())),
+                                         QVariant::fromValue<QObject*>(nullptr), callback);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        consentTestPreviousHandler = qInstallMessageHandler(consentTestHandler);
+        QVERIFY(m_site.start());
+        FileSystemUtil::AppDataDir = m_home.path();
+        FileSystemUtil::UserDataDir = m_home.path();
+        QVERIFY(makeConsentPackage(m_home.filePath(QStringLiteral("cookie-consent"))));
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("config"))));
+        QFile file(m_home.filePath(QStringLiteral("config/config.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"configuration\":{\"general\":{}}}");
+        file.close();
+
+        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
+        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
+        m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
+        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("VELMO_COOKIE_CONSENT_ACTION"), QStringLiteral("1"));
+        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(environment));
+        QCOMPARE(m_config->cookieConsentAction(), 1);
+        m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
+                                                 WebEngineGlobalSettings::DnsMode{}, nullptr);
+        m_controller->newSession(false);
+        QVERIFY(view());
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: selected external package"),
+                                  m_home.filePath(QStringLiteral("cookie-consent"))));
+        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view()), 30000);
+        window()->resize(1000, 700);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        qInstallMessageHandler(consentTestPreviousHandler);
+    }
+
+    // The session header names the action; the click on the page is recorded
+    // with the page's address.
+    void clickEntersChainOfCustody()
+    {
+        QVERIFY(custody().contains(QStringLiteral(
+            "Automatic cookie consent: Accept all; search timeout: 5 seconds; scope: acquisition domain|")));
+        const QUrl page = m_site.url(QStringLiteral("banner.html"), QStringLiteral("custody.test"));
+        QVERIFY(load(page));
+        QTRY_VERIFY_WITH_TIMEOUT(custody().contains(clickRow(page)), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("accepted"), 10000);
+    }
+
+    // A page capture asked while the dialog is still unanswered waits, busy and
+    // without navigation, and becomes ready once the dialog was answered.
+    void captureWaitsForConsent()
+    {
+        const QUrl page = m_site.url(QStringLiteral("banner.html"), QStringLiteral("capture.test"));
+        QVERIFY(load(page));
+        const QJSValue prepared = recorder();
+        preparePageCapture(prepared);
+        QVERIFY(m_controller->isBusy());
+        QVERIFY(!m_controller->canNavigate());
+        QCOMPARE(m_controller->busyText(), QStringLiteral("Waiting for cookie consent"));
+        QTRY_COMPARE_WITH_TIMEOUT(results(prepared), QVariantList{true}, 30000);
+        QVERIFY(custody().contains(clickRow(page)));
+        QVERIFY(!m_controller->isBusy());
+        QVERIFY(m_controller->canNavigate());
+    }
+
+    // Ending the session ends the running attempt; the capture that waited for
+    // it is not continued.
+    void sessionEndStopsConsent()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("stubborn.html"), QStringLiteral("ending.test"))));
+        const QJSValue prepared = recorder();
+        preparePageCapture(prepared);
+        QCOMPARE(m_controller->busyText(), QStringLiteral("Waiting for cookie consent"));
+        m_controller->endSession(0);
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("acquisition-ended")));
+        QTRY_VERIFY_WITH_TIMEOUT(custody().contains(QStringLiteral("Session Closed|")), 30000);
+        QCOMPARE(results(prepared), QVariantList());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    WebEngineTest::prepareEngine("--host-resolver-rules=\"MAP *.test 127.0.0.1\"");
+    QApplication app(argc, argv);
+    WebEngineViewExtension::install();
+    if (!registerConsentReactor())
+        return 1;
+    TestCookieConsentSession test;
+    const int result = QTest::qExec(&test, argc, argv);
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_cookie_consent_controller_session.moc"
