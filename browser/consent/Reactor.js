@@ -14,8 +14,12 @@
  *   the package's JSON writer gives them), sorted here explicitly because a
  *   JavaScript object lists integer-like names first.
  * - Scan times use Date.now(), so the first status call always scans.
- * - A "accept" or "reject" member of an override that is null counts as
+ * - An "accept" or "reject" member of an override that is null counts as
  *   absent; any other non-string value is not a structural selector.
+ * - A rule whose "detectors" is not a list is skipped like one without it.
+ * - run() starts the handling at once: the click (and its console report)
+ *   happen before run() returns, so its answer may already show clicks 1.
+ * - A thrown value that is not an Error becomes its text as the reason.
  * - An element with the no-detect marker class passes a displayFilter of
  *   false and fails one of true, whatever its height.
  * - Ancestors are walked out of a child frame only where the frame element is
@@ -26,7 +30,7 @@
 
 function createConsentReactor(config, definitions, directButtons) {
     const CONTROLS = "button, input[type=button], input[type=submit], [role=button]";
-    const NO_SPACE = /[\u0009-\u000d\u0020\u0085\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000\ufeff]+/g;
+    const WHITE_SPACE = /[\u0009-\u000d\u0020\u0085\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000\ufeff]+/g;
     const TEXT_OR_POSITION = new RegExp(
         ":(?:contains|has-text|text(?:-is|-matches)?|nth-child|nth-last-child|nth-of-type|nth-last-of-type|" +
             "first-child|last-child|first-of-type|last-of-type)\\b|" +
@@ -261,7 +265,7 @@ function createConsentReactor(config, definitions, directButtons) {
 
     // Handling.
     function normalise(text) {
-        return String(text).normalize("NFC").replace(NO_SPACE, " ").replace(/^ +| +$/g, "");
+        return String(text).normalize("NFC").replace(WHITE_SPACE, " ").replace(/^ +| +$/g, "");
     }
 
     function structural(selector) {

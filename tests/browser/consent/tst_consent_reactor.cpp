@@ -152,6 +152,8 @@ private slots:
     void recognition();
     void handling_data();
     void handling();
+    void overrideChecks_data();
+    void overrideChecks();
     void protocol();
     void childFrame();
 
@@ -661,6 +663,90 @@ void TestConsentReactor::handling()
     QVERIFY(!expected.isEmpty());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(detail.value(it.key()) == it.value(), qPrintable(it.key() + QLatin1String(": ") + m_reports.first()));
+}
+
+void TestConsentReactor::overrideChecks_data()
+{
+    QTest::addColumn<QString>("override"); // of the banner's rule
+    QTest::addColumn<QString>("reason");
+
+    const QString unsupported = QStringLiteral("unsupported-direct-accept-all-selector");
+    const QString invalidText = QStringLiteral("invalid-text-fallback");
+    const QString notFound = QStringLiteral("direct-accept-all-button-not-found");
+    auto accept = [](const QString& selector) {
+        return QStringLiteral(R"({"accept":%1})")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1));
+    };
+    auto labels = [](const QString& fallback) { return QStringLiteral(R"({"textFallback":%1})").arg(fallback); };
+
+    // The same selector rule as the package check: structural selectors only.
+    QTest::newRow("class selector") << accept("button.accept") << notFound;
+    QTest::newRow("descendant selector") << accept("#cmp .reject-all-x") << notFound;
+    QTest::newRow("has-text") << accept("a:has-text(OK)") << unsupported;
+    QTest::newRow("nth-child") << accept("li:nth-child(2)") << unsupported;
+    QTest::newRow("upper-case position") << accept("li:LAST-CHILD") << unsupported;
+    QTest::newRow("label attribute") << accept("button[ aria-label=Accept]") << unsupported;
+    QTest::newRow("text engine") << accept(" text=Accept") << unsupported;
+    QTest::newRow("xpath engine") << accept("xpath=//button") << unsupported;
+    QTest::newRow("backslash") << accept("#a\\:b") << unsupported;
+    QTest::newRow("comment") << accept("button/* x */") << unsupported;
+    QTest::newRow("tab") << accept("#cmp\tbutton") << unsupported;
+    QTest::newRow("only spaces") << accept("   ") << unsupported;
+    QTest::newRow("opposite not structural")
+        << R"({"accept":".accept-all","reject":"button:first-child"})" << unsupported;
+    QTest::newRow("selector not a string") << R"({"accept":7})" << unsupported;
+
+    // Text labels are checked again in the page.
+    QTest::newRow("labels of another choice only") << labels(R"({"reject":["No"]})") << unsupported;
+    QTest::newRow("empty labels object") << labels("{}") << invalidText;
+    QTest::newRow("labels as a list") << labels(R"([["OK"]])") << invalidText;
+    QTest::newRow("other member") << labels(R"({"accept":["OK"],"save":["Save"]})") << invalidText;
+    QTest::newRow("empty list") << labels(R"({"accept":[]})") << invalidText;
+    QTest::newRow("number label") << labels(R"({"accept":[1]})") << invalidText;
+    QTest::newRow("label of white space") << labels(R"({"accept":["\u00a0\u3000 "]})") << invalidText;
+    QTest::newRow("repeated label") << labels(R"({"accept":["Accept all","Accept \t all"]})") << invalidText;
+    QTest::newRow("repeated composed label") << labels(R"({"accept":["Caf\u00e9","Cafe\u0301"]})") << invalidText;
+    QTest::newRow("label in both lists") << labels(R"({"accept":["OK"],"reject":["OK"]})") << invalidText;
+    QStringList many;
+    for (int i = 0; i < 257; ++i)
+        many << QStringLiteral("\"Label %1\"").arg(i);
+    QTest::newRow("257 labels") << labels(QStringLiteral(R"({"accept":[%1]})").arg(many.join(QLatin1Char(','))))
+                                << invalidText;
+    many.removeLast();
+    QTest::newRow("256 labels") << labels(QStringLiteral(R"({"accept":[%1]})").arg(many.join(QLatin1Char(','))))
+                                << notFound;
+    const QString wide = QString(256, QChar(0x20)).replace(QLatin1String(" "), QStringLiteral("\\ud83c\\udf6a"));
+    QTest::newRow("256 code points") << labels(QStringLiteral(R"({"accept":["%1"]})").arg(wide)) << notFound;
+    QTest::newRow("257 code points") << labels(QStringLiteral(R"({"accept":["a%1"]})").arg(wide)) << invalidText;
+}
+
+// Overrides are checked again before anything is clicked: a selector that
+// selects by text or position, or malformed text labels, fail the handling with
+// their reason; a well-formed override that finds nothing fails as not found.
+void TestConsentReactor::overrideChecks()
+{
+    QFETCH(QString, override);
+    QFETCH(QString, reason);
+
+    if (m_server.url(QStringLiteral("banner.html")) != m_view->url())
+        QVERIFY(load(QStringLiteral("banner.html")));
+    QJsonParseError error;
+    const QJsonObject entry = QJsonDocument::fromJson(override.toUtf8(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(override));
+    const QJsonObject configuration = config(1, 5000);
+    const QString key = configuration.value(QLatin1String("key")).toString();
+    const QString script = reactorScript(QJsonObject{{"cmp-test", bannerRule()}},
+                                         QJsonObject{{"rules", QJsonObject{{"cmp-test", entry}}}});
+    QCOMPARE(evaluate(creationWrapper(configuration, script)).toMap().value(QStringLiteral("phase")).toString(),
+             QStringLiteral("candidate"));
+    evaluate(QStringLiteral("globalThis['%1'].run(); 0").arg(key));
+    const QVariantMap state = evaluate(QStringLiteral("globalThis['%1'].status()").arg(key)).toMap();
+    evaluate(QStringLiteral("globalThis['%1']?.stop('native-cleanup'); delete globalThis['%1'];").arg(key));
+    QCOMPARE(state.value(QStringLiteral("phase")).toString(), QStringLiteral("failed"));
+    QCOMPARE(state.value(QStringLiteral("reason")).toString(), reason);
+    QCOMPARE(state.value(QStringLiteral("clicks")).toInt(), 0);
 }
 
 // The calls of the page protocol beyond a plain run: the first answer already
