@@ -5,7 +5,8 @@ import QtWebEngine
 
 // The Expander tab of the settings window: the rule editor beside a test page.
 // A right press on the page offers to accept the pointed element into the
-// rule or to paste the clipboard there. Its texts are the settings window's.
+// rule or to paste the clipboard there. Texts are translated in the settings
+// window's context.
 RowLayout {
     id: expanderTester
     objectName: "expanderTab"

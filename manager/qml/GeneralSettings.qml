@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import "." as KalventUi
 
 // The General tab of the settings window: data folder, language, display time
-// zone, comment prompt and the video downloader module. Its texts are the
-// settings window's.
+// zone, comment prompt and the video downloader module. Texts are translated
+// in the settings window's context.
 Flickable {
     id: generalPage
     objectName: "generalSettings"

@@ -2,8 +2,9 @@
 
 // The case manager's controller built inside a test process as start-up builds
 // it, over folders of the test's own: the process-wide folders and start-up
-// values, the main log, cases in the data folder, and readers of the main log's
-// audit records and of the window's items.
+// values, the main log, cases in the data folder, readers of the main log's
+// audit records and of the window's items and pop-ups, and the peers of the
+// connection checks (tinyproxy and a public-address service).
 
 #include "tests/core/network/LoopbackHttpServer.h"
 #include "tests/core/network/LoopbackProxy.h"
