@@ -115,7 +115,7 @@ ToolRuns hashListDigests(const QString& folder)
             {QStringLiteral("openssl"), QStringList{QStringLiteral("dgst"), QStringLiteral("-sha3-256")} + paths}};
 }
 
-// Quiet set-up: the archive layer's debug lines are not part of the figures.
+// Debug and info lines of the archive layer stay out of the output.
 void benchMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
