@@ -11,7 +11,20 @@
 // the further passes over the same bytes that sealing asks of our code (the hash
 // list, the tests after the comment and in place, the copies and their checks),
 // done by the tools as well. The last line is the ratio of our time to the tools'.
+//
+// The encrypted passes are slow in the library, not in our code: Debian's
+// libarchive 3.6.2 encrypts and decrypts AES through nettle and sets up the
+// AES-256 key schedule again for every 16-byte block (about three quarters of
+// its time under perf), so one pass over 1 GiB of AES ZIP takes about 9.5 s to
+// write and 8.6 s to read in libarchive itself, against 1 to 2 s for 7zz. Our
+// steps make no encrypted pass beyond what sealing asks: closure writes the
+// package once and tests it three times, the export extracts it once, the
+// import twice. So each step also prints the library floor: the floor with each
+// encrypted 7zz pass replaced by the same pass through libarchive, timed here
+// once on the inner archive (written as a stored AES-256 ZIP with our writer's
+// options, then read back in full).
 
+#include "bench/case-package/LibraryPass.h"
 #include "bench/case-package/SealedCase.h"
 #include "bench/support/TimedProcess.h"
 #include "core/records/FileInfo.h"
@@ -31,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -83,17 +97,39 @@ QStringList expandedArguments(const QStringList& arguments)
     return expanded;
 }
 
-// Seconds for the runs one after the other; negative when one failed.
-double benchToolSeconds(const ToolRuns& runs)
+// A 7zz run given a password makes one encrypted pass: "a" writes, "t" and "x" read.
+bool encryptedToolRun(const ToolRun& run)
 {
-    double seconds = 0;
+    return run.program == QLatin1String("7zz") &&
+           std::any_of(run.arguments.cbegin(), run.arguments.cend(),
+                       [](const QString& argument) { return argument.startsWith(QLatin1String("-p")); });
+}
+
+struct ToolSeconds
+{
+    double seconds = 0; // negative when a run failed
+    double plain = 0;   // of which the runs without encryption
+    int encryptedWrites = 0;
+    int encryptedReads = 0;
+};
+
+// The runs one after the other.
+ToolSeconds benchToolSeconds(const ToolRuns& runs)
+{
+    ToolSeconds total;
     for (const ToolRun& run : runs) {
         const double taken = timedProcessSeconds(run.program, expandedArguments(run.arguments));
         if (taken < 0)
-            return -1;
-        seconds += taken;
+            return {-1, 0, 0, 0};
+        total.seconds += taken;
+        if (!encryptedToolRun(run))
+            total.plain += taken;
+        else if (run.arguments.first() == QLatin1String("a"))
+            ++total.encryptedWrites;
+        else
+            ++total.encryptedReads;
     }
-    return seconds;
+    return total;
 }
 
 ToolRun sevenZip(const QStringList& arguments)
@@ -115,7 +151,7 @@ ToolRuns hashListDigests(const QString& folder)
             {QStringLiteral("openssl"), QStringList{QStringLiteral("dgst"), QStringLiteral("-sha3-256")} + paths}};
 }
 
-// Quiet set-up: the archive layer's debug lines are not part of the figures.
+// Debug and info lines of the archive layer stay out of the output.
 void benchMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
@@ -335,12 +371,31 @@ int main(int argc, char* argv[])
     double ours = 0;
     double toolTotal = 0;
     double floor = 0;
+    double libraryFloor = 0;
+    LibraryPassSeconds library;
     for (const BenchStep& step : steps) {
         // The tools first: our step changes the case folder (the commit trims it).
-        const double toolSeconds = benchToolSeconds(step.tools());
-        const double extraSeconds = step.extra ? benchToolSeconds(step.extra()) : 0;
-        if (toolSeconds < 0 || extraSeconds < 0)
+        const ToolSeconds toolRuns = benchToolSeconds(step.tools());
+        const ToolSeconds extraRuns = step.extra ? benchToolSeconds(step.extra()) : ToolSeconds{};
+        if (toolRuns.seconds < 0 || extraRuns.seconds < 0)
             return 1;
+        const int writes = toolRuns.encryptedWrites + extraRuns.encryptedWrites;
+        const int reads = toolRuns.encryptedReads + extraRuns.encryptedReads;
+        if ((writes > 0 || reads > 0) && library.read < 0) {
+            // Once, on the inner archive while it is there: the package's bytes.
+            QDir().mkpath(tools);
+            library = libraryAesPassSeconds(paths.innerArchive, tools + QStringLiteral("/library.zip"), BenchPassword,
+                                            &error);
+            if (library.read < 0) {
+                out << "library passes failed: " << error << Qt::endl;
+                return 1;
+            }
+            out << QString("library pass over %1 MiB of AES ZIP: write %2 s, read %3 s")
+                       .arg(QFileInfo(paths.innerArchive).size() / double(1 << 20), 0, 'f', 0)
+                       .arg(library.write, 0, 'f', 3)
+                       .arg(library.read, 0, 'f', 3)
+                << Qt::endl;
+        }
         QElapsedTimer timer;
         timer.start();
         if (!step.ours()) {
@@ -352,21 +407,31 @@ int main(int argc, char* argv[])
             out << step.name << ": result not as expected" << Qt::endl;
             return 1;
         }
-        out << QString("%1: ours %2 s, tools %3 s, floor %4 s")
+        const double stepFloor = toolRuns.seconds + extraRuns.seconds;
+        const double stepLibraryFloor = toolRuns.plain + extraRuns.plain + writes * std::max(library.write, 0.0) +
+                                        reads * std::max(library.read, 0.0);
+        out << QString("%1: ours %2 s, tools %3 s, floor %4 s, library floor %5 s (AES passes: %6 write, %7 read)")
                    .arg(step.name, -30)
                    .arg(ourSeconds, 0, 'f', 3)
-                   .arg(toolSeconds, 0, 'f', 3)
-                   .arg(toolSeconds + extraSeconds, 0, 'f', 3)
+                   .arg(toolRuns.seconds, 0, 'f', 3)
+                   .arg(stepFloor, 0, 'f', 3)
+                   .arg(stepLibraryFloor, 0, 'f', 3)
+                   .arg(writes)
+                   .arg(reads)
             << Qt::endl;
         ours += ourSeconds;
-        toolTotal += toolSeconds;
-        floor += toolSeconds + extraSeconds;
+        toolTotal += toolRuns.seconds;
+        floor += stepFloor;
+        libraryFloor += stepLibraryFloor;
     }
-    out << QString("total: ours %1 s, tools %2 s, floor %3 s; ours to floor: %4")
+    out << QString("total: ours %1 s, tools %2 s, floor %3 s, library floor %4 s; ours to floor: %5; "
+                   "ours to library floor: %6")
                .arg(ours, 0, 'f', 3)
                .arg(toolTotal, 0, 'f', 3)
                .arg(floor, 0, 'f', 3)
+               .arg(libraryFloor, 0, 'f', 3)
                .arg(ours / floor, 0, 'f', 2)
+               .arg(ours / libraryFloor, 0, 'f', 2)
         << Qt::endl;
     out << QString("ratio: %1").arg(ours / toolTotal, 0, 'f', 2) << Qt::endl;
     return 0;
