@@ -29,14 +29,14 @@ const QString ConsentRuleName = QStringLiteral("test-cmp");
 QStringList consentTestLog;
 QtMessageHandler consentTestPreviousHandler = nullptr;
 
-void consentTestHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+inline void consentTestHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     consentTestLog.append(message);
     if (consentTestPreviousHandler)
         consentTestPreviousHandler(type, context, message);
 }
 
-bool consentTestLogged(const QString& first, const QString& second = QString())
+inline bool consentTestLogged(const QString& first, const QString& second = QString())
 {
     return std::any_of(consentTestLog.cbegin(), consentTestLog.cend(), [&](const QString& line) {
         return line.contains(first) && (second.isEmpty() || line.contains(second));
@@ -87,23 +87,24 @@ private:
     quint16 m_port = 0;
 };
 
-QString consentTestSha256(const QByteArray& bytes)
+inline QString consentTestSha256(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-bool consentTestWrite(const QString& path, const QByteArray& bytes)
+inline bool consentTestWrite(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// A cookie-consent package in the folder whose one rule recognises the element
-// "#test-cmp" and whose override names its two buttons.
-bool makeConsentPackage(const QString& folder)
+using ConsentPackageFiles = QList<std::pair<QString, QByteArray>>;
+
+// The payload of a package whose one rule recognises the element "#test-cmp"
+// and whose override names its two buttons.
+inline ConsentPackageFiles consentFixtureFiles()
 {
-    const QString version = QStringLiteral("1.0.0.1");
     const QJsonObject rules{
         {ConsentRuleName,
          QJsonObject{
@@ -115,9 +116,16 @@ bool makeConsentPackage(const QString& folder)
     const QJsonObject overrides{
         {"rules", QJsonObject{{ConsentRuleName,
                                QJsonObject{{"accept", "button.accept-all"}, {"reject", "button.reject-all"}}}}}};
-    const QList<std::pair<QString, QByteArray>> files{{"LICENSE", "Test licence\n"},
-                                                      {"overrides.json", QJsonDocument(overrides).toJson()},
-                                                      {"rules/test.json", QJsonDocument(rules).toJson()}};
+    return {{"LICENSE", "Test licence\n"},
+            {"overrides.json", QJsonDocument(overrides).toJson()},
+            {"rules/test.json", QJsonDocument(rules).toJson()}};
+}
+
+// A cookie-consent package made with zip in the folder: the payload files, a
+// manifest listing them and "latest.json".
+inline bool makeConsentPackage(const QString& folder, const ConsentPackageFiles& files = consentFixtureFiles())
+{
+    const QString version = QStringLiteral("1.0.0.1");
     const QString work = folder + QStringLiteral("/.work");
     QJsonArray listed;
     for (const auto& [name, bytes] : files) {
@@ -133,10 +141,12 @@ bool makeConsentPackage(const QString& folder)
     if (!consentTestWrite(work + QStringLiteral("/manifest.json"), QJsonDocument(manifest).toJson()))
         return false;
     const QString archiveName = QStringLiteral("cookie-consent-%1.zip").arg(version);
+    QStringList arguments{"-X", "-q", folder + QLatin1Char('/') + archiveName, "manifest.json"};
+    for (const auto& file : files)
+        arguments.append(file.first);
     QProcess zip;
     zip.setWorkingDirectory(work);
-    zip.start(QStringLiteral("/usr/bin/zip"), {"-X", "-q", folder + QLatin1Char('/') + archiveName, "manifest.json",
-                                               "LICENSE", "overrides.json", "rules/test.json"});
+    zip.start(QStringLiteral("/usr/bin/zip"), arguments);
     if (!zip.waitForFinished(30000) || zip.exitCode() != 0)
         return false;
     QDir(work).removeRecursively();
@@ -153,7 +163,7 @@ bool makeConsentPackage(const QString& folder)
 
 // The program's own reactor scripts when it has them, else the stand-in of the
 // fixture (built beside the test).
-bool registerConsentReactor()
+inline bool registerConsentReactor()
 {
     return QFile::exists(QStringLiteral(":/consent/Reactor.js")) ||
            QResource::registerResource(QCoreApplication::applicationDirPath() +
