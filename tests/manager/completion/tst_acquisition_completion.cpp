@@ -742,6 +742,64 @@ private slots:
         QVERIFY(QFileInfo::exists(target));
     }
 
+    // An open asked for while the previous review's clean-up runs waits for it
+    // and then goes ahead, unless it was cancelled meanwhile.
+    void openWaitsForTheRunningCleanup_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("goes ahead") << false;
+        QTest::newRow("cancelled while waiting") << true;
+    }
+
+    void openWaitsForTheRunningCleanup()
+    {
+        QFETCH(bool, cancelled);
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
+        closeDialogs();
+
+        m_host->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        // Enough unpacked files that their removal takes a while.
+        const QString bulk = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("/Evidences/bulk");
+        QVERIFY(QDir().mkpath(bulk));
+        for (int index = 0; index < 40000; ++index) {
+            QFile file(bulk + QStringLiteral("/%1").arg(index));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QVERIFY(m_host->reviewCleanupInProgress());
+        const qsizetype reviews = runs().size();
+
+        m_host->openAcquisitionById(CaseId, uid);
+        QCOMPARE(m_host->status(), QStringLiteral("Cleaning Up Previous Acquisition Review"));
+        QCOMPARE(browser()->state(), QProcess::NotRunning);
+        if (cancelled) {
+            m_host->cancelOpenAcquisition();
+            QCOMPARE(m_host->status(), QStringLiteral("Cancelling Acquisition Review"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 60000);
+        QVERIFY(!QFileInfo::exists(bulk));
+        if (cancelled) {
+            QTest::qWait(1000);
+            QCOMPARE(browser()->state(), QProcess::NotRunning);
+            QCOMPARE(runs().size(), reviews);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
+        QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
+        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 60000);
+        QCOMPARE(runs().size(), reviews + 1);
+    }
+
     // A clean-up that cannot remove a file says so, keeps its job, and runs it
     // again before the next review opens, which then goes ahead.
     void failedCleanupIsRetriedBeforeTheNextReview()
