@@ -146,7 +146,9 @@ private slots:
         QTest::addColumn<QString>("acquisitionId");
         QTest::newRow("answered") << QByteArray() << QStringLiteral("A-20261201-120000000UTC");
         // The report is held without an answer: the bounded wait ends, the
-        // failure is logged, and the run goes on.
+        // failure is logged, and the run goes on. The stand-in drops a held
+        // report after 60 s, so a wait without a bound fails here (the client
+        // sends the report again) rather than hanging.
         QTest::newRow("never answered") << QByteArray("silent") << QStringLiteral("A-20261201-130000000UTC");
     }
 
