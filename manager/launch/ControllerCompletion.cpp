@@ -391,7 +391,6 @@ void KalventController::reportCloudAcquisitionCorrupted()
     address.setQuery(query);
     QNetworkRequest request(address);
     request.setRawHeader("Authorization", "Bearer " + m_session->token().toUtf8());
-    request.setTransferTimeout(CompletionCloudStatusTimeoutMs);
     QNetworkAccessManager network;
     QNetworkReply* reply = network.post(request, QByteArray());
     QEventLoop waiting;
@@ -400,6 +399,12 @@ void KalventController::reportCloudAcquisitionCorrupted()
     if (!reply->isFinished())
         waiting.exec();
     qDebug().noquote() << reply->url().toString() << QString::fromUtf8(reply->readAll());
+    // The outcome changes nothing, but a report that did not arrive is logged.
+    if (!reply->isFinished())
+        qWarning().noquote() << "Cloud status report failed: no answer within" << CompletionCloudStatusTimeoutMs
+                             << "ms";
+    else if (reply->error() != QNetworkReply::NoError)
+        qWarning().noquote() << "Cloud status report failed:" << reply->errorString();
     reply->abort();
     reply->deleteLater();
 }

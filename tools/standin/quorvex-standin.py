@@ -26,7 +26,11 @@ Serves, on 127.0.0.1 only:
                               X-Action_type and a small JSON body
   GET  /telemetry/events      the events received so far (for tests)
   POST /functions/v1/duvuruz/update-acquisition-status?sessionId=<id>&status=<s>
-                              cloud workspace acquisition status; needs a bearer token
+                              cloud workspace acquisition status; needs a bearer token.
+                              While the data folder's "cloud-status-mode" file starts
+                              with "silent", the report is recorded and not answered:
+                              the connection is held until the client leaves, and
+                              closed without an answer after 60 seconds
   GET  /functions/v1/duvuruz/statuses   the status reports received so far (for tests)
   GET  /ytdlp/releases/latest the latest yt-dlp release {"tag_name": ...}: the first word
                               of the data folder's "ytdlp-release" file, else 2026.12.01
@@ -496,6 +500,28 @@ class Handler(BaseHTTPRequestHandler):
     def reply_json(self, value, status=200):
         self.reply(status, json.dumps(value, indent=2).encode(), "application/json")
 
+    def cloud_status_mode(self):
+        """The first word of the data folder's "cloud-status-mode" file, empty without it."""
+        try:
+            with open(os.path.join(self.server.data, "cloud-status-mode")) as f:
+                return (f.read().split() or [""])[0]
+        except OSError:
+            return ""
+
+    def hold_cloud_status(self, limit):
+        """Holds the request unanswered until the client leaves, the server stops or
+        the limit in seconds has passed."""
+        self.close_connection = True
+        deadline = time.monotonic() + limit
+        while not self.server.stopping.is_set() and time.monotonic() < deadline:
+            readable, _, _ = select.select([self.connection], [], [], 0.2)
+            if readable:
+                try:
+                    if not self.connection.recv(1024):
+                        return
+                except OSError:
+                    return
+
     def cloud_report(self, path):
         if self.server.switched("failing_services", "failing-services"):
             self.reply_json({"error": "unavailable"}, 503)
@@ -661,7 +687,10 @@ class Handler(BaseHTTPRequestHandler):
                 with self.server.events_lock:
                     self.server.cloud_statuses.append({"sessionId": query["sessionId"][0],
                                                        "status": query["status"][0], "authorization": token})
-                self.reply_json({"updated": True})
+                if self.cloud_status_mode() == "silent":
+                    self.hold_cloud_status(60)
+                else:
+                    self.reply_json({"updated": True})
         else:
             self.reply_json({"error": "not found"}, 404)
 

@@ -1,7 +1,7 @@
 // A cloud workspace run whose acquisition meta cannot be stored: the case
 // manager reports the acquisition as corrupted to the cloud status service of
 // the stand-in, with the workspace session and the investigator's token, and
-// still packages it.
+// still packages it, also when the service never answers.
 
 #include "manager/control/KalventController.h"
 
@@ -25,6 +25,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,7 +33,6 @@ namespace {
 
 const QString Domain = QStringLiteral("cloud.test");
 const QString Placeholder = QStringLiteral("A-20000101-000000000UTC");
-const QString AcquisitionId = QStringLiteral("A-20261201-120000000UTC");
 const QString Token = QStringLiteral("cloud-token-1");
 
 // The status reports the stand-in received.
@@ -46,6 +46,17 @@ QJsonArray statuses(const StandinServer& standin)
     const QJsonArray received = QJsonDocument::fromJson(reply->readAll()).array();
     reply->deleteLater();
     return received;
+}
+
+// The workspace's launch document, private to the user, in the temporary folder.
+bool cloudWriteLaunchDocument(const QString& acquisitionId)
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/qz");
+    return SealingTest::writeJson(path, {{QStringLiteral("acquisitionId"), acquisitionId},
+                                         {QStringLiteral("acquisitionName"), QStringLiteral("Cloud run")},
+                                         {QStringLiteral("investigator"), QStringLiteral("Ada")},
+                                         {QStringLiteral("token"), Token}}) &&
+           QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace
@@ -84,16 +95,10 @@ private slots:
         QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain, setup));
         SystemVars::GetInstance()->appTitle = QStringLiteral("Quorvex");
 
-        // The workspace's launch document, private to the user, in the temporary folder.
         const QString temporary = m_home.filePath(QStringLiteral("tmp"));
         QVERIFY(QDir().mkpath(temporary));
         qputenv("TMPDIR", QFile::encodeName(temporary));
-        QVERIFY(SealingTest::writeJson(temporary + QStringLiteral("/qz"),
-                                       {{QStringLiteral("acquisitionId"), AcquisitionId},
-                                        {QStringLiteral("acquisitionName"), QStringLiteral("Cloud run")},
-                                        {QStringLiteral("investigator"), QStringLiteral("Ada")},
-                                        {QStringLiteral("token"), Token}}));
-        QVERIFY(QFile(temporary + QStringLiteral("/qz")).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(cloudWriteLaunchDocument(Placeholder));
         SystemVars::GetInstance()->isCloudSession = true;
         SystemVars::GetInstance()->cloudSessionId = QStringLiteral("workspace-session-1");
         m_host.session = QSharedPointer<SessionInfo>::create(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
@@ -121,34 +126,77 @@ private slots:
         qputenv("QUORVEX_TEST_STUB_SQL", "DROP TABLE AcquisitionMeta;");
     }
 
-    void cleanupTestCase()
+    void cleanup()
     {
-        QProcess* browser = m_host->browserProcess();
-        if (browser->state() != QProcess::NotRunning)
-            browser->kill();
-        browser->waitForFinished(10000);
+        if (m_host.controller) {
+            QProcess* browser = m_host->browserProcess();
+            if (browser->state() != QProcess::NotRunning)
+                browser->kill();
+            browser->waitForFinished(10000);
+        }
         m_host.reset();
-        SystemVars::GetInstance()->isCloudSession = false;
+        QFile::remove(m_standin.dataDir() + QStringLiteral("/cloud-status-mode"));
+    }
+
+    void cleanupTestCase() { SystemVars::GetInstance()->isCloudSession = false; }
+
+    void corruptedRunIsReportedToTheWorkspace_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("acquisitionId");
+        QTest::newRow("answered") << QByteArray() << QStringLiteral("A-20261201-120000000UTC");
+        // The report is held without an answer: the bounded wait ends, the
+        // failure is logged, and the run goes on. The stand-in drops a held
+        // report after 60 s, so a wait without a bound fails here (the client
+        // sends the report again) rather than hanging.
+        QTest::newRow("never answered") << QByteArray("silent") << QStringLiteral("A-20261201-130000000UTC");
     }
 
     // The controller starts the workspace's acquisition at once.
     void corruptedRunIsReportedToTheWorkspace()
     {
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, acquisitionId);
+        if (!mode.isEmpty()) {
+            QFile marker(m_standin.dataDir() + QStringLiteral("/cloud-status-mode"));
+            QVERIFY(marker.open(QIODevice::WriteOnly) && marker.write(mode) == mode.size());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^Cloud status report failed: no answer within 15000 ms$")));
+        } else {
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("^Cloud status report failed")));
+        }
+        QVERIFY(cloudWriteLaunchDocument(acquisitionId));
+        m_host.session = QSharedPointer<SessionInfo>::create(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
+        const qsizetype before = statuses(m_standin).size();
+
         QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::None, QStringLiteral("telemetry-session")));
-        QTRY_VERIFY_WITH_TIMEOUT(!statuses(m_standin).isEmpty(), 120000);
-        QCOMPARE(statuses(m_standin),
-                 QJsonArray({QJsonObject{{QStringLiteral("sessionId"), QStringLiteral("workspace-session-1")},
-                                         {QStringLiteral("status"), QStringLiteral("Corrupted")},
-                                         {QStringLiteral("authorization"), QStringLiteral("Bearer ") + Token}}}));
-        // Packaged all the same, under its corrupted name.
-        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase() && !m_host->selectedCase()->acquisitions().isEmpty(), 60000);
-        auto* acquisition = qobject_cast<Acquisition*>(m_host->selectedCase()->acquisitions().constFirst());
-        QVERIFY(acquisition);
-        QCOMPARE(acquisition->uid(), AcquisitionId);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(m_standin).size() > before, 120000);
+        const QJsonArray received = statuses(m_standin);
+        QCOMPARE(received.size(), before + 1);
+        QCOMPARE(received.last(), QJsonObject({{QStringLiteral("sessionId"), QStringLiteral("workspace-session-1")},
+                                               {QStringLiteral("status"), QStringLiteral("Corrupted")},
+                                               {QStringLiteral("authorization"), QStringLiteral("Bearer ") + Token}}));
+        // Packaged all the same, under its corrupted name; an unanswered report
+        // holds the run for the bounded wait only.
+        Acquisition* acquisition = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((acquisition = listedAcquisition(acquisitionId)), 60000);
         QVERIFY(acquisition->corrupted());
         QCOMPARE(acquisition->name(), QStringLiteral("Corrupted Cloud run"));
         // Finalisation records the published archive.
         QTRY_VERIFY_WITH_TIMEOUT(acquisition->archive(), 60000);
+    }
+
+private:
+    Acquisition* listedAcquisition(const QString& uid) const
+    {
+        if (!m_host.controller || !m_host->selectedCase())
+            return nullptr;
+        for (QObject* object : m_host->selectedCase()->acquisitions()) {
+            auto* acquisition = qobject_cast<Acquisition*>(object);
+            if (acquisition && acquisition->uid() == uid)
+                return acquisition;
+        }
+        return nullptr;
     }
 };
 
