@@ -25,6 +25,9 @@
 #include <QtWebEngineQuick/private/qquickwebenginescriptcollection_p.h>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 constexpr quint32 ConsentWorld = 103;
@@ -218,18 +221,15 @@ bool TestConsentReactor::load(const QString& page)
 
 QVariant TestConsentReactor::evaluate(const QString& script, quint32 world)
 {
-    bool done = false;
-    QVariant result;
-    if (!PageScript::run(m_view, world, script, this, [&](const QVariant& value) {
-            result = value;
-            done = true;
-        }))
+    // Shared, so that an answer after the time-out has somewhere to go.
+    const auto answer = std::make_shared<std::optional<QVariant>>();
+    if (!PageScript::run(m_view, world, script, this, [answer](const QVariant& value) { *answer = value; }))
         return QVariant();
     QElapsedTimer timer;
     timer.start();
-    while (!done && timer.elapsed() < 10000)
+    while (!answer->has_value() && timer.elapsed() < 10000)
         QTest::qWait(10);
-    return result;
+    return answer->value_or(QVariant());
 }
 
 QJsonObject TestConsentReactor::config(int action, int searchMs, int handlingMs) const
