@@ -68,15 +68,18 @@ void MailController::login(const QVariant& window)
     }));
     if (!watcher.isFinished())
         loop.exec();
-    watcher.waitForFinished();
-    const QString report = watcher.result();
     if (!self)
         return;
     m_loggingIn = false;
-
     if (controller)
         controller->setIsBusy(false);
     mailWindowCall(mailWindow, "closeMailProgress");
+    // The application is quitting: the login is left to end on its worker.
+    if (!watcher.isFinished()) {
+        m_lastError = tr("The login was interrupted");
+        return;
+    }
+    const QString report = watcher.result();
     if (!report.isEmpty()) {
         m_lastError = MailAccountCheck::parseCkErr(report);
         const bool connection = report.contains(QLatin1String("<SocketError>"));
