@@ -4,6 +4,7 @@
 // tests/fixtures/consent-controller/pages, a rule package whose one rule
 // recognises the fixture's dialog, and the reactor scripts.
 
+#include "tests/support/LoopbackSite.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -44,47 +45,20 @@ inline bool consentTestLogged(const QString& first, const QString& second = QStr
 }
 
 // The HTTP site of tests/fixtures/consent-controller/pages on a free port.
-class ConsentSite
+class ConsentSite : public LoopbackSite
 {
 public:
-    ~ConsentSite()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
     bool start()
     {
-        m_process.start(QStringLiteral("python3"), {TestSupport::fixture(QStringLiteral("consent-controller/site.py")),
-                                                    TestSupport::fixture(QStringLiteral("consent-controller/pages"))});
-        if (!m_process.waitForStarted(30000))
-            return false;
-        while (m_process.waitForReadyRead(30000)) {
-            if (!m_process.canReadLine())
-                continue;
-            const QByteArray line = m_process.readLine().trimmed();
-            if (line.startsWith("PORT ")) {
-                m_port = quint16(line.mid(5).toUInt());
-                return m_port != 0;
-            }
-        }
-        return false;
+        return LoopbackSite::start(QStringLiteral("consent-controller/site.py"),
+                                   {TestSupport::fixture(QStringLiteral("consent-controller/pages"))});
     }
 
     // The page under a host name of its own (every ".test" name is 127.0.0.1).
     QUrl url(const QString& page, const QString& host) const
     {
-        return QUrl(QStringLiteral("http://%1:%2/%3").arg(host).arg(m_port).arg(page));
+        return LoopbackSite::url(QLatin1Char('/') + page, host);
     }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
 };
 
 inline QString consentTestSha256(const QByteArray& bytes)

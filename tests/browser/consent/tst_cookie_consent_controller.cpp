@@ -7,6 +7,7 @@
 #include "ConsentFixture.h"
 
 #include "browser/consent/CookieConsentController.h"
+#include "tests/support/QuickViewLoad.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -65,19 +66,7 @@ class TestCookieConsentController : public QObject
         return deadlines;
     }
 
-    bool load(QQuickWebEngineView* view, const QUrl& url)
-    {
-        bool succeeded = false;
-        const QMetaObject::Connection watch =
-            connect(view, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
-                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-                    succeeded = true;
-            });
-        view->setUrl(url);
-        const bool loaded = QTest::qWaitFor([&] { return succeeded && !view->isLoading(); }, 30000);
-        disconnect(watch);
-        return loaded;
-    }
+    static bool load(QQuickWebEngineView* view, const QUrl& url) { return QuickViewTest::loadAndWait(view, url); }
 
     void waitFor(const QList<QQuickWebEngineView*>& views, WaitOutcome& outcome)
     {

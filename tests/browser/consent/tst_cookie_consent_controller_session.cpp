@@ -16,6 +16,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/support/QuickViewLoad.h"
 
 #include "WebEngineTestSupport.h"
 
@@ -49,20 +50,7 @@ class TestCookieConsentSession : public QObject
         return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
     }
 
-    bool load(const QUrl& url)
-    {
-        QQuickWebEngineView* web = view();
-        bool succeeded = false;
-        const QMetaObject::Connection watch =
-            connect(web, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
-                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-                    succeeded = true;
-            });
-        web->setUrl(url);
-        const bool loaded = QTest::qWaitFor([&] { return succeeded && !web->isLoading(); }, 30000);
-        disconnect(watch);
-        return loaded;
-    }
+    bool load(const QUrl& url) { return QuickViewTest::loadAndWait(view(), url); }
 
     // The chain of custody as "description|url" rows, oldest first.
     QStringList custody() const

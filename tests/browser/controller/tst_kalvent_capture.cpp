@@ -19,6 +19,8 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/support/LoopbackSite.h"
+#include "tests/support/QuickViewLoad.h"
 #include "tests/support/TestSupport.h"
 
 #include "WebEngineTestSupport.h"
@@ -99,45 +101,10 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
 }
 
 // The capture fixture site, with the clip it serves.
-class CaptureSite
+class CaptureSite : public LoopbackSite
 {
 public:
-    ~CaptureSite() { stop(); }
-    bool start(const QString& clip)
-    {
-        m_process.start(QStringLiteral("python3"),
-                        {TestSupport::fixture(QStringLiteral("capture/capture-site.py")), clip});
-        if (!m_process.waitForStarted(30000))
-            return false;
-        while (m_process.waitForReadyRead(30000)) {
-            if (!m_process.canReadLine())
-                continue;
-            const QByteArray line = m_process.readLine().trimmed();
-            if (line.startsWith("PORT ")) {
-                m_port = quint16(line.mid(5).toUInt());
-                return m_port != 0;
-            }
-        }
-        return false;
-    }
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    QUrl url(const QString& pathAndQuery) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(pathAndQuery));
-    }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
+    bool start(const QString& clip) { return LoopbackSite::start(QStringLiteral("capture/capture-site.py"), {clip}); }
 };
 
 } // namespace
@@ -166,22 +133,7 @@ class TestKalventCapture : public QObject
     QVariant viewVariant() const { return QVariant::fromValue(static_cast<QObject*>(view())); }
     QVariant contentVariant() const { return QVariant::fromValue(static_cast<QObject*>(window()->contentItem())); }
 
-    bool load(const QUrl& url)
-    {
-        QQuickWebEngineView* web = view();
-        bool succeeded = false;
-        const QMetaObject::Connection watch =
-            connect(web, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
-                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-                    succeeded = true;
-            });
-        web->setUrl(url);
-        const bool loaded = QTest::qWaitFor([&] { return succeeded && !web->isLoading(); }, 30000);
-        disconnect(watch);
-        // The page's load handler has run and the frame is presented.
-        QTest::qWait(300);
-        return loaded;
-    }
+    bool load(const QUrl& url) { return QuickViewTest::loadAndWait(view(), url, 300); }
 
     bool idle() const
     {

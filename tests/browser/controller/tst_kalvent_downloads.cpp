@@ -18,6 +18,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
+#include "tests/support/QuickViewLoad.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
 
@@ -131,20 +132,7 @@ class TestKalventDownloads : public QObject
         });
     }
 
-    bool load(QQuickWebEngineView* web, const QUrl& url)
-    {
-        bool succeeded = false;
-        const QMetaObject::Connection watch =
-            connect(web, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
-                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-                    succeeded = true;
-            });
-        web->setUrl(url);
-        const bool loaded = QTest::qWaitFor([&] { return succeeded && !web->isLoading(); }, 30000);
-        disconnect(watch);
-        QTest::qWait(300);
-        return loaded;
-    }
+    bool load(QQuickWebEngineView* web, const QUrl& url) { return QuickViewTest::loadAndWait(web, url, 300); }
 
     void click(const QString& id)
     {

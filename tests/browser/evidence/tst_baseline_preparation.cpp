@@ -10,6 +10,7 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "core/services/ServiceSettings.h"
+#include "tests/support/QuickViewLoad.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -54,19 +55,7 @@ class TestBaselinePreparation : public QObject
     QElapsedTimer m_clock;
 
     // Loads the page and waits until its load has succeeded and nothing loads.
-    bool load(QQuickWebEngineView* view, const QUrl& url)
-    {
-        bool succeeded = false;
-        const QMetaObject::Connection watch =
-            connect(view, &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
-                if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-                    succeeded = true;
-            });
-        view->setUrl(url);
-        const bool loaded = QTest::qWaitFor([&] { return succeeded && !view->isLoading(); }, 30000);
-        disconnect(watch);
-        return loaded;
-    }
+    static bool load(QQuickWebEngineView* view, const QUrl& url) { return QuickViewTest::loadAndWait(view, url); }
 
     EvidenceBaseline baselineOf(const QList<QQuickWebEngineView*>& views, bool followNavigation = false)
     {

@@ -1,0 +1,31 @@
+#pragma once
+
+// Loading a page into a Qt Quick web view and waiting for it, for the tests
+// that drive real views.
+
+#include <QTest>
+#include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+namespace QuickViewTest {
+
+// Loads the URL and waits until its load has succeeded and nothing loads, then
+// `settleMs` more (for the page's load handler and the presented frame).
+inline bool loadAndWait(QQuickWebEngineView* view, const QUrl& url, int settleMs = 0)
+{
+    bool succeeded = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(view, &QQuickWebEngineView::loadingChanged, view, [&](const QWebEngineLoadingInfo& info) {
+            if (info.url() == url && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                succeeded = true;
+        });
+    view->setUrl(url);
+    const bool loaded = QTest::qWaitFor([&] { return succeeded && !view->isLoading(); }, 30000);
+    QObject::disconnect(watch);
+    if (settleMs > 0)
+        QTest::qWait(settleMs);
+    return loaded;
+}
+
+} // namespace QuickViewTest
