@@ -16,6 +16,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/browser/KalventTestSession.h"
 #include "tests/support/QuickViewLoad.h"
 
 #include "WebEngineTestSupport.h"
@@ -94,19 +95,10 @@ private slots:
     {
         consentTestPreviousHandler = qInstallMessageHandler(consentTestHandler);
         QVERIFY(m_site.start());
-        FileSystemUtil::AppDataDir = m_home.path();
-        FileSystemUtil::UserDataDir = m_home.path();
+        QVERIFY(KalventTest::prepareHome(m_home.path(), "{\"configuration\":{\"general\":{}}}"));
         QVERIFY(makeConsentPackage(m_home.filePath(QStringLiteral("cookie-consent"))));
-        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("config"))));
-        QFile file(m_home.filePath(QStringLiteral("config/config.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"configuration\":{\"general\":{}}}");
-        file.close();
 
-        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
-        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
-        m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
-        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_session = KalventTest::acquisitionSession();
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("VELMO_COOKIE_CONSENT_ACTION"), QStringLiteral("1"));
@@ -118,10 +110,7 @@ private slots:
         QVERIFY(view());
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: selected external package"),
                                   m_home.filePath(QStringLiteral("cookie-consent"))));
-        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view()), 30000);
-        window()->resize(1000, 700);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(KalventTest::showAttachedWindow(window(), view()));
     }
 
     void cleanupTestCase()

@@ -19,6 +19,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "shared/uiaudit/UiActionAudit.h"
+#include "tests/browser/KalventTestSession.h"
 
 #include "WebEngineTestSupport.h"
 
@@ -85,18 +86,10 @@ class TestKalvent : public QObject
 private slots:
     void initTestCase()
     {
-        FileSystemUtil::AppDataDir = m_home.path();
-        FileSystemUtil::UserDataDir = m_home.path();
-        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("config"))));
-        QFile file(m_home.filePath(QStringLiteral("config/config.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}}}");
-        file.close();
+        QVERIFY(KalventTest::prepareHome(
+            m_home.path(), "{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}}}"));
 
-        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
-        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
-        m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
-        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_session = KalventTest::acquisitionSession();
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
         m_config->setLastDefaultAgent(QStringLiteral("Main/1"));

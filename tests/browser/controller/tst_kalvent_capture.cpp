@@ -19,6 +19,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/browser/KalventTestSession.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/TestSupport.h"
@@ -218,13 +219,8 @@ private slots:
         if (mounted == 0)
             m_mount = data;
 
-        FileSystemUtil::AppDataDir = m_home.path();
-        FileSystemUtil::UserDataDir = m_home.path();
-        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("config"))));
-        QFile file(m_home.filePath(QStringLiteral("config/config.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}}}");
-        file.close();
+        QVERIFY(KalventTest::prepareHome(
+            m_home.path(), "{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}}}"));
 
         const QString clip = m_home.filePath(QStringLiteral("clip.mp4"));
         int encoded = -1;
@@ -237,10 +233,7 @@ private slots:
         QCOMPARE(encoded, 0);
         QVERIFY(m_site.start(clip));
 
-        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
-        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
-        m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
-        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_session = KalventTest::acquisitionSession();
         m_storage = std::make_shared<Storage>(m_session.get(), data, true);
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
         m_config->setLastDefaultAgent(QStringLiteral("Main/1"));
@@ -261,10 +254,7 @@ private slots:
                     });
                 });
         // The page sources come through the capture layer once it observes the view.
-        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view()), 30000);
-        window()->resize(1000, 700);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(KalventTest::showAttachedWindow(window(), view()));
         // No blinking caret in the window: every grab of it is the same.
         if (QObject* address = window()->contentItem()->findChild<QObject*>(QStringLiteral("addressField")))
             address->setProperty("focus", false);

@@ -18,6 +18,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
+#include "tests/browser/KalventTestSession.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
@@ -214,15 +215,10 @@ private slots:
         g_previousHandler = qInstallMessageHandler(downloadTestMessages);
         QString error;
         QVERIFY2(m_site.start(&error), qPrintable(error));
-        FileSystemUtil::AppDataDir = m_home.path();
-        FileSystemUtil::UserDataDir = m_home.path();
+        QVERIFY(KalventTest::prepareHome(
+            m_home.path(), "{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}},"
+                           "\"qtwebengine_full_user_agent\":[\"localhost\"]}"));
         const QString config = m_home.filePath(QStringLiteral("config"));
-        QVERIFY(QDir().mkpath(config));
-        QFile file(config + QStringLiteral("/config.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"configuration\":{\"general\":{},\"browser.general\":{\"defaultagent\":\"Agent/1\"}},"
-                   "\"qtwebengine_full_user_agent\":[\"localhost\"]}");
-        file.close();
         // The loopback host's page script hands the capture engine the page's
         // attachment links one at a time.
         const QString report = QStringLiteral(
@@ -246,10 +242,7 @@ private slots:
             QJsonDocument(QJsonObject{{"domains", QJsonArray{QJsonObject{{"127.0.0.1", settings}}}}}).toJson());
         domains.close();
 
-        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
-        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
-        m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
-        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_session = KalventTest::acquisitionSession();
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         QProcessEnvironment environment;
         environment.insert(QLatin1String(SessionVariables::DoCertificates), QStringLiteral("1"));
@@ -264,10 +257,7 @@ private slots:
         m_controller->newSession(false);
         QVERIFY(view());
         acceptFixtureCertificates(view());
-        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view()), 30000);
-        window()->resize(1000, 700);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(KalventTest::showAttachedWindow(window(), view()));
     }
 
     void cleanupTestCase()
