@@ -97,24 +97,23 @@ QString consentHelperSource(const QString& name)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString consentAssembleScript(const ConsentRulePackage::Snapshot& package)
-{
-    const QChar lineFeed(QLatin1Char('\n'));
-    return QStringLiteral("const chrome = {}; const ConsentEngine = {debugValues:{},topFrameUrl:config.host};") +
-           lineFeed + consentHelperSource(QStringLiteral("Tools.js")) + lineFeed +
-           consentHelperSource(QStringLiteral("Matcher.js")) + lineFeed +
-           consentHelperSource(QStringLiteral("Detector.js")) + lineFeed + consentRead(ConsentReactorResource) +
-           lineFeed + QStringLiteral("globalThis[config.key] = createConsentReactor(config,") +
-           consentJson(package.rules) + QLatin1Char(',') + consentJson(package.overrides) +
-           QStringLiteral("); return globalThis[config.key].status();");
-}
-
 const char* consentFlag(bool value)
 {
     return value ? "true" : "false";
 }
 
 } // namespace
+
+QString CookieConsentController::assembleReactorScript(const QJsonObject& rules, const QJsonObject& overrides)
+{
+    const QChar lineFeed(QLatin1Char('\n'));
+    return QStringLiteral("const chrome = {}; const ConsentEngine = {debugValues:{},topFrameUrl:config.host};") +
+           lineFeed + consentHelperSource(QStringLiteral("Tools.js")) + lineFeed +
+           consentHelperSource(QStringLiteral("Matcher.js")) + lineFeed +
+           consentHelperSource(QStringLiteral("Detector.js")) + lineFeed + consentRead(ConsentReactorResource) +
+           lineFeed + QStringLiteral("globalThis[config.key] = createConsentReactor(config,") + consentJson(rules) +
+           QLatin1Char(',') + consentJson(overrides) + QStringLiteral("); return globalThis[config.key].status();");
+}
 
 CookieConsentController::CookieConsentController(int action, QObject* parent,
                                                  ConsentRulePackage::Directories directories, HostAttemptLimits limits)
@@ -137,7 +136,7 @@ CookieConsentController::CookieConsentController(int action, QObject* parent,
         qCWarning(consentControllerLog).noquote() << result.error;
     if (!package)
         return;
-    reactorScript = consentAssembleScript(*package);
+    reactorScript = assembleReactorScript(package->rules, package->overrides);
     qCInfo(consentControllerLog) << "Cookie consent: selected external package" << package->directory << "version"
                                  << package->version << "SHA256" << package->sha256 << "upstream" << package->commit
                                  << "rules" << package->rules.size() << "action" << this->action

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -58,6 +59,10 @@ public:
     bool batchCapturePending(const QList<QQuickWebEngineView*>& views);
     // Ends every attempt ("acquisition-ended") and detaches the views.
     void shutdown();
+
+    // The reactor with its rule engine as one function body creating the
+    // reactor of `config` for the given rules and overrides.
+    static QString assembleReactorScript(const QJsonObject& rules, const QJsonObject& overrides);
 
 signals:
     void clicked(const QUrl& url, const QString& rule, const QString& action, const QString& selector,

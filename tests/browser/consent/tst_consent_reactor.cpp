@@ -4,6 +4,7 @@
 // way the consent controller drives it; the page records which of its controls
 // were clicked, and the view's console carries the click reports.
 
+#include "browser/consent/CookieConsentController.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "forensics/capture/PageScript.h"
 #include "tests/support/TestSupport.h"
@@ -86,22 +87,6 @@ QString readResource(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// An engine module as one part of a function body: import lines emptied,
-// export keywords removed, line numbers kept.
-QString moduleSource(const QString& name)
-{
-    QStringList lines = readResource(QStringLiteral(":/consent/upstream/") + name).split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.startsWith(QLatin1String("import ")))
-            line.clear();
-        else if (line.startsWith(QLatin1String("export default ")))
-            line.remove(0, 15);
-        else if (line.startsWith(QLatin1String("export ")))
-            line.remove(0, 7);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 QString compact(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -109,12 +94,7 @@ QString compact(const QJsonObject& object)
 
 QString reactorScript(const QJsonObject& rules, const QJsonObject& overrides)
 {
-    return QStringLiteral("const chrome = {}; const ConsentEngine = {debugValues:{},topFrameUrl:config.host};\n") +
-           moduleSource(QStringLiteral("Tools.js")) + QLatin1Char('\n') + moduleSource(QStringLiteral("Matcher.js")) +
-           QLatin1Char('\n') + moduleSource(QStringLiteral("Detector.js")) + QLatin1Char('\n') +
-           readResource(QStringLiteral(":/consent/Reactor.js")) +
-           QStringLiteral("\nglobalThis[config.key] = createConsentReactor(config,") + compact(rules) +
-           QLatin1Char(',') + compact(overrides) + QStringLiteral("); return globalThis[config.key].status();");
+    return CookieConsentController::assembleReactorScript(rules, overrides);
 }
 
 QString creationWrapper(const QJsonObject& config, const QString& script)
@@ -271,12 +251,12 @@ void TestConsentReactor::resources()
 {
     const QString reactor = readResource(QStringLiteral(":/consent/Reactor.js"));
     QVERIFY(reactor.contains(QLatin1String("function createConsentReactor(config, definitions, directButtons)")));
-    QVERIFY(moduleSource(QStringLiteral("Tools.js")).contains(QLatin1String("class Tools ")));
-    const QString matcher = moduleSource(QStringLiteral("Matcher.js"));
+    QVERIFY(readResource(QStringLiteral(":/consent/upstream/Tools.js")).contains(QLatin1String("class Tools ")));
+    const QString matcher = readResource(QStringLiteral(":/consent/upstream/Matcher.js"));
     for (const char* name :
          {"class Matcher ", "class OnOffMatcher ", "class CssMatcher ", "class CheckboxMatcher ", "class URLMatcher "})
         QVERIFY2(matcher.contains(QLatin1String(name)), name);
-    QVERIFY(moduleSource(QStringLiteral("Detector.js")).contains(QLatin1String("class Detector ")));
+    QVERIFY(readResource(QStringLiteral(":/consent/upstream/Detector.js")).contains(QLatin1String("class Detector ")));
     QVERIFY(readResource(QStringLiteral(":/consent/upstream/LICENSE")).contains(QLatin1String("MIT License")));
     // No module keyword survives the assembly (it would be a syntax error in a function body).
     const QString script = reactorScript(QJsonObject{}, QJsonObject{});
