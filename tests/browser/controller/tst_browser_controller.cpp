@@ -8,6 +8,7 @@
 #include "ReviewedAcquisition.h"
 
 #include "WebEngineTestSupport.h"
+#include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QJsonArray>
@@ -17,14 +18,6 @@
 #include <csignal>
 
 namespace {
-
-QString sqlite(const QString& path, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 QString runTool(const QString& program, const QStringList& arguments)
 {
@@ -155,9 +148,10 @@ private slots:
         const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
                                  QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
         const auto rows = [&database](const QString& description, const QString& url) {
-            return sqlite(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
-                                                   "'%1' AND URL = '%2';")
-                                        .arg(description, url))
+            return SqliteProgram::run(database,
+                                      QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
+                                                     "'%1' AND URL = '%2';")
+                                          .arg(description, url))
                 .toInt();
         };
         const QString link = site.url(QStringLiteral("/link.html")).toString();
@@ -196,8 +190,9 @@ private slots:
         QCOMPARE(rows(QStringLiteral("User navigated to page"), typed), 1);
         // The user action names its control, its line feed as a blank, and the page it was taken on.
         QCOMPARE(rows(QStringLiteral("Open address"), plain), 1);
-        QCOMPARE(sqlite(database, QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = "
-                                                 "'Open address';")),
+        QCOMPARE(SqliteProgram::run(database,
+                                    QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = "
+                                                   "'Open address';")),
                  QStringLiteral("User"));
         typeAddress(fourth);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), fourth) == 1, 60000);
@@ -207,9 +202,9 @@ private slots:
         const QString navigations =
             QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description IN ('User navigated to page', "
                            "'Browser Navigation Requested', 'Page load succeeded');");
-        QStringList history =
-            sqlite(database, QStringLiteral("SELECT User_Request_Url FROM History;")).split(QLatin1Char('\n'));
-        const QStringList recorded = sqlite(database, navigations).split(QLatin1Char('\n'));
+        QStringList history = SqliteProgram::run(database, QStringLiteral("SELECT User_Request_Url FROM History;"))
+                                  .split(QLatin1Char('\n'));
+        const QStringList recorded = SqliteProgram::run(database, navigations).split(QLatin1Char('\n'));
         QVERIFY(recorded.size() >= 9);
         for (const QString& url : recorded)
             QVERIFY2(history.removeOne(url), qPrintable(url));

@@ -20,6 +20,7 @@
 #include "core/records/Storage.h"
 #include "shared/uiaudit/UiActionAudit.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/SqliteProgram.h"
 
 #include "WebEngineTestSupport.h"
 
@@ -38,14 +39,6 @@
 #include <QTest>
 
 namespace {
-
-QString sqlite(const QString& path, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // Takes the file URLs the controller hands to the desktop.
 class DesktopUrlCatcher : public QObject
@@ -168,11 +161,12 @@ private slots:
         m_controller->setEvidenceComment(comment);
         m_controller->addEvidenceMetaIfNeeded();
         QCOMPARE(m_controller->evidenceComment(), QString());
-        QCOMPARE(sqlite(database(), QStringLiteral("SELECT group_concat(Comment) FROM EvidenceMeta WHERE "
-                                                   "Evidence_ID = '%1';")
-                                        .arg(evidenceId)),
+        QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT group_concat(Comment) FROM EvidenceMeta WHERE "
+                                                               "Evidence_ID = '%1';")
+                                                    .arg(evidenceId)),
                  stored);
-        QCOMPARE(sqlite(database(), QStringLiteral("SELECT count(*) FROM EvidenceMeta WHERE Comment = 'orphan';")),
+        QCOMPARE(SqliteProgram::run(database(),
+                                    QStringLiteral("SELECT count(*) FROM EvidenceMeta WHERE Comment = 'orphan';")),
                  QStringLiteral("0"));
         m_session->setEvidenceId(QString());
     }
@@ -181,7 +175,9 @@ private slots:
     // mobile acquisition when there is no view.
     void userActionRecordsViewsOrSource()
     {
-        const auto history = [this] { return sqlite(database(), QStringLiteral("SELECT count(*) FROM History;")); };
+        const auto history = [this] {
+            return SqliteProgram::run(database(), QStringLiteral("SELECT count(*) FROM History;"));
+        };
         const QString historyBefore = history();
 
         m_controller->userAction(QStringLiteral("Take\nScreenshot"), QVariant(), QVariant());
@@ -210,9 +206,10 @@ private slots:
         QCOMPARE(latestEvent()->url, QStringLiteral("SERIAL-1"));
 
         QCOMPARE(history(), historyBefore);
-        QCOMPARE(sqlite(database(), QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = "
-                                                   "'Open mail';")),
-                 QStringLiteral("box@example.test"));
+        QCOMPARE(
+            SqliteProgram::run(database(), QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = "
+                                                          "'Open mail';")),
+            QStringLiteral("box@example.test"));
     }
 
     void autoscrollOptionsText_data()
@@ -275,7 +272,8 @@ private slots:
         QCOMPARE(event->pageTitle, QStringLiteral("Title"));
         QVERIFY(event->url2.isEmpty() && event->ua2.isEmpty() && event->pageTitle2.isEmpty());
         QCOMPARE(
-            sqlite(database(), QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url = '%1';").arg(url)),
+            SqliteProgram::run(database(),
+                               QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url = '%1';").arg(url)),
             QStringLiteral("1"));
     }
 
@@ -392,11 +390,13 @@ private slots:
         QCOMPARE(event->ua, QStringLiteral("Consent/3"));
         QVERIFY(event->url2.isEmpty() && event->ua2.isEmpty() && event->pageTitle.isEmpty() &&
                 event->pageTitle2.isEmpty());
-        QCOMPARE(sqlite(database(), QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = '%1';")
+        QCOMPARE(SqliteProgram::run(database(),
+                                    QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = '%1';")
                                         .arg(QString(description).replace(QLatin1Char('\''), QStringLiteral("''")))),
                  url);
         QCOMPARE(
-            sqlite(database(), QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url = '%1';").arg(url)),
+            SqliteProgram::run(database(),
+                               QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url = '%1';").arg(url)),
             QStringLiteral("1"));
     }
 
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(window);
         const QString images =
             QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE 'ScreenShot taken%';");
-        const QString before = sqlite(database(), images);
+        const QString before = SqliteProgram::run(database(), images);
         const auto restore = qScopeGuard([this] {
             m_controller->forensics()->setPageShotCancelled(false);
             m_controller->setPendingSecureDownloadCancel({});
@@ -446,7 +446,7 @@ private slots:
         m_controller->forensics()->setPageShotCancelled(false);
         QCOMPARE(downloadCancels, cancels);
         QTest::qWait(3500);
-        QCOMPARE(sqlite(database(), images), before);
+        QCOMPARE(SqliteProgram::run(database(), images), before);
         QVERIFY(!QFileInfo::exists(m_storage->EvidenceDirectory() + QLatin1Char('/') + evidenceId));
     }
 
@@ -517,8 +517,9 @@ private slots:
         QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
         QVERIFY(!m_controller->canNavigate());
         QCOMPARE(m_controller->evidenceComment(), QStringLiteral("region note"));
-        QCOMPARE(sqlite(database(),
-                        QStringLiteral("SELECT count(*) FROM EvidenceMeta WHERE Evidence_ID = '%1';").arg(evidenceId)),
+        QCOMPARE(SqliteProgram::run(
+                     database(),
+                     QStringLiteral("SELECT count(*) FROM EvidenceMeta WHERE Evidence_ID = '%1';").arg(evidenceId)),
                  QStringLiteral("0"));
         QTRY_COMPARE(notices.count(), 1);
         QCOMPARE(notices.first().first().toString(),

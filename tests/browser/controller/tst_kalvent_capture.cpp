@@ -22,6 +22,7 @@
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
+#include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
 #include "WebEngineTestSupport.h"
@@ -82,14 +83,6 @@ bool endsSession(const char* name)
     return qEnvironmentVariable("CAPTURE_TEST_SESSION_END") == QLatin1String(name);
 }
 
-QString sqlite(const QString& path, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
     QProcess process;
@@ -145,16 +138,16 @@ class TestKalventCapture : public QObject
     // "description|url|file".
     QStringList custodyAfter(const QString& firstId) const
     {
-        const QString rows =
-            sqlite(database(), QStringLiteral("SELECT Event_Description || '|' || ifnull(URL,'') || '|' || "
-                                              "ifnull(Evidence_Filename,'') FROM ChainOfCustody WHERE id > %1 "
-                                              "ORDER BY id;")
-                                   .arg(firstId));
+        const QString rows = SqliteProgram::run(
+            database(), QStringLiteral("SELECT Event_Description || '|' || ifnull(URL,'') || '|' || "
+                                       "ifnull(Evidence_Filename,'') FROM ChainOfCustody WHERE id > %1 "
+                                       "ORDER BY id;")
+                            .arg(firstId));
         return rows.isEmpty() ? QStringList() : rows.split(QLatin1Char('\n'));
     }
     QString lastCustodyId() const
     {
-        return sqlite(database(), QStringLiteral("SELECT ifnull(max(id),0) FROM ChainOfCustody;"));
+        return SqliteProgram::run(database(), QStringLiteral("SELECT ifnull(max(id),0) FROM ChainOfCustody;"));
     }
     static QStringList descriptions(const QStringList& rows)
     {
@@ -661,9 +654,10 @@ private slots:
         const QStringList texts = descriptions(custodyAfter(before));
         QCOMPARE(texts.count(message), 1);
         QVERIFY(!texts.contains(QStringLiteral("Video downloaded")));
-        QCOMPARE(sqlite(database(),
-                        QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            SqliteProgram::run(
+                database(), QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+            QStringLiteral("0"));
     }
 
     // What a yt-dlp run left in the video folder: control, partial and format
@@ -772,9 +766,10 @@ private slots:
                     .isEmpty());
         QVERIFY(m_session->evidenceId().isEmpty());
         QVERIFY(!descriptions(custodyAfter(before)).contains(QStringLiteral("Video downloaded")));
-        QCOMPARE(sqlite(database(),
-                        QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            SqliteProgram::run(
+                database(), QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+            QStringLiteral("0"));
     }
 
     // An end of session asked while the video downloads waits for the clean-up.

@@ -16,6 +16,7 @@
 #include "core/records/Storage.h"
 
 #include "WebEngineTestSupport.h"
+#include "tests/support/SqliteProgram.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -24,18 +25,6 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QString sqlite(const QString& path, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
 
 class TestKalventMail : public QObject
 {
@@ -55,16 +44,18 @@ class TestKalventMail : public QObject
     // pattern, 0 when none.
     int rowOf(const QString& pattern) const
     {
-        return sqlite(database(),
-                      QStringLiteral("SELECT max(rowid) FROM ChainOfCustody WHERE Event_Description LIKE '%1';")
-                          .arg(pattern))
+        return SqliteProgram::run(
+                   database(),
+                   QStringLiteral("SELECT max(rowid) FROM ChainOfCustody WHERE Event_Description LIKE '%1';")
+                       .arg(pattern))
             .toInt();
     }
 
     int loginRows() const
     {
-        return sqlite(database(),
-                      QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE 'Logged in%';"))
+        return SqliteProgram::run(
+                   database(),
+                   QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE 'Logged in%';"))
             .toInt();
     }
 

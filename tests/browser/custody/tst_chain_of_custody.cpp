@@ -14,6 +14,7 @@
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/support/SqliteProgram.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,14 +26,6 @@
 #include <QThread>
 
 namespace {
-
-QString sqlite(const QString& path, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -134,8 +127,10 @@ private slots:
                          .arg(second->timeStampGUI, QStringLiteral("%2"), evidenceFile->RelativePath, hash));
         }
         const QString database = m_storage->AcquisitionDbFile();
-        QCOMPARE(sqlite(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("3"));
-        QVERIFY(sqlite(database, QStringLiteral("SELECT group_concat(Event_Description, '/') FROM ChainOfCustody;"))
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody;")),
+                 QStringLiteral("3"));
+        QVERIFY(SqliteProgram::run(database,
+                                   QStringLiteral("SELECT group_concat(Event_Description, '/') FROM ChainOfCustody;"))
                     .contains(QStringLiteral("Saved </script> & source")));
 
         const QByteArray html = readAll(page());
