@@ -6,10 +6,10 @@
 #include "core/network/NetworkUtil.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/settingsdb/DravoDatabase.h"
-#include "manager/checks/MailAccountCheck.h"
 #include "manager/settings/Configuration.h"
 #include "manager/settings/ConfigurationFile.h"
 #include "manager/settings/ConfigurationKeys.h"
+#include "shared/mailaccount/MailAccountCheck.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -500,20 +500,20 @@ class Handler(BaseHTTPRequestHandler):
     def reply_json(self, value, status=200):
         self.reply(status, json.dumps(value, indent=2).encode(), "application/json")
 
-    def cloud_status_mode(self):
-        """The first word of the data folder's "cloud-status-mode" file, empty without it."""
+    def mode(self, name):
+        """The first word of the data folder's file `name`, empty without it."""
         try:
-            with open(os.path.join(self.server.data, "cloud-status-mode")) as f:
+            with open(os.path.join(self.server.data, name)) as f:
                 return (f.read().split() or [""])[0]
         except OSError:
             return ""
 
-    def hold_cloud_status(self, limit):
+    def hold(self, limit=None):
         """Holds the request unanswered until the client leaves, the server stops or
-        the limit in seconds has passed."""
+        the limit in seconds, if any, has passed."""
         self.close_connection = True
-        deadline = time.monotonic() + limit
-        while not self.server.stopping.is_set() and time.monotonic() < deadline:
+        deadline = None if limit is None else time.monotonic() + limit
+        while not self.server.stopping.is_set() and (deadline is None or time.monotonic() < deadline):
             readable, _, _ = select.select([self.connection], [], [], 0.2)
             if readable:
                 try:
@@ -537,23 +537,9 @@ class Handler(BaseHTTPRequestHandler):
             return
         with self.server.events_lock:
             self.server.report_requests.append({"path": path, "authorization": authorization, "json": data})
-        mode = ""
-        try:
-            with open(os.path.join(self.server.data, "report-service-mode")) as f:
-                mode = (f.read().split() or [""])[0]
-        except OSError:
-            pass
+        mode = self.mode("report-service-mode")
         if mode == "silent":
-            # Holds the request until the client leaves or the server stops.
-            self.close_connection = True
-            while not self.server.stopping.is_set():
-                readable, _, _ = select.select([self.connection], [], [], 0.2)
-                if readable:
-                    try:
-                        if not self.connection.recv(1024):
-                            return
-                    except OSError:
-                        return
+            self.hold()
             return
         if mode == "500":
             self.reply_json({"error": "report generation failed"}, 500)
@@ -687,8 +673,8 @@ class Handler(BaseHTTPRequestHandler):
                 with self.server.events_lock:
                     self.server.cloud_statuses.append({"sessionId": query["sessionId"][0],
                                                        "status": query["status"][0], "authorization": token})
-                if self.cloud_status_mode() == "silent":
-                    self.hold_cloud_status(60)
+                if self.mode("cloud-status-mode") == "silent":
+                    self.hold(60)
                 else:
                     self.reply_json({"updated": True})
         else:

@@ -6,8 +6,8 @@
 #include "manager/control/KalventController.h"
 
 #include "core/sealing/Telemetry.h"
-#include "manager/checks/MailAccountCheck.h"
 #include "manager/settings/Configuration.h"
+#include "shared/mailaccount/MailAccountCheck.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/manager/common/ManagerTestHost.h"
 

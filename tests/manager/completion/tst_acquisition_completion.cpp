@@ -141,6 +141,19 @@ class TestAcquisitionCompletion : public QObject
         return true;
     }
 
+    // A stub run that ends with 0 and is packaged, its prompts closed; null when
+    // it did not end so.
+    Acquisition* packagedAcquisition()
+    {
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        if (!waitForEnd() || !QTest::qWaitFor([this] { return shown("confirmation2") != nullptr; }, 60000))
+            return nullptr;
+        closeDialogs();
+        return acquisition;
+    }
+
     // The program folder's browser: the stub, or a link to the real program.
     static bool installBrowser(bool real)
     {
@@ -672,13 +685,9 @@ private slots:
         QVERIFY(windowManager.start());
         const auto stopWindowManager = qScopeGuard([&windowManager] { windowManager.stop(); });
         main->show();
-        stubEnds("0");
-        Acquisition* acquisition = newAcquisition();
+        Acquisition* acquisition = packagedAcquisition();
+        QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        m_host->startBrowser(QVariant::fromValue(acquisition), false);
-        QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
-        closeDialogs();
         const QString folder = caseFolder() + QLatin1Char('/') + uid;
 
         // The review runs the real browser program, with the test's home.
@@ -754,13 +763,9 @@ private slots:
     void openWaitsForTheRunningCleanup()
     {
         QFETCH(bool, cancelled);
-        stubEnds("0");
-        Acquisition* acquisition = newAcquisition();
+        Acquisition* acquisition = packagedAcquisition();
+        QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        m_host->startBrowser(QVariant::fromValue(acquisition), false);
-        QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
-        closeDialogs();
 
         m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
@@ -804,13 +809,9 @@ private slots:
     // again before the next review opens, which then goes ahead.
     void failedCleanupIsRetriedBeforeTheNextReview()
     {
-        stubEnds("0");
-        Acquisition* acquisition = newAcquisition();
+        Acquisition* acquisition = packagedAcquisition();
+        QVERIFY(acquisition);
         const QString uid = acquisition->uid();
-        m_host->startBrowser(QVariant::fromValue(acquisition), false);
-        QVERIFY(waitForEnd());
-        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2"), 60000);
-        closeDialogs();
         const QString network = caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + m_networkFolder;
 
         m_host->openAcquisitionById(CaseId, uid);
