@@ -59,6 +59,8 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     auditAction(QStringLiteral("closeCase"), QStringLiteral("requested"));
     if (rejectIfReviewCleanupRunning(QStringLiteral("closeCase")))
         return;
+    // A closure that ends without its package committed is audited as failed.
+    auto failed = qScopeGuard([this] { auditAction(QStringLiteral("closeCase"), QStringLiteral("failed")); });
     QPointer<Case> closing = m_selectedCase;
     if (!closing || !m_storage || !m_session) {
         qWarning() << "Case closing stopped because no case is selected";
@@ -276,11 +278,18 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             closing->setSummary(record.previousSummary);
             archiveRecord->deleteLater();
             summaryRecord->deleteLater();
+            // The missing report is the reason, not the package it left incomplete.
+            if (!record.reportFailure.isEmpty())
+                setStatus(tr("The case report could not be made: %1. The case was not closed; original files were "
+                             "preserved.")
+                              .arg(record.reportFailure));
         }
     }
 
     if (!committed)
         return;
+    failed.dismiss();
+    auditAction(QStringLiteral("closeCase"), QStringLiteral("completed"));
     if (!commentWarning.isEmpty() || !missingStamps.isEmpty()) {
         QStringList reasons = missingStamps.isEmpty()
                                   ? QStringList()

@@ -2,6 +2,7 @@
 
 #include "core/records/SessionEnvironment.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 namespace TestSupport {
@@ -19,6 +20,15 @@ QString sourceDir()
 QString fixture(const QString& name)
 {
     return sourceDir() + QLatin1String("/tests/fixtures/") + name;
+}
+
+QStringList filesBelow(const QString& folder, const QString& pattern)
+{
+    QStringList paths;
+    QDirIterator walk(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        paths.append(walk.next());
+    return paths;
 }
 
 QProcessEnvironment programEnvironment(const QString& home)

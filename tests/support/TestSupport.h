@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace TestSupport {
 
@@ -11,6 +12,8 @@ QString binDir();
 QString sourceDir();
 // A file under tests/fixtures.
 QString fixture(const QString& name);
+// The files below the folder (at any depth) whose name matches the wildcard pattern.
+QStringList filesBelow(const QString& folder, const QString& pattern);
 
 // The environment for a program started by a test: the test's own with HOME
 // replaced and the browser's memory tunable set.
