@@ -272,5 +272,5 @@ QJsonObject Report::buildCaseReportData(Case* closedCase) const
 QString Report::CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase)
 {
     return generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->caseReportEndpoint,
-                    QJsonDocument(buildCaseReportData(closedCase)).toJson(QJsonDocument::Indented));
+                           QJsonDocument(buildCaseReportData(closedCase)).toJson(QJsonDocument::Indented));
 }

@@ -43,8 +43,9 @@ inline void requestWindowClose(quint64 window)
 inline QStringList visibleWindows(const QString& title)
 {
     QProcess search;
-    search.start(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+    search.start(QStringLiteral("/usr/bin/xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), title});
     search.waitForFinished(10000);
     return QString::fromLatin1(search.readAllStandardOutput())
         .split(QLatin1Char('\n'))

@@ -198,8 +198,8 @@ struct OfflineRun
     ~OfflineRun()
     {
         // Every program the script started, the browser and its engine included.
-        const QList<qint64> tree = script.state() == QProcess::NotRunning ? QList<qint64>()
-                                                                           : processTree(script.processId());
+        const QList<qint64> tree =
+            script.state() == QProcess::NotRunning ? QList<qint64>() : processTree(script.processId());
         for (qsizetype i = tree.size() - 1; i >= 0; --i)
             ::kill(pid_t(tree.at(i)), SIGKILL);
         script.waitForFinished(10000);
@@ -292,8 +292,7 @@ private slots:
 
         // The browser opens and loads a loopback page of the profile's stand-in.
         QStringList browsers;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(), 120000);
         const QString page =
             QStringLiteral("http://127.0.0.1:%1/support/")
                 .arg(QString::fromLatin1(offlineFile(run.profile() + QStringLiteral("/standin.port")).trimmed()));
@@ -308,7 +307,8 @@ private slots:
         // an address only once the capture layer has attached it: as a person
         // would, the address is opened again while nothing came.
         const auto loaded = [&run] {
-            return offlineFile(run.profile() + QStringLiteral("/standin.log")).contains("GET /shell-probe?page=support");
+            return offlineFile(run.profile() + QStringLiteral("/standin.log"))
+                .contains("GET /shell-probe?page=support");
         };
         bool opened = false;
         for (int attempt = 0; attempt < 4 && !opened; ++attempt) {

@@ -308,7 +308,8 @@ private slots:
              {"caseEditButton", "caseVerifyButton", "caseAddFilesButton", "caseCloseButton", "downloadButton",
               "openButton", "caseDeleteButton"},
              "caseDetail"},
-            {"acquisitionTitleBar", {"acqDeleteButton", "acqDownloadButton", "acqOpenButton", "acquisitionVerifyButton"},
+            {"acquisitionTitleBar",
+             {"acqDeleteButton", "acqDownloadButton", "acqOpenButton", "acquisitionVerifyButton"},
              "acquisitionDetail"},
         };
         for (const auto& page : pages) {
@@ -326,8 +327,8 @@ private slots:
                 QQuickItem* button = findItem(bar, name);
                 QVERIFY2(button && button->isVisible(), qPrintable(name));
                 const QRectF rectangle = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-                QVERIFY2(!rectangle.intersects(drawn), qPrintable(QStringLiteral("%1 over the title of %2")
-                                                                      .arg(name, QLatin1String(page.bar))));
+                QVERIFY2(!rectangle.intersects(drawn),
+                         qPrintable(QStringLiteral("%1 over the title of %2").arg(name, QLatin1String(page.bar))));
                 QVERIFY2(bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).contains(rectangle),
                          qPrintable(name));
             }

@@ -141,8 +141,9 @@ struct AutomatedRun
     QString caseStatus() const
     {
         const QStringList databases = filesBelow(home.path(), QStringLiteral("C-*-DB.sqlite"));
-        return databases.size() == 1 ? SqliteProgram::run(databases.first(), QStringLiteral("SELECT Status FROM Cases;"))
-                                     : QStringLiteral("%1 case databases").arg(databases.size());
+        return databases.size() == 1
+                   ? SqliteProgram::run(databases.first(), QStringLiteral("SELECT Status FROM Cases;"))
+                   : QStringLiteral("%1 case databases").arg(databases.size());
     }
 };
 
@@ -213,12 +214,12 @@ class TestAutomatedRun : public QObject
         }
 
         const QString summary = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-summary.json");
-        const QString verified = runTool(
-            QStringLiteral("openssl"),
-            {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), summary, QStringLiteral("-in"),
-             summary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
-             run.standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
-             run.standin.dataDir() + QStringLiteral("/tsa.pem")});
+        const QString verified =
+            runTool(QStringLiteral("openssl"),
+                    {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), summary,
+                     QStringLiteral("-in"), summary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
+                     run.standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
+                     run.standin.dataDir() + QStringLiteral("/tsa.pem")});
         QVERIFY2(verified.contains(QLatin1String("Verification: OK")), qPrintable(verified));
         runTool(QStringLiteral("pdfinfo"), {caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf")},
                 &code);

@@ -94,8 +94,8 @@ private slots:
                  qPrintable(error));
         QFile services(m_dir.filePath(QStringLiteral("services.json")));
         QVERIFY(services.open(QIODevice::WriteOnly));
-        services.write(QJsonDocument(QJsonObject{{QStringLiteral("loopbackCaFile"), m_standin.tlsAuthorityFile()}})
-                           .toJson());
+        services.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("loopbackCaFile"), m_standin.tlsAuthorityFile()}}).toJson());
         services.close();
         qputenv("QUORVEX_SERVICES_FILE", QFile::encodeName(services.fileName()));
         FileSystemUtil::AppDataDir = appData();
