@@ -48,4 +48,24 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input, int* exitCode,
+                        int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    bool finished = process.waitForStarted(timeoutMs);
+    if (finished) {
+        process.write(input);
+        process.closeWriteChannel();
+        finished = process.waitForFinished(timeoutMs);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    if (exitCode)
+        *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
 } // namespace TestSupport

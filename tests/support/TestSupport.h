@@ -21,4 +21,10 @@ QProcessEnvironment programEnvironment(const QString& home);
 int runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                int timeoutMs, QByteArray* standardError = nullptr);
 
+// Runs a program with input on its standard input, in the test's environment;
+// its standard output. *exitCode is -1 when it did not start, finish within
+// the time-out or end normally.
+QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
+                        int* exitCode = nullptr, int timeoutMs = 120000);
+
 } // namespace TestSupport
