@@ -113,8 +113,10 @@ void checkTime(const QString& text)
     if (!milliseconds.value(QStringLiteral("valid")).toBool())
         return;
     const qint64 instant = milliseconds.value(QStringLiteral("result")).toLongLong();
-    const qint64 seconds = SecurityTimeParser::transform(text, 4, locale, 0).value(QStringLiteral("result")).toLongLong();
-    FUZZ_CHECK(seconds * 1000 <= instant && instant - seconds * 1000 < 1000, "seconds are not the milliseconds rounded down");
+    const qint64 seconds =
+        SecurityTimeParser::transform(text, 4, locale, 0).value(QStringLiteral("result")).toLongLong();
+    FUZZ_CHECK(seconds * 1000 <= instant && instant - seconds * 1000 < 1000,
+               "seconds are not the milliseconds rounded down");
     const int year = QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC).date().year();
     if (year < 1 || year > 9999)
         return;

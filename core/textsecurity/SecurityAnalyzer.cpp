@@ -135,7 +135,8 @@ void appendIndicatorActionRows(QStringList& copyLines, QStringList& defangedLine
         defangedLines << SecurityAnalyzer::defangText(value);
         csvRows << SecurityIndicatorsExport::csvField(typeName) + QLatin1Char(',') +
                        SecurityIndicatorsExport::csvField(SecurityIndicatorsExport::spreadsheetSafeValue(value)) +
-                       QLatin1Char(',') + SecurityIndicatorsExport::csvField(QString::fromLatin1(value.toUtf8().toBase64()));
+                       QLatin1Char(',') +
+                       SecurityIndicatorsExport::csvField(QString::fromLatin1(value.toUtf8().toBase64()));
     }
 }
 
@@ -210,10 +211,10 @@ SecurityResultMap decodeJwt(const QString& text)
     map.insert(QStringLiteral("payload"), payloadText);
     map.insert(QStringLiteral("signature"), signature);
     map.insert(QStringLiteral("warning"), warning);
-    map.insert(SecurityResult::Result, QStringLiteral("%1\n%2\n\n%3\n%4\n\n%5\n%6\n\n%7")
-                                           .arg(SecurityAnalyzer::tr("Header:"), headerText,
-                                                SecurityAnalyzer::tr("Payload:"), payloadText,
-                                                SecurityAnalyzer::tr("Signature:"), signature, warning));
+    map.insert(SecurityResult::Result,
+               QStringLiteral("%1\n%2\n\n%3\n%4\n\n%5\n%6\n\n%7")
+                   .arg(SecurityAnalyzer::tr("Header:"), headerText, SecurityAnalyzer::tr("Payload:"), payloadText,
+                        SecurityAnalyzer::tr("Signature:"), signature, warning));
     return map;
 }
 
@@ -223,7 +224,8 @@ SecurityResultMap SecurityAnalyzer::transform(const QString& text, int operation
 {
     const qint64 size = SecurityLimits::utf8Size(text);
     if (size > limits.analyzeBytes) {
-        SecurityResultMap map = SecurityLimits::limitError(tr("Text is too large to analyze"), size, limits.analyzeBytes);
+        SecurityResultMap map =
+            SecurityLimits::limitError(tr("Text is too large to analyze"), size, limits.analyzeBytes);
         map.insert(SecurityResult::Error, tr("Text is too large to analyze (%1 UTF-8 bytes; maximum %2).")
                                               .arg(QString::number(size), QString::number(limits.analyzeBytes)));
         return map;

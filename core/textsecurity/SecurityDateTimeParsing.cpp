@@ -140,10 +140,9 @@ ParsedTimeTail parseTimeTail(const QString& timePart, const QLocale& locale)
     return tail;
 }
 
-ParsedDateTime resolveParsedDateTime(const QDate& date, const QTime& time, const Zone& zone,
-                                     const QString& zoneSource, const QLocale& locale, const QString& detectedFormat,
-                                     DateOrder order, bool localeRelevant, bool dateOrderAmbiguous,
-                                     const QString& alternatives)
+ParsedDateTime resolveParsedDateTime(const QDate& date, const QTime& time, const Zone& zone, const QString& zoneSource,
+                                     const QLocale& locale, const QString& detectedFormat, DateOrder order,
+                                     bool localeRelevant, bool dateOrderAmbiguous, const QString& alternatives)
 {
     ParsedDateTime parsed = recognizedInvalid();
     if (!date.isValid() || !time.isValid() || !zone.isValid())
@@ -312,10 +311,10 @@ ParsedDateTime parseSeparatedDate(const QString& text, const QLocale& locale, in
     if (!chosen.isValid())
         return recognizedInvalid();
     const bool ambiguous = dayFirst.isValid() && monthFirst.isValid() && dayFirst != monthFirst;
-    const QString alternatives =
-        ambiguous ? QStringLiteral("DD/MM = %1; MM/DD = %2")
-                        .arg(dayFirst.toString(QStringLiteral("yyyy-MM-dd")), monthFirst.toString(QStringLiteral("yyyy-MM-dd")))
-                  : QString();
+    const QString alternatives = ambiguous ? QStringLiteral("DD/MM = %1; MM/DD = %2")
+                                                 .arg(dayFirst.toString(QStringLiteral("yyyy-MM-dd")),
+                                                      monthFirst.toString(QStringLiteral("yyyy-MM-dd")))
+                                           : QString();
     return makeParsedDateTime(chosen, rest, locale, dateOrderName(order), order, true, ambiguous, alternatives);
 }
 
@@ -331,8 +330,8 @@ ParsedDateTime parseLocalizedDate(const QString& text, const QLocale& locale)
     } types[] = {{QLocale::ShortFormat, "Locale short date/time"}, {QLocale::LongFormat, "Locale long date/time"}};
     for (const auto& type : types) {
         // The appended zone makes the fields read in UTC, as written.
-        QDateTime value = locale.toDateTime(text + QLatin1String(" UTC"),
-                                            locale.dateTimeFormat(type.type) + QLatin1String(" t"));
+        QDateTime value =
+            locale.toDateTime(text + QLatin1String(" UTC"), locale.dateTimeFormat(type.type) + QLatin1String(" t"));
         if (!value.isValid()) {
             const QDate date = locale.toDate(text, type.type);
             if (date.isValid())

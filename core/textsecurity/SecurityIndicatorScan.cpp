@@ -16,9 +16,7 @@ using namespace SecurityRecognizers;
 class UniqueList
 {
 public:
-    UniqueList(QStringList* values, Qt::CaseSensitivity sensitivity) : m_values(values), m_sensitivity(sensitivity)
-    {
-    }
+    UniqueList(QStringList* values, Qt::CaseSensitivity sensitivity) : m_values(values), m_sensitivity(sensitivity) {}
 
     void append(const QString& value)
     {
@@ -44,8 +42,8 @@ bool isLabelCharacter(QChar c)
 
 bool startsWithLetter(QStringView label)
 {
-    return !label.isEmpty() && ((label.front() >= u'a' && label.front() <= u'z') ||
-                                (label.front() >= u'A' && label.front() <= u'Z'));
+    return !label.isEmpty() &&
+           ((label.front() >= u'a' && label.front() <= u'z') || (label.front() >= u'A' && label.front() <= u'Z'));
 }
 
 // The runs of label characters that follow one another with a single "." in

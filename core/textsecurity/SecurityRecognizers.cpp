@@ -118,8 +118,7 @@ bool normalizedHttpUrl(const QString& text, QString* normalized, QString* host)
 
 bool isLabel(QStringView text)
 {
-    if (text.isEmpty() || text.size() > 63 || !isAsciiAlphanumeric(text.front()) ||
-        !isAsciiAlphanumeric(text.back()))
+    if (text.isEmpty() || text.size() > 63 || !isAsciiAlphanumeric(text.front()) || !isAsciiAlphanumeric(text.back()))
         return false;
     for (const QChar c : text) {
         if (!isAsciiAlphanumeric(c) && c != u'-')
@@ -254,8 +253,8 @@ bool decodeCanonicalBase64Url(QStringView text, QByteArray* decoded)
             return false;
     }
     const QByteArray bytes = text.toLatin1();
-    const auto result = QByteArray::fromBase64Encoding(bytes, QByteArray::Base64UrlEncoding |
-                                                                  QByteArray::AbortOnBase64DecodingErrors);
+    const auto result =
+        QByteArray::fromBase64Encoding(bytes, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok ||
         result.decoded.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals) != bytes)
         return false;

@@ -87,7 +87,8 @@ QVariantMap unixCandidate(const QDateTime& instant, bool milliseconds, int opera
 {
     const QDateTime utc = instant.toUTC();
     return {{QStringLiteral("kind"), QStringLiteral("unix-unit")},
-            {QStringLiteral("inputKind"), milliseconds ? QStringLiteral("unixMilliseconds") : QStringLiteral("unixSeconds")},
+            {QStringLiteral("inputKind"),
+             milliseconds ? QStringLiteral("unixMilliseconds") : QStringLiteral("unixSeconds")},
             {QStringLiteral("label"), unitLabel(milliseconds)},
             {QStringLiteral("operation"), operation},
             {QStringLiteral("interpretation"), interpretation(utc)},
@@ -97,13 +98,15 @@ QVariantMap unixCandidate(const QDateTime& instant, bool milliseconds, int opera
 
 QVariantMap foldCandidate(const QDateTime& instant, bool before)
 {
-    return {{QStringLiteral("kind"), QStringLiteral("dst-fold")},
-            {QStringLiteral("choice"), before ? QStringLiteral("before-transition") : QStringLiteral("after-transition")},
-            {QStringLiteral("label"), before ? controllerTr(QT_TRANSLATE_NOOP("Controller", "Before daylight-saving transition"))
-                                             : controllerTr(QT_TRANSLATE_NOOP("Controller", "After daylight-saving transition"))},
-            {QStringLiteral("interpretation"), interpretation(instant)},
-            {QStringLiteral("epochSeconds"), QString::number(TimeCompat::secondsSinceEpoch(instant))},
-            {QStringLiteral("epochMilliseconds"), QString::number(instant.toMSecsSinceEpoch())}};
+    return {
+        {QStringLiteral("kind"), QStringLiteral("dst-fold")},
+        {QStringLiteral("choice"), before ? QStringLiteral("before-transition") : QStringLiteral("after-transition")},
+        {QStringLiteral("label"),
+         before ? controllerTr(QT_TRANSLATE_NOOP("Controller", "Before daylight-saving transition"))
+                : controllerTr(QT_TRANSLATE_NOOP("Controller", "After daylight-saving transition"))},
+        {QStringLiteral("interpretation"), interpretation(instant)},
+        {QStringLiteral("epochSeconds"), QString::number(TimeCompat::secondsSinceEpoch(instant))},
+        {QStringLiteral("epochMilliseconds"), QString::number(instant.toMSecsSinceEpoch())}};
 }
 
 SecurityResultMap transformUnix(const QString& text, int operation, const QLocale& locale)
@@ -111,11 +114,13 @@ SecurityResultMap transformUnix(const QString& text, int operation, const QLocal
     const SecurityResultMap base = timeBaseResponse(locale);
     static const QRegularExpression integerExpression(QStringLiteral("^[+-]?[0-9]+$"));
     if (!integerExpression.match(text).hasMatch())
-        return failed(base, controllerTr(QT_TRANSLATE_NOOP("Controller", "Enter a signed whole-number Unix timestamp.")));
+        return failed(base,
+                      controllerTr(QT_TRANSLATE_NOOP("Controller", "Enter a signed whole-number Unix timestamp.")));
     bool converted = false;
     const qint64 value = text.toLongLong(&converted);
     if (!converted)
-        return failed(base, controllerTr(QT_TRANSLATE_NOOP("Controller", "Unix timestamp is outside the supported range.")));
+        return failed(base,
+                      controllerTr(QT_TRANSLATE_NOOP("Controller", "Unix timestamp is outside the supported range.")));
 
     QDateTime seconds;
     QDateTime milliseconds;
@@ -137,7 +142,8 @@ SecurityResultMap transformUnix(const QString& text, int operation, const QLocal
     SecurityResultMap map = base;
     map.insert(SecurityResult::Valid, true);
     map.insert(SecurityResult::Result, result);
-    map.insert(QStringLiteral("inputKind"), askMilliseconds ? QStringLiteral("unixMilliseconds") : QStringLiteral("unixSeconds"));
+    map.insert(QStringLiteral("inputKind"),
+               askMilliseconds ? QStringLiteral("unixMilliseconds") : QStringLiteral("unixSeconds"));
     map.insert(QStringLiteral("interpretation"), unitLabel(askMilliseconds));
     map.insert(QStringLiteral("detectedFormat"),
                askMilliseconds ? QStringLiteral("Unix milliseconds") : QStringLiteral("Unix seconds"));
@@ -175,9 +181,10 @@ SecurityResultMap transformDateTime(const QString& text, int operation, const QL
     if (!parsed.recognized && !parsed.valid)
         parsed = parseLocalizedDate(text, locale);
     if (!parsed.valid) {
-        const QString message = parsed.errorMessage.isEmpty()
-                                    ? controllerTr(QT_TRANSLATE_NOOP("Controller", "Enter a supported date/time value."))
-                                    : parsed.errorMessage;
+        const QString message =
+            parsed.errorMessage.isEmpty()
+                ? controllerTr(QT_TRANSLATE_NOOP("Controller", "Enter a supported date/time value."))
+                : parsed.errorMessage;
         return failed(base, message, parsed.errorCode);
     }
 
@@ -191,7 +198,8 @@ SecurityResultMap transformDateTime(const QString& text, int operation, const QL
         const QDateTime converted = operation == 6 ? parsed.value.toUTC() : parsed.value.toLocalTime();
         result = interpretation(converted);
         if (!converted.isValid() || result.isEmpty())
-            return failed(base, controllerTr(QT_TRANSLATE_NOOP("Controller", "Date/time is outside the supported range.")),
+            return failed(base,
+                          controllerTr(QT_TRANSLATE_NOOP("Controller", "Date/time is outside the supported range.")),
                           QStringLiteral("date-time-out-of-range"));
         outputTimeZone = zoneLabel(converted);
     }
@@ -245,7 +253,8 @@ SecurityResultMap SecurityTimeParser::transform(const QString& text, int operati
 {
     const QLocale locale = conversionLocale(localeName);
     if (operation < 0 || operation > 7)
-        return failed(timeBaseResponse(locale), controllerTr(QT_TRANSLATE_NOOP("Controller", "Unsupported time conversion.")));
+        return failed(timeBaseResponse(locale),
+                      controllerTr(QT_TRANSLATE_NOOP("Controller", "Unsupported time conversion.")));
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return failed(timeBaseResponse(locale),

@@ -10,8 +10,7 @@
 
 QUrl SecurityTools::securityIndicatorsExportDefaultUrl() const
 {
-    const QStringList candidates{m_downloadPath,
-                                 QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+    const QStringList candidates{m_downloadPath, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                  QStandardPaths::writableLocation(QStandardPaths::HomeLocation)};
     for (const QString& folder : candidates) {

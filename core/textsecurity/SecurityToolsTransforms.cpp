@@ -53,8 +53,8 @@ QString decodeBase64Text(const QString& text, QString* error)
         *error = SecurityTools::tr("Selected text is not valid Base64.");
         return {};
     }
-    const auto decoded = QByteArray::fromBase64Encoding(kept, QByteArray::Base64Encoding |
-                                                                  QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(kept, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok) {
         *error = SecurityTools::tr("Selected text is not valid Base64.");
         return {};

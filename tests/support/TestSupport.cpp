@@ -2,6 +2,7 @@
 
 #include "core/records/SessionEnvironment.h"
 
+#include <QFile>
 #include <QProcess>
 
 namespace TestSupport {
@@ -19,6 +20,18 @@ QString sourceDir()
 QString fixture(const QString& name)
 {
     return sourceDir() + QLatin1String("/tests/fixtures/") + name;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 QProcessEnvironment programEnvironment(const QString& home)

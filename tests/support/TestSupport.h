@@ -12,6 +12,11 @@ QString sourceDir();
 // A file under tests/fixtures.
 QString fixture(const QString& name);
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray readBytes(const QString& path);
+// Writes the file whole (replacing it); false when any byte did not go out.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 // The environment for a program started by a test: the test's own with HOME
 // replaced and the browser's memory tunable set.
 QProcessEnvironment programEnvironment(const QString& home);

@@ -5,15 +5,14 @@
 
 #include "core/textsecurity/SecurityAnalyzer.h"
 #include "core/textsecurity/SecurityIndicatorsExport.h"
-#include "tests/core/textsecurity/TextSecurityOracles.h"
+#include "tests/core/textsecurity/TextSecurityTestSupport.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
-using namespace TextSecurityOracles;
+using namespace TextSecurityTestSupport;
 
 namespace {
 
@@ -27,52 +26,67 @@ QStringList listOf(const SecurityResultMap& map, const QString& key)
     return map.value("indicators").toMap().value(key).toStringList();
 }
 
-QString readFixture(const QString& name)
-{
-    QFile file(TestSupport::fixture(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 } // namespace
 
 class TestSecurityAnalyzer : public QObject
 {
     Q_OBJECT
 
+    Python m_python;
+
 private slots:
     void identification_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("defanged URL") << "hxxps://evidence[.]example[.]com/case/page.html" << "Primary: URL (High)";
-        QTest::newRow("IPv4 address") << "192.168.0.1" << "Primary: IPv4 address (High)";
-        QTest::newRow("IPv6 loopback") << "::1" << "Primary: IPv6 address (High)";
+        QTest::newRow("defanged URL") << "hxxps://evidence[.]example[.]com/case/page.html"
+                                      << "Primary: URL (High)";
+        QTest::newRow("IPv4 address") << "192.168.0.1"
+                                      << "Primary: IPv4 address (High)";
+        QTest::newRow("IPv6 loopback") << "::1"
+                                       << "Primary: IPv6 address (High)";
         QTest::newRow("32 hexadecimal digits") << " 741bbfe6375f736d064a3e23f004676d\n"
                                                << "Primary: Hash (MD5) (Medium)\n\nAlso plausible:\n"
                                                   "- Hexadecimal data (Low)\n- Base64 data (Low)";
         QTest::newRow("64 hexadecimal digits")
             << "A934D8D273E44F15CCDDBCD7180CF99D0FFF719ACFF064F0B080299F9CD83E41"
             << "Primary: Hash (SHA-256) (Medium)\n\nAlso plausible:\n- Hexadecimal data (Low)\n- Base64 data (Low)";
-        QTest::newRow("abcd") << "abcd" << "Primary: Hexadecimal data (Low)\n\nAlso plausible:\n- Base64 data (Low)";
-        QTest::newRow("abc") << "abc" << "Primary: Plain text (Low)";
+        QTest::newRow("abcd") << "abcd"
+                              << "Primary: Hexadecimal data (Low)\n\nAlso plausible:\n- Base64 data (Low)";
+        QTest::newRow("abc") << "abc"
+                             << "Primary: Plain text (Low)";
         QTest::newRow("JSON Web Token") << Token << "Primary: JWT (High)";
         QTest::newRow("JWT that is also a domain") << "e30.e30.abc"
                                                    << "Primary: JWT (High)\n\nAlso plausible:\n- Domain (Medium)";
-        QTest::newRow("JWT with padding") << "e30=.e30.abc" << "Primary: Plain text (Low)";
-        QTest::newRow("JWT with an array payload") << "e30.W10.abc" << "Primary: Domain (Medium)";
-        QTest::newRow("JSON array") << "[1, \"two\", {\"three\": 3}]" << "Primary: JSON (High)";
-        QTest::newRow("JSON object") << "{\"case\": \"C-1\"}" << "Primary: JSON (High)";
-        QTest::newRow("JSON string") << "\"quoted\"" << "Primary: Plain text (Low)";
+        QTest::newRow("JWT with padding") << "e30=.e30.abc"
+                                          << "Primary: Plain text (Low)";
+        QTest::newRow("JWT with an array payload") << "e30.W10.abc"
+                                                   << "Primary: Domain (Medium)";
+        QTest::newRow("JSON array") << "[1, \"two\", {\"three\": 3}]"
+                                    << "Primary: JSON (High)";
+        QTest::newRow("JSON object") << "{\"case\": \"C-1\"}"
+                                     << "Primary: JSON (High)";
+        QTest::newRow("JSON string") << "\"quoted\""
+                                     << "Primary: Plain text (Low)";
         // A bare number is no address: the platform's parser would read it as 0.0.48.57.
-        QTest::newRow("bare number") << "12345" << "Primary: Plain text (Low)";
-        QTest::newRow("bare even number") << "42" << "Primary: Hexadecimal data (Low)";
-        QTest::newRow("octal-looking address") << "010.1.1.1" << "Primary: Plain text (Low)";
-        QTest::newRow("host name") << "evidence.example" << "Primary: Domain (Medium)";
-        QTest::newRow("host name with final dot") << "evidence.example." << "Primary: Plain text (Low)";
-        QTest::newRow("defanged e-mail address") << "analyst[@]example[.]org" << "Primary: Email address (High)";
-        QTest::newRow("canonical Base64") << "SGVsbG8sIHdvcmxkIQ==" << "Primary: Base64 data (Low)";
-        QTest::newRow("Base64 with stray bits") << "SGVsbG8sIHdvcmxkIR==" << "Primary: Plain text (Low)";
-        QTest::newRow("Base64 with misplaced padding") << "SGk=SGk=" << "Primary: Plain text (Low)";
+        QTest::newRow("bare number") << "12345"
+                                     << "Primary: Plain text (Low)";
+        QTest::newRow("bare even number") << "42"
+                                          << "Primary: Hexadecimal data (Low)";
+        QTest::newRow("octal-looking address") << "010.1.1.1"
+                                               << "Primary: Plain text (Low)";
+        QTest::newRow("host name") << "evidence.example"
+                                   << "Primary: Domain (Medium)";
+        QTest::newRow("host name with final dot") << "evidence.example."
+                                                  << "Primary: Plain text (Low)";
+        QTest::newRow("defanged e-mail address") << "analyst[@]example[.]org"
+                                                 << "Primary: Email address (High)";
+        QTest::newRow("canonical Base64") << "SGVsbG8sIHdvcmxkIQ=="
+                                          << "Primary: Base64 data (Low)";
+        QTest::newRow("Base64 with stray bits") << "SGVsbG8sIHdvcmxkIR=="
+                                                << "Primary: Plain text (Low)";
+        QTest::newRow("Base64 with misplaced padding") << "SGk=SGk="
+                                                       << "Primary: Plain text (Low)";
     }
 
     void identification()
@@ -109,30 +123,49 @@ private slots:
     {
         QFETCH(QString, text);
         QCOMPARE(SecurityAnalyzer::transform(text, 1),
-                 (SecurityResultMap{{"valid", false}, {"result", QString()},
-                                    {"error", QStringLiteral("Enter text to analyze.")}}));
+                 (SecurityResultMap{
+                     {"valid", false}, {"result", QString()}, {"error", QStringLiteral("Enter text to analyze.")}}));
     }
 
     void identificationScores()
     {
-        const SecurityResultMap map = SecurityAnalyzer::transform(QStringLiteral("741bbfe6375f736d064a3e23f004676d"), 1);
+        const SecurityResultMap map =
+            SecurityAnalyzer::transform(QStringLiteral("741bbfe6375f736d064a3e23f004676d"), 1);
         QCOMPARE(map.value("types").toStringList(), (QStringList{"Hash (MD5)", "Hexadecimal data", "Base64 data"}));
         const QVariantList matches = map.value("matches").toList();
-        QCOMPARE(matches.value(0).toMap(), (QVariantMap{{"type", "Hash (MD5)"}, {"score", 70},
-                                                        {"confidence", "Medium"}, {"primary", true}}));
-        QCOMPARE(matches.value(2).toMap(), (QVariantMap{{"type", "Base64 data"}, {"score", 20},
-                                                        {"confidence", "Low"}, {"primary", false}}));
+        QCOMPARE(matches.value(0).toMap(),
+                 (QVariantMap{{"type", "Hash (MD5)"}, {"score", 70}, {"confidence", "Medium"}, {"primary", true}}));
+        QCOMPARE(matches.value(2).toMap(),
+                 (QVariantMap{{"type", "Base64 data"}, {"score", 20}, {"confidence", "Low"}, {"primary", false}}));
         QCOMPARE(map.value("primaryConfidence"), QVariant("Medium"));
     }
 
     void addresses_data()
     {
         QTest::addColumn<QString>("address");
-        for (const char* address :
-             {"192.168.0.1", "0.0.0.0", "255.255.255.255", "10.0.0.255", "010.1.1.1", "1.2.3.04", "256.1.1.1",
-              "2001:DB8:0:0:0:0:0:1", "2001:0db8:0000:0000:0000:0000:0000:0001", "FE80::0001", "2001:db8:0:0:1:0:0:1",
-              "2001:db8:0:1:1:1:1:1", "1::", "::", "::1", "1:2:3:4:5:6:7:8", "1:2:3:4:5:6:7::", "1:2:3:4:5:6:7",
-              "2001:db8:85a3::8a2e:370:7334", "::ffff:c000:280", "1:2:3:4:5:6:7:8:9", "12345::1", "00:1a:2b:3c:4d:5e"})
+        for (const char* address : {"192.168.0.1",
+                                    "0.0.0.0",
+                                    "255.255.255.255",
+                                    "10.0.0.255",
+                                    "010.1.1.1",
+                                    "1.2.3.04",
+                                    "256.1.1.1",
+                                    "2001:DB8:0:0:0:0:0:1",
+                                    "2001:0db8:0000:0000:0000:0000:0000:0001",
+                                    "FE80::0001",
+                                    "2001:db8:0:0:1:0:0:1",
+                                    "2001:db8:0:1:1:1:1:1",
+                                    "1::",
+                                    "::",
+                                    "::1",
+                                    "1:2:3:4:5:6:7:8",
+                                    "1:2:3:4:5:6:7::",
+                                    "1:2:3:4:5:6:7",
+                                    "2001:db8:85a3::8a2e:370:7334",
+                                    "::ffff:c000:280",
+                                    "1:2:3:4:5:6:7:8:9",
+                                    "12345::1",
+                                    "00:1a:2b:3c:4d:5e"})
             QTest::newRow(address) << QString::fromLatin1(address);
     }
 
@@ -142,15 +175,8 @@ private slots:
     void addresses()
     {
         QFETCH(QString, address);
-        const QByteArray python_ = python(
-            "import sys, ipaddress\n"
-            "try:\n"
-            "    a = ipaddress.ip_address(sys.stdin.read())\n"
-            "    print(a.version, str(a), 'mapped' if a.version == 6 and a.ipv4_mapped else 'plain')\n"
-            "except ValueError:\n"
-            "    print('-')\n",
-            address.toUtf8());
-        const QStringList expected = QString::fromUtf8(python_).trimmed().split(QLatin1Char(' '));
+        const QByteArray answer = m_python.ask("address", address.toUtf8());
+        const QStringList expected = QString::fromUtf8(answer).split(QLatin1Char(' '));
         QVERIFY(!expected.isEmpty());
         const SecurityResultMap extracted = SecurityAnalyzer::transform(QStringLiteral("at ") + address + " now", 0);
         const QStringList reported = listOf(extracted, "ipAddresses");
@@ -162,27 +188,23 @@ private slots:
         }
         QCOMPARE(reported.size(), 1);
         QCOMPARE(primary, expected.first() == QLatin1String("4") ? QStringLiteral("IPv4 address")
-                                                                  : QStringLiteral("IPv6 address"));
-        const QByteArray same = python("import sys, ipaddress\n"
-                                       "a, b = sys.stdin.read().split()\n"
-                                       "print(ipaddress.ip_address(a) == ipaddress.ip_address(b))\n",
-                                       (reported.first() + QLatin1Char(' ') + address).toUtf8());
-        QCOMPARE(same.trimmed(), QByteArray("True"));
+                                                                 : QStringLiteral("IPv6 address"));
+        const QByteArray same = m_python.ask("same", (reported.first() + QLatin1Char(' ') + address).toUtf8());
+        QCOMPARE(same, QByteArray("True"));
         if (expected.value(2) == QLatin1String("plain"))
             QCOMPARE(reported.first(), expected.value(1));
     }
 
     void extractionFromReport()
     {
-        const QString report = readFixture(QStringLiteral("textsecurity/incident-report.txt"));
+        const QString report = fixtureText(QStringLiteral("textsecurity/incident-report.txt"));
         QVERIFY(!report.isEmpty());
         const SecurityResultMap map = SecurityAnalyzer::transform(report, 0);
         QCOMPARE(map.value("valid"), QVariant(true));
-        const QStringList urls{"https://login.example-bank.com/verify?id=42&lang=en",
-                               "http://203.0.113.7/payload.exe", "https://cdn.example.net/a(1).js"};
-        const QStringList domains{"login.example-bank.com", "203.0.113.7",   "cdn.example.net",
-                                  "example-mail.com",       "billing.alerts", "payload.exe",
-                                  "support.example.org",    "invoice.pdf"};
+        const QStringList urls{"https://login.example-bank.com/verify?id=42&lang=en", "http://203.0.113.7/payload.exe",
+                               "https://cdn.example.net/a(1).js"};
+        const QStringList domains{"login.example-bank.com", "203.0.113.7", "cdn.example.net",     "example-mail.com",
+                                  "billing.alerts",         "payload.exe", "support.example.org", "invoice.pdf"};
         const QStringList addresses{"203.0.113.7", "198.51.100.23", "2001:db8::1"};
         const QStringList emails{"Billing.Alerts@example-mail.com"};
         const QStringList hashes{"741bbfe6375f736d064a3e23f004676d", "ca118f05d354d16d50ffe2f421abce38d8bacffc",
@@ -218,8 +240,9 @@ private slots:
         QCOMPARE(rows.size(), 1 + 18 + 1);
         QCOMPARE(rows.first(), QStringLiteral("\"type\",\"spreadsheet_safe_value\",\"value_utf8_base64\""));
         QCOMPARE(rows.last(), QString());
-        QCOMPARE(rows.at(1), QStringLiteral("\"url\",\"https://login.example-bank.com/verify?id=42&lang=en\","
-                                            "\"aHR0cHM6Ly9sb2dpbi5leGFtcGxlLWJhbmsuY29tL3ZlcmlmeT9pZD00MiZsYW5nPWVu\""));
+        QCOMPARE(rows.at(1),
+                 QStringLiteral("\"url\",\"https://login.example-bank.com/verify?id=42&lang=en\","
+                                "\"aHR0cHM6Ly9sb2dpbi5leGFtcGxlLWJhbmsuY29tL3ZlcmlmeT9pZD00MiZsYW5nPWVu\""));
         QCOMPARE(rows.at(4).section(QLatin1Char(','), 0, 0), QStringLiteral("\"domain\""));
         QCOMPARE(rows.at(12).section(QLatin1Char(','), 0, 0), QStringLiteral("\"ipv4\""));
         QCOMPARE(rows.at(14).section(QLatin1Char(','), 0, 0), QStringLiteral("\"ipv6\""));
@@ -246,13 +269,12 @@ private slots:
         QTest::newRow("path case differs, repeated URL")
             << "https://a.example/X https://a.example/x https://a.example/x"
             << L{"https://a.example/X", "https://a.example/x"} << L{"a.example"} << L() << L() << L();
-        QTest::newRow("defanged URL") << "HXXPS://files[.]example[.]org/a b"
-                                      << L{"https://files.example.org/a"} << L{"files.example.org"} << L() << L()
-                                      << L();
+        QTest::newRow("defanged URL") << "HXXPS://files[.]example[.]org/a b" << L{"https://files.example.org/a"}
+                                      << L{"files.example.org"} << L() << L() << L();
         QTest::newRow("address as URL host") << "http://192.0.2.1:8080/x" << L{"http://192.0.2.1:8080/x"}
                                              << L{"192.0.2.1"} << L{"192.0.2.1"} << L() << L();
-        QTest::newRow("IPv6 URL host") << "http://[2001:db8::5]/x" << L{"http://[2001:db8::5]/x"}
-                                       << L{"2001:db8::5"} << L{"2001:db8::5"} << L() << L();
+        QTest::newRow("IPv6 URL host") << "http://[2001:db8::5]/x" << L{"http://[2001:db8::5]/x"} << L{"2001:db8::5"}
+                                       << L{"2001:db8::5"} << L() << L();
         QTest::newRow("e-mail addresses differing in case")
             << "Ann.Lee@Example.org wrote to ann.lee@example.ORG" << L() << L{"example.org", "ann.lee"} << L()
             << L{"Ann.Lee@example.org"} << L();
@@ -260,17 +282,16 @@ private slots:
             << "=cmd@x.example +ann@x.example -bob@x.example" << L() << L{"x.example"} << L()
             << L{"=cmd@x.example", "+ann@x.example", "-bob@x.example"} << L();
         QTest::newRow("octet above 255") << "host 300.1.1.1 and 1.2.3.4.5" << L() << L() << L() << L() << L();
-        QTest::newRow("times and MAC addresses") << "12:34:56 00:1a:2b:3c:4d:5e fe80::1" << L() << L()
-                                                 << L{"fe80::1"} << L() << L();
+        QTest::newRow("times and MAC addresses")
+            << "12:34:56 00:1a:2b:3c:4d:5e fe80::1" << L() << L() << L{"fe80::1"} << L() << L();
         QTest::newRow("40 and 41 digits") << "ca118f05d354d16d50ffe2f421abce38d8bacffc "
                                              "ca118f05d354d16d50ffe2f421abce38d8bacffc0"
                                           << L() << L() << L() << L() << L{"ca118f05d354d16d50ffe2f421abce38d8bacffc"};
-        QTest::newRow("48 and 96 digits") << QString(48, QLatin1Char('a')) + " " + QString(96, QLatin1Char('b'))
-                                          << L() << L() << L() << L() << L();
-        QTest::newRow("hash inside a URL")
-            << "https://x.example/741bbfe6375f736d064a3e23f004676d"
-            << L{"https://x.example/741bbfe6375f736d064a3e23f004676d"} << L{"x.example"} << L() << L()
-            << L{"741bbfe6375f736d064a3e23f004676d"};
+        QTest::newRow("48 and 96 digits")
+            << QString(48, QLatin1Char('a')) + " " + QString(96, QLatin1Char('b')) << L() << L() << L() << L() << L();
+        QTest::newRow("hash inside a URL") << "https://x.example/741bbfe6375f736d064a3e23f004676d"
+                                           << L{"https://x.example/741bbfe6375f736d064a3e23f004676d"} << L{"x.example"}
+                                           << L() << L() << L{"741bbfe6375f736d064a3e23f004676d"};
         QTest::newRow("domain scan after a long dotted run")
             << QStringLiteral("x@") + QString(QStringLiteral("1.")).repeated(300000) + QStringLiteral(" tail.example")
             << L() << L{"tail.example"} << L() << L() << L();
@@ -311,7 +332,8 @@ private slots:
     {
         const SecurityResultMap map = SecurityAnalyzer::transform(QStringLiteral("go to http://intranet/login now"), 0);
         QCOMPARE(map.value("count"), QVariant(qint64(2)));
-        QCOMPARE(map.value("result").toString(), QStringLiteral("URLs (1)\nhttp://intranet/login\n\nDomains (1)\nintranet"));
+        QCOMPARE(map.value("result").toString(),
+                 QStringLiteral("URLs (1)\nhttp://intranet/login\n\nDomains (1)\nintranet"));
         QCOMPARE(map.value("copyAll").toString(), QStringLiteral("http://intranet/login\nintranet"));
         QCOMPARE(map.value("copyDefanged").toString(), QStringLiteral("hxxp://intranet/login\nintranet"));
         QCOMPARE(map.value("csv").toString(),
@@ -328,7 +350,8 @@ private slots:
         const QStringList rows = map.value("csv").toString().split(QStringLiteral("\r\n"));
         QCOMPARE(rows.at(2), QStringLiteral("\"email\",\"'=1+2@x.example\",\"PTErMkB4LmV4YW1wbGU=\""));
         QCOMPARE(QByteArray::fromBase64("PTErMkB4LmV4YW1wbGU="), QByteArray("=1+2@x.example"));
-        QCOMPARE(SecurityIndicatorsExport::csvField(QStringLiteral("say \"hi\"")), QStringLiteral("\"say \"\"hi\"\"\""));
+        QCOMPARE(SecurityIndicatorsExport::csvField(QStringLiteral("say \"hi\"")),
+                 QStringLiteral("\"say \"\"hi\"\"\""));
         for (const char* start : {"=", "+", "-", "@", "\t", "\n", "\r"})
             QCOMPARE(SecurityIndicatorsExport::spreadsheetSafeValue(QLatin1String(start) + "x"),
                      QLatin1Char('\'') + QLatin1String(start) + "x");
@@ -344,10 +367,7 @@ private slots:
         // Python's reading of the same segments.
         const QStringList parts = Token.split(QLatin1Char('.'));
         for (int part = 0; part < 2; ++part) {
-            const QByteArray decoded = python("import sys, base64, json\n"
-                                              "s = sys.stdin.read()\n"
-                                              "print(json.dumps(json.loads(base64.urlsafe_b64decode(s + '=' * (-len(s) % 4)))))",
-                                              parts.at(part).toUtf8());
+            const QByteArray decoded = m_python.ask("jwtpart", parts.at(part).toUtf8());
             const QString ours = map.value(part == 0 ? "header" : "payload").toString();
             QCOMPARE(QJsonDocument::fromJson(ours.toUtf8()).object(), QJsonDocument::fromJson(decoded).object());
             QVERIFY(ours.contains(QLatin1String("\n    \""))); // indented
@@ -363,15 +383,24 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << " \n" << "Enter a JWT to decode.";
-        QTest::newRow("two segments") << "e30.e30" << "A JWT must contain exactly three non-empty segments.";
-        QTest::newRow("empty signature") << "e30.e30." << "A JWT must contain exactly three non-empty segments.";
-        QTest::newRow("defanged dots") << "e30[.]e30[.]abc" << "The JWT header is not valid Base64URL data.";
-        QTest::newRow("header with padding") << "e30=.e30.abc" << "The JWT header is not valid Base64URL data.";
-        QTest::newRow("payload standard alphabet") << "e30.e3+.abc" << "The JWT payload is not valid Base64URL data.";
-        QTest::newRow("signature stray bits") << "e30.e30.abd" << "The JWT signature is not valid Base64URL data.";
-        QTest::newRow("header not JSON") << "bm9wZQ.e30.abc" << "The JWT header is not a valid JSON object.";
-        QTest::newRow("payload array") << "e30.W10.abc" << "The JWT payload is not a valid JSON object.";
+        QTest::newRow("empty") << " \n"
+                               << "Enter a JWT to decode.";
+        QTest::newRow("two segments") << "e30.e30"
+                                      << "A JWT must contain exactly three non-empty segments.";
+        QTest::newRow("empty signature") << "e30.e30."
+                                         << "A JWT must contain exactly three non-empty segments.";
+        QTest::newRow("defanged dots") << "e30[.]e30[.]abc"
+                                       << "The JWT header is not valid Base64URL data.";
+        QTest::newRow("header with padding") << "e30=.e30.abc"
+                                             << "The JWT header is not valid Base64URL data.";
+        QTest::newRow("payload standard alphabet") << "e30.e3+.abc"
+                                                   << "The JWT payload is not valid Base64URL data.";
+        QTest::newRow("signature stray bits") << "e30.e30.abd"
+                                              << "The JWT signature is not valid Base64URL data.";
+        QTest::newRow("header not JSON") << "bm9wZQ.e30.abc"
+                                         << "The JWT header is not a valid JSON object.";
+        QTest::newRow("payload array") << "e30.W10.abc"
+                                       << "The JWT payload is not a valid JSON object.";
     }
 
     void jwtRefused()
@@ -408,7 +437,8 @@ private slots:
         const SecurityResultMap within = SecurityAnalyzer::transform(QStringLiteral("ab.example"), code, limits);
         QVERIFY(!within.contains("errorCode"));
         if (code == 3 || code == -1)
-            QCOMPARE(within, (SecurityResultMap{{"valid", false}, {"result", QString()},
+            QCOMPARE(within, (SecurityResultMap{{"valid", false},
+                                                {"result", QString()},
                                                 {"error", QStringLiteral("Unsupported analysis operation.")}}));
         else if (code != 2)
             QCOMPARE(within.value("valid"), QVariant(true));
@@ -423,10 +453,17 @@ private slots:
                                   << "Mail ann[@]x[.]org[.] See hxxp://x[.]org/a[.]b, ftp://y[.]org[.]"
                                   << "Mail ann@x.org. See HTTP://x.org/a.b, ftp://y.org.";
         QTest::newRow("already defanged in part") << "hxxps://a[.]b.c (.)d{.}e [@]"
-                                                  << "hxxps://a[.]b[.]c [.]d[.]e [@]" << "https://a.b.c .d.e @";
-        QTest::newRow("hxxp not before ://") << "hxxp:/x hxxpx://y" << "hxxp:/x hxxpx://y" << "hxxp:/x hxxpx://y";
-        QTest::newRow("no word boundary") << "ahttp://x" << "ahttp://x" << "ahttp://x";
-        QTest::newRow("empty") << "" << "" << "";
+                                                  << "hxxps://a[.]b[.]c [.]d[.]e [@]"
+                                                  << "https://a.b.c .d.e @";
+        QTest::newRow("hxxp not before ://") << "hxxp:/x hxxpx://y"
+                                             << "hxxp:/x hxxpx://y"
+                                             << "hxxp:/x hxxpx://y";
+        QTest::newRow("no word boundary") << "ahttp://x"
+                                          << "ahttp://x"
+                                          << "ahttp://x";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
 
     // Defanging twice changes nothing more; refanging undoes only the notations.

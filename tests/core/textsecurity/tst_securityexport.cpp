@@ -6,7 +6,7 @@
 #include "core/records/NamespaceStep.h"
 #include "core/textsecurity/SecurityIndicatorsExport.h"
 #include "core/textsecurity/SecurityTools.h"
-#include "tests/core/textsecurity/TextSecurityOracles.h"
+#include "tests/core/textsecurity/TextSecurityTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -17,27 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace TextSecurityOracles;
+using namespace TextSecurityTestSupport;
 
 namespace {
-
-QString readFixture(const QString& name)
-{
-    QFile file(TestSupport::fixture(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // The files of a folder that are temporary files of a writer.
 QStringList leftovers(const QString& folder)
@@ -66,7 +48,7 @@ void removeTemporaryBeforeRename(NamespaceStep::Moment moment, const char* opera
 // A report with indicators whose values start like spreadsheet formulas.
 QString reportWithFormulaValues()
 {
-    return readFixture(QStringLiteral("textsecurity/incident-report.txt")) +
+    return fixtureText(QStringLiteral("textsecurity/incident-report.txt")) +
            QStringLiteral("\nAlso seen: =cmd@x.example, +ann@x.example and -bob@x.example\n");
 }
 
@@ -85,11 +67,12 @@ private slots:
     {
         SecurityTools tools;
         const QString path = m_dir.filePath(QStringLiteral("report indicators.csv"));
-        const SecurityResultMap map = tools.securitySaveIndicatorsCsv(reportWithFormulaValues(), QUrl::fromLocalFile(path));
+        const SecurityResultMap map =
+            tools.securitySaveIndicatorsCsv(reportWithFormulaValues(), QUrl::fromLocalFile(path));
         QCOMPARE(map.value("error"), QVariant(QString()));
         QCOMPARE(map.value("valid"), QVariant(true));
         QCOMPARE(map.value("result").toString(), QDir::toNativeSeparators(path));
-        const QByteArray bytes = fileBytes(path);
+        const QByteArray bytes = TestSupport::readBytes(path);
         QCOMPARE(map.value("bytes"), QVariant(qint64(bytes.size())));
         const qint64 count = map.value("count").toLongLong();
         QCOMPARE(count, qint64(18 + 3 + 1)); // three addresses and their domain x.example
@@ -100,13 +83,11 @@ private slots:
         QVERIFY(leftovers(m_dir.path()).isEmpty());
 
         bool read = false;
-        const QByteArray json = output(QStringLiteral("python3"),
-                                       {QStringLiteral("-c"),
-                                        QStringLiteral("import csv, json, sys\n"
-                                                       "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                                       "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
-                                        path},
-                                       QByteArray(), &read);
+        const QByteArray json =
+            runPython(QStringLiteral("import csv, json, sys\n"
+                                     "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                     "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                      {path}, &read);
         QVERIFY(read);
         const QJsonArray rows = QJsonDocument::fromJson(json).array();
         QCOMPARE(rows.size(), count + 1);
@@ -116,7 +97,8 @@ private slots:
             const QJsonArray row = rows.at(i).toArray();
             QCOMPARE(row.size(), 3);
             const QString safe = row.at(1).toString();
-            const QByteArray exact = output(QStringLiteral("base64"), {QStringLiteral("-d")}, row.at(2).toString().toLatin1());
+            const QByteArray exact =
+                output(QStringLiteral("base64"), {QStringLiteral("-d")}, row.at(2).toString().toLatin1());
             const bool formula = QStringLiteral("=+-@\t\r\n").contains(QString::fromUtf8(exact.left(1)));
             QCOMPARE(safe, formula ? QStringLiteral("'") + QString::fromUtf8(exact) : QString::fromUtf8(exact));
             guarded += formula ? 1 : 0;
@@ -166,16 +148,18 @@ private slots:
     void badLocations()
     {
         QFETCH(QString, path);
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("plain-file")), "x"));
+        QVERIFY(TestSupport::writeBytes(m_dir.filePath(QStringLiteral("plain-file")), "x"));
         QCOMPARE(SecurityIndicatorsExport::saveUtf8Csv(QStringLiteral("x\r\n"), path),
-                 (SecurityResultMap{{"valid", false}, {"result", QString()},
+                 (SecurityResultMap{{"valid", false},
+                                    {"result", QString()},
                                     {"error", QStringLiteral("Choose a valid CSV file location.")}}));
     }
 
     void cannotOpen()
     {
         // Nothing can be created in /proc, whoever runs the test.
-        const SecurityResultMap map = SecurityIndicatorsExport::saveUtf8Csv(QStringLiteral("x\r\n"), "/proc/indicators.csv");
+        const SecurityResultMap map =
+            SecurityIndicatorsExport::saveUtf8Csv(QStringLiteral("x\r\n"), "/proc/indicators.csv");
         QCOMPARE(map.value("valid"), QVariant(false));
         QVERIFY2(map.value("error").toString().startsWith("Unable to open the CSV file: "),
                  qPrintable(map.value("error").toString()));
@@ -185,13 +169,14 @@ private slots:
     void replacesAWholeFile()
     {
         const QString path = m_dir.filePath(QStringLiteral("replace.csv"));
-        QVERIFY(writeBytes(path, QByteArray(100000, 'o')));
-        const QString content = SecurityIndicatorsExport::headerLine() +
-                                QStringLiteral("\r\n\"url\",\"http://x/\",\"aHR0cDovL3gv\"\r\n\"md5\",\"é\",\"w6k=\"\r\n");
+        QVERIFY(TestSupport::writeBytes(path, QByteArray(100000, 'o')));
+        const QString content =
+            SecurityIndicatorsExport::headerLine() +
+            QStringLiteral("\r\n\"url\",\"http://x/\",\"aHR0cDovL3gv\"\r\n\"md5\",\"é\",\"w6k=\"\r\n");
         const SecurityResultMap map = SecurityIndicatorsExport::saveUtf8Csv(content, path);
         QCOMPARE(map.keys(), (QStringList{"bytes", "error", "result", "valid"}));
         QCOMPARE(map.value("bytes"), QVariant(qint64(3 + content.toUtf8().size())));
-        QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBF") + content.toUtf8());
+        QCOMPARE(TestSupport::readBytes(path), QByteArray("\xEF\xBB\xBF") + content.toUtf8());
     }
 
     // A failed rename: "Unable to save", the old file unchanged.
@@ -199,8 +184,8 @@ private slots:
     {
         const QString path = m_dir.filePath(QStringLiteral("rename.csv"));
         const QString copy = m_dir.filePath(QStringLiteral("rename.copy"));
-        QVERIFY(writeBytes(path, "old indicators\r\n"));
-        QVERIFY(writeBytes(copy, "old indicators\r\n"));
+        QVERIFY(TestSupport::writeBytes(path, "old indicators\r\n"));
+        QVERIFY(TestSupport::writeBytes(copy, "old indicators\r\n"));
         NamespaceStep::setObserver(removeTemporaryBeforeRename);
         const auto restore = qScopeGuard([] { NamespaceStep::setObserver(nullptr); });
         SecurityTools tools;
@@ -226,8 +211,8 @@ private slots:
         const auto unmount = qScopeGuard([&] { output(QStringLiteral("umount"), {mountPoint}, QByteArray()); });
         const QString path = mountPoint + QStringLiteral("/indicators.csv");
         const QByteArray old = QByteArray(300000, 'x') + "\r\n";
-        QVERIFY(writeBytes(path, old));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("old.csv")), old));
+        QVERIFY(TestSupport::writeBytes(path, old));
+        QVERIFY(TestSupport::writeBytes(m_dir.filePath(QStringLiteral("old.csv")), old));
         // Fill what is left.
         {
             QFile filler(mountPoint + QStringLiteral("/filler"));
@@ -237,11 +222,12 @@ private slots:
             }
         }
         SecurityTools tools;
-        const SecurityResultMap map = tools.securitySaveIndicatorsCsv(readFixture("textsecurity/incident-report.txt"),
-                                                                      QUrl::fromLocalFile(path));
+        const SecurityResultMap map =
+            tools.securitySaveIndicatorsCsv(fixtureText("textsecurity/incident-report.txt"), QUrl::fromLocalFile(path));
         QCOMPARE(map.value("valid"), QVariant(false));
         const QString error = map.value("error").toString();
-        QVERIFY2(error.startsWith("Unable to write the CSV file: ") || error.startsWith("Unable to open the CSV file: "),
+        QVERIFY2(error.startsWith("Unable to write the CSV file: ") ||
+                     error.startsWith("Unable to open the CSV file: "),
                  qPrintable(error));
         QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(error));
         QVERIFY(sameBytes(path, m_dir.filePath(QStringLiteral("old.csv"))));
@@ -268,16 +254,19 @@ private slots:
         // No download path, no download or documents folder: the home folder.
         QCOMPARE(tools.securityIndicatorsExportDefaultUrl(), QUrl::fromLocalFile(userHome + "/indicators.csv"));
         QVERIFY(QDir().mkpath(userHome + QStringLiteral("/Documents")));
-        QCOMPARE(tools.securityIndicatorsExportDefaultUrl(), QUrl::fromLocalFile(userHome + "/Documents/indicators.csv"));
+        QCOMPARE(tools.securityIndicatorsExportDefaultUrl(),
+                 QUrl::fromLocalFile(userHome + "/Documents/indicators.csv"));
         QVERIFY(QDir().mkpath(userHome + QStringLiteral("/Downloads")));
-        QCOMPARE(tools.securityIndicatorsExportDefaultUrl(), QUrl::fromLocalFile(userHome + "/Downloads/indicators.csv"));
+        QCOMPARE(tools.securityIndicatorsExportDefaultUrl(),
+                 QUrl::fromLocalFile(userHome + "/Downloads/indicators.csv"));
         // The download path first, when it is a folder; an existing file is proposed all the same.
         tools.setDownloadPath(m_dir.path() + QStringLiteral("/./"));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("indicators.csv")), "x"));
+        QVERIFY(TestSupport::writeBytes(m_dir.filePath(QStringLiteral("indicators.csv")), "x"));
         QCOMPARE(tools.securityIndicatorsExportDefaultUrl(), QUrl::fromLocalFile(m_dir.filePath("indicators.csv")));
         tools.setDownloadPath(m_dir.filePath(QStringLiteral("plain-file")));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("plain-file")), "x"));
-        QCOMPARE(tools.securityIndicatorsExportDefaultUrl(), QUrl::fromLocalFile(userHome + "/Downloads/indicators.csv"));
+        QVERIFY(TestSupport::writeBytes(m_dir.filePath(QStringLiteral("plain-file")), "x"));
+        QCOMPARE(tools.securityIndicatorsExportDefaultUrl(),
+                 QUrl::fromLocalFile(userHome + "/Downloads/indicators.csv"));
         // None of the four folders: no proposal.
         tools.setDownloadPath(m_dir.filePath(QStringLiteral("missing")));
         qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("no-such-home"))));

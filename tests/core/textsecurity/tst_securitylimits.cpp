@@ -23,8 +23,8 @@ private slots:
 
         const qint64 t = 4194304, a = 1048576, e = 2048;
         QTest::newRow("empty") << QByteArray("{}") << t << a << e << 253 << 45 << 253;
-        QTest::newRow("no security keys") << QByteArray(R"({"limit": 5, "analyzeBytes": 7})") << t << a << e << 253
-                                          << 45 << 253;
+        QTest::newRow("no security keys")
+            << QByteArray(R"({"limit": 5, "analyzeBytes": 7})") << t << a << e << 253 << 45 << 253;
         QTest::newRow("all lowered")
             << QByteArray(R"({"security.limit.transformHashBytes": 10, "security.limit.analyzeBytes": 20,
                 "security.limit.externalSearchBytes": 30, "security.limit.dnsHostnameCharacters": 40,
@@ -109,8 +109,8 @@ private slots:
         QTest::newRow("trimmed") << QStringLiteral(" Too big ")
                                  << QStringLiteral("Too big (actual: 5000000; limit: 4194304).");
         // A place marker in the message is not filled in again.
-        QTest::newRow("marker in message") << QStringLiteral("%2 big")
-                                           << QStringLiteral("%2 big (actual: 5000000; limit: 4194304).");
+        QTest::newRow("marker in message")
+            << QStringLiteral("%2 big") << QStringLiteral("%2 big (actual: 5000000; limit: 4194304).");
     }
 
     void limitError()

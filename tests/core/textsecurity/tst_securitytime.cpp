@@ -5,22 +5,37 @@
 
 #include "core/textsecurity/SecurityTimeParser.h"
 #include "core/textsecurity/SecurityTools.h"
-#include "tests/core/textsecurity/TextSecurityOracles.h"
+#include "tests/core/textsecurity/TextSecurityTestSupport.h"
 
 #include <QTest>
 #include <QTimeZone>
 
 #include <cmath>
 
-using namespace TextSecurityOracles;
+using namespace TextSecurityTestSupport;
 
 namespace {
 
-const QStringList BaseKeys{"alternatives",       "ambiguityKinds", "ambiguous",         "candidates",
-                           "dateOrder",          "dateOrderAmbiguous", "detectedFormat", "error",
-                           "errorCode",          "inputKind",      "interpretation",    "locale",
-                           "localeRelevant",     "recommended",    "result",            "suggestedOperation",
-                           "timeTransitionAmbiguous", "timeZone",  "unixUnitAmbiguous", "valid",
+const QStringList BaseKeys{"alternatives",
+                           "ambiguityKinds",
+                           "ambiguous",
+                           "candidates",
+                           "dateOrder",
+                           "dateOrderAmbiguous",
+                           "detectedFormat",
+                           "error",
+                           "errorCode",
+                           "inputKind",
+                           "interpretation",
+                           "locale",
+                           "localeRelevant",
+                           "recommended",
+                           "result",
+                           "suggestedOperation",
+                           "timeTransitionAmbiguous",
+                           "timeZone",
+                           "unixUnitAmbiguous",
+                           "valid",
                            "zoneSource"};
 
 SecurityResultMap convert(const QString& text, int operation, int dateOrder = 0,
@@ -81,23 +96,29 @@ private slots:
                                 "Unix milliseconds = 1970-01-20 16:13:20.000 UTC"));
         const QVariantList candidates = map.value("candidates").toList();
         QCOMPARE(candidates.size(), 2);
-        QCOMPARE(candidates.at(0).toMap(),
-                 (QVariantMap{{"kind", "unix-unit"}, {"inputKind", "unixSeconds"}, {"label", "Unix seconds"},
-                              {"operation", 0}, {"interpretation", "2023-11-14 22:13:20.000 UTC"},
-                              {"epochSeconds", "1700000000"}, {"epochMilliseconds", "1700000000000"}}));
-        QCOMPARE(candidates.at(1).toMap(),
-                 (QVariantMap{{"kind", "unix-unit"}, {"inputKind", "unixMilliseconds"}, {"label", "Unix milliseconds"},
-                              {"operation", 2}, {"interpretation", "1970-01-20 16:13:20.000 UTC"},
-                              {"epochSeconds", "1700000"}, {"epochMilliseconds", "1700000000"}}));
+        QCOMPARE(candidates.at(0).toMap(), (QVariantMap{{"kind", "unix-unit"},
+                                                        {"inputKind", "unixSeconds"},
+                                                        {"label", "Unix seconds"},
+                                                        {"operation", 0},
+                                                        {"interpretation", "2023-11-14 22:13:20.000 UTC"},
+                                                        {"epochSeconds", "1700000000"},
+                                                        {"epochMilliseconds", "1700000000000"}}));
+        QCOMPARE(candidates.at(1).toMap(), (QVariantMap{{"kind", "unix-unit"},
+                                                        {"inputKind", "unixMilliseconds"},
+                                                        {"label", "Unix milliseconds"},
+                                                        {"operation", 2},
+                                                        {"interpretation", "1970-01-20 16:13:20.000 UTC"},
+                                                        {"epochSeconds", "1700000"},
+                                                        {"epochMilliseconds", "1700000000"}}));
         QCOMPARE(candidates.at(1).toMap().value("interpretation").toString(), dateTool(1700000, true));
     }
 
     void unixAgainstDate_data()
     {
         QTest::addColumn<qint64>("seconds");
-        for (const qint64 seconds : {qint64(0), qint64(-1), qint64(86399), qint64(951782400), qint64(1711846800),
-                                     qint64(1729989000), qint64(4102444800), qint64(-2208988800),
-                                     qint64(253402300799), qint64(-62135510400)})
+        for (const qint64 seconds :
+             {qint64(0), qint64(-1), qint64(86399), qint64(951782400), qint64(1711846800), qint64(1729989000),
+              qint64(4102444800), qint64(-2208988800), qint64(253402300799), qint64(-62135510400)})
             QTest::addRow("%lld", seconds) << seconds;
     }
 
@@ -111,10 +132,8 @@ private slots:
         QCOMPARE(local.value("zoneSource"), QVariant("output-local"));
         QCOMPARE(local.value("timeZone").toString(), zoneName());
         const QString milliseconds = QString::number(seconds * 1000 + 250);
-        QCOMPARE(convert(milliseconds, 3).value("result").toString(),
-                 dateTool(seconds, true, QStringLiteral("250")));
-        QCOMPARE(convert(milliseconds, 2).value("result").toString(),
-                 dateTool(seconds, false, QStringLiteral("250")));
+        QCOMPARE(convert(milliseconds, 3).value("result").toString(), dateTool(seconds, true, QStringLiteral("250")));
+        QCOMPARE(convert(milliseconds, 2).value("result").toString(), dateTool(seconds, false, QStringLiteral("250")));
     }
 
     void unixRefusals_data()
@@ -124,22 +143,26 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("errorCode");
         const QString notWhole = QStringLiteral("Enter a signed whole-number Unix timestamp.");
-        QTest::newRow("operation 8, empty text") << "" << 8 << "Unsupported time conversion." << "";
-        QTest::newRow("operation -1") << "5" << -1 << "Unsupported time conversion." << "";
-        QTest::newRow("empty") << "" << 0 << "Enter a date/time or Unix timestamp." << "";
-        QTest::newRow("blank") << " \n\t" << 0 << "Enter a date/time or Unix timestamp." << "";
+        QTest::newRow("operation 8, empty text") << "" << 8 << "Unsupported time conversion."
+                                                 << "";
+        QTest::newRow("operation -1") << "5" << -1 << "Unsupported time conversion."
+                                      << "";
+        QTest::newRow("empty") << "" << 0 << "Enter a date/time or Unix timestamp."
+                               << "";
+        QTest::newRow("blank") << " \n\t" << 0 << "Enter a date/time or Unix timestamp."
+                               << "";
         QTest::newRow("fraction") << "5.0" << 0 << notWhole << "";
         QTest::newRow("exponent") << "1e9" << 1 << notWhole << "";
         QTest::newRow("inner space") << "1 700 000 000" << 1 << notWhole << "";
         QTest::newRow("thousands separator") << "1,700,000,000" << 1 << notWhole << "";
         QTest::newRow("past 64 bits") << "9223372036854775808" << 3 << "Unix timestamp is outside the supported range."
                                       << "";
-        QTest::newRow("seconds out of range") << "9223372036854776" << 0
-                                              << "Unix timestamp is outside the supported date range."
-                                              << "unix-out-of-range";
-        QTest::newRow("smallest milliseconds") << "-9223372036854775808" << 3
-                                               << "Unix timestamp is outside the supported date range."
-                                               << "unix-out-of-range";
+        QTest::newRow("seconds out of range")
+            << "9223372036854776" << 0 << "Unix timestamp is outside the supported date range."
+            << "unix-out-of-range";
+        QTest::newRow("smallest milliseconds")
+            << "-9223372036854775808" << 3 << "Unix timestamp is outside the supported date range."
+            << "unix-out-of-range";
     }
 
     void unixRefusals()
@@ -193,58 +216,87 @@ private slots:
         QTest::addColumn<QString>("detectedFormat");
         QTest::addColumn<QString>("zoneSource");
 
-        QTest::newRow("epoch") << "1970-01-01T00:00:00Z" << 4 << 0 << "0" << "ISO 8601" << "explicit-utc";
-        QTest::newRow("last millisecond of 1969") << "1969-12-31T23:59:59.999Z" << 5 << 0 << "-1" << "ISO 8601"
+        QTest::newRow("epoch") << "1970-01-01T00:00:00Z" << 4 << 0 << "0"
+                               << "ISO 8601"
+                               << "explicit-utc";
+        QTest::newRow("last millisecond of 1969") << "1969-12-31T23:59:59.999Z" << 5 << 0 << "-1"
+                                                  << "ISO 8601"
                                                   << "explicit-utc";
         // Seconds are rounded down, as `date +%s` counts them.
         QTest::newRow("last millisecond of 1969 in seconds") << "1969-12-31T23:59:59.999z" << 4 << 0 << "-1"
-                                                             << "ISO 8601" << "explicit-utc";
+                                                             << "ISO 8601"
+                                                             << "explicit-utc";
         QTest::newRow("ISO with offset") << "2024-01-02T10:00:00+05:30" << 6 << 0 << "2024-01-02 04:30:00.000 UTC"
-                                         << "ISO 8601" << "explicit-offset";
+                                         << "ISO 8601"
+                                         << "explicit-offset";
         QTest::newRow("ISO with compact offset") << "2024-01-02T10:00:00-0130" << 4 << 0 << "1704195000"
-                                                 << "ISO 8601" << "explicit-offset";
+                                                 << "ISO 8601"
+                                                 << "explicit-offset";
         QTest::newRow("ISO three fraction digits") << "2024-01-02T10:00:00.123Z" << 5 << 0 << "1704189600123"
-                                                   << "ISO 8601" << "explicit-utc";
+                                                   << "ISO 8601"
+                                                   << "explicit-utc";
         QTest::newRow("generated local form") << "2024-03-05 14:07:09.042 +01:00" << 5 << 0 << "1709644029042"
-                                              << "ZOLT Local Date/Time" << "explicit-offset";
+                                              << "ZOLT Local Date/Time"
+                                              << "explicit-offset";
         QTest::newRow("generated local form, seconds") << "2024-03-05 14:07:09 -05:00" << 4 << 0 << "1709665629"
-                                                       << "ZOLT Local Date/Time" << "explicit-offset";
+                                                       << "ZOLT Local Date/Time"
+                                                       << "explicit-offset";
         QTest::newRow("generated UTC form") << "2024-03-05 13:07:09.042 UTC" << 5 << 0 << "1709644029042"
-                                            << "ZOLT UTC Date/Time" << "explicit-utc";
+                                            << "ZOLT UTC Date/Time"
+                                            << "explicit-utc";
         // A UTC text whose wall-clock time lies in a local gap still reads.
         QTest::newRow("generated UTC form in a local gap") << "2024-03-31 02:30:00 UTC" << 4 << 0 << "1711852200"
-                                                           << "ZOLT UTC Date/Time" << "explicit-utc";
+                                                           << "ZOLT UTC Date/Time"
+                                                           << "explicit-utc";
         QTest::newRow("separated year first, time and zone") << "2024-01-02 22:00 +0530" << 4 << 0 << "1704213000"
-                                                             << "YYYY-MM-DD" << "explicit-offset";
-        QTest::newRow("dots") << "2024.01.02 10:00 UTC" << 4 << 0 << "1704189600" << "YYYY.MM.DD" << "explicit-utc";
-        QTest::newRow("time then Z") << "2024/01/02 10:00Z" << 4 << 0 << "1704189600" << "YYYY/MM/DD"
+                                                             << "YYYY-MM-DD"
+                                                             << "explicit-offset";
+        QTest::newRow("dots") << "2024.01.02 10:00 UTC" << 4 << 0 << "1704189600"
+                              << "YYYY.MM.DD"
+                              << "explicit-utc";
+        QTest::newRow("time then Z") << "2024/01/02 10:00Z" << 4 << 0 << "1704189600"
+                                     << "YYYY/MM/DD"
                                      << "explicit-utc";
         QTest::newRow("PM with fraction") << "2024-01-02 10:15:30.25 PM GMT" << 5 << 0 << "1704233730250"
-                                          << "YYYY-MM-DD" << "explicit-utc";
+                                          << "YYYY-MM-DD"
+                                          << "explicit-utc";
         QTest::newRow("p.m. and a named zone") << "2024-01-02 9:05 p.m. Europe/Rome" << 4 << 0 << "1704225900"
-                                               << "YYYY-MM-DD" << "explicit-zone";
-        QTest::newRow("12 AM") << "2024-01-02 12:00 AM UTC" << 4 << 0 << "1704153600" << "YYYY-MM-DD"
+                                               << "YYYY-MM-DD"
+                                               << "explicit-zone";
+        QTest::newRow("12 AM") << "2024-01-02 12:00 AM UTC" << 4 << 0 << "1704153600"
+                               << "YYYY-MM-DD"
                                << "explicit-utc";
-        QTest::newRow("12:30 PM") << "2024-01-02 12:30 PM UTC" << 4 << 0 << "1704198600" << "YYYY-MM-DD"
+        QTest::newRow("12:30 PM") << "2024-01-02 12:30 PM UTC" << 4 << 0 << "1704198600"
+                                  << "YYYY-MM-DD"
                                   << "explicit-utc";
-        QTest::newRow("zone before marker") << "2024-01-02 10:00 UTC PM" << 4 << 0 << "1704232800" << "YYYY-MM-DD"
+        QTest::newRow("zone before marker") << "2024-01-02 10:00 UTC PM" << 4 << 0 << "1704232800"
+                                            << "YYYY-MM-DD"
                                             << "explicit-utc";
-        QTest::newRow("offset +16:00") << "2024-01-02 10:00 +16:00" << 4 << 0 << "1704132000" << "YYYY-MM-DD"
+        QTest::newRow("offset +16:00") << "2024-01-02 10:00 +16:00" << 4 << 0 << "1704132000"
+                                       << "YYYY-MM-DD"
                                        << "explicit-offset";
-        QTest::newRow("offset -1600") << "2024-01-02 10:00 UTC-1600" << 4 << 0 << "1704247200" << "YYYY-MM-DD"
+        QTest::newRow("offset -1600") << "2024-01-02 10:00 UTC-1600" << 4 << 0 << "1704247200"
+                                      << "YYYY-MM-DD"
                                       << "explicit-offset";
         QTest::newRow("offset zero") << "2024-01-02 10:00 GMT+00:00" << 6 << 0 << "2024-01-02 10:00:00.000 UTC"
-                                     << "YYYY-MM-DD" << "explicit-offset";
-        QTest::newRow("compact with time") << "20240102 10:00 UTC" << 4 << 0 << "1704189600" << "YYYYMMDD"
+                                     << "YYYY-MM-DD"
+                                     << "explicit-offset";
+        QTest::newRow("compact with time") << "20240102 10:00 UTC" << 4 << 0 << "1704189600"
+                                           << "YYYYMMDD"
                                            << "explicit-utc";
-        QTest::newRow("month first") << "03/04/2024 12:00 UTC" << 4 << 0 << "1709553600" << "MM/DD/YYYY"
+        QTest::newRow("month first") << "03/04/2024 12:00 UTC" << 4 << 0 << "1709553600"
+                                     << "MM/DD/YYYY"
                                      << "explicit-utc";
-        QTest::newRow("forced day first") << "03/04/2024 12:00 UTC" << 4 << 1 << "1712145600" << "DD/MM/YYYY"
+        QTest::newRow("forced day first") << "03/04/2024 12:00 UTC" << 4 << 1 << "1712145600"
+                                          << "DD/MM/YYYY"
                                           << "explicit-utc";
-        QTest::newRow("day first fallback") << "13-04-2024 12:00 UTC" << 4 << 0 << "1713009600" << "DD/MM/YYYY"
+        QTest::newRow("day first fallback") << "13-04-2024 12:00 UTC" << 4 << 0 << "1713009600"
+                                            << "DD/MM/YYYY"
                                             << "explicit-utc";
-        QTest::newRow("named zone to UTC") << "2024-07-01 12:00 America/Argentina/Buenos_Aires" << 6 << 0
-                                           << "2024-07-01 15:00:00.000 UTC" << "YYYY-MM-DD" << "explicit-zone";
+        QTest::newRow("named zone to UTC")
+            << "2024-07-01 12:00 America/Argentina/Buenos_Aires" << 6 << 0 << "2024-07-01 15:00:00.000 UTC"
+            << "YYYY-MM-DD"
+            << "explicit-zone";
     }
 
     void dateTimes()
@@ -275,10 +327,10 @@ private slots:
         QTest::addColumn<QString>("errorCode");
         const QString generic = QStringLiteral("Enter a supported date/time value.");
         const QString precision = QStringLiteral("Fractional seconds may contain at most three digits.");
-        QTest::newRow("four fraction digits, ISO") << "2024-01-02T10:00:00.1234Z" << 0 << precision
-                                                   << "fractional-precision";
-        QTest::newRow("four fraction digits, time part") << "2024-01-02 10:00:00,1234" << 0 << precision
-                                                         << "fractional-precision";
+        QTest::newRow("four fraction digits, ISO")
+            << "2024-01-02T10:00:00.1234Z" << 0 << precision << "fractional-precision";
+        QTest::newRow("four fraction digits, time part")
+            << "2024-01-02 10:00:00,1234" << 0 << precision << "fractional-precision";
         QTest::newRow("hour 24") << "2024-01-02T24:00:00" << 0 << generic << "";
         QTest::newRow("no such date") << "2024-02-30 10:00" << 0 << generic << "";
         QTest::newRow("two-digit years") << "10/11/12" << 0 << generic << "";
@@ -322,13 +374,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("detectedFormat");
         QTest::addColumn<QString>("wall");
-        QTest::newRow("year first") << "2024-01-02" << "YYYY-MM-DD" << "2024-01-02 00:00:00";
-        QTest::newRow("ISO without zone") << "2024-01-02T10:00:00" << "ISO 8601" << "2024-01-02 10:00:00";
-        QTest::newRow("ISO time part") << "2024-07-02T10:15:30" << "ISO 8601" << "2024-07-02 10:15:30";
-        QTest::newRow("compact") << "20240102" << "YYYYMMDD" << "2024-01-02 00:00:00";
-        QTest::newRow("compact and time") << "20240702 10:00" << "YYYYMMDD" << "2024-07-02 10:00:00";
-        QTest::newRow("separated T time") << "2024-07-02T10:15:30.5 PM" << "YYYY-MM-DD" << "2024-07-02 22:15:30";
-        QTest::newRow("locale long date") << "Tuesday, March 5, 2024" << "Locale long date/time"
+        QTest::newRow("year first") << "2024-01-02"
+                                    << "YYYY-MM-DD"
+                                    << "2024-01-02 00:00:00";
+        QTest::newRow("ISO without zone") << "2024-01-02T10:00:00"
+                                          << "ISO 8601"
+                                          << "2024-01-02 10:00:00";
+        QTest::newRow("ISO time part") << "2024-07-02T10:15:30"
+                                       << "ISO 8601"
+                                       << "2024-07-02 10:15:30";
+        QTest::newRow("compact") << "20240102"
+                                 << "YYYYMMDD"
+                                 << "2024-01-02 00:00:00";
+        QTest::newRow("compact and time") << "20240702 10:00"
+                                          << "YYYYMMDD"
+                                          << "2024-07-02 10:00:00";
+        QTest::newRow("separated T time") << "2024-07-02T10:15:30.5 PM"
+                                          << "YYYY-MM-DD"
+                                          << "2024-07-02 22:15:30";
+        QTest::newRow("locale long date") << "Tuesday, March 5, 2024"
+                                          << "Locale long date/time"
                                           << "2024-03-05 00:00:00";
     }
 
@@ -341,14 +406,12 @@ private slots:
         QTEST(map.value("detectedFormat").toString(), "detectedFormat");
         QCOMPARE(map.value("zoneSource"), QVariant("assumed-local"));
         QCOMPARE(map.value("timeZone").toString(), zoneName());
-        const QString expected =
-            QString::fromUtf8(output("date", {"-d", wall, "+%s"}, QByteArray())).trimmed();
+        const QString expected = QString::fromUtf8(output("date", {"-d", wall, "+%s"}, QByteArray())).trimmed();
         QCOMPARE(map.value("result").toString(), expected);
         // Operation 6 gives its UTC reading, 7 its local one.
         const SecurityResultMap utc = convert(text, 6);
         QCOMPARE(utc.value("outputTimeZone"), QVariant("UTC"));
-        QCOMPARE(utc.value("result").toString().left(19),
-                 dateTool(expected.toLongLong(), true).left(19));
+        QCOMPARE(utc.value("result").toString().left(19), dateTool(expected.toLongLong(), true).left(19));
         const SecurityResultMap local = convert(text, 7);
         QCOMPARE(local.value("outputTimeZone").toString(), zoneName());
         QCOMPARE(local.value("result").toString().left(19), wall);
@@ -363,15 +426,27 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("order");
         QTest::addColumn<bool>("ambiguous");
-        QTest::newRow("month-first locale") << "03/04/2024" << "en_US" << 0 << "2024-03-04" << "MM/DD/YYYY" << true;
-        QTest::newRow("dashed locale name") << "03/04/2024" << "en-US" << 0 << "2024-03-04" << "MM/DD/YYYY" << true;
-        QTest::newRow("day-first locale") << "03/04/2024" << "en_GB" << 0 << "2024-04-03" << "DD/MM/YYYY" << true;
-        QTest::newRow("forced day first") << "03/04/2024" << "en_US" << 1 << "2024-04-03" << "DD/MM/YYYY" << true;
-        QTest::newRow("forced month first") << "03.04.2024" << "de_DE" << 2 << "2024-03-04" << "MM/DD/YYYY" << true;
-        QTest::newRow("falls back to day first") << "13/04/2024" << "en_US" << 0 << "2024-04-13" << "DD/MM/YYYY"
-                                                 << false;
-        QTest::newRow("both readings the same") << "12/12/2024" << "en_US" << 0 << "2024-12-12" << "MM/DD/YYYY"
-                                                << false;
+        QTest::newRow("month-first locale") << "03/04/2024"
+                                            << "en_US" << 0 << "2024-03-04"
+                                            << "MM/DD/YYYY" << true;
+        QTest::newRow("dashed locale name") << "03/04/2024"
+                                            << "en-US" << 0 << "2024-03-04"
+                                            << "MM/DD/YYYY" << true;
+        QTest::newRow("day-first locale") << "03/04/2024"
+                                          << "en_GB" << 0 << "2024-04-03"
+                                          << "DD/MM/YYYY" << true;
+        QTest::newRow("forced day first") << "03/04/2024"
+                                          << "en_US" << 1 << "2024-04-03"
+                                          << "DD/MM/YYYY" << true;
+        QTest::newRow("forced month first") << "03.04.2024"
+                                            << "de_DE" << 2 << "2024-03-04"
+                                            << "MM/DD/YYYY" << true;
+        QTest::newRow("falls back to day first") << "13/04/2024"
+                                                 << "en_US" << 0 << "2024-04-13"
+                                                 << "DD/MM/YYYY" << false;
+        QTest::newRow("both readings the same") << "12/12/2024"
+                                                << "en_US" << 0 << "2024-12-12"
+                                                << "MM/DD/YYYY" << false;
     }
 
     void dateOrder()
@@ -390,8 +465,9 @@ private slots:
         QCOMPARE(map.value("dateOrderAmbiguous").toBool(), ambiguous);
         QCOMPARE(map.value("ambiguityKinds").toStringList(), ambiguous ? QStringList{"date-order"} : QStringList());
         QCOMPARE(map.value("recommended").toBool(), !ambiguous);
-        QCOMPARE(map.value("alternatives").toString(),
-                 ambiguous && text.startsWith("03") ? QStringLiteral("DD/MM = 2024-04-03; MM/DD = 2024-03-04") : QString());
+        QCOMPARE(map.value("alternatives").toString(), ambiguous && text.startsWith("03")
+                                                           ? QStringLiteral("DD/MM = 2024-04-03; MM/DD = 2024-03-04")
+                                                           : QString());
         QCOMPARE(map.value("locale").toString(), QLocale(locale.replace('-', '_')).bcp47Name());
     }
 
@@ -404,7 +480,8 @@ private slots:
         const SecurityResultMap map = convert(text, 4);
         QCOMPARE(map.value("valid"), QVariant(true));
         QCOMPARE(map.value("result"), QVariant("1729989000"));
-        QCOMPARE(map.value("zoneSource").toString(), rome ? QStringLiteral("assumed-local") : QStringLiteral("explicit-zone"));
+        QCOMPARE(map.value("zoneSource").toString(),
+                 rome ? QStringLiteral("assumed-local") : QStringLiteral("explicit-zone"));
         QCOMPARE(map.value("timeZone"), QVariant("Europe/Rome"));
         QCOMPARE(map.value("interpretation"), QVariant("2024-10-27 02:30:00.000 +02:00"));
         QCOMPARE(map.value("timeTransitionAmbiguous"), QVariant(true));
@@ -416,16 +493,18 @@ private slots:
                                 "After daylight-saving transition = 1729992600000 ms"));
         const QVariantList candidates = map.value("candidates").toList();
         QCOMPARE(candidates.size(), 2);
-        QCOMPARE(candidates.at(0).toMap(),
-                 (QVariantMap{{"kind", "dst-fold"}, {"choice", "before-transition"},
-                              {"label", "Before daylight-saving transition"},
-                              {"interpretation", "2024-10-27 02:30:00.000 +02:00"}, {"epochSeconds", "1729989000"},
-                              {"epochMilliseconds", "1729989000000"}}));
-        QCOMPARE(candidates.at(1).toMap(),
-                 (QVariantMap{{"kind", "dst-fold"}, {"choice", "after-transition"},
-                              {"label", "After daylight-saving transition"},
-                              {"interpretation", "2024-10-27 02:30:00.000 +01:00"}, {"epochSeconds", "1729992600"},
-                              {"epochMilliseconds", "1729992600000"}}));
+        QCOMPARE(candidates.at(0).toMap(), (QVariantMap{{"kind", "dst-fold"},
+                                                        {"choice", "before-transition"},
+                                                        {"label", "Before daylight-saving transition"},
+                                                        {"interpretation", "2024-10-27 02:30:00.000 +02:00"},
+                                                        {"epochSeconds", "1729989000"},
+                                                        {"epochMilliseconds", "1729989000000"}}));
+        QCOMPARE(candidates.at(1).toMap(), (QVariantMap{{"kind", "dst-fold"},
+                                                        {"choice", "after-transition"},
+                                                        {"label", "After daylight-saving transition"},
+                                                        {"interpretation", "2024-10-27 02:30:00.000 +01:00"},
+                                                        {"epochSeconds", "1729992600"},
+                                                        {"epochMilliseconds", "1729992600000"}}));
     }
 
     void springGap()
@@ -456,22 +535,20 @@ private slots:
     void everyHalfHourOf2024()
     {
         bool ran = false;
-        const QByteArray expected = output(
-            QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral(
-                 "import datetime, os, zoneinfo\n"
-                 "zone = zoneinfo.ZoneInfo(os.environ['TZ'])\n"
-                 "start = datetime.datetime(2024, 1, 1)\n"
-                 "def ms(d): return int(round(d.timestamp() * 1000))\n"
-                 "def shows(t, naive): return datetime.datetime.fromtimestamp(t / 1000, zone).replace(tzinfo=None) == naive\n"
-                 "for i in range(366 * 48):\n"
-                 "    naive = start + datetime.timedelta(minutes=30 * i)\n"
-                 "    t = sorted({ms(naive.replace(tzinfo=zone, fold=f)) for f in (0, 1)})\n"
-                 "    real = [x for x in t if shows(x, naive)]\n"
-                 "    kind = 'gap' if not real else ('fold' if len(real) == 2 else 'unique')\n"
-                 "    print(naive.strftime('%Y-%m-%d %H:%M'), kind, *real)\n")},
-            QByteArray(), &ran);
+        const QByteArray expected =
+            runPython(QStringLiteral("import datetime, os, zoneinfo\n"
+                                     "zone = zoneinfo.ZoneInfo(os.environ['TZ'])\n"
+                                     "start = datetime.datetime(2024, 1, 1)\n"
+                                     "def ms(d): return int(round(d.timestamp() * 1000))\n"
+                                     "def shows(t, naive): return datetime.datetime.fromtimestamp(t / 1000, "
+                                     "zone).replace(tzinfo=None) == naive\n"
+                                     "for i in range(366 * 48):\n"
+                                     "    naive = start + datetime.timedelta(minutes=30 * i)\n"
+                                     "    t = sorted({ms(naive.replace(tzinfo=zone, fold=f)) for f in (0, 1)})\n"
+                                     "    real = [x for x in t if shows(x, naive)]\n"
+                                     "    kind = 'gap' if not real else ('fold' if len(real) == 2 else 'unique')\n"
+                                     "    print(naive.strftime('%Y-%m-%d %H:%M'), kind, *real)\n"),
+                      {}, &ran);
         QVERIFY(ran);
         const QList<QByteArray> lines = expected.trimmed().split('\n');
         QCOMPARE(lines.size(), 366 * 48);
@@ -562,9 +639,12 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Qt name") << "it_IT" << "it";
-        QTest::newRow("BCP 47 name") << " pt-BR " << "pt";
-        QTest::newRow("region only differs") << "en-GB" << "en-GB";
+        QTest::newRow("Qt name") << "it_IT"
+                                 << "it";
+        QTest::newRow("BCP 47 name") << " pt-BR "
+                                     << "pt";
+        QTest::newRow("region only differs") << "en-GB"
+                                             << "en-GB";
         QTest::newRow("C") << "c" << QLocale::c().bcp47Name();
     }
 

@@ -33,13 +33,12 @@ private slots:
         QVERIFY(tools.canPaste());
         QVERIFY(!tools.cyberChefAvailable());
         QCOMPARE(tools.cyberChefUrl(), QString());
-        QCOMPARE(tools.textLimits(),
-                 (QVariantMap{{"transformHashBytes", qint64(4194304)},
-                              {"analyzeBytes", qint64(1048576)},
-                              {"externalSearchBytes", qint64(2048)},
-                              {"dnsHostnameCharacters", 253},
-                              {"reverseDnsAddressCharacters", 45},
-                              {"whoisHostnameCharacters", 253}}));
+        QCOMPARE(tools.textLimits(), (QVariantMap{{"transformHashBytes", qint64(4194304)},
+                                                  {"analyzeBytes", qint64(1048576)},
+                                                  {"externalSearchBytes", qint64(2048)},
+                                                  {"dnsHostnameCharacters", 253},
+                                                  {"reverseDnsAddressCharacters", 45},
+                                                  {"whoisHostnameCharacters", 253}}));
         const QMetaObject* meta = tools.metaObject();
         for (const char* property : {"canCopy", "canPaste", "cyberChefAvailable", "cyberChefUrl", "textLimits"})
             QVERIFY2(meta->indexOfProperty(property) >= 0, property);
@@ -68,8 +67,8 @@ private slots:
                                           Q_ARG(QString, QStringLiteral("abc")), Q_ARG(int, 0)));
         QCOMPARE(hash.value("result").toString(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
         QString current;
-        QVERIFY(QMetaObject::invokeMethod(&tools, "securityCurrentTime", Q_RETURN_ARG(QString, current),
-                                          Q_ARG(int, 3)));
+        QVERIFY(
+            QMetaObject::invokeMethod(&tools, "securityCurrentTime", Q_RETURN_ARG(QString, current), Q_ARG(int, 3)));
         QVERIFY(qAbs(current.toLongLong() - QDateTime::currentSecsSinceEpoch()) < 60);
         QCOMPARE(tools.property("textLimits").toMap().value("analyzeBytes"), QVariant(qint64(1048576)));
         QVERIFY(tools.setProperty("canCopy", false));
@@ -112,9 +111,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("trimmed and cleaned") << " /tmp/a/./b/../c/ " << "/tmp/a/c";
-        QTest::newRow("doubled separators") << "/tmp//x" << "/tmp/x";
-        QTest::newRow("blank") << "  " << "";
+        QTest::newRow("trimmed and cleaned") << " /tmp/a/./b/../c/ "
+                                             << "/tmp/a/c";
+        QTest::newRow("doubled separators") << "/tmp//x"
+                                            << "/tmp/x";
+        QTest::newRow("blank") << "  "
+                               << "";
     }
 
     void downloadPath()

@@ -3,11 +3,11 @@
 // Python's urllib.parse.unquote_to_bytes and a strict UTF-8 decoder.
 
 #include "core/textsecurity/SecurityTools.h"
-#include "tests/core/textsecurity/TextSecurityOracles.h"
+#include "tests/core/textsecurity/TextSecurityTestSupport.h"
 
 #include <QTest>
 
-using namespace TextSecurityOracles;
+using namespace TextSecurityTestSupport;
 
 namespace {
 
@@ -37,6 +37,8 @@ QByteArray withoutWhiteSpace(const QString& text)
 class TestSecurityTransforms : public QObject
 {
     Q_OBJECT
+
+    Python m_python;
 
 private slots:
     void hashes_data()
@@ -80,7 +82,8 @@ private slots:
         QFETCH(int, code);
         SecurityTools tools;
         const SecurityResultMap map = tools.securityHashTransform(QStringLiteral("abc"), code);
-        QCOMPARE(map, (SecurityResultMap{{"valid", false}, {"result", QString()},
+        QCOMPARE(map, (SecurityResultMap{{"valid", false},
+                                         {"result", QString()},
                                          {"error", QStringLiteral("Unsupported hash algorithm.")}}));
         // The size check comes first.
         tools.configureLimits(QJsonObject{{"security.limit.transformHashBytes", 2}});
@@ -186,16 +189,16 @@ private slots:
                 kept += '=';
             oracle = output("base64", {"-d"}, kept, &decoded);
         } else if (code == 2 && (valid || expected.contains("UTF-8"))) {
-            oracle = python("import sys, urllib.parse; "
-                            "sys.stdout.buffer.write(urllib.parse.unquote_to_bytes(sys.stdin.read()))",
-                            text.toUtf8(), &decoded);
+            const QByteArray answer = m_python.ask("unquote", text.toUtf8());
+            decoded = !answer.startsWith('!');
+            oracle = QByteArray::fromHex(answer);
         } else if (code == 4 && (valid || expected.contains("UTF-8"))) {
             oracle = output("xxd", {"-r", "-p"}, text.toUtf8(), &decoded);
         } else {
             return;
         }
         QVERIFY(decoded);
-        QCOMPARE(isStrictUtf8(oracle), valid);
+        QCOMPARE(m_python.isStrictUtf8(oracle), valid);
         if (valid)
             QCOMPARE(map.value("result").toString().toUtf8(), withoutByteOrderMark(oracle));
     }
@@ -236,16 +239,26 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("defang") << 0 << "See https://Example.com/a.b or mail x@y.org." << "See hxxps://Example[.]com/a[.]b or mail x[@]y[.]org[.]";
-        QTest::newRow("defang keeps ftp") << 0 << "ftp://files.example" << "ftp://files[.]example";
-        QTest::newRow("defang twice") << 0 << "hxxps://example[.]com/a.b" << "hxxps://example[.]com/a[.]b";
-        QTest::newRow("refang") << 1 << "HXXPS://example[.]com (.)x{.}y a[@]b" << "https://example.com .x.y a@b";
-        QTest::newRow("refang leaves lone hxxp") << 1 << "hxxp example[.]org" << "hxxp example.org";
-        QTest::newRow("normalise white space") << 2 << "  a \n b  " << "a b";
-        QTest::newRow("normalise tabs and no-break space") << 2 << "\ta\u00a0\u00a0b\r\n" << "a b";
-        QTest::newRow("remove white space") << 3 << "a\tb\u00a0c d" << "abcd";
-        QTest::newRow("remove every Unicode space") << 3 << "1\u0085 2\u2003 3\u3000\v\f4\u2028" << "1234";
-        QTest::newRow("empty") << 3 << "" << "";
+        QTest::newRow("defang") << 0 << "See https://Example.com/a.b or mail x@y.org."
+                                << "See hxxps://Example[.]com/a[.]b or mail x[@]y[.]org[.]";
+        QTest::newRow("defang keeps ftp") << 0 << "ftp://files.example"
+                                          << "ftp://files[.]example";
+        QTest::newRow("defang twice") << 0 << "hxxps://example[.]com/a.b"
+                                      << "hxxps://example[.]com/a[.]b";
+        QTest::newRow("refang") << 1 << "HXXPS://example[.]com (.)x{.}y a[@]b"
+                                << "https://example.com .x.y a@b";
+        QTest::newRow("refang leaves lone hxxp") << 1 << "hxxp example[.]org"
+                                                 << "hxxp example.org";
+        QTest::newRow("normalise white space") << 2 << "  a \n b  "
+                                               << "a b";
+        QTest::newRow("normalise tabs and no-break space") << 2 << "\ta\u00a0\u00a0b\r\n"
+                                                           << "a b";
+        QTest::newRow("remove white space") << 3 << "a\tb\u00a0c d"
+                                            << "abcd";
+        QTest::newRow("remove every Unicode space") << 3 << "1\u0085 2\u2003 3\u3000\v\f4\u2028"
+                                                    << "1234";
+        QTest::newRow("empty") << 3 << ""
+                               << "";
     }
 
     void textTransformations()
