@@ -36,6 +36,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
         {QStringLiteral("fuzz-web-archive-cdx"), fuzzWebArchiveCdx},
         {QStringLiteral("fuzz-web-archive-text-search"), fuzzWebArchiveTextSearch},
+        {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
+        {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
     };
     return all;
 }
