@@ -47,7 +47,8 @@ const json& logicOperand(const Values& values, size_t index)
 json logicVar(const Values& values, const json& data)
 {
     const json notFound = values.size() > 1 ? values[1] : json();
-    if (values.empty() || values[0].is_null() || (values[0].is_string() && values[0].get_ref<const std::string&>().empty()))
+    if (values.empty() || values[0].is_null() ||
+        (values[0].is_string() && values[0].get_ref<const std::string&>().empty()))
         return data;
     const std::string path = values::toText(values[0]);
     const json* current = &data;

@@ -13,17 +13,17 @@ using NameSet = QSet<QString>;
 const QStringList& capabilityScopeNames()
 {
     static const QStringList names{
-        "PageContext", "PageLoad",     "Navigation",    "Click",          "FormSubmit",        "Request",
-        "RequestHeader", "RequestBody", "Response",     "ResponseHeader", "ResponseBody",      "DOMMutation",
-        "ScriptDownload", "CookieAccess", "StorageAccess", "FileUpload",   "FileDownload",      "PermissionRequest",
-        "PermissionResponse", "XHR",    "Fetch",         "Console",        "Error"};
+        "PageContext",        "PageLoad",     "Navigation",    "Click",          "FormSubmit",   "Request",
+        "RequestHeader",      "RequestBody",  "Response",      "ResponseHeader", "ResponseBody", "DOMMutation",
+        "ScriptDownload",     "CookieAccess", "StorageAccess", "FileUpload",     "FileDownload", "PermissionRequest",
+        "PermissionResponse", "XHR",          "Fetch",         "Console",        "Error"};
     return names;
 }
 
 const QStringList& capabilityActionNames()
 {
-    static const QStringList names{"Block",          "RedirectToUrl",         "CreateEvent",        "TakeScreenshot",
-                                   "Alert",          "TranslateBeforeUpload", "TranslateOnReceive", "Log"};
+    static const QStringList names{"Block", "RedirectToUrl",         "CreateEvent",        "TakeScreenshot",
+                                   "Alert", "TranslateBeforeUpload", "TranslateOnReceive", "Log"};
     return names;
 }
 
@@ -65,9 +65,9 @@ NameSet scopeActionSet(const QString& scope)
     static const NameSet outboundTransformScopes{"FormSubmit", "Request", "RequestHeader", "RequestBody",
                                                  "FileUpload", "XHR",     "Fetch"};
     static const NameSet inboundTransformScopes{"Response", "ResponseHeader", "ResponseBody", "Fetch"};
-    static const NameSet blockScopes{"PageLoad",       "Navigation",   "FormSubmit",   "Request",
-                                     "RequestHeader",  "RequestBody",  "Response",     "ResponseHeader",
-                                     "ResponseBody",   "ScriptDownload", "FileDownload", "PermissionRequest",
+    static const NameSet blockScopes{"PageLoad",      "Navigation",     "FormSubmit",   "Request",
+                                     "RequestHeader", "RequestBody",    "Response",     "ResponseHeader",
+                                     "ResponseBody",  "ScriptDownload", "FileDownload", "PermissionRequest",
                                      "Fetch"};
     const QString canonical = canonicalScope(scope);
     if (canonical.isEmpty())
@@ -90,16 +90,39 @@ NameSet actionsForProperty(const QString& scope, const QString& property)
                                      "ResponseBody",  "ScriptDownload", "FileDownload", "PermissionRequest"};
     static const NameSet redirectFields{"request_url", "remote_hostname", "remote_ip",
                                         "request.url", "remote.hostname", "remote.ip"};
-    static const NameSet xhrRequestPhaseFields{
-        "request_url",     "request_method",       "request_headers",      "request_body", "request_content_type",
-        "request_user_agent", "request_referer",   "request_authorization", "request_cookie",
-        "request_cache_control", "request_x_request_id", "remote_hostname", "has_body",     "xhr_phase"};
-    static const NameSet fetchRequestPhaseFields{
-        "request_url",        "request_method",        "request_headers",      "request_body",
-        "request_content_type", "request_user_agent",  "request_referer",      "request_authorization",
-        "request_cookie",     "request_cache_control", "request_x_request_id", "remote_hostname",
-        "has_body",           "fetch_phase",           "request.url",          "request.method",
-        "request.headers",    "request.body",          "remote.hostname"};
+    static const NameSet xhrRequestPhaseFields{"request_url",
+                                               "request_method",
+                                               "request_headers",
+                                               "request_body",
+                                               "request_content_type",
+                                               "request_user_agent",
+                                               "request_referer",
+                                               "request_authorization",
+                                               "request_cookie",
+                                               "request_cache_control",
+                                               "request_x_request_id",
+                                               "remote_hostname",
+                                               "has_body",
+                                               "xhr_phase"};
+    static const NameSet fetchRequestPhaseFields{"request_url",
+                                                 "request_method",
+                                                 "request_headers",
+                                                 "request_body",
+                                                 "request_content_type",
+                                                 "request_user_agent",
+                                                 "request_referer",
+                                                 "request_authorization",
+                                                 "request_cookie",
+                                                 "request_cache_control",
+                                                 "request_x_request_id",
+                                                 "remote_hostname",
+                                                 "has_body",
+                                                 "fetch_phase",
+                                                 "request.url",
+                                                 "request.method",
+                                                 "request.headers",
+                                                 "request.body",
+                                                 "remote.hostname"};
 
     const QString canonical = canonicalScope(scope);
     if (canonical.isEmpty())

@@ -64,7 +64,8 @@ bool traces(const QString& scopeName)
     const QString filter = ruleDebugScopeFilter();
     if (ruleDebugEnabled() && (filter.isEmpty() || filter.compare(scopeName, Qt::CaseInsensitive) == 0))
         return true;
-    return ruleDevDebugEnabled() && (scopeName == QLatin1String("PageLoad") || scopeName == QLatin1String("Navigation"));
+    return ruleDevDebugEnabled() &&
+           (scopeName == QLatin1String("PageLoad") || scopeName == QLatin1String("Navigation"));
 }
 
 void ruleDebugLog(const QString& message)
@@ -83,8 +84,8 @@ void ruleDebugLog(const QString& message)
     QFile file(current);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
-    const QString line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + message +
-                         QLatin1Char('\n');
+    const QString line =
+        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + message + QLatin1Char('\n');
     file.write(line.toUtf8());
 }
 

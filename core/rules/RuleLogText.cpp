@@ -107,7 +107,8 @@ QString trimmedForLog(const QString& text)
 {
     if (text.size() <= LongestLoggedText)
         return text;
-    return text.left(LongestLoggedText) + QStringLiteral("...<truncated %1 chars>").arg(text.size() - LongestLoggedText);
+    return text.left(LongestLoggedText) +
+           QStringLiteral("...<truncated %1 chars>").arg(text.size() - LongestLoggedText);
 }
 
 } // namespace ZOLTRuleText

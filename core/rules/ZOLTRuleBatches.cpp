@@ -45,8 +45,8 @@ QVariantList ZOLTRuleEngine::ruleRows() const
     QVariantList rows;
     for (const ZOLTRuleDefinition& rule : std::as_const(rules)) {
         const bool overridden = overrides.contains(rule.id);
-        rows.append(
-            ruleRowMap(rule, scopeToString(rule.scope), overridden ? overrides.value(rule.id) : rule.enabled, overridden));
+        rows.append(ruleRowMap(rule, scopeToString(rule.scope), overridden ? overrides.value(rule.id) : rule.enabled,
+                               overridden));
     }
     return rows;
 }
@@ -87,8 +87,8 @@ bool ZOLTRuleEngine::setRuleRuntimeEnabled(const QString& ruleId, bool enabled)
         return false;
     {
         QWriteLocker locker(&m_rulesLock);
-        const bool loaded =
-            std::any_of(m_rules.cbegin(), m_rules.cend(), [&id](const ZOLTRuleDefinition& rule) { return rule.id == id; });
+        const bool loaded = std::any_of(m_rules.cbegin(), m_rules.cend(),
+                                        [&id](const ZOLTRuleDefinition& rule) { return rule.id == id; });
         if (!loaded)
             return false;
         m_runtimeEnabledOverrides.insert(id, enabled);

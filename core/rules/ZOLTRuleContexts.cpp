@@ -19,18 +19,13 @@ constexpr qsizetype LongestTitleSearchBytes = 1048576;
 struct ExchangeFacts
 {
     explicit ExchangeFacts(const RequestResponse* exchange)
-        : requestUrl(exchange->requestUrl())
-        , url(requestUrl.toString())
-        , host(requestUrl.host(QUrl::FullyDecoded))
-        , method(exchange->requestMethod())
-        , requestHeaders(exchange->requestRawHeaders())
-        , responseHeaders(exchange->responseRawHeaders())
-        , remote(ZOLTRuleSupport::remoteAddressValue(exchange->remoteAddress()))
-        , mainFrame(exchange->requestResourceTypeId() == 0)
-        , https(requestUrl.scheme() == QLatin1String("https"))
-        , id(qint64(exchange->id()))
-    {
-    }
+        : requestUrl(exchange->requestUrl()), url(requestUrl.toString()), host(requestUrl.host(QUrl::FullyDecoded)),
+          method(exchange->requestMethod()), requestHeaders(exchange->requestRawHeaders()),
+          responseHeaders(exchange->responseRawHeaders()),
+          remote(ZOLTRuleSupport::remoteAddressValue(exchange->remoteAddress())),
+          mainFrame(exchange->requestResourceTypeId() == 0), https(requestUrl.scheme() == QLatin1String("https")),
+          id(qint64(exchange->id()))
+    {}
 
     QString requestHeader(const char* name) const
     {
@@ -178,9 +173,12 @@ QJsonObject ZOLTRuleEngine::requestContext(const RequestResponse* exchange, bool
         return {};
     const ExchangeFacts facts(exchange);
     const QString body = includeBody ? bodyPreviewText(exchange->requestBody()) : QString();
-    const QJsonObject request{{"id", facts.id},         {"url", facts.url},
-                              {"method", facts.method}, {"body", body},
-                              {"headers", facts.requestHeaders}, {"is_main_frame", facts.mainFrame}};
+    const QJsonObject request{{"id", facts.id},
+                              {"url", facts.url},
+                              {"method", facts.method},
+                              {"body", body},
+                              {"headers", facts.requestHeaders},
+                              {"is_main_frame", facts.mainFrame}};
     QJsonObject context{
         {"page_url", facts.url},
         {"page_domain", facts.host},
@@ -274,9 +272,12 @@ QJsonObject ZOLTRuleEngine::responseContext(const RequestResponse* exchange, boo
     const QJsonValue status = ZOLTRuleSupport::statusCodeValue(exchange->statusCode());
     const QString setCookies =
         ZOLTRuleSupport::headerValues(facts.responseHeaders, QStringLiteral("set-cookie")).join(QLatin1Char('\n'));
-    const QJsonObject request{{"id", facts.id},         {"url", facts.url},
-                              {"method", facts.method}, {"body", requestBody},
-                              {"headers", facts.requestHeaders}, {"is_main_frame", facts.mainFrame}};
+    const QJsonObject request{{"id", facts.id},
+                              {"url", facts.url},
+                              {"method", facts.method},
+                              {"body", requestBody},
+                              {"headers", facts.requestHeaders},
+                              {"is_main_frame", facts.mainFrame}};
     const QJsonObject response{{"url", facts.url},
                                {"mimetype", mimeType},
                                {"body", responseBody},

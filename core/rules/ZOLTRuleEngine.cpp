@@ -23,16 +23,43 @@ namespace {
 
 constexpr int ScopeCount = 26;
 
-const char* const ScopeNames[ScopeCount + 1] = {
-    "Unknown",        "PageContext",  "PageLoad",      "Navigation",     "Click",         "FormSubmit",
-    "Request",        "Response",     "RequestHeader", "ResponseHeader", "RequestBody",   "ResponseBody",
-    "DOMMutation",    "JSExecution",  "ScriptDownload", "LLMChat",       "CookieAccess",  "StorageAccess",
-    "FileUpload",     "FileDownload", "PermissionRequest", "PermissionResponse", "WebSocket", "XHR",
-    "Fetch",          "Console",      "Error"};
+const char* const ScopeNames[ScopeCount + 1] = {"Unknown",
+                                                "PageContext",
+                                                "PageLoad",
+                                                "Navigation",
+                                                "Click",
+                                                "FormSubmit",
+                                                "Request",
+                                                "Response",
+                                                "RequestHeader",
+                                                "ResponseHeader",
+                                                "RequestBody",
+                                                "ResponseBody",
+                                                "DOMMutation",
+                                                "JSExecution",
+                                                "ScriptDownload",
+                                                "LLMChat",
+                                                "CookieAccess",
+                                                "StorageAccess",
+                                                "FileUpload",
+                                                "FileDownload",
+                                                "PermissionRequest",
+                                                "PermissionResponse",
+                                                "WebSocket",
+                                                "XHR",
+                                                "Fetch",
+                                                "Console",
+                                                "Error"};
 
-const char* const ActionNames[] = {"Unknown",     "Block",         "Log",
-                                   "TakeScreenshot", "Alert",      "CreateEvent",
-                                   "RedirectToUrl", "TranslateBeforeUpload", "TranslateOnReceive"};
+const char* const ActionNames[] = {"Unknown",
+                                   "Block",
+                                   "Log",
+                                   "TakeScreenshot",
+                                   "Alert",
+                                   "CreateEvent",
+                                   "RedirectToUrl",
+                                   "TranslateBeforeUpload",
+                                   "TranslateOnReceive"};
 
 // The value of a whole JSON number within the signed 32-bit range.
 bool wholeInt32(const QJsonValue& value, qint32* number)
@@ -55,16 +82,12 @@ bool takesCooldown(ZOLTRuleActionType type)
 } // namespace
 
 ZOLTRuleEngine::ZOLTRuleEngine(const QString& rulesFilePath, QObject* parent)
-    : QObject(parent)
-    , m_rulesFilePath(QDir::fromNativeSeparators(rulesFilePath).trimmed())
+    : QObject(parent), m_rulesFilePath(QDir::fromNativeSeparators(rulesFilePath).trimmed())
 {
     ZOLTRuleSupport::registerExtendedJsonLogicOperations();
 }
 
-ZOLTRuleEngine::ZOLTRuleEngine(QObject* parent)
-    : ZOLTRuleEngine(QString(), parent)
-{
-}
+ZOLTRuleEngine::ZOLTRuleEngine(QObject* parent) : ZOLTRuleEngine(QString(), parent) {}
 
 ZOLTRuleEngine::~ZOLTRuleEngine() = default;
 

@@ -112,8 +112,7 @@ public:
                                  ZOLTRuleDirection eventDirection);
     static bool scopeImplemented(ZOLTRuleScope scope);
     static bool actionAllowedForScope(ZOLTRuleScope scope, ZOLTRuleActionType type);
-    static bool actionAllowedForConditions(ZOLTRuleScope scope, ZOLTRuleActionType type,
-                                           const QJsonObject& conditions);
+    static bool actionAllowedForConditions(ZOLTRuleScope scope, ZOLTRuleActionType type, const QJsonObject& conditions);
     // Whether a "var" of the expression names one of the fields exactly (true
     // for no fields).
     static bool conditionsReferenceAnyField(const QJsonValue& conditions, const QStringList& fields);

@@ -100,7 +100,8 @@ QString actionFault(const ZOLTRuleDefinition& rule, const QJsonValue& value, qsi
 {
     const ZOLTRuleAction action = ZOLTRuleEngine::parseAction(value);
     if (action.type == ZOLTRuleActionType::Unknown)
-        return QStringLiteral("rule '%1' has an unknown action at position %2").arg(rule.id, QString::number(position + 1));
+        return QStringLiteral("rule '%1' has an unknown action at position %2")
+            .arg(rule.id, QString::number(position + 1));
     const QString actionName = ZOLTRuleEngine::actionTypeToString(action.type);
     if (!ZOLTRuleEngine::actionAllowedForScope(rule.scope, action.type))
         return QStringLiteral("rule '%1' action '%2' is not supported for scope '%3'")
@@ -245,8 +246,8 @@ void ZOLTRuleEngine::publishRules(const QList<ZOLTRuleDefinition>& rules, const 
     m_matchedRuleBatches.clear();
     m_matchedRuleBatchSequence = 0;
     if (loadedFrom)
-        qCInfo(ruleEngineLog).noquote()
-            << QStringLiteral("ZOLT rules file loaded: %1 rules from \"%2\"").arg(QString::number(rules.size()), *loadedFrom);
+        qCInfo(ruleEngineLog).noquote() << QStringLiteral("ZOLT rules file loaded: %1 rules from \"%2\"")
+                                               .arg(QString::number(rules.size()), *loadedFrom);
     emit rulesChanged();
     emit lastMatchedRuleChanged();
     emit loadStateChanged();

@@ -63,6 +63,7 @@ bool conditionResultMatches(const json& result)
         return number != 0.0 || std::isnan(number);
     }
     case json::value_t::string:
+        return !result.get_ref<const std::string&>().empty();
     case json::value_t::array:
     case json::value_t::object:
         return !result.empty();
@@ -179,8 +180,8 @@ QList<ZOLTRuleMatch> ZOLTRuleEngine::evaluateScoped(ZOLTRuleScope scope, ZOLTRul
                     const QJsonValue expression = resolver(rule.conditions, &supported);
                     if (!supported) {
                         qCWarning(ruleEngineLog).noquote()
-                            << QStringLiteral(
-                                   "ZOLT streamed body rule uses an unsupported body expression: rule=%1 name=%2 scope=%3")
+                            << QStringLiteral("ZOLT streamed body rule uses an unsupported body expression: rule=%1 "
+                                              "name=%2 scope=%3")
                                    .arg(rule.id, rule.name, scopeName);
                         continue;
                     }
@@ -195,12 +196,12 @@ QList<ZOLTRuleMatch> ZOLTRuleEngine::evaluateScoped(ZOLTRuleScope scope, ZOLTRul
                 const json result = ZOLTRuleSupport::applyJsonLogic(*logic, data);
                 const bool matched = conditionResultMatches(result);
                 if (debug)
-                    ZOLTRuleDebug::ruleDebugLog(
-                        QStringLiteral(
-                            "[ZOLT_RULE_DEBUG] conditions rule=%1 name=%2 scope=%3 matched=%4 result=%5 logic=%6 data=%7")
-                            .arg(rule.id, rule.name, scopeName, matched ? QStringLiteral("true") : QStringLiteral("false"),
-                                 tracedResult(result), trimmedForLog(logicText),
-                                 trimmedForLog(logContextText)));
+                    ZOLTRuleDebug::ruleDebugLog(QStringLiteral("[ZOLT_RULE_DEBUG] conditions rule=%1 name=%2 scope=%3 "
+                                                               "matched=%4 result=%5 logic=%6 data=%7")
+                                                    .arg(rule.id, rule.name, scopeName,
+                                                         matched ? QStringLiteral("true") : QStringLiteral("false"),
+                                                         tracedResult(result), trimmedForLog(logicText),
+                                                         trimmedForLog(logContextText)));
                 if (!matched)
                     continue;
             } catch (const std::exception& error) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QUrl>

@@ -69,8 +69,8 @@ bool ZOLTRuleEngine::urlPatternMatches(const QString& pattern, const QString& ur
 
 bool ZOLTRuleEngine::ruleTargetMatches(const ZOLTRuleDefinition& rule, const QJsonObject& context)
 {
-    QString host = firstNonEmpty(
-        {nestedText(context, "remote", "hostname"), contextText(context, "remote_hostname"), contextText(context, "page_domain")});
+    QString host = firstNonEmpty({nestedText(context, "remote", "hostname"), contextText(context, "remote_hostname"),
+                                  contextText(context, "page_domain")});
     if (host.isEmpty())
         host = QUrl(contextText(context, "navigation_to_url")).host(QUrl::FullyDecoded);
     if (!wildcardMatches(rule.domain, host))

@@ -51,8 +51,8 @@ inline std::unique_ptr<RequestResponse> scriptExchange()
         0, 0, QString(), QString());
     exchange->setResponseRawHeaders(
         nulSeparated({"HTTP/1.1 200 OK", "Content-Type: application/javascript; charset=utf-8", "Content-Length: 27",
-                      "Set-Cookie: cdn_a=1; Path=/", "Set-Cookie: cdn_b=2; Secure; HttpOnly", "Cache-Control: max-age=60",
-                      "X-Request-ID: resp-7"}));
+                      "Set-Cookie: cdn_a=1; Path=/", "Set-Cookie: cdn_b=2; Secure; HttpOnly",
+                      "Cache-Control: max-age=60", "X-Request-ID: resp-7"}));
     exchange->setResponseMimeType(QStringLiteral("application/javascript"));
     exchange->setResponseBody(QByteArrayLiteral("console.log('fixture app');"));
     exchange->setRemoteAddress(QUrl(QStringLiteral("http://203.0.113.7:443")));
@@ -75,8 +75,8 @@ inline std::unique_ptr<RequestResponse> pageExchange()
         nulSeparated({"HTTP/1.1 404 Not Quite Found", "Content-Type: text/html; charset=utf-8",
                       "Location: https://www.example.test/elsewhere", "X-Request-ID: resp-8"}));
     exchange->setResponseMimeType(QStringLiteral("text/html"));
-    exchange->setResponseBody(QByteArrayLiteral(
-        "<html><head><TITLE>Missing <b>page</b>\n here</TITLE></head><body>gone</body></html>"));
+    exchange->setResponseBody(
+        QByteArrayLiteral("<html><head><TITLE>Missing <b>page</b>\n here</TITLE></head><body>gone</body></html>"));
     exchange->setRemoteAddress(QUrl(QStringLiteral("198.51.100.9")));
     return exchange;
 }
@@ -95,12 +95,12 @@ inline std::unique_ptr<RequestResponse> loginExchange()
         nulSeparated({"POST /login HTTP/1.1", "Host: accounts.example.test",
                       "Content-Type: application/x-www-form-urlencoded", "Cookie: session=sess-9f8e7d6c",
                       "Authorization: Bearer tok-1a2b3c4d5e"}),
-        0, 0, QStringLiteral("POST"), QUrl(QStringLiteral("https://accounts.example.test/login")), QUrl(), QUrl(), 0,
-        0, QString(), QString());
+        0, 0, QStringLiteral("POST"), QUrl(QStringLiteral("https://accounts.example.test/login")), QUrl(), QUrl(), 0, 0,
+        QString(), QString());
     exchange->setRequestBody(QByteArrayLiteral("username=alice&password=hunter2-Pa55&remember=1"));
-    exchange->setResponseRawHeaders(nulSeparated({"HTTP/1.1 302 Found", "Location: https://accounts.example.test/home",
-                                                  "Set-Cookie: session=fresh-5e6f7a8b; HttpOnly",
-                                                  "Set-Cookie: csrf=fresh-5e6f7a8b; Secure"}));
+    exchange->setResponseRawHeaders(
+        nulSeparated({"HTTP/1.1 302 Found", "Location: https://accounts.example.test/home",
+                      "Set-Cookie: session=fresh-5e6f7a8b; HttpOnly", "Set-Cookie: csrf=fresh-5e6f7a8b; Secure"}));
     exchange->setResponseBody(QByteArrayLiteral("{\"password_hint\":\"hunter2-Pa55\"}"));
     return exchange;
 }

@@ -28,6 +28,15 @@ void addRow(const char* name, const char* logic, const char* data, const char* e
     QTest::newRow(name) << QString::fromUtf8(logic) << QString::fromUtf8(data) << QString::fromUtf8(expected);
 }
 
+// A "regex" row built as JSON: patterns full of parentheses stay out of raw
+// string literals, which moc misreads.
+void regexRow(const char* name, const char* text, const char* pattern, bool expected)
+{
+    const std::string logic = json{{"regex", {text, pattern}}}.dump();
+    QTest::newRow(name) << QString::fromStdString(logic) << QStringLiteral("null")
+                        << QString::fromLatin1(expected ? "true" : "false");
+}
+
 } // namespace
 
 class TestJsonLogic : public QObject
@@ -140,8 +149,7 @@ private slots:
         addRow("cat", R"({"cat": ["I love", " pie"]})", "null", "\"I love pie\"");
         addRow("cat values", R"({"cat": ["a", 1, null, true, 1.5]})", "null", "\"a1nulltrue1.5\"");
         addRow("cat list", R"({"cat": [[1, [2, null]]]})", "null", "\"1,2,\"");
-        addRow("cat large number", R"({"cat": [1e21, " ", 1e-7, " ", 123.456]})", "null",
-               "\"1e+21 1e-7 123.456\"");
+        addRow("cat large number", R"({"cat": [1e21, " ", 1e-7, " ", 123.456]})", "null", "\"1e+21 1e-7 123.456\"");
         addRow("substr from", R"({"substr": ["jsonlogic", 4]})", "null", "\"logic\"");
         addRow("substr from end", R"({"substr": ["jsonlogic", -5]})", "null", "\"logic\"");
         addRow("substr length", R"({"substr": ["jsonlogic", 1, 3]})", "null", "\"son\"");
@@ -170,8 +178,8 @@ private slots:
         addRow("two-key object is a value", R"({"a": 1, "b": 2})", "null", R"({"a": 1, "b": 2})");
         addRow("log returns operand", R"({"log": "x"})", "null", "\"x\"");
         // The operators that the rule editor writes, as it writes them.
-        addRow("editor contains", R"({"in": ["admin", {"var": "request_url"}]})",
-               R"({"request_url": "https://x.test/admin/"})", "true");
+        addRow("editor contains", R"({"in": ["admin", {"var": "request_url"}]})", R"({"request_url": "x.test/admin/"})",
+               "true");
         addRow("editor not in", R"({"!": {"in": [{"var": "request_method"}, ["GET", "HEAD"]]}})",
                R"({"request_method": "POST"})", "true");
         addRow("editor is false", R"({"==": [{"var": "has_body"}, false]})", R"({"has_body": false})", "true");
@@ -206,34 +214,31 @@ private slots:
         addRow("ends_with case", R"({"ends_with": ["ABC", "c"]})", "null", "false");
         addRow("ends_with empty suffix", R"({"ends_with": ["abc", ""]})", "null", "true");
         addRow("ends_with longer suffix", R"({"ends_with": ["c", "abc"]})", "null", "false");
-        addRow("ends_with field", R"({"ends_with": [{"var": "url"}, ".json"]})",
-               R"({"url": "https://x.test/data.json"})", "true");
+        addRow("ends_with field", R"({"ends_with": [{"var": "url"}, ".json"]})", R"({"url": "x.test/data.json"})",
+               "true");
         addRow("ends_with one operand", R"({"ends_with": ["a"]})", "null", "false");
         addRow("regex one operand", R"({"regex": ["a"]})", "null", "false");
         addRow("regex", R"({"regex": [{"var": "t"}, "^ap+le$"]})", R"({"t": "apple"})", "true");
-        addRow("regex inline option", R"({"regex": ["xABCx", "(?i)abc"]})", "null", "true");
+        regexRow("regex inline option", "xABCx", "(?i)abc", true);
         addRow("regex number", R"({"regex": [12, "1"]})", "null", "false");
-        addRow("regex invalid", R"({"regex": ["abc", "(abc"]})", "null", "false");
-        addRow("regex back-reference", R"({"regex": ["aa", "(a)\\1"]})", "null", "false");
+        regexRow("regex invalid", "abc", "(abc", false);
+        regexRow("regex back-reference", "aa", "(a)\\1", false);
         // The guard refuses a quantified group that is quantified again.
-        addRow("guard (a+)+", R"({"regex": ["aaaa", "(a+)+"]})", "null", "false");
-        addRow("guard (a*)*", R"({"regex": ["aaaa", "(a*)*"]})", "null", "false");
-        addRow("guard (x+){2,}", R"({"regex": ["xxxx", "(x+){2,}"]})", "null", "false");
-        addRow("guard (x+){3}", R"({"regex": ["xxxx", "(x+){3}"]})", "null", "false");
-        addRow("guard (?:a+)+", R"({"regex": ["aaaa", "(?:a+)+"]})", "null", "false");
-        addRow("guard (a+) +", R"({"regex": ["aa  ", "(a+) +"]})", "null", "false");
-        addRow("guard (a+b)*c", R"({"regex": ["abc", "(a+b)*c"]})", "null", "false");
-        addRow("guard escaped parentheses", R"({"regex": ["(aa)", "\\(a+\\)+"]})", "null", "false");
-        addRow("passes (a|aa)+", R"({"regex": ["aaa", "(a|aa)+"]})", "null", "true");
-        addRow("passes ((a+))+", R"({"regex": ["aa", "((a+))+"]})", "null", "true");
-        addRow("passes (a+)?", R"({"regex": ["b", "(a+)?"]})", "null", "true");
-        addRow("passes (a+){,3}", R"({"regex": ["a{,3}", "(a+){,3}"]})", "null", "true");
-        addRow("passes (ab)+", R"({"regex": ["abab", "(ab)+"]})", "null", "true");
+        regexRow("guard (a+)+", "aaaa", "(a+)+", false);
+        regexRow("guard (a*)*", "aaaa", "(a*)*", false);
+        regexRow("guard (x+){2,}", "xxxx", "(x+){2,}", false);
+        regexRow("guard (x+){3}", "xxxx", "(x+){3}", false);
+        regexRow("guard (?:a+)+", "aaaa", "(?:a+)+", false);
+        regexRow("guard (a+) +", "aa  ", "(a+) +", false);
+        regexRow("guard (a+b)*c", "abc", "(a+b)*c", false);
+        regexRow("guard escaped parentheses", "(aa)", "\\(a+\\)+", false);
+        regexRow("passes (a|aa)+", "aaa", "(a|aa)+", true);
+        regexRow("passes ((a+))+", "aa", "((a+))+", true);
+        regexRow("passes (a+)?", "b", "(a+)?", true);
+        regexRow("passes (a+){,3}", "a{,3}", "(a+){,3}", true);
+        regexRow("passes (ab)+", "abab", "(ab)+", true);
     }
-    void extendedOperations()
-    {
-        standardOperators();
-    }
+    void extendedOperations() { standardOperators(); }
 
     // Pattern length in bytes, and the first 65,536 bytes of the text only.
     void regexBounds()
@@ -242,16 +247,16 @@ private slots:
             return json_logic::JsonLogic::GetInstance().Apply(json{{"regex", {text, pattern}}}, json());
         };
         const std::string a1024(1024, 'a');
-        QCOMPARE(regex(a1024, a1024), json(true));
-        QCOMPARE(regex(a1024 + "a", a1024 + "a"), json(false));
+        QVERIFY(regex(a1024, a1024) == json(true));
+        QVERIFY(regex(a1024 + "a", a1024 + "a") == json(false));
         std::string wide;
         for (int i = 0; i < 600; ++i)
             wide += "\xc3\xa9";
-        QCOMPARE(regex(wide, wide), json(false));
-        QCOMPARE(regex(std::string(1000, 'x') + "needle", "needle"), json(true));
-        QCOMPARE(regex(std::string(65530, 'x') + "needle", "needle"), json(true));
-        QCOMPARE(regex(std::string(65531, 'x') + "needle", "needle"), json(false));
-        QCOMPARE(regex(std::string(70000, 'x') + "needle", "needle"), json(false));
+        QVERIFY(regex(wide, wide) == json(false));
+        QVERIFY(regex(std::string(1000, 'x') + "needle", "needle") == json(true));
+        QVERIFY(regex(std::string(65530, 'x') + "needle", "needle") == json(true));
+        QVERIFY(regex(std::string(65531, 'x') + "needle", "needle") == json(false));
+        QVERIFY(regex(std::string(70000, 'x') + "needle", "needle") == json(false));
     }
 
     // Added operations get their operands as written; a standard name can be
@@ -260,12 +265,12 @@ private slots:
     {
         json_logic::JsonLogic& logic = json_logic::JsonLogic::GetInstance();
         logic.AddOperation("test_operands", [](const json& arguments, const json&) { return arguments; });
-        QCOMPARE(logic.Apply(json::parse(R"({"test_operands": {"var": "a"}})"), json{{"a", 1}}),
-                 json::parse(R"([{"var": "a"}])"));
+        QVERIFY(logic.Apply(json::parse(R"({"test_operands": {"var": "a"}})"), json{{"a", 1}}) ==
+                json::parse(R"([{"var": "a"}])"));
         logic.AddOperation("test_reentrant", [](const json& arguments, const json& data) {
             return json_logic::JsonLogic::GetInstance().Apply(arguments.at(0), data);
         });
-        QCOMPARE(logic.Apply(json::parse(R"({"test_reentrant": [{"var": "a"}]})"), json{{"a", 7}}), json(7));
+        QVERIFY(logic.Apply(json::parse(R"({"test_reentrant": [{"var": "a"}]})"), json{{"a", 7}}) == json(7));
 
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, logic.Apply(json::parse(R"({"nope": [1]})"), json()));
         json deep = true;
@@ -277,7 +282,7 @@ private slots:
             deepTexts = json{{"starts_with", {deepTexts, ""}}};
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, logic.Apply(deepTexts, json()));
         // The evaluator is usable again after an error.
-        QCOMPARE(logic.Apply(json::parse(R"({"==": [1, 1]})"), json()), json(true));
+        QVERIFY(logic.Apply(json::parse(R"({"==": [1, 1]})"), json()) == json(true));
     }
 
     // How the engine reads a result: 0, "", [], {} and null do not match.

@@ -36,13 +36,20 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("builder");
         QTest::addColumn<bool>("page");
-        QTest::newRow("request, headers") << "script-request-headers.json" << "request" << false;
-        QTest::newRow("request, body") << "script-request-body.json" << "request" << false;
-        QTest::newRow("script, headers") << "script-download-headers.json" << "script" << false;
-        QTest::newRow("script, body") << "script-download-body.json" << "script" << false;
-        QTest::newRow("response, headers") << "script-response-headers.json" << "response" << false;
-        QTest::newRow("response, body") << "page-response-body.json" << "response" << true;
-        QTest::newRow("page load") << "page-load.json" << "pageload" << true;
+        QTest::newRow("request, headers") << "script-request-headers.json"
+                                          << "request" << false;
+        QTest::newRow("request, body") << "script-request-body.json"
+                                       << "request" << false;
+        QTest::newRow("script, headers") << "script-download-headers.json"
+                                         << "script" << false;
+        QTest::newRow("script, body") << "script-download-body.json"
+                                      << "script" << false;
+        QTest::newRow("response, headers") << "script-response-headers.json"
+                                           << "response" << false;
+        QTest::newRow("response, body") << "page-response-body.json"
+                                        << "response" << true;
+        QTest::newRow("page load") << "page-load.json"
+                                   << "pageload" << true;
     }
     void storedContexts()
     {
@@ -112,14 +119,30 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QJsonValue>("code");
-        QTest::newRow("own reason phrase") << "HTTP/1.1 404   Not  Quite Found" << "" << "Not Quite Found" << QJsonValue(404);
-        QTest::newRow("version and code only") << "HTTP/2 404" << "" << "Not Found" << QJsonValue(404);
-        QTest::newRow("lower-case version") << "http/1.0 503 Busy" << "" << "Busy" << QJsonValue(503);
-        QTest::newRow("code without text") << "HTTP/1.1 418" << "" << "" << QJsonValue(418);
-        QTest::newRow("no status line") << "Content-Type: text/plain" << "418" << "" << QJsonValue(418);
-        QTest::newRow("status not a number") << "HTTP/1.1 2xx" << "" << "" << QJsonValue(QJsonValue::Null);
-        QTest::newRow("status beyond 32 bits") << "HTTP/1.1 4294967297" << "" << "" << QJsonValue(QJsonValue::Null);
-        QTest::newRow("nothing recorded") << "" << "" << "" << QJsonValue(QJsonValue::Null);
+        QTest::newRow("own reason phrase") << "HTTP/1.1 404   Not  Quite Found"
+                                           << ""
+                                           << "Not Quite Found" << QJsonValue(404);
+        QTest::newRow("version and code only") << "HTTP/2 404"
+                                               << ""
+                                               << "Not Found" << QJsonValue(404);
+        QTest::newRow("lower-case version") << "http/1.0 503 Busy"
+                                            << ""
+                                            << "Busy" << QJsonValue(503);
+        QTest::newRow("code without text") << "HTTP/1.1 418"
+                                           << ""
+                                           << "" << QJsonValue(418);
+        QTest::newRow("no status line") << "Content-Type: text/plain"
+                                        << "418"
+                                        << "" << QJsonValue(418);
+        QTest::newRow("status not a number") << "HTTP/1.1 2xx"
+                                             << ""
+                                             << "" << QJsonValue(QJsonValue::Null);
+        QTest::newRow("status beyond 32 bits") << "HTTP/1.1 4294967297"
+                                               << ""
+                                               << "" << QJsonValue(QJsonValue::Null);
+        QTest::newRow("nothing recorded") << ""
+                                          << ""
+                                          << "" << QJsonValue(QJsonValue::Null);
     }
     void statusTexts()
     {
@@ -144,18 +167,28 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("headers");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("size known") << 10LL << "GET" << "HTTP/1.1 204" << true;
-        QTest::newRow("size zero") << 0LL << "GET" << "HTTP/1.1 200\nContent-Length: 10" << false;
-        QTest::newRow("204") << -1LL << "GET" << "HTTP/1.1 204\nContent-Length: 10" << false;
-        QTest::newRow("304") << -1LL << "GET" << "HTTP/1.1 304\nContent-Length: 10" << false;
-        QTest::newRow("1xx") << -1LL << "GET" << "HTTP/1.1 101\nContent-Length: 10" << false;
-        QTest::newRow("HEAD") << -1LL << "head" << "HTTP/1.1 200\nContent-Length: 10" << false;
-        QTest::newRow("length 0") << -1LL << "GET" << "HTTP/1.1 200\nContent-Length: 0" << false;
-        QTest::newRow("length 10") << -1LL << "GET" << "HTTP/1.1 200\nContent-Length: 10" << true;
-        QTest::newRow("chunked") << -1LL << "GET" << "HTTP/1.1 200\nTransfer-Encoding: chunked" << true;
-        QTest::newRow("neither") << -1LL << "GET" << "HTTP/1.1 200" << false;
-        QTest::newRow("length not a number")
-            << -1LL << "GET" << "HTTP/1.1 200\nContent-Length: ten\nTransfer-Encoding: chunked" << true;
+        QTest::newRow("size known") << 10LL << "GET"
+                                    << "HTTP/1.1 204" << true;
+        QTest::newRow("size zero") << 0LL << "GET"
+                                   << "HTTP/1.1 200\nContent-Length: 10" << false;
+        QTest::newRow("204") << -1LL << "GET"
+                             << "HTTP/1.1 204\nContent-Length: 10" << false;
+        QTest::newRow("304") << -1LL << "GET"
+                             << "HTTP/1.1 304\nContent-Length: 10" << false;
+        QTest::newRow("1xx") << -1LL << "GET"
+                             << "HTTP/1.1 101\nContent-Length: 10" << false;
+        QTest::newRow("HEAD") << -1LL << "head"
+                              << "HTTP/1.1 200\nContent-Length: 10" << false;
+        QTest::newRow("length 0") << -1LL << "GET"
+                                  << "HTTP/1.1 200\nContent-Length: 0" << false;
+        QTest::newRow("length 10") << -1LL << "GET"
+                                   << "HTTP/1.1 200\nContent-Length: 10" << true;
+        QTest::newRow("chunked") << -1LL << "GET"
+                                 << "HTTP/1.1 200\nTransfer-Encoding: chunked" << true;
+        QTest::newRow("neither") << -1LL << "GET"
+                                 << "HTTP/1.1 200" << false;
+        QTest::newRow("length not a number") << -1LL << "GET"
+                                             << "HTTP/1.1 200\nContent-Length: ten\nTransfer-Encoding: chunked" << true;
     }
     void bodyExpectation()
     {
@@ -286,14 +319,26 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("login form") << "request_body" << "user=a&password=hunter2" << "[redacted]";
-        QTest::newRow("JSON body") << "body" << R"({"Client_Secret":"s3"})" << "[redacted]";
+        QTest::newRow("login form") << "request_body"
+                                    << "user=a&password=hunter2"
+                                    << "[redacted]";
+        QTest::newRow("JSON body") << "body"
+                                   << R"({"Client_Secret":"s3"})"
+                                   << "[redacted]";
         QTest::newRow("token in a long body") << "response_body" << QString(700, 'z') + "access_token=x"
                                               << "[redacted]";
-        QTest::newRow("authorization") << "script_body" << "AUTHORIZATION=basic" << "[redacted]";
-        QTest::newRow("cookie") << "body" << "cookie=abc" << "[redacted]";
-        QTest::newRow("harmless body") << "request_body" << "q=shoes" << "q=shoes";
-        QTest::newRow("harmless key and secret word") << "request_url" << "?password=x" << "?password=x";
+        QTest::newRow("authorization") << "script_body"
+                                       << "AUTHORIZATION=basic"
+                                       << "[redacted]";
+        QTest::newRow("cookie") << "body"
+                                << "cookie=abc"
+                                << "[redacted]";
+        QTest::newRow("harmless body") << "request_body"
+                                       << "q=shoes"
+                                       << "q=shoes";
+        QTest::newRow("harmless key and secret word") << "request_url"
+                                                      << "?password=x"
+                                                      << "?password=x";
     }
     void bodyWithSecretRedactedWhole()
     {

@@ -63,7 +63,6 @@ private slots:
                  QStringList({"req-method", "req-plain", "reqhdr", "script-plain", "script-third-party"}));
         QCOMPARE(engine.matchedRuleBatchesSince(0).size(), 3);
         QCOMPARE(ids(engine.evaluateRequest(script.get(), true)), QStringList({"reqbody", "req-has-body", "req-body"}));
-        QTest::ignoreMessage(QtWarningMsg, brokenRule);
         QCOMPARE(ids(engine.evaluateResponse(script.get(), false)),
                  QStringList({"resp-plain", "resp-status", "resphdr", "script-mime"}));
         QCOMPARE(ids(engine.evaluateResponse(script.get(), true)),
@@ -89,14 +88,15 @@ private slots:
             {"id": "no-body", "scope": "Response", "direction": "Inbound",
              "conditions": {"!": {"var": "has_body"}}, "actions": ["Log"]},
             {"id": "reads-body", "scope": "Response", "direction": "Inbound",
-             "conditions": {"==": [{"var": "response_body"}, ""]}, "actions": ["Log"]}]})"),
+             "conditions": {"!=": [{"var": "response_body"}, ""]}, "actions": ["Log"]}]})"),
                               nullptr);
         QVERIFY(engine.load());
         const auto exchange = RuleFixtures::pageExchange();
         exchange->setRequestMethod("HEAD");
         exchange->setResponseBodySize(-1);
         QCOMPARE(ids(engine.evaluateResponse(exchange.get(), false)), QStringList({"no-body"}));
-        QCOMPARE(ids(engine.evaluateResponse(exchange.get(), true)), QStringList({"reads-body"}));
+        // ... and again in the body pass, where has_body is still false.
+        QCOMPARE(ids(engine.evaluateResponse(exchange.get(), true)), QStringList({"no-body", "reads-body"}));
     }
 
     void scopedFilters()
@@ -131,7 +131,8 @@ private slots:
         QCOMPARE(rules.last().toMap().value("jsonEnabled").toBool(), false);
         QCOMPARE(rules.first().toMap().value("overridden").toBool(), false);
         QCOMPARE(rules.first().toMap().value("matchedAt"), rules.last().toMap().value("matchedAt"));
-        QVERIFY(QDateTime::fromString(rules.first().toMap().value("matchedAt").toString(), Qt::ISODateWithMs).isValid());
+        QVERIFY(
+            QDateTime::fromString(rules.first().toMap().value("matchedAt").toString(), Qt::ISODateWithMs).isValid());
         QVERIFY(rules.first().toMap().value("matchedAt").toString().endsWith('Z'));
 
         // Every match carries the evaluated context with the page context merged in.

@@ -104,7 +104,8 @@ private slots:
         refused("redirect-by-method.json",
                 "rule 'r1' action 'RedirectToUrl' is not supported by all of its condition properties");
         refused("cooldown-on-block.json", "rule 'r1' action 'Block' does not support cooldown_seconds");
-        refused("action-cooldown-too-large.json", "rule 'r1' action 'Log' cooldown_seconds must be a non-negative integer");
+        refused("action-cooldown-too-large.json",
+                "rule 'r1' action 'Log' cooldown_seconds must be a non-negative integer");
         refused("redirect-without-url.json", "rule 'r1' RedirectToUrl action requires an absolute target URL");
         refused("redirect-relative-url.json", "rule 'r1' RedirectToUrl action requires an absolute target URL");
         refused("screenshot-format.json", "rule 'r1' TakeScreenshot action has unsupported format 'gif'");
@@ -114,7 +115,13 @@ private slots:
         refused("create-event-severity.json", "rule 'r1' CreateEvent action has unsupported severity 'extreme'");
         refused("translate-empty-match.json", "rule 'r1' action 'TranslateOnReceive' is invalid: regex patterns that "
                                               "match an empty string are not supported");
-        refused("translate-no-pattern.json", "rule 'r1' action 'TranslateBeforeUpload' is invalid: pattern must be a string");
+        refused("translate-no-pattern.json",
+                "rule 'r1' action 'TranslateBeforeUpload' is invalid: pattern must be a string");
+        // Qt keeps a lone surrogate escaped; the JSON library refuses it.
+        refused("conditions-lone-surrogate.json",
+                "rule 'r1' conditions could not be compiled: [json.exception.parse_error.101] parse error at line 1, "
+                "column 27: syntax error while parsing value - invalid string: surrogate U+D800..U+DBFF must be "
+                "followed by U+DC00..U+DFFF; last read: '\"\\ud800\"'");
         // An id is outside input: its "%" signs stay text.
         refused("id-with-placeholders.json", "rule '%2 %1' has an unknown action at position 2");
         loads("no-version.json", 1);

@@ -59,7 +59,8 @@ int runChild()
     exchange->setRequestBody(QByteArray(70000, 'x'));
     const QJsonObject report{
         {"previewBytes", ZOLTRuleText::maximumRuleBodyPreviewBytes()},
-        {"contextBodyBytes", ZOLTRuleEngine::requestContext(exchange.get(), true).value("request_body").toString().size()}};
+        {"contextBodyBytes",
+         ZOLTRuleEngine::requestContext(exchange.get(), true).value("request_body").toString().size()}};
     std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;
 }
@@ -76,9 +77,9 @@ ChildRun runChildWith(const QMap<QString, QString>& variables, const QString& us
                       const QString& home = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {RuleEnvironment::DebugVariable, RuleEnvironment::DebugScopeVariable,
-                             RuleEnvironment::DevLogVariable, RuleEnvironment::BodyPreviewBytesVariable,
-                             RuleEnvironment::MaxBodyBytesVariable})
+    for (const char* name :
+         {RuleEnvironment::DebugVariable, RuleEnvironment::DebugScopeVariable, RuleEnvironment::DevLogVariable,
+          RuleEnvironment::BodyPreviewBytesVariable, RuleEnvironment::MaxBodyBytesVariable})
         environment.remove(name);
     for (auto variable = variables.begin(); variable != variables.end(); ++variable)
         environment.insert(variable.key(), variable.value());
@@ -117,8 +118,9 @@ QByteArray readAll(const QString& path)
 QStringList tracedScopes(const QByteArray& log)
 {
     QStringList scopes;
-    static const QRegularExpression Evaluate(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z \[ZOLT_RULE_DEBUG\] evaluate scope=(\w+) direction=)",
-                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression Evaluate(
+        R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z \[ZOLT_RULE_DEBUG\] evaluate scope=(\w+) direction=)",
+        QRegularExpression::MultilineOption);
     auto lines = Evaluate.globalMatch(QString::fromUtf8(log));
     while (lines.hasNext())
         scopes << lines.next().captured(1);
@@ -145,14 +147,19 @@ private slots:
         QTest::newRow("debug 01") << "01" << QString() << QString() << false << QStringList();
         QTest::newRow("debug with a blank") << " 1" << QString() << QString() << false << QStringList();
         QTest::newRow("debug 1") << "1" << QString() << QString() << false << all;
-        QTest::newRow("debug 1, empty scope") << "1" << "" << QString() << false << all;
-        QTest::newRow("debug 1, scope request") << "1" << " request " << QString() << false << QStringList{"Request"};
-        QTest::newRow("debug 1, scope response_body") << "1" << "response_body" << QString() << false << QStringList();
+        QTest::newRow("debug 1, empty scope") << "1"
+                                              << "" << QString() << false << all;
+        QTest::newRow("debug 1, scope request") << "1"
+                                                << " request " << QString() << false << QStringList{"Request"};
+        QTest::newRow("debug 1, scope response_body") << "1"
+                                                      << "response_body" << QString() << false << QStringList();
         QTest::newRow("dev log") << QString() << QString() << "1" << false << QStringList{"PageLoad", "Navigation"};
         QTest::newRow("dev log, debug, scope Request")
-            << "1" << "Request" << "1" << false << QStringList{"Request", "PageLoad", "Navigation"};
-        QTest::newRow("debug set after the first evaluation") << QString() << QString() << QString() << true
-                                                              << QStringList();
+            << "1"
+            << "Request"
+            << "1" << false << QStringList{"Request", "PageLoad", "Navigation"};
+        QTest::newRow("debug set after the first evaluation")
+            << QString() << QString() << QString() << true << QStringList();
     }
     void traceSwitches()
     {
@@ -193,16 +200,17 @@ private slots:
         QStringList messages;
         for (const QString& line : lines)
             messages << line.section(' ', 1);
-        QCOMPARE(messages,
-                 QStringList({"[ZOLT_RULE_DEBUG] evaluate scope=Request direction=Outbound context={}",
-                              "[ZOLT_RULE_DEBUG] match rule=request name=Any request scope=Request actions=1",
-                              "[ZOLT_RULE_DEBUG] conditions rule=login-request name= scope=Request matched=false "
-                              "result=null logic={\"and\":[{\"var\":\"has_body\"},{\"in\":[\"/login\",{\"var\":"
-                              "\"request_url\"}]}]} data={}",
-                              "[ZOLT_RULE_DEBUG] skip rule=login-cookie name= reason=target domain=accounts.example.test "
-                              "url=*",
-                              "[ZOLT_RULE_DEBUG] skip rule=skipped name= reason=runtime-disabled",
-                              "[ZOLT_RULE_DEBUG] evaluate done scope=Request matches=1"}));
+        QCOMPARE(
+            messages,
+            QStringList({"[ZOLT_RULE_DEBUG] evaluate scope=Request direction=Outbound context={}",
+                         "[ZOLT_RULE_DEBUG] match rule=request name=Any request scope=Request actions=1",
+                         "[ZOLT_RULE_DEBUG] conditions rule=login-request name= scope=Request matched=false "
+                         "result=null logic={\"and\":[{\"var\":\"has_body\"},{\"in\":[\"/login\",{\"var\":"
+                         "\"request_url\"}]}]} data={}",
+                         "[ZOLT_RULE_DEBUG] skip rule=login-cookie name= reason=target domain=accounts.example.test "
+                         "url=*",
+                         "[ZOLT_RULE_DEBUG] skip rule=skipped name= reason=runtime-disabled",
+                         "[ZOLT_RULE_DEBUG] evaluate done scope=Request matches=1"}));
     }
 
     void previewBound_data()
@@ -211,12 +219,17 @@ private slots:
         QTest::addColumn<QString>("maximum");
         QTest::addColumn<int>("bound");
         QTest::newRow("neither") << QString() << QString() << 65536;
-        QTest::newRow("preview 0") << "0" << "1024" << 65536;
-        QTest::newRow("preview -5") << "-5" << "1024" << 65536;
-        QTest::newRow("preview abc") << "abc" << "1024" << 65536;
-        QTest::newRow("preview empty") << "" << "1024" << 65536;
+        QTest::newRow("preview 0") << "0"
+                                   << "1024" << 65536;
+        QTest::newRow("preview -5") << "-5"
+                                    << "1024" << 65536;
+        QTest::newRow("preview abc") << "abc"
+                                     << "1024" << 65536;
+        QTest::newRow("preview empty") << ""
+                                       << "1024" << 65536;
         QTest::newRow("maximum only") << QString() << "1024" << 1024;
-        QTest::newRow("preview wins") << "300" << "1024" << 300;
+        QTest::newRow("preview wins") << "300"
+                                      << "1024" << 300;
         QTest::newRow("preview too large") << "20000000" << QString() << 16777216;
     }
     void previewBound()
@@ -275,11 +288,11 @@ private slots:
         QCOMPARE(QFileInfo(previous).size(), RuleEnvironment::DebugLogRotationBytes);
         QCOMPARE(tracedScopes(readAll(current)), QStringList({"Navigation"}));
 
-        QVERIFY(!RuleFixtures::writeFile(current, QByteArray(RuleEnvironment::DebugLogRotationBytes - 1, '.')).isEmpty());
+        const QByteArray almostFull = QByteArray(RuleEnvironment::DebugLogRotationBytes - 2, '.') + '\n';
+        QVERIFY(!RuleFixtures::writeFile(current, almostFull).isEmpty());
         QCOMPARE(runChildWith(trace, userData.path(), Domain).exitCode, 0);
         const QByteArray rotated = readAll(previous);
-        QCOMPARE(rotated.left(RuleEnvironment::DebugLogRotationBytes - 1),
-                 QByteArray(RuleEnvironment::DebugLogRotationBytes - 1, '.'));
+        QCOMPARE(rotated.left(almostFull.size()), almostFull);
         QCOMPARE(tracedScopes(rotated), QStringList({"Navigation"}));
         QVERIFY(readAll(current).contains("evaluate done scope=Navigation"));
         QVERIFY(!readAll(current).contains("evaluate scope="));
@@ -289,8 +302,8 @@ private slots:
     void loginFormRedacted()
     {
         QTemporaryDir userData;
-        const ChildRun run = runChildWith({{RuleEnvironment::DebugVariable, "1"}, {LoginVariable, "1"}},
-                                          userData.path(), Domain);
+        const ChildRun run =
+            runChildWith({{RuleEnvironment::DebugVariable, "1"}, {LoginVariable, "1"}}, userData.path(), Domain);
         QCOMPARE(run.exitCode, 0);
         const QString logPath = logFolder(userData.path(), Domain) + '/' + RuleEnvironment::DebugLogFileName;
         const QByteArray log = readAll(logPath);

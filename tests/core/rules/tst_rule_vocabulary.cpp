@@ -89,8 +89,8 @@ private slots:
                                          << ZOLTRuleActionType::TakeScreenshot;
         QTest::newRow("redirect-to-url") << "Redirect-To-URL" << ZOLTRuleDirection::Unknown
                                          << ZOLTRuleActionType::RedirectToUrl;
-        QTest::newRow("translate_on_receive") << "translate_on_receive" << ZOLTRuleDirection::Unknown
-                                              << ZOLTRuleActionType::TranslateOnReceive;
+        QTest::newRow("translate_on_receive")
+            << "translate_on_receive" << ZOLTRuleDirection::Unknown << ZOLTRuleActionType::TranslateOnReceive;
     }
     void directionAndActionNames()
     {
@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(alert.options, jsonObject(R"({"cooldown_seconds": 30, "severity": "high"})"));
 
         QCOMPARE(ZOLTRuleEngine::parseAction(QJsonValue(7)).type, ZOLTRuleActionType::Unknown);
-        const ZOLTRuleAction fraction = ZOLTRuleEngine::parseAction(jsonValue(R"({"type": "Log", "cooldown_seconds": 1.5})"));
+        const ZOLTRuleAction fraction =
+            ZOLTRuleEngine::parseAction(jsonValue(R"({"type": "Log", "cooldown_seconds": 1.5})"));
         QCOMPARE(fraction.cooldownSeconds, 0);
         QCOMPARE(ZOLTRuleEngine::parseAction(jsonValue(R"({"type": 2})")).type, ZOLTRuleActionType::Unknown);
     }
@@ -175,12 +176,29 @@ private slots:
 
     void capabilityLists()
     {
-        QCOMPARE(RuleCapabilities::implementedScopeNames(),
-                 QStringList({"PageContext", "PageLoad",      "Navigation",   "Click",             "FormSubmit",
-                              "Request",     "RequestHeader", "RequestBody",  "Response",          "ResponseHeader",
-                              "ResponseBody", "DOMMutation",  "ScriptDownload", "CookieAccess",    "StorageAccess",
-                              "FileUpload",  "FileDownload",  "PermissionRequest", "PermissionResponse", "XHR",
-                              "Fetch",       "Console",       "Error"}));
+        QCOMPARE(RuleCapabilities::implementedScopeNames(), QStringList({"PageContext",
+                                                                         "PageLoad",
+                                                                         "Navigation",
+                                                                         "Click",
+                                                                         "FormSubmit",
+                                                                         "Request",
+                                                                         "RequestHeader",
+                                                                         "RequestBody",
+                                                                         "Response",
+                                                                         "ResponseHeader",
+                                                                         "ResponseBody",
+                                                                         "DOMMutation",
+                                                                         "ScriptDownload",
+                                                                         "CookieAccess",
+                                                                         "StorageAccess",
+                                                                         "FileUpload",
+                                                                         "FileDownload",
+                                                                         "PermissionRequest",
+                                                                         "PermissionResponse",
+                                                                         "XHR",
+                                                                         "Fetch",
+                                                                         "Console",
+                                                                         "Error"}));
         QCOMPARE(RuleCapabilities::actionNames(),
                  QStringList({"Block", "RedirectToUrl", "CreateEvent", "TakeScreenshot", "Alert",
                               "TranslateBeforeUpload", "TranslateOnReceive", "Log"}));
@@ -196,22 +214,21 @@ private slots:
         QTest::addColumn<QString>("scope");
         QTest::addColumn<QStringList>("actions");
         const QStringList observe{"CreateEvent", "TakeScreenshot", "Alert", "Log"};
-        QTest::newRow("Fetch") << "Fetch"
-                               << QStringList{"Block", "CreateEvent", "TakeScreenshot", "Alert",
-                                              "TranslateBeforeUpload", "TranslateOnReceive", "Log"};
+        QTest::newRow("Fetch") << "Fetch" << QStringList{"Block", "CreateEvent",           "TakeScreenshot",
+                                                         "Alert", "TranslateBeforeUpload", "TranslateOnReceive",
+                                                         "Log"};
         QTest::newRow("Click") << "Click" << observe;
         QTest::newRow("Unknown") << "Unknown" << QStringList();
         QTest::newRow("Request") << "Request"
-                                 << QStringList{"Block", "RedirectToUrl", "CreateEvent", "TakeScreenshot", "Alert",
-                                                "TranslateBeforeUpload", "Log"};
+                                 << QStringList{"Block", "RedirectToUrl",         "CreateEvent", "TakeScreenshot",
+                                                "Alert", "TranslateBeforeUpload", "Log"};
         QTest::newRow("ScriptDownload") << "ScriptDownload"
                                         << QStringList{"Block", "CreateEvent", "TakeScreenshot", "Alert", "Log"};
         QTest::newRow("FileUpload") << "FileUpload"
                                     << QStringList{"CreateEvent", "TakeScreenshot", "Alert", "TranslateBeforeUpload",
                                                    "Log"};
-        QTest::newRow("ResponseBody") << "ResponseBody"
-                                      << QStringList{"Block", "CreateEvent", "TakeScreenshot", "Alert",
-                                                     "TranslateOnReceive", "Log"};
+        QTest::newRow("ResponseBody") << "ResponseBody" << QStringList{"Block", "CreateEvent",        "TakeScreenshot",
+                                                                       "Alert", "TranslateOnReceive", "Log"};
     }
     void scopeActions()
     {
@@ -231,7 +248,8 @@ private slots:
         QVERIFY(!RuleCapabilities::actionNamesForProperties("Request", {"request.url", "request.method"})
                      .contains("RedirectToUrl"));
         QVERIFY(RuleCapabilities::actionNamesForProperties("XHR", {""}).contains("TranslateBeforeUpload"));
-        QVERIFY(!RuleCapabilities::actionNamesForProperties("XHR", {"response_status"}).contains("TranslateBeforeUpload"));
+        QVERIFY(
+            !RuleCapabilities::actionNamesForProperties("XHR", {"response_status"}).contains("TranslateBeforeUpload"));
         QCOMPARE(RuleCapabilities::actionNamesForProperties("Fetch", {"response_status"}),
                  QStringList({"CreateEvent", "TakeScreenshot", "Alert", "TranslateOnReceive", "Log"}));
         // Every property set stays within the scope's own set.
@@ -251,7 +269,8 @@ private slots:
             {"in": [{"var": ["request_url", "none"]}, ["a"]]},
             {"var": ""}, {"var": 5}, {"var": []}]})");
         QCOMPARE(RuleCapabilities::conditionProperties(conditions), QStringList({"request.method", "request_url"}));
-        QVERIFY(RuleCapabilities::actionAllowedForConditions("Request", "RedirectToUrl", jsonObject(R"({"==": [1, 1]})")));
+        QVERIFY(
+            RuleCapabilities::actionAllowedForConditions("Request", "RedirectToUrl", jsonObject(R"({"==": [1, 1]})")));
         QVERIFY(!RuleCapabilities::actionAllowedForConditions("Request", "RedirectToUrl", conditions));
         QVERIFY(ZOLTRuleEngine::actionAllowedForConditions(ZOLTRuleScope::Fetch, ZOLTRuleActionType::TranslateOnReceive,
                                                            jsonObject(R"({"var": "response_status"})")));
@@ -261,30 +280,40 @@ private slots:
     {
         QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("error");
-        QTest::newRow("exact") << R"({"pattern": "secret", "replacement": ""})" << "";
-        QTest::newRow("mode not text") << R"({"mode": 1, "pattern": "a"})" << "mode must be a string";
-        QTest::newRow("mode unknown") << R"({"mode": "glob", "pattern": "a"})" << "mode must be exact or regex";
-        QTest::newRow("mode with blanks and capitals") << R"({"mode": " Regex ", "pattern": "a+"})" << "";
-        QTest::newRow("pattern missing") << R"({"mode": "exact"})" << "pattern must be a string";
-        QTest::newRow("pattern number") << R"({"pattern": 5})" << "pattern must be a string";
-        QTest::newRow("pattern empty") << R"({"pattern": ""})" << "pattern must not be empty";
-        QTest::newRow("pattern blank is content") << R"({"pattern": " "})" << "";
+        QTest::newRow("exact") << R"({"pattern": "secret", "replacement": ""})"
+                               << "";
+        QTest::newRow("mode not text") << R"({"mode": 1, "pattern": "a"})"
+                                       << "mode must be a string";
+        QTest::newRow("mode unknown") << R"({"mode": "glob", "pattern": "a"})"
+                                      << "mode must be exact or regex";
+        QTest::newRow("mode with blanks and capitals") << R"({"mode": " Regex ", "pattern": "a+"})"
+                                                       << "";
+        QTest::newRow("pattern missing") << R"({"mode": "exact"})"
+                                         << "pattern must be a string";
+        QTest::newRow("pattern number") << R"({"pattern": 5})"
+                                        << "pattern must be a string";
+        QTest::newRow("pattern empty") << R"({"pattern": ""})"
+                                       << "pattern must not be empty";
+        QTest::newRow("pattern blank is content") << R"({"pattern": " "})"
+                                                  << "";
         QTest::newRow("replacement not text") << R"({"pattern": "a", "replacement": null})"
                                               << "replacement must be a string";
         QTest::newRow("case flag not boolean") << R"({"pattern": "a", "case_sensitive": "false"})"
                                                << "case_sensitive must be a boolean";
-        QTest::newRow("regex invalid") << R"({"mode": "regex", "pattern": "(abc"})"
+        QTest::newRow("regex invalid") << "{\"mode\": \"regex\", \"pattern\": \"(abc\"}"
                                        << "regex is invalid: missing closing parenthesis";
         QTest::newRow("regex matches empty") << R"({"mode": "regex", "pattern": "a*"})"
                                              << "regex patterns that match an empty string are not supported";
-        QTest::newRow("regex plus") << R"({"mode": "regex", "pattern": "a+", "case_sensitive": false})" << "";
+        QTest::newRow("regex plus") << R"({"mode": "regex", "pattern": "a+", "case_sensitive": false})"
+                                    << "";
     }
     void transformOptions()
     {
         QFETCH(QString, options);
         QFETCH(QString, error);
         QString message = QStringLiteral("untouched");
-        const bool valid = ZOLTBodyTransformer::validateOptions(QJsonDocument::fromJson(options.toUtf8()).object(), &message);
+        const bool valid =
+            ZOLTBodyTransformer::validateOptions(QJsonDocument::fromJson(options.toUtf8()).object(), &message);
         QCOMPARE(valid, error.isEmpty());
         if (!valid)
             QCOMPARE(message, error);
