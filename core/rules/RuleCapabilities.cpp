@@ -90,39 +90,24 @@ NameSet actionsForProperty(const QString& scope, const QString& property)
                                      "ResponseBody",  "ScriptDownload", "FileDownload", "PermissionRequest"};
     static const NameSet redirectFields{"request_url", "remote_hostname", "remote_ip",
                                         "request.url", "remote.hostname", "remote.ip"};
-    static const NameSet xhrRequestPhaseFields{"request_url",
-                                               "request_method",
-                                               "request_headers",
-                                               "request_body",
-                                               "request_content_type",
-                                               "request_user_agent",
-                                               "request_referer",
-                                               "request_authorization",
-                                               "request_cookie",
-                                               "request_cache_control",
-                                               "request_x_request_id",
-                                               "remote_hostname",
-                                               "has_body",
-                                               "xhr_phase"};
-    static const NameSet fetchRequestPhaseFields{"request_url",
-                                                 "request_method",
-                                                 "request_headers",
-                                                 "request_body",
-                                                 "request_content_type",
-                                                 "request_user_agent",
-                                                 "request_referer",
-                                                 "request_authorization",
-                                                 "request_cookie",
-                                                 "request_cache_control",
-                                                 "request_x_request_id",
-                                                 "remote_hostname",
-                                                 "has_body",
-                                                 "fetch_phase",
-                                                 "request.url",
-                                                 "request.method",
-                                                 "request.headers",
-                                                 "request.body",
-                                                 "remote.hostname"};
+    // The request fields that XHR and Fetch rules read before the request leaves.
+    static const NameSet requestFields{"request_url",
+                                       "request_method",
+                                       "request_headers",
+                                       "request_body",
+                                       "request_content_type",
+                                       "request_user_agent",
+                                       "request_referer",
+                                       "request_authorization",
+                                       "request_cookie",
+                                       "request_cache_control",
+                                       "request_x_request_id",
+                                       "remote_hostname",
+                                       "has_body"};
+    static const NameSet xhrRequestPhaseFields = NameSet(requestFields).unite({"xhr_phase"});
+    static const NameSet fetchRequestPhaseFields = NameSet(requestFields)
+                                                       .unite({"fetch_phase", "request.url", "request.method",
+                                                               "request.headers", "request.body", "remote.hostname"});
 
     const QString canonical = canonicalScope(scope);
     if (canonical.isEmpty())

@@ -114,6 +114,40 @@ QString pageTitle(const QByteArray& body)
     return match.captured(1).remove(Markup).simplified();
 }
 
+// The keys that the request and the response context share: the page is the
+// exchange itself, the request with its body text and first header values.
+QJsonObject requestKeys(const ExchangeFacts& facts, const QString& requestBody)
+{
+    const QJsonObject request{{"id", facts.id},
+                              {"url", facts.url},
+                              {"method", facts.method},
+                              {"body", requestBody},
+                              {"headers", facts.requestHeaders},
+                              {"is_main_frame", facts.mainFrame}};
+    return {
+        {"page_url", facts.url},
+        {"page_domain", facts.host},
+        {"remote", facts.remoteObject()},
+        {"request", request},
+        {"request_url", facts.url},
+        {"request_method", facts.method},
+        {"request_headers", facts.requestHeaders},
+        {"request_body", requestBody},
+        {"request_content_type", facts.requestHeader("content-type")},
+        {"request_user_agent", facts.requestHeader("user-agent")},
+        {"request_referer", facts.requestHeader("referer")},
+        {"request_authorization", facts.requestHeader("authorization")},
+        {"request_cookie", facts.requestHeader("cookie")},
+        {"request_cache_control", facts.requestHeader("cache-control")},
+        {"request_x_request_id", facts.requestHeader("x-request-id")},
+        {"remote_hostname", facts.host},
+        {"remote_ip", facts.remote},
+        {"is_main_frame", facts.mainFrame},
+        {"ssl/https", facts.https},
+        {"referer", facts.requestHeader("referer")},
+    };
+}
+
 } // namespace
 
 namespace ZOLTRuleSupport {
@@ -172,37 +206,9 @@ QJsonObject ZOLTRuleEngine::requestContext(const RequestResponse* exchange, bool
     if (!exchange)
         return {};
     const ExchangeFacts facts(exchange);
-    const QString body = includeBody ? bodyPreviewText(exchange->requestBody()) : QString();
-    const QJsonObject request{{"id", facts.id},
-                              {"url", facts.url},
-                              {"method", facts.method},
-                              {"body", body},
-                              {"headers", facts.requestHeaders},
-                              {"is_main_frame", facts.mainFrame}};
-    QJsonObject context{
-        {"page_url", facts.url},
-        {"page_domain", facts.host},
-        {"remote", facts.remoteObject()},
-        {"request", request},
-        {"request_url", facts.url},
-        {"request_method", facts.method},
-        {"request_headers", facts.requestHeaders},
-        {"request_body", body},
-        {"request_content_type", facts.requestHeader("content-type")},
-        {"request_user_agent", facts.requestHeader("user-agent")},
-        {"request_referer", facts.requestHeader("referer")},
-        {"request_authorization", facts.requestHeader("authorization")},
-        {"request_cookie", facts.requestHeader("cookie")},
-        {"request_cache_control", facts.requestHeader("cache-control")},
-        {"request_x_request_id", facts.requestHeader("x-request-id")},
-        {"remote_hostname", facts.host},
-        {"remote_ip", facts.remote},
-        {"is_main_frame", facts.mainFrame},
-        {"ssl/https", facts.https},
-        {"cookie", facts.requestHeader("cookie")},
-        {"referer", facts.requestHeader("referer")},
-        {"has_body", exchange->requestBodySize() > 0},
-    };
+    QJsonObject context = requestKeys(facts, includeBody ? bodyPreviewText(exchange->requestBody()) : QString());
+    context.insert(QLatin1String("cookie"), facts.requestHeader("cookie"));
+    context.insert(QLatin1String("has_body"), exchange->requestBodySize() > 0);
     return ZOLTRuleSupport::withRequestRuleTabId(exchange, context);
 }
 
@@ -266,45 +272,20 @@ QJsonObject ZOLTRuleEngine::responseContext(const RequestResponse* exchange, boo
     if (!exchange)
         return {};
     const ExchangeFacts facts(exchange);
-    const QString requestBody = includeBody ? bodyPreviewText(exchange->requestBody()) : QString();
     const QString responseBody = includeBody ? bodyPreviewText(exchange->responseBody()) : QString();
     const QString mimeType = exchange->responseMimeType();
     const QJsonValue status = ZOLTRuleSupport::statusCodeValue(exchange->statusCode());
     const QString setCookies =
         ZOLTRuleSupport::headerValues(facts.responseHeaders, QStringLiteral("set-cookie")).join(QLatin1Char('\n'));
-    const QJsonObject request{{"id", facts.id},
-                              {"url", facts.url},
-                              {"method", facts.method},
-                              {"body", requestBody},
-                              {"headers", facts.requestHeaders},
-                              {"is_main_frame", facts.mainFrame}};
-    const QJsonObject response{{"url", facts.url},
-                               {"mimetype", mimeType},
-                               {"body", responseBody},
-                               {"headers", facts.responseHeaders},
-                               {"status_code", status}};
     const bool hasBody =
         includeBody ? exchange->responseBodySize() > 0 : ZOLTRuleSupport::responseBodyExpected(exchange);
-    QJsonObject context{
-        {"page_url", facts.url},
-        {"page_domain", facts.host},
-        {"remote", facts.remoteObject()},
-        {"request", request},
-        {"response", response},
-        {"request_url", facts.url},
-        {"request_method", facts.method},
-        {"request_headers", facts.requestHeaders},
-        {"request_body", requestBody},
-        {"request_content_type", facts.requestHeader("content-type")},
-        {"request_user_agent", facts.requestHeader("user-agent")},
-        {"request_referer", facts.requestHeader("referer")},
-        {"request_authorization", facts.requestHeader("authorization")},
-        {"request_cookie", facts.requestHeader("cookie")},
-        {"request_cache_control", facts.requestHeader("cache-control")},
-        {"request_x_request_id", facts.requestHeader("x-request-id")},
-        {"remote_hostname", facts.host},
-        {"remote_ip", facts.remote},
-        {"is_main_frame", facts.mainFrame},
+    QJsonObject context = requestKeys(facts, includeBody ? bodyPreviewText(exchange->requestBody()) : QString());
+    const QJsonObject responseKeys{
+        {"response", QJsonObject{{"url", facts.url},
+                                 {"mimetype", mimeType},
+                                 {"body", responseBody},
+                                 {"headers", facts.responseHeaders},
+                                 {"status_code", status}}},
         {"response_url", facts.url},
         {"response_status_code", status},
         {"response_status_text", responseStatusText(exchange)},
@@ -316,11 +297,11 @@ QJsonObject ZOLTRuleEngine::responseContext(const RequestResponse* exchange, boo
         {"response_set_cookie", setCookies},
         {"response_x_request_id", facts.responseHeader("x-request-id")},
         {"response_location", facts.responseHeader("location")},
-        {"ssl/https", facts.https},
         {"cookie", setCookies},
-        {"referer", facts.requestHeader("referer")},
         {"has_body", hasBody},
     };
+    for (auto key = responseKeys.begin(); key != responseKeys.end(); ++key)
+        context.insert(key.key(), key.value());
     return ZOLTRuleSupport::withRequestRuleTabId(exchange, context);
 }
 

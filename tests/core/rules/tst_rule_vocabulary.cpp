@@ -176,29 +176,12 @@ private slots:
 
     void capabilityLists()
     {
-        QCOMPARE(RuleCapabilities::implementedScopeNames(), QStringList({"PageContext",
-                                                                         "PageLoad",
-                                                                         "Navigation",
-                                                                         "Click",
-                                                                         "FormSubmit",
-                                                                         "Request",
-                                                                         "RequestHeader",
-                                                                         "RequestBody",
-                                                                         "Response",
-                                                                         "ResponseHeader",
-                                                                         "ResponseBody",
-                                                                         "DOMMutation",
-                                                                         "ScriptDownload",
-                                                                         "CookieAccess",
-                                                                         "StorageAccess",
-                                                                         "FileUpload",
-                                                                         "FileDownload",
-                                                                         "PermissionRequest",
-                                                                         "PermissionResponse",
-                                                                         "XHR",
-                                                                         "Fetch",
-                                                                         "Console",
-                                                                         "Error"}));
+        // The 23 implemented scopes in the matrix's own order.
+        const QString scopes = "PageContext PageLoad Navigation Click FormSubmit Request RequestHeader RequestBody "
+                               "Response ResponseHeader ResponseBody DOMMutation ScriptDownload CookieAccess "
+                               "StorageAccess FileUpload FileDownload PermissionRequest PermissionResponse XHR Fetch "
+                               "Console Error";
+        QCOMPARE(RuleCapabilities::implementedScopeNames(), scopes.split(' '));
         QCOMPARE(RuleCapabilities::actionNames(),
                  QStringList({"Block", "RedirectToUrl", "CreateEvent", "TakeScreenshot", "Alert",
                               "TranslateBeforeUpload", "TranslateOnReceive", "Log"}));
