@@ -33,7 +33,7 @@ const NameSet& observeActions()
     return names;
 }
 
-QString canonicalName(const QString& name, const QStringList& names)
+QString capabilityCanonicalName(const QString& name, const QStringList& names)
 {
     const QString trimmed = name.trimmed();
     return names.contains(trimmed) ? trimmed : QString();
@@ -41,12 +41,12 @@ QString canonicalName(const QString& name, const QStringList& names)
 
 QString canonicalScope(const QString& scope)
 {
-    return canonicalName(scope, capabilityScopeNames());
+    return capabilityCanonicalName(scope, capabilityScopeNames());
 }
 
 QString canonicalAction(const QString& action)
 {
-    return canonicalName(action, capabilityActionNames());
+    return capabilityCanonicalName(action, capabilityActionNames());
 }
 
 QStringList orderedActions(const NameSet& actions)

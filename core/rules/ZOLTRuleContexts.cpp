@@ -100,7 +100,7 @@ QString responseStatusText(const RequestResponse* exchange)
 
 // The text of the first title element in the first MiB of the body, without
 // markup, on one line.
-QString pageTitle(const QByteArray& body)
+QString loadedPageTitle(const QByteArray& body)
 {
     if (body.isEmpty())
         return {};
@@ -116,7 +116,7 @@ QString pageTitle(const QByteArray& body)
 
 // The keys that the request and the response context share: the page is the
 // exchange itself, the request with its body text and first header values.
-QJsonObject requestKeys(const ExchangeFacts& facts, const QString& requestBody)
+QJsonObject requestContextKeys(const ExchangeFacts& facts, const QString& requestBody)
 {
     const QJsonObject request{{"id", facts.id},
                               {"url", facts.url},
@@ -206,7 +206,7 @@ QJsonObject ZOLTRuleEngine::requestContext(const RequestResponse* exchange, bool
     if (!exchange)
         return {};
     const ExchangeFacts facts(exchange);
-    QJsonObject context = requestKeys(facts, includeBody ? bodyPreviewText(exchange->requestBody()) : QString());
+    QJsonObject context = requestContextKeys(facts, includeBody ? bodyPreviewText(exchange->requestBody()) : QString());
     context.insert(QLatin1String("cookie"), facts.requestHeader("cookie"));
     context.insert(QLatin1String("has_body"), exchange->requestBodySize() > 0);
     return ZOLTRuleSupport::withRequestRuleTabId(exchange, context);
@@ -279,7 +279,7 @@ QJsonObject ZOLTRuleEngine::responseContext(const RequestResponse* exchange, boo
         ZOLTRuleSupport::headerValues(facts.responseHeaders, QStringLiteral("set-cookie")).join(QLatin1Char('\n'));
     const bool hasBody =
         includeBody ? exchange->responseBodySize() > 0 : ZOLTRuleSupport::responseBodyExpected(exchange);
-    QJsonObject context = requestKeys(facts, includeBody ? bodyPreviewText(exchange->requestBody()) : QString());
+    QJsonObject context = requestContextKeys(facts, includeBody ? bodyPreviewText(exchange->requestBody()) : QString());
     const QJsonObject responseKeys{
         {"response", QJsonObject{{"url", facts.url},
                                  {"mimetype", mimeType},
@@ -310,7 +310,7 @@ QJsonObject ZOLTRuleEngine::pageLoadContext(const RequestResponse* exchange)
     QJsonObject context = responseContext(exchange, false);
     if (!exchange)
         return context;
-    const QString title = pageTitle(exchange->responseBody());
+    const QString title = loadedPageTitle(exchange->responseBody());
     const QString url = exchange->requestUrl().toString();
     const QString referrer = ZOLTRuleSupport::headerValue(exchange->requestRawHeaders(), QStringLiteral("referer"));
     const QJsonValue status = context.value(QLatin1String("response_status_code"));

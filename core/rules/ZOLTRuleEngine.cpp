@@ -62,7 +62,7 @@ const char* const ActionNames[] = {"Unknown",
                                    "TranslateOnReceive"};
 
 // The value of a whole JSON number within the signed 32-bit range.
-bool wholeInt32(const QJsonValue& value, qint32* number)
+bool wholeRuleInt32(const QJsonValue& value, qint32* number)
 {
     if (!value.isDouble())
         return false;
@@ -73,7 +73,7 @@ bool wholeInt32(const QJsonValue& value, qint32* number)
     return true;
 }
 
-bool takesCooldown(ZOLTRuleActionType type)
+bool actionTakesCooldown(ZOLTRuleActionType type)
 {
     return type == ZOLTRuleActionType::Log || type == ZOLTRuleActionType::TakeScreenshot ||
            type == ZOLTRuleActionType::Alert || type == ZOLTRuleActionType::CreateEvent;
@@ -319,7 +319,7 @@ ZOLTRuleAction ZOLTRuleEngine::parseAction(const QJsonValue& value)
     } else if (value.isObject()) {
         action.options = value.toObject();
         action.type = actionTypeFromString(action.options.value(QLatin1String("type")).toString());
-        if (!wholeInt32(action.options.value(QLatin1String("cooldown_seconds")), &action.cooldownSeconds))
+        if (!wholeRuleInt32(action.options.value(QLatin1String("cooldown_seconds")), &action.cooldownSeconds))
             action.cooldownSeconds = 0;
         action.options.remove(QLatin1String("type"));
     }
@@ -335,7 +335,7 @@ ZOLTRuleDefinition ZOLTRuleEngine::parseRule(const QJsonObject& rule, qint32 ind
     definition.name = rule.value(QLatin1String("name")).toString();
     const QJsonValue enabled = rule.value(QLatin1String("enabled"));
     definition.enabled = enabled.isBool() ? enabled.toBool() : true;
-    if (!wholeInt32(rule.value(QLatin1String("priority")), &definition.priority))
+    if (!wholeRuleInt32(rule.value(QLatin1String("priority")), &definition.priority))
         definition.priority = 100;
     definition.scope = scopeFromString(rule.value(QLatin1String("scope")).toString());
     definition.direction = directionFromString(rule.value(QLatin1String("direction")).toString());
@@ -360,9 +360,9 @@ ZOLTRuleDefinition ZOLTRuleEngine::parseRule(const QJsonObject& rule, qint32 ind
     }
 
     qint32 cooldown = 0;
-    if (wholeInt32(rule.value(QLatin1String("cooldown_seconds")), &cooldown) && cooldown > 0) {
+    if (wholeRuleInt32(rule.value(QLatin1String("cooldown_seconds")), &cooldown) && cooldown > 0) {
         for (ZOLTRuleAction& action : definition.actions) {
-            if (takesCooldown(action.type) && !action.options.contains(QLatin1String("cooldown_seconds"))) {
+            if (actionTakesCooldown(action.type) && !action.options.contains(QLatin1String("cooldown_seconds"))) {
                 action.cooldownSeconds = cooldown;
                 action.options.insert(QLatin1String("cooldown_seconds"), cooldown);
             }

@@ -33,7 +33,7 @@ bool validCooldown(const QJsonValue& value)
 }
 
 // A text option, trimmed and lower-cased; the default when missing or no text.
-QString optionWord(const QJsonObject& options, const char* key, const char* fallback)
+QString actionOptionWord(const QJsonObject& options, const char* key, const char* fallback)
 {
     const QJsonValue value = options.value(QLatin1String(key));
     return (value.isString() ? value.toString() : QString::fromLatin1(fallback)).trimmed().toLower();
@@ -57,19 +57,19 @@ QString actionOptionsFault(const QString& ruleId, const ZOLTRuleAction& action)
         return {};
     }
     case ZOLTRuleActionType::TakeScreenshot: {
-        const QString format = optionWord(options, "format", "png");
+        const QString format = actionOptionWord(options, "format", "png");
         if (format != "png" && format != "jpg" && format != "jpeg")
             return QStringLiteral("rule '%1' TakeScreenshot action has unsupported format '%2'").arg(ruleId, format);
         return {};
     }
     case ZOLTRuleActionType::Log: {
-        const QString level = optionWord(options, "level", "info");
+        const QString level = actionOptionWord(options, "level", "info");
         if (level != "info" && level != "debug" && level != "warning" && level != "error")
             return QStringLiteral("rule '%1' Log action has unsupported level '%2'").arg(ruleId, level);
         return {};
     }
     case ZOLTRuleActionType::Alert: {
-        const QString severity = optionWord(options, "severity", "info");
+        const QString severity = actionOptionWord(options, "severity", "info");
         if (!knownSeverity(severity))
             return QStringLiteral("rule '%1' Alert action has unsupported severity '%2'").arg(ruleId, severity);
         return {};
@@ -77,7 +77,7 @@ QString actionOptionsFault(const QString& ruleId, const ZOLTRuleAction& action)
     case ZOLTRuleActionType::CreateEvent: {
         if (options.value(QLatin1String("name")).toString().trimmed().isEmpty())
             return QStringLiteral("rule '%1' CreateEvent action requires a name").arg(ruleId);
-        const QString severity = optionWord(options, "severity", "info");
+        const QString severity = actionOptionWord(options, "severity", "info");
         if (!knownSeverity(severity))
             return QStringLiteral("rule '%1' CreateEvent action has unsupported severity '%2'").arg(ruleId, severity);
         return {};

@@ -74,7 +74,7 @@ bool conditionResultMatches(const json& result)
     }
 }
 
-json parsedJson(const QByteArray& text)
+json parsedRuleJson(const QByteArray& text)
 {
     return json::parse(text.constBegin(), text.constEnd(), nullptr, true, false);
 }
@@ -185,12 +185,13 @@ QList<ZOLTRuleMatch> ZOLTRuleEngine::evaluateScoped(ZOLTRuleScope scope, ZOLTRul
                                    .arg(rule.id, rule.name, scopeName);
                         continue;
                     }
-                    resolved = parsedJson(QJsonDocument(QJsonArray{expression}).toJson(QJsonDocument::Compact)).at(0);
+                    resolved =
+                        parsedRuleJson(QJsonDocument(QJsonArray{expression}).toJson(QJsonDocument::Compact)).at(0);
                     logic = &resolved;
                     logicText = QString::fromStdString(resolved.dump());
                 }
                 if (!dataParsed) {
-                    data = parsedJson(contextText);
+                    data = parsedRuleJson(contextText);
                     dataParsed = true;
                 }
                 const json result = ZOLTRuleSupport::applyJsonLogic(*logic, data);

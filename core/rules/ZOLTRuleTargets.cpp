@@ -13,17 +13,17 @@
 
 namespace {
 
-QString contextText(const QJsonObject& context, const char* key)
+QString targetContextText(const QJsonObject& context, const char* key)
 {
     return context.value(QLatin1String(key)).toString();
 }
 
-QString nestedText(const QJsonObject& context, const char* object, const char* key)
+QString targetNestedText(const QJsonObject& context, const char* object, const char* key)
 {
     return context.value(QLatin1String(object)).toObject().value(QLatin1String(key)).toString();
 }
 
-QString firstNonEmpty(std::initializer_list<QString> texts)
+QString firstNonEmptyText(std::initializer_list<QString> texts)
 {
     for (const QString& text : texts) {
         if (!text.isEmpty())
@@ -69,16 +69,18 @@ bool ZOLTRuleEngine::urlPatternMatches(const QString& pattern, const QString& ur
 
 bool ZOLTRuleEngine::ruleTargetMatches(const ZOLTRuleDefinition& rule, const QJsonObject& context)
 {
-    QString host = firstNonEmpty({nestedText(context, "remote", "hostname"), contextText(context, "remote_hostname"),
-                                  contextText(context, "page_domain")});
+    QString host =
+        firstNonEmptyText({targetNestedText(context, "remote", "hostname"),
+                           targetContextText(context, "remote_hostname"), targetContextText(context, "page_domain")});
     if (host.isEmpty())
-        host = QUrl(contextText(context, "navigation_to_url")).host(QUrl::FullyDecoded);
+        host = QUrl(targetContextText(context, "navigation_to_url")).host(QUrl::FullyDecoded);
     if (!wildcardMatches(rule.domain, host))
         return false;
-    const QString url = firstNonEmpty({nestedText(context, "request", "url"), contextText(context, "request_url"),
-                                       contextText(context, "navigation_to_url"), contextText(context, "page_url")});
+    const QString url =
+        firstNonEmptyText({targetNestedText(context, "request", "url"), targetContextText(context, "request_url"),
+                           targetContextText(context, "navigation_to_url"), targetContextText(context, "page_url")});
     const QString responseUrl =
-        firstNonEmpty({nestedText(context, "response", "url"), contextText(context, "response_url")});
+        firstNonEmptyText({targetNestedText(context, "response", "url"), targetContextText(context, "response_url")});
     if (urlPatternMatches(rule.url, url))
         return true;
     return !responseUrl.isEmpty() && responseUrl != url && urlPatternMatches(rule.url, responseUrl);
