@@ -3,6 +3,7 @@
 #include "core/records/SessionEnvironment.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 
 namespace TestSupport {
@@ -31,6 +32,18 @@ QStringList filesBelow(const QString& folder, const QString& pattern)
     return paths;
 }
 
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 QProcessEnvironment programEnvironment(const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -56,6 +69,26 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
     if (standardError)
         *standardError = process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input, int* exitCode,
+                        int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    bool finished = process.waitForStarted(timeoutMs);
+    if (finished) {
+        process.write(input);
+        process.closeWriteChannel();
+        finished = process.waitForFinished(timeoutMs);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    if (exitCode)
+        *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
 }
 
 } // namespace TestSupport
