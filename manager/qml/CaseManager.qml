@@ -297,12 +297,13 @@ Item {
         property alias titleItem: titleText
         default property alias buttons: buttonRow.data
         readonly property int rowHeight: 40
-        readonly property bool stacked: buttonRow.width > 0
+        readonly property bool stacked: width > 0 && buttonRow.width > 0
                                         && titleText.anchors.leftMargin + titleText.implicitWidth + 5 + buttonRow.width
                                            + buttonRow.anchors.rightMargin > width
         // Where the content below the bar may begin, in the bar's parent.
         readonly property real contentTop: y + height
-        height: stacked ? 2 * rowHeight : rowHeight
+        implicitHeight: stacked ? 2 * rowHeight : rowHeight
+        height: implicitHeight
         radius: 5
         color: Style.tableHeaderBackground
         KalventText {

@@ -4,6 +4,7 @@
 // programs under an X server. Header only: the tests that include it link xcb.
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -104,6 +105,15 @@ inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, in
     }
     return QImage();
 }
+
+// The start of a test case that needs the X server with openbox: skipped on
+// another platform, failed when openbox does not take the screen.
+#define QUORVEX_START_WINDOW_MANAGER(manager)                                                                          \
+    do {                                                                                                               \
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))                                                   \
+            QSKIP("needs an X server");                                                                                \
+        QVERIFY((manager).start());                                                                                    \
+    } while (false)
 
 // openbox on the test's X server, for the whole test case.
 class WindowManager

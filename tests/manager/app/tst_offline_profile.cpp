@@ -47,22 +47,13 @@ const QPoint AddressField(300, 31);
 // The main window's header with its clock.
 const int HeaderRows = 60;
 
-QByteArray offlineRun(const QString& program, const QStringList& arguments)
+void xdotool(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return process.readAllStandardOutput();
+    TestSupport::runProgram(QStringLiteral("/usr/bin/xdotool"), arguments, QProcessEnvironment::systemEnvironment(),
+                            30000);
 }
 
-QByteArray offlineFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::readBytes;
 
 // The process and every process below it.
 QList<qint64> processTree(qint64 root)
@@ -71,7 +62,7 @@ QList<qint64> processTree(qint64 root)
     for (qsizetype next = 0; next < tree.size(); ++next) {
         QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(tree.at(next)), QDir::Dirs | QDir::NoDotAndDotDot);
         while (tasks.hasNext()) {
-            const QByteArray children = offlineFile(tasks.next() + QStringLiteral("/children"));
+            const QByteArray children = readBytes(tasks.next() + QStringLiteral("/children"));
             for (const QByteArray& child : children.split(' '))
                 if (child.toLongLong() > 0 && !tree.contains(child.toLongLong()))
                     tree.append(child.toLongLong());
@@ -83,7 +74,7 @@ QList<qint64> processTree(qint64 root)
 QStringList commandLine(qint64 pid)
 {
     QStringList words;
-    for (const QByteArray& word : offlineFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
+    for (const QByteArray& word : readBytes(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
         if (!word.isEmpty())
             words.append(QString::fromLocal8Bit(word));
     return words;
@@ -103,7 +94,7 @@ QList<qint64> engineProcesses(qint64 root)
 
 bool underSeccomp(qint64 pid)
 {
-    return offlineFile(QStringLiteral("/proc/%1/status").arg(pid)).contains("Seccomp:\t2");
+    return readBytes(QStringLiteral("/proc/%1/status").arg(pid)).contains("Seccomp:\t2");
 }
 
 // run-offline.sh on a build folder of its own (its programs those of this
@@ -183,7 +174,7 @@ struct OfflineRun
         QString text;
         QDirIterator logs(appData() + QStringLiteral("/log"), {QStringLiteral("*-main-log.txt")}, QDir::Files);
         while (logs.hasNext())
-            text += QString::fromUtf8(offlineFile(logs.next()));
+            text += QString::fromUtf8(readBytes(logs.next()));
         return text;
     }
 
@@ -230,18 +221,12 @@ class TestOfflineProfile : public QObject
 
     static void click(const QString& window, const QPoint& point)
     {
-        offlineRun(QStringLiteral("/usr/bin/xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
-                    QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                 QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server");
-        QVERIFY(m_windowManager.start());
-    }
+    void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
 
     void cleanupTestCase() { m_windowManager.stop(); }
 
@@ -262,7 +247,7 @@ private slots:
         // Every document of the content service was there.
         const QString log = run.mainLog();
         QVERIFY2(!log.contains(QLatin1String("Configuration download failed")), qPrintable(log.right(4000)));
-        const QJsonObject browser = QJsonDocument::fromJson(offlineFile(run.appData() + "/config/config.json"))
+        const QJsonObject browser = QJsonDocument::fromJson(readBytes(run.appData() + "/config/config.json"))
                                         .object()
                                         .value("configuration")
                                         .toObject()
@@ -286,7 +271,7 @@ private slots:
         click(main, UserAgentBox);
         QVERIFY(still(main));
         QVERIFY(keep(main, QStringLiteral("offline-profile-2-user-agents")));
-        offlineRun(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         QVERIFY(still(main));
         click(main, StartAcquisitionButton);
 
@@ -295,24 +280,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(), 120000);
         const QString page =
             QStringLiteral("http://127.0.0.1:%1/support/")
-                .arg(QString::fromLatin1(offlineFile(run.profile() + QStringLiteral("/standin.port")).trimmed()));
+                .arg(QString::fromLatin1(readBytes(run.profile() + QStringLiteral("/standin.port")).trimmed()));
         // Its start-up check shows a busy indicator; the session's address row
         // follows, still but for the text cursor.
         QVERIFY(still(browsers.first()));
-        offlineRun(QStringLiteral("/usr/bin/xdotool"),
-                   {QStringLiteral("windowactivate"), QStringLiteral("--sync"), browsers.first()});
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), browsers.first()});
         click(browsers.first(), AddressField);
-        offlineRun(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("type"), page});
+        xdotool({QStringLiteral("type"), page});
         // The page reports from its own script once it has loaded. The view takes
         // an address only once the capture layer has attached it: as a person
         // would, the address is opened again while nothing came.
         const auto loaded = [&run] {
-            return offlineFile(run.profile() + QStringLiteral("/standin.log"))
-                .contains("GET /shell-probe?page=support");
+            return readBytes(run.profile() + QStringLiteral("/standin.log")).contains("GET /shell-probe?page=support");
         };
         bool opened = false;
         for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-            offlineRun(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             opened = QTest::qWaitFor(loaded, 20000);
         }
         QVERIFY(opened);

@@ -281,20 +281,13 @@ private slots:
 
     // The detail titles are drawn beside or above their buttons, never under
     // them: at the window's least size and on a 1920 x 1080 screen.
-    void detailTitlesClearTheirButtons_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1250 x 700") << QSize(1250, 700);
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
-    }
+    void detailTitlesClearTheirButtons_data() { ManagerTestHost::addWindowSizeRows(); }
 
     void detailTitlesClearTheirButtons()
     {
         QFETCH(QSize, size);
-        const QSize before = window()->size();
-        const auto restore = qScopeGuard([&] { window()->resize(before); });
-        window()->resize(size);
-        QTRY_COMPARE(window()->size(), size);
+        const ManagerTestHost::WindowSize sized(window(), size);
+        QVERIFY(sized.resized());
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
         QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
         QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));

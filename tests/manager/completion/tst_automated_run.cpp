@@ -283,12 +283,7 @@ class TestAutomatedRun : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server");
-        QVERIFY(m_windowManager.start());
-    }
+    void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
 
     void cleanupTestCase() { m_windowManager.stop(); }
 

@@ -11,7 +11,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -345,21 +344,14 @@ private slots:
 
     // A wheel turn over the options list moves the list, never the form: the
     // fields stay under the pointer that left them.
-    void wheelOverTheOptionsMovesTheListOnly_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1250 x 700") << QSize(1250, 700);
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
-    }
+    void wheelOverTheOptionsMovesTheListOnly_data() { ManagerTestHost::addWindowSizeRows(); }
 
     void wheelOverTheOptionsMovesTheListOnly()
     {
         QFETCH(QSize, size);
         QQuickWindow* window = m_host.window();
-        const QSize before = window->size();
-        const auto restore = qScopeGuard([&] { window->resize(before); });
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
+        const ManagerTestHost::WindowSize sized(window, size);
+        QVERIFY(sized.resized());
         openForm(false);
         QQuickItem* form = item("acquisitionFormViewport");
         QQuickItem* list = item("acquisitionOptionsViewport");

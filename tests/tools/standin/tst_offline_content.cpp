@@ -22,25 +22,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QStringList offlineContentLog;
-
-void offlineContentHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg)
-        offlineContentLog.append(message);
-}
-
-QByteArray offlineContentBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::readBytes;
 
 // Every file below the folder with its bytes, by relative path.
 QMap<QString, QByteArray> offlineContentFiles(const QString& folder)
@@ -49,7 +38,7 @@ QMap<QString, QByteArray> offlineContentFiles(const QString& folder)
     QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString path = walk.next();
-        files.insert(QDir(folder).relativeFilePath(path), offlineContentBytes(path));
+        files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
     }
     return files;
 }
@@ -85,7 +74,6 @@ class TestOfflineContent : public QObject
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler(offlineContentHandler);
         m_content = m_dir.filePath(QStringLiteral("content"));
         QCOMPARE(layOut(m_content), 0);
         QString error;
@@ -118,11 +106,9 @@ private slots:
 
     void configurationFromTheContentService()
     {
-        offlineContentLog.clear();
         SystemVars::GetInstance()->contentServer = m_standin.url(QStringLiteral("content/")).toString();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Configuration download failed|section not taken")));
         Configuration configuration;
-        QCOMPARE(offlineContentLog.filter(QStringLiteral("Configuration download failed")), QStringList());
-        QCOMPARE(offlineContentLog.filter(QStringLiteral("section not taken")), QStringList());
 
         // The web acquisition form lists these, the default first.
         const QVariantList agents = configuration.agents();
@@ -140,9 +126,9 @@ private slots:
         const QString domains = Configuration::getConfigDir() + QLatin1Char('/') + FileSystemUtil::QXVDomainFileName;
         const DomainSettingsUpdate::Document document = DomainSettingsUpdate::read(domains);
         QVERIFY2(document.valid, qPrintable(document.reason));
-        QCOMPARE(offlineContentBytes(domains), offlineContentBytes(m_content + "/desktop_domains_settings.json"));
+        QCOMPARE(readBytes(domains), readBytes(m_content + "/desktop_domains_settings.json"));
         QCOMPARE(document.object.value("generic.expander").toObject().value("script").toString().toUtf8(),
-                 offlineContentBytes(TestSupport::sourceDir() + "/forensics/library/resources/expand.txt"));
+                 readBytes(TestSupport::sourceDir() + "/forensics/library/resources/expand.txt"));
     }
 
     // Both updaters fetch their package over HTTPS and install it; the checks
