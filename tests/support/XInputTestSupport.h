@@ -134,4 +134,41 @@ inline QString clipboardFromXclip()
     return text.isNull() ? QStringLiteral("<xclip failed>") : QString::fromUtf8(text);
 }
 
+// A right click on a read-only text with the copy menu, then a click on its
+// Copy entry (objectName "readOnlyCopyAction"): the text's selection while the
+// menu was open and what xclip then reads. ok is false, with a warning, when a
+// step failed.
+struct MenuCopy
+{
+    bool ok = false;
+    QString selectedWhileOpen;
+    QString clipboard;
+};
+
+inline MenuCopy copyThroughMenu(QQuickItem* text, QObject* menu, QPointF at)
+{
+    MenuCopy result;
+    if (!clickAt(global(text, at), 3))
+        return result;
+    if (!QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, ToolTimeoutMs)) {
+        qWarning() << "the copy menu did not open";
+        return result;
+    }
+    result.selectedWhileOpen = text->property("selectedText").toString();
+    auto* copy = qobject_cast<QQuickItem*>(findNamed(menu, QStringLiteral("readOnlyCopyAction")));
+    if (!copy || !copy->isEnabled()) {
+        qWarning() << "the copy menu offers no enabled Copy";
+        return result;
+    }
+    if (!clickAt(globalCentre(copy), 1))
+        return result;
+    if (!QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, ToolTimeoutMs)) {
+        qWarning() << "the copy menu did not close";
+        return result;
+    }
+    result.clipboard = clipboardFromXclip();
+    result.ok = true;
+    return result;
+}
+
 } // namespace XInput

@@ -150,15 +150,10 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QMetaObject::invokeMethod(text, "select", Q_ARG(int, selectionStart), Q_ARG(int, selectionEnd));
 
-        QVERIFY(clickAt(global(text, QPointF(250, 12)), 3));
-        QTRY_VERIFY(menu->property("opened").toBool());
-        QCOMPARE(text->property("selectedText").toString(), copied);
-        auto* copy = qobject_cast<QQuickItem*>(findNamed(menu, QStringLiteral("readOnlyCopyAction")));
-        QVERIFY(copy);
-        QVERIFY(copy->isEnabled());
-        QVERIFY(clickAt(globalCentre(copy), 1));
-        QTRY_VERIFY(!menu->property("visible").toBool());
-        QCOMPARE(clipboardFromXclip(), copied);
+        const MenuCopy copy = copyThroughMenu(text, menu, QPointF(250, 12));
+        QVERIFY(copy.ok);
+        QCOMPARE(copy.selectedWhileOpen, copied);
+        QCOMPARE(copy.clipboard, copied);
         QTRY_VERIFY(!menu->property("keepSelection").toBool());
         QMetaObject::invokeMethod(text, "deselect");
     }
