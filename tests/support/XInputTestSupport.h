@@ -6,15 +6,20 @@
 // The event loop keeps running while those programs do, so that our window can
 // answer them (the clipboard owner is our process).
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QProcess>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QUrl>
 #include <QtDebug>
 
 namespace XInput {
@@ -40,6 +45,36 @@ inline QObject* findNamed(QObject* root, const QString& name)
         }
     }
     return nullptr;
+}
+
+// Loads a QML file whose root is a window and waits until the window is shown
+// and active: the window, or null with a warning.
+inline QQuickWindow* showWindow(QQmlApplicationEngine& engine, const QString& file)
+{
+    const qsizetype loaded = engine.rootObjects().size();
+    engine.load(QUrl::fromLocalFile(file));
+    auto* window = engine.rootObjects().size() == loaded + 1
+                       ? qobject_cast<QQuickWindow*>(engine.rootObjects().constLast())
+                       : nullptr;
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        qWarning() << file << "shows no window";
+        return nullptr;
+    }
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning() << file << "did not become active";
+        return nullptr;
+    }
+    return window;
+}
+
+// The item of that name in the window's content (a warning when there is none).
+inline QQuickItem* itemNamed(QQuickWindow* window, const QString& name)
+{
+    auto* found = qobject_cast<QQuickItem*>(findNamed(window->contentItem(), name));
+    if (!found)
+        qWarning() << "no item" << name;
+    return found;
 }
 
 // Whether a colour read from the screen is the expected one, per channel within
@@ -134,10 +169,12 @@ inline QString clipboardFromXclip()
     return text.isNull() ? QStringLiteral("<xclip failed>") : QString::fromUtf8(text);
 }
 
-// A right click on a read-only text with the copy menu, then a click on its
-// Copy entry (objectName "readOnlyCopyAction"): the text's selection while the
-// menu was open and what xclip then reads. ok is false, with a warning, when a
-// step failed.
+// A copy through the copy menu of a read-only text: the clipboard set to
+// "before", the text's selection set (start equal to end: none), a right click
+// at `at`, a click on the menu's Copy entry (objectName "readOnlyCopyAction"),
+// until the menu has let go of the selection; then the selection is cleared.
+// Gives the text's selection while the menu was open and what xclip read. ok is
+// false, with a warning, when a step failed.
 struct MenuCopy
 {
     bool ok = false;
@@ -145,9 +182,11 @@ struct MenuCopy
     QString clipboard;
 };
 
-inline MenuCopy copyThroughMenu(QQuickItem* text, QObject* menu, QPointF at)
+inline MenuCopy copyThroughMenu(QQuickItem* text, QObject* menu, int selectionStart, int selectionEnd, QPointF at)
 {
     MenuCopy result;
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QMetaObject::invokeMethod(text, "select", Q_ARG(int, selectionStart), Q_ARG(int, selectionEnd));
     if (!clickAt(global(text, at), 3))
         return result;
     if (!QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, ToolTimeoutMs)) {
@@ -167,7 +206,11 @@ inline MenuCopy copyThroughMenu(QQuickItem* text, QObject* menu, QPointF at)
         return result;
     }
     result.clipboard = clipboardFromXclip();
-    result.ok = true;
+    // The menu holds the selection until a turn after it has closed.
+    result.ok = QTest::qWaitFor([&] { return !menu->property("keepSelection").toBool(); }, ToolTimeoutMs);
+    if (!result.ok)
+        qWarning() << "the copy menu kept holding the selection";
+    QMetaObject::invokeMethod(text, "deselect");
     return result;
 }
 

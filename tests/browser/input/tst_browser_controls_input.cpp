@@ -34,13 +34,7 @@ class TestBrowserControlsInput : public QObject
     QQuickWindow* m_window = nullptr;
     QQuickWindow* m_gallery = nullptr;
 
-    QQuickItem* item(const QString& name)
-    {
-        auto* found = qobject_cast<QQuickItem*>(findNamed(m_window->contentItem(), name));
-        if (!found)
-            qWarning() << "no item" << name;
-        return found;
-    }
+    QQuickItem* item(const QString& name) { return itemNamed(m_window, name); }
 
     // A pop-up's frame, which covers the pop-up's item: where it is on the screen.
     static QQuickItem* frameOf(QObject* popup) { return popup->property("background").value<QQuickItem*>(); }
@@ -101,14 +95,9 @@ private slots:
         QVERIFY(m_windowManager.start());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->rootContext()->setContextProperty(QStringLiteral("kalvent"), &m_controller);
-        m_engine->load(
-            QUrl::fromLocalFile(TestSupport::sourceDir() + QStringLiteral("/tests/browser/input/InputHost.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+        m_window =
+            showWindow(*m_engine, TestSupport::sourceDir() + QStringLiteral("/tests/browser/input/InputHost.qml"));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
     void cleanupTestCase()
@@ -237,37 +226,36 @@ private slots:
         QVERIFY(contentItemsOf(shown) > 0);
     }
 
+    // The part of the text selected before the right click (none: empty) and
+    // what Copy puts on the clipboard.
     void copyMenu_data()
     {
-        QTest::addColumn<int>("selectionStart");
-        QTest::addColumn<int>("selectionEnd");
+        QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("copied");
-        const QString text = QStringLiteral("Acquisition A-20240101 sealed at 12:00 UTC");
-        QTest::newRow("nothing selected: the whole text") << 0 << 0 << text;
-        QTest::newRow("inside a selection: exactly that part") << 12 << 22 << text.mid(12, 10);
+        const QString whole = QStringLiteral("Acquisition A-20240101 sealed at 12:00 UTC");
+        QTest::newRow("nothing selected: the whole text") << QString() << whole;
+        QTest::newRow("inside a selection: exactly that part")
+            << QStringLiteral("A-20240101") << QStringLiteral("A-20240101");
     }
 
     void copyMenu()
     {
-        QFETCH(int, selectionStart);
-        QFETCH(int, selectionEnd);
+        QFETCH(QString, selected);
         QFETCH(QString, copied);
         QQuickItem* text = item(QStringLiteral("readOnlyText"));
         QObject* menu = findNamed(text, QStringLiteral("readOnlyCopyMenu"));
         QVERIFY(text && menu);
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QMetaObject::invokeMethod(text, "select", Q_ARG(int, selectionStart), Q_ARG(int, selectionEnd));
-
-        // Inside the selection when there is one, else beyond the text's middle.
-        QRectF inside;
-        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, inside),
-                                  Q_ARG(int, selectionEnd > 0 ? (selectionStart + selectionEnd) / 2 : 30));
-        const MenuCopy copy = copyThroughMenu(text, menu, inside.center());
+        const int start = selected.isEmpty() ? 0 : text->property("text").toString().indexOf(selected);
+        const int end = start + int(selected.size());
+        QVERIFY(start >= 0);
+        // The right click inside the selection, or anywhere on the text.
+        QRectF at;
+        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, at),
+                                  Q_ARG(int, selected.isEmpty() ? 30 : (start + end) / 2));
+        const MenuCopy copy = copyThroughMenu(text, menu, start, end, at.center());
         QVERIFY(copy.ok);
         QCOMPARE(copy.selectedWhileOpen, copied);
         QCOMPARE(copy.clipboard, copied);
-        QTRY_VERIFY(!menu->property("keepSelection").toBool());
-        QMetaObject::invokeMethod(text, "deselect");
     }
 
     void copyMenuRefused_data()
@@ -297,10 +285,9 @@ private slots:
         auto* edit = qobject_cast<QQuickItem*>(findNamed(area, QStringLiteral("scrolledTextEdit")));
         QObject* menu = findNamed(edit, QStringLiteral("readOnlyCopyMenu"));
         QVERIFY(edit && menu);
-        const MenuCopy copy = copyThroughMenu(edit, menu, QPointF(100, 40));
+        const MenuCopy copy = copyThroughMenu(edit, menu, 0, 0, QPointF(100, 40));
         QVERIFY(copy.ok);
         QCOMPARE(copy.clipboard, QStringLiteral("<b>Server</b>: nginx & <i>friends</i>"));
-        QMetaObject::invokeMethod(edit, "deselect");
     }
 
     // Opened by a click over its field; an entry chosen by a click.
@@ -495,16 +482,11 @@ private slots:
     void gallery()
     {
         QFETCH(bool, screenshot);
-        if (!m_gallery) {
-            m_engine->load(
-                QUrl::fromLocalFile(TestSupport::sourceDir() + QStringLiteral("/tests/browser/input/Gallery.qml")));
-            m_gallery = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constLast());
-            QVERIFY(m_gallery && m_gallery != m_window);
-            QVERIFY(QTest::qWaitForWindowExposed(m_gallery));
-        }
+        if (!m_gallery)
+            m_gallery =
+                showWindow(*m_engine, TestSupport::sourceDir() + QStringLiteral("/tests/browser/input/Gallery.qml"));
+        QVERIFY(m_gallery);
         QVERIFY(QDir().mkpath(QStringLiteral(GALLERY_FOLDER)));
-        m_gallery->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_gallery));
         QVERIFY(movePointer(m_gallery->mapToGlobal(QPoint(m_gallery->width() - 2, m_gallery->height() - 2))));
         m_controller.setIsScreenshot(screenshot);
         for (const QVariant& page : m_gallery->property("pages").toList()) {

@@ -27,13 +27,7 @@ class TestManagerControlsInput : public QObject
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
 
-    QQuickItem* item(const QString& name)
-    {
-        auto* found = qobject_cast<QQuickItem*>(findNamed(m_window->contentItem(), name));
-        if (!found)
-            qWarning() << "no item" << name;
-        return found;
-    }
+    QQuickItem* item(const QString& name) { return itemNamed(m_window, name); }
 
     QObject* popupOf(QQuickItem* owner, const QString& name) { return findNamed(owner, name); }
 
@@ -53,14 +47,9 @@ private slots:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->setInitialProperties({{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(
                                                                           QStringLiteral("manager-ui/solid")))}});
-        m_engine->load(
-            QUrl::fromLocalFile(TestSupport::sourceDir() + QStringLiteral("/tests/manager/input/InputHost.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+        m_window =
+            showWindow(*m_engine, TestSupport::sourceDir() + QStringLiteral("/tests/manager/input/InputHost.qml"));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTest::qWait(300);
     }
 
@@ -147,15 +136,10 @@ private slots:
         QVERIFY(text);
         QObject* menu = popupOf(text, QStringLiteral("readOnlyCopyMenu"));
         QVERIFY(menu);
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QMetaObject::invokeMethod(text, "select", Q_ARG(int, selectionStart), Q_ARG(int, selectionEnd));
-
-        const MenuCopy copy = copyThroughMenu(text, menu, QPointF(250, 12));
+        const MenuCopy copy = copyThroughMenu(text, menu, selectionStart, selectionEnd, QPointF(250, 12));
         QVERIFY(copy.ok);
         QCOMPARE(copy.selectedWhileOpen, copied);
         QCOMPARE(copy.clipboard, copied);
-        QTRY_VERIFY(!menu->property("keepSelection").toBool());
-        QMetaObject::invokeMethod(text, "deselect");
     }
 
     // Which entries of an editable field's edit menu are enabled.
