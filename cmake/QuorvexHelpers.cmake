@@ -49,6 +49,17 @@ endif()
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${CMAKE_SOURCE_DIR}/core/library/SessionVariables.h)
 
+# A program's QML folder of controls and theme as a static QML module compiled
+# ahead of time: its files lie at the root of the resources (the caller adds them
+# with qt_target_qml_sources at PREFIX /, beside the program's views) and its own
+# qmldir declares the Style singleton, so the views name the files unqualified.
+function(quorvex_add_qml_folder target uri)
+  qt_add_library(${target} STATIC)
+  set_source_files_properties(Style.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_GENERATE_QMLDIR NO_GENERATE_QMLTYPES NO_PLUGIN)
+  target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::QuickControls2)
+endfunction()
+
 # A Qt Test executable registered with CTest.
 #   quorvex_add_test(name SOURCES ... [LIBS ...] [XVFB [XVFB_SCREEN WxHxD]] [TIMEOUT s] [ENVIRONMENT ...])
 # Tests run offscreen with the web engine sandbox off and the browser's memory
