@@ -34,6 +34,7 @@ packages=(
   fonts-liberation2
   qpdf
   xvfb xauth python3 ffmpeg
+  python3-snowballstemmer
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
   tshark
   wmctrl

@@ -36,6 +36,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
         {QStringLiteral("fuzz-web-archive-cdx"), fuzzWebArchiveCdx},
         {QStringLiteral("fuzz-web-archive-text-search"), fuzzWebArchiveTextSearch},
+        {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
     };
     return all;
 }
