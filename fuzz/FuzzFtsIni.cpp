@@ -16,8 +16,8 @@ namespace {
 bool fuzzFtsIniTrimmed(const std::string& text)
 {
     static const std::string_view blanks = " \t\n\r\f\v";
-    return text.empty() || (blanks.find(text.front()) == std::string_view::npos &&
-                            blanks.find(text.back()) == std::string_view::npos);
+    return text.empty() ||
+           (blanks.find(text.front()) == std::string_view::npos && blanks.find(text.back()) == std::string_view::npos);
 }
 
 } // namespace

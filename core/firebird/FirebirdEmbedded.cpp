@@ -164,8 +164,8 @@ bool FirebirdEmbedded::prepare()
     // A folder of this user's own: the runtime folder, else one in the temporary folder.
     const QString runtime = environmentText("XDG_RUNTIME_DIR");
     QString root = !runtime.isEmpty() && QFileInfo(runtime).isWritable()
-                             ? runtime + QStringLiteral("/quorvex-firebird")
-                             : QDir::tempPath() + QStringLiteral("/quorvex-firebird-%1").arg(::getuid());
+                       ? runtime + QStringLiteral("/quorvex-firebird")
+                       : QDir::tempPath() + QStringLiteral("/quorvex-firebird-%1").arg(::getuid());
 
     if (environmentText("FIREBIRD").isEmpty()) {
         const QString install = installRoot();

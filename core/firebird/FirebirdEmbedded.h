@@ -50,6 +50,5 @@ public:
     // there is one. The engine refuses a module reached through a symbolic
     // link, so the plug-in is copied and the root should be a canonical path.
     // Answers false with the reason in error.
-    static bool layOutRoot(const QString& root, const QString& install, const QString& moduleFolder,
-                           QString* error);
+    static bool layOutRoot(const QString& root, const QString& install, const QString& moduleFolder, QString* error);
 };

@@ -26,8 +26,8 @@ constexpr unsigned freeTextBytes = 32765;
 // ftsAnalyze: one row per term of the text, in the analyzer's order.
 FB_UDR_BEGIN_PROCEDURE(ftsAnalyze)
 
-FB_UDR_MESSAGE(InMessage, (FB_BLOB, text)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
-                                          analyzerName));
+FB_UDR_MESSAGE(InMessage,
+               (FB_BLOB, text)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), analyzerName));
 FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(freeTextBytes, FtsUDR::CharSetUtf8), term));
 
 FB_UDR_CONSTRUCTOR, analyzers(std::make_unique<FTSMetadata::AnalyzerRepository>(master)) {}
@@ -47,8 +47,8 @@ FB_UDR_EXECUTE_PROCEDURE
     const unsigned sqlDialect = FtsUDR::getSqlDialect(status, attachment.get());
     const std::string text = FtsUDR::readStringFromBlob(status, attachment.get(), transaction.get(), &in->text);
     try {
-        analyzer = procedure->analyzers->createAnalyzer(status, attachment.get(), transaction.get(), sqlDialect,
-                                                        analyzerName);
+        analyzer =
+            procedure->analyzers->createAnalyzer(status, attachment.get(), transaction.get(), sqlDialect, analyzerName);
         const Lucene::ReaderPtr reader = Lucene::newLucene<Lucene::StringReader>(
             Lucene::StringUtils::toUnicode(reinterpret_cast<const uint8_t*>(text.data()), int32_t(text.size())));
         tokenStream = analyzer->tokenStream(L"", reader);

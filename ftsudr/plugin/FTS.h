@@ -43,11 +43,12 @@ template <unsigned N> std::string_view textOf(const Firebird::FbVarChar<N>& fiel
     return std::string_view(field.str, field.length < N ? field.length : N);
 }
 
-// Writes a text into a VARCHAR output field, not NULL; a longer text is cut
-// after its last whole UTF-8 character that fits.
+// Writes a text into a VARCHAR output field in UTF8, not NULL. The engine
+// holds N bytes and N / 4 characters there: a longer text is cut after its
+// last whole character that fits both.
 template <unsigned N> void setText(Firebird::FbVarChar<N>& field, ISC_SHORT& null, std::string_view text)
 {
-    const std::string_view fitting = utf8Prefix(text, N);
+    const std::string_view fitting = utf8Prefix(text, N, N / 4);
     field.length = ISC_USHORT(fitting.size());
     std::memcpy(field.str, fitting.data(), fitting.size());
     null = FB_FALSE;

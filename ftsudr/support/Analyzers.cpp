@@ -40,9 +40,9 @@ FB_MESSAGE(AnalyzerNameInput, Firebird::ThrowStatusWrapper,
            (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), analyzerName));
 
 FB_MESSAGE(AnalyzerInfoOutput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), analyzerName)
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), baseAnalyzer)
-           (FB_BLOB, description));
+           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
+            analyzerName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), baseAnalyzer)(FB_BLOB,
+                                                                                                        description));
 
 FB_MESSAGE(AnalyzerCountOutput, Firebird::ThrowStatusWrapper, (FB_INTEGER, cnt));
 
@@ -63,8 +63,7 @@ void fillAnalyzerName(Firebird::ThrowStatusWrapper* status, AnalyzerNameInput& i
 
 AnalyzerRepository::AnalyzerRepository(Firebird::IMaster* master)
     : master(master), analyzerFactory(std::make_unique<FtsUDR::LuceneAnalyzerFactory>())
-{
-}
+{}
 
 AnalyzerRepository::~AnalyzerRepository() = default;
 
@@ -78,8 +77,8 @@ FtsUDR::AnalyzerInfo AnalyzerRepository::getAnalyzerInfo(Firebird::ThrowStatusWr
     AnalyzerNameInput input(status, master);
     fillAnalyzerName(status, input, analyzerName);
     AnalyzerInfoOutput output(status, master);
-    Firebird::IStatement* statement = stmtAnalyzerInfo.prepare(status, attachment, transaction, sqlDialect,
-                                                               SQL_ANALYZER_INFO, analyzerPrepareFlags);
+    Firebird::IStatement* statement =
+        stmtAnalyzerInfo.prepare(status, attachment, transaction, sqlDialect, SQL_ANALYZER_INFO, analyzerPrepareFlags);
     bool found = false;
     FtsUDR::AnalyzerInfo info;
     FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
@@ -107,8 +106,8 @@ bool AnalyzerRepository::hasAnalyzer(Firebird::ThrowStatusWrapper* status, Fireb
     AnalyzerNameInput input(status, master);
     fillAnalyzerName(status, input, analyzerName);
     AnalyzerCountOutput output(status, master);
-    Firebird::IStatement* statement = stmtHasAnalyzer.prepare(status, attachment, transaction, sqlDialect,
-                                                              SQL_HAS_ANALYZER, analyzerPrepareFlags);
+    Firebird::IStatement* statement =
+        stmtHasAnalyzer.prepare(status, attachment, transaction, sqlDialect, SQL_HAS_ANALYZER, analyzerPrepareFlags);
     bool exists = false;
     FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
                        output.getData(), [&] {

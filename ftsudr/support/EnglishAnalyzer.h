@@ -4,7 +4,9 @@
 // stop words and Porter stemming, so that indexed and searched words are both
 // reduced to their stems. Declared in Lucene's namespace as one of its analyzers.
 
+// Lucene.h first: the other headers of Lucene++ rely on it.
 #include <lucene++/Lucene.h>
+
 #include <lucene++/Analyzer.h>
 
 namespace Lucene {

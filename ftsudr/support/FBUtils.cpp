@@ -138,8 +138,8 @@ void writeStringToBlob(Firebird::ThrowStatusWrapper* status, Firebird::IAttachme
                        Firebird::ITransaction* transaction, ISC_QUAD* blobId, std::string_view text)
 {
     // A stream BLOB in temporary storage.
-    static const unsigned char parameters[] = {isc_bpb_version1,    isc_bpb_type, 1, isc_bpb_type_stream,
-                                               isc_bpb_storage, 1,            isc_bpb_storage_temp};
+    static const unsigned char parameters[] = {
+        isc_bpb_version1, isc_bpb_type, 1, isc_bpb_type_stream, isc_bpb_storage, 1, isc_bpb_storage_temp};
     AutoRelease<Firebird::IBlob> blob(
         attachment->createBlob(status, transaction, blobId, sizeof parameters, parameters));
     for (std::size_t offset = 0; offset < text.size(); offset += BlobSegmentBytes) {
@@ -209,14 +209,20 @@ std::vector<unsigned char> hex_to_binary(std::string_view text)
     return bytes;
 }
 
-std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes)
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes, std::size_t maxCharacters)
 {
-    if (text.size() <= maxBytes)
-        return text;
-    std::size_t end = maxBytes;
-    // Step back over continuation bytes to the start of the cut character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < text.size() && characters < maxCharacters) {
+        // The next character ends after its continuation bytes.
+        std::size_t next = end + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        if (next > maxBytes)
+            break;
+        end = next;
+        ++characters;
+    }
     return text.substr(0, end);
 }
 

@@ -135,8 +135,8 @@ std::string binary_to_hex(const void* data, std::size_t length);
 // "A hexadecimal string has an odd length" or "not a hex digit".
 std::vector<unsigned char> hex_to_binary(std::string_view text);
 
-// The longest prefix of the UTF-8 text of at most maxBytes bytes that does not
-// end inside a character.
-std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
+// The longest prefix of the UTF-8 text of at most maxBytes bytes and
+// maxCharacters characters that does not end inside a character.
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes, std::size_t maxCharacters);
 
 } // namespace FtsUDR

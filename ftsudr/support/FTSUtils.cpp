@@ -17,8 +17,8 @@ std::filesystem::path directoryFromConf(Firebird::ThrowStatusWrapper* status, Fi
 {
     AutoRelease<Firebird::IConfigEntry> entry(config->findValue(status, "database", database.c_str()));
     if (!entry)
-        raise(status, IscRandomStatus::createFmtStatus("Entry \"database = %s\" not found in file fts.conf",
-                                                       database.c_str()));
+        raise(status,
+              IscRandomStatus::createFmtStatus("Entry \"database = %s\" not found in file fts.conf", database.c_str()));
     AutoRelease<Firebird::IConfig> block(entry->getSubConfig(status));
     if (!block)
         raise(status, IscRandomStatus::createFmtStatus(
@@ -40,8 +40,7 @@ std::filesystem::path directoryFromIni(Firebird::ThrowStatusWrapper* status, con
     settings.decode(stream);
     const auto section = settings.find(database);
     if (section == settings.end())
-        raise(status,
-              IscRandomStatus::createFmtStatus("Section \"%s\" not found in file fts.ini", database.c_str()));
+        raise(status, IscRandomStatus::createFmtStatus("Section \"%s\" not found in file fts.ini", database.c_str()));
     const auto key = section->second.find(FtsDirectoryKey);
     if (key == section->second.end())
         raise(status, IscRandomStatus::createFmtStatus("Key ftsDirectory not found in section \"%s\" file fts.ini",

@@ -1,5 +1,8 @@
 #include "ftsudr/support/FtsUdr.h"
 
+// Lucene.h first: the other headers of Lucene++ rely on it.
+#include <lucene++/Lucene.h>
+
 #include <lucene++/LuceneException.h>
 #include <lucene++/StringUtils.h>
 

@@ -34,17 +34,38 @@ static_assert(analyzerVersion == 7);
 
 using Factory = LuceneAnalyzerFactory::AnalyzerFactory;
 
+// Lucene++ 3.0.8's DutchAnalyzer built with a stop-word set leaves its stemming
+// dictionary unmade and crashes in initialize() (measured): built with its
+// defaults, then given the set.
+class DutchAnalyzerWithStopWords : public Lucene::DutchAnalyzer
+{
+public:
+    DutchAnalyzerWithStopWords(Lucene::LuceneVersion::Version version, Lucene::HashSet<Lucene::String> stopWords)
+        : Lucene::DutchAnalyzer(version), ownStopWords(std::move(stopWords))
+    {}
+
+    void initialize() override
+    {
+        Lucene::DutchAnalyzer::initialize();
+        stoptable = ownStopWords;
+    }
+
+private:
+    Lucene::HashSet<Lucene::String> ownStopWords;
+};
+
 StopWordSet emptyStopWords()
 {
     return StopWordSet::newInstance();
 }
 
-// An analyzer class with the constructors (version) and (version, stop words).
-template <class T> Factory withStopWords(std::function<StopWordSet()> defaults)
+// An analyzer class with the constructors (version) and (version, stop words);
+// WithStopWords builds the second where it differs.
+template <class T, class WithStopWords = T> Factory withStopWords(std::function<StopWordSet()> defaults)
 {
     return Factory{[] { return Lucene::AnalyzerPtr(Lucene::newLucene<T>(analyzerVersion)); },
                    [](StopWordSet stopWords) {
-                       return Lucene::AnalyzerPtr(Lucene::newLucene<T>(analyzerVersion, stopWords));
+                       return Lucene::AnalyzerPtr(Lucene::newLucene<WithStopWords>(analyzerVersion, stopWords));
                    },
                    std::move(defaults), true};
 }
@@ -98,11 +119,9 @@ bool ci_less::nocase_compare::operator()(unsigned char left, unsigned char right
 
 bool ci_less::operator()(std::string_view left, std::string_view right) const
 {
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](char a, char b) {
-                                            return nocase_compare()(static_cast<unsigned char>(a),
-                                                                    static_cast<unsigned char>(b));
-                                        });
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
+        return nocase_compare()(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
+    });
 }
 
 LuceneAnalyzerFactory::LuceneAnalyzerFactory()
@@ -118,7 +137,8 @@ LuceneAnalyzerFactory::LuceneAnalyzerFactory()
     analyzers.emplace("CHINESE", withoutStopWords<Lucene::ChineseAnalyzer>());
     analyzers.emplace("CJK", withStopWords<Lucene::CJKAnalyzer>(Lucene::CJKAnalyzer::getDefaultStopSet));
     analyzers.emplace("CZECH", withStopWords<Lucene::CzechAnalyzer>(Lucene::CzechAnalyzer::getDefaultStopSet));
-    analyzers.emplace("DUTCH", withStopWords<Lucene::DutchAnalyzer>(Lucene::DutchAnalyzer::getDefaultStopSet));
+    analyzers.emplace("DUTCH", withStopWords<Lucene::DutchAnalyzer, DutchAnalyzerWithStopWords>(
+                                   Lucene::DutchAnalyzer::getDefaultStopSet));
     analyzers.emplace("ENGLISH", withStopWords<Lucene::EnglishAnalyzer>(Lucene::EnglishAnalyzer::getDefaultStopSet));
     analyzers.emplace("FRENCH", withStopWords<Lucene::FrenchAnalyzer>(Lucene::FrenchAnalyzer::getDefaultStopSet));
     analyzers.emplace("GERMAN", withStopWords<Lucene::GermanAnalyzer>(Lucene::GermanAnalyzer::getDefaultStopSet));

@@ -3,7 +3,9 @@
 // The files of one Lucene index directory that belong to the index, and the
 // kind of each by the names and extensions of Lucene++'s index format.
 
+// Lucene.h first: the other headers of Lucene++ rely on it.
 #include <lucene++/Lucene.h>
+
 #include <lucene++/FSDirectory.h>
 
 #include <string>

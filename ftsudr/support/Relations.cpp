@@ -97,26 +97,21 @@ FB_MESSAGE(RelationNameInput, Firebird::ThrowStatusWrapper,
            (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), relationName));
 
 FB_MESSAGE(RelationFieldNameInput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), relationName)
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), fieldName));
+           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
+            relationName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), fieldName));
 
 FB_MESSAGE(RelationInfoOutput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), relationName)
-           (FB_INTEGER, relationType)
-           (FB_SMALLINT, systemFlag));
+           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
+            relationName)(FB_INTEGER, relationType)(FB_SMALLINT, systemFlag));
 
 FB_MESSAGE(CountOutput, Firebird::ThrowStatusWrapper, (FB_INTEGER, cnt));
 
 FB_MESSAGE(RelationFieldOutput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), relationName)
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), fieldName)
-           (FB_SMALLINT, fieldType)
-           (FB_SMALLINT, fieldLength)
-           (FB_SMALLINT, characterLength)
-           (FB_SMALLINT, characterSetId)
-           (FB_SMALLINT, fieldSubType)
-           (FB_SMALLINT, fieldPrecision)
-           (FB_SMALLINT, fieldScale));
+           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
+            relationName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
+                          fieldName)(FB_SMALLINT, fieldType)(FB_SMALLINT, fieldLength)(FB_SMALLINT, characterLength)(
+               FB_SMALLINT, characterSetId)(FB_SMALLINT, fieldSubType)(FB_SMALLINT, fieldPrecision)(FB_SMALLINT,
+                                                                                                    fieldScale));
 
 template <class Field> void setName(Field& field, ISC_SHORT& null, std::string_view name)
 {
@@ -137,27 +132,24 @@ short numberOf(ISC_SHORT value, ISC_SHORT null)
 
 RelationFieldInfo fieldFromRow(const RelationFieldOutput& row)
 {
-    return RelationFieldInfo(textOf(row->relationName, row->relationNameNull), textOf(row->fieldName, row->fieldNameNull),
-                             numberOf(row->fieldType, row->fieldTypeNull),
-                             numberOf(row->fieldLength, row->fieldLengthNull),
-                             numberOf(row->characterLength, row->characterLengthNull),
-                             numberOf(row->characterSetId, row->characterSetIdNull),
-                             numberOf(row->fieldSubType, row->fieldSubTypeNull),
-                             numberOf(row->fieldPrecision, row->fieldPrecisionNull),
-                             numberOf(row->fieldScale, row->fieldScaleNull));
+    return RelationFieldInfo(
+        textOf(row->relationName, row->relationNameNull), textOf(row->fieldName, row->fieldNameNull),
+        numberOf(row->fieldType, row->fieldTypeNull), numberOf(row->fieldLength, row->fieldLengthNull),
+        numberOf(row->characterLength, row->characterLengthNull),
+        numberOf(row->characterSetId, row->characterSetIdNull), numberOf(row->fieldSubType, row->fieldSubTypeNull),
+        numberOf(row->fieldPrecision, row->fieldPrecisionNull), numberOf(row->fieldScale, row->fieldScaleNull));
 }
 
 } // namespace
 
 RelationFieldInfo::RelationFieldInfo(std::string relationName, std::string fieldName, short fieldType,
-                                     short fieldLength, short characterLength, short characterSetId,
-                                     short fieldSubType, short fieldPrecision, short fieldScale)
+                                     short fieldLength, short characterLength, short characterSetId, short fieldSubType,
+                                     short fieldPrecision, short fieldScale)
     : relationName(std::move(relationName)), fieldName(std::move(fieldName)), fieldType(fieldType),
       fieldLength(fieldLength), characterLength(characterLength), characterSetId(characterSetId),
       fieldSubType(fieldSubType), fieldPrecision(fieldPrecision), fieldScale(fieldScale),
       dbKey(this->fieldName == DbKeyFieldName)
-{
-}
+{}
 
 RelationHelper::RelationHelper(Firebird::IMaster* master) : master(master) {}
 
@@ -196,8 +188,8 @@ bool RelationHelper::relationExists(Firebird::ThrowStatusWrapper* status, Firebi
     CountOutput output(status, master);
     input.clear();
     setName(input->relationName, input->relationNameNull, relationName);
-    Firebird::IStatement* statement = stmtRelationExists.prepare(status, attachment, transaction, sqlDialect,
-                                                                 SQL_RELATION_EXISTS, prefetchMetadata);
+    Firebird::IStatement* statement =
+        stmtRelationExists.prepare(status, attachment, transaction, sqlDialect, SQL_RELATION_EXISTS, prefetchMetadata);
     bool exists = false;
     FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
                        output.getData(), [&] {
@@ -284,7 +276,8 @@ void RelationHelper::fillFields(Firebird::ThrowStatusWrapper* status, Firebird::
     RelationFieldOutput output(status, master);
     input.clear();
     setName(input->relationName, input->relationNameNull, relationName);
-    Firebird::IStatement* prepared = statement.prepare(status, attachment, transaction, sqlDialect, sql, prefetchMetadata);
+    Firebird::IStatement* prepared =
+        statement.prepare(status, attachment, transaction, sqlDialect, sql, prefetchMetadata);
     FtsUDR::forEachRow(status, prepared, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
                        output.getData(), [&] {
                            fields.push_back(fieldFromRow(output));

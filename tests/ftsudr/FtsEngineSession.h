@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTest>
 
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,8 @@ inline QString errorText(Firebird::IMaster* master, const Firebird::FbException&
 class FtsEngineSession
 {
 public:
-    FtsEngineSession() : master(Firebird::fb_get_master_interface()), rawStatus(master->getStatus()), status(rawStatus) {}
+    FtsEngineSession() : master(Firebird::fb_get_master_interface()), rawStatus(master->getStatus()), status(rawStatus)
+    {}
     ~FtsEngineSession()
     {
         close();
@@ -39,12 +41,12 @@ public:
     bool open(const QString& database, QString* error)
     {
         try {
-            Firebird::IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB,
-                                                                                    nullptr, 0);
+            Firebird::IXpbBuilder* dpb =
+                master->getUtilInterface()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0);
             dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
             const QByteArray path = database.toUtf8();
-            attachment = master->getDispatcher()->attachDatabase(&status, path.constData(),
-                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
+            attachment = master->getDispatcher()->attachDatabase(
+                &status, path.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
             dpb->dispose();
             transaction = attachment->startTransaction(&status, 0, nullptr);
             return true;
@@ -80,6 +82,17 @@ public:
     }
 
     QString text(const Firebird::FbException& error) const { return errorText(master, error); }
+
+    // Runs the steps of a test; an engine error that escapes them fails the
+    // test with its text instead of ending the test program.
+    template <class Steps> void runSteps(Steps steps, const char* file, int line)
+    {
+        try {
+            steps();
+        } catch (const Firebird::FbException& error) {
+            QTest::qFail(qPrintable(text(error)), file, line);
+        }
+    }
 
     Firebird::IMaster* master;
     Firebird::IStatus* rawStatus;

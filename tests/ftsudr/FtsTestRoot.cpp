@@ -50,7 +50,7 @@ IsqlResult parseSegment(const QString& statement, const QString& segment)
     IsqlResult result;
     result.statement = statement;
     QStringList lines = segment.split(QLatin1Char('\n'));
-    const qsizetype failed = lines.indexOf(QRegularExpression(QStringLiteral("^Statement failed, SQLSTATE = ")));
+    const qsizetype failed = lines.indexOf(QRegularExpression(QStringLiteral("Statement failed, SQLSTATE = .*")));
     if (failed >= 0) {
         for (qsizetype i = failed + 1; i < lines.size(); ++i) {
             if (lines.at(i).isEmpty())
@@ -137,7 +137,10 @@ bool FtsTestRoot::createDatabase(const QString& database, const QString& script)
     QFile file(ftsScriptPath());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return FirebirdTestSupport::createDatabase(database, QString::fromUtf8(file.readAll()) + script);
+    if (FirebirdTestSupport::createDatabase(database, QString::fromUtf8(file.readAll()) + script))
+        return true;
+    qWarning().noquote() << "no database" << database << "in the root" << root;
+    return false;
 }
 
 QList<IsqlResult> FtsTestRoot::run(const QString& database, const QStringList& statements, QString* output) const
@@ -146,8 +149,8 @@ QList<IsqlResult> FtsTestRoot::run(const QString& database, const QStringList& s
     QString script = listMode + QLatin1Char('\n');
     for (const QString& statement : statements)
         script += statement + QLatin1Char('\n');
-    const QString text = FirebirdTestSupport::runIsql(script, database, nullptr,
-                                                      {QStringLiteral("-e"), QStringLiteral("-m")});
+    const QString text =
+        FirebirdTestSupport::runIsql(script, database, nullptr, {QStringLiteral("-e"), QStringLiteral("-m")});
     if (output)
         *output = text;
     // Each statement is echoed before its output: the text between two echoes is the first one's.

@@ -20,26 +20,47 @@ using FtsTestSupport::FtsEngineSession;
 
 namespace {
 
-const QStringList catalogueOrder = {
-    "ARABIC",           "BRAZILIAN",          "CHINESE",
-    "CJK",              "CZECH",              "DUTCH",
-    "ENGLISH",          "FRENCH",             "GERMAN",
-    "GREEK",            "KEYWORD",            "PERSIAN",
-    "RUSSIAN",          "SIMPLE",             "SNOWBALL(DANISH)",
-    "SNOWBALL(DUTCH)",  "SNOWBALL(ENGLISH)",  "SNOWBALL(FINNISH)",
-    "SNOWBALL(FRENCH)", "SNOWBALL(GERMAN)",   "SNOWBALL(HUNGARIAN)",
-    "SNOWBALL(ITALIAN)", "SNOWBALL(NORWEGIAN)", "SNOWBALL(PORTER)",
-    "SNOWBALL(PORTUGUESE)", "SNOWBALL(ROMANIAN)", "SNOWBALL(RUSSIAN)",
-    "SNOWBALL(SPANISH)", "SNOWBALL(SWEDISH)",  "SNOWBALL(TURKISH)",
-    "STANDARD",         "STOP",               "WHITESPACE"};
+const QStringList catalogueOrder = {"ARABIC",
+                                    "BRAZILIAN",
+                                    "CHINESE",
+                                    "CJK",
+                                    "CZECH",
+                                    "DUTCH",
+                                    "ENGLISH",
+                                    "FRENCH",
+                                    "GERMAN",
+                                    "GREEK",
+                                    "KEYWORD",
+                                    "PERSIAN",
+                                    "RUSSIAN",
+                                    "SIMPLE",
+                                    "SNOWBALL(DANISH)",
+                                    "SNOWBALL(DUTCH)",
+                                    "SNOWBALL(ENGLISH)",
+                                    "SNOWBALL(FINNISH)",
+                                    "SNOWBALL(FRENCH)",
+                                    "SNOWBALL(GERMAN)",
+                                    "SNOWBALL(HUNGARIAN)",
+                                    "SNOWBALL(ITALIAN)",
+                                    "SNOWBALL(NORWEGIAN)",
+                                    "SNOWBALL(PORTER)",
+                                    "SNOWBALL(PORTUGUESE)",
+                                    "SNOWBALL(ROMANIAN)",
+                                    "SNOWBALL(RUSSIAN)",
+                                    "SNOWBALL(SPANISH)",
+                                    "SNOWBALL(SWEDISH)",
+                                    "SNOWBALL(TURKISH)",
+                                    "STANDARD",
+                                    "STOP",
+                                    "WHITESPACE"};
 
 const QStringList withoutStopWords = {"SIMPLE", "WHITESPACE", "KEYWORD", "CHINESE"};
 
 // Lucene's English stop words.
-const QStringList englishStopWords = {"a",    "an",   "and",   "are",   "as",    "at",   "be",   "but",  "by",
-                                      "for",  "if",   "in",    "into",  "is",    "it",   "no",   "not",  "of",
-                                      "on",   "or",   "such",  "that",  "the",   "their", "then", "there", "these",
-                                      "they", "this", "to",    "was",   "will",  "with"};
+const QStringList englishStopWords = {"a",    "an",   "and",  "are",  "as",   "at",    "be",   "but",   "by",
+                                      "for",  "if",   "in",   "into", "is",   "it",    "no",   "not",   "of",
+                                      "on",   "or",   "such", "that", "the",  "their", "then", "there", "these",
+                                      "they", "this", "to",   "was",  "will", "with"};
 
 QStringList sorted(QStringList list)
 {
@@ -193,9 +214,8 @@ private slots:
                 analyze(catalogue.createAnalyzer(&session.status, utf8), QStringLiteral("The Quick fox"));
             QVERIFY2(!terms.isEmpty(), qPrintable(name));
             if (catalogue.isStopWordsSupported(utf8)) {
-                const QStringList withSet =
-                    analyze(catalogue.createAnalyzer(&session.status, utf8, setOf({"quick"})),
-                            QStringLiteral("The quick fox"));
+                const QStringList withSet = analyze(catalogue.createAnalyzer(&session.status, utf8, setOf({"quick"})),
+                                                    QStringLiteral("The quick fox"));
                 QVERIFY2(!withSet.contains(QStringLiteral("quick")), qPrintable(name + ": " + withSet.join(' ')));
             }
         }
@@ -218,10 +238,10 @@ private slots:
         QTest::addColumn<QStringList>("terms");
         QTest::newRow("stems") << englishStopWords << "Running runs RUN" << QStringList{"run", "run", "run"};
         // "the" goes before stemming; "these" would stem to "these" anyway.
-        QTest::newRow("stop words first") << englishStopWords << "The thesis of these theses"
-                                          << QStringList{"thesi", "these"};
-        QTest::newRow("capital stop entry") << QStringList{"Quick"} << "quick Quick QUICK"
-                                            << QStringList{"quick", "quick", "quick"};
+        QTest::newRow("stop words first")
+            << englishStopWords << "The thesis of these theses" << QStringList{"thesi", "these"};
+        QTest::newRow("capital stop entry")
+            << QStringList{"Quick"} << "quick Quick QUICK" << QStringList{"quick", "quick", "quick"};
         QTest::newRow("lower stop entry") << QStringList{"quick"} << "quick Quick QUICK" << QStringList();
         QTest::newRow("no stop words") << QStringList() << "The Cats are running"
                                        << QStringList{"the", "cat", "ar", "run"};
@@ -236,8 +256,9 @@ private slots:
             Lucene::newLucene<Lucene::EnglishAnalyzer>(Lucene::LuceneVersion::LUCENE_CURRENT, setOf(stopWords));
         QCOMPARE(analyze(analyzer, text), terms);
         // The reused chain gives the same.
-        QCOMPARE(termsOf(analyzer->reusableTokenStream(L"", Lucene::newLucene<Lucene::StringReader>(text.toStdWString()))),
-                 terms);
+        QCOMPARE(
+            termsOf(analyzer->reusableTokenStream(L"", Lucene::newLucene<Lucene::StringReader>(text.toStdWString()))),
+            terms);
         QCOMPARE(QString::fromStdWString(analyzer->getClassName()), QStringLiteral("EnglishAnalyzer"));
     }
 

@@ -11,8 +11,12 @@
 #include <lucene++/LuceneHeaders.h>
 #include <lucene++/TermAttribute.h>
 
+#include "core/firebird/FirebirdEmbedded.h"
 #include "tests/ftsudr/FtsEngineSession.h"
+#include "tests/support/TestSupport.h"
 
+#include <QLibrary>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +42,54 @@ template <class Call> QString raisedText(FtsEngineSession& session, Call call, c
     return {};
 }
 
+// The engine's side of the registration: records the entries and refuses the
+// one at position refuseAt (counted from 1 over all kinds).
+class RecordingUdrPlugin : public Firebird::IUdrPluginImpl<RecordingUdrPlugin, Firebird::CheckStatusWrapper>
+{
+public:
+    explicit RecordingUdrPlugin(Firebird::IMaster* master) : master(master) {}
+
+    Firebird::IMaster* getMaster() override { return master; }
+    void registerFunction(Firebird::CheckStatusWrapper* status, const char* name,
+                          Firebird::IUdrFunctionFactory*) override
+    {
+        record(status, functions, name);
+    }
+    void registerProcedure(Firebird::CheckStatusWrapper* status, const char* name,
+                           Firebird::IUdrProcedureFactory*) override
+    {
+        record(status, procedures, name);
+    }
+    void registerTrigger(Firebird::CheckStatusWrapper* status, const char* name, Firebird::IUdrTriggerFactory*) override
+    {
+        record(status, triggers, name);
+    }
+
+    Firebird::IMaster* master;
+    int refuseAt = 0;
+    int calls = 0;
+    QStringList functions;
+    QStringList procedures;
+    QStringList triggers;
+
+private:
+    void record(Firebird::CheckStatusWrapper* status, QStringList& list, const char* name)
+    {
+        list << QString::fromLatin1(name);
+        if (++calls != refuseAt)
+            return;
+        const ISC_STATUS refusal[] = {isc_arg_gds, isc_random, isc_arg_string, reinterpret_cast<ISC_STATUS>("refused"),
+                                      isc_arg_end};
+        status->setErrors(refusal);
+    }
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
 QByteArray bytesOf(const std::vector<unsigned char>& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -53,6 +105,38 @@ private:
     FtsEngineSession session;
 
 private slots:
+    // The module's entry registers every routine under its entry name, functions
+    // first; a refusal stops it; it answers the same flag at every call.
+    void entryRegistersTheRoutines()
+    {
+        QLibrary module(TestSupport::binDir() + QLatin1Char('/') + QLatin1String(FirebirdEmbedded::FullTextModule));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        using Entry = FB_BOOLEAN* (*)(Firebird::IStatus*, FB_BOOLEAN*, Firebird::IUdrPlugin*);
+        const auto entry = reinterpret_cast<Entry>(module.resolve("firebird_udr_plugin"));
+        QVERIFY(entry);
+
+        FB_BOOLEAN engineFlag = FB_FALSE;
+        RecordingUdrPlugin all(session.master);
+        Firebird::IStatus* status = session.master->getStatus();
+        FB_BOOLEAN* flag = entry(status, &engineFlag, &all);
+        QVERIFY(flag);
+        QCOMPARE(*flag, FB_BOOLEAN(FB_FALSE));
+        QVERIFY(!(status->getState() & Firebird::IStatus::STATE_ERRORS));
+        QCOMPARE(sorted(all.functions), (QStringList{"getFTSDirectory", "hasSystemAnalyzer"}));
+        QCOMPARE(sorted(all.procedures),
+                 (QStringList{"ftsAnalyze", "getAnalyzerStopWords", "getSystemAnalyzer", "systemAnalyzers"}));
+        QVERIFY(all.triggers.isEmpty());
+
+        RecordingUdrPlugin refusing(session.master);
+        refusing.refuseAt = 1;
+        status->init();
+        QCOMPARE(entry(status, &engineFlag, &refusing), flag);
+        QVERIFY(status->getState() & Firebird::IStatus::STATE_ERRORS);
+        QCOMPARE(refusing.functions.size(), 1);
+        QVERIFY(refusing.procedures.isEmpty());
+        status->dispose();
+    }
+
     void raisedErrorsAreIscRandomWithTheFormattedText_data()
     {
         QTest::addColumn<QByteArray>("value");
@@ -121,8 +205,7 @@ private slots:
         QCOMPARE(converted, QStringLiteral("not a hex digit"));
 
         const QString lucene = raisedText(session, [&] {
-            FtsUDR::throwLuceneException(&session.status,
-                                         Lucene::IOException(L"No such file: /fts/100% \u00e9"));
+            FtsUDR::throwLuceneException(&session.status, Lucene::IOException(L"No such file: /fts/100% \u00e9"));
         });
         QCOMPARE(lucene, QStringLiteral("No such file: /fts/100% \u00e9"));
     }
@@ -132,8 +215,9 @@ private slots:
         QVERIFY(raisedText(session, [&] {
                     FtsUDR::checkMetaName(&session.status, std::string(252, 'n'), "Relation");
                 }).isEmpty());
-        QCOMPARE(raisedText(session, [&] { FtsUDR::checkMetaName(&session.status, std::string(253, 'n'), "Relation"); }),
-                 QStringLiteral("Relation name is longer than 252 bytes"));
+        QCOMPARE(
+            raisedText(session, [&] { FtsUDR::checkMetaName(&session.status, std::string(253, 'n'), "Relation"); }),
+            QStringLiteral("Relation name is longer than 252 bytes"));
     }
 
     void hexToBinary_data()
@@ -209,22 +293,26 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<int>("maxCharacters");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("fits") << QStringLiteral("abc") << 3 << QStringLiteral("abc");
-        QTest::newRow("ascii cut") << QStringLiteral("abcd") << 3 << QStringLiteral("abc");
-        QTest::newRow("inside two bytes") << QStringLiteral("a\u00e9") << 2 << QStringLiteral("a");
-        QTest::newRow("inside four bytes") << QStringLiteral("ab\U0001D11E") << 5 << QStringLiteral("ab");
-        QTest::newRow("after four bytes") << QStringLiteral("\U0001D11Ex") << 4 << QStringLiteral("\U0001D11E");
+        QTest::newRow("fits") << QStringLiteral("abc") << 3 << 3 << QStringLiteral("abc");
+        QTest::newRow("ascii cut") << QStringLiteral("abcd") << 3 << 9 << QStringLiteral("abc");
+        QTest::newRow("characters cut") << QStringLiteral("abcd") << 9 << 2 << QStringLiteral("ab");
+        QTest::newRow("inside two bytes") << QStringLiteral("a\u00e9") << 2 << 9 << QStringLiteral("a");
+        QTest::newRow("inside four bytes") << QStringLiteral("ab\U0001D11E") << 5 << 9 << QStringLiteral("ab");
+        QTest::newRow("after four bytes") << QStringLiteral("\U0001D11Ex") << 4 << 9 << QStringLiteral("\U0001D11E");
+        QTest::newRow("empty") << QString() << 4 << 1 << QString();
     }
 
     void utf8PrefixEndsOnACharacter()
     {
         QFETCH(QString, text);
         QFETCH(int, maxBytes);
+        QFETCH(int, maxCharacters);
         QFETCH(QString, prefix);
         const QByteArray bytes = text.toUtf8();
-        const std::string_view result =
-            FtsUDR::utf8Prefix(std::string_view(bytes.constData(), size_t(bytes.size())), size_t(maxBytes));
+        const std::string_view result = FtsUDR::utf8Prefix(std::string_view(bytes.constData(), size_t(bytes.size())),
+                                                           size_t(maxBytes), size_t(maxCharacters));
         QCOMPARE(QString::fromUtf8(result.data(), qsizetype(result.size())), prefix);
     }
 
@@ -309,13 +397,14 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("index"))));
         const Lucene::String path = dir.filePath(QStringLiteral("index")).toStdWString();
         Lucene::FSDirectoryPtr directory = Lucene::FSDirectory::open(path);
         QVERIFY(FtsUDR::LuceneFileHelper(directory).getIndexFileNames().empty());
         {
-            Lucene::IndexWriterPtr writer = Lucene::newLucene<Lucene::IndexWriter>(
-                directory, Lucene::newLucene<Lucene::WhitespaceAnalyzer>(), true,
-                Lucene::IndexWriter::MaxFieldLengthUNLIMITED);
+            Lucene::IndexWriterPtr writer =
+                Lucene::newLucene<Lucene::IndexWriter>(directory, Lucene::newLucene<Lucene::WhitespaceAnalyzer>(), true,
+                                                       Lucene::IndexWriter::MaxFieldLengthUNLIMITED);
             Lucene::DocumentPtr document = Lucene::newLucene<Lucene::Document>();
             document->add(Lucene::newLucene<Lucene::Field>(L"text", L"some words", Lucene::Field::STORE_YES,
                                                            Lucene::Field::INDEX_ANALYZED));
@@ -333,8 +422,9 @@ private slots:
         QVERIFY2(listed.contains(QStringLiteral("segments.gen")), qPrintable(listed.join(' ')));
         QVERIFY2(listed.contains(QStringLiteral("_0.cfs")), qPrintable(listed.join(' ')));
         // The current generation's commit file has no kind of its own.
-        QVERIFY2(listed.contains(QStringLiteral("segments_1")), qPrintable(listed.join(' ')));
-        QCOMPARE(FtsUDR::LuceneFileHelper::getIndexFileType(L"segments_1"), std::string());
+        const QStringList generations = listed.filter(QRegularExpression(QStringLiteral("^segments_\\d+$")));
+        QCOMPARE(generations.size(), 1);
+        QCOMPARE(FtsUDR::LuceneFileHelper::getIndexFileType(generations.first().toStdWString()), std::string());
 
         // A removed folder: Lucene's error reaches the caller.
         QVERIFY(QDir(dir.filePath(QStringLiteral("index"))).removeRecursively());

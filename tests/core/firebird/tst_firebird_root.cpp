@@ -59,7 +59,8 @@ private:
              QDir(install + QStringLiteral("/plugins")).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
             QFile::link(entry.absoluteFilePath(), fake + QStringLiteral("/plugins/") + entry.fileName());
         for (const char* name : {"intl", "firebird.msg", "UDF"})
-            QFile::link(install + QLatin1Char('/') + QLatin1String(name), fake + QLatin1Char('/') + QLatin1String(name));
+            QFile::link(install + QLatin1Char('/') + QLatin1String(name),
+                        fake + QLatin1Char('/') + QLatin1String(name));
         writeFile(fake + QStringLiteral("/plugins.conf"), "# installed\n");
         return fake;
     }
