@@ -17,6 +17,16 @@ namespace {
 
 constexpr unsigned directoryBytes = 1020;
 
+// The row of one system analyzer: its name and whether it takes stop words.
+FB_UDR_MESSAGE(AnalyzerRow, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
+                             analyzerName)(FB_BOOLEAN, stopWordsSupported));
+
+void writeAnalyzerRow(AnalyzerRow::Type* out, const FtsUDR::AnalyzerInfo& info)
+{
+    FtsUDR::setText(out->analyzerName, out->analyzerNameNull, info.analyzerName);
+    FtsUDR::setBoolean(out->stopWordsSupported, out->stopWordsSupportedNull, info.stopWordsSupported);
+}
+
 } // namespace
 
 // getFTSDirectory: the full-text directory of the database, as the settings name it.
@@ -37,8 +47,7 @@ FB_UDR_END_FUNCTION
 // systemAnalyzers: every system analyzer with its stop-word flag, in the catalogue's order.
 FB_UDR_BEGIN_PROCEDURE(systemAnalyzers)
 
-FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
-                            analyzerName)(FB_BOOLEAN, stopWordsSupported));
+using OutMessage = AnalyzerRow;
 
 FB_UDR_CONSTRUCTOR, analyzerFactory(std::make_unique<FtsUDR::LuceneAnalyzerFactory>()) {}
 
@@ -59,8 +68,7 @@ FB_UDR_FETCH_PROCEDURE
 {
     if (position == infos.cend())
         return false;
-    FtsUDR::setText(out->analyzerName, out->analyzerNameNull, position->analyzerName);
-    FtsUDR::setBoolean(out->stopWordsSupported, out->stopWordsSupportedNull, position->stopWordsSupported);
+    writeAnalyzerRow(out, *position);
     ++position;
     return true;
 }
@@ -70,9 +78,8 @@ FB_UDR_END_PROCEDURE
 // getSystemAnalyzer: the one system analyzer of that name, with the name as given.
 FB_UDR_BEGIN_PROCEDURE(getSystemAnalyzer)
 
-FB_UDR_MESSAGE(InMessage, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), analyzerName));
-FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
-                            analyzerName)(FB_BOOLEAN, stopWordsSupported));
+using InMessage = FtsUDR::NameMessage;
+using OutMessage = AnalyzerRow;
 
 FB_UDR_CONSTRUCTOR, analyzerFactory(std::make_unique<FtsUDR::LuceneAnalyzerFactory>()) {}
 
@@ -82,15 +89,12 @@ std::unique_ptr<FtsUDR::LuceneAnalyzerFactory> analyzerFactory;
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    if (in->analyzerNameNull) {
+    if (in->nameNull) {
         out->analyzerNameNull = FB_TRUE;
         out->stopWordsSupportedNull = FB_TRUE;
         return;
     }
-    const FtsUDR::AnalyzerInfo info =
-        procedure->analyzerFactory->getAnalyzerInfo(status, FtsUDR::textOf(in->analyzerName));
-    FtsUDR::setText(out->analyzerName, out->analyzerNameNull, info.analyzerName);
-    FtsUDR::setBoolean(out->stopWordsSupported, out->stopWordsSupportedNull, info.stopWordsSupported);
+    writeAnalyzerRow(out, procedure->analyzerFactory->getAnalyzerInfo(status, FtsUDR::textOf(in->name)));
     pending = true;
 }
 
@@ -108,7 +112,7 @@ FB_UDR_END_PROCEDURE
 // hasSystemAnalyzer: whether the name is a system analyzer; false for NULL.
 FB_UDR_BEGIN_FUNCTION(hasSystemAnalyzer)
 
-FB_UDR_MESSAGE(InMessage, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), analyzerName));
+using InMessage = FtsUDR::NameMessage;
 FB_UDR_MESSAGE(OutMessage, (FB_BOOLEAN, exists));
 
 FB_UDR_CONSTRUCTOR, analyzerFactory(std::make_unique<FtsUDR::LuceneAnalyzerFactory>()) {}
@@ -119,7 +123,7 @@ std::unique_ptr<FtsUDR::LuceneAnalyzerFactory> analyzerFactory;
 
 FB_UDR_EXECUTE_FUNCTION
 {
-    const bool exists = !in->analyzerNameNull && analyzerFactory->hasAnalyzer(FtsUDR::textOf(in->analyzerName));
+    const bool exists = !in->nameNull && analyzerFactory->hasAnalyzer(FtsUDR::textOf(in->name));
     FtsUDR::setBoolean(out->exists, out->existsNull, exists);
 }
 
@@ -129,8 +133,8 @@ FB_UDR_END_FUNCTION
 // no rows for a NULL or unknown name.
 FB_UDR_BEGIN_PROCEDURE(getAnalyzerStopWords)
 
-FB_UDR_MESSAGE(InMessage, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), analyzerName));
-FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), word));
+using InMessage = FtsUDR::NameMessage;
+using OutMessage = FtsUDR::NameMessage;
 
 FB_UDR_CONSTRUCTOR, analyzers(std::make_unique<FTSMetadata::AnalyzerRepository>(master)) {}
 
@@ -140,13 +144,13 @@ std::unique_ptr<FTSMetadata::AnalyzerRepository> analyzers;
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    if (in->analyzerNameNull)
+    if (in->nameNull)
         return;
     FtsUDR::AutoRelease<Firebird::IAttachment> attachment(context->getAttachment(status));
     FtsUDR::AutoRelease<Firebird::ITransaction> transaction(context->getTransaction(status));
     const unsigned sqlDialect = FtsUDR::getSqlDialect(status, attachment.get());
     words = procedure->analyzers->getStopWords(status, attachment.get(), transaction.get(), sqlDialect,
-                                               FtsUDR::textOf(in->analyzerName));
+                                               FtsUDR::textOf(in->name));
     position = words.begin();
 }
 
@@ -157,7 +161,7 @@ FB_UDR_FETCH_PROCEDURE
 {
     if (!words || position == words.end())
         return false;
-    FtsUDR::setText(out->word, out->wordNull, Lucene::StringUtils::toUTF8(*position));
+    FtsUDR::setText(out->name, out->nameNull, Lucene::StringUtils::toUTF8(*position));
     ++position;
     return true;
 }

@@ -1,8 +1,7 @@
 #include "ftsudr/support/Analyzers.h"
 
 #include "ftsudr/support/FtsUdr.h"
-
-#include <firebird/Message.h>
+#include "ftsudr/support/Messages.h"
 
 #include <lucene++/StringUtils.h>
 
@@ -36,27 +35,16 @@ WHERE W.FTS$ANALYZER_NAME = ?
 
 constexpr unsigned analyzerPrepareFlags = Firebird::IStatement::PREPARE_PREFETCH_METADATA;
 
-FB_MESSAGE(AnalyzerNameInput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), analyzerName));
-
 FB_MESSAGE(AnalyzerInfoOutput, Firebird::ThrowStatusWrapper,
            (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
             analyzerName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), baseAnalyzer)(FB_BLOB,
                                                                                                         description));
 
-FB_MESSAGE(AnalyzerCountOutput, Firebird::ThrowStatusWrapper, (FB_INTEGER, cnt));
-
-FB_MESSAGE(StopWordOutput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), word));
-
 // The input message with the name, after the length check.
-void fillAnalyzerName(Firebird::ThrowStatusWrapper* status, AnalyzerNameInput& input, std::string_view name)
+void fillAnalyzerName(Firebird::ThrowStatusWrapper* status, FtsUDR::NameMessage& input, std::string_view name)
 {
-    FtsUDR::checkMetaName(status, name, "Analyzer");
     input.clear();
-    input->analyzerName.length = ISC_USHORT(name.size());
-    std::memcpy(input->analyzerName.str, name.data(), name.size());
-    input->analyzerNameNull = 0;
+    FtsUDR::setName(status, input->name, input->nameNull, name, "Analyzer");
 }
 
 } // namespace
@@ -74,7 +62,7 @@ FtsUDR::AnalyzerInfo AnalyzerRepository::getAnalyzerInfo(Firebird::ThrowStatusWr
 {
     if (analyzerFactory->hasAnalyzer(analyzerName))
         return analyzerFactory->getAnalyzerInfo(status, analyzerName);
-    AnalyzerNameInput input(status, master);
+    FtsUDR::NameMessage input(status, master);
     fillAnalyzerName(status, input, analyzerName);
     AnalyzerInfoOutput output(status, master);
     Firebird::IStatement* statement =
@@ -84,10 +72,8 @@ FtsUDR::AnalyzerInfo AnalyzerRepository::getAnalyzerInfo(Firebird::ThrowStatusWr
     FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
                        output.getData(), [&] {
                            found = true;
-                           if (!output->analyzerNameNull)
-                               info.analyzerName.assign(output->analyzerName.str, output->analyzerName.length);
-                           if (!output->baseAnalyzerNull)
-                               info.baseAnalyzer.assign(output->baseAnalyzer.str, output->baseAnalyzer.length);
+                           info.analyzerName = FtsUDR::textOf(output->analyzerName, output->analyzerNameNull);
+                           info.baseAnalyzer = FtsUDR::textOf(output->baseAnalyzer, output->baseAnalyzerNull);
                            return false;
                        });
     if (!found)
@@ -103,18 +89,10 @@ bool AnalyzerRepository::hasAnalyzer(Firebird::ThrowStatusWrapper* status, Fireb
 {
     if (analyzerFactory->hasAnalyzer(analyzerName))
         return true;
-    AnalyzerNameInput input(status, master);
+    FtsUDR::NameMessage input(status, master);
     fillAnalyzerName(status, input, analyzerName);
-    AnalyzerCountOutput output(status, master);
-    Firebird::IStatement* statement =
-        stmtHasAnalyzer.prepare(status, attachment, transaction, sqlDialect, SQL_HAS_ANALYZER, analyzerPrepareFlags);
-    bool exists = false;
-    FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
-                       output.getData(), [&] {
-                           exists = !output->cntNull && output->cnt > 0;
-                           return false;
-                       });
-    return exists;
+    return FtsUDR::countAboveZero(status, master, stmtHasAnalyzer, attachment, transaction, sqlDialect,
+                                  SQL_HAS_ANALYZER, analyzerPrepareFlags, input);
 }
 
 FtsUDR::StopWordSet AnalyzerRepository::getStopWords(Firebird::ThrowStatusWrapper* status,
@@ -124,17 +102,19 @@ FtsUDR::StopWordSet AnalyzerRepository::getStopWords(Firebird::ThrowStatusWrappe
 {
     if (analyzerFactory->hasAnalyzer(analyzerName))
         return analyzerFactory->getAnalyzerStopWords(status, analyzerName);
-    AnalyzerNameInput input(status, master);
+    FtsUDR::NameMessage input(status, master);
     fillAnalyzerName(status, input, analyzerName);
-    StopWordOutput output(status, master);
+    FtsUDR::NameMessage output(status, master);
     Firebird::IStatement* statement =
         stmtStopWords.prepare(status, attachment, transaction, sqlDialect, SQL_STOP_WORDS, analyzerPrepareFlags);
     FtsUDR::StopWordSet words = FtsUDR::StopWordSet::newInstance();
     FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
                        output.getData(), [&] {
-                           if (!output->wordNull)
-                               words.add(Lucene::StringUtils::toUnicode(
-                                   reinterpret_cast<const uint8_t*>(output->word.str), output->word.length));
+                           if (!output->nameNull) {
+                               const std::string_view word = FtsUDR::textOf(output->name);
+                               words.add(Lucene::StringUtils::toUnicode(reinterpret_cast<const uint8_t*>(word.data()),
+                                                                        int32_t(word.size())));
+                           }
                            return true;
                        });
     return words;

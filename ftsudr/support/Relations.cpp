@@ -1,8 +1,7 @@
 #include "ftsudr/support/Relations.h"
 
 #include "ftsudr/support/FtsUdr.h"
-
-#include <firebird/Message.h>
+#include "ftsudr/support/Messages.h"
 
 #include <cstring>
 
@@ -28,22 +27,26 @@ FROM RDB$RELATIONS
 WHERE RDB$RELATION_NAME = ?
 )";
 
-constexpr const char* SQL_RELATION_FIELD = R"(
-SELECT
-    TRIM(RF.RDB$RELATION_NAME) AS RDB$RELATION_NAME
-  , TRIM(RF.RDB$FIELD_NAME) AS RDB$FIELD_NAME
-  , F.RDB$FIELD_TYPE
-  , F.RDB$FIELD_LENGTH
-  , F.RDB$CHARACTER_LENGTH
-  , F.RDB$CHARACTER_SET_ID
-  , F.RDB$FIELD_SUB_TYPE
-  , F.RDB$FIELD_PRECISION
-  , F.RDB$FIELD_SCALE
-FROM RDB$RELATION_FIELDS RF
-JOIN RDB$FIELDS F
-  ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE
-WHERE RF.RDB$RELATION_NAME = ? AND RF.RDB$FIELD_NAME = ?
-)";
+// The columns of the relation field message, shared by three statements.
+#define FTS_RELATION_FIELD_COLUMNS                                                                                     \
+    "\nSELECT\n"                                                                                                       \
+    "    TRIM(RF.RDB$RELATION_NAME) AS RDB$RELATION_NAME\n"                                                            \
+    "  , TRIM(RF.RDB$FIELD_NAME) AS RDB$FIELD_NAME\n"                                                                  \
+    "  , F.RDB$FIELD_TYPE\n"                                                                                           \
+    "  , F.RDB$FIELD_LENGTH\n"                                                                                         \
+    "  , F.RDB$CHARACTER_LENGTH\n"                                                                                     \
+    "  , F.RDB$CHARACTER_SET_ID\n"                                                                                     \
+    "  , F.RDB$FIELD_SUB_TYPE\n"                                                                                       \
+    "  , F.RDB$FIELD_PRECISION\n"                                                                                      \
+    "  , F.RDB$FIELD_SCALE\n"
+
+#define FTS_RELATION_FIELDS_FROM                                                                                       \
+    "FROM RDB$RELATION_FIELDS RF\n"                                                                                    \
+    "JOIN RDB$FIELDS F\n"                                                                                              \
+    "  ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\n"
+
+constexpr const char* SQL_RELATION_FIELD =
+    FTS_RELATION_FIELD_COLUMNS FTS_RELATION_FIELDS_FROM "WHERE RF.RDB$RELATION_NAME = ? AND RF.RDB$FIELD_NAME = ?\n";
 
 constexpr const char* SQL_RELATION_FIELD_EXISTS = R"(
 SELECT COUNT(*) AS CNT
@@ -51,60 +54,29 @@ FROM RDB$RELATION_FIELDS
 WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?
 )";
 
-constexpr const char* SQL_RELATION_FIELDS = R"(
-SELECT
-    TRIM(RF.RDB$RELATION_NAME) AS RDB$RELATION_NAME
-  , TRIM(RF.RDB$FIELD_NAME) AS RDB$FIELD_NAME
-  , F.RDB$FIELD_TYPE
-  , F.RDB$FIELD_LENGTH
-  , F.RDB$CHARACTER_LENGTH
-  , F.RDB$CHARACTER_SET_ID
-  , F.RDB$FIELD_SUB_TYPE
-  , F.RDB$FIELD_PRECISION
-  , F.RDB$FIELD_SCALE
-FROM RDB$RELATION_FIELDS RF
-JOIN RDB$FIELDS F
-  ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE
-WHERE RF.RDB$RELATION_NAME = ?
-)";
+constexpr const char* SQL_RELATION_FIELDS =
+    FTS_RELATION_FIELD_COLUMNS FTS_RELATION_FIELDS_FROM "WHERE RF.RDB$RELATION_NAME = ?\n";
 
-constexpr const char* SQL_RELATION_KEY_FIELDS = R"(
-SELECT
-    TRIM(RF.RDB$RELATION_NAME) AS RDB$RELATION_NAME
-  , TRIM(RF.RDB$FIELD_NAME) AS RDB$FIELD_NAME
-  , F.RDB$FIELD_TYPE
-  , F.RDB$FIELD_LENGTH
-  , F.RDB$CHARACTER_LENGTH
-  , F.RDB$CHARACTER_SET_ID
-  , F.RDB$FIELD_SUB_TYPE
-  , F.RDB$FIELD_PRECISION
-  , F.RDB$FIELD_SCALE
-FROM RDB$RELATION_CONSTRAINTS RC
-JOIN RDB$INDEX_SEGMENTS INDS
-  ON INDS.RDB$INDEX_NAME = RC.RDB$INDEX_NAME
-JOIN RDB$RELATION_FIELDS RF
-  ON RF.RDB$RELATION_NAME = RC.RDB$RELATION_NAME
- AND RF.RDB$FIELD_NAME = INDS.RDB$FIELD_NAME
-JOIN RDB$FIELDS F
-  ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE
-WHERE RC.RDB$RELATION_NAME = ?
-  AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'
-)";
+constexpr const char* SQL_RELATION_KEY_FIELDS =
+    FTS_RELATION_FIELD_COLUMNS "FROM RDB$RELATION_CONSTRAINTS RC\n"
+                               "JOIN RDB$INDEX_SEGMENTS INDS\n"
+                               "  ON INDS.RDB$INDEX_NAME = RC.RDB$INDEX_NAME\n"
+                               "JOIN RDB$RELATION_FIELDS RF\n"
+                               "  ON RF.RDB$RELATION_NAME = RC.RDB$RELATION_NAME\n"
+                               " AND RF.RDB$FIELD_NAME = INDS.RDB$FIELD_NAME\n"
+                               "JOIN RDB$FIELDS F\n"
+                               "  ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\n"
+                               "WHERE RC.RDB$RELATION_NAME = ?\n"
+                               "  AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'\n";
+
+#undef FTS_RELATION_FIELDS_FROM
+#undef FTS_RELATION_FIELD_COLUMNS
 
 constexpr unsigned prefetchMetadata = Firebird::IStatement::PREPARE_PREFETCH_METADATA;
-
-FB_MESSAGE(RelationNameInput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), relationName));
-
-FB_MESSAGE(RelationFieldNameInput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
-            relationName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), fieldName));
 
 FB_MESSAGE(RelationInfoOutput, Firebird::ThrowStatusWrapper,
            (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
             relationName)(FB_INTEGER, relationType)(FB_SMALLINT, systemFlag));
-
-FB_MESSAGE(CountOutput, Firebird::ThrowStatusWrapper, (FB_INTEGER, cnt));
 
 FB_MESSAGE(RelationFieldOutput, Firebird::ThrowStatusWrapper,
            (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
@@ -112,18 +84,6 @@ FB_MESSAGE(RelationFieldOutput, Firebird::ThrowStatusWrapper,
                           fieldName)(FB_SMALLINT, fieldType)(FB_SMALLINT, fieldLength)(FB_SMALLINT, characterLength)(
                FB_SMALLINT, characterSetId)(FB_SMALLINT, fieldSubType)(FB_SMALLINT, fieldPrecision)(FB_SMALLINT,
                                                                                                     fieldScale));
-
-template <class Field> void setName(Field& field, ISC_SHORT& null, std::string_view name)
-{
-    field.length = ISC_USHORT(name.size());
-    std::memcpy(field.str, name.data(), name.size());
-    null = 0;
-}
-
-template <class Field> std::string textOf(const Field& field, ISC_SHORT null)
-{
-    return null ? std::string() : std::string(field.str, field.length);
-}
 
 short numberOf(ISC_SHORT value, ISC_SHORT null)
 {
@@ -133,7 +93,7 @@ short numberOf(ISC_SHORT value, ISC_SHORT null)
 RelationFieldInfo fieldFromRow(const RelationFieldOutput& row)
 {
     return RelationFieldInfo(
-        textOf(row->relationName, row->relationNameNull), textOf(row->fieldName, row->fieldNameNull),
+        FtsUDR::textOf(row->relationName, row->relationNameNull), FtsUDR::textOf(row->fieldName, row->fieldNameNull),
         numberOf(row->fieldType, row->fieldTypeNull), numberOf(row->fieldLength, row->fieldLengthNull),
         numberOf(row->characterLength, row->characterLengthNull),
         numberOf(row->characterSetId, row->characterSetIdNull), numberOf(row->fieldSubType, row->fieldSubTypeNull),
@@ -157,11 +117,10 @@ RelationInfo RelationHelper::getRelationInfo(Firebird::ThrowStatusWrapper* statu
                                              Firebird::ITransaction* transaction, unsigned sqlDialect,
                                              std::string_view relationName)
 {
-    FtsUDR::checkMetaName(status, relationName, "Relation");
-    RelationNameInput input(status, master);
-    RelationInfoOutput output(status, master);
+    FtsUDR::NameMessage input(status, master);
     input.clear();
-    setName(input->relationName, input->relationNameNull, relationName);
+    FtsUDR::setName(status, input->name, input->nameNull, relationName, "Relation");
+    RelationInfoOutput output(status, master);
     Firebird::IStatement* statement =
         stmtRelationInfo.prepare(status, attachment, transaction, sqlDialect, SQL_RELATION_INFO, prefetchMetadata);
     bool found = false;
@@ -169,7 +128,7 @@ RelationInfo RelationHelper::getRelationInfo(Firebird::ThrowStatusWrapper* statu
     FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
                        output.getData(), [&] {
                            found = true;
-                           info.relationName = textOf(output->relationName, output->relationNameNull);
+                           info.relationName = FtsUDR::textOf(output->relationName, output->relationNameNull);
                            info.relationType = output->relationTypeNull ? 0 : output->relationType;
                            info.systemFlag = !output->systemFlagNull && output->systemFlag != 0;
                            return false;
@@ -183,20 +142,11 @@ bool RelationHelper::relationExists(Firebird::ThrowStatusWrapper* status, Firebi
                                     Firebird::ITransaction* transaction, unsigned sqlDialect,
                                     std::string_view relationName)
 {
-    FtsUDR::checkMetaName(status, relationName, "Relation");
-    RelationNameInput input(status, master);
-    CountOutput output(status, master);
+    FtsUDR::NameMessage input(status, master);
     input.clear();
-    setName(input->relationName, input->relationNameNull, relationName);
-    Firebird::IStatement* statement =
-        stmtRelationExists.prepare(status, attachment, transaction, sqlDialect, SQL_RELATION_EXISTS, prefetchMetadata);
-    bool exists = false;
-    FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
-                       output.getData(), [&] {
-                           exists = !output->cntNull && output->cnt > 0;
-                           return false;
-                       });
-    return exists;
+    FtsUDR::setName(status, input->name, input->nameNull, relationName, "Relation");
+    return FtsUDR::countAboveZero(status, master, stmtRelationExists, attachment, transaction, sqlDialect,
+                                  SQL_RELATION_EXISTS, prefetchMetadata, input);
 }
 
 RelationFieldInfo RelationHelper::getField(Firebird::ThrowStatusWrapper* status, Firebird::IAttachment* attachment,
@@ -207,11 +157,11 @@ RelationFieldInfo RelationHelper::getField(Firebird::ThrowStatusWrapper* status,
     FtsUDR::checkMetaName(status, fieldName, "Field");
     if (fieldName == DbKeyFieldName)
         return RelationFieldInfo(std::string(relationName), std::string(fieldName), 14, 8, 8, 1, 0, 0, 0);
-    RelationFieldNameInput input(status, master);
-    RelationFieldOutput output(status, master);
+    FtsUDR::TwoNamesMessage input(status, master);
     input.clear();
-    setName(input->relationName, input->relationNameNull, relationName);
-    setName(input->fieldName, input->fieldNameNull, fieldName);
+    FtsUDR::setName(status, input->first, input->firstNull, relationName, "Relation");
+    FtsUDR::setName(status, input->second, input->secondNull, fieldName, "Field");
+    RelationFieldOutput output(status, master);
     Firebird::IStatement* statement =
         stmtRelationField.prepare(status, attachment, transaction, sqlDialect, SQL_RELATION_FIELD, prefetchMetadata);
     RelationFieldList found;
@@ -232,22 +182,12 @@ bool RelationHelper::fieldExists(Firebird::ThrowStatusWrapper* status, Firebird:
 {
     if (fieldName == DbKeyFieldName)
         return true;
-    FtsUDR::checkMetaName(status, relationName, "Relation");
-    FtsUDR::checkMetaName(status, fieldName, "Field");
-    RelationFieldNameInput input(status, master);
-    CountOutput output(status, master);
+    FtsUDR::TwoNamesMessage input(status, master);
     input.clear();
-    setName(input->relationName, input->relationNameNull, relationName);
-    setName(input->fieldName, input->fieldNameNull, fieldName);
-    Firebird::IStatement* statement = stmtFieldExists.prepare(status, attachment, transaction, sqlDialect,
-                                                              SQL_RELATION_FIELD_EXISTS, prefetchMetadata);
-    bool exists = false;
-    FtsUDR::forEachRow(status, statement, transaction, input.getMetadata(), input.getData(), output.getMetadata(),
-                       output.getData(), [&] {
-                           exists = !output->cntNull && output->cnt > 0;
-                           return false;
-                       });
-    return exists;
+    FtsUDR::setName(status, input->first, input->firstNull, relationName, "Relation");
+    FtsUDR::setName(status, input->second, input->secondNull, fieldName, "Field");
+    return FtsUDR::countAboveZero(status, master, stmtFieldExists, attachment, transaction, sqlDialect,
+                                  SQL_RELATION_FIELD_EXISTS, prefetchMetadata, input);
 }
 
 void RelationHelper::fillRelationFields(Firebird::ThrowStatusWrapper* status, Firebird::IAttachment* attachment,
@@ -271,11 +211,10 @@ void RelationHelper::fillFields(Firebird::ThrowStatusWrapper* status, Firebird::
                                 FtsUDR::CachedStatement& statement, const char* sql, std::string_view relationName,
                                 RelationFieldList& fields)
 {
-    FtsUDR::checkMetaName(status, relationName, "Relation");
-    RelationNameInput input(status, master);
-    RelationFieldOutput output(status, master);
+    FtsUDR::NameMessage input(status, master);
     input.clear();
-    setName(input->relationName, input->relationNameNull, relationName);
+    FtsUDR::setName(status, input->name, input->nameNull, relationName, "Relation");
+    RelationFieldOutput output(status, master);
     Firebird::IStatement* prepared =
         statement.prepare(status, attachment, transaction, sqlDialect, sql, prefetchMetadata);
     FtsUDR::forEachRow(status, prepared, transaction, input.getMetadata(), input.getData(), output.getMetadata(),

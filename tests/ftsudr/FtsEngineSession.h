@@ -83,6 +83,17 @@ public:
 
     QString text(const Firebird::FbException& error) const { return errorText(master, error); }
 
+    // The text of the Firebird error that the call raised, empty when it raised none.
+    template <class Call> QString raisedText(Call call) const
+    {
+        try {
+            call();
+        } catch (const Firebird::FbException& error) {
+            return text(error);
+        }
+        return {};
+    }
+
     // Runs the steps of a test; an engine error that escapes them fails the
     // test with its text instead of ending the test program.
     template <class Steps> void runSteps(Steps steps, const char* file, int line)

@@ -117,16 +117,6 @@ private:
     FtsEngineSession session;
     FtsUDR::LuceneAnalyzerFactory catalogue;
 
-    template <class Call> QString raisedText(Call call)
-    {
-        try {
-            call();
-        } catch (const Firebird::FbException& error) {
-            return session.text(error);
-        }
-        return {};
-    }
-
 private slots:
     void catalogueListsTheAnalyzersInOrder()
     {
@@ -176,9 +166,9 @@ private slots:
             QVERIFY(!catalogue.isStopWordsSupported(view));
             const QString expected = QStringLiteral("Analyzer \"%1\" not found.").arg(QString::fromUtf8(name));
             if (!name.contains('\0')) {
-                QCOMPARE(raisedText([&] { catalogue.createAnalyzer(&session.status, view); }), expected);
-                QCOMPARE(raisedText([&] { catalogue.getAnalyzerInfo(&session.status, view); }), expected);
-                QCOMPARE(raisedText([&] { catalogue.getAnalyzerStopWords(&session.status, view); }), expected);
+                QCOMPARE(session.raisedText([&] { catalogue.createAnalyzer(&session.status, view); }), expected);
+                QCOMPARE(session.raisedText([&] { catalogue.getAnalyzerInfo(&session.status, view); }), expected);
+                QCOMPARE(session.raisedText([&] { catalogue.getAnalyzerStopWords(&session.status, view); }), expected);
             }
         }
     }
@@ -226,7 +216,7 @@ private slots:
     {
         for (const QString& name : withoutStopWords) {
             const std::string utf8 = name.toStdString();
-            QCOMPARE(raisedText([&] { catalogue.createAnalyzer(&session.status, utf8, setOf({"a"})); }),
+            QCOMPARE(session.raisedText([&] { catalogue.createAnalyzer(&session.status, utf8, setOf({"a"})); }),
                      QStringLiteral("Analyzer \"%1\" does not support stop words.").arg(name));
         }
     }

@@ -26,22 +26,6 @@ using FtsTestSupport::FtsEngineSession;
 
 namespace {
 
-// The vector and text of the error a call raised, or an empty text when it raised none.
-template <class Call> QString raisedText(FtsEngineSession& session, Call call, const ISC_STATUS** vector = nullptr)
-{
-    try {
-        call();
-    } catch (const Firebird::FbException& error) {
-        const ISC_STATUS* errors = error.getStatus()->getErrors();
-        if (vector)
-            *vector = errors;
-        if (errors[0] == isc_arg_gds && errors[1] == isc_random && errors[2] == isc_arg_string)
-            return QString::fromUtf8(reinterpret_cast<const char*>(errors[3]));
-        return session.text(error);
-    }
-    return {};
-}
-
 // The engine's side of the registration: records the entries and refuses the
 // one at position refuseAt (counted from 1 over all kinds).
 class RecordingUdrPlugin : public Firebird::IUdrPluginImpl<RecordingUdrPlugin, Firebird::CheckStatusWrapper>
@@ -154,16 +138,18 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, expected);
-        const ISC_STATUS* vector = nullptr;
-        const QString text = raisedText(
-            session, [&] { FtsUDR::throwException(&session.status, "Index \"%s\" not exists", value.constData()); },
-            &vector);
-        QCOMPARE(text.toUtf8(), expected);
-        QVERIFY(vector);
-        QCOMPARE(vector[0], ISC_STATUS(isc_arg_gds));
-        QCOMPARE(vector[1], ISC_STATUS(335544382));
-        QCOMPARE(vector[2], ISC_STATUS(isc_arg_string));
-        QCOMPARE(vector[4], ISC_STATUS(isc_arg_end));
+        try {
+            FtsUDR::throwException(&session.status, "Index \"%s\" not exists", value.constData());
+            QFAIL("no error raised");
+        } catch (const Firebird::FbException& error) {
+            const ISC_STATUS* vector = error.getStatus()->getErrors();
+            QCOMPARE(vector[0], ISC_STATUS(isc_arg_gds));
+            QCOMPARE(vector[1], ISC_STATUS(335544382));
+            QCOMPARE(vector[2], ISC_STATUS(isc_arg_string));
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(vector[3])), expected);
+            QCOMPARE(vector[4], ISC_STATUS(isc_arg_end));
+            QCOMPARE(session.text(error).toUtf8(), expected);
+        }
         // The routine's status carries the same error for the engine.
         QCOMPARE(session.status.getErrors()[1], ISC_STATUS(isc_random));
     }
@@ -184,7 +170,7 @@ private slots:
     void firebirdErrorsPassStandardHandlers()
     {
         bool standardHandler = false;
-        const QString text = raisedText(session, [&] {
+        const QString text = session.raisedText([&] {
             try {
                 FtsUDR::throwException(&session.status, "Analyzer \"%s\" not found.", "x");
             } catch (const std::exception& error) {
@@ -195,7 +181,7 @@ private slots:
         QVERIFY(!standardHandler);
         QCOMPARE(text, QStringLiteral("Analyzer \"x\" not found."));
 
-        const QString converted = raisedText(session, [&] {
+        const QString converted = session.raisedText([&] {
             try {
                 FtsUDR::hex_to_binary("0G");
             } catch (const std::exception& error) {
@@ -204,7 +190,7 @@ private slots:
         });
         QCOMPARE(converted, QStringLiteral("not a hex digit"));
 
-        const QString lucene = raisedText(session, [&] {
+        const QString lucene = session.raisedText([&] {
             FtsUDR::throwLuceneException(&session.status, Lucene::IOException(L"No such file: /fts/100% \u00e9"));
         });
         QCOMPARE(lucene, QStringLiteral("No such file: /fts/100% \u00e9"));
@@ -212,12 +198,10 @@ private slots:
 
     void namesLongerThanTheFieldAreRefused()
     {
-        QVERIFY(raisedText(session, [&] {
-                    FtsUDR::checkMetaName(&session.status, std::string(252, 'n'), "Relation");
-                }).isEmpty());
-        QCOMPARE(
-            raisedText(session, [&] { FtsUDR::checkMetaName(&session.status, std::string(253, 'n'), "Relation"); }),
-            QStringLiteral("Relation name is longer than 252 bytes"));
+        QVERIFY(session.raisedText([&] { FtsUDR::checkMetaName(&session.status, std::string(252, 'n'), "Relation"); })
+                    .isEmpty());
+        QCOMPARE(session.raisedText([&] { FtsUDR::checkMetaName(&session.status, std::string(253, 'n'), "Relation"); }),
+                 QStringLiteral("Relation name is longer than 252 bytes"));
     }
 
     void hexToBinary_data()

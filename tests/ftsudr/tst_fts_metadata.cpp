@@ -92,23 +92,13 @@ private:
     FtsTestSupport::FtsTestRoot root;
     QString database;
 
-    template <class Call> QString raisedText(FtsEngineSession& session, Call call)
+    // Runs the steps in a connection of the test's own; an engine error fails the test.
+    template <class Steps> void inSession(const QString& path, Steps steps)
     {
-        try {
-            call();
-        } catch (const Firebird::FbException& error) {
-            return session.text(error);
-        }
-        return {};
-    }
-
-    bool openSession(FtsEngineSession& session, const QString& path)
-    {
+        FtsEngineSession session;
         QString error;
-        const bool opened = session.open(path, &error);
-        if (!opened)
-            qWarning().noquote() << error;
-        return opened;
+        QVERIFY2(session.open(path, &error), qPrintable(error));
+        session.runSteps([&] { steps(session); }, __FILE__, __LINE__);
     }
 
     void readFieldValues(FtsEngineSession& session)
@@ -184,10 +174,9 @@ private slots:
                 .arg(dialect)
                 .arg(path));
         QCOMPARE(headerDialect(path), dialect);
-        FtsEngineSession session;
-        QVERIFY(openSession(session, path));
-        session.runSteps([&] { QCOMPARE(int(FtsUDR::getSqlDialect(&session.status, session.attachment)), dialect); },
-                         __FILE__, __LINE__);
+        inSession(path, [&](FtsEngineSession& session) {
+            QCOMPARE(int(FtsUDR::getSqlDialect(&session.status, session.attachment)), dialect);
+        });
     }
 
     // Written in segments of 65,535 bytes and read back whole, around the segment size.
@@ -204,19 +193,14 @@ private slots:
         std::string text(size_t(size), '\0');
         for (int i = 0; i < size; ++i)
             text[size_t(i)] = char('a' + i % 26 + (i % 7 == 0 ? 256 - 'a' : 0));
-        FtsEngineSession session;
-        QVERIFY(openSession(session, database));
-        session.runSteps(
-            [&] {
-                ISC_QUAD id;
-                FtsUDR::writeStringToBlob(&session.status, session.attachment, session.transaction, &id, text);
-                QCOMPARE(FtsUDR::readStringFromBlob(&session.status, session.attachment, session.transaction, &id),
-                         text);
-                const std::vector<unsigned char> bytes =
-                    FtsUDR::readBinaryFromBlob(&session.status, session.attachment, session.transaction, &id);
-                QCOMPARE(std::string(bytes.begin(), bytes.end()), text);
-            },
-            __FILE__, __LINE__);
+        inSession(database, [&](FtsEngineSession& session) {
+            ISC_QUAD id;
+            FtsUDR::writeStringToBlob(&session.status, session.attachment, session.transaction, &id, text);
+            QCOMPARE(FtsUDR::readStringFromBlob(&session.status, session.attachment, session.transaction, &id), text);
+            const std::vector<unsigned char> bytes =
+                FtsUDR::readBinaryFromBlob(&session.status, session.attachment, session.transaction, &id);
+            QCOMPARE(std::string(bytes.begin(), bytes.end()), text);
+        });
     }
 
     void nullBlobIdReadsNothing()
@@ -228,133 +212,113 @@ private slots:
 
     void damagedBlobIdIsAnEngineError()
     {
-        FtsEngineSession session;
-        QVERIFY(openSession(session, database));
-        session.runSteps(
-            [&] {
-                ISC_QUAD id{0x7fffffff, 0x7fffffff};
-                QVERIFY(!raisedText(session, [&] {
+        inSession(database, [&](FtsEngineSession& session) {
+            ISC_QUAD id{0x7fffffff, 0x7fffffff};
+            QVERIFY(!session
+                         .raisedText([&] {
                              FtsUDR::readStringFromBlob(&session.status, session.attachment, session.transaction, &id);
-                         }).isEmpty());
-            },
-            __FILE__, __LINE__);
+                         })
+                         .isEmpty());
+        });
     }
 
     // Field values as the prepared index reads them: every column as text.
     void fieldValuesAsText()
     {
-        FtsEngineSession session;
-        QVERIFY(openSession(session, database));
-        session.runSteps([&] { readFieldValues(session); }, __FILE__, __LINE__);
+        inSession(database, [&](FtsEngineSession& session) { readFieldValues(session); });
     }
 
     void relationInfo()
     {
-        FtsEngineSession session;
-        QVERIFY(openSession(session, database));
-        session.runSteps(
-            [&] {
-                FTSMetadata::RelationHelper relations(session.master);
-                auto* status = &session.status;
-                const FTSMetadata::RelationInfo docs =
-                    relations.getRelationInfo(status, session.attachment, session.transaction, 3, "DOCS");
-                QCOMPARE(docs.relationName, std::string("DOCS"));
-                QCOMPARE(docs.relationType, 0);
-                QVERIFY(!docs.systemFlag);
-                QCOMPARE(relations.getRelationInfo(status, session.attachment, session.transaction, 3, "DOC_TITLES")
-                             .relationType,
-                         1);
-                QVERIFY(relations.getRelationInfo(status, session.attachment, session.transaction, 3, "RDB$RELATIONS")
-                            .systemFlag);
-                QCOMPARE(raisedText(session,
-                                    [&] {
-                                        relations.getRelationInfo(status, session.attachment, session.transaction, 3,
-                                                                  "NOPE");
-                                    }),
-                         QStringLiteral("Relation \"NOPE\" not exists"));
-                // Trailing blanks do not count, letter case does.
-                QVERIFY(relations.relationExists(status, session.attachment, session.transaction, 3, "DOCS   "));
-                QVERIFY(!relations.relationExists(status, session.attachment, session.transaction, 3, "docs"));
-                QVERIFY(!relations.relationExists(status, session.attachment, session.transaction, 3,
-                                                  std::string(31, 'D')));
-                // Firebird 3 holds 31 characters in its system tables: a longer name is the engine's error.
-                QVERIFY(raisedText(session, [&] {
+        inSession(database, [&](FtsEngineSession& session) {
+            FTSMetadata::RelationHelper relations(session.master);
+            auto* status = &session.status;
+            const FTSMetadata::RelationInfo docs =
+                relations.getRelationInfo(status, session.attachment, session.transaction, 3, "DOCS");
+            QCOMPARE(docs.relationName, std::string("DOCS"));
+            QCOMPARE(docs.relationType, 0);
+            QVERIFY(!docs.systemFlag);
+            QCOMPARE(relations.getRelationInfo(status, session.attachment, session.transaction, 3, "DOC_TITLES")
+                         .relationType,
+                     1);
+            QVERIFY(relations.getRelationInfo(status, session.attachment, session.transaction, 3, "RDB$RELATIONS")
+                        .systemFlag);
+            QCOMPARE(session.raisedText([&] {
+                relations.getRelationInfo(status, session.attachment, session.transaction, 3, "NOPE");
+            }),
+                     QStringLiteral("Relation \"NOPE\" not exists"));
+            // Trailing blanks do not count, letter case does.
+            QVERIFY(relations.relationExists(status, session.attachment, session.transaction, 3, "DOCS   "));
+            QVERIFY(!relations.relationExists(status, session.attachment, session.transaction, 3, "docs"));
+            QVERIFY(
+                !relations.relationExists(status, session.attachment, session.transaction, 3, std::string(31, 'D')));
+            // Firebird 3 holds 31 characters in its system tables: a longer name is the engine's error.
+            QVERIFY(session
+                        .raisedText([&] {
                             relations.relationExists(status, session.attachment, session.transaction, 3,
                                                      std::string(252, 'D'));
-                        }).contains(QStringLiteral("string right truncation")));
-                QCOMPARE(raisedText(session,
-                                    [&] {
-                                        relations.relationExists(status, session.attachment, session.transaction, 3,
-                                                                 std::string(253, 'D'));
-                                    }),
-                         QStringLiteral("Relation name is longer than 252 bytes"));
-            },
-            __FILE__, __LINE__);
+                        })
+                        .contains(QStringLiteral("string right truncation")));
+            QCOMPARE(session.raisedText([&] {
+                relations.relationExists(status, session.attachment, session.transaction, 3, std::string(253, 'D'));
+            }),
+                     QStringLiteral("Relation name is longer than 252 bytes"));
+        });
     }
 
     void relationFields()
     {
-        FtsEngineSession session;
-        QVERIFY(openSession(session, database));
-        session.runSteps(
-            [&] {
-                FTSMetadata::RelationHelper relations(session.master);
-                auto* status = &session.status;
-                // RDB$DB_KEY needs no query, so not even an existing relation.
-                const FTSMetadata::RelationFieldInfo dbKey =
-                    relations.getField(status, session.attachment, session.transaction, 3, "NOPE", "RDB$DB_KEY");
-                QVERIFY(dbKey.dbKey);
-                QCOMPARE(dbKey.fieldType, short(14));
-                QCOMPARE(dbKey.fieldLength, short(8));
-                QCOMPARE(dbKey.characterLength, short(8));
-                QCOMPARE(dbKey.characterSetId, short(1));
-                QCOMPARE(dbKey.relationName, std::string("NOPE"));
-                QVERIFY(
-                    relations.fieldExists(status, session.attachment, session.transaction, 3, "NOPE", "RDB$DB_KEY"));
-                QVERIFY(
-                    !relations.fieldExists(status, session.attachment, session.transaction, 3, "DOCS", "rdb$db_key"));
-                QVERIFY(relations.fieldExists(status, session.attachment, session.transaction, 3, "DOCS", "TITLE"));
+        inSession(database, [&](FtsEngineSession& session) {
+            FTSMetadata::RelationHelper relations(session.master);
+            auto* status = &session.status;
+            // RDB$DB_KEY needs no query, so not even an existing relation.
+            const FTSMetadata::RelationFieldInfo dbKey =
+                relations.getField(status, session.attachment, session.transaction, 3, "NOPE", "RDB$DB_KEY");
+            QVERIFY(dbKey.dbKey);
+            QCOMPARE(dbKey.fieldType, short(14));
+            QCOMPARE(dbKey.fieldLength, short(8));
+            QCOMPARE(dbKey.characterLength, short(8));
+            QCOMPARE(dbKey.characterSetId, short(1));
+            QCOMPARE(dbKey.relationName, std::string("NOPE"));
+            QVERIFY(relations.fieldExists(status, session.attachment, session.transaction, 3, "NOPE", "RDB$DB_KEY"));
+            QVERIFY(!relations.fieldExists(status, session.attachment, session.transaction, 3, "DOCS", "rdb$db_key"));
+            QVERIFY(relations.fieldExists(status, session.attachment, session.transaction, 3, "DOCS", "TITLE"));
 
-                const FTSMetadata::RelationFieldInfo id =
-                    relations.getField(status, session.attachment, session.transaction, 3, "DOCS", "ID");
-                QCOMPARE(id.fieldType, short(8));
-                QCOMPARE(id.characterLength, short(0));
-                QCOMPARE(id.characterSetId, short(0));
-                QVERIFY(!id.dbKey);
-                const FTSMetadata::RelationFieldInfo title =
-                    relations.getField(status, session.attachment, session.transaction, 3, "DOCS", "TITLE");
-                QCOMPARE(title.fieldType, short(37));
-                QCOMPARE(title.characterLength, short(100));
-                QCOMPARE(title.fieldName, std::string("TITLE"));
-                QCOMPARE(raisedText(session,
-                                    [&] {
-                                        relations.getField(status, session.attachment, session.transaction, 3, "DOCS",
-                                                           "MISSING");
-                                    }),
-                         QStringLiteral("Field \"MISSING\" not found in relation \"DOCS\"."));
-                QCOMPARE(raisedText(session,
-                                    [&] {
-                                        relations.getField(status, session.attachment, session.transaction, 3, "DOCS",
-                                                           std::string(253, 'F'));
-                                    }),
-                         QStringLiteral("Field name is longer than 252 bytes"));
+            const FTSMetadata::RelationFieldInfo id =
+                relations.getField(status, session.attachment, session.transaction, 3, "DOCS", "ID");
+            QCOMPARE(id.fieldType, short(8));
+            QCOMPARE(id.characterLength, short(0));
+            QCOMPARE(id.characterSetId, short(0));
+            QVERIFY(!id.dbKey);
+            const FTSMetadata::RelationFieldInfo title =
+                relations.getField(status, session.attachment, session.transaction, 3, "DOCS", "TITLE");
+            QCOMPARE(title.fieldType, short(37));
+            QCOMPARE(title.characterLength, short(100));
+            QCOMPARE(title.fieldName, std::string("TITLE"));
+            QCOMPARE(session.raisedText([&] {
+                relations.getField(status, session.attachment, session.transaction, 3, "DOCS", "MISSING");
+            }),
+                     QStringLiteral("Field \"MISSING\" not found in relation \"DOCS\"."));
+            QCOMPARE(session.raisedText([&] {
+                relations.getField(status, session.attachment, session.transaction, 3, "DOCS", std::string(253, 'F'));
+            }),
+                     QStringLiteral("Field name is longer than 252 bytes"));
 
-                FTSMetadata::RelationFieldList fields;
-                relations.fillRelationFields(status, session.attachment, session.transaction, 3, "DOCS", fields);
-                QCOMPARE(fields.size(), size_t(10));
-                FTSMetadata::RelationFieldList keys;
-                relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "DOCS", keys);
-                QCOMPARE(keys.size(), size_t(1));
-                QCOMPARE(keys.front().fieldName, std::string("ID"));
-                keys.clear();
-                relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "PAIRS", keys);
-                QCOMPARE(keys.size(), size_t(2));
-                keys.clear();
-                relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "LOOSE", keys);
-                relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "NOPE", keys);
-                QVERIFY(keys.empty());
-            },
-            __FILE__, __LINE__);
+            FTSMetadata::RelationFieldList fields;
+            relations.fillRelationFields(status, session.attachment, session.transaction, 3, "DOCS", fields);
+            QCOMPARE(fields.size(), size_t(10));
+            FTSMetadata::RelationFieldList keys;
+            relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "DOCS", keys);
+            QCOMPARE(keys.size(), size_t(1));
+            QCOMPARE(keys.front().fieldName, std::string("ID"));
+            keys.clear();
+            relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "PAIRS", keys);
+            QCOMPARE(keys.size(), size_t(2));
+            keys.clear();
+            relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "LOOSE", keys);
+            relations.fillPrimaryKeyFields(status, session.attachment, session.transaction, 3, "NOPE", keys);
+            QVERIFY(keys.empty());
+        });
     }
 
     void userAnalyzers_data()
@@ -401,66 +365,55 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, terms);
         QFETCH(QString, error);
-        FtsEngineSession session;
-        QVERIFY(openSession(session, database));
-        session.runSteps(
-            [&] {
-                FTSMetadata::AnalyzerRepository analyzers(session.master);
-                const std::string_view view(name.constData(), size_t(name.size()));
-                Lucene::AnalyzerPtr analyzer;
-                const QString raised = raisedText(session, [&] {
-                    analyzer =
-                        analyzers.createAnalyzer(&session.status, session.attachment, session.transaction, 3, view);
-                });
-                if (error == QLatin1String("*")) {
-                    QVERIFY(!raised.isEmpty());
-                } else {
-                    QCOMPARE(raised, error);
-                }
-                if (error.isEmpty())
-                    QCOMPARE(termsOf(analyzer, text), terms);
-                // The statements stay usable after an error.
-                QVERIFY(
-                    analyzers.hasAnalyzer(&session.status, session.attachment, session.transaction, 3, "TWO_WORDS"));
-            },
-            __FILE__, __LINE__);
+        inSession(database, [&](FtsEngineSession& session) {
+            FTSMetadata::AnalyzerRepository analyzers(session.master);
+            const std::string_view view(name.constData(), size_t(name.size()));
+            Lucene::AnalyzerPtr analyzer;
+            const QString raised = session.raisedText([&] {
+                analyzer = analyzers.createAnalyzer(&session.status, session.attachment, session.transaction, 3, view);
+            });
+            if (error == QLatin1String("*")) {
+                QVERIFY(!raised.isEmpty());
+            } else {
+                QCOMPARE(raised, error);
+            }
+            if (error.isEmpty())
+                QCOMPARE(termsOf(analyzer, text), terms);
+            // The statements stay usable after an error.
+            QVERIFY(analyzers.hasAnalyzer(&session.status, session.attachment, session.transaction, 3, "TWO_WORDS"));
+        });
     }
 
     void analyzerInfoAndStopWords()
     {
-        FtsEngineSession session;
-        QVERIFY(openSession(session, database));
-        session.runSteps(
-            [&] {
-                FTSMetadata::AnalyzerRepository analyzers(session.master);
-                auto* status = &session.status;
-                const FtsUDR::AnalyzerInfo system =
-                    analyzers.getAnalyzerInfo(status, session.attachment, session.transaction, 3, "english");
-                QVERIFY(system.systemFlag);
-                QCOMPARE(system.analyzerName, std::string("english"));
-                const FtsUDR::AnalyzerInfo user =
-                    analyzers.getAnalyzerInfo(status, session.attachment, session.transaction, 3, "MY_EN");
-                QVERIFY(!user.systemFlag);
-                QCOMPARE(user.baseAnalyzer, std::string("english"));
-                QVERIFY(user.stopWordsSupported);
-                QVERIFY(!analyzers.getAnalyzerInfo(status, session.attachment, session.transaction, 3, "ON_USER")
-                             .stopWordsSupported);
-                QVERIFY(analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "standard"));
-                QVERIFY(analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "NO_WORDS"));
-                QVERIFY(!analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "no_words"));
-                QVERIFY(!analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "NOPE"));
+        inSession(database, [&](FtsEngineSession& session) {
+            FTSMetadata::AnalyzerRepository analyzers(session.master);
+            auto* status = &session.status;
+            const FtsUDR::AnalyzerInfo system =
+                analyzers.getAnalyzerInfo(status, session.attachment, session.transaction, 3, "english");
+            QVERIFY(system.systemFlag);
+            QCOMPARE(system.analyzerName, std::string("english"));
+            const FtsUDR::AnalyzerInfo user =
+                analyzers.getAnalyzerInfo(status, session.attachment, session.transaction, 3, "MY_EN");
+            QVERIFY(!user.systemFlag);
+            QCOMPARE(user.baseAnalyzer, std::string("english"));
+            QVERIFY(user.stopWordsSupported);
+            QVERIFY(!analyzers.getAnalyzerInfo(status, session.attachment, session.transaction, 3, "ON_USER")
+                         .stopWordsSupported);
+            QVERIFY(analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "standard"));
+            QVERIFY(analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "NO_WORDS"));
+            QVERIFY(!analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "no_words"));
+            QVERIFY(!analyzers.hasAnalyzer(status, session.attachment, session.transaction, 3, "NOPE"));
 
-                // Stored twice, held once; capitals kept; unknown names have none.
-                QCOMPARE(sortedWords(
-                             analyzers.getStopWords(status, session.attachment, session.transaction, 3, "TWO_WORDS")),
-                         (QStringList{"a", "the"}));
-                QCOMPARE(
-                    sortedWords(analyzers.getStopWords(status, session.attachment, session.transaction, 3, "CAPS")),
-                    QStringList{"The"});
-                QVERIFY(analyzers.getStopWords(status, session.attachment, session.transaction, 3, "NOPE").empty());
-                QCOMPARE(analyzers.getStopWords(status, session.attachment, session.transaction, 3, "STOP").size(), 33);
-            },
-            __FILE__, __LINE__);
+            // Stored twice, held once; capitals kept; unknown names have none.
+            QCOMPARE(
+                sortedWords(analyzers.getStopWords(status, session.attachment, session.transaction, 3, "TWO_WORDS")),
+                (QStringList{"a", "the"}));
+            QCOMPARE(sortedWords(analyzers.getStopWords(status, session.attachment, session.transaction, 3, "CAPS")),
+                     QStringList{"The"});
+            QVERIFY(analyzers.getStopWords(status, session.attachment, session.transaction, 3, "NOPE").empty());
+            QCOMPARE(analyzers.getStopWords(status, session.attachment, session.transaction, 3, "STOP").size(), 33);
+        });
     }
 
     // Without the plug-in's tables the engine's own error comes through.
@@ -468,19 +421,13 @@ private slots:
     {
         const QString path = root.databasePath(QStringLiteral("bare.fdb"));
         QVERIFY(FirebirdTestSupport::createDatabase(path));
-        FtsEngineSession session;
-        QVERIFY(openSession(session, path));
-        session.runSteps(
-            [&] {
-                FTSMetadata::AnalyzerRepository analyzers(session.master);
-                const QString raised = raisedText(session, [&] {
-                    analyzers.createAnalyzer(&session.status, session.attachment, session.transaction, 3, "MINE");
-                });
-                QVERIFY2(raised.contains(QStringLiteral("FTS$ANALYZERS")), qPrintable(raised));
-                QVERIFY(
-                    analyzers.createAnalyzer(&session.status, session.attachment, session.transaction, 3, "KEYWORD"));
-            },
-            __FILE__, __LINE__);
+        inSession(path, [&](FtsEngineSession& session) {
+            FTSMetadata::AnalyzerRepository analyzers(session.master);
+            const QString raised = session.raisedText(
+                [&] { analyzers.createAnalyzer(&session.status, session.attachment, session.transaction, 3, "MINE"); });
+            QVERIFY2(raised.contains(QStringLiteral("FTS$ANALYZERS")), qPrintable(raised));
+            QVERIFY(analyzers.createAnalyzer(&session.status, session.attachment, session.transaction, 3, "KEYWORD"));
+        });
     }
 };
 
