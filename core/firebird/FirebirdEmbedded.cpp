@@ -106,32 +106,53 @@ bool installModule(const QString& source, const QString& target)
     return replaceEntry(temporary, target);
 }
 
-// The root's plugins folder: a real folder (an older layout linked the
-// installed one), links to the installed plugins, and udr/ with our module.
-bool layOutPlugins(const QString& plugins, const QString& installedPlugins, const QString& module, QString* error)
+enum class ModuleEntries { Linked, Copied };
+
+// A real folder of the root (an older layout linked the installed one) that
+// mirrors an installed folder: links to its entries, but shared objects are
+// copied when the engine loads them from the root, since it refuses a module
+// reached through a link. The entry named skipped stays the root's own.
+bool layOutFolder(const QString& folder, const QString& installed, ModuleEntries modules, const QString& skipped,
+                  QString* error)
 {
-    if (QFileInfo(plugins).isSymLink() && !QFile::remove(plugins) && QFileInfo(plugins).isSymLink()) {
-        *error = QStringLiteral("unable to replace the link %1").arg(plugins);
+    if (QFileInfo(folder).isSymLink() && !QFile::remove(folder) && QFileInfo(folder).isSymLink()) {
+        *error = QStringLiteral("unable to replace the link %1").arg(folder);
         return false;
     }
-    const QString udr = plugins + QStringLiteral("/udr");
-    if (!QDir().mkpath(udr) || QFileInfo(plugins).isSymLink() || QFileInfo(udr).isSymLink()) {
-        *error = QStringLiteral("unable to create the plug-in folder %1").arg(udr);
+    if (!QDir().mkpath(folder) || QFileInfo(folder).isSymLink()) {
+        *error = QStringLiteral("unable to create the folder %1").arg(folder);
         return false;
     }
-    const QFileInfoList installed =
-        QDir(installedPlugins).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    for (const QFileInfo& entry : installed) {
-        if (entry.fileName() == QLatin1String("udr"))
+    // An empty name mirrors nothing (not the current folder).
+    const QFileInfoList entries =
+        installed.isEmpty()
+            ? QFileInfoList()
+            : QDir(installed).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == skipped)
             continue;
-        if (!linkEntry(entry.absoluteFilePath(), plugins + QLatin1Char('/') + entry.fileName())) {
-            *error = QStringLiteral("unable to link %1 into %2").arg(entry.absoluteFilePath(), plugins);
+        const QString target = folder + QLatin1Char('/') + entry.fileName();
+        const bool copied = modules == ModuleEntries::Copied && entry.isFile() && !entry.isSymLink() &&
+                            entry.fileName().endsWith(QLatin1String(".so"));
+        if (copied ? !installModule(entry.absoluteFilePath(), target) : !linkEntry(entry.absoluteFilePath(), target)) {
+            *error = QStringLiteral("unable to put %1 into %2").arg(entry.absoluteFilePath(), folder);
             return false;
         }
     }
-    const QString target = udr + QLatin1Char('/') + QLatin1String(FirebirdEmbedded::FullTextModule);
+    return true;
+}
+
+// The root's plugins folder: links to the installed plugins, which the engine
+// loads from the installed folder, and udr/ with the full-text module.
+bool layOutPlugins(const QString& plugins, const QString& installedPlugins, const QString& module, QString* error)
+{
+    const QString udr = QStringLiteral("udr");
+    if (!layOutFolder(plugins, installedPlugins, ModuleEntries::Linked, udr, error) ||
+        !layOutFolder(plugins + QLatin1Char('/') + udr, QString(), ModuleEntries::Copied, QString(), error))
+        return false;
+    const QString target = plugins + QStringLiteral("/udr/") + QLatin1String(FirebirdEmbedded::FullTextModule);
     if (QFileInfo(module).isFile() && !installModule(module, target)) {
-        *error = QStringLiteral("unable to copy %1 into %2").arg(module, udr);
+        *error = QStringLiteral("unable to copy %1 into %2").arg(module, plugins);
         return false;
     }
     return true;
@@ -227,7 +248,11 @@ bool FirebirdEmbedded::layOutRoot(const QString& root, const QString& install, c
         *error = QStringLiteral("unable to write the Firebird configuration in %1").arg(root);
         return false;
     }
-    for (const char* entry : {"intl", "firebird.msg", "UDF"}) {
+    // The character sets' module is loaded from the root's intl folder.
+    if (!layOutFolder(root + QStringLiteral("/intl"), install + QStringLiteral("/intl"), ModuleEntries::Copied,
+                      QString(), error))
+        return false;
+    for (const char* entry : {"firebird.msg", "UDF"}) {
         const QString name = QString::fromLatin1(entry);
         const QString source = install + QLatin1Char('/') + name;
         if (QFileInfo::exists(source) && !linkEntry(source, root + QLatin1Char('/') + name)) {

@@ -44,11 +44,12 @@ public:
     // Lays out an engine root (an existing one is brought up to date):
     // firebird.conf; plugins.conf, which reads UDR modules from the root's
     // plugins/udr (Debian's reads them from the installed folder, whatever
-    // the root); links to the installed engine's messages, character sets and
-    // UDF folder; and a real plugins folder of links to the installed plugins
-    // holding udr/ with a copy of the full-text plug-in from moduleFolder, when
-    // there is one. The engine refuses a module reached through a symbolic
-    // link, so the plug-in is copied and the root should be a canonical path.
+    // the root); links to the installed engine's messages and UDF folder; an
+    // intl folder with the character sets' module; and a real plugins folder
+    // of links to the installed plugins holding udr/ with a copy of the
+    // full-text plug-in from moduleFolder, when there is one. The engine
+    // refuses a module that it loads from the root through a symbolic link,
+    // so those modules are copied and the root should be a canonical path.
     // Answers false with the reason in error.
     static bool layOutRoot(const QString& root, const QString& install, const QString& moduleFolder, QString* error);
 };

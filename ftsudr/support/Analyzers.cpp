@@ -40,13 +40,6 @@ FB_MESSAGE(AnalyzerInfoOutput, Firebird::ThrowStatusWrapper,
             analyzerName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), baseAnalyzer)(FB_BLOB,
                                                                                                         description));
 
-// The input message with the name, after the length check.
-void fillAnalyzerName(Firebird::ThrowStatusWrapper* status, FtsUDR::NameMessage& input, std::string_view name)
-{
-    input.clear();
-    FtsUDR::setName(status, input->name, input->nameNull, name, "Analyzer");
-}
-
 } // namespace
 
 AnalyzerRepository::AnalyzerRepository(Firebird::IMaster* master)
@@ -63,7 +56,7 @@ FtsUDR::AnalyzerInfo AnalyzerRepository::getAnalyzerInfo(Firebird::ThrowStatusWr
     if (analyzerFactory->hasAnalyzer(analyzerName))
         return analyzerFactory->getAnalyzerInfo(status, analyzerName);
     FtsUDR::NameMessage input(status, master);
-    fillAnalyzerName(status, input, analyzerName);
+    FtsUDR::fillName(status, input, analyzerName, "Analyzer");
     AnalyzerInfoOutput output(status, master);
     Firebird::IStatement* statement =
         stmtAnalyzerInfo.prepare(status, attachment, transaction, sqlDialect, SQL_ANALYZER_INFO, analyzerPrepareFlags);
@@ -90,7 +83,7 @@ bool AnalyzerRepository::hasAnalyzer(Firebird::ThrowStatusWrapper* status, Fireb
     if (analyzerFactory->hasAnalyzer(analyzerName))
         return true;
     FtsUDR::NameMessage input(status, master);
-    fillAnalyzerName(status, input, analyzerName);
+    FtsUDR::fillName(status, input, analyzerName, "Analyzer");
     return FtsUDR::countAboveZero(status, master, stmtHasAnalyzer, attachment, transaction, sqlDialect,
                                   SQL_HAS_ANALYZER, analyzerPrepareFlags, input);
 }
@@ -103,7 +96,7 @@ FtsUDR::StopWordSet AnalyzerRepository::getStopWords(Firebird::ThrowStatusWrappe
     if (analyzerFactory->hasAnalyzer(analyzerName))
         return analyzerFactory->getAnalyzerStopWords(status, analyzerName);
     FtsUDR::NameMessage input(status, master);
-    fillAnalyzerName(status, input, analyzerName);
+    FtsUDR::fillName(status, input, analyzerName, "Analyzer");
     FtsUDR::NameMessage output(status, master);
     Firebird::IStatement* statement =
         stmtStopWords.prepare(status, attachment, transaction, sqlDialect, SQL_STOP_WORDS, analyzerPrepareFlags);

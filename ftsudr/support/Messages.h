@@ -20,7 +20,7 @@ FB_MESSAGE(NameMessage, Firebird::ThrowStatusWrapper, (FB_INTL_VARCHAR(MaxMetaNa
 // Two metadata names, such as a relation and one of its fields.
 FB_MESSAGE(TwoNamesMessage, Firebird::ThrowStatusWrapper,
            (FB_INTL_VARCHAR(MaxMetaNameBytes, CharSetUtf8), first)(FB_INTL_VARCHAR(MaxMetaNameBytes, CharSetUtf8),
-                                                                    second));
+                                                                   second));
 
 // The one column of "SELECT COUNT(*) AS CNT".
 FB_MESSAGE(CountMessage, Firebird::ThrowStatusWrapper, (FB_INTEGER, cnt));
@@ -36,6 +36,23 @@ void setName(Firebird::ThrowStatusWrapper* status, Firebird::FbVarChar<N>& field
     field.length = ISC_USHORT(name.size());
     std::memcpy(field.str, name.data(), name.size());
     null = FB_FALSE;
+}
+
+// Clears a message of one name and puts the name into it.
+inline void fillName(Firebird::ThrowStatusWrapper* status, NameMessage& message, std::string_view name,
+                     const char* kind)
+{
+    message.clear();
+    setName(status, message->name, message->nameNull, name, kind);
+}
+
+// Clears a message of two names and puts the names into it.
+inline void fillNames(Firebird::ThrowStatusWrapper* status, TwoNamesMessage& message, std::string_view first,
+                      const char* firstKind, std::string_view second, const char* secondKind)
+{
+    message.clear();
+    setName(status, message->first, message->firstNull, first, firstKind);
+    setName(status, message->second, message->secondNull, second, secondKind);
 }
 
 // The bytes of a VARCHAR field, never past its declared length.

@@ -118,8 +118,7 @@ RelationInfo RelationHelper::getRelationInfo(Firebird::ThrowStatusWrapper* statu
                                              std::string_view relationName)
 {
     FtsUDR::NameMessage input(status, master);
-    input.clear();
-    FtsUDR::setName(status, input->name, input->nameNull, relationName, "Relation");
+    FtsUDR::fillName(status, input, relationName, "Relation");
     RelationInfoOutput output(status, master);
     Firebird::IStatement* statement =
         stmtRelationInfo.prepare(status, attachment, transaction, sqlDialect, SQL_RELATION_INFO, prefetchMetadata);
@@ -143,8 +142,7 @@ bool RelationHelper::relationExists(Firebird::ThrowStatusWrapper* status, Firebi
                                     std::string_view relationName)
 {
     FtsUDR::NameMessage input(status, master);
-    input.clear();
-    FtsUDR::setName(status, input->name, input->nameNull, relationName, "Relation");
+    FtsUDR::fillName(status, input, relationName, "Relation");
     return FtsUDR::countAboveZero(status, master, stmtRelationExists, attachment, transaction, sqlDialect,
                                   SQL_RELATION_EXISTS, prefetchMetadata, input);
 }
@@ -158,9 +156,7 @@ RelationFieldInfo RelationHelper::getField(Firebird::ThrowStatusWrapper* status,
     if (fieldName == DbKeyFieldName)
         return RelationFieldInfo(std::string(relationName), std::string(fieldName), 14, 8, 8, 1, 0, 0, 0);
     FtsUDR::TwoNamesMessage input(status, master);
-    input.clear();
-    FtsUDR::setName(status, input->first, input->firstNull, relationName, "Relation");
-    FtsUDR::setName(status, input->second, input->secondNull, fieldName, "Field");
+    FtsUDR::fillNames(status, input, relationName, "Relation", fieldName, "Field");
     RelationFieldOutput output(status, master);
     Firebird::IStatement* statement =
         stmtRelationField.prepare(status, attachment, transaction, sqlDialect, SQL_RELATION_FIELD, prefetchMetadata);
@@ -183,9 +179,7 @@ bool RelationHelper::fieldExists(Firebird::ThrowStatusWrapper* status, Firebird:
     if (fieldName == DbKeyFieldName)
         return true;
     FtsUDR::TwoNamesMessage input(status, master);
-    input.clear();
-    FtsUDR::setName(status, input->first, input->firstNull, relationName, "Relation");
-    FtsUDR::setName(status, input->second, input->secondNull, fieldName, "Field");
+    FtsUDR::fillNames(status, input, relationName, "Relation", fieldName, "Field");
     return FtsUDR::countAboveZero(status, master, stmtFieldExists, attachment, transaction, sqlDialect,
                                   SQL_RELATION_FIELD_EXISTS, prefetchMetadata, input);
 }
@@ -212,8 +206,7 @@ void RelationHelper::fillFields(Firebird::ThrowStatusWrapper* status, Firebird::
                                 RelationFieldList& fields)
 {
     FtsUDR::NameMessage input(status, master);
-    input.clear();
-    FtsUDR::setName(status, input->name, input->nameNull, relationName, "Relation");
+    FtsUDR::fillName(status, input, relationName, "Relation");
     RelationFieldOutput output(status, master);
     Firebird::IStatement* prepared =
         statement.prepare(status, attachment, transaction, sqlDialect, sql, prefetchMetadata);

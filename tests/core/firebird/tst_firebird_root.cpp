@@ -4,12 +4,14 @@
 // without writing into the installed engine.
 
 #include "core/firebird/FirebirdEmbedded.h"
+#include "tests/core/firebird/FirebirdTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +87,11 @@ private:
         QVERIFY(!QFileInfo(root + QStringLiteral("/plugins.conf")).isSymLink());
         QVERIFY(contentOf(root + QStringLiteral("/firebird.conf")).contains("Providers = Engine12"));
         QVERIFY(QFileInfo(root + QStringLiteral("/firebird.msg")).isSymLink());
+        // The character sets' module is the root's own file, its configuration a link.
+        const QFileInfo intl(root + QStringLiteral("/intl/libfbintl.so"));
+        QVERIFY(intl.isFile() && !intl.isSymLink());
+        QCOMPARE(digestOf(intl.filePath()), digestOf(installed + QStringLiteral("/intl/libfbintl.so")));
+        QVERIFY(QFileInfo(root + QStringLiteral("/intl/fbintl.conf")).isSymLink());
     }
 
 private slots:
@@ -110,6 +117,19 @@ private slots:
         verifyLaidOut(root, install, QCoreApplication::applicationDirPath());
     }
 
+    // The engine of the prepared root loads the character sets' module (through
+    // a link it refused it: only the built-in sets were there).
+    void characterSetsLoadInThePreparedRoot()
+    {
+        const QString database = dir.filePath(QStringLiteral("charsets.fdb"));
+        QVERIFY(FirebirdTestSupport::createDatabase(
+            database, QStringLiteral("CREATE TABLE T (A VARCHAR(10) CHARACTER SET WIN1252);\n"
+                                     "INSERT INTO T VALUES (_UTF8 'caf\u00e9');\nCOMMIT;\n")));
+        const QString output = FirebirdTestSupport::runIsql(
+            QStringLiteral("SET LIST ON;\nSELECT OCTET_LENGTH(A) AS N FROM T;\n"), database);
+        QVERIFY2(output.contains(QRegularExpression(QStringLiteral("N\\s+4"))), qPrintable(output));
+    }
+
     // An older root linked the installed plugins folder and plugins.conf: both
     // become the root's own, and nothing is written through the links.
     void olderLayoutIsReplacedWithoutTouchingTheInstall()
@@ -119,10 +139,12 @@ private slots:
         QVERIFY(QDir().mkpath(root));
         QVERIFY(QFile::link(fake + QStringLiteral("/plugins"), root + QStringLiteral("/plugins")));
         QVERIFY(QFile::link(fake + QStringLiteral("/plugins.conf"), root + QStringLiteral("/plugins.conf")));
+        QVERIFY(QFile::link(fake + QStringLiteral("/intl"), root + QStringLiteral("/intl")));
         QString error;
         QVERIFY2(FirebirdEmbedded::layOutRoot(root, fake, TestSupport::binDir(), &error), qPrintable(error));
         verifyLaidOut(root, fake, TestSupport::binDir());
         QVERIFY(!QFileInfo::exists(fake + QStringLiteral("/plugins/udr")));
+        QCOMPARE(QDir(fake + QStringLiteral("/intl")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
         QCOMPARE(contentOf(fake + QStringLiteral("/plugins.conf")), QByteArray("# installed\n"));
     }
 
