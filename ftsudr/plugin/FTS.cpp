@@ -11,6 +11,7 @@
 #include <lucene++/TermAttribute.h>
 #include <lucene++/TokenStream.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -46,6 +47,9 @@ FB_UDR_EXECUTE_PROCEDURE
     FtsUDR::AutoRelease<Firebird::ITransaction> transaction(context->getTransaction(status));
     const unsigned sqlDialect = FtsUDR::getSqlDialect(status, attachment.get());
     const std::string text = FtsUDR::readStringFromBlob(status, attachment.get(), transaction.get(), &in->text);
+    // Lucene++ takes the length of a text as a 32-bit number.
+    if (text.size() > std::size_t(std::numeric_limits<int32_t>::max()))
+        FtsUDR::throwException(status, "Text of %zu bytes is too long to analyse", text.size());
     try {
         analyzer =
             procedure->analyzers->createAnalyzer(status, attachment.get(), transaction.get(), sqlDialect, analyzerName);

@@ -146,6 +146,7 @@ void writeStringToBlob(Firebird::ThrowStatusWrapper* status, Firebird::IAttachme
         const std::size_t length = text.size() - offset < BlobSegmentBytes ? text.size() - offset : BlobSegmentBytes;
         blob->putSegment(status, unsigned(length), text.data() + offset);
     }
+    // Firebird 3's close, as in the readers.
     blob->close(status);
     blob.take();
 }
