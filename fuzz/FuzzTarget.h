@@ -68,4 +68,7 @@ int fuzzHarReader(const uint8_t* data, size_t size);
 int fuzzIntegrityManifest(const uint8_t* data, size_t size);
 int fuzzWebArchiveCdx(const uint8_t* data, size_t size);
 int fuzzWebArchiveTextSearch(const uint8_t* data, size_t size);
+int fuzzTextSecurity(const uint8_t* data, size_t size);
+int fuzzRulesFile(const uint8_t* data, size_t size);
+int fuzzJsonLogic(const uint8_t* data, size_t size);
 int fuzzFtsIni(const uint8_t* data, size_t size);

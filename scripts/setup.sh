@@ -33,6 +33,7 @@ packages=(
   fonts-crosextra-carlito
   fonts-liberation2
   qpdf
+  tzdata xxd
   xvfb xauth python3 ffmpeg
   python3-snowballstemmer
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick

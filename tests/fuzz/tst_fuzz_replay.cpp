@@ -36,6 +36,9 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
         {QStringLiteral("fuzz-web-archive-cdx"), fuzzWebArchiveCdx},
         {QStringLiteral("fuzz-web-archive-text-search"), fuzzWebArchiveTextSearch},
+        {QStringLiteral("fuzz-text-security"), fuzzTextSecurity},
+        {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
+        {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
         {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
     };
     return all;

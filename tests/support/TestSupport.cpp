@@ -2,6 +2,7 @@
 
 #include "core/records/SessionEnvironment.h"
 
+#include <QFile>
 #include <QProcess>
 
 namespace TestSupport {
@@ -19,6 +20,18 @@ QString sourceDir()
 QString fixture(const QString& name)
 {
     return sourceDir() + QLatin1String("/tests/fixtures/") + name;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 QProcessEnvironment programEnvironment(const QString& home)
@@ -46,6 +59,26 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
     if (standardError)
         *standardError = process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input, int* exitCode,
+                        int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    bool finished = process.waitForStarted(timeoutMs);
+    if (finished) {
+        process.write(input);
+        process.closeWriteChannel();
+        finished = process.waitForFinished(timeoutMs);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    if (exitCode)
+        *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
 }
 
 } // namespace TestSupport

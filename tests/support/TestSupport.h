@@ -12,6 +12,11 @@ QString sourceDir();
 // A file under tests/fixtures.
 QString fixture(const QString& name);
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray readBytes(const QString& path);
+// Writes the file whole (replacing it); false when any byte did not go out.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 // The environment for a program started by a test: the test's own with HOME
 // replaced and the browser's memory tunable set.
 QProcessEnvironment programEnvironment(const QString& home);
@@ -20,5 +25,11 @@ QProcessEnvironment programEnvironment(const QString& home);
 // within the time-out (it is killed then).
 int runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                int timeoutMs, QByteArray* standardError = nullptr);
+
+// Runs a program with input on its standard input, in the test's environment;
+// its standard output. *exitCode is -1 when it did not start, finish within
+// the time-out or end normally.
+QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
+                        int* exitCode = nullptr, int timeoutMs = 120000);
 
 } // namespace TestSupport

@@ -1,0 +1,139 @@
+// The text security tools on text taken from captured pages: the strict
+// decoders, the indicator scan, the JSON Web Token decoder and the time parser.
+// Every answer keeps the result convention; a decoded text encodes and decodes
+// back to itself; the indicator lists, their count and the CSV rows agree;
+// defanging twice changes nothing more; a decoded token holds two JSON
+// objects; a date-time converted to UTC reads back to the same instant.
+
+#include "fuzz/FuzzTarget.h"
+
+#include "core/textsecurity/SecurityAnalyzer.h"
+#include "core/textsecurity/SecurityTimeParser.h"
+#include "core/textsecurity/SecurityTools.h"
+
+#include <QJsonDocument>
+#include <QSet>
+
+namespace {
+
+bool keepsConvention(const SecurityResultMap& map)
+{
+    const bool valid = map.value(QStringLiteral("valid")).toBool();
+    const QString result = map.value(QStringLiteral("result")).toString();
+    const QString error = map.value(QStringLiteral("error")).toString();
+    return valid ? error.isEmpty() : result.isEmpty() && !error.isEmpty();
+}
+
+void checkDecoders(const SecurityTools& tools, const QString& text)
+{
+    for (const int decode : {0, 2, 4}) {
+        const SecurityResultMap map = tools.securityDecodeEncodeTransform(text, decode);
+        FUZZ_CHECK(keepsConvention(map), "a decoder broke the result convention");
+        if (!map.value(QStringLiteral("valid")).toBool())
+            continue;
+        const QString decoded = map.value(QStringLiteral("result")).toString();
+        if (decoded.startsWith(QChar(0xFEFF)))
+            continue; // a leading byte-order mark is dropped on decoding
+        const QString encoded = tools.securityDecodeEncodeTransform(decoded, decode + 1).value("result").toString();
+        FUZZ_CHECK(tools.securityDecodeEncodeTransform(encoded, decode).value("result").toString() == decoded,
+                   "a decoded text does not encode and decode back to itself");
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        return;
+    for (const int encode : {1, 3, 5}) {
+        const QString encoded = tools.securityDecodeEncodeTransform(text, encode).value("result").toString();
+        FUZZ_CHECK(tools.securityDecodeEncodeTransform(encoded, encode - 1).value("result").toString() == text,
+                   "an encoded text does not decode back");
+    }
+}
+
+void checkScan(const QString& text)
+{
+    const SecurityResultMap map = SecurityAnalyzer::transform(text, 0);
+    const QVariantMap indicators = map.value(QStringLiteral("indicators")).toMap();
+    FUZZ_CHECK(indicators.size() == 5, "the indicator map lacks a list");
+    qint64 total = 0;
+    for (auto it = indicators.cbegin(); it != indicators.cend(); ++it) {
+        const QStringList values = it.value().toStringList();
+        QSet<QString> seen;
+        for (const QString& value : values) {
+            FUZZ_CHECK(!value.isEmpty(), "an empty indicator");
+            const QString key = it.key() == QLatin1String("urls") ? value : value.toCaseFolded();
+            FUZZ_CHECK(!seen.contains(key), "an indicator listed twice");
+            seen.insert(key);
+        }
+        total += values.size();
+    }
+    FUZZ_CHECK(map.value(QStringLiteral("count")).toLongLong() == total, "the count differs from the lists");
+    FUZZ_CHECK(map.value(QStringLiteral("valid")).toBool() == (total > 0), "valid does not follow the count");
+    FUZZ_CHECK(keepsConvention(map), "the extraction broke the result convention");
+    for (const QString& hash : indicators.value(QStringLiteral("hashes")).toStringList()) {
+        FUZZ_CHECK(hash == hash.toLower() &&
+                       (hash.size() == 32 || hash.size() == 40 || hash.size() == 64 || hash.size() == 128),
+                   "a hash of another length or case");
+    }
+    for (const QString& url : indicators.value(QStringLiteral("urls")).toStringList())
+        FUZZ_CHECK(url.startsWith(QLatin1String("http://")) || url.startsWith(QLatin1String("https://")),
+                   "a URL of another scheme");
+    if (total > 0) {
+        const QStringList rows = map.value(QStringLiteral("csv")).toString().split(QStringLiteral("\r\n"));
+        FUZZ_CHECK(rows.size() == total + 2 && rows.last().isEmpty(), "the CSV rows differ from the count");
+        FUZZ_CHECK(map.value(QStringLiteral("copyAll")).toString().count(QLatin1Char('\n')) >= total - 1,
+                   "the copy list lacks a line");
+    }
+    const QString defanged = SecurityAnalyzer::defangText(text);
+    FUZZ_CHECK(SecurityAnalyzer::defangText(defanged) == defanged, "defanging twice changed the text again");
+    FUZZ_CHECK(keepsConvention(SecurityAnalyzer::transform(text, 1)) &&
+                   SecurityAnalyzer::transform(text, 1).value(QStringLiteral("valid")).toBool() ==
+                       !text.trimmed().isEmpty(),
+               "the identification broke the result convention");
+}
+
+void checkJwt(const QString& text)
+{
+    const SecurityResultMap map = SecurityAnalyzer::transform(text, 2);
+    FUZZ_CHECK(keepsConvention(map), "the JWT decoding broke the result convention");
+    if (!map.value(QStringLiteral("valid")).toBool())
+        return;
+    for (const char* part : {"header", "payload"}) {
+        const QJsonDocument document = QJsonDocument::fromJson(map.value(QLatin1String(part)).toString().toUtf8());
+        FUZZ_CHECK(document.isObject(), "a decoded token part is no JSON object");
+    }
+}
+
+void checkTime(const QString& text)
+{
+    const QString locale = QStringLiteral("en_US");
+    for (int operation = 0; operation < 8; ++operation) {
+        const SecurityResultMap map = SecurityTimeParser::transform(text, operation, locale, 0);
+        FUZZ_CHECK(map.size() >= 21, "the time result lacks keys");
+        FUZZ_CHECK(keepsConvention(map), "the time conversion broke the result convention");
+    }
+    const SecurityResultMap milliseconds = SecurityTimeParser::transform(text, 5, locale, 0);
+    if (!milliseconds.value(QStringLiteral("valid")).toBool())
+        return;
+    const qint64 instant = milliseconds.value(QStringLiteral("result")).toLongLong();
+    const qint64 seconds =
+        SecurityTimeParser::transform(text, 4, locale, 0).value(QStringLiteral("result")).toLongLong();
+    FUZZ_CHECK(seconds * 1000 <= instant && instant - seconds * 1000 < 1000,
+               "seconds are not the milliseconds rounded down");
+    const int year = QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC).date().year();
+    if (year < 1 || year > 9999)
+        return;
+    const QString utc = SecurityTimeParser::transform(text, 6, locale, 0).value(QStringLiteral("result")).toString();
+    FUZZ_CHECK(SecurityTimeParser::transform(utc, 5, locale, 0).value(QStringLiteral("result")).toLongLong() == instant,
+               "the UTC reading does not read back to the same instant");
+}
+
+} // namespace
+
+QUORVEX_FUZZ_TARGET(fuzzTextSecurity)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const SecurityTools tools;
+    checkDecoders(tools, text);
+    checkScan(text);
+    checkJwt(text);
+    checkTime(text);
+    return 0;
+}
