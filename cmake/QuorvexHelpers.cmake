@@ -52,8 +52,9 @@ set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPEN
 # Tests run offscreen with the web engine sandbox off and the browser's memory
 # tunable (they host the web engine as the browser does), each with a home
 # folder of its own under the build tree. XVFB runs the test under a virtual X
-# server.
-find_program(XVFB_RUN_PROGRAM xvfb-run)
+# server of its own (QUORVEX_OWN_DISPLAY, which also runs the variants that a
+# folder registers itself).
+set(QUORVEX_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/own-display.sh)
 function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -65,7 +66,7 @@ function(quorvex_add_test name)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(T_XVFB)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN_PROGRAM} -a $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${QUORVEX_OWN_DISPLAY} $<TARGET_FILE:${name}>)
     set(platform "QT_QPA_PLATFORM=xcb")
   else()
     add_test(NAME ${name} COMMAND ${name})

@@ -20,8 +20,12 @@ void JSInterface::forward(int delayMs, bool sameCapture, std::function<void(Fore
         return;
     const quint64 generation = forensics->captureGeneration;
     QPointer<Forensics> weak(forensics);
+    ++forensics->m_pendingSteps;
     QTimer::singleShot(delayMs, this, [weak, generation, sameCapture, step = std::move(step)] {
-        if (!weak || (sameCapture && weak->captureGeneration != generation))
+        if (!weak)
+            return;
+        --weak->m_pendingSteps;
+        if (sameCapture && weak->captureGeneration != generation)
             return;
         step(weak.data());
     });

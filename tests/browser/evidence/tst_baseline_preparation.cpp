@@ -178,11 +178,13 @@ private slots:
     {
         QVERIFY(load(m_left, m_site.url(QStringLiteral("/pushstate?delay=500"))));
         Outcome outcome;
-        start(outcome, baselineOf({m_left}), m_window->contentItem(), QRect(), 3000);
+        const QPointer<EvidenceBaselinePreparation> preparation =
+            start(outcome, baselineOf({m_left}), m_window->contentItem(), QRect(), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QCOMPARE(outcome.reason, QStringLiteral("document_changed"));
         QVERIFY(outcome.baseline.isNull());
-        QTest::qWait(3500); // past the settling time
+        // Gone once it ended, with its settling timer: nothing of it calls again.
+        QTRY_VERIFY_WITH_TIMEOUT(preparation.isNull(), 10000);
         QCOMPARE(outcome.calls, 1);
         QCOMPARE(m_stored, 0);
         QVERIFY(!QFileInfo::exists(screenshot()));
@@ -220,9 +222,9 @@ private slots:
         waiting->cancel(QStringLiteral("session_ending"));
         QCOMPARE(cancelled.calls, 1);
         QCOMPARE(cancelled.reason, QStringLiteral("capture_cancelled"));
-        QTest::qWait(2500);
+        // Gone once it ended, with its settling timer: nothing of it calls again.
+        QTRY_VERIFY_WITH_TIMEOUT(waiting.isNull(), 10000);
         QCOMPARE(cancelled.calls, 1);
-        QVERIFY(waiting.isNull());
         QCOMPARE(m_stored, 0);
     }
 

@@ -9,6 +9,7 @@
 #include "browser/webengine/WebEngineViewExtension.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "forensics/capture/CapturePauses.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/PageScript.h"
 #include "tests/support/TestSupport.h"
@@ -195,7 +196,25 @@ inline void prepareEngine(const QByteArray& extraFlags = QByteArray())
     QtWebEngineQuick::initialize();
 }
 
-// The window with its view, the session and its evidence folder, and the engine.
+// How many times faster than the product the engine's pauses run here; the
+// page scripts that grow or change a page while it is captured divide their
+// intervals by the same number, so that page and engine keep their pace.
+constexpr int Pace = 5;
+
+// The product's pauses, each divided by the pace.
+inline CapturePauses quickPauses()
+{
+    CapturePauses pauses;
+    for (int* pause : {&pauses.autoscrollStepMs, &pauses.autoscrollBottomCheckMs, &pauses.elementBeforeShotMs,
+                       &pauses.expanderAdvanceMs, &pauses.expanderPassDelayMs, &pauses.downloadClickWaitMs,
+                       &pauses.downloadSettleWaitMs, &pauses.mhtmlWaitMs, &pauses.multiPageMoveWaitMs,
+                       &pauses.multiPageResponsivenessStepMs, &pauses.loadingStepMs, &pauses.fullShotSettleMs})
+        *pause /= Pace;
+    return pauses;
+}
+
+// The window with its view, the session and its evidence folder, and the engine
+// with the quick pauses.
 class Harness
 {
 public:
@@ -228,6 +247,7 @@ public:
                                              addScreenshotCallback, startCallback, scrapCallback, &session, &context);
         engine->setWebViews(QVariant::fromValue<QObject*>(view), QVariant());
         engine->CurrentSide = Enums::SideTypes::Left;
+        engine->setPauses(quickPauses());
         return true;
     }
 
