@@ -288,7 +288,9 @@ private slots:
         const QUrl page = m_site.url(QStringLiteral("plain.html"), QStringLiteral("budget.test"));
         QVERIFY(load(m_view, page));
         QVERIFY(m_consent->pending({m_view}));
-        QTest::qWait(1000);
+        // The first attempt spends this much of its search time before the navigation.
+        constexpr int Spent = 400;
+        QTest::qWait(Spent);
         QVERIFY(load(m_view, page));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
         QCOMPARE(finished.first(), (QVariantList{QStringLiteral("budget.test"), false}));
@@ -296,7 +298,7 @@ private slots:
         const QList<int> deadlines = searchDeadlines(QStringLiteral("budget.test"));
         QCOMPARE(deadlines.size(), 2);
         QCOMPARE(deadlines.first(), CookieConsentController::SearchDeadlineMs);
-        QVERIFY2(deadlines.last() > 0 && deadlines.last() <= CookieConsentController::SearchDeadlineMs - 1000,
+        QVERIFY2(deadlines.last() > 0 && deadlines.last() <= CookieConsentController::SearchDeadlineMs - Spent,
                  qPrintable(QString::number(deadlines.last())));
         QCOMPARE(finished.last(), (QVariantList{QStringLiteral("budget.test"), true}));
         QVERIFY(!m_consent->pending({m_view}));
