@@ -144,7 +144,8 @@ private slots:
         // A right click after it is recorded once the first click was handled
         // whole: the two are the only records.
         xdotool({QStringLiteral("click"), QStringLiteral("3")});
-        QTRY_VERIFY_WITH_TIMEOUT(run.auditRecords(QStringLiteral("ui_action")).last().value("button").toInt() == 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run.auditRecords(QStringLiteral("ui_action")).last().value("button").toInt() == int(Qt::RightButton), 20000);
         const QList<QJsonObject> records = run.auditRecords(QStringLiteral("ui_action"));
         QCOMPARE(records.size(), 2);
         const QJsonObject record = records.first();
