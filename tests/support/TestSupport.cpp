@@ -1,8 +1,10 @@
 #include "tests/support/TestSupport.h"
+#include "tests/support/OpenboxWait.h"
 
 #include "core/records/SessionEnvironment.h"
 
 #include <QProcess>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -46,6 +48,19 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
     if (standardError)
         *standardError = process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QProcess query;
+            query.setProcessEnvironment(environment);
+            query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+            return query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit &&
+                   query.exitCode() == 0 && query.readAllStandardOutput().contains("Openbox");
+        },
+        timeoutMs);
 }
 
 } // namespace TestSupport

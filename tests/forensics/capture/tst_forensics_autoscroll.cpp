@@ -106,12 +106,14 @@ void TestForensicsAutoscroll::growingFeed()
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2000"))));
     // 1000 px more whenever the end of the feed is in view (at most every 500 ms
     // at the product's pace), up to 7000 px.
-    m_harness.evaluate(QStringLiteral(
-        "window.items = 0; setInterval(function () { var c = document.getElementById('c'); var h = c.offsetHeight;"
-        " if (h >= 7000 || window.scrollY + window.innerHeight < document.documentElement.scrollHeight - 300) return;"
-        " c.style.height = (h + 1000) + 'px'; var d = document.createElement('div'); d.className = 'm';"
-        " d.style.top = (h + 500) + 'px'; d.textContent = 'item ' + (++window.items); c.appendChild(d); }, %1); 1")
-                           .arg(500 / Pace));
+    m_harness.evaluate(
+        QStringLiteral(
+            "window.items = 0; setInterval(function () { var c = document.getElementById('c');"
+            " var h = c.offsetHeight; if (h >= 7000 ||"
+            " window.scrollY + window.innerHeight < document.documentElement.scrollHeight - 300) return;"
+            " c.style.height = (h + 1000) + 'px'; var d = document.createElement('div'); d.className = 'm';"
+            " d.style.top = (h + 500) + 'px'; d.textContent = 'item ' + (++window.items); c.appendChild(d); }, %1); 1")
+            .arg(500 / Pace));
     engine.setAutoScrollParameters(true, true, false, false, false, 0);
     engine.fullPageshot(QVariant::fromValue<QObject*>(m_harness.view), QVariant(), QVariant());
     QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 280000);

@@ -133,7 +133,8 @@ void TestForensicsPage::mhtmlWithoutDownloadEnds()
     QElapsedTimer elapsed;
     elapsed.start();
     engine.takeMSHTML(m_harness.view, Enums::MSHTMLRequestTypes::End);
-    QVERIFY2(elapsed.elapsed() >= engine.pauses().mhtmlWaitMs * 95 / 100, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(elapsed.elapsed() >= engine.pauses().mhtmlWaitMs * 95 / 100,
+             qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(!engine.mhtmlDownloadSeen);
     QCOMPARE(engine.mshtmlRequestType, Enums::MSHTMLRequestTypes::None);
 }

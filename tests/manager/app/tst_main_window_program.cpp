@@ -62,10 +62,7 @@ public:
             return false;
         m_windowManager.setProcessEnvironment(environment());
         m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        if (!m_windowManager.waitForStarted())
-            return false;
-        QTest::qWait(500); // openbox takes over the root window
-        return true;
+        return m_windowManager.waitForStarted() && TestSupport::waitForOpenbox(environment());
     }
 
     ~OwnDisplay()

@@ -249,7 +249,8 @@ private slots:
         // Not taken away by age: an hour old, the holder still has it.
         QFile lockFile(m_path + ".lock");
         QVERIFY(lockFile.open(QIODevice::ReadOnly));
-        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        QVERIFY(
+            lockFile.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
         lockFile.close();
         QCOMPARE(DomainSettingsUpdate::apply(m_path, domainDocument("2.0.0.0"), Source::Seed, true).reason,
                  "lock-unavailable");
