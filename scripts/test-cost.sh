@@ -11,14 +11,8 @@ root=$PWD
 cores=${TEST_COST_CORES:-0,1}
 jobs=$(taskset -c "$cores" nproc)
 
-dir=${1:-}
-if [ -z "$dir" ]; then
-  dir=$(mktemp -d /tmp/quorvex-test-cost.XXXXXX)
-  trap 'rm -rf "$dir"' EXIT
-else
-  rm -rf "$dir"
-fi
-mkdir -p "$dir"
+source scripts/cold-build-folder.sh
+cold_build_folder "${1:-}" quorvex-test-cost
 log=$dir/test-cost-build.log
 results=$dir/test-cost-tests.log
 
