@@ -16,10 +16,20 @@ cold_build_folder "${1:-}" quorvex-test-cost
 log=$dir/test-cost-build.log
 results=$dir/test-cost-tests.log
 
+# The user plus system CPU seconds of a step's children, from the last line of
+# bash's "times" that the step printed.
+cpu_seconds() {
+  tail -n 1 "$1" | awk '{ total = 0
+    for (i = 1; i <= 2; i++) { split($i, p, "m"); sub("s", "", p[2]); total += p[1] * 60 + p[2] }
+    printf "%.0f", total }'
+}
+
 export CCACHE_DISABLE=1
 start=$(date +%s)
-if ! taskset -c "$cores" cmake -S "$root" -B "$dir" -G Ninja -DQUORVEX_USE_CCACHE=OFF >"$log" 2>&1 ||
-  ! taskset -c "$cores" cmake --build "$dir" -j "$jobs" >>"$log" 2>&1; then
+if ! (
+  taskset -c "$cores" cmake -S "$root" -B "$dir" -G Ninja -DQUORVEX_USE_CCACHE=OFF &&
+    taskset -c "$cores" cmake --build "$dir" -j "$jobs" && times
+) >"$log" 2>&1; then
   tail -n 40 "$log"
   echo "test-cost: the build failed"
   exit 1
@@ -27,14 +37,19 @@ fi
 built=$(date +%s)
 
 status=0
-(cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$jobs") >"$results" 2>&1 || status=$?
+(
+  cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$jobs"
+  code=$?
+  times >"$dir/test-cost-tests.times"
+  exit $code
+) >"$results" 2>&1 || status=$?
 tested=$(date +%s)
 # The failures with their output, and ctest's summary.
 grep -v '^ *[0-9]*/[0-9]* Test .*Passed' "$results" | tail -n 80 || true
 
 echo "cores: $cores ($jobs jobs)"
-echo "build wall seconds: $((built - start))"
-echo "test wall seconds: $((tested - built))"
+echo "build wall seconds: $((built - start)) (cpu seconds: $(cpu_seconds "$log"))"
+echo "test wall seconds: $((tested - built)) (cpu seconds: $(cpu_seconds "$dir/test-cost-tests.times"))"
 echo "whole wall seconds: $((tested - start))"
 bash scripts/longest-tests.sh "$results"
 exit "$status"
