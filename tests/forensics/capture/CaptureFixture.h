@@ -199,7 +199,7 @@ inline void prepareEngine(const QByteArray& extraFlags = QByteArray())
 // How many times faster than the product the engine's pauses run here; the
 // page scripts that grow or change a page while it is captured divide their
 // intervals by the same number, so that page and engine keep their pace.
-constexpr int Pace = 5;
+constexpr int Pace = 10;
 
 // The product's pauses, each divided by the pace.
 inline CapturePauses quickPauses()
