@@ -9,6 +9,8 @@ struct CapturePauses
     int autoscrollStepMs = 3000;              // after each autoscroll move, before the page is measured
     int autoscrollBottomCheckMs = 1000;       // at the bottom, before the second height check
     int elementBeforeShotMs = 3000;           // an element step settles before its image
+    int elementReportMs = 1000;               // an element's scroll report is acted on this late (it settles);
+                                              // after the 100 ms in which the page's answer is relayed
     int expanderAdvanceMs = 500;              // between the phases of an expansion pass
     int expanderPassDelayMs = 3000;           // between two expansion passes
     int downloadClickWaitMs = 2000;           // the page's report of a click on its next download

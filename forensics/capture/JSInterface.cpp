@@ -31,6 +31,12 @@ void JSInterface::forward(int delayMs, bool sameCapture, std::function<void(Fore
     });
 }
 
+int JSInterface::reportDelay() const
+{
+    const Forensics* forensics = engine();
+    return forensics ? forensics->pauses().elementReportMs : CapturePauses().elementReportMs;
+}
+
 int JSInterface::ping()
 {
     return 69;
@@ -73,7 +79,7 @@ void JSInterface::initScrollDiv(int scrollTop, int scrollHeight, int clientHeigh
                                 QString innerHTML)
 {
     qDebug() << "JSInterface::initScrollDiv " << scrollTop << scrollHeight << clientHeight;
-    forward(1000, true, [=](Forensics* f) {
+    forward(reportDelay(), true, [=](Forensics* f) {
         f->initScrollDiv(scrollTop, scrollHeight, clientHeight, scrollWidth, clientWidth, innerHTML);
     });
 }
@@ -86,7 +92,7 @@ void JSInterface::scrollDiv(bool first, bool recursive, int scrollTop, int scrol
         qDebug() << "JSInterface::setScrollAndHeight scrollDiv";
         f->endWait();
     });
-    forward(1000, true,
+    forward(reportDelay(), true,
             [=](Forensics* f) { f->scrollDiv(first, recursive, scrollTop, scrollHeight, clientHeight, innerHTML); });
     qInfo() << "jsinterface scrolldiv exit";
 }

@@ -19,6 +19,7 @@
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/CapturePace.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
@@ -261,6 +262,8 @@ private slots:
         QCOMPARE(m_controller->memoryDownloadLimit(), qint64(512) * 1024 * 1024);
         m_controller->setMemoryDownloadLimit(LargeDownloadLimit);
         m_controller->newSession(false);
+        // The engine's pauses between the files it takes are not the point here.
+        m_controller->forensics()->setPauses(CapturePace::quickPauses());
         QVERIFY(view());
         acceptFixtureCertificates(view());
         QVERIFY(KalventTest::showAttachedWindow(window(), view()));

@@ -9,9 +9,9 @@
 #include "browser/webengine/WebEngineViewExtension.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
-#include "forensics/capture/CapturePauses.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/PageScript.h"
+#include "tests/support/CapturePace.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -196,22 +196,8 @@ inline void prepareEngine(const QByteArray& extraFlags = QByteArray())
     QtWebEngineQuick::initialize();
 }
 
-// How many times faster than the product the engine's pauses run here; the
-// page scripts that grow or change a page while it is captured divide their
-// intervals by the same number, so that page and engine keep their pace.
-constexpr int Pace = 10;
-
-// The product's pauses, each divided by the pace.
-inline CapturePauses quickPauses()
-{
-    CapturePauses pauses;
-    for (int* pause : {&pauses.autoscrollStepMs, &pauses.autoscrollBottomCheckMs, &pauses.elementBeforeShotMs,
-                       &pauses.expanderAdvanceMs, &pauses.expanderPassDelayMs, &pauses.downloadClickWaitMs,
-                       &pauses.downloadSettleWaitMs, &pauses.mhtmlWaitMs, &pauses.multiPageMoveWaitMs,
-                       &pauses.multiPageResponsivenessStepMs, &pauses.loadingStepMs, &pauses.fullShotSettleMs})
-        *pause /= Pace;
-    return pauses;
-}
+using CapturePace::Pace;
+using CapturePace::quickPauses;
 
 // The window with its view, the session and its evidence folder, and the engine
 // with the quick pauses.
