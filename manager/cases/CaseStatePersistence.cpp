@@ -1,5 +1,6 @@
 #include "manager/cases/CaseStatePersistence.h"
 
+#include "core/db/ScopedReadOnlyDatabase.h"
 #include "core/records/NamespaceStep.h"
 #include "core/sealing/ActionAudit.h"
 
@@ -42,7 +43,11 @@ bool caseStateWriteIn(QSqlDatabase& database, const QString& caseId, const QStri
     }
     if (prepared && query.exec() && query.numRowsAffected() == 1) {
         query.finish();
-        if (database.commit())
+        // The commit is the step that makes the new state durable.
+        NamespaceStep::reached(NamespaceStep::Moment::Before, "commit", database.databaseName());
+        const bool committed = database.commit();
+        NamespaceStep::reached(NamespaceStep::Moment::After, "commit", database.databaseName());
+        if (committed)
             return true;
         if (error)
             *error = database.lastError().text();
@@ -83,6 +88,39 @@ bool CaseStatePersistence::write(const QString& databasePath, const QString& cas
     }
     QSqlDatabase::removeDatabase(connection);
     return written;
+}
+
+bool CaseStatePersistence::read(const QString& databasePath, const QString& caseId, QString* status,
+                                qint64* closureDateMs, QString* error)
+{
+    if (!QFileInfo(databasePath).isFile()) {
+        if (error)
+            *error = QStringLiteral("Case database does not exist");
+        return false;
+    }
+    const ScopedReadOnlyDatabase connection(databasePath);
+    if (!connection.errorText.isEmpty()) {
+        if (error)
+            *error = connection.errorText;
+        return false;
+    }
+    QSqlQuery query(connection.database);
+    int rows = 0;
+    if (query.prepare(QStringLiteral("SELECT Status, ClosureDate FROM Cases WHERE Case_ID = ?"))) {
+        query.addBindValue(caseId);
+        if (query.exec()) {
+            while (query.next()) {
+                ++rows;
+                if (status)
+                    *status = query.value(0).toString();
+                if (closureDateMs)
+                    *closureDateMs = query.value(1).toLongLong();
+            }
+        }
+    }
+    if (rows != 1 && error)
+        *error = query.lastError().isValid() ? query.lastError().text() : QStringLiteral("Expected exactly one case row");
+    return rows == 1;
 }
 
 bool publishArchiveCandidate(const QString& candidate, const QString& destination, const QString& backupFolder)
