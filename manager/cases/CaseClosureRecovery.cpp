@@ -133,11 +133,17 @@ Outcome recoveryRollBack(const CaseClosurePaths& paths, const CaseClosureJournal
                                   QStringLiteral("The unverified package could not be removed: %1").arg(paths.finalPackage));
         recoveryRestoreBackup(paths);
     }
+    // Written back also when the closure had not changed it yet: the write settles
+    // what an interrupted transaction left in the database's journal.
     QString error;
     if (QFileInfo(paths.caseDatabase).isFile() &&
         !CaseStatePersistence::write(paths.caseDatabase, paths.caseId, entry.previousStatus, entry.previousClosureMs,
                                      &error))
         return recoveryFailed(outcome, QStringLiteral("The previous state could not be written back: %1").arg(error));
+    // A write that changed nothing leaves the journal of a killed transaction.
+    if (recoveryPresent(paths.caseDatabase + QStringLiteral("-journal")) &&
+        !CaseStatePersistence::settle(paths.caseDatabase, paths.caseId, &error))
+        qWarning().noquote() << "The case database's journal of the interrupted closure stayed" << error;
     // The products beside the case folder are the attempt's: the case was open.
     if (CaseClosure::isOpenState(entry.previousStatus))
         removeLeftovers(paths);

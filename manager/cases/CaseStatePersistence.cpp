@@ -90,6 +90,47 @@ bool CaseStatePersistence::write(const QString& databasePath, const QString& cas
     return written;
 }
 
+bool CaseStatePersistence::settle(const QString& databasePath, const QString& caseId, QString* error)
+{
+    if (!QFileInfo(databasePath).isFile()) {
+        if (error)
+            *error = QStringLiteral("Case database does not exist");
+        return false;
+    }
+    const QString connection = QStringLiteral("case-state-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool settled = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (database.open() && database.transaction()) {
+            QSqlQuery query(database);
+            settled = true;
+            for (const QString& statement :
+                 {QStringLiteral("UPDATE Cases SET Status = Status || '.' WHERE Case_ID = ?"),
+                  QStringLiteral("UPDATE Cases SET Status = substr(Status, 1, length(Status) - 1) WHERE Case_ID = ?")}) {
+                settled = settled && query.prepare(statement);
+                if (settled) {
+                    query.addBindValue(caseId);
+                    settled = query.exec() && query.numRowsAffected() == 1;
+                }
+            }
+            if (!settled && error)
+                *error = query.lastError().text();
+            query.finish();
+            if (settled)
+                settled = database.commit();
+            else
+                database.rollback();
+        }
+        if (!settled && error && error->isEmpty())
+            *error = database.lastError().text();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return settled;
+}
+
 bool CaseStatePersistence::read(const QString& databasePath, const QString& caseId, QString* status,
                                 qint64* closureDateMs, QString* error)
 {
