@@ -116,8 +116,8 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     // A closed case's acquisition packages are the sealed copies in its package;
     // its case folder keeps none once the closure trimmed it.
     const QString sealed = sealedFolder.isEmpty() ? QString() : sealedFolder + QLatin1Char('/') + package.id;
-    const QString home = !sealed.isEmpty() && QFileInfo(sealed + archiveSuffix).isFile() ? sealedFolder
-                                                                                        : request.caseDirectory;
+    const QString home =
+        !sealed.isEmpty() && QFileInfo(sealed + archiveSuffix).isFile() ? sealedFolder : request.caseDirectory;
     const QString archive = home + QLatin1Char('/') + package.id + archiveSuffix;
     Steps::compareFile(archive, package.size, package.hashes, record, cancel, onFileProgress, QString());
     if (request.verifyTimestamps)

@@ -4,8 +4,8 @@
 #include "core/integrity/IntegrityCheck.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QStorageInfo>
@@ -41,8 +41,7 @@ bool extractPasswordOpensAnEntry(ArchiveAccess& access, const QString& archive, 
     for (const ArchiveItem& item : items)
         if (!item.isFolder && item.encrypted)
             files.append(item);
-    std::sort(files.begin(), files.end(),
-              [](const ArchiveItem& a, const ArchiveItem& b) { return a.size < b.size; });
+    std::sort(files.begin(), files.end(), [](const ArchiveItem& a, const ArchiveItem& b) { return a.size < b.size; });
     QHash<QString, quint32> indices;
     for (const auto& [path, index] : access.archives.getFileList(archive))
         indices.insert(path, index);
@@ -162,9 +161,8 @@ bool extract(ArchiveAccess& access, const QString& archive, const QString& desti
     };
     if (!access.archives.extractAll(archive, destination, password, progress, &error)) {
         if (!extractCancelled(cancel) && error.kind != ArchiveReadError::Cancelled) {
-            const bool passwordOpens =
-                encrypted && !password.isEmpty() && error.kind != ArchiveReadError::UnsafePath &&
-                extractPasswordOpensAnEntry(access, archive, items, password, destination);
+            const bool passwordOpens = encrypted && !password.isEmpty() && error.kind != ArchiveReadError::UnsafePath &&
+                                       extractPasswordOpensAnEntry(access, archive, items, password, destination);
             extractFailure(error, encrypted, archive, record, passwordOpens);
         }
         return false;

@@ -364,18 +364,12 @@ TimestampVerdict TS::verifyReplyForFile(const QString& file, const QString& repl
     if (!SealingPaths::isNonEmptyRegularFile(file) || !SealingPaths::isNonEmptyRegularFile(reply))
         return TimestampVerdict::Failed;
     QProcess verify;
-    const QStringList arguments{QStringLiteral("ts"),
-                                QStringLiteral("-verify"),
-                                QStringLiteral("-data"),
-                                QFileInfo(file).absoluteFilePath(),
-                                QStringLiteral("-in"),
-                                QFileInfo(reply).absoluteFilePath(),
-                                QStringLiteral("-CAfile"),
-                                QStringLiteral("cacert.pem"),
-                                QStringLiteral("-untrusted"),
-                                QStringLiteral("tsa.crt"),
-                                QStringLiteral("-config"),
-                                QStringLiteral("openssl.cfg")};
+    const QStringList arguments{QStringLiteral("ts"),         QStringLiteral("-verify"),
+                                QStringLiteral("-data"),      QFileInfo(file).absoluteFilePath(),
+                                QStringLiteral("-in"),        QFileInfo(reply).absoluteFilePath(),
+                                QStringLiteral("-CAfile"),    QStringLiteral("cacert.pem"),
+                                QStringLiteral("-untrusted"), QStringLiteral("tsa.crt"),
+                                QStringLiteral("-config"),    QStringLiteral("openssl.cfg")};
     if (!startProcess(verify, arguments, runtime))
         return TimestampVerdict::Unavailable;
     const bool ended = waitForTimestampProcess(verify, options, nullptr);

@@ -65,7 +65,8 @@ CaseClosurePaths CaseClosurePaths::of(const QString& userFolder, const QString& 
     paths.finalPackage = paths.caseFolder + QStringLiteral(".zip");
     paths.journal = CaseClosureJournal::path(userFolder, caseId);
     // Named after the case, so that a later attempt knows what an interrupted one left.
-    paths.stagingFolder = tempFolder + QLatin1Char('/') + LeftoverRemoval::derivedName(QStringLiteral("case-archive-"), caseId);
+    paths.stagingFolder =
+        tempFolder + QLatin1Char('/') + LeftoverRemoval::derivedName(QStringLiteral("case-archive-"), caseId);
     paths.innerArchive = paths.stagingFolder + QLatin1Char('/') + caseId + Storage::archiveSuffix;
     return paths;
 }

@@ -116,7 +116,8 @@ Outcome recoveryFinish(const CaseClosurePaths& paths, const CaseClosureJournal::
     LeftoverRemoval::removeTree(paths.tempFolder, paths.caseId, recoveryAudit);
     LeftoverRemoval::removeTemporaries(paths.userFolder, {QFileInfo(paths.finalPackage).fileName()}, recoveryAudit);
     if (!CaseClosureJournal::remove(paths.journal))
-        return recoveryFailed(outcome, QStringLiteral("The closure's journal could not be removed: %1").arg(paths.journal));
+        return recoveryFailed(outcome,
+                              QStringLiteral("The closure's journal could not be removed: %1").arg(paths.journal));
     outcome.kind = Outcome::Kind::Finished;
     recoveryAuditOutcome(outcome);
     return outcome;
@@ -129,8 +130,8 @@ Outcome recoveryRollBack(const CaseClosurePaths& paths, const CaseClosureJournal
         const CaseClosureJournal::FileIdentity published = CaseClosureJournal::FileIdentity::of(paths.finalPackage);
         if (published.known() && published == entry.package &&
             !LeftoverRemoval::removeFiles(paths.userFolder, {QFileInfo(paths.finalPackage).fileName()}, recoveryAudit))
-            return recoveryFailed(outcome,
-                                  QStringLiteral("The unverified package could not be removed: %1").arg(paths.finalPackage));
+            return recoveryFailed(
+                outcome, QStringLiteral("The unverified package could not be removed: %1").arg(paths.finalPackage));
         recoveryRestoreBackup(paths);
     }
     // Written back also when the closure had not changed it yet: the write settles
@@ -148,7 +149,8 @@ Outcome recoveryRollBack(const CaseClosurePaths& paths, const CaseClosureJournal
     if (CaseClosure::isOpenState(entry.previousStatus))
         removeLeftovers(paths);
     if (!CaseClosureJournal::remove(paths.journal))
-        return recoveryFailed(outcome, QStringLiteral("The closure's journal could not be removed: %1").arg(paths.journal));
+        return recoveryFailed(outcome,
+                              QStringLiteral("The closure's journal could not be removed: %1").arg(paths.journal));
     outcome.kind = Outcome::Kind::RolledBack;
     recoveryAuditOutcome(outcome);
     return outcome;
@@ -161,11 +163,12 @@ bool removeLeftovers(const CaseClosurePaths& paths)
     const QString id = paths.caseId;
     const QString summary = id + FileInfo::SummarySuffix;
     const QString report = id + Storage::reportSuffix;
-    bool ok = LeftoverRemoval::removeTemporaries(
-        paths.userFolder,
-        {id + QStringLiteral(".zip"), report + QStringLiteral("pdf"), report + QStringLiteral("json"), summary,
-         summary + QStringLiteral(".tsr"), id + BlockChain::RawFileSuffix, id + QLatin1String(CaseClosureJournal::Suffix)},
-        recoveryAudit);
+    bool ok = LeftoverRemoval::removeTemporaries(paths.userFolder,
+                                                 {id + QStringLiteral(".zip"), report + QStringLiteral("pdf"),
+                                                  report + QStringLiteral("json"), summary,
+                                                  summary + QStringLiteral(".tsr"), id + BlockChain::RawFileSuffix,
+                                                  id + QLatin1String(CaseClosureJournal::Suffix)},
+                                                 recoveryAudit);
     // The products of an attempt that did not commit; an open case has none of its own.
     ok = LeftoverRemoval::removeFiles(paths.userFolder,
                                       {report + QStringLiteral("pdf"), report + QStringLiteral("json"), summary,
@@ -193,8 +196,8 @@ Outcome recover(const CaseClosurePaths& paths, const QString& copyFolder)
     case CaseClosureJournal::Entry::State::Absent:
         return outcome;
     case CaseClosureJournal::Entry::State::Unreadable:
-        return recoveryFailed(outcome,
-                              QStringLiteral("The record of an interrupted closure cannot be read: %1").arg(paths.journal));
+        return recoveryFailed(
+            outcome, QStringLiteral("The record of an interrupted closure cannot be read: %1").arg(paths.journal));
     case CaseClosureJournal::Entry::State::Present:
         break;
     }

@@ -146,8 +146,8 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
         }
         QList<quint32> taken;
         int count = 0;
-        for (const auto& [path, index] : allowed ? wrapper.getFileList(plan.packagePath)
-                                                 : QList<QPair<QString, quint32>>()) {
+        for (const auto& [path, index] :
+             allowed ? wrapper.getFileList(plan.packagePath) : QList<QPair<QString, quint32>>()) {
             if (plan.required.contains(path)) {
                 taken.append(index);
                 ++count;
@@ -266,8 +266,9 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                 continue;
             const QString name = QFileInfo(path).fileName();
             QString acquisitionId = name;
-            for (const QString& suffix : {QStringLiteral("-summary.json"), QStringLiteral("-summary-json-timestamp.json"),
-                                          QStringLiteral("-archive.zip")}) {
+            for (const QString& suffix :
+                 {QStringLiteral("-summary.json"), QStringLiteral("-summary-json-timestamp.json"),
+                  QStringLiteral("-archive.zip")}) {
                 if (acquisitionId.endsWith(suffix)) {
                     acquisitionId.chop(suffix.size());
                     break;
@@ -304,17 +305,16 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             qCritical().noquote() << "Imported case state could not be persisted" << plan.caseId << stateError;
             return fail(invalid);
         }
-        const QString stagedCopy =
-            plan.workFolder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".zip");
+        const QString stagedCopy = plan.workFolder + QLatin1Char('/') +
+                                   QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".zip");
         if (!importCopyPackage(plan.packagePath, stagedCopy))
             return fail(invalid);
 
         // Into the user folder: the case folder, then the files beside it.
-        const QList<QPair<QString, QString>> moves{
-            {staged, plan.caseId},
-            {plan.workFolder + QLatin1Char('/') + summaryName, summaryName},
-            {plan.workFolder + QLatin1Char('/') + receiptName, receiptName},
-            {stagedCopy, copyName}};
+        const QList<QPair<QString, QString>> moves{{staged, plan.caseId},
+                                                   {plan.workFolder + QLatin1Char('/') + summaryName, summaryName},
+                                                   {plan.workFolder + QLatin1Char('/') + receiptName, receiptName},
+                                                   {stagedCopy, copyName}};
         for (const auto& [from, name] : moves) {
             if (!importPresent(from))
                 continue;

@@ -99,8 +99,7 @@ bool acquisitionDatabaseOwnOnly(const QString& databasePath, const QString& acqu
 {
     QStringList ids;
     bool present = false;
-    if (!checksColumn(databasePath, QStringLiteral("AcquisitionMeta"), QStringLiteral("AcquisitionID"), &ids,
-                      &present))
+    if (!checksColumn(databasePath, QStringLiteral("AcquisitionMeta"), QStringLiteral("AcquisitionID"), &ids, &present))
         return checksFail(why, QStringLiteral("the acquisition records cannot be read"));
     for (const QString& id : std::as_const(ids))
         if (id != acquisitionId)

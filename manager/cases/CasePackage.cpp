@@ -4,8 +4,8 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/network/NetworkUtil.h"
-#include "core/records/CheckedFile.h"
 #include "core/records/BlockChain.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/sealing/ActionAudit.h"

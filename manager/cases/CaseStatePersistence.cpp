@@ -108,7 +108,8 @@ bool CaseStatePersistence::settle(const QString& databasePath, const QString& ca
             settled = true;
             for (const QString& statement :
                  {QStringLiteral("UPDATE Cases SET Status = Status || '.' WHERE Case_ID = ?"),
-                  QStringLiteral("UPDATE Cases SET Status = substr(Status, 1, length(Status) - 1) WHERE Case_ID = ?")}) {
+                  QStringLiteral(
+                      "UPDATE Cases SET Status = substr(Status, 1, length(Status) - 1) WHERE Case_ID = ?")}) {
                 settled = settled && query.prepare(statement);
                 if (settled) {
                     query.addBindValue(caseId);
@@ -160,7 +161,8 @@ bool CaseStatePersistence::read(const QString& databasePath, const QString& case
         }
     }
     if (rows != 1 && error)
-        *error = query.lastError().isValid() ? query.lastError().text() : QStringLiteral("Expected exactly one case row");
+        *error =
+            query.lastError().isValid() ? query.lastError().text() : QStringLiteral("Expected exactly one case row");
     return rows == 1;
 }
 

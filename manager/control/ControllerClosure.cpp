@@ -139,8 +139,8 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     QString storedStatus;
     qint64 storedClosureMs = 0;
     const bool stored = CaseStatePersistence::read(paths.caseDatabase, caseId, &storedStatus, &storedClosureMs);
-    if (stored && (storedStatus != closing->state() ||
-                   recovered.kind == CaseClosureRecovery::Outcome::Kind::RolledBack)) {
+    if (stored &&
+        (storedStatus != closing->state() || recovered.kind == CaseClosureRecovery::Outcome::Kind::RolledBack)) {
         closing->setState(storedStatus);
         closing->setClosureDate(QDateTime::fromMSecsSinceEpoch(storedClosureMs, QTimeZone::utc()));
     }
@@ -149,9 +149,9 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_not_open"));
         setCanCloseCase(false);
         callView("closeSpinner");
-        callView("showMessage", tr("CASE NOT OPEN"),
-                 tr("Only an open case can be closed. This case is \"%1\"; nothing was changed.")
-                     .arg(closing->state()));
+        callView(
+            "showMessage", tr("CASE NOT OPEN"),
+            tr("Only an open case can be closed. This case is \"%1\"; nothing was changed.").arg(closing->state()));
         return;
     }
 

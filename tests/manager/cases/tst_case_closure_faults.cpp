@@ -123,8 +123,8 @@ bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, qu
     ArchiveValidationToken token;
     return AcquisitionHashList::TryCreateHashList(storage.AcquisitionTreeFile(), true, {}, &report) &&
            AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report) &&
-           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), true, QString(), {},
-                                          {}, {}, &token, nullptr);
+           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), true, QString(), {}, {},
+                                          {}, &token, nullptr);
 }
 
 // The user folder's entries, Temp beside it and every file's SHA-256.
@@ -335,8 +335,8 @@ class TestCaseClosureFaults : public QObject
     {
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--close"), m_home.path(),
-                                                              standinAddress(), data, QString::number(killAt)});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--close"), m_home.path(), standinAddress(), data, QString::number(killAt)});
         if (!child.waitForFinished(180000)) {
             child.kill();
             child.waitForFinished();
@@ -379,12 +379,14 @@ class TestCaseClosureFaults : public QObject
             if (stored.section(QLatin1Char('|'), 2, 2).toLongLong() <= 0)
                 problems << QStringLiteral("closed without a closure date");
             const QString package = packageOf(data);
-            if (runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package}).code != 0)
+            if (runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package})
+                    .code != 0)
                 problems << QStringLiteral("the package does not pass 7zz t");
             // Nothing lost: every file of the case folder is in the package's case archive.
             const QString unpacked = data + QStringLiteral("-unpacked");
-            runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-p") + CasePassword,
-                                            QStringLiteral("-o") + unpacked, package});
+            runTool(QStringLiteral("7zz"),
+                    {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-p") + CasePassword,
+                     QStringLiteral("-o") + unpacked, package});
             const QString inner = unpacked + QStringLiteral("/inner");
             runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + inner,
                                             unpacked + QLatin1Char('/') + CaseId + QStringLiteral("-archive.zip")});
@@ -455,8 +457,10 @@ private slots:
         for (const QString& id : AcquisitionIds)
             QVERIFY2(sealAcquisition(m_template, id, seed++), qPrintable(id));
         const QString folder = user + QLatin1Char('/') + CaseId;
-        QVERIFY(QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-archive.zip")).isFile());
-        QVERIFY(QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-summary.json.tsr")).isFile());
+        QVERIFY(
+            QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-archive.zip")).isFile());
+        QVERIFY(QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-summary.json.tsr"))
+                    .isFile());
         // A case file as the case files panel adds it.
         const QString attachment = m_home.filePath(QStringLiteral("contract.pdf"));
         QVERIFY(writeBytes(attachment, "%PDF-1.4 contract\n" + randomBytes(2000, 7)));
@@ -518,9 +522,10 @@ private slots:
         QCOMPARE(rewritten.value(CaseId),
                  (QStringList{QStringLiteral("altered"),
                               QStringLiteral("timestamp-mismatch ") + CaseId + QStringLiteral("-summary.json")}));
-        QCOMPARE(rewritten.value(AcquisitionIds.first()),
-                 (QStringList{QStringLiteral("altered"), QStringLiteral("timestamp-mismatch ") + AcquisitionIds.first() +
-                                                             QStringLiteral("-summary.json")}));
+        QCOMPARE(
+            rewritten.value(AcquisitionIds.first()),
+            (QStringList{QStringLiteral("altered"), QStringLiteral("timestamp-mismatch ") + AcquisitionIds.first() +
+                                                        QStringLiteral("-summary.json")}));
         QCOMPARE(rewritten.value(AcquisitionIds.at(1)), QStringList{QStringLiteral("verified")});
 
         // A file added to an acquisition's folder inside the case archive.
@@ -543,8 +548,8 @@ private slots:
         QVERIFY2(flipped.value(CaseId).contains(QStringLiteral("archive-error ") + CaseId + QStringLiteral(".zip")),
                  qPrintable(flipped.value(CaseId).join(", ")));
         const QMap<QString, QStringList> wrong = verifyWholeCase(QStringLiteral("wrong"));
-        QCOMPARE(wrong.value(CaseId),
-                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("password ") + CaseId + QStringLiteral(".zip")}));
+        QCOMPARE(wrong.value(CaseId), (QStringList{QStringLiteral("incomplete"),
+                                                   QStringLiteral("password ") + CaseId + QStringLiteral(".zip")}));
     }
 
     // The package that the closure made, imported on another machine: it imports
@@ -590,8 +595,8 @@ private slots:
         // A root entry named for another case: refused, nothing written.
         const QString hostile = packages + QStringLiteral("/hostile/") + CaseId + QStringLiteral(".zip");
         QVERIFY(QDir().mkpath(QFileInfo(hostile).path()) && QFile::copy(package, hostile));
-        const QString entry = m_home.filePath(QStringLiteral("import-hostile-entry/")) + OtherCaseId +
-                              QStringLiteral("-archive.zip");
+        const QString entry =
+            m_home.filePath(QStringLiteral("import-hostile-entry/")) + OtherCaseId + QStringLiteral("-archive.zip");
         QVERIFY(writeBytes(entry, "a forged package of the other case"));
         QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("a"), QStringLiteral("-tzip"),
                                                  QStringLiteral("-p") + CasePassword, hostile, entry})
@@ -623,8 +628,9 @@ private slots:
             const qint64 from = ManagerTestHost::logSize();
             m_host->closeCase(CasePassword, false);
             QCOMPARE(takeMessage().value(0), QStringLiteral("CASE NOT OPEN"));
-            QCOMPARE(ManagerTestHost::commands(from, QStringLiteral("closeCase")),
-                     (QStringList{QStringLiteral("closeCase requested"), QStringLiteral("closeCase blocked_not_open")}));
+            QCOMPARE(
+                ManagerTestHost::commands(from, QStringLiteral("closeCase")),
+                (QStringList{QStringLiteral("closeCase requested"), QStringLiteral("closeCase blocked_not_open")}));
             QCOMPARE(dataSnapshot(data), closed);
             QCOMPARE(SqliteProgram::run(databaseOf(data), QStringLiteral("SELECT ClosureDate FROM Cases;")), date);
             QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
