@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +103,17 @@ bool leftoverRemoveTreeAt(int parentFd, const QString& parent, const QString& na
     return ok && leftoverRemoveAt(parentFd, parent, name, AT_REMOVEDIR, audit);
 }
 
+// Runs the work on the open folder; true when the folder is not there.
+bool leftoverInFolder(const QString& folder, const std::function<bool(int)>& work)
+{
+    const int fd = leftoverOpenPath(folder);
+    if (fd < 0)
+        return errno == ENOENT;
+    const bool ok = work(fd);
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 QString derivedName(const QString& prefix, const QString& id)
@@ -116,42 +128,36 @@ QString derivedName(const QString& prefix, const QString& id)
 
 bool removeFiles(const QString& folder, const QStringList& names, const Audit& audit)
 {
-    const int fd = leftoverOpenPath(folder);
-    if (fd < 0)
-        return errno == ENOENT;
-    bool ok = true;
-    for (const QString& name : names) {
-        bool own = false;
-        const mode_t kind = leftoverKind(fd, name, &own);
-        if (kind == 0)
-            continue;
-        if (kind == S_IFREG && own) {
-            ok = leftoverRemoveAt(fd, folder, name, 0, audit) && ok;
-        } else {
-            qWarning().noquote() << "Left an entry that is not a file of this user" << folder + '/' + name;
-            ok = false;
+    return leftoverInFolder(folder, [&](int fd) {
+        bool ok = true;
+        for (const QString& name : names) {
+            bool own = false;
+            const mode_t kind = leftoverKind(fd, name, &own);
+            if (kind == S_IFREG && own) {
+                ok = leftoverRemoveAt(fd, folder, name, 0, audit) && ok;
+            } else if (kind != 0) {
+                qWarning().noquote() << "Left an entry that is not a file of this user" << folder + '/' + name;
+                ok = false;
+            }
         }
-    }
-    ::close(fd);
-    return ok;
+        return ok;
+    });
 }
 
 bool removeTemporaries(const QString& folder, const QStringList& targetNames, const Audit& audit)
 {
-    const int fd = leftoverOpenPath(folder);
-    if (fd < 0)
-        return errno == ENOENT;
-    bool ok = true;
-    for (const QString& name : leftoverEntryNames(fd)) {
-        const bool temporary = std::any_of(targetNames.cbegin(), targetNames.cend(), [&](const QString& target) {
-            return CheckedFileWriter::isTemporaryNameOf(name, target);
-        });
-        bool own = false;
-        if (temporary && leftoverKind(fd, name, &own) == S_IFREG && own)
-            ok = leftoverRemoveAt(fd, folder, name, 0, audit) && ok;
-    }
-    ::close(fd);
-    return ok;
+    return leftoverInFolder(folder, [&](int fd) {
+        bool ok = true;
+        for (const QString& name : leftoverEntryNames(fd)) {
+            const bool temporary = std::any_of(targetNames.cbegin(), targetNames.cend(), [&](const QString& target) {
+                return CheckedFileWriter::isTemporaryNameOf(name, target);
+            });
+            bool own = false;
+            if (temporary && leftoverKind(fd, name, &own) == S_IFREG && own)
+                ok = leftoverRemoveAt(fd, folder, name, 0, audit) && ok;
+        }
+        return ok;
+    });
 }
 
 bool removeFlatFolder(const QString& parent, const QString& name, const QString& entryPrefix, const Audit& audit)

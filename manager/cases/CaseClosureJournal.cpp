@@ -15,24 +15,19 @@ namespace {
 
 constexpr qint64 journalMaxBytes = 64 * 1024;
 
+// The stages by name, in the order of the enumeration.
+const char* const journalStages[] = {"started", "publishing", "verified"};
+
 QString journalStageName(Stage stage)
 {
-    switch (stage) {
-    case Stage::Started:
-        return QStringLiteral("started");
-    case Stage::Publishing:
-        return QStringLiteral("publishing");
-    case Stage::Verified:
-        return QStringLiteral("verified");
-    }
-    return {};
+    return QString::fromLatin1(journalStages[int(stage)]);
 }
 
 bool journalStageOf(const QString& name, Stage* stage)
 {
-    for (Stage candidate : {Stage::Started, Stage::Publishing, Stage::Verified}) {
-        if (journalStageName(candidate) == name) {
-            *stage = candidate;
+    for (int i = 0; i < 3; ++i) {
+        if (name == QLatin1String(journalStages[i])) {
+            *stage = Stage(i);
             return true;
         }
     }

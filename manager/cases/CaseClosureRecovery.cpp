@@ -9,6 +9,7 @@
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/LeftoverRemoval.h"
+#include "core/sealing/SealingPaths.h"
 #include "manager/cases/CaseClosureJournal.h"
 #include "manager/cases/CaseFolders.h"
 #include "manager/cases/CasePackage.h"
@@ -22,22 +23,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <sys/stat.h>
-
 namespace CaseClosureRecovery {
 
 namespace {
 
 const LeftoverRemoval::Audit recoveryAudit{QStringLiteral("case_closure_leftover_removed"),
                                            QStringLiteral("interrupted_case_closure_leftover_cleanup")};
-
-bool recoveryPresent(const QString& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
 
 void recoveryAuditOutcome(const Outcome& outcome)
 {
@@ -75,7 +66,7 @@ Outcome recoveryFailed(Outcome outcome, const QString& error)
 // package is not there; only the one backup of this case's exact name.
 void recoveryRestoreBackup(const CaseClosurePaths& paths)
 {
-    if (recoveryPresent(paths.finalPackage))
+    if (SealingPaths::present(paths.finalPackage))
         return;
     static const QRegularExpression uuid(
         QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
@@ -101,6 +92,17 @@ void recoveryRestoreBackup(const CaseClosurePaths& paths)
     ActionAudit::write(QStringLiteral("case_closure_package_restored"), details);
 }
 
+// The journal removed: the closure has ended as the outcome says.
+Outcome recoveryEnded(const CaseClosurePaths& paths, Outcome outcome, Outcome::Kind kind)
+{
+    if (!CaseClosureJournal::remove(paths.journal))
+        return recoveryFailed(outcome,
+                              QStringLiteral("The closure's journal could not be removed: %1").arg(paths.journal));
+    outcome.kind = kind;
+    recoveryAuditOutcome(outcome);
+    return outcome;
+}
+
 Outcome recoveryFinish(const CaseClosurePaths& paths, const CaseClosureJournal::Entry& entry, const QString& copyFolder,
                        Outcome outcome)
 {
@@ -115,12 +117,7 @@ Outcome recoveryFinish(const CaseClosurePaths& paths, const CaseClosureJournal::
     CasePackage::commit(paths, copyFolder, true, {});
     LeftoverRemoval::removeTree(paths.tempFolder, paths.caseId, recoveryAudit);
     LeftoverRemoval::removeTemporaries(paths.userFolder, {QFileInfo(paths.finalPackage).fileName()}, recoveryAudit);
-    if (!CaseClosureJournal::remove(paths.journal))
-        return recoveryFailed(outcome,
-                              QStringLiteral("The closure's journal could not be removed: %1").arg(paths.journal));
-    outcome.kind = Outcome::Kind::Finished;
-    recoveryAuditOutcome(outcome);
-    return outcome;
+    return recoveryEnded(paths, outcome, Outcome::Kind::Finished);
 }
 
 Outcome recoveryRollBack(const CaseClosurePaths& paths, const CaseClosureJournal::Entry& entry, Outcome outcome)
@@ -134,26 +131,20 @@ Outcome recoveryRollBack(const CaseClosurePaths& paths, const CaseClosureJournal
                 outcome, QStringLiteral("The unverified package could not be removed: %1").arg(paths.finalPackage));
         recoveryRestoreBackup(paths);
     }
-    // Written back also when the closure had not changed it yet: the write settles
-    // what an interrupted transaction left in the database's journal.
     QString error;
     if (QFileInfo(paths.caseDatabase).isFile() &&
         !CaseStatePersistence::write(paths.caseDatabase, paths.caseId, entry.previousStatus, entry.previousClosureMs,
                                      &error))
         return recoveryFailed(outcome, QStringLiteral("The previous state could not be written back: %1").arg(error));
-    // A write that changed nothing leaves the journal of a killed transaction.
-    if (recoveryPresent(paths.caseDatabase + QStringLiteral("-journal")) &&
+    // A write of the values already there changes no page and leaves the
+    // journal of a killed transaction in place.
+    if (SealingPaths::present(paths.caseDatabase + QStringLiteral("-journal")) &&
         !CaseStatePersistence::settle(paths.caseDatabase, paths.caseId, &error))
         qWarning().noquote() << "The case database's journal of the interrupted closure stayed" << error;
     // The products beside the case folder are the attempt's: the case was open.
     if (CaseClosure::isOpenState(entry.previousStatus))
         removeLeftovers(paths);
-    if (!CaseClosureJournal::remove(paths.journal))
-        return recoveryFailed(outcome,
-                              QStringLiteral("The closure's journal could not be removed: %1").arg(paths.journal));
-    outcome.kind = Outcome::Kind::RolledBack;
-    recoveryAuditOutcome(outcome);
-    return outcome;
+    return recoveryEnded(paths, outcome, Outcome::Kind::RolledBack);
 }
 
 } // namespace
@@ -226,7 +217,7 @@ QList<Outcome> recoverAll(const QString& userFolder, const QString& tempFolder, 
     for (const QString& id : std::as_const(ids)) {
         const CaseClosurePaths paths = CaseClosurePaths::of(userFolder, tempFolder, id);
         const QString lockFile = CaseFolders::lockPath(paths.caseFolder);
-        const bool lockLeft = recoveryPresent(lockFile);
+        const bool lockLeft = SealingPaths::present(lockFile);
         const std::unique_ptr<QLockFile> lock = CaseFolders::tryLock(paths.caseFolder);
         if (!lock)
             continue; // a running program works on the case
@@ -240,7 +231,7 @@ QList<Outcome> recoverAll(const QString& userFolder, const QString& tempFolder, 
         }
         Outcome outcome;
         outcome.caseId = id;
-        if (recoveryPresent(paths.journal))
+        if (SealingPaths::present(paths.journal))
             outcome = recover(paths, copyFolder);
         else
             LeftoverRemoval::removeTemporaries(userFolder, {QFileInfo(paths.journal).fileName()}, recoveryAudit);

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <functional>
+
 namespace {
 
 // A rename between the two test seam calls of its target.
@@ -62,10 +64,9 @@ bool caseStateWriteIn(QSqlDatabase& database, const QString& caseId, const QStri
     return false;
 }
 
-} // namespace
-
-bool CaseStatePersistence::write(const QString& databasePath, const QString& caseId, const QString& status,
-                                 std::optional<qint64> closureDateMs, QString* error)
+// Runs the work inside a transaction of a private connection to the database;
+// the work commits or rolls back. The connection is removed on every path.
+bool caseStateTransaction(const QString& databasePath, QString* error, const std::function<bool(QSqlDatabase&)>& work)
 {
     if (!QFileInfo(databasePath).isFile()) {
         if (error)
@@ -73,7 +74,7 @@ bool CaseStatePersistence::write(const QString& databasePath, const QString& cas
         return false;
     }
     const QString connection = QStringLiteral("case-state-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool written = false;
+    bool done = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(databasePath);
@@ -82,54 +83,48 @@ bool CaseStatePersistence::write(const QString& databasePath, const QString& cas
             if (error)
                 *error = database.lastError().text();
         } else {
-            written = caseStateWriteIn(database, caseId, status, closureDateMs, error);
+            done = work(database);
         }
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return written;
+    return done;
+}
+
+} // namespace
+
+bool CaseStatePersistence::write(const QString& databasePath, const QString& caseId, const QString& status,
+                                 std::optional<qint64> closureDateMs, QString* error)
+{
+    return caseStateTransaction(databasePath, error, [&](QSqlDatabase& database) {
+        return caseStateWriteIn(database, caseId, status, closureDateMs, error);
+    });
 }
 
 bool CaseStatePersistence::settle(const QString& databasePath, const QString& caseId, QString* error)
 {
-    if (!QFileInfo(databasePath).isFile()) {
-        if (error)
-            *error = QStringLiteral("Case database does not exist");
-        return false;
-    }
-    const QString connection = QStringLiteral("case-state-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool settled = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(databasePath);
-        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (database.open() && database.transaction()) {
-            QSqlQuery query(database);
-            settled = true;
-            for (const QString& statement :
-                 {QStringLiteral("UPDATE Cases SET Status = Status || '.' WHERE Case_ID = ?"),
-                  QStringLiteral(
-                      "UPDATE Cases SET Status = substr(Status, 1, length(Status) - 1) WHERE Case_ID = ?")}) {
-                settled = settled && query.prepare(statement);
-                if (settled) {
-                    query.addBindValue(caseId);
-                    settled = query.exec() && query.numRowsAffected() == 1;
-                }
+    return caseStateTransaction(databasePath, error, [&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        bool settled = true;
+        for (const QString& statement :
+             {QStringLiteral("UPDATE Cases SET Status = Status || '.' WHERE Case_ID = ?"),
+              QStringLiteral("UPDATE Cases SET Status = substr(Status, 1, length(Status) - 1) WHERE Case_ID = ?")}) {
+            settled = settled && query.prepare(statement);
+            if (settled) {
+                query.addBindValue(caseId);
+                settled = query.exec() && query.numRowsAffected() == 1;
             }
-            if (!settled && error)
-                *error = query.lastError().text();
-            query.finish();
-            if (settled)
-                settled = database.commit();
-            else
-                database.rollback();
         }
-        if (!settled && error && error->isEmpty())
+        if (!settled && error)
+            *error = query.lastError().text();
+        query.finish();
+        if (settled && database.commit())
+            return true;
+        if (settled && error)
             *error = database.lastError().text();
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return settled;
+        database.rollback();
+        return false;
+    });
 }
 
 bool CaseStatePersistence::read(const QString& databasePath, const QString& caseId, QString* status,

@@ -42,9 +42,8 @@ private slots:
         QVERIFY(writeFile(dir.filePath("work/C-1-report.pdf.old")));
         QVERIFY(QFile::link(outside, dir.filePath("work/C-1-summary.json")));
         QVERIFY(QDir().mkpath(dir.filePath("work/C-1-report.json")));
-        QVERIFY(!LeftoverRemoval::removeFiles(dir.filePath("work"),
-                                              {"C-1-report.pdf", "C-1-summary.json", "C-1-report.json", "C-1.zip"},
-                                              testAudit));
+        QVERIFY(!LeftoverRemoval::removeFiles(
+            dir.filePath("work"), {"C-1-report.pdf", "C-1-summary.json", "C-1-report.json", "C-1.zip"}, testAudit));
         QVERIFY(!present(dir.filePath("work/C-1-report.pdf")));
         QVERIFY(present(dir.filePath("work/C-1-report.pdf.old")));
         QVERIFY(QFileInfo(dir.filePath("work/C-1-summary.json")).isSymLink());
@@ -58,7 +57,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString uuid = QStringLiteral("0b7ed8a2-5b64-4a43-9f29-2f0b8e0c2a41");
-        for (const QString& name : QStringList{"C-1.zip.creating-" + uuid, "C-1.zip.creating-x", "C-2.zip.creating-" + uuid})
+        for (const QString& name :
+             QStringList{"C-1.zip.creating-" + uuid, "C-1.zip.creating-x", "C-2.zip.creating-" + uuid})
             QVERIFY(writeFile(dir.filePath(name)));
         QVERIFY(LeftoverRemoval::removeTemporaries(dir.path(), {"C-1.zip"}, testAudit));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),

@@ -59,26 +59,12 @@ const QStringList AcquisitionIds{QStringLiteral("A-20261120-081000000UTC"), QStr
 const qint64 CreatedMs = 1795161600000;
 const QString ChangedFile = QStringLiteral("Screenshots/shot-1.png");
 
-struct ToolRun
+// The exit code of a program run to its end, -1 when it did not end normally.
+int toolCode(const QString& program, const QStringList& arguments)
 {
     int code = -1;
-    QByteArray output;
-};
-
-ToolRun runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(180000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll()};
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    ManagerTestHost::programOutput(program, arguments, &code);
+    return code;
 }
 
 QByteArray randomBytes(qsizetype size, quint32 seed)
@@ -113,7 +99,7 @@ bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, qu
                                           {QStringLiteral("Pages-Source-Code/index.html"), "<html>source</html>"},
                                           {QStringLiteral("User-Activity.html"), "<html>activity</html>"}};
     for (auto it = files.cbegin(); it != files.cend(); ++it)
-        if (!writeBytes(folder + QLatin1Char('/') + it.key(), it.value()))
+        if (!ManagerTestHost::writeFile(folder + QLatin1Char('/') + it.key(), it.value()))
             return false;
     Acquisition acquisition;
     acquisition.setUid(acquisitionId);
@@ -248,7 +234,7 @@ class TestCaseClosureFaults : public QObject
     QString freshData(const QString& name)
     {
         const QString data = m_home.filePath(name);
-        if (runTool(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, data}).code != 0)
+        if (toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, data}) != 0)
             return QString();
         return data;
     }
@@ -265,19 +251,7 @@ class TestCaseClosureFaults : public QObject
     }
 
     // The last message the main window showed (title, text); closes them all.
-    QStringList takeMessage()
-    {
-        QStringList shown;
-        const QList<QObject*> popups =
-            m_host->mainWindowObject()->findChildren<QObject*>(QStringLiteral("confirmation"));
-        for (QObject* popup : popups) {
-            if (!popup->property("visible").toBool() && !popup->property("opened").toBool())
-                continue;
-            shown = {popup->property("errorTitle").toString(), popup->property("errorDescription").toString()};
-            QMetaObject::invokeMethod(popup, "close");
-        }
-        return shown;
-    }
+    QStringList takeMessage() { return ManagerTestHost::takeMessage(m_host->mainWindowObject()); }
 
     // The controller's integrity check of the whole selected case: record id to
     // its state and the codes and paths of its issues as the verifier logs them.
@@ -325,9 +299,8 @@ class TestCaseClosureFaults : public QObject
 
     static bool rewrite(const QString& data, const QString& mode, const QString& target = QString())
     {
-        return runTool(QStringLiteral("python3"), {QStringLiteral(REWRITE_SCRIPT), packageOf(data), CasePassword,
-                                                   userFolderOf(data), mode, target})
-                   .code == 0;
+        return toolCode(QStringLiteral("python3"), {QStringLiteral(REWRITE_SCRIPT), packageOf(data), CasePassword,
+                                                    userFolderOf(data), mode, target}) == 0;
     }
 
     // Runs one closure in a child process; its exit code, -1 when it was killed.
@@ -379,17 +352,17 @@ class TestCaseClosureFaults : public QObject
             if (stored.section(QLatin1Char('|'), 2, 2).toLongLong() <= 0)
                 problems << QStringLiteral("closed without a closure date");
             const QString package = packageOf(data);
-            if (runTool(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package})
-                    .code != 0)
+            if (toolCode(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package}) !=
+                0)
                 problems << QStringLiteral("the package does not pass 7zz t");
             // Nothing lost: every file of the case folder is in the package's case archive.
             const QString unpacked = data + QStringLiteral("-unpacked");
-            runTool(QStringLiteral("7zz"),
-                    {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-p") + CasePassword,
-                     QStringLiteral("-o") + unpacked, package});
+            toolCode(QStringLiteral("7zz"),
+                     {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-p") + CasePassword,
+                      QStringLiteral("-o") + unpacked, package});
             const QString inner = unpacked + QStringLiteral("/inner");
-            runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + inner,
-                                            unpacked + QLatin1Char('/') + CaseId + QStringLiteral("-archive.zip")});
+            toolCode(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + inner,
+                                             unpacked + QLatin1Char('/') + CaseId + QStringLiteral("-archive.zip")});
             const QMap<QString, QByteArray> sealed = CasePackageFixture::snapshot(inner);
             const QString prefix = QFileInfo(templateUser).fileName() + QLatin1Char('/') + CaseId + QLatin1Char('/');
             for (auto it = pristine.cbegin(); it != pristine.cend(); ++it) {
@@ -437,13 +410,14 @@ class TestCaseClosureFaults : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
+        // The services first: the children read the same settings file.
+        QString error;
+        QVERIFY2(m_home.isValid() &&
+                     SealingTest::startServices(m_home.path(), m_standin, &error,
+                                                {{QStringLiteral("splashMinimumMs"), QStringLiteral("0")}}),
+                 qPrintable(error));
         QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
         QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
-        QString error;
-        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error,
-                                            {{QStringLiteral("splashMinimumMs"), QStringLiteral("0")}}),
-                 qPrintable(error));
         setServiceValues(standinAddress());
 
         // The case: two acquisitions sealed by the sealing, case files, a note, a
@@ -452,7 +426,8 @@ private slots:
         const QString user = userFolderOf(m_template);
         QVERIFY(CaseFolderFixture::makeCase(user, CaseId, QStringLiteral("Open"), CreatedMs));
         QVERIFY(CaseFolderFixture::makeCase(user, OtherCaseId, QStringLiteral("Open"), CreatedMs));
-        QVERIFY(writeBytes(user + QLatin1Char('/') + OtherCaseId + QStringLiteral("/notes.txt"), "other case"));
+        QVERIFY(ManagerTestHost::writeFile(user + QLatin1Char('/') + OtherCaseId + QStringLiteral("/notes.txt"),
+                                           "other case"));
         quint32 seed = 1;
         for (const QString& id : AcquisitionIds)
             QVERIFY2(sealAcquisition(m_template, id, seed++), qPrintable(id));
@@ -463,7 +438,7 @@ private slots:
                     .isFile());
         // A case file as the case files panel adds it.
         const QString attachment = m_home.filePath(QStringLiteral("contract.pdf"));
-        QVERIFY(writeBytes(attachment, "%PDF-1.4 contract\n" + randomBytes(2000, 7)));
+        QVERIFY(ManagerTestHost::writeFile(attachment, "%PDF-1.4 contract\n" + randomBytes(2000, 7)));
         CaseFileStore::Context files;
         files.caseDirectory = folder;
         files.caseId = CaseId;
@@ -471,8 +446,8 @@ private slots:
         const CaseFileStore::Result added =
             CaseFileStore::addFile(files, QUrl::fromLocalFile(attachment), QStringLiteral("the contract"), false, {});
         QVERIFY2(added.success, qPrintable(added.error));
-        QVERIFY(writeBytes(folder + QStringLiteral("/notes.txt"), "notes"));
-        QVERIFY(writeBytes(folder + QStringLiteral("/.hidden"), "hidden"));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/notes.txt"), "notes"));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/.hidden"), "hidden"));
         QVERIFY(QDir().mkpath(m_template + QStringLiteral("/Temp")));
 
         m_host.session = investigator();
@@ -507,10 +482,10 @@ private slots:
             QVERIFY2(it.value() == QStringList{QStringLiteral("verified")}, qPrintable(it.value().join(", ")));
 
         const QString closed = data + QStringLiteral("-closed");
-        QVERIFY(runTool(QStringLiteral("cp"), {QStringLiteral("-a"), data, closed}).code == 0);
+        QVERIFY(toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), data, closed}) == 0);
         const auto restoreClosed = [&] {
             QDir(data).removeRecursively();
-            return runTool(QStringLiteral("cp"), {QStringLiteral("-a"), closed, data}).code == 0 && showData(data);
+            return toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), closed, data}) == 0 && showData(data);
         };
 
         // An image inside the first acquisition changed, with every digest rewritten to match.
@@ -597,10 +572,9 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(hostile).path()) && QFile::copy(package, hostile));
         const QString entry =
             m_home.filePath(QStringLiteral("import-hostile-entry/")) + OtherCaseId + QStringLiteral("-archive.zip");
-        QVERIFY(writeBytes(entry, "a forged package of the other case"));
-        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("a"), QStringLiteral("-tzip"),
-                                                 QStringLiteral("-p") + CasePassword, hostile, entry})
-                     .code,
+        QVERIFY(ManagerTestHost::writeFile(entry, "a forged package of the other case"));
+        QCOMPARE(toolCode(QStringLiteral("7zz"), {QStringLiteral("a"), QStringLiteral("-tzip"),
+                                                  QStringLiteral("-p") + CasePassword, hostile, entry}),
                  0);
         const QString victim = freshData(QStringLiteral("import-victim"));
         QDir(userFolderOf(victim) + QLatin1Char('/') + CaseId).removeRecursively();
@@ -684,7 +658,6 @@ int main(int argc, char** argv)
         return closeChild(argc, argv);
     QApplication app(argc, argv);
     TestCaseClosureFaults test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 
