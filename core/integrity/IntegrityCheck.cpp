@@ -161,25 +161,27 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     return completed;
 }
 
-// The acquisition's summary beside its archive: it must record the digests the
-// case recorded (compared without hashing the archive again, or the archive is
-// compared with it when the case recorded none), and its time stamp must verify.
+// The acquisition's summary beside its archive, when there is one: it must record
+// the digests the case recorded (compared without hashing the archive again, or
+// the archive is compared with it when the case recorded none), and its time
+// stamp must verify.
 void CheckRun::checkAcquisitionSummary(const Package& package, const QString& home, Record& record)
 {
     qint64 size = -1;
     QMap<QString, QString> summarized;
-    if (Steps::readSummary(home, package.id, record, &size, &summarized)) {
-        const bool recorded = std::any_of(package.hashes.cbegin(), package.hashes.cend(),
-                                          [](const QString& digest) { return !digest.isEmpty(); });
-        if (!recorded) {
+    const QString summaryPath = home + QLatin1Char('/') + package.id + summarySuffix;
+    const bool summarizedHere = QFileInfo::exists(summaryPath) || QFileInfo(summaryPath).isSymLink();
+    if (summarizedHere && Steps::readSummary(home, package.id, record, &size, &summarized)) {
+        const bool anyRecorded = std::any_of(package.hashes.cbegin(), package.hashes.cend(),
+                                             [](const QString& digest) { return !digest.isEmpty(); });
+        if (!anyRecorded) {
             Steps::compareFile(home + QLatin1Char('/') + package.id + archiveSuffix, size, summarized, record, cancel,
                                onFileProgress, QString());
         } else {
-            const QString summary = home + QLatin1Char('/') + package.id + summarySuffix;
             for (const QString& key : {Md5Key, Sha2Key, Sha3Key}) {
                 const QString recorded = package.hashes.value(key);
                 if (!recorded.isEmpty() && recorded.compare(summarized.value(key), Qt::CaseInsensitive) != 0)
-                    record.add(Status::Altered, QStringLiteral("hash-mismatch"), summary,
+                    record.add(Status::Altered, QStringLiteral("hash-mismatch"), summaryPath,
                                key + QStringLiteral(": ") + recorded + QStringLiteral(" / ") + summarized.value(key));
             }
         }

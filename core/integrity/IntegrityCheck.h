@@ -60,7 +60,7 @@ struct Request
     // Also checks the RFC 3161 reply of the case's and each acquisition's summary
     // against that summary and the authority's certificates kept in
     // timestampRuntime (empty: the time-stamp settings), and each acquisition
-    // archive against its summary.
+    // archive against the summary beside it, when there is one.
     bool verifyTimestamps = false;
     QString timestampRuntime;
 };
@@ -134,10 +134,10 @@ VELMO_LIB_EXPORT void compareSummary(const QString& folder, const QString& baseN
 // false (with the issue added) when the summary is missing or unusable.
 VELMO_LIB_EXPORT bool readSummary(const QString& folder, const QString& baseName, Record& record, qint64* size,
                                   QMap<QString, QString>* expected);
-// Reports whether the RFC 3161 reply beside folder/baseName-summary.json (".tsr")
-// verifies against that summary: "missing-timestamp" when there is none,
-// "timestamp-mismatch" when it does not verify, "timestamp-unverifiable" when it
-// cannot be checked here, "timestamp" (a progress code) when it verifies.
+// Whether the RFC 3161 reply beside folder/baseName-summary.json (".tsr") verifies
+// against that summary: the issue "timestamp-mismatch" when it does not verify,
+// "timestamp-unverifiable" when it cannot be checked here; the progress codes
+// "timestamp" when it verifies and "missing-timestamp" when there is none.
 VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime,
                                              Record& record, const CancelFlag& cancel);
 class ArchiveAccess;

@@ -16,8 +16,10 @@ void verifySummaryTimestamp(const QString& folder, const QString& baseName, cons
     const QString summary = folder + QLatin1Char('/') + baseName + summarySuffix;
     const QString reply = summary + QStringLiteral(".tsr");
     QFileInfo replyInfo(reply);
+    // A summary that was never stamped (the authority was down at its sealing,
+    // which sealing and closure allow) is told, not counted against the package.
     if (!replyInfo.exists() && !replyInfo.isSymLink()) {
-        record.add(Status::Incomplete, QStringLiteral("missing-timestamp"), summary);
+        record.report(Status::Incomplete, QStringLiteral("missing-timestamp"), summary);
         return;
     }
     if (!replyInfo.isFile() || replyInfo.isSymLink() || !safeParents(replyInfo.absolutePath())) {

@@ -92,12 +92,15 @@ bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, qu
     const QString folder = storage.AcquisitionDirecotry();
     if (!ManagerTestHost::createAcquisitionDatabase(storage.AcquisitionDbFile(), acquisitionId))
         return false;
-    const QString evidence = QStringLiteral("Evidences/E-20261120-08110000%1UTC/").arg(seed);
-    const QMap<QString, QByteArray> files{{evidence + QStringLiteral("page.png"), randomBytes(60000, seed)},
-                                          {evidence + QStringLiteral("page.html"), "<html>captured page</html>"},
-                                          {ChangedFile, randomBytes(30000, seed + 10)},
-                                          {QStringLiteral("Pages-Source-Code/index.html"), "<html>source</html>"},
-                                          {QStringLiteral("User-Activity.html"), "<html>activity</html>"}};
+    const QString evidenceId = QStringLiteral("E-20261120-08110000%1UTC").arg(seed);
+    const QString evidence = QStringLiteral("Evidences/") + evidenceId + QLatin1Char('/');
+    const QMap<QString, QByteArray> files{
+        {evidence + QStringLiteral("page.png"), randomBytes(60000, seed)},
+        {evidence + evidenceId + QStringLiteral("-summary.json"), "{\"evidence\": 1}"},
+        {evidence + QStringLiteral("page.html"), "<html>captured page</html>"},
+        {ChangedFile, randomBytes(30000, seed + 10)},
+        {QStringLiteral("Pages-Source-Code/index.html"), "<html>source</html>"},
+        {QStringLiteral("User-Activity.html"), "<html>activity</html>"}};
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         if (!ManagerTestHost::writeFile(folder + QLatin1Char('/') + it.key(), it.value()))
             return false;
@@ -373,6 +376,9 @@ class TestCaseClosureFaults : public QObject
                                       relative.endsWith(QStringLiteral("-summary.json"));
                 if (!excluded && sealed.value(relative) != it.value())
                     problems << QStringLiteral("the package lacks ") + relative;
+                // What the package leaves out stays in the case folder.
+                if (excluded && now.value(it.key()) != it.value())
+                    problems << QStringLiteral("the case folder lost ") + relative;
             }
             QDir(unpacked).removeRecursively();
             // Only what a closed case keeps beside and in its case folder.
