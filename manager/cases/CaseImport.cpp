@@ -311,6 +311,10 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             return fail(invalid);
 
         // Into the user folder: the case folder, then the files beside it.
+        if (!QDir().mkpath(plan.userFolder)) {
+            qCritical().noquote() << "Case import could not make the user folder" << plan.userFolder;
+            return fail(invalid);
+        }
         const QList<QPair<QString, QString>> moves{{staged, plan.caseId},
                                                    {plan.workFolder + QLatin1Char('/') + summaryName, summaryName},
                                                    {plan.workFolder + QLatin1Char('/') + receiptName, receiptName},
