@@ -65,8 +65,9 @@ endfunction()
 # Tests run offscreen with the web engine sandbox off and the browser's memory
 # tunable (they host the web engine as the browser does), each with a home
 # folder of its own under the build tree. XVFB runs the test under a virtual X
-# server, of the screen size XVFB_SCREEN when given.
-find_program(XVFB_RUN_PROGRAM xvfb-run)
+# server of its own (QUORVEX_OWN_DISPLAY, which also runs the variants that a
+# folder registers itself), of the screen size XVFB_SCREEN when given.
+set(QUORVEX_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/own-display.sh)
 function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -77,11 +78,13 @@ function(quorvex_add_test name)
   # cost more than the rest of the unit.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  if(T_XVFB AND T_XVFB_SCREEN)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN_PROGRAM} -a -s "-screen 0 ${T_XVFB_SCREEN}" $<TARGET_FILE:${name}>)
-    set(platform "QT_QPA_PLATFORM=xcb")
-  elseif(T_XVFB)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN_PROGRAM} -a $<TARGET_FILE:${name}>)
+  set_target_properties(${name} PROPERTIES QUORVEX_TEST_XVFB "${T_XVFB}")
+  if(T_XVFB)
+    set(screen)
+    if(T_XVFB_SCREEN)
+      set(screen --screen ${T_XVFB_SCREEN})
+    endif()
+    add_test(NAME ${name} COMMAND ${QUORVEX_OWN_DISPLAY} ${screen} $<TARGET_FILE:${name}>)
     set(platform "QT_QPA_PLATFORM=xcb")
   else()
     add_test(NAME ${name} COMMAND ${name})
@@ -95,6 +98,28 @@ function(quorvex_add_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "${platform};HOME=${home};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
+endfunction()
+
+# Another CTest entry that runs the executable of an earlier quorvex_add_test
+# (the test functions named by ARGS, or all) with a home folder of its own and
+# the same environment plus ENVIRONMENT: a variant without a second build.
+#   quorvex_add_test_variant(name OF test [ARGS ...] [TIMEOUT s] [ENVIRONMENT ...])
+function(quorvex_add_test_variant name)
+  cmake_parse_arguments(V "" "OF;TIMEOUT" "ARGS;ENVIRONMENT" ${ARGN})
+  get_target_property(xvfb ${V_OF} QUORVEX_TEST_XVFB)
+  if(xvfb)
+    add_test(NAME ${name} COMMAND ${QUORVEX_OWN_DISPLAY} $<TARGET_FILE:${V_OF}> ${V_ARGS})
+  else()
+    add_test(NAME ${name} COMMAND ${V_OF} ${V_ARGS})
+  endif()
+  get_test_property(${V_OF} ENVIRONMENT environment)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home})
+  list(TRANSFORM environment REPLACE "^HOME=.*" "HOME=${home}")
+  if(NOT V_TIMEOUT)
+    get_test_property(${V_OF} TIMEOUT V_TIMEOUT)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${V_TIMEOUT} ENVIRONMENT "${environment};${V_ENVIRONMENT}")
 endfunction()
 
 # A benchmark program bench-<name>, built and run by "make bench".

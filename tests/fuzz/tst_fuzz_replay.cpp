@@ -39,6 +39,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-text-security"), fuzzTextSecurity},
         {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
+        {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
     };
     return all;
 }

@@ -1,10 +1,12 @@
 #include "tests/support/TestSupport.h"
+#include "tests/support/OpenboxWait.h"
 
 #include "core/records/SessionEnvironment.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -89,6 +91,19 @@ QByteArray runWithInput(const QString& program, const QStringList& arguments, co
     if (exitCode)
         *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAllStandardOutput();
+}
+
+bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QProcess query;
+            query.setProcessEnvironment(environment);
+            query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+            return query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit &&
+                   query.exitCode() == 0 && query.readAllStandardOutput().contains("Openbox");
+        },
+        timeoutMs);
 }
 
 } // namespace TestSupport

@@ -3,6 +3,8 @@
 // The window manager and window requests of the tests that drive the real
 // programs under an X server. Header only: the tests that include it link xcb.
 
+#include "tests/support/OpenboxWait.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,7 +12,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
 #include <cstdlib>
 #include <cstring>
@@ -124,19 +125,7 @@ public:
     bool start()
     {
         m_process.start(QStringLiteral("/usr/bin/openbox"), {});
-        if (!m_process.waitForStarted())
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 30000 && m_process.state() == QProcess::Running) {
-            QProcess query;
-            query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
-            if (query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
-                query.readAllStandardOutput().contains("Openbox"))
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
+        return m_process.waitForStarted() && waitForOpenbox() && m_process.state() == QProcess::Running;
     }
 
     void stop()

@@ -218,6 +218,27 @@ QStringList listing(const QString& folder)
     return entries;
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList takeMessage(QObject* window)
+{
+    QStringList shown;
+    if (!window)
+        return shown;
+    for (QObject* popup : window->findChildren<QObject*>(QStringLiteral("confirmation"))) {
+        if (!popup->property("visible").toBool() && !popup->property("opened").toBool())
+            continue;
+        shown = {popup->property("errorTitle").toString(), popup->property("errorDescription").toString()};
+        QMetaObject::invokeMethod(popup, "close");
+    }
+    return shown;
+}
+
 namespace {
 
 // Depth first, visual children before object children, each object once: an

@@ -100,6 +100,11 @@ QStringList commands(qint64 from, const QString& prefix = QString());
 // Every file and folder below the folder, relative to it, sorted.
 QStringList listing(const QString& folder);
 
+// Writes the file whole, making its folder first.
+bool writeFile(const QString& path, const QByteArray& bytes);
+// The last message the window showed (title, text), and every shown one closed.
+QStringList takeMessage(QObject* window);
+
 // An item by its object name, through objects and visual children.
 QQuickItem* findItem(QObject* root, const QString& name);
 // An object of any kind by its object name (pop-ups, which are no items, too),
