@@ -68,3 +68,4 @@ int fuzzHarReader(const uint8_t* data, size_t size);
 int fuzzIntegrityManifest(const uint8_t* data, size_t size);
 int fuzzWebArchiveCdx(const uint8_t* data, size_t size);
 int fuzzWebArchiveTextSearch(const uint8_t* data, size_t size);
+int fuzzSevenZipListing(const uint8_t* data, size_t size);

@@ -4,6 +4,7 @@
 #include "core/archive/ArchiveLibrary.h"
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/archive/SevenZipZip.h"
 #include "core/archive/ZipIO.h"
 
 #include <QDir>
@@ -16,11 +17,11 @@ using namespace ArchiveSupport;
 
 namespace {
 
-ArchiveReadError inspectReadError(const ZipReader& reader)
+ArchiveReadError inspectReadError(ZipFailure failure, const QString& message)
 {
     ArchiveReadError error;
-    error.message = reader.errorString();
-    switch (reader.failure()) {
+    error.message = message;
+    switch (failure) {
     case ZipFailure::Damaged:
         error.kind = ArchiveReadError::Damaged;
         break;
@@ -55,7 +56,7 @@ bool Bit7zWrapper::listItems(const QString& archivePath, const QString& password
     }
     ZipReader reader;
     if (!reader.open(pathPrefix + archivePath, password)) {
-        *error = inspectReadError(reader);
+        *error = inspectReadError(reader.failure(), reader.errorString());
         return false;
     }
     ZipEntryInfo entry;
@@ -72,7 +73,7 @@ bool Bit7zWrapper::listItems(const QString& archivePath, const QString& password
     }
     *encrypted = reader.hasEncryptedEntries();
     if (status < 0) {
-        *error = inspectReadError(reader);
+        *error = inspectReadError(reader.failure(), reader.errorString());
         return false;
     }
     return true;
@@ -97,11 +98,15 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
         *error = inspectError(ArchiveReadError::Other, output.errorString());
         return false;
     }
-    ZipReader reader;
-    if (!reader.open(pathPrefix + archivePath, password)) {
-        *error = inspectReadError(reader);
+    QString openError;
+    ZipFailure openFailure = ZipFailure::None;
+    const std::unique_ptr<ZipEntrySource> source =
+        openZipEntries(library->sevenZipProgram, pathPrefix + archivePath, password, nullptr, &openError, &openFailure);
+    if (!source) {
+        *error = inspectReadError(openFailure, openError);
         return false;
     }
+    ZipEntrySource& reader = *source;
     const QString base = QDir::cleanPath(QDir(pathPrefix + destination).absolutePath());
     quint64 done = 0;
     ZipEntryInfo entry;
@@ -155,7 +160,7 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
             else if (!writeError.isEmpty())
                 *error = inspectError(oversized ? ArchiveReadError::Damaged : ArchiveReadError::Other, writeError);
             else
-                *error = inspectReadError(reader);
+                *error = inspectReadError(reader.failure(), reader.errorString());
             return false;
         }
         if (!output.finishFile(&file)) {
@@ -164,7 +169,7 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
         }
     }
     if (status < 0) {
-        *error = inspectReadError(reader);
+        *error = inspectReadError(reader.failure(), reader.errorString());
         return false;
     }
     if (!output.commit()) {
