@@ -168,24 +168,26 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
         if (!output.beginFile(relative, &file))
             return output.errorString();
         QString writeError;
-        qint64 entryBytes = 0;
-        const bool read = reader.readData([&](const char* data, qsizetype size) {
-            if (entryBytes + size > entry.size) {
-                writeError = QStringLiteral("the entry holds more data than it declares");
-                return false;
+        ZipCopyStop stop = ZipCopyStop::None;
+        const bool copied = reader.copyTo(
+            file.fd, entry.size,
+            [&](qint64 bytes) {
+                done += quint64(bytes);
+                return !progress || progress(done);
+            },
+            &stop, &writeError);
+        if (!copied) {
+            switch (stop) {
+            case ZipCopyStop::Oversized:
+                return QStringLiteral("the entry holds more data than it declares");
+            case ZipCopyStop::Stopped:
+                return QStringLiteral("cancelled");
+            case ZipCopyStop::WriteFailed:
+                return writeError;
+            default:
+                return reader.errorString();
             }
-            if (!writeAll(file.fd, data, size, &writeError))
-                return false;
-            entryBytes += size;
-            done += quint64(size);
-            if (progress && !progress(done)) {
-                writeError = QStringLiteral("cancelled");
-                return false;
-            }
-            return true;
-        });
-        if (!read)
-            return writeError.isEmpty() ? reader.errorString() : writeError;
+        }
         return output.finishFile(&file) ? QString() : output.errorString();
     };
     while ((status = reader.next(&entry)) == 1) {

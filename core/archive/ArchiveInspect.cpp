@@ -135,30 +135,22 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
             return false;
         }
         QString writeError;
-        bool stopped = false;
-        bool oversized = false;
-        qint64 entryBytes = 0;
-        const bool read = reader.readData([&](const char* data, qsizetype size) {
-            if (entryBytes + size > entry.size) {
-                oversized = true;
-                writeError = QStringLiteral("the entry holds more data than it declares: ") + entry.path;
-                return false;
-            }
-            if (!writeAll(file.fd, data, size, &writeError))
-                return false;
-            entryBytes += size;
-            done += quint64(size);
-            if (bytesWritten && !bytesWritten(done)) {
-                stopped = true;
-                return false;
-            }
-            return true;
-        });
-        if (!read) {
-            if (stopped)
+        ZipCopyStop stop = ZipCopyStop::None;
+        const bool copied = reader.copyTo(
+            file.fd, entry.size,
+            [&](qint64 bytes) {
+                done += quint64(bytes);
+                return !bytesWritten || bytesWritten(done);
+            },
+            &stop, &writeError);
+        if (!copied) {
+            if (stop == ZipCopyStop::Stopped)
                 *error = inspectError(ArchiveReadError::Cancelled, QStringLiteral("cancelled"));
-            else if (!writeError.isEmpty())
-                *error = inspectError(oversized ? ArchiveReadError::Damaged : ArchiveReadError::Other, writeError);
+            else if (stop == ZipCopyStop::Oversized)
+                *error = inspectError(ArchiveReadError::Damaged,
+                                      QStringLiteral("the entry holds more data than it declares: ") + entry.path);
+            else if (stop == ZipCopyStop::WriteFailed)
+                *error = inspectError(ArchiveReadError::Other, writeError);
             else
                 *error = inspectReadError(reader.failure(), reader.errorString());
             return false;

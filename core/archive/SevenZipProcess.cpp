@@ -247,6 +247,33 @@ qint64 SevenZipProcess::read(char* data, qint64 size)
     return 0;
 }
 
+qint64 SevenZipProcess::spliceTo(int fd, qint64 size, int* code)
+{
+    while (!outputEnded && outFd >= 0) {
+        const ssize_t count = ::splice(outFd, nullptr, fd, nullptr, size_t(size), SPLICE_F_MOVE);
+        if (count > 0)
+            return count;
+        if (count == 0) {
+            outputEnded = true;
+            return 0;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EINVAL)
+            return -2;
+        if (errno != EAGAIN) {
+            *code = errno;
+            return -1;
+        }
+        bool timedOut = false;
+        if (!waitForOutput(-1, &timedOut)) {
+            *code = EPIPE;
+            return -1;
+        }
+    }
+    return 0;
+}
+
 bool SevenZipProcess::reap(bool block)
 {
     int status = 0;

@@ -42,6 +42,10 @@ public:
     // Up to size bytes of standard output: their count, 0 at its end, -1 when it
     // cannot be read (errors says why).
     qint64 read(char* data, qint64 size);
+    // Moves up to size bytes of standard output into the descriptor without
+    // copying them through this process: their count, 0 at the output's end, -1
+    // on an error (its errno in *code), -2 where the descriptor takes no splice.
+    qint64 spliceTo(int fd, qint64 size, int* code);
     // Waits for the end; true when the program exited with 0 and was not stopped.
     bool finish();
     // Kills a running program and waits for it.

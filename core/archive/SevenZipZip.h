@@ -89,6 +89,9 @@ public:
     bool readData(const std::function<bool(const char*, qsizetype)>& sink) override;
     QString errorString() const override { return error; }
     ZipFailure failure() const override { return failureKind; }
+    // The content moves from 7zz's output into the file by splice().
+    bool copyTo(int fd, qint64 limit, const std::function<bool(qint64)>& written, ZipCopyStop* stop,
+                QString* writeError) override;
 
 private:
     bool fail(ZipFailure kind, const QString& reason);
@@ -106,14 +109,15 @@ private:
     QString error;
     ZipFailure failureKind = ZipFailure::None;
     bool halted = false; // the sink stopped the reading
+    bool splicing = true;
 };
 
 // The entries of a ZIP through libarchive, or through 7zz when the archive holds
 // encrypted entries and a password is given. Null with the reason and the kind
 // of failure when the archive cannot be opened.
 std::unique_ptr<ZipEntrySource> openZipEntries(const QString& program, const QString& archivePath,
-                                               const QString& password, const QSet<quint32>* selection,
-                                               QString* error, ZipFailure* failure);
+                                               const QString& password, const QSet<quint32>* selection, QString* error,
+                                               ZipFailure* failure);
 
 // A test of an encrypted ZIP through 7zz: the listings agree, and "7zz t" reads
 // every entry with its checks.

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
+
 namespace {
 
 constexpr qsizetype SevenZipReadBlock = 1 << 20;
@@ -48,9 +50,9 @@ bool sevenZipListingAgrees(const QString& program, const QString& archivePath, c
 {
     *failure = ZipFailure::Damaged;
     SevenZipProcess lister(program);
-    if (!lister.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-tzip"), QStringLiteral("--"),
-                     archivePath},
-                    &password)) {
+    if (!lister.run(
+            {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-tzip"), QStringLiteral("--"), archivePath},
+            &password)) {
         *error = lister.failureText();
         *failure = sevenZipReadFailure(lister, 0);
         return false;
@@ -70,8 +72,9 @@ bool sevenZipListingAgrees(const QString& program, const QString& archivePath, c
         const bool sameSize = kind != EntryKind::File || item.size == entry.size;
         if (comparablePath(item.path) != comparablePath(entry.path) || kindOf(item) != kind || !sameSize ||
             item.encrypted != entry.encrypted) {
-            *error = QStringLiteral("7-Zip and the central directory describe entry %1 differently: %2").arg(i).arg(
-                entry.path);
+            *error = QStringLiteral("7-Zip and the central directory describe entry %1 differently: %2")
+                         .arg(i)
+                         .arg(entry.path);
             return false;
         }
     }
@@ -165,9 +168,9 @@ bool SevenZipZipReader::open(const QString& archivePath, const QString& password
         names.append(listing.items.at(i).path);
         nameBytes += names.last().toUtf8().size() + 1;
     }
-    QStringList arguments{QStringLiteral("x"),    QStringLiteral("-so"),   QStringLiteral("-tzip"),
-                          QStringLiteral("-spd"), QStringLiteral("-bso0"), QStringLiteral("-bsp0"),
-                          QStringLiteral("--"),   archivePath};
+    QStringList arguments{
+        QStringLiteral("x"),     QStringLiteral("-so"),   QStringLiteral("-tzip"), QStringLiteral("-spd"),
+        QStringLiteral("-bso0"), QStringLiteral("-bsp0"), QStringLiteral("--"),    archivePath};
     // By name when only some files are wanted or the stream must leave out what
     // is no file: 7zz takes a plain name literally (-spd) and from the root only.
     // Else, or when the names do not fit the command line, the whole archive,
@@ -258,9 +261,52 @@ bool SevenZipZipReader::readData(const std::function<bool(const char*, qsizetype
     return true;
 }
 
+bool SevenZipZipReader::copyTo(int fd, qint64 limit, const std::function<bool(qint64)>& written, ZipCopyStop* stop,
+                               QString* writeError)
+{
+    *stop = ZipCopyStop::None;
+    if (position >= 0 && position < entries.size() && entries.at(position).size > limit) {
+        *stop = ZipCopyStop::Oversized;
+        return false;
+    }
+    // Without splice, or in a state readData() refuses, the bytes go the plain way.
+    if (!splicing || failureKind != ZipFailure::None || halted || position < 0 || position >= entries.size() ||
+        (entries.at(position).isFile && !streamed.contains(entries.at(position).index)))
+        return ZipEntrySource::copyTo(fd, limit, written, stop, writeError);
+    while (remaining > 0) {
+        int code = 0;
+        const qint64 count = process->spliceTo(fd, std::min<qint64>(remaining, SevenZipReadBlock), &code);
+        if (count == -2) {
+            // A file system without splice: the bytes go through this process.
+            splicing = false;
+            return ZipEntrySource::copyTo(fd, limit, written, stop, writeError);
+        }
+        if (count == 0) {
+            *stop = ZipCopyStop::ReadFailed;
+            return failFromProcess();
+        }
+        if (count < 0) {
+            *stop = ZipCopyStop::WriteFailed;
+            *writeError = QString::fromLocal8Bit(std::strerror(code));
+            halted = true;
+            process->stop();
+            return false;
+        }
+        remaining -= count;
+        if (written && !written(count)) {
+            *stop = ZipCopyStop::Stopped;
+            error = QStringLiteral("stopped");
+            halted = true;
+            process->stop();
+            return false;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<ZipEntrySource> openZipEntries(const QString& program, const QString& archivePath,
-                                               const QString& password, const QSet<quint32>* selection,
-                                               QString* error, ZipFailure* failure)
+                                               const QString& password, const QSet<quint32>* selection, QString* error,
+                                               ZipFailure* failure)
 {
     bool encrypted = false;
     QList<ZipEntryInfo> entries;

@@ -20,6 +20,7 @@ using namespace ArchiveSupport;
 
 namespace {
 
+constexpr qint64 SevenZipWriteBackStep = 32 << 20;
 // Names on the command line up to this many bytes; beyond, a list file.
 constexpr qsizetype SevenZipArgumentBytes = 512 * 1024;
 
@@ -176,8 +177,7 @@ bool SevenZipZipWrite::run(QString* error, bool* cancelled, QList<Unreadable>* u
             return false;
         }
         file.close();
-        arguments << QStringLiteral("-scsUTF-8") << QStringLiteral("-i@") + listPath << QStringLiteral("--")
-                  << written;
+        arguments << QStringLiteral("-scsUTF-8") << QStringLiteral("-i@") + listPath << QStringLiteral("--") << written;
     }
 
     quint64 total = 0;
@@ -194,7 +194,26 @@ bool SevenZipZipWrite::run(QString* error, bool* cancelled, QList<Unreadable>* u
         refused = !progress(total * quint64(percent) / 100);
         return !refused;
     };
-    if (!packer.run(arguments, &password)) {
+    // The archive is synced when it is written; starting the write-back of what
+    // 7zz wrote so far lets the disk work while it still packs.
+    int watched = -1;
+    qint64 startedUpTo = 0;
+    packer.poll = [&] {
+        if (watched < 0)
+            watched = ::open(QFile::encodeName(written).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info
+        {
+        };
+        if (watched >= 0 && ::fstat(watched, &info) == 0 && info.st_size - startedUpTo >= SevenZipWriteBackStep) {
+            ::sync_file_range(watched, startedUpTo, info.st_size - startedUpTo, SYNC_FILE_RANGE_WRITE);
+            startedUpTo = info.st_size;
+        }
+        return true;
+    };
+    const bool packed = packer.run(arguments, &password);
+    if (watched >= 0)
+        ::close(watched);
+    if (!packed) {
         cleanUp();
         if (cancelled)
             *cancelled = refused;
@@ -207,10 +226,11 @@ bool SevenZipZipWrite::run(QString* error, bool* cancelled, QList<Unreadable>* u
     SevenZipProcess lister(program);
     SevenZipListing listing;
     QString reason;
-    if (!lister.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-tzip"), QStringLiteral("--"),
-                     written},
-                    &password) ||
-        !SevenZipListing::parse(lister.output, &listing, &reason) || !listsExpectedEntries(listing, expected, &reason)) {
+    if (!lister.run(
+            {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-tzip"), QStringLiteral("--"), written},
+            &password) ||
+        !SevenZipListing::parse(lister.output, &listing, &reason) ||
+        !listsExpectedEntries(listing, expected, &reason)) {
         cleanUp();
         *error = reason.isEmpty() ? lister.failureText() : reason;
         return false;

@@ -1,5 +1,7 @@
 #include "core/archive/ZipIO.h"
 
+#include "core/archive/ArchiveSupport.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -49,6 +51,32 @@ ZipFailure classifyZipFailure(archive* handle)
 }
 
 } // namespace
+
+bool ZipEntrySource::copyTo(int fd, qint64 limit, const std::function<bool(qint64)>& written, ZipCopyStop* stop,
+                            QString* writeError)
+{
+    *stop = ZipCopyStop::None;
+    qint64 total = 0;
+    const bool read = readData([&](const char* data, qsizetype size) {
+        if (total + size > limit) {
+            *stop = ZipCopyStop::Oversized;
+            return false;
+        }
+        if (!ArchiveSupport::writeAll(fd, data, size, writeError)) {
+            *stop = ZipCopyStop::WriteFailed;
+            return false;
+        }
+        total += size;
+        if (written && !written(size)) {
+            *stop = ZipCopyStop::Stopped;
+            return false;
+        }
+        return true;
+    });
+    if (!read && *stop == ZipCopyStop::None)
+        *stop = ZipCopyStop::ReadFailed;
+    return read;
+}
 
 ZipWriter::~ZipWriter()
 {

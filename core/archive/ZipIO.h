@@ -79,6 +79,15 @@ enum class ZipFailure {
     Other
 };
 
+// Why copying an entry's content to a file stopped.
+enum class ZipCopyStop {
+    None,
+    ReadFailed,  // see errorString() and failure()
+    Oversized,   // the content is longer than the limit
+    WriteFailed, // the file could not be written
+    Stopped      // the caller's callback said so
+};
+
 // The entries of a ZIP archive one after the other, with their content.
 class ZipEntrySource
 {
@@ -91,6 +100,11 @@ public:
     virtual bool readData(const std::function<bool(const char*, qsizetype)>& sink) = 0;
     virtual QString errorString() const = 0;
     virtual ZipFailure failure() const = 0;
+    // Writes the current entry's content to the descriptor, at most limit bytes;
+    // written receives the count of each piece written and answers false to stop.
+    // False with the cause in *stop (and the write error's text in *writeError).
+    virtual bool copyTo(int fd, qint64 limit, const std::function<bool(qint64)>& written, ZipCopyStop* stop,
+                        QString* writeError);
 };
 
 // Reads a ZIP archive through libarchive (central directory; the format is never

@@ -22,6 +22,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <unistd.h>
+
 namespace {
 
 const QString packageOrigin = QStringLiteral("program");
@@ -102,6 +104,14 @@ bool packageAddViewer(const CasePackageInput& input)
     qCritical().noquote() << "Case package creation stopped because the requested viewer could not be extracted"
                           << cached;
     return false;
+}
+
+// An input in the package folder: a second name of the same file where the file
+// system allows it (the folder is only read and then removed), else a copy.
+bool packageStage(const QString& source, const QString& target)
+{
+    return ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0 ||
+           QFile::copy(source, target);
 }
 
 void packageRemove(const QString& path, bool recursive)
@@ -206,7 +216,7 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
 
     for (const QString& source : std::as_const(entries)) {
         const QString target = paths.packageFolder + QLatin1Char('/') + QFileInfo(source).fileName();
-        if (!QFile::copy(source, target)) {
+        if (!packageStage(source, target)) {
             qCritical().noquote() << "Case package creation stopped because an input could not be copied" << source
                                   << target;
             packageRemove(paths.packageFolder, true);

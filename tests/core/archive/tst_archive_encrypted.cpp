@@ -147,8 +147,8 @@ exec /usr/bin/7zz "$@"
         QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         setMode(QString());
         const QString settings = m_dir.filePath(QStringLiteral("services.json"));
-        QVERIFY(writeFile(settings, QJsonDocument(QJsonObject{{Bit7zWrapper::SevenZipProgramSetting, m_program}})
-                                        .toJson()));
+        QVERIFY(writeFile(settings,
+                          QJsonDocument(QJsonObject{{Bit7zWrapper::SevenZipProgramSetting, m_program}}).toJson()));
         qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(settings));
     }
 
@@ -164,8 +164,7 @@ exec /usr/bin/7zz "$@"
         const QByteArray folder = "Path = sub\nFolder = +\nSize = 0\nAttributes = D drwxr-xr-x\nEncrypted = -\n\n";
         QTest::newRow("two items") << head + "\n----------\n" + item + folder << 2;
         QTest::newRow("no items") << head + "\n----------\n" << 0;
-        QTest::newRow("errors in the archive block")
-            << head + "ERRORS:\nHeaders Error\n\n----------\n" + item << -1;
+        QTest::newRow("errors in the archive block") << head + "ERRORS:\nHeaders Error\n\n----------\n" + item << -1;
         QTest::newRow("no archive block") << QByteArray("Path = a\nType = zip\n\n----------\n") << -1;
         QTest::newRow("no separator") << head + "\n" + item << -1;
         QTest::newRow("trailing summary") << head + "\n----------\n" + item + "Errors: 1\n" << -1;
@@ -183,7 +182,8 @@ exec /usr/bin/7zz "$@"
             << head + "Comment = \n{\nx\n}\n\n----------\nPath = fake\n}\n\n----------\n" + item << -1;
         QTest::newRow("comment not closed") << head + "Comment = \n{\nx\n\n----------\n" + item << -1;
         QTest::newRow("block without its path first")
-            << head + "\n----------\n" + QByteArray(item).replace("Path = a b.txt\n", "") + "Path = x\n\n" << -1;
+            << head + "\n----------\n" + QByteArray(item).replace("Path = a b.txt\n", "") + "Path = x\n\n"
+            << -1;
     }
 
     void listingIsReadStrictly()
@@ -251,9 +251,8 @@ exec /usr/bin/7zz "$@"
         bsdtarNames.sort();
         QCOMPARE(bsdtarNames, names);
         for (const Entry& entry : std::as_const(entries)) {
-            const Output content = bsdtar(
-                {QStringLiteral("-xOf"), archive, QStringLiteral("--passphrase"), Password, QStringLiteral("--"),
-                 entry.name});
+            const Output content = bsdtar({QStringLiteral("-xOf"), archive, QStringLiteral("--passphrase"), Password,
+                                           QStringLiteral("--"), entry.name});
             QCOMPARE(content.exitCode, 0);
             QCOMPARE(sha256(content.output), sha256(entry.data));
         }
@@ -280,8 +279,8 @@ exec /usr/bin/7zz "$@"
         QVERIFY(wrapper.digestEntries(archive, Password, &digests, {}, nullptr, 0));
         QCOMPARE(digests.size(), entries.size());
         for (const ArchiveEntryDigest& digest : std::as_const(digests)) {
-            const auto entry = std::find_if(entries.cbegin(), entries.cend(),
-                                            [&](const Entry& e) { return e.name == digest.path; });
+            const auto entry =
+                std::find_if(entries.cbegin(), entries.cend(), [&](const Entry& e) { return e.name == digest.path; });
             QVERIFY(entry != entries.cend());
             QCOMPARE(digest.sha256.toLatin1(), sha256(entry->data));
         }
@@ -291,8 +290,8 @@ exec /usr/bin/7zz "$@"
         QCOMPARE(treeOf(dir.filePath(QStringLiteral("one"))).filter(QFileInfo(last.name).fileName()).size(), 1);
         const auto list = wrapper.getFileList(archive);
         QCOMPARE(list.size(), entries.size());
-        QVERIFY(wrapper.extractFiles(archive, {list.first().second}, dir.filePath(QStringLiteral("first")), Password,
-                                     {}));
+        QVERIFY(
+            wrapper.extractFiles(archive, {list.first().second}, dir.filePath(QStringLiteral("first")), Password, {}));
         QCOMPARE(readFile(dir.filePath(QStringLiteral("first/")) + list.first().first),
                  std::find_if(entries.cbegin(), entries.cend(), [&](const Entry& e) {
                      return e.name == list.first().first;
@@ -381,8 +380,9 @@ exec /usr/bin/7zz "$@"
                                           [](quint64 p) { return p < 50; }));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
         ArchiveReadError error;
-        QVERIFY(!wrapper.extractAll(archive, dir.filePath(QStringLiteral("all")), Password,
-                                    [](quint64 bytes) { return bytes < (8 << 20); }, &error));
+        QVERIFY(!wrapper.extractAll(
+            archive, dir.filePath(QStringLiteral("all")), Password, [](quint64 bytes) { return bytes < (8 << 20); },
+            &error));
         QCOMPARE(error.kind, ArchiveReadError::Cancelled);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("all"))));
     }
@@ -414,8 +414,8 @@ exec /usr/bin/7zz "$@"
         QFETCH(QString, value);
         QFETCH(int, kind);
         QTemporaryDir dir;
-        const QString archive = makeArchive(dir.path(), {{QStringLiteral("ok/l"), "../../outside"},
-                                                         {QStringLiteral("ab/x"), randomBytes(300000, 16)}});
+        const QString archive = makeArchive(
+            dir.path(), {{QStringLiteral("ok/l"), "../../outside"}, {QStringLiteral("ab/x"), randomBytes(300000, 16)}});
         QVERIFY(!archive.isEmpty());
         QVERIFY(patchZip(archive, entry, change, value));
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("box/dest"))));
@@ -435,7 +435,8 @@ exec /usr/bin/7zz "$@"
     {
         QTemporaryDir dir;
         const QByteArray big = randomBytes(400000, 17);
-        const QString archive = makeArchive(dir.path(), {{QStringLiteral("a.bin"), big}, {QStringLiteral("b.txt"), "b"}});
+        const QString archive =
+            makeArchive(dir.path(), {{QStringLiteral("a.bin"), big}, {QStringLiteral("b.txt"), "b"}});
         QVERIFY(!archive.isEmpty());
         Bit7zWrapper wrapper;
         ArchiveReadError error;
@@ -487,8 +488,8 @@ exec /usr/bin/7zz "$@"
         QFETCH(bool, listingFails);
         QFETCH(QString, cause);
         QTemporaryDir dir;
-        const QString archive = makeArchive(dir.path(), {{QStringLiteral("a.bin"), randomBytes(2 << 20, 18)},
-                                                         {QStringLiteral("b.txt"), "b"}});
+        const QString archive = makeArchive(
+            dir.path(), {{QStringLiteral("a.bin"), randomBytes(2 << 20, 18)}, {QStringLiteral("b.txt"), "b"}});
         QVERIFY(!archive.isEmpty());
         Bit7zWrapper wrapper;
         QVERIFY(wrapper.isInitialized());
@@ -515,7 +516,8 @@ exec /usr/bin/7zz "$@"
         if (readFails) {
             QVERIFY2(error.message.contains(cause), qPrintable(error.message));
             // Only what the archive's own listing says makes it damaged.
-            QCOMPARE(error.kind, mode == QLatin1String("listing") ? ArchiveReadError::Damaged : ArchiveReadError::Other);
+            QCOMPARE(error.kind,
+                     mode == QLatin1String("listing") ? ArchiveReadError::Damaged : ArchiveReadError::Other);
         }
         QFile::remove(second);
         QDir(dir.filePath(QStringLiteral("out"))).removeRecursively();
