@@ -174,8 +174,8 @@ bool writeEncryptedSources(const ArchiveLibrary& library, const QString& archive
         {
         };
         if (fd < 0 || ::fstat(fd, &info) != 0) {
-            qCritical().noquote() << context << "failedPath" << source.path << "reason" << errnoText(errno);
             *error = errnoText(errno);
+            qCritical().noquote() << context << "failedPath" << source.path << "reason" << *error;
             if (fd >= 0)
                 ::close(fd);
             return false;
@@ -209,10 +209,20 @@ bool compressDirectoryEncrypted(const ArchiveLibrary& library, const QString& ro
         return failed(QStringLiteral("source folder cannot be read completely"));
     qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
                          << "input" << directory << "files" << sources.size();
+    QString reason;
+    if (sources.isEmpty()) {
+        // Nothing to encrypt: the empty archive the plain writer makes.
+        ZipWriter writer;
+        if (!writer.create(archivePath, ZipWriter::Compression::Store) || !writer.finish()) {
+            reason = writer.errorString();
+            writer.discard();
+            return failed(reason);
+        }
+        return true;
+    }
     QStringList names;
     for (const SourceEntry& source : std::as_const(sources))
         names.append(source.entryName);
-    QString reason;
     if (!writeEncryptedSources(library, archivePath, sources, names, root, password, progress, progressTotal,
                                QStringLiteral("Bit7zWrapper::compressDirectory"), &reason))
         return failed(reason);

@@ -131,10 +131,10 @@ bool SevenZipZipWrite::run(QString* error, bool* cancelled, QList<Unreadable>* u
         *error = QStringLiteral("nothing to encrypt");
         return false;
     }
-    // A folder of our own beside the archive: no one else can put a file at the
-    // name 7zz writes, and the archive moves into place by a rename.
-    QByteArray pattern = QFile::encodeName(QFileInfo(target).absolutePath() + QStringLiteral("/.") +
-                                           QFileInfo(target).fileName() + QStringLiteral(".7zz-XXXXXX"));
+    // A folder of our own beside the archive (named after it, so that a leftover
+    // of a killed run shows whose it is): no one else can put a file at the name
+    // 7zz writes, and the archive moves into place by a rename.
+    QByteArray pattern = QFile::encodeName(target + QStringLiteral(".7zz-XXXXXX"));
     if (!::mkdtemp(pattern.data())) {
         *error = QStringLiteral("cannot create archive: ") + errnoText(errno);
         return false;

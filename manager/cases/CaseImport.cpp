@@ -54,6 +54,16 @@ QByteArray importSha256(const QString& path)
     return Hash::FileChecksum(path, QCryptographicHash::Sha256).toLatin1();
 }
 
+// The package's root entries that have no place in the user folder.
+QStringList importRemovedAfter(const QString& caseId)
+{
+    QStringList names;
+    for (const char* suffix : {"-report.pdf", "-report.json", "-summary.json.tsr", "-summary.json.tsq",
+                               "-summary.json.tsq_text", "-archive.zip"})
+        names.append(caseId + QLatin1String(suffix));
+    return names;
+}
+
 // The package copy in the user folder, checked byte for byte against its source.
 bool importCopyPackage(const QString& source, const QString& target)
 {
@@ -252,7 +262,13 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         const QString copy = plan.userFolder + QLatin1Char('/') + QFileInfo(plan.packagePath).fileName();
         if (!importPresent(copy))
             madeInUserFolder.append(copy);
-        if (!wrapper.extractDirectory(plan.packagePath, plan.userFolder, password, {})) {
+        // What the import removes from the user folder once it is done is not
+        // written there in the first place.
+        const QStringList removedAfter = importRemovedAfter(plan.caseId);
+        quint64 leftOut = 0;
+        if (!wrapper.extractDirectory(
+                plan.packagePath, plan.userFolder, password, {},
+                [&removedAfter](const QString& path) { return removedAfter.contains(path); }, &leftOut)) {
             qCritical().noquote() << "Case import stopped because the final package could not be extracted"
                                   << plan.packagePath;
             return fail(invalid);
@@ -265,12 +281,10 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             return fail(invalid);
         }
         finished = true;
-        const QString base = caseFolder;
-        for (const QString& suffix : {QStringLiteral("-report.pdf"), QStringLiteral("-report.json"),
-                                      QStringLiteral("-summary.json.tsr"), QStringLiteral("-summary.json.tsq"),
-                                      QStringLiteral("-summary.json.tsq_text"), QStringLiteral("-archive.zip")}) {
-            if (importPresent(base + suffix))
-                ActionAudit::remove(base + suffix, importTaskReason, false, importProgram);
+        for (const QString& name : removedAfter) {
+            const QString path = plan.userFolder + QLatin1Char('/') + name;
+            if (importPresent(path))
+                ActionAudit::remove(path, importTaskReason, false, importProgram);
         }
         ActionAudit::remove(plan.workFolder, importTaskReason, true, importProgram);
         outcome.success = true;

@@ -70,6 +70,7 @@ QList<Entry> sampleEntries()
             {QStringLiteral("C-1-summary.json"), "{\"Case\": \"C-1\"}"},
             {QStringLiteral("sub dir/report (1).pdf"), randomBytes(70000, 12)},
             {QStringLiteral("-starts-with-dash*?.txt"), "literal name"},
+            {QStringLiteral("résumé ünï.txt"), "not ASCII"},
             {QStringLiteral("empty.bin"), QByteArray()}};
 }
 
@@ -385,6 +386,12 @@ exec /usr/bin/7zz "$@"
             &error));
         QCOMPARE(error.kind, ArchiveReadError::Cancelled);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("all"))));
+
+        // An empty folder gives the empty archive it gives without a password.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("nothing"))));
+        QVERIFY(wrapper.compressDirectory(dir.filePath(QStringLiteral("nothing")), dir.filePath("empty.zip"), Password,
+                                          {}));
+        QCOMPARE(run(sevenZip(), {QStringLiteral("t"), dir.filePath("empty.zip")}).exitCode, 0);
     }
 
     // Hostile archives: made by 7zz, then their headers edited (names and modes
