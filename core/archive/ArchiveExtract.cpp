@@ -252,8 +252,10 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
                               << "archive" << archivePath << reason;
         return false;
     };
+    // Encrypted entries are tested by 7zz; the listing says whether there are any.
+    quint64 files = 0;
+    bool tested = false;
     if (!password.isEmpty()) {
-        // Encrypted entries are tested by 7zz; the listing says whether there are any.
         QList<ZipEntryInfo> entries;
         bool encrypted = false;
         QString reason;
@@ -261,34 +263,29 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
         if (!ZipReader::list(path, &entries, &encrypted, &reason, &failure))
             return failed(reason);
         if (encrypted) {
-            const auto files = std::count_if(entries.cbegin(), entries.cend(),
-                                             [](const ZipEntryInfo& entry) { return !entry.isDirectory; });
+            files = quint64(std::count_if(entries.cbegin(), entries.cend(),
+                                          [](const ZipEntryInfo& entry) { return !entry.isDirectory; }));
             if (!sevenZipTestZip(library->sevenZipProgram, path, password, entries, &reason))
                 return failed(reason);
-            if (files == 0) {
-                qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << archivePath;
-                return false;
-            }
-            qWarning().noquote() << "Bit7zWrapper::testArchive verified"
-                                 << "archive" << archivePath << "files" << files << "bytes" << info.size();
-            return true;
+            tested = true;
         }
     }
-    ZipReader reader;
-    if (!reader.open(path, password))
-        return failed(reader.errorString());
-    quint64 files = 0;
-    ZipEntryInfo entry;
-    int status = 0;
-    while ((status = reader.next(&entry)) == 1) {
-        if (entry.isDirectory)
-            continue;
-        ++files;
-        if (!reader.readData([](const char*, qsizetype) { return true; }))
+    if (!tested) {
+        ZipReader reader;
+        if (!reader.open(path, password))
+            return failed(reader.errorString());
+        ZipEntryInfo entry;
+        int status = 0;
+        while ((status = reader.next(&entry)) == 1) {
+            if (entry.isDirectory)
+                continue;
+            ++files;
+            if (!reader.readData([](const char*, qsizetype) { return true; }))
+                return failed(reader.errorString());
+        }
+        if (status < 0)
             return failed(reader.errorString());
     }
-    if (status < 0)
-        return failed(reader.errorString());
     if (files == 0) {
         qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << archivePath;
         return false;

@@ -230,11 +230,7 @@ public:
             return Attempt::Failed;
         }
         if (!report.issues.isEmpty() || !report.previousAttempts.isEmpty()) {
-            if (!report.saveCopy())
-                report.add(QStringLiteral("report-copy"), root + QLatin1Char('/') + ArchiveRecoveryReport::FileName,
-                           QStringLiteral("Local diagnostic copy could not be written; the report is included in "
-                                          "the ZIP from memory."),
-                           QStringLiteral("warning"));
+            saveReportCopy();
             writer.progress = {};
             if (writer.addData(report.toJson(), ArchiveRecoveryReport::FileName) != ZipWriter::Status::Ok) {
                 fatal(writer, QStringLiteral("archive"), archivePath, writer.errorString());
@@ -245,7 +241,24 @@ public:
             fatal(writer, QStringLiteral("archive"), archivePath, writer.errorString());
             return Attempt::Failed;
         }
-        // Omitted files leave the byte count short of the total: the end is 100 %.
+        return finishWritten(written);
+    }
+
+    // The local copy of the report; a failure is a warning of its own, as the ZIP
+    // holds the report from memory.
+    void saveReportCopy()
+    {
+        if (!report.saveCopy())
+            report.add(QStringLiteral("report-copy"), root + QLatin1Char('/') + ArchiveRecoveryReport::FileName,
+                       QStringLiteral("Local diagnostic copy could not be written; the report is included in "
+                                      "the ZIP from memory."),
+                       QStringLiteral("warning"));
+    }
+
+    // The end of an attempt whose archive is written. Omitted files leave the byte
+    // count short of the total: the end is 100 %, which the caller may refuse.
+    Attempt finishWritten(qsizetype sourceFiles)
+    {
         progress(100);
         if (cancelled) {
             if (::unlink(QFile::encodeName(archivePath).constData()) != 0 && errno != ENOENT) {
@@ -255,7 +268,7 @@ public:
             }
             return Attempt::Failed;
         }
-        qWarning().noquote() << "Acquisition recovery archive created" << archivePath << "sourceFiles" << written
+        qWarning().noquote() << "Acquisition recovery archive created" << archivePath << "sourceFiles" << sourceFiles
                              << "omittedFiles" << omitted.size() << "issues" << report.issues.size();
         return Attempt::Done;
     }
@@ -311,11 +324,7 @@ public:
                              QStringLiteral("No readable source files remain; refusing a report-only archive."));
         QTemporaryDir reportFolder;
         if (!report.issues.isEmpty() || !report.previousAttempts.isEmpty()) {
-            if (!report.saveCopy())
-                report.add(QStringLiteral("report-copy"), root + QLatin1Char('/') + ArchiveRecoveryReport::FileName,
-                           QStringLiteral("Local diagnostic copy could not be written; the report is included in "
-                                          "the ZIP from memory."),
-                           QStringLiteral("warning"));
+            saveReportCopy();
             const QString copy = reportFolder.filePath(ArchiveRecoveryReport::FileName);
             QString reason;
             if (!reportFolder.isValid() || !CheckedFileWriter::writeFile(copy, report.toJson(), &reason))
@@ -343,19 +352,7 @@ public:
             }
             return retry ? Attempt::Retry : fatalOnly(QStringLiteral("archive"), archivePath, reason);
         }
-        progress(100);
-        if (cancelled) {
-            if (::unlink(QFile::encodeName(archivePath).constData()) != 0 && errno != ENOENT) {
-                report.add(QStringLiteral("output"), archivePath,
-                           QStringLiteral("Failed archive candidate could not be removed."), QStringLiteral("fatal"));
-                report.saveCopy();
-            }
-            return Attempt::Failed;
-        }
-        qWarning().noquote() << "Acquisition recovery archive created" << archivePath << "sourceFiles"
-                             << write.names.size() << "omittedFiles" << omitted.size() << "issues"
-                             << report.issues.size();
-        return Attempt::Done;
+        return finishWritten(pathOfName.size());
     }
 
     const QString root;

@@ -189,48 +189,38 @@ bool writeEncryptedSources(const ArchiveLibrary& library, const QString& archive
     return write.run(error);
 }
 
-// The encrypted form of compressDirectory, from the cleaned absolute root on.
-bool compressDirectoryEncrypted(const ArchiveLibrary& library, const QString& root, const QString& directory,
-                                const QString& archivePath, const QString& password,
-                                const Bit7zWrapper::ProgressCallback& progress,
-                                const Bit7zWrapper::ExclusionFilter& filter, const FsStats& stats,
-                                const QElapsedTimer& timer, quint64& progressTotal)
+// The encrypted form of compressDirectory, from the cleaned absolute root on;
+// false with the reason.
+bool compressDirectoryEncrypted(const ArchiveLibrary& library, const QString& root, const QString& archivePath,
+                                const QString& password, const Bit7zWrapper::ProgressCallback& progress,
+                                const Bit7zWrapper::ExclusionFilter& filter, quint64& progressTotal, QString* error)
 {
-    auto failed = [&](const QString& reason) {
-        qCritical().noquote() << "Bit7zWrapper::compressDirectory error"
-                              << "input" << directory << "outFile" << archivePath << reason;
-        return false;
-    };
     // Nothing may exist at the archive's path, as for the plain writer.
-    if (QFileInfo::exists(archivePath) || QFileInfo(archivePath).isSymLink())
-        return failed(QStringLiteral("cannot create archive: ") + errnoText(EEXIST));
+    if (QFileInfo::exists(archivePath) || QFileInfo(archivePath).isSymLink()) {
+        *error = QStringLiteral("cannot create archive: ") + errnoText(EEXIST);
+        return false;
+    }
     QList<SourceEntry> sources;
-    if (!collectArchiveFileAliases(root, root, {}, filter, &sources))
-        return failed(QStringLiteral("source folder cannot be read completely"));
+    if (!collectArchiveFileAliases(root, root, {}, filter, &sources)) {
+        *error = QStringLiteral("source folder cannot be read completely");
+        return false;
+    }
     qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
-                         << "input" << directory << "files" << sources.size();
-    QString reason;
+                         << "input" << root << "files" << sources.size();
     if (sources.isEmpty()) {
         // Nothing to encrypt: the empty archive the plain writer makes.
         ZipWriter writer;
-        if (!writer.create(archivePath, ZipWriter::Compression::Store) || !writer.finish()) {
-            reason = writer.errorString();
-            writer.discard();
-            return failed(reason);
-        }
-        return true;
+        if (writer.create(archivePath, ZipWriter::Compression::Store) && writer.finish())
+            return true;
+        *error = writer.errorString();
+        writer.discard();
+        return false;
     }
     QStringList names;
     for (const SourceEntry& source : std::as_const(sources))
         names.append(source.entryName);
-    if (!writeEncryptedSources(library, archivePath, sources, names, root, password, progress, progressTotal,
-                               QStringLiteral("Bit7zWrapper::compressDirectory"), &reason))
-        return failed(reason);
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory done"
-                         << "input" << directory << "outFile" << archivePath << "inputFiles" << stats.files
-                         << "inputBytes" << stats.bytes << "archiveBytes" << QFileInfo(archivePath).size()
-                         << "elapsedMs" << timer.elapsed();
-    return true;
+    return writeEncryptedSources(library, archivePath, sources, names, root, password, progress, progressTotal,
+                                 QStringLiteral("Bit7zWrapper::compressDirectory"), error);
 }
 
 QString fileNameStamp()
@@ -312,21 +302,18 @@ bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& 
         if (!writeEncryptedSources(*library, pathPrefix + archivePath, sources, names, QDir::currentPath(), password,
                                    progress, progressTotal, QStringLiteral("Bit7zWrapper::compressFiles"), &reason))
             return failed(reason);
-        qWarning().noquote() << "Bit7zWrapper::compressFiles done"
-                             << "zip" << archivePath << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
-                             << timer.elapsed();
-        return true;
-    }
-    ZipWriter writer;
-    if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store))
-        return failed(writer.errorString());
-    progressTotal = inputBytes;
-    if (progress)
-        writer.progress = PercentProgress(progressTotal, progress);
-    if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressFiles")) || !writer.finish()) {
-        const QString reason = writer.errorString();
-        writer.discard();
-        return failed(reason);
+    } else {
+        ZipWriter writer;
+        if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store))
+            return failed(writer.errorString());
+        progressTotal = inputBytes;
+        if (progress)
+            writer.progress = PercentProgress(progressTotal, progress);
+        if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressFiles")) || !writer.finish()) {
+            const QString reason = writer.errorString();
+            writer.discard();
+            return failed(reason);
+        }
     }
     qWarning().noquote() << "Bit7zWrapper::compressFiles done"
                          << "zip" << archivePath << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
@@ -371,28 +358,32 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
         qCritical().noquote() << "Bit7zWrapper::compressDirectory refused unsafe input" << directory;
         return false;
     }
-    if (!password.isEmpty())
-        return compressDirectoryEncrypted(*library, root, directory, pathPrefix + archivePath, password, progress,
-                                          filter, stats, timer, progressTotal);
-    ZipWriter writer;
-    if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store))
-        return failed(writer.errorString());
-    QList<SourceEntry> sources;
-    if (!collectArchiveFileAliases(root, root, identityOf(pathPrefix + archivePath), filter, &sources)) {
-        writer.discard();
-        return failed(QStringLiteral("source folder cannot be read completely"));
-    }
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
-                         << "input" << directory << "files" << sources.size();
-    progressTotal = 0;
-    for (const SourceEntry& source : sources)
-        progressTotal += quint64(std::max<qint64>(QFileInfo(source.path).size(), 0));
-    if (progress)
-        writer.progress = PercentProgress(progressTotal, progress);
-    if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressDirectory")) || !writer.finish()) {
-        const QString reason = writer.errorString();
-        writer.discard();
-        return failed(reason);
+    if (!password.isEmpty()) {
+        QString reason;
+        if (!compressDirectoryEncrypted(*library, root, pathPrefix + archivePath, password, progress, filter,
+                                        progressTotal, &reason))
+            return failed(reason);
+    } else {
+        ZipWriter writer;
+        if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store))
+            return failed(writer.errorString());
+        QList<SourceEntry> sources;
+        if (!collectArchiveFileAliases(root, root, identityOf(pathPrefix + archivePath), filter, &sources)) {
+            writer.discard();
+            return failed(QStringLiteral("source folder cannot be read completely"));
+        }
+        qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
+                             << "input" << directory << "files" << sources.size();
+        progressTotal = 0;
+        for (const SourceEntry& source : sources)
+            progressTotal += quint64(std::max<qint64>(QFileInfo(source.path).size(), 0));
+        if (progress)
+            writer.progress = PercentProgress(progressTotal, progress);
+        if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressDirectory")) || !writer.finish()) {
+            const QString reason = writer.errorString();
+            writer.discard();
+            return failed(reason);
+        }
     }
     qWarning().noquote() << "Bit7zWrapper::compressDirectory done"
                          << "input" << directory << "outFile" << archivePath << "inputFiles" << stats.files

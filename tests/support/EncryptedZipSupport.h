@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/TestSupport.h"
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -95,17 +97,8 @@ inline bool anyProcessShows(const QByteArray& text)
 inline QList<pid_t> sevenZipChildren()
 {
     QList<pid_t> children;
-    const QByteArray own = QByteArray::number(::getpid());
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QByteArray command = text.mid(text.indexOf('(') + 1, text.lastIndexOf(')') - text.indexOf('(') - 1);
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (command == "7zz" && fields.size() > 1 && fields.at(1) == own)
-            children.append(pid_t(entry.toInt()));
-    }
+    for (int child : TestSupport::childProcesses("7zz"))
+        children.append(pid_t(child));
     return children;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -20,5 +22,9 @@ QProcessEnvironment programEnvironment(const QString& home);
 // within the time-out (it is killed then).
 int runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                int timeoutMs, QByteArray* standardError = nullptr);
+
+// The ids of the running children of this process whose command (the name in
+// /proc/<pid>/stat) is the given one.
+QList<int> childProcesses(const QByteArray& command);
 
 } // namespace TestSupport

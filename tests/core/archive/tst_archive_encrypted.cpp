@@ -10,15 +10,13 @@
 #include "core/services/ServiceSettings.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/support/EncryptedZipSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sched.h>
-#include <sys/mount.h>
 
 using namespace ArchiveTest;
 using namespace EncryptedZipSupport;
@@ -74,32 +72,26 @@ QList<Entry> sampleEntries()
             {QStringLiteral("empty.bin"), QByteArray()}};
 }
 
-// --full-disk <folder>: packs 2 MiB with a password into a 1 MiB tmpfs mounted
-// there, in a mount namespace of this process alone.
+// --full-disk <folder>: packs 2 MiB with a password into the folder, a 1 MiB
+// tmpfs (the parent mounts it); the problems go to standard error.
 int fullDiskChild(int argc, char** argv)
 {
-    const QByteArray folder = argc > 2 ? QByteArray(argv[2]) : QByteArray();
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0) {
-        std::printf("mounting a tmpfs is not allowed here: %s\n", std::strerror(errno));
-        return ChildSkipped;
-    }
     QCoreApplication app(argc, argv);
     static QStringList messages;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    const QString folder = QString::fromLocal8Bit(argv[2]);
     QTemporaryDir source;
     if (!writeFile(source.filePath(QStringLiteral("big.bin")), randomBytes(2 << 20, 13)))
         return 1;
-    const QString archive = QFile::decodeName(folder) + QStringLiteral("/package.zip");
     Bit7zWrapper wrapper;
     QStringList problems;
-    if (wrapper.compressDirectory(source.path(), archive, Password, {}))
+    if (wrapper.compressDirectory(source.path(), folder + QStringLiteral("/package.zip"), Password, {}))
         problems << QStringLiteral("the archive was written on a full disk");
     if (!messages.join(QLatin1Char('\n')).contains(QStringLiteral("Write error (No space left on device)")))
         problems << QStringLiteral("no message names the full disk: ") + messages.join(QLatin1Char('\n'));
-    if (!treeOf(QFile::decodeName(folder)).isEmpty())
-        problems << QStringLiteral("left behind: ") + treeOf(QFile::decodeName(folder)).join(QLatin1Char(' '));
-    std::printf("%s\n", qPrintable(problems.join(QStringLiteral("; "))));
+    if (!treeOf(folder).isEmpty())
+        problems << QStringLiteral("left behind: ") + treeOf(folder).join(QLatin1Char(' '));
+    std::fprintf(stderr, "%s\n", qPrintable(problems.join(QStringLiteral("; "))));
     return problems.isEmpty() ? 0 : 1;
 }
 
@@ -532,18 +524,23 @@ exec /usr/bin/7zz "$@"
         QCOMPARE(treeOf(dir.path()), before);
     }
 
-    // Packing onto a full disk fails, names the cause and leaves nothing there.
+    // Packing onto a full disk fails, names the cause and leaves nothing there:
+    // this program again, on a tmpfs in a mount namespace of its own.
     void fullDiskNamesTheCause()
     {
         QTemporaryDir data;
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--full-disk"), data.path()});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray output = child.readAll();
-        if (child.exitCode() == ChildSkipped)
+        QByteArray output;
+        const int code = TestSupport::runProgram(
+            QStringLiteral("/usr/bin/unshare"),
+            {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+             QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+             QStringLiteral("mount -t tmpfs -o size=1m tmpfs \"$1\" || exit %1; exec \"$0\" --full-disk \"$1\"")
+                 .arg(ChildSkipped),
+             QCoreApplication::applicationFilePath(), data.path()},
+            QProcessEnvironment::systemEnvironment(), 60000, &output);
+        if (code == ChildSkipped || (code == 1 && output.contains("unshare failed")))
             QSKIP(qPrintable(QStringLiteral("needs a tmpfs of its own (root in CI): ") + QString::fromUtf8(output)));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(code == 0, output.constData());
     }
 };
 

@@ -17,16 +17,15 @@ const QString CasePassword = QStringLiteral("case secret");
 
 Result runCheck(const IntegrityFixture::SealedCase& sealed, const QString& work)
 {
-    Request request;
-    request.caseId = sealed.casePackage.id;
-    request.caseDirectory = sealed.caseDirectory;
-    request.workRoot = work;
-    request.password = CasePassword;
-    request.verifyCasePackage = true;
-    request.verifyCaseHashList = true;
-    request.wholeCase = true;
-    request.casePackage = sealed.casePackage;
-    request.acquisitions = sealed.acquisitions;
+    const Request request{.caseId = sealed.casePackage.id,
+                          .caseDirectory = sealed.caseDirectory,
+                          .workRoot = work,
+                          .password = CasePassword,
+                          .verifyCasePackage = true,
+                          .verifyCaseHashList = true,
+                          .wholeCase = true,
+                          .casePackage = sealed.casePackage,
+                          .acquisitions = sealed.acquisitions};
     return run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
 }
 
