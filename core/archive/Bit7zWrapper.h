@@ -33,7 +33,8 @@ struct ArchiveReadError
 {
     enum Kind {
         None,
-        Damaged,       // CRC, data or header error, unexpected end, invalid archive
+        Damaged,       // CRC, data or header error, unexpected end, invalid archive; for an
+                       // encrypted archive only where its password was proven right
         WrongPassword, // missing or incorrect password
         UnsafePath,    // an entry would land outside the destination, is absolute or invalid
         Cancelled,
