@@ -5,12 +5,14 @@
 // password change nothing outside the import's working folder.
 
 #include "manager/cases/CaseClosure.h"
+#include "manager/cases/CaseExport.h"
 #include "manager/cases/CaseImport.h"
 #include "manager/cases/CasePackage.h"
 
 #include "CasePackageFixture.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "tests/support/EncryptedZipSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -116,6 +118,57 @@ private slots:
         QVERIFY(bsdtar({QStringLiteral("-xOf"), package, QStringLiteral("--passphrase"), QStringLiteral("wrong"),
                         expected.firstKey()})
                     .exitCode != 0);
+    }
+
+    // The same case packed by 7zz itself and by the archive layer: imported into
+    // data folders of their own and one acquisition exported from each, both give
+    // the same files.
+    void importAndExportGiveTheToolsFiles()
+    {
+        QTemporaryDir root;
+        const QString caseId = QStringLiteral("C-20261218-1");
+        const QString tools = root.filePath(QStringLiteral("tools"));
+        QVERIFY(CasePackageFixture::make(tools, caseId, QStringLiteral("pw")));
+        const QString unpacked = root.filePath(QStringLiteral("unpacked"));
+        QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/7zz"),
+                                         {QStringLiteral("x"), QStringLiteral("-ppw"), QStringLiteral("-o") + unpacked,
+                                          tools + QLatin1Char('/') + caseId + QStringLiteral(".zip")},
+                                         QProcessEnvironment::systemEnvironment(), 60000),
+                 0);
+        const QString ours = root.filePath(QStringLiteral("ours/") + caseId + QStringLiteral(".zip"));
+        QVERIFY(QDir().mkpath(QFileInfo(ours).path()));
+        Bit7zWrapper packer;
+        QVERIFY(packer.compressDirectory(unpacked, ours, QStringLiteral("pw"), {}));
+
+        QMap<QString, QByteArray> imported[2];
+        QList<ArchiveEntryDigest> exported[2];
+        const QStringList packages{tools + QLatin1Char('/') + caseId + QStringLiteral(".zip"), ours};
+        for (int i = 0; i < 2; ++i) {
+            const QString data = root.filePath(QStringLiteral("data-%1").arg(i));
+            const QString user = data + QStringLiteral("/user");
+            const QString temp = data + QStringLiteral("/Temp");
+            QVERIFY(QDir().mkpath(user) && QDir().mkpath(temp));
+            const CaseImport::Plan plan = CaseImport::plan(packages.at(i), user, temp);
+            QVERIFY(QDir().mkpath(plan.workFolder));
+            QVERIFY(CaseImport::extractPackage(plan, QStringLiteral("pw"), {}));
+            const CaseImport::Outcome outcome = CaseImport::restore(plan, QStringLiteral("pw"), {}, {});
+            QVERIFY2(outcome.success, qPrintable(outcome.error));
+            // The package copy is the package itself, whose bytes differ.
+            imported[i] = CasePackageFixture::snapshot(user, {caseId + QStringLiteral(".zip")});
+            const CaseExport::Result result = CaseExport::exportAcquisition(
+                {user + QLatin1Char('/') + caseId, QStringLiteral("A-20261218-100000001UTC"),
+                 data + QStringLiteral("/out"), QStringLiteral("pw"), temp, QString()});
+            QVERIFY2(result.success, qPrintable(result.error));
+            QVERIFY(packer.digestEntries(result.target, QString(), &exported[i], {}, nullptr, 0));
+        }
+        QVERIFY(!imported[0].isEmpty());
+        QCOMPARE(imported[1], imported[0]);
+        QVERIFY(!exported[0].isEmpty());
+        QCOMPARE(exported[1].size(), exported[0].size());
+        for (qsizetype i = 0; i < exported[0].size(); ++i) {
+            QCOMPARE(exported[1].at(i).path, exported[0].at(i).path);
+            QCOMPARE(exported[1].at(i).sha256, exported[0].at(i).sha256);
+        }
     }
 
     void hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
