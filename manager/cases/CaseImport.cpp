@@ -5,8 +5,8 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
-#include "core/records/TimeStamp.h"
 #include "core/records/Hash.h"
+#include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/cases/CaseFilesRestore.h"
 #include "manager/cases/CaseFolders.h"

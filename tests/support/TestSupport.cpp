@@ -3,8 +3,8 @@
 
 #include "core/records/SessionEnvironment.h"
 
-#include <QDirIterator>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
