@@ -42,6 +42,8 @@ packages=(
   dovecot-imapd dovecot-pop3d
   yt-dlp
   xterm
+  # DNS peers of the text security tests: a name server and its query tool
+  dnsmasq-base bind9-dnsutils
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
