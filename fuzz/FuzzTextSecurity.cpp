@@ -7,13 +7,15 @@
 // holds two JSON objects; a date-time converted to UTC reads back to the same
 // instant; a search link is an HTTPS link of the service whose path holds only
 // URL characters; a DNS query is a lower-case host name or a canonical
-// address; DNS results hold no repeats.
+// address; DNS results hold no repeats; a name server's reply read from the
+// bytes holds records of its type only when it carries no error.
 
 #include "fuzz/FuzzTarget.h"
 
 #include "core/textsecurity/SecurityAnalyzer.h"
 #include "core/textsecurity/SecurityDnsLookup.h"
 #include "core/textsecurity/SecurityInvestigator.h"
+#include "core/textsecurity/SecurityRecordQuery.h"
 #include "core/textsecurity/SecurityTimeParser.h"
 #include "core/textsecurity/SecurityTools.h"
 
@@ -167,6 +169,28 @@ void checkInvestigation(const QString& text)
     }
 }
 
+// The bytes as a name server's reply: records only without an error, each a
+// value of its type.
+void checkDnsReply(const QByteArray& bytes)
+{
+    for (const QDnsLookup::Type type : {QDnsLookup::A, QDnsLookup::AAAA, QDnsLookup::MX, QDnsLookup::NS}) {
+        const SecurityRecordQuery::Answer answer = SecurityRecordQuery::readReply(bytes, type);
+        const qsizetype records = answer.addresses.size() + answer.exchanges.size() + answer.names.size();
+        FUZZ_CHECK(answer.error == QDnsLookup::NoError || (records == 0 && !answer.errorString.isEmpty()),
+                   "a failed reply with records or without a message");
+        for (const QString& address : answer.addresses) {
+            QHostAddress parsed;
+            FUZZ_CHECK(parsed.setAddress(address) &&
+                           (parsed.protocol() == QAbstractSocket::IPv4Protocol) == (type == QDnsLookup::A),
+                       "an address record of another family");
+        }
+        for (const SecurityDnsLookup::MailExchange& exchange : answer.exchanges)
+            FUZZ_CHECK(!exchange.exchange.isEmpty(), "a mail exchanger without a name");
+        FUZZ_CHECK(type == QDnsLookup::A || type == QDnsLookup::AAAA || answer.addresses.isEmpty(),
+                   "addresses in an answer of another type");
+    }
+}
+
 // The lines of the text as answers of every record type.
 void checkDnsResult(const QString& text)
 {
@@ -210,5 +234,6 @@ QUORVEX_FUZZ_TARGET(fuzzTextSecurity)
     checkTime(text);
     checkInvestigation(text);
     checkDnsResult(text);
+    checkDnsReply(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }

@@ -31,6 +31,6 @@ public:
     // and "partial" (valid with warnings).
     static SecurityResultMap buildForwardResult(const QString& query, const QStringList& aRecords,
                                                 const QStringList& aaaaRecords,
-                                                const QList<MailExchange>& mailExchanges,
-                                                const QStringList& nsRecords, const QStringList& warnings);
+                                                const QList<MailExchange>& mailExchanges, const QStringList& nsRecords,
+                                                const QStringList& warnings);
 };

@@ -260,8 +260,8 @@ ClassifiedIndicator classifyIndicator(const QString& text)
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const QString urlHost = url.host(QUrl::FullyDecoded);
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-        !urlHost.isEmpty() && url.userInfo().isEmpty()) {
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !urlHost.isEmpty() &&
+        url.userInfo().isEmpty()) {
         QString canonicalHost;
         if (QHostAddress hostAddress; hostAddress.setAddress(urlHost)) {
             if (!hostAddress.scopeId().isEmpty())
@@ -289,9 +289,9 @@ ClassifiedIndicator classifyIndicator(const QString& text)
 
 SecurityResultMap baseResponse(int operation)
 {
-    return {{ValidKey, false},       {ResultKey, QString()},   {ErrorKey, QString()},    {QueryKey, QString()},
-            {SearchQueryKey, QString()}, {ActionKey, QString()}, {UrlKey, QString()},  {ProviderKey, QString()},
-            {InputTypeKey, QString()}, {OperationKey, operation}};
+    return {{ValidKey, false},           {ResultKey, QString()},   {ErrorKey, QString()}, {QueryKey, QString()},
+            {SearchQueryKey, QString()}, {ActionKey, QString()},   {UrlKey, QString()},   {ProviderKey, QString()},
+            {InputTypeKey, QString()},   {OperationKey, operation}};
 }
 
 SecurityResultMap invalidProviderInput(int operation, const QString& message)
@@ -302,8 +302,7 @@ SecurityResultMap invalidProviderInput(int operation, const QString& message)
     return map;
 }
 
-SecurityResultMap limitResponse(int operation, const QString& label, qint64 actual, qint64 maximum,
-                                const QString& unit)
+SecurityResultMap limitResponse(int operation, const QString& label, qint64 actual, qint64 maximum, const QString& unit)
 {
     SecurityResultMap map = baseResponse(operation);
     map.insert(SecurityLimits::limitError(label, actual, maximum));
@@ -440,11 +439,13 @@ QString refusalMessage(int operation)
     case 4:
         return SecurityInvestigator::tr("Enter an IP address, domain, subnet, ASN, or HTTP(S) URL for AbuseIPDB.");
     case 5:
-        return SecurityInvestigator::tr("Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.");
+        return SecurityInvestigator::tr(
+            "Enter an HTTP(S) URL, domain, IP address or subnet, ASN, or SHA-256 hash for URLScan.");
     case 6:
         return SecurityInvestigator::tr("Enter a routable IPv4 address for GreyNoise.");
     case 8:
-        return SecurityInvestigator::tr("Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.");
+        return SecurityInvestigator::tr(
+            "Enter an HTTP(S) URL, domain, IP address, MD5, SHA-1, or SHA-256 hash for AlienVault OTX.");
     case 10:
         return SecurityInvestigator::tr("Enter an HTTP(S) URL without user information for Browserling.");
     default:
@@ -470,7 +471,8 @@ SecurityResultMap searchPreview(const QString& text, int operation)
     if (!isUsableWebHost(webHost))
         return invalidProviderInput(
             operation,
-            SecurityInvestigator::tr("The web host setting of %1 is not a host name with an optional port: %2").arg(provider, webHost));
+            SecurityInvestigator::tr("The web host setting of %1 is not a host name with an optional port: %2")
+                .arg(provider, webHost));
     const QString link = QStringLiteral("https://") + webHost + rule.path;
     map.insert(ValidKey, true);
     map.insert(ResultKey, link);
@@ -494,14 +496,14 @@ SecurityResultMap dnsPreview(const QString& text, bool reverse, int operation, c
         }
         const int maximum = std::clamp(policy.dnsHostnameCharacters, 1, 253);
         if (query.size() > maximum)
-            return limitResponse(operation, SecurityInvestigator::tr("The DNS hostname is too long"), query.size(), maximum,
-                                 SecurityInvestigator::tr("characters"));
+            return limitResponse(operation, SecurityInvestigator::tr("The DNS hostname is too long"), query.size(),
+                                 maximum, SecurityInvestigator::tr("characters"));
     } else {
         const QString trimmed = text.trimmed();
         const int maximum = std::clamp(policy.reverseDnsAddressCharacters, 1, 45);
         if (trimmed.size() > maximum)
-            return limitResponse(operation, SecurityInvestigator::tr("The reverse DNS address is too long"), trimmed.size(), maximum,
-                                 SecurityInvestigator::tr("characters"));
+            return limitResponse(operation, SecurityInvestigator::tr("The reverse DNS address is too long"),
+                                 trimmed.size(), maximum, SecurityInvestigator::tr("characters"));
         QHostAddress address;
         if (!readUnscopedAddress(trimmed, &address)) {
             map.insert(ErrorKey, SecurityInvestigator::tr("Enter a valid IPv4 or IPv6 address."));

@@ -1,8 +1,8 @@
 #include "core/textsecurity/SecurityRecordQuery.h"
 
 #include <QHostAddress>
-#include <QUrl>
 #include <QThreadPool>
+#include <QUrl>
 #include <QtConcurrent>
 
 #include <arpa/nameser.h>
@@ -66,9 +66,8 @@ SecurityRecordQuery::Answer runRecordQuery(const QByteArray& name, QDnsLookup::T
     if (res_ninit(&state) != 0)
         return recordQueryFailure(QDnsLookup::ResolverError, "The system resolver cannot be initialised");
     QByteArray reply(NS_MAXMSG, '\0');
-    const int length =
-        res_nquery(&state, name.constData(), ns_c_in, int(type), reinterpret_cast<unsigned char*>(reply.data()),
-                   int(reply.size()));
+    const int length = res_nquery(&state, name.constData(), ns_c_in, int(type),
+                                  reinterpret_cast<unsigned char*>(reply.data()), int(reply.size()));
     const int resolverError = state.res_h_errno;
     res_nclose(&state);
     if (length >= 0)
@@ -144,9 +143,9 @@ SecurityRecordQuery::Answer SecurityRecordQuery::readReply(const QByteArray& rep
         case QDnsLookup::A:
             if (size != 4)
                 return recordQueryFailure(QDnsLookup::InvalidReplyError, "Invalid IPv4 address record");
-            answer.addresses.append(QHostAddress(quint32(data[0]) << 24 | quint32(data[1]) << 16 |
-                                                 quint32(data[2]) << 8 | quint32(data[3]))
-                                        .toString());
+            answer.addresses.append(
+                QHostAddress(quint32(data[0]) << 24 | quint32(data[1]) << 16 | quint32(data[2]) << 8 | quint32(data[3]))
+                    .toString());
             break;
         case QDnsLookup::AAAA:
             if (size != 16)

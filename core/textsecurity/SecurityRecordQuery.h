@@ -29,9 +29,9 @@ public:
     {
         QDnsLookup::Error error = QDnsLookup::NoError;
         QString errorString;
-        QStringList addresses;                              // A, AAAA
-        QList<SecurityDnsLookup::MailExchange> exchanges;   // MX
-        QStringList names;                                  // NS
+        QStringList addresses;                            // A, AAAA
+        QList<SecurityDnsLookup::MailExchange> exchanges; // MX
+        QStringList names;                                // NS
     };
 
     SecurityRecordQuery(QDnsLookup::Type type, const QString& name, QObject* parent = nullptr);

@@ -83,8 +83,7 @@ int SecurityTools::securityDnsLookup(const QString& text, bool reverse)
     SecurityResultMap preview = SecurityInvestigator::preview(text, reverse ? 3 : 2, m_limits);
     if (preview.value(SecurityResult::Valid) != QVariant(true)) {
         const int requestId = m_nextRejectedDnsRequestId;
-        m_nextRejectedDnsRequestId =
-            requestId == std::numeric_limits<int>::min() ? -1 : m_nextRejectedDnsRequestId - 1;
+        m_nextRejectedDnsRequestId = requestId == std::numeric_limits<int>::min() ? -1 : m_nextRejectedDnsRequestId - 1;
         preview.insert(QStringLiteral("requestId"), requestId);
         preview.insert(QStringLiteral("reverse"), reverse);
         QTimer::singleShot(0, this, [this, requestId, preview] { emit securityDnsLookupFinished(requestId, preview); });
@@ -101,8 +100,7 @@ int SecurityTools::allocateForwardDnsRequestId()
         candidate = candidate == std::numeric_limits<int>::max() ? FirstForwardDnsRequestId : candidate + 1;
         m_nextForwardDnsRequestId = candidate;
     }
-    m_nextForwardDnsRequestId =
-        candidate == std::numeric_limits<int>::max() ? FirstForwardDnsRequestId : candidate + 1;
+    m_nextForwardDnsRequestId = candidate == std::numeric_limits<int>::max() ? FirstForwardDnsRequestId : candidate + 1;
     return candidate;
 }
 
@@ -130,9 +128,8 @@ int SecurityTools::startForwardDnsLookup(const QString& query)
             if (state->pendingLookups > 0)
                 return;
             m_pendingDnsLookups.erase(entry);
-            SecurityResultMap result =
-                SecurityDnsLookup::buildForwardResult(state->query, state->aRecords, state->aaaaRecords,
-                                                      state->mxRecords, state->nsRecords, state->warnings);
+            SecurityResultMap result = SecurityDnsLookup::buildForwardResult(
+                state->query, state->aRecords, state->aaaaRecords, state->mxRecords, state->nsRecords, state->warnings);
             result.insert(QStringLiteral("requestId"), state->requestId);
             emit securityDnsLookupFinished(state->requestId, result);
         });
@@ -149,7 +146,7 @@ int SecurityTools::startReverseDnsLookup(const QString& query)
         const int requestId = info.lookupId();
         if (!m_pendingReverseDnsLookups.remove(requestId))
             return;
-        SecurityResultMap result{{SecurityResult::Valid, false},  {SecurityResult::Result, QString()},
+        SecurityResultMap result{{SecurityResult::Valid, false},     {SecurityResult::Result, QString()},
                                  {SecurityResult::Error, QString()}, {QStringLiteral("query"), query},
                                  {QStringLiteral("reverse"), true},  {QStringLiteral("requestId"), requestId}};
         const QString hostName = info.hostName().trimmed();

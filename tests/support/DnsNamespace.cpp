@@ -111,6 +111,7 @@ bool DnsFixture::start(QString* error)
         QStringLiteral("local=/100.51.198.in-addr.arpa/"),
         QStringLiteral("host-record=%1,%2,2001:db8::7").arg(DnsRecords::Host, DnsRecords::HostAddress),
         QStringLiteral("host-record=%1,198.51.100.8").arg(DnsRecords::Host),
+        QStringLiteral("cname=%1,%2").arg(DnsRecords::Alias, DnsRecords::Host),
         QStringLiteral("mx-host=%1,mx20.records.test,20").arg(DnsRecords::Host),
         QStringLiteral("mx-host=%1,b.records.test,10").arg(DnsRecords::Host),
         QStringLiteral("mx-host=%1,A.records.test,10").arg(DnsRecords::Host),

@@ -24,6 +24,8 @@ namespace DnsRecords {
 // 198.51.100.7 back to it.
 inline const QString Host = QStringLiteral("host.records.test");
 inline const QString HostAddress = QStringLiteral("198.51.100.7");
+// A CNAME of Host.
+inline const QString Alias = QStringLiteral("alias.records.test");
 // No PTR record.
 inline const QString AddressWithoutName = QStringLiteral("198.51.100.99");
 // A name of records.test without any record.

@@ -133,12 +133,11 @@ private slots:
         QTest::addColumn<bool>("partial");
         QTest::addColumn<QString>("text"); // the report or the error
 
-        QTest::newRow("nothing") << QStringList() << QStringList() << MailExchanges() << QStringList()
-                                 << QStringList() << false << false
-                                 << "No A, AAAA, MX, or NS records were found for q.example.";
+        QTest::newRow("nothing") << QStringList() << QStringList() << MailExchanges() << QStringList() << QStringList()
+                                 << false << false << "No A, AAAA, MX, or NS records were found for q.example.";
         QTest::newRow("only warnings") << QStringList() << QStringList() << MailExchanges() << QStringList()
-                                       << QStringList{"A: Server failure", "NS: Timeout", "A: Server failure"}
-                                       << false << false << "DNS lookup failed: A: Server failure; NS: Timeout";
+                                       << QStringList{"A: Server failure", "NS: Timeout", "A: Server failure"} << false
+                                       << false << "DNS lookup failed: A: Server failure; NS: Timeout";
         QTest::newRow("only mx") << QStringList() << QStringList() << MailExchanges{{10, "mx.example."}}
                                  << QStringList() << QStringList() << true << false
                                  << "Hostname: q.example\n\nA records:\nNo records found.\n\nAAAA records:\nNo "
@@ -146,7 +145,7 @@ private slots:
         QTest::newRow("duplicates and order")
             << QStringList{"192.0.2.1", " 192.0.2.1 ", "192.0.2.2", ""} << QStringList{"2001:DB8::1", "2001:db8::1"}
             << MailExchanges{{20, "z.example"}, {10, "b.example"}, {10, "A.example."}, {10, "a.EXAMPLE"},
-                             {20, "a.example"}, {65535, "."}, {5, "  "}}
+                             {20, "a.example"}, {65535, "."},      {5, "  "}}
             << QStringList{"NS1.example.", "ns1.example", "ns2.example", "."} << QStringList{"AAAA: Server failure"}
             << true << true
             << "Hostname: q.example\n\nA records:\n192.0.2.1\n192.0.2.2\n\nAAAA records:\n2001:DB8::1\n2001:db8::1"
@@ -190,7 +189,8 @@ private slots:
         if (!m_namespaceError.isEmpty())
             QSKIP(qPrintable(QStringLiteral("no private network namespace: ") + m_namespaceError));
         SecurityTools tools;
-        const QVariantMap result = lookup(tools, QStringLiteral("HTTP://") + Records::Host + QStringLiteral("/"), false);
+        const QVariantMap result =
+            lookup(tools, QStringLiteral("HTTP://") + Records::Host + QStringLiteral("/"), false);
         QVERIFY2(result.value("valid").toBool(), qPrintable(result.value("error").toString()));
         QCOMPARE(result.value("partial").toBool(), false);
         QCOMPARE(result.value("query").toString(), Records::Host);
@@ -209,6 +209,27 @@ private slots:
         QCOMPARE(ns.size(), 2);
         QCOMPARE(sortedLower(ns), sortedLower(digNs));
         QVERIFY(result.value("result").toString().startsWith(QStringLiteral("Hostname: ") + Records::Host));
+    }
+
+    // A name that is an alias: the addresses behind it, the alias record
+    // itself skipped.
+    void aliasAndReplies()
+    {
+        if (!m_namespaceError.isEmpty())
+            QSKIP("no private network namespace");
+        SecurityTools tools;
+        const QVariantMap result = lookup(tools, Records::Alias, false);
+        QVERIFY(result.value("valid").toBool());
+        QCOMPARE(sortedLower(result.value("aRecords").toStringList()),
+                 sortedLower(DnsFixture::dig(Records::Host, QStringLiteral("A"))));
+
+        // A reply cut short, or one whose header carries a failure.
+        QByteArray reply = QByteArray::fromHex("123481800001000100000000047465737400000100010c000001000100");
+        QCOMPARE(SecurityRecordQuery::readReply(reply, QDnsLookup::A).error, QDnsLookup::InvalidReplyError);
+        reply = QByteArray::fromHex("12348182000100000000000004746573740000010001");
+        QCOMPARE(SecurityRecordQuery::readReply(reply, QDnsLookup::A).error, QDnsLookup::ServerFailureError);
+        reply = QByteArray::fromHex("12348183000100000000000004746573740000010001");
+        QCOMPARE(SecurityRecordQuery::readReply(reply, QDnsLookup::A).error, QDnsLookup::NotFoundError);
     }
 
     void partialWhenAaaaFails()
@@ -336,10 +357,7 @@ private slots:
         QCOMPARE(spy.size(), 1);
     }
 
-    void cleanupTestCase()
-    {
-        m_fixture.stop();
-    }
+    void cleanupTestCase() { m_fixture.stop(); }
 };
 
 int main(int argc, char** argv)

@@ -196,6 +196,16 @@ Item {
             compare(spy.count, 1)
             compare(secondSpy.count, 0)
 
+            // A press outside every menu closes the whole tree, and emits nothing.
+            menu.openAt(Qt.point(10, 10))
+            menu.firstLevel.showSubMenu()
+            menu.secondLevel.showSubMenu()
+            verify(second.opened)
+            mousePress(root, 590, 390)
+            mouseRelease(root, 590, 390)
+            tryVerify(() => !menu.opened && !first.opened && !second.opened)
+            compare(spy.count, 1)
+
             // Stand-alone, the nested menu is the top of its own tree.
             menu.secondLevel.openStandaloneAt(root, Qt.point(50, 50))
             verify(second.opened)

@@ -49,6 +49,9 @@ public:
         emit cancelledRequestsChanged();
     }
 
+    // The folder that CSV exports are proposed in.
+    Q_INVOKABLE void useDownloadFolder(const QString& path) { setDownloadPath(path); }
+
     // The record look-ups still held by the facade.
     Q_INVOKABLE int pendingDnsLookupCount() const { return int(findChildren<SecurityRecordQuery*>().size()); }
 
@@ -105,11 +108,13 @@ public:
         m_clipboardRead = false;
         m_clipboardText.clear();
         emit clipboardReadChanged();
-        m_xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                QStringLiteral("clipboard")});
+        m_xclip.start(QStringLiteral("xclip"),
+                      {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     }
 
     Q_INVOKABLE void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+    Q_INVOKABLE QString folder() const { return m_folder; }
 
     Q_INVOKABLE QUrl fileUrl(const QString& name) const
     {
