@@ -36,9 +36,6 @@ constexpr SpecialIpv4Range specialRanges[] = {
     {0xAC100000u, 12}, {0xC0000000u, 24}, {0xC0000200u, 24}, {0xC0586300u, 24}, {0xC0A80000u, 16},
     {0xC6120000u, 15}, {0xC6336400u, 24}, {0xCB007100u, 24}, {0xE0000000u, 4},  {0xF0000000u, 4}};
 
-const QString ValidKey = SecurityResult::Valid;
-const QString ResultKey = SecurityResult::Result;
-const QString ErrorKey = SecurityResult::Error;
 const QString QueryKey = QStringLiteral("query");
 const QString SearchQueryKey = QStringLiteral("searchQuery");
 const QString ActionKey = QStringLiteral("action");
@@ -289,16 +286,23 @@ ClassifiedIndicator classifyIndicator(const QString& text)
 
 SecurityResultMap baseResponse(int operation)
 {
-    return {{ValidKey, false},           {ResultKey, QString()},   {ErrorKey, QString()}, {QueryKey, QString()},
-            {SearchQueryKey, QString()}, {ActionKey, QString()},   {UrlKey, QString()},   {ProviderKey, QString()},
-            {InputTypeKey, QString()},   {OperationKey, operation}};
+    return {{SecurityResult::Valid, false},
+            {SecurityResult::Result, QString()},
+            {SecurityResult::Error, QString()},
+            {QueryKey, QString()},
+            {SearchQueryKey, QString()},
+            {ActionKey, QString()},
+            {UrlKey, QString()},
+            {ProviderKey, QString()},
+            {InputTypeKey, QString()},
+            {OperationKey, operation}};
 }
 
 SecurityResultMap invalidProviderInput(int operation, const QString& message)
 {
     SecurityResultMap map = baseResponse(operation);
     map.insert(ProviderKey, providerName(operation));
-    map.insert(ErrorKey, message);
+    map.insert(SecurityResult::Error, message);
     return map;
 }
 
@@ -306,8 +310,8 @@ SecurityResultMap limitResponse(int operation, const QString& label, qint64 actu
 {
     SecurityResultMap map = baseResponse(operation);
     map.insert(SecurityLimits::limitError(label, actual, maximum));
-    map.insert(ErrorKey, SecurityInvestigator::tr("%1 (%2 %3; maximum %4).")
-                             .arg(label, QString::number(actual), unit, QString::number(maximum)));
+    map.insert(SecurityResult::Error, SecurityInvestigator::tr("%1 (%2 %3; maximum %4).")
+                                          .arg(label, QString::number(actual), unit, QString::number(maximum)));
     return map;
 }
 
@@ -460,7 +464,7 @@ SecurityResultMap searchPreview(const QString& text, int operation)
     map.insert(ProviderKey, provider);
     const QString normalized = normalizedText(text);
     if (normalized.isEmpty()) {
-        map.insert(ErrorKey, SecurityInvestigator::tr("Enter text to investigate."));
+        map.insert(SecurityResult::Error, SecurityInvestigator::tr("Enter text to investigate."));
         return map;
     }
     const ClassifiedIndicator indicator = classifyIndicator(normalized);
@@ -474,8 +478,8 @@ SecurityResultMap searchPreview(const QString& text, int operation)
             SecurityInvestigator::tr("The web host setting of %1 is not a host name with an optional port: %2")
                 .arg(provider, webHost));
     const QString link = QStringLiteral("https://") + webHost + rule.path;
-    map.insert(ValidKey, true);
-    map.insert(ResultKey, link);
+    map.insert(SecurityResult::Valid, true);
+    map.insert(SecurityResult::Result, link);
     map.insert(UrlKey, link);
     map.insert(QueryKey, rule.query);
     map.insert(SearchQueryKey, rule.searchQuery);
@@ -491,7 +495,7 @@ SecurityResultMap dnsPreview(const QString& text, bool reverse, int operation, c
     if (!reverse) {
         QString error;
         if (!hostnameOfNormalized(normalizedText(text), &query, &error)) {
-            map.insert(ErrorKey, error);
+            map.insert(SecurityResult::Error, error);
             return map;
         }
         const int maximum = std::clamp(policy.dnsHostnameCharacters, 1, 253);
@@ -506,17 +510,18 @@ SecurityResultMap dnsPreview(const QString& text, bool reverse, int operation, c
                                  trimmed.size(), maximum, SecurityInvestigator::tr("characters"));
         QHostAddress address;
         if (!readUnscopedAddress(trimmed, &address)) {
-            map.insert(ErrorKey, SecurityInvestigator::tr("Enter a valid IPv4 or IPv6 address."));
+            map.insert(SecurityResult::Error, SecurityInvestigator::tr("Enter a valid IPv4 or IPv6 address."));
             return map;
         }
         query = address.toString();
     }
-    map.insert(ValidKey, true);
+    map.insert(SecurityResult::Valid, true);
     map.insert(QueryKey, query);
     map.insert(ActionKey, QStringLiteral("run"));
     map.insert(ReverseKey, reverse);
-    map.insert(ResultKey, reverse ? SecurityInvestigator::tr("Ready to perform a reverse DNS lookup for %1.").arg(query)
-                                  : SecurityInvestigator::tr("Ready to resolve %1.").arg(query));
+    map.insert(SecurityResult::Result,
+               reverse ? SecurityInvestigator::tr("Ready to perform a reverse DNS lookup for %1.").arg(query)
+                       : SecurityInvestigator::tr("Ready to resolve %1.").arg(query));
     return map;
 }
 
@@ -537,7 +542,7 @@ SecurityResultMap SecurityInvestigator::preview(const QString& text, int operati
     }
     if (operation < 0 || operation > 10) {
         SecurityResultMap map = baseResponse(operation);
-        map.insert(ErrorKey, tr("Unsupported investigation operation."));
+        map.insert(SecurityResult::Error, tr("Unsupported investigation operation."));
         return map;
     }
     if (size > policy.externalSearchBytes) {

@@ -15,8 +15,13 @@
 namespace {
 
 // A pool of its own: a silent name server holds a thread until the resolver
-// gives up, which must not stall the application's other work.
-Q_GLOBAL_STATIC(QThreadPool, recordQueryPool)
+// gives up, which must not stall the application's other work, nor, on a
+// machine of two cores, the other queries of a look-up.
+struct RecordQueryPool : QThreadPool
+{
+    RecordQueryPool() { setMaxThreadCount(8); }
+};
+Q_GLOBAL_STATIC(RecordQueryPool, recordQueryPool)
 
 QString queryError(const char* text)
 {
@@ -107,7 +112,8 @@ void SecurityRecordQuery::lookup()
         return;
     }
     const QDnsLookup::Type type = m_type;
-    m_watcher.setFuture(QtConcurrent::run(recordQueryPool(), [ascii, type] { return runRecordQuery(ascii, type); }));
+    m_watcher.setFuture(QtConcurrent::run(static_cast<QThreadPool*>(recordQueryPool()),
+                                          [ascii, type] { return runRecordQuery(ascii, type); }));
 }
 
 void SecurityRecordQuery::abort()
