@@ -41,6 +41,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
         {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
+        {QStringLiteral("fuzz-device-msg"), fuzzDeviceMsg},
     };
     return all;
 }
