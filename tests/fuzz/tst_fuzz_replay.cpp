@@ -42,6 +42,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
         {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
         {QStringLiteral("fuzz-device-msg"), fuzzDeviceMsg},
+        {QStringLiteral("fuzz-stream-records"), fuzzStreamRecords},
     };
     return all;
 }
