@@ -75,3 +75,4 @@ int fuzzFtsIni(const uint8_t* data, size_t size);
 int fuzzSevenZipListing(const uint8_t* data, size_t size);
 int fuzzDeviceMsg(const uint8_t* data, size_t size);
 int fuzzStreamRecords(const uint8_t* data, size_t size);
+int fuzzDeviceInfoHeader(const uint8_t* data, size_t size);

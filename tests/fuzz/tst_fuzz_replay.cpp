@@ -43,6 +43,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
         {QStringLiteral("fuzz-device-msg"), fuzzDeviceMsg},
         {QStringLiteral("fuzz-stream-records"), fuzzStreamRecords},
+        {QStringLiteral("fuzz-device-info-header"), fuzzDeviceInfoHeader},
     };
     return all;
 }

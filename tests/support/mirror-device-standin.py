@@ -23,7 +23,9 @@
       then control), or listens on the forward tunnel's port and sends one
       byte first; sends the header and the records; and appends every control
       byte it receives to FOLDER/control.bin. It ends when killed or after
-      LIFETIME seconds.
+      LIFETIME seconds. A forward tunnel, as adb's, accepts connections at
+      once from its own process; the device answers on them once the server
+      command runs, and closes them when that command ends.
 """
 import json
 import os
@@ -33,6 +35,8 @@ import sys
 import time
 
 LIFETIME = 60
+# How long a device that keeps its end open holds it after the host closed.
+KEEP_OPEN = 15
 
 
 def nal_units(data):
@@ -105,7 +109,7 @@ def header(config):
             struct.pack(">II", config.get("width", 0), config.get("height", 0)))
 
 
-def serve(folder, config, video, control):
+def serve(folder, config, video, control, alive=lambda: True):
     kind = config.get("device", "normal")
     if kind != "no-header":
         video.sendall(header(config))
@@ -123,7 +127,7 @@ def serve(folder, config, video, control):
     control.settimeout(0.5)
     deadline = time.monotonic() + LIFETIME
     with open(os.path.join(folder, "control.bin"), "ab") as out:
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and alive():
             try:
                 chunk = control.recv(4096)
             except socket.timeout:
@@ -133,7 +137,72 @@ def serve(folder, config, video, control):
             out.write(chunk)
             out.flush()
     if kind == "keep-open":
-        time.sleep(max(0.0, deadline - time.monotonic()))
+        time.sleep(max(0.0, min(KEEP_OPEN, deadline - time.monotonic())))
+
+
+def daemonize():
+    """True in a detached child that outlives the adb call, False in the caller."""
+    if os.fork() != 0:
+        return False
+    os.setsid()
+    null = os.open(os.devnull, os.O_RDWR)
+    for fd in (0, 1, 2):
+        os.dup2(null, fd)
+    return True
+
+
+def marker(folder, name):
+    return os.path.join(folder, "server-" + name)
+
+
+def pid_alive(pid):
+    try:
+        os.kill(pid, 0)
+        return True
+    except OSError:
+        return False
+
+
+def closed(connection):
+    """Whether the host already gave this connection up."""
+    connection.setblocking(False)
+    try:
+        return connection.recv(1, socket.MSG_PEEK) == b""
+    except BlockingIOError:
+        return False
+    finally:
+        connection.setblocking(True)
+
+
+def forward_tunnel(folder, config, listener, name):
+    """The adb server's end of a forward tunnel: connections are taken at once
+    (the listen queue), and the device answers on the live ones once the
+    server command runs, as the host retries its attempts meanwhile."""
+    deadline = time.monotonic() + LIFETIME
+    while not os.path.exists(marker(folder, name)):
+        if time.monotonic() > deadline:
+            return
+        time.sleep(0.05)
+    time.sleep(0.05)
+    with open(marker(folder, name)) as f:
+        pid = int(f.read().strip() or "0")
+    if config.get("device", "normal") == "never-connect":
+        return
+    listener.settimeout(LIFETIME)
+    live = []
+    try:
+        while len(live) < 2:
+            connection, _ = listener.accept()
+            if closed(connection):
+                connection.close()
+            else:
+                live.append(connection)
+    except socket.timeout:
+        return
+    listener.close()
+    video, control = live
+    video.sendall(b"\0")
+    serve(folder, config, video, control, lambda: pid_alive(pid))
 
 
 def device(folder, config, arguments):
@@ -141,31 +210,20 @@ def device(folder, config, arguments):
     scid = next((a.split("=", 1)[1] for a in arguments if a.startswith("scid=")), None)
     name = "scrcpy_" + (scid if scid else "ffffffff")
     tunnel = load(os.path.join(folder, "tunnels.json"), {}).get(name)
-    if tunnel is None or kind == "never-connect":
+    if tunnel is None or kind == "never-connect" or tunnel[0] == "forward":
+        if tunnel is not None:
+            with open(marker(folder, name), "w") as f:
+                f.write(str(os.getpid()))
         time.sleep(LIFETIME)
         return
-    mode, port = tunnel
+    port = tunnel[1]
     if kind == "keep-open":
         # A device that keeps its end open after the server command is gone.
-        if os.fork() != 0:
+        if not daemonize():
             time.sleep(LIFETIME)
             return
-        os.setsid()
-        null = os.open(os.devnull, os.O_RDWR)
-        for fd in (0, 1, 2):
-            os.dup2(null, fd)
-    if mode == "reverse":
-        video = socket.create_connection(("127.0.0.1", port))
-        control = socket.create_connection(("127.0.0.1", port))
-    else:
-        listener = socket.socket()
-        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        listener.bind(("127.0.0.1", port))
-        listener.listen(2)
-        video, _ = listener.accept()
-        control, _ = listener.accept()
-        listener.close()
-        video.sendall(b"\0")
+    video = socket.create_connection(("127.0.0.1", port))
+    control = socket.create_connection(("127.0.0.1", port))
     serve(folder, config, video, control)
 
 
@@ -190,6 +248,19 @@ def adb(folder, args):
         tunnels[name] = [command, port]
         with open(tunnels_path, "w") as f:
             json.dump(tunnels, f)
+        if command == "forward":
+            try:
+                os.remove(marker(folder, name))
+            except OSError:
+                pass
+            listener = socket.socket()
+            listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            listener.bind(("127.0.0.1", port))
+            listener.listen(64)
+            if daemonize():
+                forward_tunnel(folder, config, listener, name)
+                os._exit(0)
+            listener.close()
         return 0
     if command == "install":
         return 0 if config.get("install", "ok") == "ok" else 1
