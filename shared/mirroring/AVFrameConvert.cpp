@@ -56,7 +56,7 @@ bool AVFrameConvert::convert(const AVFrame* srcFrame, AVFrame* dstFrame)
 {
     if (!m_convertCtx || !srcFrame || !dstFrame)
         return false;
-    const int height = sws_scale(m_convertCtx, srcFrame->data, srcFrame->linesize, 0, m_srcHeight, dstFrame->data,
-                                 dstFrame->linesize);
+    const int height =
+        sws_scale(m_convertCtx, srcFrame->data, srcFrame->linesize, 0, m_srcHeight, dstFrame->data, dstFrame->linesize);
     return height != 0;
 }

@@ -33,8 +33,8 @@ Device::Device(DeviceParams params, QObject* parent) : IDevice(parent), m_params
 {
     if (m_params.displayEnabled) {
         m_decoder = new Decoder(
-            [this](int width, int height, uint8_t* dataY, uint8_t* dataU, uint8_t* dataV, int linesizeY,
-                   int linesizeU, int linesizeV) {
+            [this](int width, int height, uint8_t* dataY, uint8_t* dataU, uint8_t* dataV, int linesizeY, int linesizeU,
+                   int linesizeV) {
                 notifyObservers([&](DeviceObserver* observer) {
                     observer->onFrame(width, height, dataY, dataU, dataV, linesizeY, linesizeU, linesizeV);
                 });
@@ -67,8 +67,9 @@ Device::~Device()
 void Device::initSignals()
 {
     if (m_decoder) {
-        connect(m_decoder, &Decoder::updateFPS, this,
-                [this](quint32 fps) { notifyObservers([fps](DeviceObserver* observer) { observer->updateFPS(fps); }); });
+        connect(m_decoder, &Decoder::updateFPS, this, [this](quint32 fps) {
+            notifyObservers([fps](DeviceObserver* observer) { observer->updateFPS(fps); });
+        });
     }
     if (m_stream) {
         connect(m_stream, &Demuxer::onStreamStop, this, [this] {

@@ -92,8 +92,7 @@ quint16 DeviceManage::getFreePort()
     return 0;
 }
 
-void DeviceManage::onDeviceConnected(bool success, const QString& serial, const QString& deviceName,
-                                     const QSize& size)
+void DeviceManage::onDeviceConnected(bool success, const QString& serial, const QString& deviceName, const QSize& size)
 {
     emit deviceConnected(success, serial, deviceName, size);
     if (!success)

@@ -48,8 +48,7 @@ void recorderFreePacket(AVPacket*& packet)
 
 Recorder::Recorder(const QString& fileName, QObject* parent)
     : QThread(parent), m_fileName(fileName), m_format(guessRecordFormat(fileName))
-{
-}
+{}
 
 Recorder::~Recorder()
 {
@@ -122,8 +121,8 @@ bool Recorder::open()
     if (ret < 0) {
         char error[255] = {0};
         av_strerror(ret, error, sizeof(error) - 1);
-        qCritical().noquote() << QStringLiteral("Failed to open output file: %1 %2")
-                                     .arg(QString::fromUtf8(error), m_fileName);
+        qCritical().noquote()
+            << QStringLiteral("Failed to open output file: %1 %2").arg(QString::fromUtf8(error), m_fileName);
         avformat_free_context(m_formatCtx);
         m_formatCtx = nullptr;
         return false;

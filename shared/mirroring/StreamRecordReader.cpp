@@ -42,8 +42,7 @@ StreamRecordReader::RecordHeader StreamRecordReader::parseHeader(const quint8* h
 
 StreamRecordReader::StreamRecordReader(ReadFunction read, PacketFunction frame, PacketFunction configFrame)
     : m_read(std::move(read)), m_frame(std::move(frame)), m_configFrame(std::move(configFrame))
-{
-}
+{}
 
 StreamRecordReader::~StreamRecordReader()
 {

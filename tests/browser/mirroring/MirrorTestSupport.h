@@ -51,8 +51,7 @@ struct Stream
 
 // Encodes FRAMES pictures of SOURCE (a lavfi source, or "still" for one
 // repeated picture) and cuts them into records at 10 pictures a second.
-inline Stream makeStream(const QDir& folder, const QString& name, int width, int height, int frames,
-                         bool still = false)
+inline Stream makeStream(const QDir& folder, const QString& name, int width, int height, int frames, bool still = false)
 {
     Stream stream;
     stream.width = width;
@@ -63,10 +62,10 @@ inline Stream makeStream(const QDir& folder, const QString& name, int width, int
     QStringList input;
     if (still) {
         const QString picture = folder.filePath(name + QStringLiteral(".png"));
-        if (run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                           QStringLiteral("testsrc2=size=%1:rate=10").arg(size),
-                                           QStringLiteral("-frames:v"), QStringLiteral("1"), picture})
+        if (run(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                 QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=%1:rate=10").arg(size),
+                 QStringLiteral("-frames:v"), QStringLiteral("1"), picture})
                 .isNull())
             return Stream();
         input = {QStringLiteral("-loop"), QStringLiteral("1"), QStringLiteral("-i"), picture};
@@ -76,10 +75,17 @@ inline Stream makeStream(const QDir& folder, const QString& name, int width, int
     }
     QStringList arguments = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
     arguments << input
-              << QStringList{QStringLiteral("-frames:v"), QString::number(frames), QStringLiteral("-c:v"),
-                             QStringLiteral("libx264"),   QStringLiteral("-bf"),  QStringLiteral("0"),
-                             QStringLiteral("-pix_fmt"),  QStringLiteral("yuv420p"), QStringLiteral("-f"),
-                             QStringLiteral("h264"),      stream.h264};
+              << QStringList{QStringLiteral("-frames:v"),
+                             QString::number(frames),
+                             QStringLiteral("-c:v"),
+                             QStringLiteral("libx264"),
+                             QStringLiteral("-bf"),
+                             QStringLiteral("0"),
+                             QStringLiteral("-pix_fmt"),
+                             QStringLiteral("yuv420p"),
+                             QStringLiteral("-f"),
+                             QStringLiteral("h264"),
+                             stream.h264};
     if (run(QStringLiteral("ffmpeg"), arguments).isNull())
         return Stream();
     QFile sizeFile(stream.h264 + QStringLiteral(".size"));
@@ -129,10 +135,10 @@ struct Probe
 inline Probe probe(const QString& file)
 {
     Probe result;
-    const QByteArray json = run(
-        QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
-         QStringLiteral("-show_streams"), QStringLiteral("-show_packets"), QStringLiteral("-show_format"), file});
+    const QByteArray json =
+        run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
+             QStringLiteral("-show_streams"), QStringLiteral("-show_packets"), QStringLiteral("-show_format"), file});
     const QJsonObject root = QJsonDocument::fromJson(json).object();
     const QJsonObject stream = root.value(QStringLiteral("streams")).toArray().first().toObject();
     result.codec = stream.value(QStringLiteral("codec_name")).toString();
@@ -154,9 +160,9 @@ inline Probe probe(const QString& file)
 inline QByteArray decodeErrors(const QString& file)
 {
     QByteArray errors;
-    const QByteArray output = run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                                            QStringLiteral("-i"), file, QStringLiteral("-f"),
-                                                            QStringLiteral("null"), QStringLiteral("-")},
+    const QByteArray output = run(QStringLiteral("ffmpeg"),
+                                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                                   QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
                                   &errors);
     return output.isNull() ? QByteArray("ffmpeg failed") : errors;
 }

@@ -1,8 +1,8 @@
 // The control and device messages byte for byte, the controller's posting
 // order and the device clipboard, and the defaults of a connection's parameters.
 
-#include "shared/mirroring/Controller.h"
 #include "shared/mirroring/ControlMsg.h"
+#include "shared/mirroring/Controller.h"
 #include "shared/mirroring/DeviceMsg.h"
 #include "shared/mirroring/DeviceObserver.h"
 #include "shared/mirroring/DeviceParams.h"
@@ -112,8 +112,7 @@ private slots:
         auto longText = message(ControlMsg::CMT_INJECT_TEXT);
         QString threeHundredOne(301, QLatin1Char('x'));
         longText->setInjectTextMsgData(threeHundredOne);
-        QTest::newRow("text of 301 units")
-            << longText << hex("01 0000012C") + QByteArray(300, 'x');
+        QTest::newRow("text of 301 units") << longText << hex("01 0000012C") + QByteArray(300, 'x');
 
         auto back = message(ControlMsg::CMT_BACK_OR_SCREEN_ON);
         back->setBackOrScreenOnData(false);

@@ -209,8 +209,8 @@ private slots:
         QTest::newRow("codec name with a blank") << QStringLiteral("codecName") << QStringLiteral("enc name");
         QTest::newRow("log level with $()") << QStringLiteral("logLevel") << QStringLiteral("info$(reboot)");
         QTest::newRow("version with |") << QStringLiteral("serverVersion") << QStringLiteral("4.0|sh");
-        QTest::newRow("server path with a quote") << QStringLiteral("remoteServerPath")
-                                                  << QStringLiteral("/data/local/tmp/a'b.jar");
+        QTest::newRow("server path with a quote")
+            << QStringLiteral("remoteServerPath") << QStringLiteral("/data/local/tmp/a'b.jar");
         QTest::newRow("crop with &") << QStringLiteral("crop") << QStringLiteral("1:2&");
         QTest::newRow("codec options with a line feed") << QStringLiteral("codecOptions") << QStringLiteral("a\nb");
     }
@@ -291,11 +291,11 @@ private slots:
         QSignalSpy disconnected(&devices, &mirror::IDeviceManage::deviceDisconnected);
         QSignalSpy failed(&devices, &mirror::IDeviceManage::recordingFailed);
         FrameCounter observer;
-        QMetaObject::Connection attach = connect(&devices, &mirror::IDeviceManage::deviceConnected, this,
-                                                 [&](bool success, const QString& serial) {
-                                                     if (success)
-                                                         devices.getDevice(serial)->registerDeviceObserver(&observer);
-                                                 });
+        QMetaObject::Connection attach =
+            connect(&devices, &mirror::IDeviceManage::deviceConnected, this, [&](bool success, const QString& serial) {
+                if (success)
+                    devices.getDevice(serial)->registerDeviceObserver(&observer);
+            });
         QVERIFY(devices.connectDevice(params));
         QVERIFY(!devices.connectDevice(params));
         QVERIFY(connected.wait(15000));

@@ -94,8 +94,8 @@ private slots:
         QTest::addColumn<QList<qint64>>("pts");
         QTest::addColumn<QString>("critical");
 
-        QTest::newRow("meta then media") << meta(640, 480) + record(Key | 1000, "AB") << 0
-                                         << QList<QByteArray>{"AB"} << QList<qint64>{1000} << QString();
+        QTest::newRow("meta then media") << meta(640, 480) + record(Key | 1000, "AB") << 0 << QList<QByteArray>{"AB"}
+                                         << QList<qint64>{1000} << QString();
         QTest::newRow("two configs joined to the media")
             << record(Config, "c1") + record(Config | Key, "c2") + record(2000, "m1") + record(3000, "m2") << 2
             << QList<QByteArray>{"c1c2m1", "m2"} << QList<qint64>{2000, 3000} << QString();
@@ -136,10 +136,11 @@ private slots:
             list.append({QByteArray(reinterpret_cast<const char*>(packet->data), packet->size), packet->pts,
                          packet->dts, (packet->flags & AV_PKT_FLAG_KEY) != 0});
         };
-        connect(&demuxer, &Demuxer::getFrame, this, [&](AVPacket* packet) { keep(frames, packet); },
-                Qt::DirectConnection);
-        connect(&demuxer, &Demuxer::getConfigFrame, this, [&](AVPacket* packet) { keep(configPackets, packet); },
-                Qt::DirectConnection);
+        connect(
+            &demuxer, &Demuxer::getFrame, this, [&](AVPacket* packet) { keep(frames, packet); }, Qt::DirectConnection);
+        connect(
+            &demuxer, &Demuxer::getConfigFrame, this, [&](AVPacket* packet) { keep(configPackets, packet); },
+            Qt::DirectConnection);
         QSignalSpy stopped(&demuxer, &Demuxer::onStreamStop);
         QPointer<VideoSocket> guard = socket;
         demuxer.installVideoSocket(socket);
@@ -207,7 +208,9 @@ private slots:
         QByteArray config;
         MirrorTest::frameRecords(
             MirrorTest::readFile(m_still.records),
-            [&](AVPacket* packet) { media.append(QByteArray(reinterpret_cast<const char*>(packet->data), packet->size)); },
+            [&](AVPacket* packet) {
+                media.append(QByteArray(reinterpret_cast<const char*>(packet->data), packet->size));
+            },
             [&](AVPacket* packet) { config += QByteArray(reinterpret_cast<const char*>(packet->data), packet->size); });
         QCOMPARE(media.size(), 10);
 
@@ -234,11 +237,11 @@ private slots:
             QVERIFY(QImage(pixels, width, height, QImage::Format_RGB32).save(screenshot, "PNG", 100));
         });
         const QString reference = m_folder.filePath(QStringLiteral("reference.png"));
-        QVERIFY(!MirrorTest::run(QStringLiteral("ffmpeg"),
-                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                  QStringLiteral("-i"), m_still.h264, QStringLiteral("-frames:v"), QStringLiteral("1"),
-                                  reference})
-                     .isNull());
+        QVERIFY(
+            !MirrorTest::run(QStringLiteral("ffmpeg"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
+                              m_still.h264, QStringLiteral("-frames:v"), QStringLiteral("1"), reference})
+                 .isNull());
         QByteArray psnr;
         QProcess compare;
         compare.start(QStringLiteral("compare"), {QStringLiteral("-metric"), QStringLiteral("PSNR"), screenshot,
