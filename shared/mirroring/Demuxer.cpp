@@ -42,6 +42,7 @@ void Demuxer::installVideoSocket(VideoSocket* videoSocket)
     videoSocket->setParent(nullptr);
     videoSocket->moveToThread(this);
     m_videoSocket = videoSocket;
+    QMutexLocker locker(&m_descriptorMutex);
     m_socketDescriptor = videoSocket->socketDescriptor();
 }
 
@@ -70,9 +71,10 @@ bool Demuxer::stopDecode(unsigned long waitMs)
 
 void Demuxer::shutdownSocket()
 {
-    const qintptr descriptor = m_socketDescriptor.load();
-    if (descriptor >= 0)
-        ::shutdown(int(descriptor), SHUT_RDWR);
+    // Under the lock the descriptor cannot be closed and reused meanwhile.
+    QMutexLocker locker(&m_descriptorMutex);
+    if (m_socketDescriptor >= 0)
+        ::shutdown(int(m_socketDescriptor), SHUT_RDWR);
 }
 
 qint64 Demuxer::recvData(quint8* buf, qint64 bufSize)
@@ -91,6 +93,7 @@ void Demuxer::run()
     reader.run();
     m_frameSize = reader.frameSize();
     if (m_videoSocket) {
+        QMutexLocker locker(&m_descriptorMutex);
         m_socketDescriptor = -1;
         m_videoSocket->close();
         delete m_videoSocket;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QMutex>
 #include <QPointer>
 #include <QSize>
 #include <QThread>
 
-#include <atomic>
 #include <cstdarg>
 
 // Signals carry packets: moc needs the whole type.
@@ -55,6 +55,8 @@ private:
     qint64 recvData(quint8* buf, qint64 bufSize);
 
     QPointer<VideoSocket> m_videoSocket;
-    std::atomic<qintptr> m_socketDescriptor{-1};
+    // The connection's descriptor while the socket lives, for shutdownSocket.
+    QMutex m_descriptorMutex;
+    qintptr m_socketDescriptor = -1;
     QSize m_frameSize{-1, -1};
 };

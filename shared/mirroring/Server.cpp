@@ -28,7 +28,11 @@ Server::Server(QObject* parent) : QObject(parent)
     connect(&m_serverSocket, &QTcpServer::newConnection, this, &Server::onNewConnection);
 }
 
-Server::~Server() = default;
+Server::~Server()
+{
+    // A video connection that was never handed over, after a failed start.
+    delete m_videoSocket.data();
+}
 
 QString Server::socketName(qint32 scid)
 {

@@ -17,6 +17,7 @@
         name, width, height           the 80-byte header
         records                       the file made by "records"
         clipboard                     a device clipboard message to send
+        vanish                        a file (this adb) removed by the tunnel command
       FOLDER/sent is written once the records have been sent.
       Tunnels are kept in FOLDER/tunnels.json. The server's "shell" command
       plays the device: it connects to the reverse tunnel's port twice (video,
@@ -244,6 +245,9 @@ def adb(folder, args):
             name, port = args[1].split(":", 1)[1], int(args[2].split(":", 1)[1])
         else:
             port, name = int(args[1].split(":", 1)[1]), args[2].split(":", 1)[1]
+        if config.get("vanish"):
+            # adb is gone by the time the server command is run.
+            os.remove(config["vanish"])
         tunnels = load(tunnels_path, {})
         tunnels[name] = [command, port]
         with open(tunnels_path, "w") as f:

@@ -201,6 +201,26 @@ private slots:
         server.stop();
     }
 
+    // adb that cannot be started for the server command ends the start.
+    void adbMissingForTheServer()
+    {
+        const QString adb = qEnvironmentVariable(mirror::environment::AdbPath);
+        const QByteArray script = MirrorTest::readFile(adb);
+        configure({{QStringLiteral("vanish"), adb}});
+        Server server;
+        QSignalSpy started(&server, &Server::serverStarted);
+        QTest::ignoreMessage(QtCriticalMsg, "adb shell start server failed");
+        QVERIFY(server.start(serverParams(freePort())));
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 15000);
+        QCOMPARE(started.first().at(0).toBool(), false);
+        server.stop();
+        QFile restored(adb);
+        QVERIFY(restored.open(QIODevice::WriteOnly));
+        restored.write(script);
+        restored.close();
+        QVERIFY(restored.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
     void shellUnsafeValues_data()
     {
         QTest::addColumn<QString>("field");

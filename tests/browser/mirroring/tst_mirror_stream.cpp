@@ -6,6 +6,7 @@
 
 #include "shared/mirroring/Decoder.h"
 #include "shared/mirroring/Demuxer.h"
+#include "shared/mirroring/FpsCounter.h"
 #include "shared/mirroring/Recorder.h"
 #include "shared/mirroring/VideoSocket.h"
 
@@ -253,6 +254,24 @@ private slots:
         QVERIFY2(number || psnr.startsWith("inf"), psnr.constData());
         QVERIFY2(!number || db > 35.0, psnr.constData());
         decoder.close();
+    }
+
+    // The shown pictures of each second are published, then counted anew.
+    void framesPerSecond()
+    {
+        FpsCounter counter;
+        QSignalSpy published(&counter, &FpsCounter::updateFPS);
+        counter.start();
+        QVERIFY(counter.isStarted());
+        for (int i = 0; i < 30; ++i)
+            counter.addRenderedFrame();
+        counter.addSkippedFrame();
+        QVERIFY(published.wait(3000));
+        QCOMPARE(published.last().at(0).toUInt(), 30u);
+        QVERIFY(published.wait(3000));
+        QCOMPARE(published.last().at(0).toUInt(), 0u);
+        counter.stop();
+        QVERIFY(!counter.isStarted());
     }
 
     void recording_data()
