@@ -434,9 +434,11 @@ private slots:
         QCOMPARE(devices.getFreePort(), quint16(27183));
 
         QVERIFY(!devices.connectDevice(deviceParams(QStringLiteral("  "), freePort())));
+        QSignalSpy disconnected(&devices, &mirror::IDeviceManage::deviceDisconnected);
         QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("EARLY"), freePort())));
         QVERIFY(devices.disconnectDevice(QStringLiteral("EARLY")));
         QVERIFY(!devices.getDevice(QStringLiteral("EARLY")));
+        QCOMPARE(disconnected.count(), 0);
         QVERIFY(devices.connectDevice(deviceParams(QStringLiteral("EARLY"), freePort())));
         QVERIFY(devices.disconnectDevice(QStringLiteral("EARLY")));
 
