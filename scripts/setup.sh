@@ -43,6 +43,10 @@ packages=(
   dovecot-imapd dovecot-pop3d
   yt-dlp
   xterm
+  # the review window: its video player (Qt Multimedia over GStreamer) and the
+  # file-system watch of its tests
+  qml6-module-qtmultimedia gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  inotify-tools
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -20,6 +20,7 @@ public:
         QByteArray body;
         qint64 announcedLength = -1; // Content-Length sent instead of the body's size
         bool hang = false;           // accept and never answer
+        QByteArray contentType = "application/json";
     };
 
     FakeHttpServer()
@@ -66,8 +67,8 @@ private:
             return;
         const qint64 length = route.announcedLength >= 0 ? route.announcedLength : route.body.size();
         socket->write("HTTP/1.1 " + QByteArray::number(route.status) +
-                      " Status\r\nContent-Type: application/json\r\n"
-                      "Connection: close\r\nContent-Length: " +
+                      " Status\r\nContent-Type: " + route.contentType +
+                      "\r\nConnection: close\r\nContent-Length: " +
                       QByteArray::number(length) + "\r\n\r\n");
         if (route.announcedLength < 0)
             socket->write(route.body);
