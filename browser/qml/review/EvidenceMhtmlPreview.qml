@@ -56,7 +56,6 @@ WebEngineView {
                                    request.reject()
                            }
     onLoadingChanged: loadingInfo => {
-                          console.log('DEBUG load', loadingInfo.url, loadingInfo.status, sourceUrl)
                           if (loadingInfo.url.toString() !== sourceUrl.toString())
                               return
                           if (loadingInfo.status === WebEngineView.LoadSucceededStatus) {
@@ -68,7 +67,6 @@ WebEngineView {
                               previewFailed(qsTr("The MHTML file could not be loaded."))
                       }
     onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
-                                    console.log('DEBUG console', level, message, sourceID)
                                     if (level !== WebEngineView.ErrorMessageLevel
                                         || !message.startsWith(malformedArchivePrefix))
                                         return

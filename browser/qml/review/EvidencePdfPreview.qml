@@ -47,7 +47,6 @@ WebEngineView {
                                    request.reject()
                            }
     onLoadingChanged: loadingInfo => {
-                          console.log('DEBUG load', loadingInfo.url, loadingInfo.status, sourceUrl)
                           if (loadingInfo.url.toString() !== sourceUrl.toString())
                               return
                           if (loadingInfo.status === WebEngineView.LoadSucceededStatus) {
