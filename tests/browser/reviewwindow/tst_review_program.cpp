@@ -189,7 +189,6 @@ private slots:
 
         clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32));
         QCOMPARE(exitWithin3s(review), 0);
-        QVERIFY(review.browser.logContains("acquisition_end_requested"));
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 

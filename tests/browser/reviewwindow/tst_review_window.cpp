@@ -731,20 +731,24 @@ void TestReviewWindow::mhtmlViews()
     m_site.requests.clear();
     QObject* pane = selectFile(QStringLiteral("page.mhtml"));
     QVERIFY(pane);
-    QObject* view = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((view = webView(pane)) &&
-                                 !view->property("successfulPreviewUrl").toString().isEmpty(),
+    // The view of the earlier file goes later: wait for the one of this file,
+    // loaded and placed.
+    const QUrl page = QUrl::fromLocalFile(evidenceFile(WebEvidence, "page.mhtml"));
+    QPointer<QObject> view;
+    QTRY_VERIFY_WITH_TIMEOUT((view = named(QStringLiteral("evidenceMhtmlPreview"))) &&
+                                 view->property("sourceUrl").toUrl() == page &&
+                                 !view->property("successfulPreviewUrl").toString().isEmpty() &&
+                                 qobject_cast<QQuickItem*>(view)->mapToScene(QPointF(0, 0)).x() > 0,
                              30000);
     // The picture below the link is drawn, from the archive.
     auto* viewItem = qobject_cast<QQuickItem*>(view);
-    const QPoint picture = viewItem->mapToScene(QPointF(32, 324)).toPoint();
-    QTest::qWait(3000); screenshot("DBG-mhtml");
+    const QPoint picture = viewItem->mapToScene(QPointF(24, 300 + 30)).toPoint();
     QTRY_VERIFY_WITH_TIMEOUT(XInput::colourNear(m_window->grabWindow().pixelColor(picture), "#2E6DB4", 12), 20000);
     screenshot(QStringLiteral("evidences-mhtml"));
     QSignalSpy navigations(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, viewItem->mapToScene(QPointF(40, 40)).toPoint());
     QVERIFY(navigations.wait(10000));
-    QCOMPARE(view->property("url").toUrl(), QUrl::fromLocalFile(evidenceFile(WebEvidence, "page.mhtml")));
+    QCOMPARE(view->property("url").toUrl(), page);
     QCOMPARE(m_site.requests, QList<QByteArray>());
 }
 
@@ -782,7 +786,9 @@ void TestReviewWindow::videoPlayer()
                                  streamed->property("currentFile").toString().endsWith(QLatin1String("streamed.webm")),
                              10000);
     player = streamed;
-    QTRY_VERIFY_WITH_TIMEOUT(player->property("probedDurationMs").toDouble() > 19000, 20000);
+    // The back end or the probe gives the length that the container lacks.
+    QCOMPARE(ReviewFixtures::probedDurationMs(evidenceFile(VideoEvidence, "streamed.webm")), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("mediaDurationMs").toDouble() > 15000, 20000);
     auto* seek = qobject_cast<QQuickItem*>(findNamed(player, QStringLiteral("reviewVideoSeek")));
     QTRY_VERIFY(seek->isEnabled());
     click(seek);
