@@ -47,7 +47,8 @@ double toolSeconds(const QString& folder)
     resolve.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    find.start(QStringLiteral("find"), {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-print0")});
+    find.start(QStringLiteral("find"),
+               {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-print0")});
     resolve.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("realpath")});
     const bool done = find.waitForFinished(-1) && resolve.waitForFinished(-1);
     if (!done || find.exitCode() != 0 || resolve.exitCode() != 0)
@@ -88,9 +89,8 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceTurn;
     QTimer heartbeat;
     heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestStallMs = std::max(longestStallMs, sinceTurn.restart());
-    });
+    QObject::connect(&heartbeat, &QTimer::timeout,
+                     [&] { longestStallMs = std::max(longestStallMs, sinceTurn.restart()); });
     QElapsedTimer timer;
     timer.start();
     sinceTurn.start();

@@ -330,8 +330,8 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
     ordered.reserve(size_t(scan.rows.size()));
     for (const QVariant& row : std::as_const(scan.rows)) {
         const QVariantMap fields = row.toMap();
-        ordered.push_back({evidenceFilesPriority(fields, scan.listed),
-                           fields.value(QStringLiteral("relativePath")).toString(), row});
+        ordered.push_back(
+            {evidenceFilesPriority(fields, scan.listed), fields.value(QStringLiteral("relativePath")).toString(), row});
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
         if (a.priority != b.priority)

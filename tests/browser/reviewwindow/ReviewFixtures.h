@@ -146,7 +146,7 @@ inline qint64 probedDurationMs(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("/usr/bin/ffprobe"), {"-v", "error", "-show_entries", "format=duration", "-of",
-                                                        "default=noprint_wrappers=1:nokey=1", path});
+                                                       "default=noprint_wrappers=1:nokey=1", path});
     process.waitForFinished(60000);
     bool ok = false;
     const double seconds = process.readAllStandardOutput().trimmed().toDouble(&ok);
@@ -166,8 +166,7 @@ inline bool database(const QString& file, const QString& acquisitionId, const Me
 {
     QDir().mkpath(QFileInfo(file).path());
     {
-        const QSharedPointer<AcquisitionDatabase> created =
-            AcquisitionDatabase::create(file, acquisitionId, 0, false);
+        const QSharedPointer<AcquisitionDatabase> created = AcquisitionDatabase::create(file, acquisitionId, 0, false);
         if (!created->isReady())
             return false;
         created->Close();

@@ -122,8 +122,8 @@ class TestReviewProgram : public QObject
     static void clickAt(const QString& window, const QPoint& inWindow)
     {
         const QPoint at = originOf(window) + inWindow;
-        runTool(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
-                                            "click", "1"});
+        runTool(QStringLiteral("xdotool"),
+                {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     }
 
     // The window as the screen shows it, saved under the name.
@@ -140,10 +140,7 @@ class TestReviewProgram : public QObject
     static QPoint tabAt(int index) { return QPoint(10 + 57 + 10 + 10 + index * 90 + 42, 6 + 28 + 4 + 2 + 16); }
 
     // Waits for the exit that the request starts; its code, or -1 after 3 s.
-    static int exitWithin3s(Review& review)
-    {
-        return review.browser.waitForExit(3000);
-    }
+    static int exitWithin3s(Review& review) { return review.browser.waitForExit(3000); }
 
 private slots:
     void initTestCase()
@@ -167,15 +164,16 @@ private slots:
         QVERIFY(state().contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
         QCOMPARE(runTool(QStringLiteral("xdotool"), {"getwindowname", review.window}), QStringLiteral("QUORVEX"));
 
-        const QStringList tabs{"summary", "timeline", "evidences", "video", "screenshots", "report",
-                               "coc", "downloads", "resources"};
+        const QStringList tabs{"summary", "timeline", "evidences", "video",    "screenshots",
+                               "report",  "coc",      "downloads", "resources"};
         for (int index = 0; index < tabs.size(); ++index) {
             const QString name = QStringLiteral("tab-%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(tabs.at(index));
             clickAt(review.window, tabAt(index));
             // Taken once the tab shows itself checked: filled with the accent
             // (at its left end, above the text).
             QTRY_VERIFY_WITH_TIMEOUT(
-                XInput::colourNear(picture(review.window, name).pixelColor(tabAt(index) + QPoint(-36, -7)), "#F9C712", 8),
+                XInput::colourNear(picture(review.window, name).pixelColor(tabAt(index) + QPoint(-36, -7)), "#F9C712",
+                                   8),
                 10000);
         }
 

@@ -11,10 +11,10 @@
 
 #include "../review/TimelineFixtures.h"
 #include "../startup/FakeHttpServer.h"
+#include "browser/webengine/WebEngineLayer.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
-#include "browser/webengine/WebEngineLayer.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -22,14 +22,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJSValue>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -176,6 +176,17 @@ class TestReviewWindow : public QObject
         QTest::mouseClick(m_window, button, {}, centreOf(target));
     }
 
+    // Chooses an item of the open menu; the picture taken first also lays the
+    // menu out, so that its items stand where the click goes.
+    void choose(QObject* menu, const QString& name, const QString& picture)
+    {
+        QTRY_VERIFY(menu->property("opened").toBool());
+        screenshot(picture);
+        auto* entry = qobject_cast<QQuickItem*>(findNamed(menu, name));
+        QVERIFY(entry && entry->isVisible() && entry->isEnabled());
+        click(entry);
+    }
+
     void showTab(const QString& button)
     {
         QQuickItem* tab = item(button);
@@ -258,7 +269,8 @@ class TestReviewWindow : public QObject
             const QMetaMethod method = type->method(i);
             if (method.name() == "triggerWebAction" && method.parameterCount() == 1) {
                 int value = action;
-                QVERIFY(method.invoke(view, QGenericArgument(method.parameterTypes().constFirst().constData(), &value)));
+                QVERIFY(
+                    method.invoke(view, QGenericArgument(method.parameterTypes().constFirst().constData(), &value)));
                 return;
             }
         }
@@ -499,14 +511,15 @@ void TestReviewWindow::evidencesNewestFirst()
     QStringList ids;
     for (const QVariant& row : m_panel->property("evidenceRows").toList())
         ids.append(map(row).value("uid").toString());
-    QCOMPARE(ids, QStringList({SecureEvidence, VideoEvidence, WebEvidence, TextEvidence, DocumentEvidence,
-                               PictureEvidence}));
+    QCOMPARE(ids, QStringList(
+                      {SecureEvidence, VideoEvidence, WebEvidence, TextEvidence, DocumentEvidence, PictureEvidence}));
     // Opening the tab selects the first shown evidence.
     QTRY_COMPARE(m_panel->property("modelEvidenceId").toString(), SecureEvidence);
     selectEvidence(PictureEvidence);
     QCOMPARE(named("evidenceBrowserEvidenceComment")->property("text").toString(),
              QStringLiteral("first line second line"));
-    QCOMPARE(named("evidenceBrowserEvidenceUrl")->property("text").toString(), QStringLiteral("https://site.test/picture"));
+    QCOMPARE(named("evidenceBrowserEvidenceUrl")->property("text").toString(),
+             QStringLiteral("https://site.test/picture"));
     screenshot(QStringLiteral("evidences-picture"));
 }
 
@@ -515,8 +528,7 @@ void TestReviewWindow::evidencesNewestFirst()
 void TestReviewWindow::filesOfAnEvidence()
 {
     selectEvidence(TextEvidence);
-    QCOMPARE(listedFiles(),
-             QStringList({"big.txt", "exact.txt", "missing.txt", "summary.json", "utf16.txt"}));
+    QCOMPARE(listedFiles(), QStringList({"big.txt", "exact.txt", "missing.txt", "summary.json", "utf16.txt"}));
     for (const QVariant& row : m_panel->property("visibleFiles").toList()) {
         const QVariantMap file = map(row);
         QVERIFY2(file.value("path").toString().startsWith(m_review->folder() + "/Evidences/" + TextEvidence),
@@ -563,8 +575,8 @@ void TestReviewWindow::textPreviews()
 
     pane = selectFile(QStringLiteral("utf16.txt"));
     QVERIFY(pane);
-    const QString converted = run(QStringLiteral("/usr/bin/iconv"),
-                                  {"-f", "UTF-16", "-t", "UTF-8", evidenceFile(TextEvidence, "utf16.txt")});
+    const QString converted =
+        run(QStringLiteral("/usr/bin/iconv"), {"-f", "UTF-16", "-t", "UTF-8", evidenceFile(TextEvidence, "utf16.txt")});
     QCOMPARE(converted, Utf16Text);
     QTRY_COMPARE(pane->property("textContent").toString(), converted);
 }
@@ -679,8 +691,7 @@ void TestReviewWindow::pdfView()
     QObject* pane = preview();
     QVERIFY(pane);
     QObject* view = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((view = webView(pane)) &&
-                                 !view->property("successfulPreviewUrl").toString().isEmpty(),
+    QTRY_VERIFY_WITH_TIMEOUT((view = webView(pane)) && !view->property("successfulPreviewUrl").toString().isEmpty(),
                              30000);
     const QUrl source = view->property("sourceUrl").toUrl();
     QCOMPARE(source, QUrl::fromLocalFile(evidenceFile(DocumentEvidence, "document.pdf")));
@@ -839,9 +850,7 @@ void TestReviewWindow::unencryptedDownload()
     const QString target = m_outside.filePath(QStringLiteral("report.pdf"));
     {
         call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
-        QObject* unencrypted = findNamed(menu, QStringLiteral("reviewFileDownloadUnencrypted"));
-        QTRY_VERIFY(unencrypted->property("visible").toBool());
-        click(qobject_cast<QQuickItem*>(unencrypted));
+        choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), QStringLiteral("file-menu-secure-download"));
         QTRY_VERIFY(named(QStringLiteral("secureDownloadPassword"))->property("opened").toBool());
         DialogAnswer answer(target);
         typeInto(ArchivePassword);
@@ -851,7 +860,7 @@ void TestReviewWindow::unencryptedDownload()
         QCOMPARE(answer.proposed, QStringLiteral("report.pdf"));
     }
     call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
-    click(qobject_cast<QQuickItem*>(findNamed(menu, QStringLiteral("reviewFileDownloadUnencrypted"))));
+    choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), QStringLiteral("file-menu-secure-download"));
     typeInto(QStringLiteral("wrong"));
     QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
     QTRY_VERIFY_WITH_TIMEOUT(message->property("opened").toBool(), 30000);
