@@ -19,20 +19,8 @@ namespace {
 const QString PictureEvidence = QStringLiteral("E-20261217-100001000UTC");
 const QString TextEvidence = QStringLiteral("E-20261217-100002000UTC");
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QString visibleWindowOf(qint64 pid)
-{
-    return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--pid"), QString::number(pid)})
-        .section(QLatin1Char('\n'), 0, 0);
-}
+using TestSupport::toolOutput;
+using TestSupport::visibleWindowOf;
 
 // sha256sum of every file below the folder, as find and sha256sum list them.
 QString digestListing(const QString& folder)
@@ -108,7 +96,7 @@ class TestReviewProgram : public QObject
     // The window's origin on the screen.
     static QPoint originOf(const QString& window)
     {
-        const QString geometry = runTool(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+        const QString geometry = toolOutput(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
         QPoint origin;
         for (const QString& line : geometry.split(QLatin1Char('\n'))) {
             if (line.startsWith(QLatin1String("X=")))
@@ -122,8 +110,8 @@ class TestReviewProgram : public QObject
     static void clickAt(const QString& window, const QPoint& inWindow)
     {
         const QPoint at = originOf(window) + inWindow;
-        runTool(QStringLiteral("xdotool"),
-                {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        toolOutput(QStringLiteral("xdotool"),
+                   {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     }
 
     // The window as the screen shows it, saved under the name.
@@ -132,7 +120,7 @@ class TestReviewProgram : public QObject
         const QString folder = QStringLiteral(SCREENSHOT_FOLDER);
         QDir().mkpath(folder);
         const QString file = folder + QLatin1Char('/') + name + ".png";
-        runTool(QStringLiteral("import"), {"-window", window, file});
+        toolOutput(QStringLiteral("import"), {"-window", window, file});
         return QImage(file);
     }
 
@@ -158,11 +146,11 @@ private slots:
         Review review;
         startReview(review);
         const auto state = [&review] {
-            return runTool(QStringLiteral("xprop"), {"-id", review.window, "_NET_WM_STATE"});
+            return toolOutput(QStringLiteral("xprop"), {"-id", review.window, "_NET_WM_STATE"});
         };
         QTRY_VERIFY_WITH_TIMEOUT(state().contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 20000);
         QVERIFY(state().contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
-        QCOMPARE(runTool(QStringLiteral("xdotool"), {"getwindowname", review.window}), QStringLiteral("QUORVEX"));
+        QCOMPARE(toolOutput(QStringLiteral("xdotool"), {"getwindowname", review.window}), QStringLiteral("QUORVEX"));
 
         const QStringList tabs{"summary", "timeline", "evidences", "video",    "screenshots",
                                "report",  "coc",      "downloads", "resources"};
@@ -183,7 +171,7 @@ private slots:
                                  60000);
         QCOMPARE(ReviewFixtures::readFile(review.requestLog).count("GET /support/"), 1);
         picture(review.window, QStringLiteral("support"));
-        runTool(QStringLiteral("xdotool"), {"key", "--window", review.window, "Escape"});
+        toolOutput(QStringLiteral("xdotool"), {"key", "--window", review.window, "Escape"});
 
         clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32));
         QCOMPARE(exitWithin3s(review), 0);

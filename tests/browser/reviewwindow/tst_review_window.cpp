@@ -15,6 +15,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -54,55 +55,6 @@ const QString SecureEvidence = QStringLiteral("E-20261217-100006000UTC");
 const QString Stamp = QStringLiteral("20261217-100500123UTC");
 const QString ArchivePassword = QStringLiteral("s3cret pass");
 const QString Utf16Text = QStringLiteral("Beweisstück \u00E9t\u00E9 \u65E5\u672C\u8A9E\nline two\n");
-
-// Answers the next modal dialogs of this process: one save dialog with the
-// path (empty: cancelled), a message box by keeping its text.
-class DialogAnswer : public QObject
-{
-public:
-    explicit DialogAnswer(const QString& path) : m_path(path)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &DialogAnswer::poll);
-        m_timer.start(50);
-    }
-    QString proposed;
-    QStringList messages;
-    bool saveDialogSeen = false;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (saveDialogSeen && dialog != m_dialog)
-                return;
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!saveDialogSeen) {
-                saveDialogSeen = true;
-                m_dialog = dialog;
-                if (name)
-                    proposed = name->text();
-            }
-            if (m_path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            if (name)
-                name->setText(m_path);
-            static_cast<QDialog*>(dialog)->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (box->standardButtons() & QMessageBox::Yes) {
-                box->button(QMessageBox::Yes)->click();
-                return;
-            }
-            messages.append(box->text());
-            box->accept();
-        }
-    }
-    QString m_path;
-    QPointer<QFileDialog> m_dialog;
-    QTimer m_timer;
-};
 
 QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
