@@ -46,6 +46,10 @@ packages=(
   # DNS peers of the text security tests: a name server and its query tool;
   # the folder model of Qt Quick's own file dialog (the security CSV export)
   dnsmasq-base bind9-dnsutils qml6-module-qt-labs-folderlistmodel
+  # the review window: its video player (Qt Multimedia over GStreamer) and the
+  # file-system watch of its tests
+  qml6-module-qtmultimedia gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  inotify-tools
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -19,21 +19,8 @@
 
 namespace {
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// The first visible window of the process, or empty.
-QString visibleWindowOf(qint64 pid)
-{
-    return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--pid"), QString::number(pid)})
-        .section(QLatin1Char('\n'), 0, 0);
-}
+using TestSupport::toolOutput;
+using TestSupport::visibleWindowOf;
 
 // Waits for a visible window of the process; the window may be mapped again
 // while the views come up, so callers look it up again before they use it.
@@ -169,7 +156,8 @@ private slots:
         QString window = waitForWindowOf(browser.process.processId(), 60000);
         QVERIFY(!window.isEmpty());
         const auto windowState = [&window] {
-            return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+            return toolOutput(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
         };
         QTRY_VERIFY_WITH_TIMEOUT(windowState().contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 20000);
         QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), 1);
@@ -177,13 +165,14 @@ private slots:
 
         // Two typed addresses: the address field at the top of the window.
         const auto typeAddress = [&window](const QString& address) {
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                                                QStringLiteral("120"), QStringLiteral("22"), QStringLiteral("click"),
-                                                QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
-            runTool(QStringLiteral("xdotool"),
-                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            toolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+            toolOutput(QStringLiteral("xdotool"),
+                       {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("120"),
+                        QStringLiteral("22"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+                        QStringLiteral("1")});
+            toolOutput(QStringLiteral("xdotool"),
+                       {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
+            toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
         };
         typeAddress(typed);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), typed) == 1, 60000);
