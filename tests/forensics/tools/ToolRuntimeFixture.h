@@ -1,0 +1,105 @@
+#pragma once
+
+// Fixtures of the tool runtime tests: copies of the fake tool program with the
+// version text they print, Deno archives made with zip, runtime folders with
+// their manifests, and the small file and process helpers around them.
+
+#include "forensics/tools/UnixToolRuntime.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+namespace ToolRuntimeFixture {
+
+inline constexpr char Marker[] = "QUORVEX-FAKE-TOOL-OUTPUT=";
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+inline QString sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// The fake tool's bytes printing the text for "--version".
+inline QByteArray program(const QByteArray& text)
+{
+    QByteArray bytes = readBytes(qEnvironmentVariable("QUORVEX_FAKE_RUNTIME_TOOL"));
+    const qsizetype at = bytes.indexOf(Marker);
+    if (at < 0 || text.size() > 100)
+        return {};
+    const qsizetype start = at + qsizetype(sizeof(Marker)) - 1;
+    bytes.replace(start, text.size() + 1, text + '\0');
+    return bytes;
+}
+
+inline bool writeProgram(const QString& path, const QByteArray& bytes)
+{
+    return writeBytes(path, bytes) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+// Runs a program to its end; its exit code, or -1.
+inline int runTool(const QString& program, const QStringList& arguments, const QString& directory = QString(),
+                   QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput() + process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A zip archive made with zip of the named files of the folder (paths kept as given).
+inline QByteArray zipOf(const QString& folder, const QStringList& names)
+{
+    const QString archive = folder + QStringLiteral("/archive.zip");
+    QFile::remove(archive);
+    if (runTool(QStringLiteral("/usr/bin/zip"), QStringList{QStringLiteral("-q"), archive} + names, folder) != 0)
+        return {};
+    const QByteArray bytes = readBytes(archive);
+    QFile::remove(archive);
+    return bytes;
+}
+
+// A video runtime folder of the fake programs printing these versions, with its manifest.
+inline bool makeVideoRuntime(const QString& folder, const QString& ytDlp, const QString& deno,
+                             const QString& platform = UnixToolRuntime::platformTag())
+{
+    if (!writeProgram(folder + QStringLiteral("/yt-dlp"), program(ytDlp.toUtf8())) ||
+        !writeProgram(folder + QStringLiteral("/deno"), program("deno " + deno.toUtf8() + " (stable, release)")))
+        return false;
+    try {
+        UnixToolRuntime::writeManifest(folder, UnixToolRuntime::Group::video, platform,
+                                       QJsonObject{{QStringLiteral("yt-dlp"), ytDlp}, {QStringLiteral("deno"), deno}});
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// The names in a folder, sorted (hidden ones too).
+inline QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace ToolRuntimeFixture
