@@ -4,12 +4,14 @@
 #include "core/network/ReplyTimeout.h"
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/services/ServiceSettings.h"
+#include "forensics/tools/UnixToolRuntime.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <memory>
 
@@ -26,6 +29,8 @@ namespace {
 
 QString ytDlpDefaultProgram()
 {
+    if (UnixToolRuntime::enabled())
+        return UnixToolRuntime::paths(UnixToolRuntime::Group::video).product + QStringLiteral("/yt-dlp");
     return QDir::toNativeSeparators(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("YT-DLP/yt-dlp")));
 }
@@ -37,6 +42,8 @@ YtDlpUpdater::YtDlpUpdater(QObject* parent) : YtDlpUpdater(ytDlpDefaultProgram()
 YtDlpUpdater::YtDlpUpdater(const QString& program, const QString& releaseApi, QObject* parent)
     : QObject(parent), m_ytDlpPath(program), m_releaseApi(releaseApi)
 {
+    if (UnixToolRuntime::enabled())
+        return;
     // Stored without signals: nothing is bound yet.
     m_statusText = programProblem();
     m_currentVersion = readCachedVersion();
@@ -142,6 +149,10 @@ bool YtDlpUpdater::checkProgram()
 
 void YtDlpUpdater::checkForUpdate()
 {
+    if (UnixToolRuntime::enabled()) {
+        checkUnixTools(false);
+        return;
+    }
     if (m_busy || !checkProgram())
         return;
     const QString cached = readCachedVersion();
@@ -214,6 +225,10 @@ void YtDlpUpdater::fetchLatestVersion()
 
 void YtDlpUpdater::update()
 {
+    if (UnixToolRuntime::enabled()) {
+        checkUnixTools(true);
+        return;
+    }
     if ((!m_updateAvailable && m_latestVersion.isEmpty()) || m_busy || !checkProgram())
         return;
     setUpdating(true);
@@ -247,6 +262,40 @@ void YtDlpUpdater::rereadInstalledVersion()
         setStatusText(tr("Update finished"));
         setBusy(false);
     });
+}
+
+void YtDlpUpdater::checkUnixTools(bool update)
+{
+    if (m_busy)
+        return;
+    const UnixToolRuntime::Paths paths = UnixToolRuntime::paths(UnixToolRuntime::Group::video);
+    setBusy(true);
+    setUpdating(update);
+    setUpdateAvailable(false);
+    setStatusText(update ? tr("Updating yt-dlp and Deno...") : tr("Checking yt-dlp and Deno..."));
+    auto* watcher = new QFutureWatcher<UnixToolRuntime::Result>(this);
+    connect(watcher, &QFutureWatcher<UnixToolRuntime::Result>::finished, this, [this, watcher, update] {
+        const UnixToolRuntime::Result result = watcher->result();
+        watcher->deleteLater();
+        m_ytDlpPath = result.runtime.executable;
+        setCurrentVersion(UnixToolRuntime::describe(result.runtime.versions));
+        setLatestVersion(UnixToolRuntime::describe(result.release.versions));
+        setUpdateAvailable(result.updateAvailable);
+        if (!result.error.isEmpty())
+            setStatusText(result.error);
+        else if (result.updateAvailable)
+            setStatusText(tr("Update available"));
+        else if (update)
+            setStatusText(tr("yt-dlp and Deno are ready. New downloads will use this version."));
+        else
+            setStatusText(tr("Already up to date"));
+        setUpdating(false);
+        setBusy(false);
+    });
+    const UnixToolRuntime::Sources sources = UnixToolRuntime::Sources::fromSettings();
+    watcher->setFuture(QtConcurrent::run([paths, update, sources] {
+        return UnixToolRuntime::refresh(paths, UnixToolRuntime::Group::video, update, sources);
+    }));
 }
 
 void YtDlpUpdater::runProgram(const QStringList& arguments, int timeoutMs, std::function<void(const RunResult&)> done)

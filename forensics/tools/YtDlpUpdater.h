@@ -80,6 +80,9 @@ public:
     void setStatusText(const QString& text);
     void refreshUpdateAvailable();
 
+    // Runtime mode: the refresh of the video group on the global pool,
+    // installing when update is set.
+    void checkUnixTools(bool update);
     void fetchInstalledVersion();
     void fetchLatestVersion();
 

@@ -96,6 +96,40 @@ inline bool makeVideoRuntime(const QString& folder, const QString& ytDlp, const 
     return true;
 }
 
+// Lays out, below the content folder, the release records under "api/" and the
+// release files with their sha256sum lists under "site/": yt-dlp 2025.01.15 and
+// Deno v2.1.4 of this platform, made of the fake program; the two payloads are
+// returned in the release's order.
+inline QList<QByteArray> publishVideoRelease(const QString& content, const QString& work)
+{
+    const QByteArray ytDlp = program("2025.01.15");
+    if (!writeProgram(work + QStringLiteral("/deno"), program("deno 2.1.4 (stable, release)")))
+        return {};
+    const QByteArray denoZip = zipOf(work, {QStringLiteral("deno")});
+    const QString site = content + QStringLiteral("/site/");
+    const QString ytDlpFolder = site + QStringLiteral("yt-dlp/yt-dlp/releases/download/2025.01.15");
+    const QString denoFolder = site + QStringLiteral("denoland/deno/releases/download/v2.1.4");
+    const QString denoName =
+        UnixToolRuntime::assetNames(UnixToolRuntime::platformTag(), QStringLiteral("unused")).at(2);
+    QByteArray ytDlpSums;
+    QByteArray denoSums;
+    const bool written =
+        !ytDlp.isEmpty() && !denoZip.isEmpty() &&
+        writeBytes(content + QStringLiteral("/api/repos/yt-dlp/yt-dlp/releases/latest"),
+                   R"({"tag_name": "2025.01.15", "name": "yt-dlp 2025.01.15"})") &&
+        writeBytes(content + QStringLiteral("/api/repos/denoland/deno/releases/latest"), R"({"tag_name": "v2.1.4"})") &&
+        writeBytes(ytDlpFolder + QStringLiteral("/yt-dlp_linux"), ytDlp) &&
+        writeBytes(ytDlpFolder + QStringLiteral("/yt-dlp_linux_aarch64"), "other") &&
+        runTool(QStringLiteral("/usr/bin/sha256sum"),
+                {QStringLiteral("yt-dlp_linux"), QStringLiteral("yt-dlp_linux_aarch64")}, ytDlpFolder,
+                &ytDlpSums) == 0 &&
+        writeBytes(ytDlpFolder + QStringLiteral("/SHA2-256SUMS"), ytDlpSums) &&
+        writeBytes(denoFolder + '/' + denoName, denoZip) &&
+        runTool(QStringLiteral("/usr/bin/sha256sum"), {QStringLiteral("-b"), denoName}, denoFolder, &denoSums) == 0 &&
+        writeBytes(denoFolder + '/' + denoName + QStringLiteral(".sha256sum"), denoSums);
+    return written ? QList<QByteArray>{ytDlp, denoZip} : QList<QByteArray>();
+}
+
 // The names in a folder, sorted (hidden ones too).
 inline QStringList entries(const QString& folder)
 {

@@ -90,10 +90,6 @@ class TestToolRuntimeInstall : public QObject
         sources.timeoutMs = 4000;
         return sources;
     }
-    QString siteFolder(const QString& repository, const QString& tag) const
-    {
-        return m_content + QStringLiteral("/site/") + repository + QStringLiteral("/releases/download/") + tag;
-    }
     void behave(const QByteArray& table)
     {
         QVERIFY(writeBytes(m_content + QStringLiteral("/standin-behaviour.json"), table));
@@ -138,30 +134,10 @@ private slots:
                            "{\"loopbackCaFile\": \"" + m_standin.tlsAuthorityFile().toUtf8() + "\"}"));
         qputenv("QUORVEX_SERVICES_FILE", m_dir.filePath(QStringLiteral("services.json")).toUtf8());
 
-        // The release: yt-dlp 2025.01.15 and Deno v2.1.4, with sha256sum lists.
-        m_ytDlp = program("2025.01.15");
-        const QString zipFolder = m_dir.filePath(QStringLiteral("zip"));
-        QVERIFY(writeProgram(zipFolder + QStringLiteral("/deno"), program("deno 2.1.4 (stable, release)")));
-        m_denoZip = zipOf(zipFolder, {QStringLiteral("deno")});
-        QVERIFY(!m_ytDlp.isEmpty() && !m_denoZip.isEmpty());
-        QVERIFY(writeBytes(m_content + QStringLiteral("/api/repos/yt-dlp/yt-dlp/releases/latest"),
-                           R"({"tag_name": "2025.01.15", "name": "yt-dlp 2025.01.15"})"));
-        QVERIFY(writeBytes(m_content + QStringLiteral("/api/repos/denoland/deno/releases/latest"),
-                           R"({"tag_name": "v2.1.4"})"));
-        const QString ytDlpFolder = siteFolder(QStringLiteral("yt-dlp/yt-dlp"), QStringLiteral("2025.01.15"));
-        QVERIFY(writeBytes(ytDlpFolder + QStringLiteral("/yt-dlp_linux"), m_ytDlp));
-        QVERIFY(writeBytes(ytDlpFolder + QStringLiteral("/yt-dlp_linux_aarch64"), "other"));
-        QByteArray sums;
-        QCOMPARE(runTool(QStringLiteral("/usr/bin/sha256sum"),
-                         {QStringLiteral("yt-dlp_linux"), QStringLiteral("yt-dlp_linux_aarch64")}, ytDlpFolder, &sums),
-                 0);
-        QVERIFY(writeBytes(ytDlpFolder + QStringLiteral("/SHA2-256SUMS"), sums));
-        const QString denoFolder = siteFolder(QStringLiteral("denoland/deno"), QStringLiteral("v2.1.4"));
-        const QString denoName =
-            UnixToolRuntime::assetNames(UnixToolRuntime::platformTag(), QStringLiteral("unused")).at(2);
-        QVERIFY(writeBytes(denoFolder + '/' + denoName, m_denoZip));
-        QCOMPARE(runTool(QStringLiteral("/usr/bin/sha256sum"), {QStringLiteral("-b"), denoName}, denoFolder, &sums), 0);
-        QVERIFY(writeBytes(denoFolder + '/' + denoName + QStringLiteral(".sha256sum"), sums));
+        const QList<QByteArray> payloads = publishVideoRelease(m_content, m_dir.filePath(QStringLiteral("zip")));
+        QCOMPARE(payloads.size(), 2);
+        m_ytDlp = payloads.at(0);
+        m_denoZip = payloads.at(1);
     }
 
     void init()

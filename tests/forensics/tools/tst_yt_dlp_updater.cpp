@@ -5,9 +5,14 @@
 
 #include "forensics/tools/YtDlpUpdater.h"
 
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SystemVars.h"
+#include "tests/forensics/tools/ToolRuntimeFixture.h"
 #include "tests/support/StandinServer.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,9 +83,14 @@ private slots:
                                   QStringLiteral("--request-log"), requestLog()}),
                  qPrintable(error));
         QVERIFY(m_standin.httpsPort() != 0);
-        // The stand-in's authority is trusted for the loopback host only.
-        ytDlpWrite(m_dir.filePath(QStringLiteral("services.json")),
-                   "{\"loopbackCaFile\": \"" + m_standin.tlsAuthorityFile().toUtf8() + "\"}");
+        // The stand-in's authority is trusted for the loopback host only; the
+        // tool runtime's releases are below the content service.
+        ytDlpWrite(
+            m_dir.filePath(QStringLiteral("services.json")),
+            QJsonDocument(QJsonObject{{QStringLiteral("loopbackCaFile"), m_standin.tlsAuthorityFile()},
+                                      {QStringLiteral("releaseApi"), api() + QStringLiteral("/content/api")},
+                                      {QStringLiteral("releaseDownloadSite"), api() + QStringLiteral("/content/site")}})
+                .toJson());
         qputenv("QUORVEX_SERVICES_FILE", m_dir.filePath(QStringLiteral("services.json")).toUtf8());
         m_program = path(QStringLiteral("yt-dlp"));
         ytDlpWrite(m_program, FakeYtDlp,
@@ -346,6 +356,54 @@ private slots:
         QCOMPARE(updater.statusText(), status);
         QCOMPARE(updater.latestVersion(), QString());
         QVERIFY(!updater.updateAvailable());
+    }
+
+    // With the tool runtime enabled both operations are the runtime's refresh
+    // of the video group, and the versions are its descriptions.
+    void runtimeMode()
+    {
+        QCOMPARE(ToolRuntimeFixture::publishVideoRelease(m_content, m_dir.filePath(QStringLiteral("zip"))).size(), 2);
+        SystemVars* vars = SystemVars::GetInstance();
+        vars->domain = QStringLiteral("offline.quorvex.local");
+        vars->appType = int(Enums::AppTypes::Kalvent);
+        FileSystemUtil::AppDataDir = m_dir.filePath(QStringLiteral("appdata"));
+        const auto restore = qScopeGuard([vars] {
+            vars->domain.clear();
+            vars->appType = int(Enums::AppTypes::Quorvex);
+        });
+        YtDlpUpdater updater;
+        QCOMPARE(updater.ytDlpPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/YT-DLP/yt-dlp"));
+        QCOMPARE(updater.statusText(), QString());
+
+        updater.checkForUpdate();
+        QVERIFY(updater.busy());
+        QCOMPARE(updater.statusText(), QStringLiteral("Checking yt-dlp and Deno..."));
+        waitIdle(updater);
+        QCOMPARE(updater.statusText(), QStringLiteral("Update available"));
+        QCOMPARE(updater.currentVersion(), QString());
+        QCOMPARE(updater.latestVersion(), QStringLiteral("yt-dlp 2025.01.15 / Deno 2.1.4"));
+        QVERIFY(updater.updateAvailable());
+
+        updater.update();
+        QVERIFY(updater.updating());
+        QCOMPARE(updater.statusText(), QStringLiteral("Updating yt-dlp and Deno..."));
+        QTRY_VERIFY_WITH_TIMEOUT(!updater.busy(), 60000);
+        QCOMPARE(updater.statusText(),
+                 QStringLiteral("yt-dlp and Deno are ready. New downloads will use this version."));
+        QCOMPARE(updater.currentVersion(), QStringLiteral("yt-dlp 2025.01.15 / Deno 2.1.4"));
+        QVERIFY(!updater.updateAvailable());
+        QVERIFY(!updater.updating());
+        QVERIFY(updater.ytDlpPath().startsWith(FileSystemUtil::AppDataDir +
+                                               QStringLiteral("/offline.quorvex.local/YT-DLP/runtime-")));
+
+        // A failed look-up is shown and still ends the update.
+        ytDlpWrite(m_content + QStringLiteral("/api/repos/denoland/deno/releases/latest"), R"({"tag_name": "2.1.4"})");
+        updater.update();
+        QTRY_VERIFY_WITH_TIMEOUT(!updater.busy(), 60000);
+        QVERIFY(!updater.updating());
+        QCOMPARE(updater.statusText(), QStringLiteral("Invalid stable release version"));
+        QCOMPARE(updater.currentVersion(), QStringLiteral("yt-dlp 2025.01.15 / Deno 2.1.4"));
+        QCOMPARE(updater.latestVersion(), QString());
     }
 };
 
