@@ -23,9 +23,8 @@ using ToolRuntimeSupport::require;
 QByteArray ToolRuntimeSupport::fetch(const QUrl& url, qint64 limit, const UnixToolRuntime::Sources& bounds)
 {
     require(url.scheme() == QLatin1String("https"), QStringLiteral("Downloads require HTTPS"));
-    // One manager per request: no cache, no cookies shared.
+    // One manager per request: no cache, no cookies shared with anything.
     const auto manager = std::make_unique<QNetworkAccessManager>();
-    manager->setCookieJar(nullptr);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kalvent-runtime"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

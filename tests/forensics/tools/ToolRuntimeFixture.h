@@ -6,28 +6,65 @@
 
 #include "forensics/tools/UnixToolRuntime.h"
 
+#include "tests/support/StandinServer.h"
+#include "tests/support/TestSupport.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace ToolRuntimeFixture {
 
 inline constexpr char Marker[] = "QUORVEX-FAKE-TOOL-OUTPUT=";
 
-inline QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::readBytes;
 
+// Writes the file whole, making its folder first.
 inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return TestSupport::writeBytes(path, bytes);
+}
+
+// The message of the runtime error that the call raises; empty when it raises none.
+template <typename Call> QString raisedBy(Call call)
+{
+    try {
+        call();
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
+// Starts the stand-in with its HTTPS listener, the content folder and the
+// request log, and points the service settings at a file in the folder that
+// trusts its authority and holds the further settings. Empty, or the reason.
+inline QString startStandin(StandinServer& standin, const QString& folder, const QString& content,
+                            const QString& requestLog, QJsonObject settings = {})
+{
+    QDir().mkpath(content);
+    QString error;
+    if (!standin.start(folder + QStringLiteral("/standin"), &error, 60000,
+                       {QStringLiteral("--https"), QStringLiteral("--content-dir"), content,
+                        QStringLiteral("--request-log"), requestLog}))
+        return error;
+    for (auto it = settings.begin(); it != settings.end(); ++it)
+        it.value() = it.value().toString().replace(QStringLiteral("HTTPS/"), standin.httpsUrl().toString());
+    settings.insert(QStringLiteral("loopbackCaFile"), standin.tlsAuthorityFile());
+    const QString file = folder + QStringLiteral("/services.json");
+    if (!writeBytes(file, QJsonDocument(settings).toJson()))
+        return QStringLiteral("cannot write ") + file;
+    qputenv("QUORVEX_SERVICES_FILE", QFile::encodeName(file));
+    return QString();
 }
 
 inline QString sha256(const QByteArray& bytes)
@@ -96,6 +133,20 @@ inline bool makeVideoRuntime(const QString& folder, const QString& ytDlp, const 
     return true;
 }
 
+// Release sources below the base address ("api", "site", "torpage",
+// "torsite"), with the download bounds lowered for tests.
+inline UnixToolRuntime::Sources sourcesBelow(const QString& base)
+{
+    UnixToolRuntime::Sources sources;
+    sources.releaseApi = base + QStringLiteral("/api");
+    sources.releaseSite = base + QStringLiteral("/site");
+    sources.torPage = base + QStringLiteral("/torpage");
+    sources.torSite = base + QStringLiteral("/torsite");
+    sources.transferTimeoutMs = 2000;
+    sources.timeoutMs = 4000;
+    return sources;
+}
+
 // Lays out, below the content folder, the release records under "api/" and the
 // release files with their sha256sum lists under "site/": yt-dlp 2025.01.15 and
 // Deno v2.1.4 of this platform, made of the fake program; the two payloads are
@@ -135,5 +186,34 @@ inline QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// The state of a test program against one stand-in: its folder, the content
+// folder it serves, the request log and the release sources below it.
+class StandinCase
+{
+protected:
+    QTemporaryDir m_dir;
+    StandinServer m_standin;
+    QString m_content = m_dir.filePath(QStringLiteral("content"));
+
+    QString requestLog() const { return m_dir.filePath(QStringLiteral("requests.log")); }
+    QStringList requests() const
+    {
+        return QString::fromUtf8(readBytes(requestLog())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    UnixToolRuntime::Sources sources() const
+    {
+        return sourcesBelow(m_standin.httpsUrl(QStringLiteral("content")).toString());
+    }
+    void behave(const QByteArray& table)
+    {
+        QVERIFY(writeBytes(m_content + QStringLiteral("/standin-behaviour.json"), table));
+    }
+    // Empty, or why the stand-in did not start.
+    QString startStandin(const QJsonObject& settings = {})
+    {
+        return ToolRuntimeFixture::startStandin(m_standin, m_dir.path(), m_content, requestLog(), settings);
+    }
+};
 
 } // namespace ToolRuntimeFixture

@@ -16,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <stdexcept>
-
 using namespace ToolRuntimeFixture;
 using Group = UnixToolRuntime::Group;
 
@@ -53,47 +51,15 @@ QJsonArray installMember(const QString& name, const QString& kind = QStringLiter
     return {name, kind, kind == QLatin1String("file") ? QString::fromLatin1(value.toHex()) : QString::fromUtf8(value)};
 }
 
-template <typename Call> QString installFailure(Call call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
-}
-
 } // namespace
 
-class TestToolRuntimeInstall : public QObject
+class TestToolRuntimeInstall : public QObject, protected StandinCase
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    StandinServer m_standin;
-    QString m_content;
     QByteArray m_ytDlp;
     QByteArray m_denoZip;
 
-    QString requestLog() const { return m_dir.filePath(QStringLiteral("requests.log")); }
-    QStringList requests() const
-    {
-        return QString::fromUtf8(readBytes(requestLog())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    UnixToolRuntime::Sources sources() const
-    {
-        const QString base = m_standin.httpsUrl(QStringLiteral("content")).toString();
-        UnixToolRuntime::Sources sources;
-        sources.releaseApi = base + QStringLiteral("/api");
-        sources.releaseSite = base + QStringLiteral("/site");
-        sources.transferTimeoutMs = 2000;
-        sources.timeoutMs = 4000;
-        return sources;
-    }
-    void behave(const QByteArray& table)
-    {
-        QVERIFY(writeBytes(m_content + QStringLiteral("/standin-behaviour.json"), table));
-    }
     // Paths of a fresh case: a product runtime with yt-dlp 2024.12.13 and Deno 2.1.4.
     UnixToolRuntime::Paths casePaths()
     {
@@ -123,17 +89,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_content = m_dir.filePath(QStringLiteral("content"));
-        QVERIFY(QDir().mkpath(m_content));
-        QString error;
-        QVERIFY2(m_standin.start(m_dir.filePath(QStringLiteral("standin")), &error, 60000,
-                                 {QStringLiteral("--https"), QStringLiteral("--content-dir"), m_content,
-                                  QStringLiteral("--request-log"), requestLog()}),
-                 qPrintable(error));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("services.json")),
-                           "{\"loopbackCaFile\": \"" + m_standin.tlsAuthorityFile().toUtf8() + "\"}"));
-        qputenv("QUORVEX_SERVICES_FILE", m_dir.filePath(QStringLiteral("services.json")).toUtf8());
-
+        const QString error = startStandin();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         const QList<QByteArray> payloads = publishVideoRelease(m_content, m_dir.filePath(QStringLiteral("zip")));
         QCOMPARE(payloads.size(), 2);
         m_ytDlp = payloads.at(0);
@@ -150,6 +107,11 @@ private slots:
     // and nothing half-made; the next refresh finds nothing to do and writes nothing.
     void refreshInstalls()
     {
+        const UnixToolRuntime::Result unformed = UnixToolRuntime::refresh({}, Group::video, true, sources());
+        QCOMPARE(unformed.error, QStringLiteral("Product runtime paths are not initialized"));
+        QVERIFY(!unformed.runtime.isValid() && unformed.release.assets.isEmpty() && !unformed.updateAvailable);
+        QVERIFY(requests().isEmpty());
+
         const UnixToolRuntime::Paths paths = casePaths();
         const UnixToolRuntime::Result check = UnixToolRuntime::refresh(paths, Group::video, false, sources());
         QCOMPARE(check.error, QString());
@@ -315,7 +277,7 @@ private slots:
             QVERIFY(lock->tryLock(0));
         }
         const bool rootExisted = QFileInfo::exists(paths.user);
-        QCOMPARE(installFailure([&] { UnixToolRuntime::install(paths, release, payloads); }), error);
+        QCOMPARE(raisedBy([&] { UnixToolRuntime::install(paths, release, payloads); }), error);
         if (!rootExisted && kind != QLatin1String("relative") &&
             error != QLatin1String("Unexpected Deno archive layout") &&
             !error.startsWith(QLatin1String("Downloaded")) && !error.startsWith(QLatin1String("A newer")))
@@ -403,7 +365,7 @@ private slots:
         const QString archive = stage + QStringLiteral("/tor.tar.gz");
         QVERIFY(installTarGz(archive, members));
         const QString target = stage + QStringLiteral("/payload");
-        const QString failure = installFailure([&] { ToolRuntimeSupport::unpackTor(archive, target, stage); });
+        const QString failure = raisedBy([&] { ToolRuntimeSupport::unpackTor(archive, target, stage); });
         QVERIFY2(error.isEmpty() ? failure.isEmpty() : failure.startsWith(error), qPrintable(failure));
         if (!error.isEmpty()) {
             QVERIFY(!QFileInfo::exists(target));
@@ -439,7 +401,7 @@ private slots:
         release.platform = paths.platform;
         release.versions = {{QStringLiteral("tor"), QStringLiteral("0.4.8.13")}};
         release.assets = {{QStringLiteral("bundle"), sha256(bundle), QUrl()}};
-        QCOMPARE(installFailure([&] {
+        QCOMPARE(raisedBy([&] {
                      UnixToolRuntime::install(paths, release, {bundle, bundle});
                  }),
                  QStringLiteral("Incomplete download set"));

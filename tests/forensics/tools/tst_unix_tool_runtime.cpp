@@ -16,55 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <stdexcept>
-
 using namespace ToolRuntimeFixture;
 using Group = UnixToolRuntime::Group;
 
-namespace {
-
-// The message of the runtime error that the call raises; empty when it raises none.
-template <typename Call> QString toolRuntimeFailure(Call call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
-}
-
-} // namespace
-
-class TestUnixToolRuntime : public QObject
+class TestUnixToolRuntime : public QObject, protected StandinCase
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    StandinServer m_standin;
-    QString m_content;
-
-    QString requestLog() const { return m_dir.filePath(QStringLiteral("requests.log")); }
-    QStringList requests() const
-    {
-        return QString::fromUtf8(readBytes(requestLog())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    UnixToolRuntime::Sources sources(const QString& below = QStringLiteral("content")) const
-    {
-        const QString base = m_standin.httpsUrl(below).toString();
-        UnixToolRuntime::Sources sources;
-        sources.releaseApi = base + QStringLiteral("/api");
-        sources.releaseSite = base + QStringLiteral("/site");
-        sources.torPage = base + QStringLiteral("/torpage");
-        sources.torSite = base + QStringLiteral("/torsite");
-        sources.transferTimeoutMs = 1500;
-        sources.timeoutMs = 3000;
-        return sources;
-    }
-    void behave(const QByteArray& table)
-    {
-        QVERIFY(writeBytes(m_content + QStringLiteral("/standin-behaviour.json"), table));
-    }
     void content(const QString& path, const QByteArray& bytes) { QVERIFY(writeBytes(m_content + '/' + path, bytes)); }
     void record(const QString& repository, const QByteArray& tag)
     {
@@ -76,16 +34,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_content = m_dir.filePath(QStringLiteral("content"));
-        QVERIFY(QDir().mkpath(m_content));
-        QString error;
-        QVERIFY2(m_standin.start(m_dir.filePath(QStringLiteral("standin")), &error, 60000,
-                                 {QStringLiteral("--https"), QStringLiteral("--content-dir"), m_content,
-                                  QStringLiteral("--request-log"), requestLog()}),
-                 qPrintable(error));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("services.json")),
-                           "{\"loopbackCaFile\": \"" + m_standin.tlsAuthorityFile().toUtf8() + "\"}"));
-        qputenv("QUORVEX_SERVICES_FILE", m_dir.filePath(QStringLiteral("services.json")).toUtf8());
+        const QString error = startStandin();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!program("x").isEmpty());
     }
 
@@ -110,7 +60,7 @@ private slots:
                  QStringList({QStringLiteral("yt-dlp_linux"), QStringLiteral("deno-x86_64-unknown-linux-gnu.zip")}));
         QCOMPARE(UnixToolRuntime::assetNames(QStringLiteral("macos-x64"), QStringLiteral("1")).mid(1),
                  QStringList({QStringLiteral("yt-dlp_macos"), QStringLiteral("deno-x86_64-apple-darwin.zip")}));
-        QCOMPARE(toolRuntimeFailure([] { UnixToolRuntime::assetNames(QStringLiteral("linux-unsupported"), {}); }),
+        QCOMPARE(raisedBy([] { UnixToolRuntime::assetNames(QStringLiteral("linux-unsupported"), {}); }),
                  QStringLiteral("Unsupported tool platform"));
         QCOMPARE(UnixToolRuntime::describe({{QStringLiteral("yt-dlp"), QStringLiteral("2025.01.15")},
                                             {QStringLiteral("deno"), QStringLiteral("2.1.4")}}),
@@ -190,17 +140,17 @@ private slots:
                  QByteArray("/lib/tor"));
         qunsetenv("LC_ALL");
         qunsetenv("LD_LIBRARY_PATH");
-        QVERIFY(toolRuntimeFailure([] {
+        QVERIFY(raisedBy([] {
                     run(QStringLiteral("/nonexistent/tool"), {}, {}, 10000, {});
                 }).startsWith(QStringLiteral("Could not start /nonexistent/tool: ")));
-        QCOMPARE(toolRuntimeFailure([] {
+        QCOMPARE(raisedBy([] {
                      run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo broken >&2; exit 2")},
                          {}, 10000, {});
                  }),
                  QStringLiteral("/bin/sh: broken\n"));
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(toolRuntimeFailure([] { run(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}, 300, {}); }),
+        QCOMPARE(raisedBy([] { run(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}, 300, {}); }),
                  QStringLiteral("Tool operation timed out"));
         QVERIFY(clock.elapsed() < 10000);
     }
@@ -230,8 +180,7 @@ private slots:
         QFETCH(QByteArray, list);
         QFETCH(QString, result);
         QString digest;
-        const QString failure =
-            toolRuntimeFailure([&] { digest = UnixToolRuntime::checksum(list, QStringLiteral("deno.zip")); });
+        const QString failure = raisedBy([&] { digest = UnixToolRuntime::checksum(list, QStringLiteral("deno.zip")); });
         QCOMPARE(failure.isEmpty() ? digest : failure, result);
     }
 
@@ -272,8 +221,7 @@ private slots:
         QByteArray body;
         QElapsedTimer clock;
         clock.start();
-        const QString failure =
-            toolRuntimeFailure([&] { body = ToolRuntimeSupport::fetch(address, limit, sources()); });
+        const QString failure = raisedBy([&] { body = ToolRuntimeSupport::fetch(address, limit, sources()); });
         QVERIFY(clock.elapsed() < 15000);
         if (result == QLatin1String("over"))
             QVERIFY2(failure.startsWith(QStringLiteral("Download failed: ")) ||
@@ -318,8 +266,8 @@ private slots:
         content(denoFolder + QStringLiteral("/deno-x86_64-unknown-linux-gnu.zip.sha256sum"),
                 QByteArray(64, 'e') + "  deno-x86_64-unknown-linux-gnu.zip\n");
         UnixToolRuntime::Release release;
-        const QString failure = toolRuntimeFailure(
-            [&] { release = UnixToolRuntime::latest(Group::video, QStringLiteral("linux-x64"), sources()); });
+        const QString failure =
+            raisedBy([&] { release = UnixToolRuntime::latest(Group::video, QStringLiteral("linux-x64"), sources()); });
         QCOMPARE(failure, result);
         if (!result.isEmpty())
             return;
@@ -359,8 +307,8 @@ private slots:
         content(QStringLiteral("torsite/torbrowser/14.0.4/sha256sums-signed-build.txt"),
                 QByteArray(64, 'f') + "  tor-expert-bundle-linux-x86_64-14.0.4.tar.gz\n");
         UnixToolRuntime::Release release;
-        const QString failure = toolRuntimeFailure(
-            [&] { release = UnixToolRuntime::latest(Group::tor, QStringLiteral("linux-x64"), sources()); });
+        const QString failure =
+            raisedBy([&] { release = UnixToolRuntime::latest(Group::tor, QStringLiteral("linux-x64"), sources()); });
         QCOMPARE(failure.isEmpty() ? release.versions.value(QStringLiteral("tor")).toString() : failure, result);
         if (failure.isEmpty()) {
             QCOMPARE(release.assets.size(), 1);

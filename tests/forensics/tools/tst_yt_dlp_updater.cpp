@@ -11,8 +11,6 @@
 #include "tests/support/StandinServer.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,18 +51,14 @@ QByteArray ytDlpRead(const QString& path)
 
 } // namespace
 
-class TestYtDlpUpdater : public QObject
+class TestYtDlpUpdater : public QObject, protected ToolRuntimeFixture::StandinCase
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    StandinServer m_standin;
     QString m_program;
-    QString m_content;
 
     QString path(const QString& name) const { return m_dir.filePath(QStringLiteral("bin/") + name); }
     QString api() const { return m_standin.httpsUrl().toString().chopped(1); }
-    QString requestLog() const { return m_dir.filePath(QStringLiteral("requests.log")); }
 
     void waitIdle(YtDlpUpdater& updater) { QTRY_VERIFY_WITH_TIMEOUT(!updater.busy(), 30000); }
 
@@ -73,25 +67,12 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("bin"))));
-        m_content = m_dir.filePath(QStringLiteral("content"));
-        QVERIFY(QDir().mkpath(m_content));
-        ytDlpWrite(m_content + QStringLiteral("/standin-behaviour.json"),
-                   R"({"held/repos/yt-dlp/yt-dlp/releases/latest": {"hold": true}})");
-        QString error;
-        QVERIFY2(m_standin.start(m_dir.filePath(QStringLiteral("standin")), &error, 60000,
-                                 {QStringLiteral("--https"), QStringLiteral("--content-dir"), m_content,
-                                  QStringLiteral("--request-log"), requestLog()}),
-                 qPrintable(error));
-        QVERIFY(m_standin.httpsPort() != 0);
-        // The stand-in's authority is trusted for the loopback host only; the
-        // tool runtime's releases are below the content service.
-        ytDlpWrite(
-            m_dir.filePath(QStringLiteral("services.json")),
-            QJsonDocument(QJsonObject{{QStringLiteral("loopbackCaFile"), m_standin.tlsAuthorityFile()},
-                                      {QStringLiteral("releaseApi"), api() + QStringLiteral("/content/api")},
-                                      {QStringLiteral("releaseDownloadSite"), api() + QStringLiteral("/content/site")}})
-                .toJson());
-        qputenv("QUORVEX_SERVICES_FILE", m_dir.filePath(QStringLiteral("services.json")).toUtf8());
+        behave(R"({"held/repos/yt-dlp/yt-dlp/releases/latest": {"hold": true}})");
+        // The tool runtime's releases are below the content service.
+        const QString error =
+            startStandin({{QStringLiteral("releaseApi"), QStringLiteral("HTTPS/content/api")},
+                          {QStringLiteral("releaseDownloadSite"), QStringLiteral("HTTPS/content/site")}});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         m_program = path(QStringLiteral("yt-dlp"));
         ytDlpWrite(m_program, FakeYtDlp,
                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
