@@ -64,6 +64,8 @@ int fuzzHarHeaders(const uint8_t* data, size_t size);
 int fuzzUpdateAnswer(const uint8_t* data, size_t size);
 int fuzzReadyLine(const uint8_t* data, size_t size);
 int fuzzEngineSettings(const uint8_t* data, size_t size);
+int fuzzToolChecksum(const uint8_t* data, size_t size);
+int fuzzExecutableHeader(const uint8_t* data, size_t size);
 int fuzzHarReader(const uint8_t* data, size_t size);
 int fuzzIntegrityManifest(const uint8_t* data, size_t size);
 int fuzzWebArchiveCdx(const uint8_t* data, size_t size);

@@ -33,6 +33,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
         {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
+        {QStringLiteral("fuzz-tool-checksum"), fuzzToolChecksum},
+        {QStringLiteral("fuzz-executable-header"), fuzzExecutableHeader},
         {QStringLiteral("fuzz-har-reader"), fuzzHarReader},
         {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
         {QStringLiteral("fuzz-web-archive-cdx"), fuzzWebArchiveCdx},
