@@ -1,0 +1,136 @@
+#include "core/rules/Rules.h"
+
+#include "core/records/FileSystemUtil.h"
+#include "core/records/RequestResponse.h"
+#include "core/rules/JsonLogic.h"
+#include "core/rules/RRLive.h"
+#include "core/rules/ZOLTRuleSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using nlohmann::json;
+
+std::string utf8Text(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+// Body bytes as text; invalid UTF-8 becomes replacement characters.
+std::string bodyText(const QByteArray& body)
+{
+    return utf8Text(QString::fromUtf8(body));
+}
+
+} // namespace
+
+Rules::Rules(RRLive* live, QObject* parent) : QObject(parent), m_live(live)
+{
+    // The engine's "starts_with", "ends_with" and "regex" also when no engine runs.
+    ZOLTRuleSupport::registerExtendedJsonLogicOperations();
+    load();
+}
+
+void Rules::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    emit enabledChanged();
+}
+
+void Rules::load()
+{
+    readRules(FileSystemUtil::getUserFileName(QLatin1String(RequestFileName)), QStringLiteral("request.body"),
+              &m_requestRulesNeedBody, &m_requestRules);
+    readRules(FileSystemUtil::getUserFileName(QLatin1String(ResponseFileName)), QStringLiteral("response.body"),
+              &m_responseRulesNeedBody, &m_responseRules);
+}
+
+void Rules::readRules(const QString& path, const QString& marker, bool* needsBody, std::vector<json>* rules)
+{
+    rules->clear();
+    const QByteArray content = FileSystemUtil::readFile(path);
+    *needsBody = QString::fromUtf8(content).contains(marker);
+    const QJsonArray list = QJsonDocument::fromJson(content).object().value(QLatin1String("rules")).toArray();
+    for (const QJsonValue& rule : list) {
+        const QByteArray conditions =
+            QJsonDocument(rule.toObject().value(QLatin1String("conditions")).toObject()).toJson(QJsonDocument::Compact);
+        rules->push_back(json::parse(conditions.constBegin(), conditions.constEnd()));
+    }
+}
+
+bool Rules::needToProcessBlockRequest(bool bodyReady) const
+{
+    if (!m_enabled)
+        return false;
+    return m_requestRulesNeedBody ? bodyReady : !bodyReady;
+}
+
+bool Rules::needToProcessBlockResponse(bool bodyReady) const
+{
+    if (!m_enabled)
+        return false;
+    return m_responseRulesNeedBody ? bodyReady : !bodyReady;
+}
+
+json Rules::requestData(const RequestResponse* exchange)
+{
+    const QUrl url = exchange->requestUrl();
+    return {{"remote", {{"hostname", utf8Text(url.host(QUrl::FullyDecoded))}}},
+            {"request",
+             {{"url", utf8Text(url.toString())},
+              {"method", utf8Text(exchange->requestMethod())},
+              {"body", bodyText(exchange->requestBody())},
+              {"headers", utf8Text(exchange->requestRawHeaders())}}},
+            {"ssl/https", url.scheme() == QLatin1String("https")},
+            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie")))},
+            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer")))}};
+}
+
+json Rules::responseData(const RequestResponse* exchange)
+{
+    const QUrl url = exchange->requestUrl();
+    return {{"remote", {{"ip", utf8Text(exchange->remoteAddress().toString())}}},
+            {"response",
+             {{"url", utf8Text(url.toString())},
+              {"mimetype", utf8Text(exchange->responseMimeType())},
+              {"body", bodyText(exchange->responseBody())},
+              {"headers", utf8Text(exchange->responseRawHeaders())},
+              {"status_code", utf8Text(exchange->statusCode())}}},
+            {"ssl/https", url.scheme() == QLatin1String("https")},
+            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie")))},
+            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer")))}};
+}
+
+bool Rules::firstTrueRule(const std::vector<json>& rules, const json& data) const
+{
+    const json_logic::JsonLogic& logic = json_logic::JsonLogic::GetInstance();
+    for (const json& rule : rules) {
+        if (logic.Apply(rule, data).get<bool>())
+            return true;
+    }
+    return false;
+}
+
+bool Rules::blockRequest(RequestResponse* exchange, bool bodyReady)
+{
+    if (!exchange || !needToProcessBlockRequest(bodyReady) || !firstTrueRule(m_requestRules, requestData(exchange)))
+        return false;
+    exchange->setBlockedReason(QStringLiteral("request"));
+    m_live->blockRequest(exchange);
+    return true;
+}
+
+bool Rules::blockResponse(RequestResponse* exchange, bool bodyReady)
+{
+    if (!exchange || !needToProcessBlockResponse(bodyReady) || !firstTrueRule(m_responseRules, responseData(exchange)))
+        return false;
+    exchange->setBlockedReason(QStringLiteral("response"));
+    m_live->blockRequest(exchange);
+    return true;
+}

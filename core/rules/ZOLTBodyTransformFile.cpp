@@ -1,0 +1,200 @@
+// Transforms of a body file: one stage per spec, each one sequential read of
+// its source and one write of its target, in 262,144-byte reads; exact
+// case-sensitive specs work on bytes, the others on decoded UTF-8 text.
+
+#include "core/rules/ZOLTBodyTransformer.h"
+#include "core/rules/ZOLTStreamingTextTransform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+namespace {
+
+bool writeAllBytes(QFile* file, QByteArrayView bytes, QString* error)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (!file) {
+        *error = QStringLiteral("Output file is unavailable");
+        return false;
+    }
+    if (file->write(bytes.data(), bytes.size()) != bytes.size()) {
+        *error = file->errorString();
+        return false;
+    }
+    return true;
+}
+
+bool openStageFiles(QFile* source, QFile* target, QString* error)
+{
+    if (!source->open(QIODevice::ReadOnly)) {
+        *error = source->errorString();
+        return false;
+    }
+    if (!target->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = target->errorString();
+        return false;
+    }
+    return true;
+}
+
+// Reads the next piece; false (and *error) when the read failed.
+bool readPiece(QFile* source, QByteArray* piece, QString* error)
+{
+    *piece = source->read(ZOLTBodyTransformer::ReadBytes);
+    if (piece->isEmpty() && source->error() != QFileDevice::NoError) {
+        *error = source->errorString();
+        return false;
+    }
+    return true;
+}
+
+// The byte pass of one exact, case-sensitive spec.
+bool transformBytes(const QString& sourcePath, const QString& targetPath, const ZOLTBodyTransformSpec& spec,
+                    qint64* replacements, QString* error)
+{
+    QFile source(sourcePath);
+    QFile target(targetPath);
+    if (!openStageFiles(&source, &target, error))
+        return false;
+    const QByteArray needle = spec.pattern.toUtf8();
+    const QByteArray replacement = spec.replacement.toUtf8();
+    const qsizetype keep = std::max<qsizetype>(needle.size() - 1, 0);
+    QByteArray buffer;
+    for (;;) {
+        QByteArray piece;
+        if (!readPiece(&source, &piece, error))
+            return false;
+        const bool final = piece.isEmpty();
+        buffer.append(piece);
+        const qsizetype limit = final ? buffer.size() : std::max<qsizetype>(buffer.size() - keep, 0);
+        qsizetype pos = 0;
+        while (pos < limit) {
+            const qsizetype found = buffer.indexOf(needle, pos);
+            if (found < 0 || found >= limit)
+                break;
+            if (!writeAllBytes(&target, QByteArrayView(buffer).sliced(pos, found - pos), error) ||
+                !writeAllBytes(&target, replacement, error))
+                return false;
+            ++*replacements;
+            pos = found + needle.size();
+        }
+        if (pos < limit && !writeAllBytes(&target, QByteArrayView(buffer).sliced(pos, limit - pos), error))
+            return false;
+        buffer.remove(0, std::max(pos, limit));
+        if (final)
+            break;
+    }
+    if (!target.flush()) {
+        *error = target.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The text pass of one spec: regular expressions and case-insensitive text.
+bool transformTextFile(const QString& sourcePath, const QString& targetPath, const ZOLTBodyTransformSpec& spec,
+                       qint64* replacements, QString* error)
+{
+    QFile source(sourcePath);
+    QFile target(targetPath);
+    if (!openStageFiles(&source, &target, error))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    ZOLTStreamingTextTransform transform(spec);
+    QString writeError;
+    const auto sink = [&](QStringView piece) {
+        const QByteArray bytes = encoder.encode(piece);
+        return writeAllBytes(&target, bytes, &writeError);
+    };
+    for (;;) {
+        QByteArray piece;
+        if (!readPiece(&source, &piece, error))
+            return false;
+        const bool final = piece.isEmpty();
+        const QString text = decoder.decode(piece);
+        transform.pending.append(text);
+        // A sequence cut off at the end of the file shows only when more follows.
+        if (final)
+            (void)decoder.decode(QByteArrayView("A", 1));
+        if (decoder.hasError()) {
+            *error = QStringLiteral("Body is not valid UTF-8 text");
+            return false;
+        }
+        QString transformError;
+        if (!transform.consume(final, sink, &transformError)) {
+            *error = !transformError.isEmpty() ? transformError : writeError;
+            return false;
+        }
+        if (final)
+            break;
+    }
+    // A surrogate left without its pair shows only when more follows.
+    (void)encoder.encode(QStringView(u"A"));
+    if (encoder.hasError()) {
+        *error = QStringLiteral("Could not encode transformed UTF-8 text");
+        return false;
+    }
+    *replacements = transform.replacements;
+    if (!target.flush()) {
+        *error = target.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ZOLTBodyTransformResult ZOLTBodyTransformer::transformFile(const QString& inputPath, const QString& outputPath,
+                                                           const QString& contentType,
+                                                           const QList<ZOLTBodyTransformSpec>& specs)
+{
+    ZOLTBodyTransformResult result;
+    result.inputBytes = QFileInfo(inputPath).size();
+    if (specs.isEmpty()) {
+        result.error = QStringLiteral("No body transforms were provided");
+        return result;
+    }
+    QTemporaryDir workspace(QDir::tempPath() + QStringLiteral("/zolt-body-transform-XXXXXX"));
+    if (!workspace.isValid()) {
+        result.error = QStringLiteral("Could not create transform workspace");
+        return result;
+    }
+    QString source = inputPath;
+    for (qsizetype index = 0; index < specs.size(); ++index) {
+        const ZOLTBodyTransformSpec& spec = specs.at(index);
+        if (spec.pattern.isEmpty()) {
+            result.error = QStringLiteral("Transform pattern must not be empty");
+            return result;
+        }
+        const bool bytePass = spec.mode == ZOLTBodyTransformSpec::Exact && spec.caseSensitive;
+        if (!bytePass && !isTextContentType(contentType)) {
+            result.error = QStringLiteral("%1 transform requires a UTF-8 text content type")
+                               .arg(spec.mode == ZOLTBodyTransformSpec::Regex ? QStringLiteral("Regex")
+                                                                              : QStringLiteral("Case-insensitive"));
+            return result;
+        }
+        const QString target = index + 1 == specs.size()
+                                   ? outputPath
+                                   : workspace.filePath(QStringLiteral("stage-%1.body").arg(index));
+        qint64 replacements = 0;
+        QString error;
+        const bool done = bytePass ? transformBytes(source, target, spec, &replacements, &error)
+                                   : transformTextFile(source, target, spec, &replacements, &error);
+        if (!done) {
+            result.error = error;
+            return result;
+        }
+        result.replacements += replacements;
+        source = target;
+    }
+    result.outputBytes = QFileInfo(outputPath).size();
+    result.ok = true;
+    result.changed = result.replacements > 0;
+    return result;
+}
