@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -51,6 +50,23 @@ bool readPiece(QFile* source, QByteArray* piece, QString* error)
         return false;
     }
     return true;
+}
+
+// Whether the bytes end inside a UTF-8 sequence (a lead byte that lacks some
+// of its continuation bytes): the decoder keeps such a tail waiting for more.
+bool endsInsideSequence(QByteArrayView tail)
+{
+    qsizetype continuation = 0;
+    for (qsizetype i = tail.size() - 1; i >= 0 && continuation < 4; --i) {
+        const uchar byte = uchar(tail.at(i));
+        if ((byte & 0xc0) == 0x80) {
+            ++continuation;
+            continue;
+        }
+        const qsizetype length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 1;
+        return length > continuation + 1;
+    }
+    return false;
 }
 
 // The byte pass of one exact, case-sensitive spec.
@@ -105,12 +121,29 @@ bool transformTextFile(const QString& sourcePath, const QString& targetPath, con
     if (!openStageFiles(&source, &target, error))
         return false;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QStringEncoder encoder(QStringEncoder::Utf8);
     ZOLTStreamingTextTransform transform(spec);
     QString writeError;
+    QByteArray tail; // the last bytes read, for a sequence cut off at the end
+    // Output that cannot be UTF-8 (half a surrogate pair, also across two
+    // pieces) fails the stage: the encoder would put U+FFFD in its place.
+    QString carried; // a high surrogate that ended the last piece
+    bool unencodable = false;
     const auto sink = [&](QStringView piece) {
-        const QByteArray bytes = encoder.encode(piece);
-        return writeAllBytes(&target, bytes, &writeError);
+        QString joined;
+        if (!carried.isEmpty()) {
+            joined = carried + piece.toString();
+            piece = joined;
+            carried.clear();
+        }
+        if (!piece.isEmpty() && piece.back().isHighSurrogate()) {
+            carried = piece.back();
+            piece.chop(1);
+        }
+        if (!piece.isValidUtf16()) {
+            unencodable = true;
+            return false;
+        }
+        return writeAllBytes(&target, piece.toUtf8(), &writeError);
     };
     for (;;) {
         QByteArray piece;
@@ -119,24 +152,23 @@ bool transformTextFile(const QString& sourcePath, const QString& targetPath, con
         const bool final = piece.isEmpty();
         const QString text = decoder.decode(piece);
         transform.pending.append(text);
-        // A sequence cut off at the end of the file shows only when more follows.
-        if (final)
-            (void)decoder.decode(QByteArrayView("A", 1));
-        if (decoder.hasError()) {
+        if (!final)
+            tail = (tail + piece).right(4);
+        if (decoder.hasError() || (final && endsInsideSequence(tail))) {
             *error = QStringLiteral("Body is not valid UTF-8 text");
             return false;
         }
         QString transformError;
         if (!transform.consume(final, sink, &transformError)) {
-            *error = !transformError.isEmpty() ? transformError : writeError;
+            *error = !transformError.isEmpty() ? transformError
+                     : unencodable          ? QStringLiteral("Could not encode transformed UTF-8 text")
+                                            : writeError;
             return false;
         }
         if (final)
             break;
     }
-    // A surrogate left without its pair shows only when more follows.
-    (void)encoder.encode(QStringView(u"A"));
-    if (encoder.hasError()) {
+    if (!carried.isEmpty()) {
         *error = QStringLiteral("Could not encode transformed UTF-8 text");
         return false;
     }
