@@ -71,3 +71,6 @@ int fuzzWebArchiveTextSearch(const uint8_t* data, size_t size);
 int fuzzTextSecurity(const uint8_t* data, size_t size);
 int fuzzRulesFile(const uint8_t* data, size_t size);
 int fuzzJsonLogic(const uint8_t* data, size_t size);
+int fuzzBodyMatcher(const uint8_t* data, size_t size);
+int fuzzBodyTransformer(const uint8_t* data, size_t size);
+int fuzzBlockRules(const uint8_t* data, size_t size);

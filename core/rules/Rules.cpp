@@ -60,7 +60,8 @@ void Rules::readRules(const QString& path, const QString& marker, bool* needsBod
     for (const QJsonValue& rule : list) {
         const QByteArray conditions =
             QJsonDocument(rule.toObject().value(QLatin1String("conditions")).toObject()).toJson(QJsonDocument::Compact);
-        rules->push_back(json::parse(conditions.constBegin(), conditions.constEnd()));
+        json parsed = json::parse(conditions.constBegin(), conditions.constEnd(), nullptr, false);
+        rules->push_back(parsed.is_discarded() ? json::object() : std::move(parsed));
     }
 }
 
@@ -88,8 +89,8 @@ json Rules::requestData(const RequestResponse* exchange)
               {"body", bodyText(exchange->requestBody())},
               {"headers", utf8Text(exchange->requestRawHeaders())}}},
             {"ssl/https", url.scheme() == QLatin1String("https")},
-            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie")))},
-            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer")))}};
+            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie:")))},
+            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer:")))}};
 }
 
 json Rules::responseData(const RequestResponse* exchange)
@@ -103,8 +104,8 @@ json Rules::responseData(const RequestResponse* exchange)
               {"headers", utf8Text(exchange->responseRawHeaders())},
               {"status_code", utf8Text(exchange->statusCode())}}},
             {"ssl/https", url.scheme() == QLatin1String("https")},
-            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie")))},
-            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer")))}};
+            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie:")))},
+            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer:")))}};
 }
 
 bool Rules::firstTrueRule(const std::vector<json>& rules, const json& data) const

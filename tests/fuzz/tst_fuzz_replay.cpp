@@ -39,6 +39,9 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-text-security"), fuzzTextSecurity},
         {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
+        {QStringLiteral("fuzz-body-matcher"), fuzzBodyMatcher},
+        {QStringLiteral("fuzz-body-transformer"), fuzzBodyTransformer},
+        {QStringLiteral("fuzz-block-rules"), fuzzBlockRules},
     };
     return all;
 }

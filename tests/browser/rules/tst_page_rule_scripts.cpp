@@ -254,6 +254,7 @@ void TestPageRuleScripts::fetchBlockedAndTransformed()
     evaluate(m_page, "run('blocked', function () { return fetch('/echo?block-me', {method: 'POST', body: 'x'}); })");
     evaluate(m_page, "run('transformed', function () { return fetch('/echo?transform-me', {method: 'POST', "
                      "body: 'a secret-word and secret-word', headers: {'Content-Type': 'text/plain'}}); })");
+    evaluate(m_page, "run('bodyless', function () { return fetch('/pages/fetch.html?transform-me'); })");
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_page, "results.blocked").toString(),
                               QStringLiteral("error:ZOLT blocked fetch request"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(m_page, "results.transformed").toString().startsWith("ok:"), 20000);
@@ -262,18 +263,29 @@ void TestPageRuleScripts::fetchBlockedAndTransformed()
     const QList<QJsonObject> sent = logged(m_site, "/echo?transform-me");
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().value("body").toString(), QStringLiteral("a public-word and public-word"));
-    QTRY_COMPARE_WITH_TIMEOUT(transforms.size(), 1, 10000);
-    QCOMPARE(transforms.first().at(1).toString(), QStringLiteral("outbound"));
-    QCOMPARE(transforms.first().at(2).toBool(), true);
-    QCOMPARE(transforms.first().at(3).toLongLong(), 2);
-    const QVariantList list = transforms.first().at(0).toList();
+    // A transform for a request without a body fails the call, and says so.
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_page, "results.bodyless").toString(),
+                              QStringLiteral("error:ZOLT translate rule matched a fetch request without a body"),
+                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(transforms.size(), 2, 10000);
+    QList<QVariantList> reports = transforms;
+    std::sort(reports.begin(), reports.end(),
+              [](const QVariantList& a, const QVariantList& b) { return a.at(2).toBool() < b.at(2).toBool(); });
+    QCOMPARE(reports.first().at(2).toBool(), false);
+    QCOMPARE(reports.first().at(4).toString(),
+             QStringLiteral("ZOLT translate rule matched a fetch request without a body"));
+    const QVariantList& sentReport = reports.last();
+    QCOMPARE(sentReport.at(1).toString(), QStringLiteral("outbound"));
+    QCOMPARE(sentReport.at(2).toBool(), true);
+    QCOMPARE(sentReport.at(3).toLongLong(), 2);
+    const QVariantList list = sentReport.at(0).toList();
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().toMap().value("ruleId").toString(), QStringLiteral("translate-fetch"));
 
     // An empty transform list reports nothing.
     evaluate(m_page, "__zoltReportBodyTransform([], 'outbound', {ok: true, count: 1});"
                      "__zoltReportBodyTransform([{pattern: 'p'}], 'inbound', {ok: false, count: 0, error: 'e'})");
-    QTRY_COMPARE_WITH_TIMEOUT(transforms.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(transforms.size(), 3, 10000);
     QCOMPARE(transforms.last().at(1).toString(), QStringLiteral("inbound"));
     QCOMPARE(transforms.last().at(4).toString(), QStringLiteral("e"));
 }
@@ -283,6 +295,13 @@ void TestPageRuleScripts::fetchBlockedAndTransformed()
 void TestPageRuleScripts::withoutHost()
 {
     QVERIFY(load(m_bare, m_site, "/pages/nohost.html"));
+    // The bridge gives up after its 80 tries, 25 ms apart, begun as the page
+    // loaded; the next call tries anew.
+    evaluate(m_bare, "var asked = Date.now(); __zoltRuleBridge().then(function (bridge) {"
+                     " results.bridge = bridge === null ? Date.now() - asked : -1;"
+                     " results.cleared = window.__zoltWebChannelObjectsPromise === null;"
+                     " results.again = __zoltRuleBridge() instanceof Promise &&"
+                     " window.__zoltWebChannelObjectsPromise !== null; })");
     evaluate(m_bare, "noHostFetch(); noHostXhr(); noHostForm();");
     const QList<std::pair<QString, QString>> calls{
         {"fetch", "/echo?nohost-fetch"}, {"xhr", "/echo?nohost-xhr"}, {"form", "/echo?nohost-form"}};
@@ -298,6 +317,11 @@ void TestPageRuleScripts::withoutHost()
     QCOMPARE(logged(m_site, "/echo?nohost-form").first().value("body").toString(), QStringLiteral("field=form-field"));
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_bare, "results.fetch").toString(), QStringLiteral("received 10"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_bare, "results.xhr").toString(), QStringLiteral("received 8"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(m_bare, "results.bridge !== undefined").toBool(), 20000);
+    const int waited = evaluate(m_bare, "results.bridge").toInt();
+    QVERIFY2(waited >= 1500 && waited < 6000, qPrintable(QString::number(waited)));
+    QVERIFY(pageTrue(m_bare, "results.cleared && results.again"));
+
 }
 
 // A page that sends its form by fetch and cancels the submission sends once;
