@@ -48,6 +48,7 @@ private slots:
     void cleanupTestCase();
     void transformScript_data();
     void transformScript();
+    void reportingHooks();
     void clickInNestedFrames();
     void crossOriginFrameReportsWithoutValues();
     void fetchBlockedAndTransformed();
@@ -178,6 +179,76 @@ void TestPageRuleScripts::transformScript()
     QVERIFY2(result.startsWith(expected), qPrintable(result));
 }
 
+// The hooks that only report: cookie writes, storage calls, tree changes,
+// script errors and chosen files.
+void TestPageRuleScripts::reportingHooks()
+{
+    QVERIFY(load(m_page, m_site, "/pages/hooks.html"));
+    QSignalSpy debug(m_host->testBridge(), &ZOLTTestBridge::hookDebug);
+    // The tree hook observes from its first timer on, which may come after
+    // the load: changes are made until one is reported.
+    QTRY_VERIFY_WITH_TIMEOUT((evaluate(m_page, "document.body.setAttribute('data-probe', String(Date.now()))"),
+                              !eventsOf(ZOLTRuleScope::DOMMutation, "attribute_name", "data-probe").isEmpty()),
+                             20000);
+    evaluate(m_page, "cookieWrite(); storageRemove(); manyNodes(); throwError(); rejectString(); chooseFiles();");
+    const QString page = m_site.url("/pages/hooks.html").toString();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::CookieAccess, "response_set_cookie", "id=42").isEmpty(), 20000);
+    const QJsonObject cookie = eventsOf(ZOLTRuleScope::CookieAccess, "response_set_cookie", "id=42").first().context;
+    QCOMPARE(cookie.value("cookie_operation").toString(), QStringLiteral("Write"));
+    QCOMPARE(cookie.value("cookie_name").toString(), QStringLiteral("id"));
+    QCOMPARE(cookie.value("cookie_value").toString(), QStringLiteral("42"));
+    QCOMPARE(cookie.value("cookie_path").toString(), QStringLiteral("/"));
+    QCOMPARE(cookie.value("cookie_secure").toBool(), true);
+    QCOMPARE(cookie.value("cookie_same_site").toString(), QStringLiteral("Lax"));
+    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::StorageAccess, "storage_operation", "removeItem").isEmpty(),
+                             20000);
+    const QJsonObject removal = eventsOf(ZOLTRuleScope::StorageAccess, "storage_operation", "removeItem").last().context;
+    QCOMPARE(removal.value("storage_value").toString(), QStringLiteral("before-remove"));
+    QCOMPARE(removal.value("storage_type").toString(), QStringLiteral("localStorage"));
+
+    // At most 80 changes wait: the newest 80 of the 200 arrive.
+    const auto spans = [this, &page] {
+        QList<int> numbers;
+        for (const PageEvent& event : eventsOf(ZOLTRuleScope::DOMMutation, "page_url", page)) {
+            const QString id = event.context.value("element_id").toString();
+            if (id.startsWith('n'))
+                numbers << id.mid(1).toInt();
+        }
+        return numbers;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(spans().size(), 80, 20000);
+    const QList<int> newest = spans();
+    QCOMPARE(*std::min_element(newest.begin(), newest.end()), 120);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::Error, "error_message", "zolt probe rejection").isEmpty(), 20000);
+    QCOMPARE(eventsOf(ZOLTRuleScope::Error, "error_message", "zolt probe rejection").first().context.value("error_line"),
+             QJsonValue(0));
+    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::Error, "error_message", "Uncaught Error: zolt probe error")
+                                  .isEmpty(),
+                             20000);
+    const QJsonObject thrown =
+        eventsOf(ZOLTRuleScope::Error, "error_message", "Uncaught Error: zolt probe error").first().context;
+    QVERIFY(thrown.value("error_line").toInt() > 0);
+    QVERIFY(thrown.value("error_stack").toString().contains("zolt probe error"));
+    QCOMPARE(thrown.value("js_error"), thrown.value("error_message"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::FileUpload, "page_url", page).isEmpty(), 20000);
+    const QJsonObject upload = eventsOf(ZOLTRuleScope::FileUpload, "page_url", page).first().context;
+    QCOMPARE(upload.value("file_upload_phase").toString(), QStringLiteral("change"));
+    QCOMPARE(upload.value("file_count").toInt(), 2);
+    QCOMPARE(upload.value("file_name").toString(), QStringLiteral("report.PDF"));
+    QCOMPARE(upload.value("file_extension").toString(), QStringLiteral("pdf"));
+    QCOMPARE(upload.value("file_size").toInt(), 3);
+    QCOMPARE(upload.value("file_type").toString(), QStringLiteral("application/pdf"));
+    QCOMPARE(upload.value("selected_element_path").toString(), QStringLiteral("input#upload"));
+    // Its field name carries the file-upload hook's test marker.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(debug.begin(), debug.end(),
+                    [](const QList<QVariant>& call) { return call.at(0) == "fileupload" && call.at(1) == "change"; }),
+        10000);
+}
+
 // A click three frames deep reaches the host once, from the top frame,
 // without relay fields.
 void TestPageRuleScripts::clickInNestedFrames()
@@ -222,10 +293,13 @@ void TestPageRuleScripts::crossOriginFrameReportsWithoutValues()
         const QString body = entry.value("body").toString();
         QVERIFY2(!body.contains("cookie-Value-91"), qPrintable(body));
         const QJsonObject payload = QJsonDocument::fromJson(body.toUtf8()).object().value("payload").toObject();
-        QCOMPARE(payload.value("cookie_name").toString(), QStringLiteral("zolt_probe"));
         QVERIFY(payload.value("page_url").toString().startsWith(child));
+        QVERIFY(payload.value("request_cookie").toString().isEmpty());
+        QVERIFY(payload.value("cookie_value").toString().isEmpty());
         if (payload.value("cookie_operation").toString() == QLatin1String("Write")) {
             write = true;
+            QCOMPARE(payload.value("cookie_name").toString(), QStringLiteral("zolt_probe"));
+            QVERIFY(payload.value("response_set_cookie").toString().isEmpty());
             QCOMPARE(payload.value("cookie_path").toString(), QStringLiteral("/"));
             QCOMPARE(payload.value("cookie_secure").toBool(), true);
             QCOMPARE(payload.value("cookie_same_site").toString(), QStringLiteral("None"));
