@@ -45,9 +45,9 @@ QUORVEX_FUZZ_TARGET(fuzzBlockRules)
     RRLive live(nullptr);
     Rules rules(&live);
     rules.setEnabled(true);
-    RequestResponse exchange(3, QStringLiteral("POST /a HTTP/1.1\r\nCookie: s=1\r\nReferer: https://b.test/\r\n"), 0,
-                             0, QStringLiteral("POST"), QUrl(QStringLiteral("https://a.test/a?q=1")), QUrl(), QUrl(),
-                             0, 0, QString(), QString());
+    RequestResponse exchange(3, QStringLiteral("POST /a HTTP/1.1\r\nCookie: s=1\r\nReferer: https://b.test/\r\n"), 0, 0,
+                             QStringLiteral("POST"), QUrl(QStringLiteral("https://a.test/a?q=1")), QUrl(), QUrl(), 0, 0,
+                             QString(), QString());
     exchange.setRequestBody(QByteArrayLiteral("user=a&password=b"));
     exchange.setResponseRawHeaders(QStringLiteral("HTTP/1.1 200 OK\nContent-Type: text/html\nSet-Cookie: t=2"));
     exchange.setResponseBody(QByteArrayLiteral("<p>body</p>"));

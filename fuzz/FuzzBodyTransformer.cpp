@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 QUORVEX_FUZZ_TARGET(fuzzBodyTransformer)
@@ -45,8 +44,9 @@ QUORVEX_FUZZ_TARGET(fuzzBodyTransformer)
         specs.append(spec);
     }
 
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(body);
+    const QString text = QString::fromUtf8(body);
+    // Valid UTF-8 exactly when it comes back unchanged (also no sequence cut off at the end).
+    const bool utf8 = text.toUtf8() == body;
     QString output;
     const ZOLTBodyTransformResult textResult = ZOLTBodyTransformer::transformText(text, specs, &output);
     FUZZ_CHECK(textResult.ok || !textResult.error.isEmpty(), "a failed text transform says why");
@@ -61,7 +61,7 @@ QUORVEX_FUZZ_TARGET(fuzzBodyTransformer)
         ZOLTBodyTransformer::transformFile(input, target, QStringLiteral("text/plain"), specs);
     FUZZ_CHECK(fileResult.ok || !fileResult.error.isEmpty(), "a failed file transform says why");
     FUZZ_CHECK(fileResult.inputBytes == body.size(), "the input size is reported");
-    if (fileResult.ok && textResult.ok && allExact && !decoder.hasError()) {
+    if (fileResult.ok && textResult.ok && allExact && utf8) {
         QFile written(target);
         FUZZ_CHECK(written.open(QIODevice::ReadOnly) && written.readAll() == output.toUtf8(),
                    "the byte pass writes what the text transform gives");

@@ -13,10 +13,10 @@ namespace {
 // script that the hooks look up, then the hooks (the file-upload hook before
 // the form hook, so that it sees each submission as it is made).
 const char* const RulePageScriptFiles[] = {
-    ":/qtwebchannel/qwebchannel.js",  ":/zolt-webchannel-bridge.js", ":/zolt-body-transform.js",
-    ":/zolt-click-hook.js",           ":/zolt-fileupload-hook.js",   ":/zolt-cookieaccess-hook.js",
-    ":/zolt-storageaccess-hook.js",   ":/zolt-dommutation-hook.js",  ":/zolt-error-hook.js",
-    ":/zolt-formsubmit-hook.js",      ":/zolt-fetch-hook.js",        ":/zolt-xhr-hook.js"};
+    ":/qtwebchannel/qwebchannel.js", ":/zolt-webchannel-bridge.js", ":/zolt-body-transform.js",
+    ":/zolt-click-hook.js",          ":/zolt-fileupload-hook.js",   ":/zolt-cookieaccess-hook.js",
+    ":/zolt-storageaccess-hook.js",  ":/zolt-dommutation-hook.js",  ":/zolt-error-hook.js",
+    ":/zolt-formsubmit-hook.js",     ":/zolt-fetch-hook.js",        ":/zolt-xhr-hook.js"};
 
 } // namespace
 

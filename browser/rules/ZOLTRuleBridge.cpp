@@ -74,8 +74,12 @@ QVariantMap ZOLTRuleBridge::decisionFor(const QList<ZOLTRuleMatch>& matches)
     return decision;
 }
 
-QVariantMap ZOLTRuleBridge::decide(ZOLTRuleScope scope, ZOLTRuleDirection direction, const QJsonObject& context)
+QVariantMap ZOLTRuleBridge::decide(ZOLTRuleScope scope, const QVariantMap& payload)
 {
+    // Each scope admits one direction: outbound for what the page sends.
+    const ZOLTRuleDirection direction =
+        ZOLTRuleEngine::isOutboundScope(scope) ? ZOLTRuleDirection::Outbound : ZOLTRuleDirection::Both;
+    const QJsonObject context = eventContext(payload);
     const QList<ZOLTRuleMatch> matches =
         m_engine ? m_engine->evaluate(scope, direction, context) : QList<ZOLTRuleMatch>();
     emit pageEvent(scope, context, matches);
@@ -84,57 +88,52 @@ QVariantMap ZOLTRuleBridge::decide(ZOLTRuleScope scope, ZOLTRuleDirection direct
 
 QVariantMap ZOLTRuleBridge::clickRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::Click, ZOLTRuleDirection::Both, eventContext(payload));
+    return decide(ZOLTRuleScope::Click, payload);
 }
 
 QVariantMap ZOLTRuleBridge::formSubmitRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::FormSubmit, ZOLTRuleDirection::Outbound, eventContext(payload));
+    return decide(ZOLTRuleScope::FormSubmit, payload);
 }
 
 QVariantMap ZOLTRuleBridge::fileUploadRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::FileUpload, ZOLTRuleDirection::Outbound, eventContext(payload));
+    return decide(ZOLTRuleScope::FileUpload, payload);
 }
 
 QVariantMap ZOLTRuleBridge::cookieAccessRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::CookieAccess, ZOLTRuleDirection::Both, eventContext(payload));
+    return decide(ZOLTRuleScope::CookieAccess, payload);
 }
 
 QVariantMap ZOLTRuleBridge::storageAccessRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::StorageAccess, ZOLTRuleDirection::Both, eventContext(payload));
+    return decide(ZOLTRuleScope::StorageAccess, payload);
 }
 
 QVariantMap ZOLTRuleBridge::domMutationRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::DOMMutation, ZOLTRuleDirection::Both, eventContext(payload));
+    return decide(ZOLTRuleScope::DOMMutation, payload);
 }
 
 QVariantMap ZOLTRuleBridge::fetchRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::Fetch, ZOLTRuleDirection::Outbound, eventContext(payload));
+    return decide(ZOLTRuleScope::Fetch, payload);
 }
 
 QVariantMap ZOLTRuleBridge::xhrRuleDecision(const QVariantMap& payload)
 {
-    return decide(ZOLTRuleScope::XHR, ZOLTRuleDirection::Outbound, eventContext(payload));
+    return decide(ZOLTRuleScope::XHR, payload);
 }
 
 void ZOLTRuleBridge::reportInjectedError(const QString& message, const QString& stack, const QString& source,
-                                         double line, double column, const QString& pageUrl,
-                                         const QString& pageTitle)
+                                         double line, double column, const QString& pageUrl, const QString& pageTitle)
 {
-    QVariantMap payload{{QStringLiteral("page_url"), pageUrl},
-                        {QStringLiteral("page_title"), pageTitle},
-                        {QStringLiteral("js_error"), message},
-                        {QStringLiteral("error_message"), message},
-                        {QStringLiteral("error_stack"), stack},
-                        {QStringLiteral("error_source"), source},
-                        {QStringLiteral("error_line"), line},
-                        {QStringLiteral("error_column"), column}};
-    decide(ZOLTRuleScope::Error, ZOLTRuleDirection::Both, eventContext(payload));
+    QVariantMap payload{{QStringLiteral("page_url"), pageUrl},  {QStringLiteral("page_title"), pageTitle},
+                        {QStringLiteral("js_error"), message},  {QStringLiteral("error_message"), message},
+                        {QStringLiteral("error_stack"), stack}, {QStringLiteral("error_source"), source},
+                        {QStringLiteral("error_line"), line},   {QStringLiteral("error_column"), column}};
+    decide(ZOLTRuleScope::Error, payload);
 }
 
 void ZOLTRuleBridge::bodyTransformResult(const QVariantList& transforms, const QString& direction, bool ok,

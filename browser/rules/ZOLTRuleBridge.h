@@ -38,8 +38,7 @@ public:
     Q_INVOKABLE QVariantMap fetchRuleDecision(const QVariantMap& payload);
     Q_INVOKABLE QVariantMap xhrRuleDecision(const QVariantMap& payload);
     Q_INVOKABLE void reportInjectedError(const QString& message, const QString& stack, const QString& source,
-                                         double line, double column, const QString& pageUrl,
-                                         const QString& pageTitle);
+                                         double line, double column, const QString& pageUrl, const QString& pageTitle);
     Q_INVOKABLE void bodyTransformResult(const QVariantList& transforms, const QString& direction, bool ok,
                                          double count, const QString& error);
 
@@ -58,7 +57,7 @@ signals:
                                const QString& error);
 
 private:
-    QVariantMap decide(ZOLTRuleScope scope, ZOLTRuleDirection direction, const QJsonObject& context);
+    QVariantMap decide(ZOLTRuleScope scope, const QVariantMap& payload);
 
     ZOLTRuleEngine* const m_engine;
 };

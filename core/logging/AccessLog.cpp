@@ -54,9 +54,8 @@ QJsonObject accessRecord(const RequestResponse* exchange)
             {"res_domain", url.host(QUrl::FullyDecoded)},
             {"res_mime_type", exchange->responseMimeType()},
             {"res_size", exchange->responseBodySize()},
-            {"security_rule_impacted", exchange->blocked()
-                                           ? QStringLiteral("blocked by ") + exchange->blockedReason()
-                                           : QStringLiteral("passed")}};
+            {"security_rule_impacted", exchange->blocked() ? QStringLiteral("blocked by ") + exchange->blockedReason()
+                                                           : QStringLiteral("passed")}};
 }
 
 } // namespace

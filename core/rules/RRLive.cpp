@@ -62,37 +62,33 @@ RequestResponse* RRLive::currentRequest() const
     return m_current.data();
 }
 
+bool RRLive::storeSwitch(bool* member, bool value)
+{
+    QWriteLocker locker(&m_lock);
+    if (*member == value)
+        return false;
+    *member = value;
+    return true;
+}
+
 void RRLive::setEnabled(bool enabled)
 {
-    {
-        QWriteLocker locker(&m_lock);
-        if (m_enabled == enabled)
-            return;
-        m_enabled = enabled;
-    }
-    emit enabledChanged();
+    if (storeSwitch(&m_enabled, enabled))
+        emit enabledChanged();
 }
 
 void RRLive::setShowPassed(bool show)
 {
-    {
-        QWriteLocker locker(&m_lock);
-        if (m_showPassed == show)
-            return;
-        m_showPassed = show;
-    }
+    if (!storeSwitch(&m_showPassed, show))
+        return;
     emitRequestsChangedOnOwnerThread();
     emit showPassedChanged();
 }
 
 void RRLive::setShowBlocked(bool show)
 {
-    {
-        QWriteLocker locker(&m_lock);
-        if (m_showBlocked == show)
-            return;
-        m_showBlocked = show;
-    }
+    if (!storeSwitch(&m_showBlocked, show))
+        return;
     emitRequestsChangedOnOwnerThread();
     emit showBlockedChanged();
 }
@@ -126,8 +122,7 @@ void RRLive::watchLocked(RequestResponse* exchange)
         return;
     m_watched.insert(exchange);
     connect(
-        exchange, &QObject::destroyed, this,
-        [this, exchange] { forgetDestroyed(exchange); }, Qt::DirectConnection);
+        exchange, &QObject::destroyed, this, [this, exchange] { forgetDestroyed(exchange); }, Qt::DirectConnection);
 }
 
 void RRLive::forgetDestroyed(RequestResponse* exchange)
@@ -198,8 +193,8 @@ void RRLive::addRequestToUi(RequestResponse* exchange, bool raiseAlert)
         parentExchange = exchange->parent();
         blocked = exchange->blocked();
     }
-    QStandardItem* parentItem = parentExchange && parentExchange->treeItem ? parentExchange->treeItem
-                                                                           : m_treeModel->invisibleRootItem();
+    QStandardItem* parentItem =
+        parentExchange && parentExchange->treeItem ? parentExchange->treeItem : m_treeModel->invisibleRootItem();
     appendRow(exchange, parentItem);
     emit treeModelChanged();
     if (blocked && raiseAlert)

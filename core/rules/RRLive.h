@@ -97,6 +97,8 @@ private:
     using ExchangeList = QList<QPointer<RequestResponse>>;
 
     void raiseBlockedAlert();
+    // Sets a switch under the lock; false when it already had the value.
+    bool storeSwitch(bool* member, bool value);
     // Drops an exchange destroyed elsewhere from every list (watched under the lock).
     void watchLocked(RequestResponse* exchange);
     void forgetDestroyed(RequestResponse* exchange);

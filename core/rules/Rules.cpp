@@ -118,20 +118,24 @@ bool Rules::firstTrueRule(const std::vector<json>& rules, const json& data) cons
     return false;
 }
 
-bool Rules::blockRequest(RequestResponse* exchange, bool bodyReady)
+bool Rules::blockOnFirstTrueRule(RequestResponse* exchange, const std::vector<json>& rules, const json& data,
+                                 const QString& reason)
 {
-    if (!exchange || !needToProcessBlockRequest(bodyReady) || !firstTrueRule(m_requestRules, requestData(exchange)))
+    if (!firstTrueRule(rules, data))
         return false;
-    exchange->setBlockedReason(QStringLiteral("request"));
+    exchange->setBlockedReason(reason);
     m_live->blockRequest(exchange);
     return true;
 }
 
+bool Rules::blockRequest(RequestResponse* exchange, bool bodyReady)
+{
+    return exchange && needToProcessBlockRequest(bodyReady) &&
+           blockOnFirstTrueRule(exchange, m_requestRules, requestData(exchange), QStringLiteral("request"));
+}
+
 bool Rules::blockResponse(RequestResponse* exchange, bool bodyReady)
 {
-    if (!exchange || !needToProcessBlockResponse(bodyReady) || !firstTrueRule(m_responseRules, responseData(exchange)))
-        return false;
-    exchange->setBlockedReason(QStringLiteral("response"));
-    m_live->blockRequest(exchange);
-    return true;
+    return exchange && needToProcessBlockResponse(bodyReady) &&
+           blockOnFirstTrueRule(exchange, m_responseRules, responseData(exchange), QStringLiteral("response"));
 }

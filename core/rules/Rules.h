@@ -58,6 +58,8 @@ private:
     static void readRules(const QString& path, const QString& marker, bool* needsBody,
                           std::vector<nlohmann::json>* rules);
     bool firstTrueRule(const std::vector<nlohmann::json>& rules, const nlohmann::json& data) const;
+    bool blockOnFirstTrueRule(RequestResponse* exchange, const std::vector<nlohmann::json>& rules,
+                              const nlohmann::json& data, const QString& reason);
 
     RRLive* const m_live;
     std::vector<nlohmann::json> m_requestRules;

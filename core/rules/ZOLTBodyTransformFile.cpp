@@ -41,6 +41,14 @@ bool openStageFiles(QFile* source, QFile* target, QString* error)
     return true;
 }
 
+bool flushStage(QFile* target, QString* error)
+{
+    if (target->flush())
+        return true;
+    *error = target->errorString();
+    return false;
+}
+
 // Reads the next piece; false (and *error) when the read failed.
 bool readPiece(QFile* source, QByteArray* piece, QString* error)
 {
@@ -105,11 +113,7 @@ bool transformBytes(const QString& sourcePath, const QString& targetPath, const 
         if (final)
             break;
     }
-    if (!target.flush()) {
-        *error = target.errorString();
-        return false;
-    }
-    return true;
+    return flushStage(&target, error);
 }
 
 // The text pass of one spec: regular expressions and case-insensitive text.
@@ -161,8 +165,8 @@ bool transformTextFile(const QString& sourcePath, const QString& targetPath, con
         QString transformError;
         if (!transform.consume(final, sink, &transformError)) {
             *error = !transformError.isEmpty() ? transformError
-                     : unencodable          ? QStringLiteral("Could not encode transformed UTF-8 text")
-                                            : writeError;
+                     : unencodable             ? QStringLiteral("Could not encode transformed UTF-8 text")
+                                               : writeError;
             return false;
         }
         if (final)
@@ -173,11 +177,7 @@ bool transformTextFile(const QString& sourcePath, const QString& targetPath, con
         return false;
     }
     *replacements = transform.replacements;
-    if (!target.flush()) {
-        *error = target.errorString();
-        return false;
-    }
-    return true;
+    return flushStage(&target, error);
 }
 
 } // namespace
@@ -211,9 +211,8 @@ ZOLTBodyTransformResult ZOLTBodyTransformer::transformFile(const QString& inputP
                                                                               : QStringLiteral("Case-insensitive"));
             return result;
         }
-        const QString target = index + 1 == specs.size()
-                                   ? outputPath
-                                   : workspace.filePath(QStringLiteral("stage-%1.body").arg(index));
+        const QString target =
+            index + 1 == specs.size() ? outputPath : workspace.filePath(QStringLiteral("stage-%1.body").arg(index));
         qint64 replacements = 0;
         QString error;
         const bool done = bytePass ? transformBytes(source, target, spec, &replacements, &error)

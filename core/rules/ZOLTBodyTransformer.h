@@ -71,7 +71,6 @@ public:
     // UTF-8. The input and output paths must differ. Stages between specs live
     // in a temporary folder removed by the call.
     static ZOLTBodyTransformResult transformFile(const QString& inputPath, const QString& outputPath,
-                                                 const QString& contentType,
-                                                 const QList<ZOLTBodyTransformSpec>& specs);
+                                                 const QString& contentType, const QList<ZOLTBodyTransformSpec>& specs);
     static QVariantList toVariantList(const QList<ZOLTBodyTransformSpec>& specs);
 };

@@ -147,7 +147,8 @@ QList<ZOLTRuleMatch> ZOLTRuleEngine::evaluateResponseBodyPredicates(const Reques
 {
     const QJsonObject context = responseContext(exchange, false);
     constexpr ZOLTRuleDirection inbound = ZOLTRuleDirection::Inbound;
-    QList<ZOLTRuleMatch> matches = evaluateScoped(ZOLTRuleScope::ResponseBody, inbound, context, {}, {}, responseResolver);
+    QList<ZOLTRuleMatch> matches =
+        evaluateScoped(ZOLTRuleScope::ResponseBody, inbound, context, {}, {}, responseResolver);
     matches += evaluateScoped(ZOLTRuleScope::Response, inbound, context,
                               {QStringLiteral("response_body"), QStringLiteral("has_body")}, {}, responseResolver);
     if (exchange && exchange->requestResourceTypeId() == 3)

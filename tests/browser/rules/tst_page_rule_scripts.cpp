@@ -57,10 +57,7 @@ private slots:
 
 private:
     bool load(QWebEnginePage* page, const FixtureSite& site, const QString& path);
-    bool pageTrue(QWebEnginePage* page, const QString& script) const
-    {
-        return evaluate(page, script).toBool();
-    }
+    bool pageTrue(QWebEnginePage* page, const QString& script) const { return evaluate(page, script).toBool(); }
     // The events of the scope whose field begins with the value.
     QList<PageEvent> eventsOf(ZOLTRuleScope scope, const QString& field, const QString& value) const;
     QList<QJsonObject> logged(const FixtureSite& site, const QString& path) const;
@@ -91,7 +88,9 @@ void TestPageRuleScripts::initTestCase()
     QCOMPARE(m_engine->ruleCount(), 4);
     m_host = new ZOLTPageRuleHost(m_engine, this);
     connect(m_host->ruleBridge(), &ZOLTRuleBridge::pageEvent, this,
-            [this](ZOLTRuleScope scope, const QJsonObject& context) { m_events.append({scope, context}); });
+            [this](ZOLTRuleScope scope, const QJsonObject& context) {
+                m_events.append({scope, context});
+            });
 
     m_profile = new QWebEngineProfile(this);
     m_page = new QWebEnginePage(m_profile, this);
@@ -156,16 +155,16 @@ void TestPageRuleScripts::transformScript_data()
                                       << "{\"ok\":true,\"text\":\"x x\",\"count\":2,\"error\":\"\"}";
     QTest::newRow("case-sensitive without the member") << "'abc ABC', [{pattern: 'abc', replacement: 'x'}]"
                                                        << "{\"ok\":true,\"text\":\"x ABC\",\"count\":1,\"error\":\"\"}";
-    QTest::newRow("group reference taken literally")
-        << "'ab', [{pattern: '(a)', mode: 'regex', replacement: '$1'}]"
-        << "{\"ok\":true,\"text\":\"$1b\",\"count\":1,\"error\":\"\"}";
+    QTest::newRow("group reference taken literally") << "'ab', [{pattern: '(a)', mode: 'regex', replacement: '$1'}]"
+                                                     << "{\"ok\":true,\"text\":\"$1b\",\"count\":1,\"error\":\"\"}";
     QTest::newRow("empty pattern after two matches")
         << "'aa', [{pattern: 'a', replacement: 'b'}, {pattern: ''}]"
         << "{\"ok\":false,\"text\":\"aa\",\"count\":2,\"error\":\"Transform pattern is empty\"}";
     QTest::newRow("regex that does not compile")
         << "'a(b', [{pattern: '(', mode: 'regex', replacement: ''}]"
         << "{\"ok\":false,\"text\":\"a(b\",\"count\":0,\"error\":\"Invalid regular expression: /(/";
-    QTest::newRow("no list") << "5, 'not a list'" << "{\"ok\":true,\"text\":\"5\",\"count\":0,\"error\":\"\"}";
+    QTest::newRow("no list") << "5, 'not a list'"
+                             << "{\"ok\":true,\"text\":\"5\",\"count\":0,\"error\":\"\"}";
 }
 
 void TestPageRuleScripts::transformScript()
@@ -175,7 +174,8 @@ void TestPageRuleScripts::transformScript()
     if (!m_page->url().path().endsWith(QLatin1String("fetch.html")))
         QVERIFY(load(m_page, m_site, "/pages/fetch.html"));
     // The engine's own error text is checked by its start.
-    const QString result = evaluate(m_page, "JSON.stringify(window.__zoltApplyBodyTransforms(" + call + "))").toString();
+    const QString result =
+        evaluate(m_page, "JSON.stringify(window.__zoltApplyBodyTransforms(" + call + "))").toString();
     QVERIFY2(result.startsWith(expected), qPrintable(result));
 }
 
@@ -203,7 +203,8 @@ void TestPageRuleScripts::reportingHooks()
     QCOMPARE(cookie.value("cookie_same_site").toString(), QStringLiteral("Lax"));
     QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::StorageAccess, "storage_operation", "removeItem").isEmpty(),
                              20000);
-    const QJsonObject removal = eventsOf(ZOLTRuleScope::StorageAccess, "storage_operation", "removeItem").last().context;
+    const QJsonObject removal =
+        eventsOf(ZOLTRuleScope::StorageAccess, "storage_operation", "removeItem").last().context;
     QCOMPARE(removal.value("storage_value").toString(), QStringLiteral("before-remove"));
     QCOMPARE(removal.value("storage_type").toString(), QStringLiteral("localStorage"));
 
@@ -222,11 +223,11 @@ void TestPageRuleScripts::reportingHooks()
     QCOMPARE(*std::min_element(newest.begin(), newest.end()), 120);
 
     QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::Error, "error_message", "zolt probe rejection").isEmpty(), 20000);
-    QCOMPARE(eventsOf(ZOLTRuleScope::Error, "error_message", "zolt probe rejection").first().context.value("error_line"),
-             QJsonValue(0));
-    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(ZOLTRuleScope::Error, "error_message", "Uncaught Error: zolt probe error")
-                                  .isEmpty(),
-                             20000);
+    QCOMPARE(
+        eventsOf(ZOLTRuleScope::Error, "error_message", "zolt probe rejection").first().context.value("error_line"),
+        QJsonValue(0));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !eventsOf(ZOLTRuleScope::Error, "error_message", "Uncaught Error: zolt probe error").isEmpty(), 20000);
     const QJsonObject thrown =
         eventsOf(ZOLTRuleScope::Error, "error_message", "Uncaught Error: zolt probe error").first().context;
     QVERIFY(thrown.value("error_line").toInt() > 0);
@@ -395,7 +396,6 @@ void TestPageRuleScripts::withoutHost()
     const int waited = evaluate(m_bare, "results.bridge").toInt();
     QVERIFY2(waited >= 1500 && waited < 6000, qPrintable(QString::number(waited)));
     QVERIFY(pageTrue(m_bare, "results.cleared && results.again"));
-
 }
 
 // A page that sends its form by fetch and cancels the submission sends once;

@@ -31,8 +31,9 @@ std::unique_ptr<RequestResponse> postExchange(const QString& method = QStringLit
         0, 0, method, QUrl(QStringLiteral("https://accounts.example.test/login")), QUrl(), QUrl(), 0, 0, QString(),
         QString());
     exchange->setRequestBody(QByteArrayLiteral("user=alice&pass=\xff"));
-    exchange->setResponseRawHeaders(RuleFixtures::nulSeparated(
-        {"HTTP/1.1 404 Not Found", "Content-Type: text/html", "Set-Cookie: session=fresh; HttpOnly", "Set-Cookie: b=2"}));
+    exchange->setResponseRawHeaders(
+        RuleFixtures::nulSeparated({"HTTP/1.1 404 Not Found", "Content-Type: text/html",
+                                    "Set-Cookie: session=fresh; HttpOnly", "Set-Cookie: b=2"}));
     exchange->setResponseMimeType(QStringLiteral("text/html"));
     exchange->setResponseBody(QByteArrayLiteral("<html>gone</html>"));
     exchange->setRemoteAddress(QUrl(QStringLiteral("https://198.51.100.4:443")));
@@ -83,7 +84,8 @@ private slots:
         QCOMPARE(request.at("request").at("method").get<std::string>(), std::string("POST"));
         QCOMPARE(request.at("ssl/https").get<bool>(), true);
         const json response = Rules::responseData(exchange.get());
-        QCOMPARE(response.at("response").at("headers").get<std::string>(), exchange->responseRawHeaders().toStdString());
+        QCOMPARE(response.at("response").at("headers").get<std::string>(),
+                 exchange->responseRawHeaders().toStdString());
         QCOMPARE(response.at("response").at("status_code").get<std::string>(), std::string("404"));
         QCOMPARE(response.at("response").at("mimetype").get<std::string>(), std::string("text/html"));
         QCOMPARE(response.at("remote").at("ip").get<std::string>(), std::string("https://198.51.100.4:443"));

@@ -62,8 +62,8 @@ QList<QByteArray> chunked(const QByteArray& bytes, qsizetype maxChunk, QRandomGe
 // characters of two, three and four UTF-8 bytes.
 QString randomText(qsizetype length, QRandomGenerator* random)
 {
-    static const QStringList pieces{"a",      "b", "c", "e", "d", "l", "n", "x", "y", "z", "1", "7",  " ",
-                                    "needle", "é", "€", "𝄞", "\n", "ab", "abc", "né", "€𝄞", "ee", "a€"};
+    static const QStringList pieces{"a", "b",      "c", "e", "d", "l",  "n",  "x",   "y",  "z",  "1",  "7",
+                                    " ", "needle", "é", "€", "𝄞", "\n", "ab", "abc", "né", "€𝄞", "ee", "a€"};
     QString text;
     while (text.size() < length)
         text += pieces.at(random->bounded(int(pieces.size())));
@@ -125,8 +125,8 @@ private slots:
         using Chunks = QList<QByteArray>;
         const Chunks none;
         const Chunks abc{"abc"};
-        QTest::newRow("needle across a chunk border") << QJsonValue(op("in", "bc", body())) << Chunks{"ab", "cd"}
-                                                      << "[true]";
+        QTest::newRow("needle across a chunk border")
+            << QJsonValue(op("in", "bc", body())) << Chunks{"ab", "cd"} << "[true]";
         QTest::newRow("empty needle, empty body") << QJsonValue(op("in", "", body())) << none << "[true]";
         QTest::newRow("empty body, bare reference") << QJsonValue(body()) << Chunks{"", ""} << "[false]";
         QTest::newRow("empty body equals empty text") << QJsonValue(op("==", body(), "")) << none << "[true]";
@@ -134,40 +134,38 @@ private slots:
         QTest::newRow("empty body starts with empty") << QJsonValue(op("starts_with", body(), "")) << none << "[true]";
         QTest::newRow("empty body ends with empty") << QJsonValue(op("ends_with", body(), "")) << none << "[true]";
         QTest::newRow("empty body, needle") << QJsonValue(op("in", "x", body())) << none << "[false]";
-        QTest::newRow("empty body, regex of empty text") << QJsonValue(op("regex", body(), "a*")) << none
-                                                         << "[false]";
+        QTest::newRow("empty body, regex of empty text") << QJsonValue(op("regex", body(), "a*")) << none << "[false]";
         QTest::newRow("abc == ab") << QJsonValue(op("==", body(), "ab")) << abc << "[false]";
         QTest::newRow("abc == abc") << QJsonValue(op("==", "abc", body())) << Chunks{"a", "bc"} << "[true]";
         QTest::newRow("abc != abc") << QJsonValue(op("!=", body(), "abc")) << abc << "[false]";
         QTest::newRow("abc starts with abcd") << QJsonValue(op("starts_with", body(), "abcd")) << abc << "[false]";
-        QTest::newRow("abc ends with bc") << QJsonValue(op("ends_with", body(), "bc")) << Chunks{"a", "b", "c"}
-                                          << "[true]";
-        QTest::newRow("longer body, == its start") << QJsonValue(op("==", body(), "ab")) << Chunks{"ab", "c"}
-                                                   << "[false]";
-        QTest::newRow("two-byte character cut") << QJsonValue(op("regex", body(), "^é$")) << Chunks{"\xc3", "\xa9"}
-                                                << "[true]";
+        QTest::newRow("abc ends with bc")
+            << QJsonValue(op("ends_with", body(), "bc")) << Chunks{"a", "b", "c"} << "[true]";
+        QTest::newRow("longer body, == its start")
+            << QJsonValue(op("==", body(), "ab")) << Chunks{"ab", "c"} << "[false]";
+        QTest::newRow("two-byte character cut")
+            << QJsonValue(op("regex", body(), "^é$")) << Chunks{"\xc3", "\xa9"} << "[true]";
         QTest::newRow("three-byte character cut")
             << QJsonValue(op("regex", body(), "x€y")) << Chunks{"x\xe2", "\x82\xac", "y"} << "[true]";
         QTest::newRow("four-byte character cut")
             << QJsonValue(op("regex", body(), "𝄞")) << Chunks{"\xf0\x9d", "\x84\x9e"} << "[true]";
-        QTest::newRow("nested quantifiers refused") << QJsonValue(op("regex", body(), "(a+)+")) << Chunks{"aaa"}
-                                                    << "[false]";
+        QTest::newRow("nested quantifiers refused")
+            << QJsonValue(op("regex", body(), "(a+)+")) << Chunks{"aaa"} << "[false]";
         QTest::newRow("pattern of 1025 units refused")
             << QJsonValue(op("regex", body(), QString(1025, u'a'))) << Chunks{QByteArray(2000, 'a')} << "[false]";
-        QTest::newRow("pattern of 1024 units") << QJsonValue(op("regex", body(), QString(1024, u'a')))
-                                               << Chunks{QByteArray(2000, 'a')} << "[true]";
+        QTest::newRow("pattern of 1024 units")
+            << QJsonValue(op("regex", body(), QString(1024, u'a'))) << Chunks{QByteArray(2000, 'a')} << "[true]";
         QTest::newRow("pattern that does not compile") << QJsonValue(op("regex", body(), "(")) << abc << "[false]";
         QTest::newRow("carry window outgrown counts as match")
             << QJsonValue(op("regex", body(), "a.*b")) << QList<QByteArray>(5, QByteArray(262144, 'a')) << "[true]";
         QTest::newRow("body on the left of in") << QJsonValue(op("in", body(), "abc")) << abc << "unsupported";
-        QTest::newRow("!! of the body") << QJsonValue(QJsonObject{{"!!", QJsonArray{body()}}}) << abc
-                                        << "unsupported";
+        QTest::newRow("!! of the body") << QJsonValue(QJsonObject{{"!!", QJsonArray{body()}}}) << abc << "unsupported";
         QTest::newRow("! of the body") << QJsonValue(QJsonObject{{"!", QJsonArray{body()}}}) << abc
                                        << "[{\"!\":[true]}]";
         QTest::newRow("and, or, if over predicates")
-            << QJsonValue(QJsonObject{{"if", QJsonArray{op("in", "b", body()),
-                                                        QJsonObject{{"or", QJsonArray{body(), false}}},
-                                                        op("==", body(), "x")}}})
+            << QJsonValue(
+                   QJsonObject{{"if", QJsonArray{op("in", "b", body()), QJsonObject{{"or", QJsonArray{body(), false}}},
+                                                 op("==", body(), "x")}}})
             << abc << "[{\"if\":[true,{\"or\":[true,false]},false]}]";
         QTest::newRow("var with a default is no reference")
             << QJsonValue(QJsonObject{{"var", QJsonArray{"request_body", "x"}}}) << abc
@@ -176,9 +174,8 @@ private slots:
         QTest::newRow("other variable untouched")
             << QJsonValue(QJsonObject{{"and", QJsonArray{body(), op("==", var("method"), "POST")}}}) << abc
             << "[{\"and\":[true,{\"==\":[{\"var\":\"method\"},\"POST\"]}]}]";
-        QTest::newRow("regex under or")
-            << QJsonValue(QJsonObject{{"or", QJsonArray{op("regex", body(), "b"), false}}}) << abc
-            << "[{\"or\":[true,false]}]";
+        QTest::newRow("regex under or") << QJsonValue(QJsonObject{{"or", QJsonArray{op("regex", body(), "b"), false}}})
+                                        << abc << "[{\"or\":[true,false]}]";
     }
 
     void predicates()
@@ -278,7 +275,8 @@ private slots:
                 const QJsonArray constants = testCase.value(QLatin1String(key)).toArray();
                 const QJsonArray results = answers.value(QLatin1String(key)).toArray();
                 for (qsizetype i = 0; i < constants.size(); ++i) {
-                    conditions.append(bodyFirst ? op(name, body(), constants.at(i)) : op(name, constants.at(i), body()));
+                    conditions.append(bodyFirst ? op(name, body(), constants.at(i))
+                                                : op(name, constants.at(i), body()));
                     expected.append(results.at(i));
                 }
             };

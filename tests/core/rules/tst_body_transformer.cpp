@@ -44,18 +44,17 @@ qint64 pythonTransform(const QString& input, const QString& output, const QList<
                                 {"replacement", one.replacement},
                                 {"case_sensitive", one.caseSensitive}});
     int exitCode = -1;
-    const QByteArray printed = TestSupport::runWithInput(
-        "python3",
-        {RuleFixtures::rulesFixture("transform-oracle.py"), input, output,
-         QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))},
-        {}, &exitCode);
+    const QByteArray printed =
+        TestSupport::runWithInput("python3",
+                                  {RuleFixtures::rulesFixture("transform-oracle.py"), input, output,
+                                   QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))},
+                                  {}, &exitCode);
     return exitCode == 0 ? printed.trimmed().toLongLong() : -1;
 }
 
 bool sameFiles(const QString& first, const QString& second)
 {
-    return TestSupport::runProgram("cmp", {"-s", first, second}, QProcessEnvironment::systemEnvironment(), 60000) ==
-           0;
+    return TestSupport::runProgram("cmp", {"-s", first, second}, QProcessEnvironment::systemEnvironment(), 60000) == 0;
 }
 
 QStringList leftWorkspaces()
@@ -90,22 +89,22 @@ private slots:
         QTest::newRow("mode null") << QByteArray("{\"mode\": null, \"pattern\": \"a\"}") << "mode must be a string";
         QTest::newRow("unknown mode") << QByteArray("{\"mode\": \"fuzzy\", \"pattern\": \"a\"}")
                                       << "mode must be exact or regex";
-        QTest::newRow("mode in capitals with blanks") << QByteArray("{\"mode\": \" REGEX \", \"pattern\": \"a+\"}")
-                                                      << QString();
+        QTest::newRow("mode in capitals with blanks")
+            << QByteArray("{\"mode\": \" REGEX \", \"pattern\": \"a+\"}") << QString();
         QTest::newRow("no pattern") << QByteArray("{}") << "pattern must be a string";
         QTest::newRow("pattern null") << QByteArray("{\"pattern\": null}") << "pattern must be a string";
         QTest::newRow("empty pattern") << QByteArray("{\"pattern\": \"\"}") << "pattern must not be empty";
         QTest::newRow("pattern of blanks") << QByteArray("{\"pattern\": \"   \"}") << QString();
-        QTest::newRow("replacement no text") << QByteArray("{\"pattern\": \"a\", \"replacement\": 3}")
-                                             << "replacement must be a string";
-        QTest::newRow("case_sensitive as text") << QByteArray("{\"pattern\": \"a\", \"case_sensitive\": \"true\"}")
-                                                << "case_sensitive must be a boolean";
+        QTest::newRow("replacement no text")
+            << QByteArray("{\"pattern\": \"a\", \"replacement\": 3}") << "replacement must be a string";
+        QTest::newRow("case_sensitive as text")
+            << QByteArray("{\"pattern\": \"a\", \"case_sensitive\": \"true\"}") << "case_sensitive must be a boolean";
         QTest::newRow("regex of optional parts") << QByteArray("{\"mode\": \"regex\", \"pattern\": \"a?b*\"}")
                                                  << "regex patterns that match an empty string are not supported";
         QTest::newRow("unbalanced parenthesis") << QByteArray("{\"mode\": \"regex\", \"pattern\": \"(ab\"}")
                                                 << "regex is invalid: missing closing parenthesis";
-        QTest::newRow("caseSensitive is no option") << QByteArray("{\"pattern\": \"a\", \"caseSensitive\": 7}")
-                                                    << QString();
+        QTest::newRow("caseSensitive is no option")
+            << QByteArray("{\"pattern\": \"a\", \"caseSensitive\": 7}") << QString();
     }
 
     void validation()
@@ -178,10 +177,10 @@ private slots:
         QCOMPARE(result.outputBytes, 4);
 
         // Two specs in order; the replacement taken literally, also in regex mode.
-        result = ZOLTBodyTransformer::transformText(
-            "Abc abc ABC x1y", {spec("abc", "$1", ZOLTBodyTransformSpec::Exact, false),
-                                spec("x(\\d)y", "\\1", ZOLTBodyTransformSpec::Regex)},
-            &output);
+        result = ZOLTBodyTransformer::transformText("Abc abc ABC x1y",
+                                                    {spec("abc", "$1", ZOLTBodyTransformSpec::Exact, false),
+                                                     spec("x(\\d)y", "\\1", ZOLTBodyTransformSpec::Regex)},
+                                                    &output);
         QVERIFY(result.ok);
         QCOMPARE(output, QStringLiteral("$1 $1 $1 \\1"));
         QCOMPARE(result.replacements, 4);
@@ -249,8 +248,8 @@ private slots:
         QTemporaryDir folder;
         // Each cut falls into the input of the stage whose spec it tests: the
         // stages before shorten the text by 1 and 20 characters.
-        const QByteArray text = QByteArray(Read - 3, 'x') + "hELlo" + QByteArray(Read - 10, 'y') +
-                                QByteArray(21, 'a') + QByteArray(Read + 6, 'z') + "𝄞-end";
+        const QByteArray text = QByteArray(Read - 3, 'x') + "hELlo" + QByteArray(Read - 10, 'y') + QByteArray(21, 'a') +
+                                QByteArray(Read + 6, 'z') + "𝄞-end";
         const QString input = RuleFixtures::writeFile(folder.filePath("body.txt"), text);
         const QList<ZOLTBodyTransformSpec> specs{spec("Hello", "[hi]", ZOLTBodyTransformSpec::Exact, false),
                                                  spec("a+", "A", ZOLTBodyTransformSpec::Regex),

@@ -306,18 +306,22 @@ private slots:
         worker.start();
         blocked->moveToThread(&worker);
         workerContext.moveToThread(&worker);
-        QMetaObject::invokeMethod(blocked, [&live, blocked] { live.addRequest(blocked); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            blocked, [&live, blocked] { live.addRequest(blocked); }, Qt::BlockingQueuedConnection);
         QCOMPARE(treeChanged.size(), 0);
         QTRY_COMPARE(treeChanged.size(), 1);
         QCOMPARE(alerts.alerts().size(), 1);
         QCOMPARE(live.treeModel()->rowCount(), 1);
-        QMetaObject::invokeMethod(&workerContext, [blocked] { delete blocked; }, Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(&workerContext, [&workerContext] { workerContext.moveToThread(qApp->thread()); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &workerContext, [blocked] { delete blocked; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &workerContext, [&workerContext] { workerContext.moveToThread(QCoreApplication::instance()->thread()); },
+            Qt::BlockingQueuedConnection);
         worker.quit();
         worker.wait();
         QVERIFY(live.requests().isEmpty());
         live.flush();
+        alerts.clear(); // the alert has no parent: the list disposes of it
         disposeDeferred();
     }
 

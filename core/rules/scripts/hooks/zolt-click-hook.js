@@ -8,27 +8,9 @@ var PAYLOAD_TYPE = "zolt-click-rule-payload";
 var DEBUG_TYPE = "zolt-click-rule-debug";
 var SELECTABLE = "a,button,input,select,textarea,label,[role='button'],[role='link']";
 
-function wantsDebug(payload) {
-  var pageUrl = zoltText(payload.page_url) || zoltText(window.location.href);
-  return pageUrl.indexOf("zolt-rule-test-runner") >= 0 || pageUrl.indexOf("zolt-rule-scope-capability-audit") >= 0 ||
-         zoltText(payload.element_id).indexOf("zolt-click-") >= 0;
-}
-
 function debug(message, payload) {
-  if (!wantsDebug(payload))
-    return;
-  if (zoltIsSubframe()) {
-    try {
-      zoltPostToParent(DEBUG_TYPE, payload, {}, {message: message});
-    } catch (error) {
-    }
-    return;
-  }
-  var copy = zoltWithoutRelayFields(payload);
-  copy.__zolt_frame = zoltIsSubframe() ? "subframe" : "main";
-  if (!copy.page_url)
-    copy.page_url = zoltText(window.location.href);
-  zoltTestBridgeCall("clickHookDebug", message, copy, 20, true);
+  if (zoltTestPage(payload) || zoltText(payload.element_id).indexOf("zolt-click-") >= 0)
+    zoltRelayedDebug(DEBUG_TYPE, "clickHookDebug", message, payload);
 }
 
 function closest(element, selector) {

@@ -18,28 +18,10 @@ var nativeRequestSubmit = formPrototype && typeof formPrototype.requestSubmit ==
 var pendingDecisions = Object.create(null);
 var requestCounter = 0;
 
-function wantsDebug(payload) {
-  var pageUrl = zoltText(payload.page_url) || zoltText(window.location.href);
-  return pageUrl.indexOf("zolt-rule-test-runner") >= 0 || pageUrl.indexOf("zolt-rule-scope-capability-audit") >= 0 ||
-         zoltText(payload.form_id).indexOf("zolt-formsubmit-") >= 0 ||
-         zoltText(payload.element_id).indexOf("zolt-formsubmit-") >= 0;
-}
-
 function debug(message, payload) {
-  if (!wantsDebug(payload))
-    return;
-  if (zoltIsSubframe()) {
-    try {
-      zoltPostToParent(DEBUG_TYPE, payload, {}, {message: message});
-    } catch (error) {
-    }
-    return;
-  }
-  var copy = zoltWithoutRelayFields(payload);
-  copy.__zolt_frame = "main";
-  if (!copy.page_url)
-    copy.page_url = zoltText(window.location.href);
-  zoltTestBridgeCall("formSubmitHookDebug", message, copy, 20, true);
+  if (zoltTestPage(payload) || zoltText(payload.form_id).indexOf("zolt-formsubmit-") >= 0 ||
+      zoltText(payload.element_id).indexOf("zolt-formsubmit-") >= 0)
+    zoltRelayedDebug(DEBUG_TYPE, "formSubmitHookDebug", message, payload);
 }
 
 function controlsOf(form) {
@@ -137,13 +119,7 @@ function newRequestId() {
 // else through the parent frame; the default decision after 500 ms.
 function requestDecision(payload) {
   return new Promise(function (resolve) {
-    var settled = false;
-    function finish(decision) {
-      if (settled)
-        return;
-      settled = true;
-      resolve(decision && typeof decision === "object" ? decision : zoltDefaultDecision());
-    }
+    var finish = zoltDecisionSettler(resolve);
     if (zoltIsSubframe()) {
       var id = payload.__zolt_request_id ? zoltText(payload.__zolt_request_id) : newRequestId();
       payload.__zolt_request_id = id;

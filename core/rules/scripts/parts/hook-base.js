@@ -203,6 +203,42 @@ function zoltPostToParent(type, payload, extra, members) {
   window.parent.postMessage(message, relay.targetOrigin);
 }
 
+// The debug report of the click and form hooks: a subframe posts it to its
+// parent, which reports it as its own; the top frame calls the test bridge
+// with a copy naming the frame.
+function zoltRelayedDebug(debugType, method, message, payload) {
+  if (zoltIsSubframe()) {
+    try {
+      zoltPostToParent(debugType, payload, {}, {message: message});
+    } catch (error) {
+    }
+    return;
+  }
+  var copy = zoltWithoutRelayFields(payload);
+  copy.__zolt_frame = "main";
+  if (!copy.page_url)
+    copy.page_url = zoltText(window.location.href);
+  zoltTestBridgeCall(method, message, copy, 20, true);
+}
+
+// The test pages of the click and form hooks.
+function zoltTestPage(payload) {
+  var pageUrl = zoltText(payload.page_url) || zoltText(window.location.href);
+  return pageUrl.indexOf("zolt-rule-test-runner") >= 0 || pageUrl.indexOf("zolt-rule-scope-capability-audit") >= 0;
+}
+
+// Resolves a decision request once: with the answer when it is an object,
+// else with the default decision; later calls are ignored.
+function zoltDecisionSettler(resolve) {
+  var settled = false;
+  return function (decision) {
+    if (settled)
+      return;
+    settled = true;
+    resolve(decision && typeof decision === "object" ? decision : zoltDefaultDecision());
+  };
+}
+
 // A promise of the host object, or null without the bridge script.
 function zoltHostObject(name) {
   var reach = name === "zoltTestBridge" ? window.__zoltTestBridge : window.__zoltRuleBridge;

@@ -7,13 +7,7 @@ var ZoltTextEncoder = window.TextEncoder;
 // within the time limit, no host is reachable or the call throws.
 function zoltRequestDecision(method, payload, timeoutMs) {
   return new Promise(function (resolve) {
-    var settled = false;
-    function finish(decision) {
-      if (settled)
-        return;
-      settled = true;
-      resolve(decision && typeof decision === "object" ? decision : zoltDefaultDecision());
-    }
+    var finish = zoltDecisionSettler(resolve);
     zoltSetTimeout(function () { finish(null); }, timeoutMs);
     zoltHostObject("zoltRuleBridge").then(function (bridge) {
       if (!bridge || typeof bridge[method] !== "function") {
