@@ -71,6 +71,8 @@ int fuzzWebArchiveTextSearch(const uint8_t* data, size_t size);
 int fuzzTextSecurity(const uint8_t* data, size_t size);
 int fuzzRulesFile(const uint8_t* data, size_t size);
 int fuzzJsonLogic(const uint8_t* data, size_t size);
+int fuzzFtsIni(const uint8_t* data, size_t size);
+int fuzzSevenZipListing(const uint8_t* data, size_t size);
 int fuzzBodyMatcher(const uint8_t* data, size_t size);
 int fuzzBodyTransformer(const uint8_t* data, size_t size);
 int fuzzBlockRules(const uint8_t* data, size_t size);

@@ -4,7 +4,9 @@
 // (ImageMagick).
 
 #include "manager/controls/ButtonHoverGuard.h"
+#include "tests/support/OpenboxWait.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XInputTestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,37 +18,7 @@
 #include <QTest>
 #include <QtQml/qqml.h>
 
-namespace {
-
-constexpr int ProcessTimeoutMs = 20000;
-
-QObject* findNamed(QObject* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QObject* child : root->children()) {
-        if (QObject* found = findNamed(child, name))
-            return found;
-    }
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems()) {
-            if (QObject* found = findNamed(child, name))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-bool colourNear(const QColor& actual, const char* expected, int tolerance = 3)
-{
-    const QColor wanted(QString::fromLatin1(expected));
-    return qAbs(actual.red() - wanted.red()) <= tolerance && qAbs(actual.green() - wanted.green()) <= tolerance &&
-           qAbs(actual.blue() - wanted.blue()) <= tolerance;
-}
-
-} // namespace
+using namespace XInput;
 
 class TestManagerControlsInput : public QObject
 {
@@ -56,93 +28,12 @@ class TestManagerControlsInput : public QObject
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
 
-    QQuickItem* item(const QString& name)
-    {
-        auto* found = qobject_cast<QQuickItem*>(findNamed(m_window->contentItem(), name));
-        if (!found)
-            qWarning() << "no item" << name;
-        return found;
-    }
+    QQuickItem* item(const QString& name) { return itemNamed(m_window, name); }
 
     QObject* popupOf(QQuickItem* owner, const QString& name) { return findNamed(owner, name); }
 
-    static QPoint global(QQuickItem* item, QPointF local) { return item->mapToGlobal(local).toPoint(); }
-    static QPoint globalCentre(QQuickItem* item)
-    {
-        return global(item, QPointF(item->width() / 2, item->height() / 2));
-    }
-
-    static bool run(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            qWarning().noquote() << program << arguments << "failed:" << process.readAllStandardError();
-            return false;
-        }
-        return true;
-    }
-
-    static bool movePointer(QPoint at)
-    {
-        return run(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    }
-
-    static bool click(int button)
-    {
-        return run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
-    }
-
     // A point of the window away from every control.
     QPoint restingPoint() { return m_window->mapToGlobal(QPoint(460, 380)); }
-
-    // The screen as the X server shows it; the event loop keeps running meanwhile.
-    QImage screen()
-    {
-        QProcess grab;
-        grab.start(QStringLiteral("import"),
-                   {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-        if (!QTest::qWaitFor([&] { return grab.state() == QProcess::NotRunning; }, ProcessTimeoutMs)) {
-            grab.kill();
-            grab.waitForFinished();
-            return {};
-        }
-        return QImage::fromData(grab.readAllStandardOutput(), "PNG");
-    }
-
-    QColor screenPixel(QQuickItem* item, QPointF local)
-    {
-        const QImage image = screen();
-        const QPoint at = global(item, local);
-        if (image.isNull() || !image.rect().contains(at))
-            return {};
-        return image.pixelColor(at);
-    }
-
-    // What another program reads from the clipboard; our process must answer
-    // it, so the event loop runs while xclip does.
-    QString clipboardFromXclip()
-    {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-        if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, ProcessTimeoutMs)) {
-            xclip.kill();
-            xclip.waitForFinished();
-            return QStringLiteral("<xclip did not finish>");
-        }
-        return QString::fromUtf8(xclip.readAllStandardOutput());
-    }
-
-    bool clickAt(QPoint at, int button)
-    {
-        if (!movePointer(at))
-            return false;
-        QTest::qWait(150);
-        return click(button);
-    }
 
 private slots:
     void initTestCase()
@@ -151,20 +42,15 @@ private slots:
             QSKIP("needs an X server");
         m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
         QVERIFY(m_windowManager.waitForStarted());
-        QTest::qWait(500); // openbox takes over the root window
+        QVERIFY(TestSupport::waitForOpenbox());
 
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->setInitialProperties({{QStringLiteral("solidIcon"), QUrl::fromLocalFile(TestSupport::fixture(
                                                                           QStringLiteral("manager-ui/solid")))}});
-        m_engine->load(
-            QUrl::fromLocalFile(TestSupport::sourceDir() + QStringLiteral("/tests/manager/input/InputHost.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+        m_window =
+            showWindow(*m_engine, TestSupport::sourceDir() + QStringLiteral("/tests/manager/input/InputHost.qml"));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTest::qWait(300);
     }
 
@@ -251,20 +137,10 @@ private slots:
         QVERIFY(text);
         QObject* menu = popupOf(text, QStringLiteral("readOnlyCopyMenu"));
         QVERIFY(menu);
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QMetaObject::invokeMethod(text, "select", Q_ARG(int, selectionStart), Q_ARG(int, selectionEnd));
-
-        QVERIFY(clickAt(global(text, QPointF(250, 12)), 3));
-        QTRY_VERIFY(menu->property("opened").toBool());
-        QCOMPARE(text->property("selectedText").toString(), copied);
-        auto* copy = qobject_cast<QQuickItem*>(findNamed(menu, QStringLiteral("readOnlyCopyAction")));
-        QVERIFY(copy);
-        QVERIFY(copy->isEnabled());
-        QVERIFY(clickAt(globalCentre(copy), 1));
-        QTRY_VERIFY(!menu->property("visible").toBool());
-        QCOMPARE(clipboardFromXclip(), copied);
-        QTRY_VERIFY(!menu->property("keepSelection").toBool());
-        QMetaObject::invokeMethod(text, "deselect");
+        const MenuCopy copy = copyThroughMenu(text, menu, selectionStart, selectionEnd, QPointF(250, 12));
+        QVERIFY(copy.ok);
+        QCOMPARE(copy.selectedWhileOpen, copied);
+        QCOMPARE(copy.clipboard, copied);
     }
 
     // Which entries of an editable field's edit menu are enabled.

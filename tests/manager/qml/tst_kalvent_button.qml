@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "qrc:/" as KalventUi
-import "probe.js" as Probe
+import "../../support/probe.js" as Probe
 
 Rectangle {
     id: root

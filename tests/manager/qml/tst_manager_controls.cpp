@@ -3,9 +3,8 @@
 // cases import that folder as KalventUi.
 
 #include "manager/controls/ButtonHoverGuard.h"
+#include "tests/support/ClipboardHelper.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQmlContext>
@@ -16,16 +15,12 @@
 #include <QtQuickTest>
 
 // What the cases need beyond QML: the clipboard and image files.
-class ControlsTestHelper : public QObject
+class ControlsTestHelper : public ClipboardHelper
 {
     Q_OBJECT
-    Q_PROPERTY(QString clipboardText READ clipboardText WRITE setClipboardText)
 
 public:
     explicit ControlsTestHelper(const QString& folder) : m_folder(folder) {}
-
-    QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
-    void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
     // A PNG image of the given size in two colours (left half, right half).
     Q_INVOKABLE QUrl imageFile(int width, int height)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/" as KalventUi
-import "probe.js" as Probe
+import "../../support/probe.js" as Probe
 
 Rectangle {
     id: root

@@ -30,3 +30,10 @@ function blend(fill, opacity, background) {
     return Qt.rgba(f.r * opacity + b.r * (1 - opacity), f.g * opacity + b.g * (1 - opacity),
                    f.b * opacity + b.b * (1 - opacity), 1)
 }
+
+// The pixel at (x, y) of an item in a grab of the test's root item. (grabImage
+// crops by the item's own x and y, which hold only for the root's children.)
+function pixelAt(image, root, item, x, y) {
+    const p = item.mapToItem(root, x, y)
+    return image.pixel(Math.floor(p.x), Math.floor(p.y))
+}

@@ -1,0 +1,214 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material as M
+import QtQuick.Layouts
+
+// Modal calendar: a month and a year box over the days of one month. Choosing a
+// day (click; Return, Enter or Space on a focused day) emits ok(date) and closes;
+// Escape or a press outside closes without it. Views create one from
+// "qrc:/DateTimePick.qml" with currentDate (and the year range) as initial
+// properties, and destroy it on closed.
+Popup {
+    id: picker
+
+    property var currentDate: new Date()
+    property int minimumYear: 1970
+    property int maximumYear: -1
+    property bool screenshotMode: false
+    readonly property ForensicPanelTheme panelTheme: ForensicPanelTheme {
+        screenshotMode: picker.screenshotMode
+    }
+
+    signal ok(var date)
+
+    function sameDay(a, b) {
+        return !!a && !!b && a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth()
+               && a.getDate() === b.getDate()
+    }
+
+    function selectDate(date) {
+        ok(date)
+        close()
+    }
+
+    // Runs once, when creation completes: a usable date, its year pulled into
+    // the range (the day clamped to the month's length, the time kept), the
+    // years list and both boxes.
+    function loadYear() {
+        let date = currentDate
+        if (!date || typeof date.getFullYear !== "function" || isNaN(date.getTime()))
+            date = new Date()
+        const firstYear = minimumYear
+        const configuredLastYear = maximumYear >= 0 ? maximumYear : date.getFullYear()
+        const lastYear = Math.max(firstYear, configuredLastYear)
+        const year = Math.max(firstYear, Math.min(lastYear, date.getFullYear()))
+        if (year !== date.getFullYear()) {
+            const month = date.getMonth()
+            const day = Math.min(date.getDate(), new Date(year, month + 1, 0).getDate())
+            date = new Date(year, month, day, date.getHours(), date.getMinutes(), date.getSeconds(),
+                            date.getMilliseconds())
+        }
+        currentDate = date
+        years.clear()
+        for (let y = firstYear; y <= lastYear; ++y)
+            years.append({yearVal: y})
+        yearBox.currentIndex = Math.max(0, Math.min(years.count - 1, year - firstYear))
+        monthBox.currentIndex = date.getMonth()
+    }
+
+    Component.onCompleted: loadYear()
+
+    width: Math.min(parent ? Math.max(320, parent.width - 80) : 560, 560)
+    height: 360
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    padding: 14
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    M.Material.theme: screenshotMode ? M.Material.Light : M.Material.Dark
+    M.Material.accent: panelTheme.accent
+
+    background: Rectangle {
+        color: picker.panelTheme.surface
+        border.width: 1
+        border.color: picker.panelTheme.softBorder
+        radius: 8
+    }
+
+    Overlay.modal: Rectangle {
+        color: picker.panelTheme.strongModalOverlay
+    }
+
+    ListModel {
+        id: years
+    }
+
+    // The month and the year box: the style's indicator and list under a face
+    // of the panel colours.
+    component PickerBox: M.ComboBox {
+        id: box
+
+        contentItem: Text {
+            leftPadding: 12
+            rightPadding: 28
+            text: box.displayText
+            color: picker.panelTheme.secondaryText
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+
+        background: Rectangle {
+            color: picker.panelTheme.controlSurface
+            border.width: 1
+            border.color: box.hovered ? picker.panelTheme.accent : picker.panelTheme.softBorder
+            radius: 6
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            // Not stretched by its boxes, which fill its height.
+            Layout.fillHeight: false
+            Layout.preferredHeight: 42
+            spacing: 10
+
+            PickerBox {
+                id: monthBox
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                model: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"]
+                currentIndex: 0
+            }
+
+            PickerBox {
+                id: yearBox
+                Layout.preferredWidth: 130
+                Layout.fillHeight: true
+                model: years
+                textRole: "yearVal"
+                currentIndex: 0
+            }
+        }
+
+        GridLayout {
+            columns: 1
+            rowSpacing: 6
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            // Both take their width (and the grid its height) from the layout: their
+            // own implicit sizes follow their sizes and would keep the layout busy.
+            DayOfWeekRow {
+                implicitWidth: 0
+                Layout.fillWidth: true
+                locale: grid.locale
+                delegate: Text {
+                    required property string shortName
+                    text: shortName
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: picker.screenshotMode ? picker.panelTheme.mutedText : picker.panelTheme.scrollThumbHover
+                }
+            }
+
+            MonthGrid {
+                id: grid
+                implicitWidth: 0
+                implicitHeight: 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                month: monthBox.currentIndex
+                year: yearBox.currentIndex >= 0 && yearBox.currentIndex < years.count
+                      ? years.get(yearBox.currentIndex).yearVal : 2019
+                locale: Qt.locale("en_US")
+                onClicked: date => picker.selectDate(date)
+
+                delegate: Rectangle {
+                    id: cell
+
+                    required property var model
+                    readonly property bool inMonth: model.month === grid.month
+                    readonly property bool selected: picker.sameDay(model.date, picker.currentDate)
+
+                    radius: 6
+                    color: selected ? (picker.screenshotMode ? "#D8D8D8" : picker.panelTheme.accent)
+                                    : hover.hovered && inMonth ? picker.panelTheme.hoverSurface : "transparent"
+                    opacity: inMonth ? 1 : 0.4
+                    border.width: activeFocus ? 2 : 0
+                    border.color: picker.panelTheme.accent
+                    activeFocusOnTab: inMonth
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: model.date.toLocaleDateString(grid.locale, Locale.LongFormat)
+                    Accessible.ignored: !inMonth
+                    Accessible.onPressAction: picker.selectDate(model.date)
+
+                    Keys.onPressed: event => {
+                                        const choose = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                                       || event.key === Qt.Key_Space
+                                        event.accepted = cell.inMonth && choose
+                                        if (event.accepted)
+                                            picker.selectDate(cell.model.date)
+                                    }
+
+                    HoverHandler {
+                        id: hover
+                    }
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: cell.model.date.toLocaleDateString(grid.locale, "d")
+                        color: cell.selected ? picker.panelTheme.accentText : picker.panelTheme.secondaryText
+                        font.bold: cell.selected || hover.hovered
+                    }
+                }
+            }
+        }
+    }
+}

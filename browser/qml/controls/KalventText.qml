@@ -1,0 +1,7 @@
+import QtQuick
+
+// The base text label of the browser's views.
+Text {
+    elide: Text.ElideRight
+    font.pointSize: 8
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Modal message box centred in the window: one text, OK and optionally CANCEL.
+// Only its buttons close it. Views create one from "qrc:/Message.qml" for each
+// message and destroy it on closed.
+Popup {
+    id: box
+
+    property string message: ""
+    property bool canCancel: false
+    property bool okButtonVisible: true
+
+    signal ok
+
+    parent: Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    width: parent ? Math.min(parent.width - 80, 460) : 460
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    height: implicitHeight
+    padding: 18
+    bottomPadding: 22
+    focus: true
+    modal: true
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        radius: 14
+        border.width: 1
+        border.color: "#42699A"
+        gradient: Gradient {
+            GradientStop {
+                position: 0.0
+                color: "#243A5C"
+            }
+            GradientStop {
+                position: 1.0
+                color: "#071426"
+            }
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 18
+
+        Text {
+            objectName: "messageText"
+            Layout.fillWidth: true
+            text: box.message
+            color: "#EAF2FF"
+            font.pixelSize: 13
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignRight
+            spacing: 12
+
+            Item {
+                Layout.fillWidth: true
+            }
+            ZOLTDialogButton {
+                objectName: "messageCancelButton"
+                text: qsTr("CANCEL")
+                visible: box.canCancel
+                onClicked: box.close()
+            }
+            ZOLTDialogButton {
+                objectName: "messageOkButton"
+                text: qsTr("OK")
+                primary: true
+                visible: box.okButtonVisible
+                onClicked: {
+                    box.ok()
+                    box.close()
+                }
+            }
+        }
+    }
+}

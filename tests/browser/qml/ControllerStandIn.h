@@ -1,0 +1,33 @@
+#pragma once
+
+// What the browser's controls read of the acquisition controller, published to
+// their tests as the context object kalvent: the screenshot flag (a signal on
+// every write, as the controller's setter does) and the busy picture.
+
+#include <QObject>
+#include <QString>
+
+class ControllerStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isScreenshot READ isScreenshot WRITE setIsScreenshot NOTIFY isScreenshotChanged)
+    Q_PROPERTY(QString loader READ loader CONSTANT)
+
+public:
+    explicit ControllerStandIn(QString loader = {}) : m_loader(std::move(loader)) {}
+
+    bool isScreenshot() const { return m_isScreenshot; }
+    void setIsScreenshot(bool value)
+    {
+        m_isScreenshot = value;
+        emit isScreenshotChanged();
+    }
+    QString loader() const { return m_loader; }
+
+signals:
+    void isScreenshotChanged();
+
+private:
+    bool m_isScreenshot = false;
+    QString m_loader;
+};
