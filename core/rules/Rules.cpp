@@ -26,6 +26,15 @@ std::string bodyText(const QByteArray& body)
     return utf8Text(QString::fromUtf8(body));
 }
 
+// What both data objects carry of the request: its scheme and its own cookie
+// and referer header values.
+void addRequestFacts(const RequestResponse* exchange, json* data)
+{
+    (*data)["ssl/https"] = exchange->requestUrl().scheme() == QLatin1String("https");
+    (*data)["cookie"] = utf8Text(exchange->getRequestHeader(QStringLiteral("cookie:")));
+    (*data)["referer"] = utf8Text(exchange->getRequestHeader(QStringLiteral("referer:")));
+}
+
 } // namespace
 
 Rules::Rules(RRLive* live, QObject* parent) : QObject(parent), m_live(live)
@@ -82,30 +91,28 @@ bool Rules::needToProcessBlockResponse(bool bodyReady) const
 json Rules::requestData(const RequestResponse* exchange)
 {
     const QUrl url = exchange->requestUrl();
-    return {{"remote", {{"hostname", utf8Text(url.host(QUrl::FullyDecoded))}}},
-            {"request",
-             {{"url", utf8Text(url.toString())},
-              {"method", utf8Text(exchange->requestMethod())},
-              {"body", bodyText(exchange->requestBody())},
-              {"headers", utf8Text(exchange->requestRawHeaders())}}},
-            {"ssl/https", url.scheme() == QLatin1String("https")},
-            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie:")))},
-            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer:")))}};
+    json data = {{"remote", {{"hostname", utf8Text(url.host(QUrl::FullyDecoded))}}},
+                 {"request",
+                  {{"url", utf8Text(url.toString())},
+                   {"method", utf8Text(exchange->requestMethod())},
+                   {"body", bodyText(exchange->requestBody())},
+                   {"headers", utf8Text(exchange->requestRawHeaders())}}}};
+    addRequestFacts(exchange, &data);
+    return data;
 }
 
 json Rules::responseData(const RequestResponse* exchange)
 {
     const QUrl url = exchange->requestUrl();
-    return {{"remote", {{"ip", utf8Text(exchange->remoteAddress().toString())}}},
-            {"response",
-             {{"url", utf8Text(url.toString())},
-              {"mimetype", utf8Text(exchange->responseMimeType())},
-              {"body", bodyText(exchange->responseBody())},
-              {"headers", utf8Text(exchange->responseRawHeaders())},
-              {"status_code", utf8Text(exchange->statusCode())}}},
-            {"ssl/https", url.scheme() == QLatin1String("https")},
-            {"cookie", utf8Text(exchange->getRequestHeader(QStringLiteral("cookie:")))},
-            {"referer", utf8Text(exchange->getRequestHeader(QStringLiteral("referer:")))}};
+    json data = {{"remote", {{"ip", utf8Text(exchange->remoteAddress().toString())}}},
+                 {"response",
+                  {{"url", utf8Text(url.toString())},
+                   {"mimetype", utf8Text(exchange->responseMimeType())},
+                   {"body", bodyText(exchange->responseBody())},
+                   {"headers", utf8Text(exchange->responseRawHeaders())},
+                   {"status_code", utf8Text(exchange->statusCode())}}}};
+    addRequestFacts(exchange, &data);
+    return data;
 }
 
 bool Rules::firstTrueRule(const std::vector<json>& rules, const json& data) const
