@@ -26,6 +26,7 @@ Result runCheck(const IntegrityFixture::SealedCase& sealed, const QString& work)
                           .wholeCase = true,
                           .casePackage = sealed.casePackage,
                           .acquisitions = sealed.acquisitions,
+                          .verifyTimestamps = false,
                           .timestampRuntime = {}};
     return run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
 }
