@@ -2,8 +2,9 @@
 # make test  set up, build, run every test
 # make bench set up, build and run the benchmarks
 # make fuzz  set up, build the fuzz targets with clang and sanitizers in
-#            $(FUZZ_BUILD), run the sanitized DevTools socket test, then each
-#            target for FUZZ_SECONDS (FUZZ_JOBS targets at a time)
+#            $(FUZZ_BUILD), run the sanitized DevTools socket and live request
+#            list tests, then each target for FUZZ_SECONDS (FUZZ_JOBS targets
+#            at a time)
 # make format          format every tracked C++ source with the checked-in .clang-format
 # make check-format    fail when a tracked C++ source is not formatted
 # make check-headers   compile every header of the two libraries on its own

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ (clang, address and undefined-behaviour
-# sanitizers) in their own build folder, runs the DevTools socket test built
-# the same way, then runs every target for a number of seconds on its corpus.
+# sanitizers) in their own build folder, runs the DevTools socket test and the
+# live request list's test (1,000 random tree operations) built the same way,
+# then runs every target for a number of seconds on its corpus.
 #   run-fuzzers.sh BUILD SECONDS JOBS PARALLEL
 # Each target's new inputs go to BUILD/fuzz-corpus/<target>/, its log to
 # BUILD/fuzz-logs/<target>.log, an input that made it fail to
@@ -16,14 +17,14 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 # Warnings are the ordinary build's business: clang's own do not stop this one.
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -G Ninja -DQUORVEX_FUZZ=ON -DQUORVEX_WERROR=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target quorvex-fuzzers tst_devtools_socket
+cmake --build "$build" -j "$jobs" --target quorvex-fuzzers tst_devtools_socket tst_rr_live
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 
-echo "fuzz: the DevTools socket test with sanitizers"
-(cd "$build" && ctest --output-on-failure -R '^tst_devtools_socket$')
+echo "fuzz: the DevTools socket and live request list tests with sanitizers"
+(cd "$build" && ctest --output-on-failure -R '^(tst_devtools_socket|tst_rr_live)$')
 
 run_one() {
   local target=$1 name

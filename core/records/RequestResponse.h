@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class QStandardItem;
+
 // One captured HTTP exchange: the request, the response, when it happened, its
 // place in a redirect chain and whether a rule blocked it.
 class VELMO_LIB_EXPORT RequestResponse : public QObject
@@ -64,6 +66,10 @@ public:
     bool logged = false;
     qint32 resourceTypeId = 0;
     qint32 navigationTypeId = 0;
+    // The live request list's row of the exchange and the item that row was
+    // inserted under; neither owned, null until the list shows the exchange.
+    QStandardItem* treeItem = nullptr;
+    QStandardItem* treeParentItem = nullptr;
 
     qint64 requestTimeStamp() const { return m_requestTimeStamp; }
     QString captureId() const { return m_captureId; }

@@ -17,6 +17,20 @@
 
 class RequestResponse;
 struct ZOLTCompiledCondition;
+struct StreamedBodyMatcher;
+struct ZOLTRequestBodyInspectionState;
+
+// What the end of a request-body inspection gives: the matches of the
+// RequestBody rules, then those of the Request rules that read the body; the
+// first 65,536 bytes and the size of the body; whether an inspection of the id
+// existed and was evaluated.
+struct ZOLTRequestBodyInspectionResult
+{
+    QList<ZOLTRuleMatch> matches;
+    QByteArray bodyHead;
+    qint64 bodySize = 0;
+    bool evaluated = false;
+};
 
 // The web traffic rule engine. It holds the rules of one JSON rules file and
 // tells, event by event, which rules match a captured request, response,
@@ -90,6 +104,27 @@ public:
     // could rewrite its body (conditions not evaluated).
     bool hasPotentialResponseBodyTransforms(const RequestResponse* exchange) const;
 
+    // Request bodies, inspected as they stream without being held: begin once
+    // (false for no exchange or an id already open), consume each chunk in body
+    // order from any thread (the bytes consumed so far, or -1), finish once. The
+    // exchange must outlive the inspection; finishing stores the body head and
+    // the size on it.
+    bool beginRequestBodyInspection(quint32 inspectionId, RequestResponse* exchange);
+    qint64 consumeRequestBodyInspection(quint32 inspectionId, const char* data, qint64 length);
+    ZOLTRequestBodyInspectionResult finishRequestBodyInspection(quint32 inspectionId, bool evaluate);
+    // Whether an enabled rule reads request bodies, so that inspecting them is worth it.
+    bool hasEnabledRequestBodyInspectionRules() const;
+    // The ResponseBody rules, the Response rules that read the body and, for a
+    // script, the ScriptDownload rules that read its content, decided over a
+    // whole response body in memory or in a file (whose size the exchange then
+    // takes). A file that cannot be read gives no matches and *error.
+    QList<ZOLTRuleMatch> evaluateResponseBodyStream(RequestResponse* exchange, const char* data, qint64 length);
+    QList<ZOLTRuleMatch> evaluateResponseBodyFile(RequestResponse* exchange, const QString& path,
+                                                  QString* error = nullptr);
+    QList<ZOLTRuleMatch> evaluateResponseBodyPredicates(const RequestResponse* exchange,
+                                                        const ZOLTConditionResolver& responseResolver,
+                                                        const ZOLTConditionResolver& scriptResolver);
+
     QVariantMap matchedRuleMap(const ZOLTRuleDefinition& rule, ZOLTRuleScope scope, const QString& matchedAt,
                                bool runtimeEnabled, bool overridden) const;
 
@@ -149,6 +184,10 @@ private:
     void rememberMatchedRuleBatch(const QVariantList& batch);
     void storeMatchedRuleBatch(const QVariantList& batch);
     void updateLastMatchedRuleEnabled(const QString& ruleId, bool enabled, bool overridden);
+    // Registers the body predicates of the enabled rules of the scopes that
+    // test a request body, or of those that test a response body.
+    enum class BodySide { Request, Response };
+    void registerEnabledBodyPredicates(BodySide side, StreamedBodyMatcher* matcher) const;
 
     QList<ZOLTRuleDefinition> m_rules;
     CompiledConditions m_compiledConditions;
@@ -161,5 +200,7 @@ private:
     QVariantList m_matchedRuleBatches;
     QJsonObject m_pageContext;
     mutable QMutex m_pageContextMutex;
+    QHash<quint32, QSharedPointer<ZOLTRequestBodyInspectionState>> m_requestBodyInspections;
+    QMutex m_inspectionMutex;
     quint64 m_matchedRuleBatchSequence = 0;
 };

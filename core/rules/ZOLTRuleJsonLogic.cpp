@@ -61,14 +61,6 @@ json operationEndsWith(const json& arguments, const json& data)
     return suffix.size() <= text.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// A quantified group that is itself quantified, the shape of patterns whose
-// matching time grows exponentially: such patterns are refused.
-const QString& regexGuardPattern()
-{
-    static const QString pattern = QStringLiteral(R"guard(\([^)]*[\+\*][^)]*\)\s*(?:[\+\*]|\{\d+(?:,\d*)?\}))guard");
-    return pattern;
-}
-
 json operationRegex(const json& arguments, const json& data)
 {
     std::string text;
@@ -78,7 +70,7 @@ json operationRegex(const json& arguments, const json& data)
     if (pattern.size() > LongestRegexPatternBytes)
         return false;
     const QString patternText = QString::fromUtf8(pattern.data(), qsizetype(pattern.size()));
-    if (QRegularExpression(regexGuardPattern()).match(patternText).hasMatch())
+    if (ZOLTRuleSupport::nestedQuantifierGuard().match(patternText).hasMatch())
         return false;
     const QRegularExpression expression(patternText, QRegularExpression::DontCaptureOption |
                                                          QRegularExpression::UseUnicodePropertiesOption);
@@ -91,6 +83,13 @@ json operationRegex(const json& arguments, const json& data)
 } // namespace
 
 namespace ZOLTRuleSupport {
+
+const QRegularExpression& nestedQuantifierGuard()
+{
+    static const QRegularExpression guard(
+        QStringLiteral(R"guard(\([^)]*[\+\*][^)]*\)\s*(?:[\+\*]|\{\d+(?:,\d*)?\}))guard"));
+    return guard;
+}
 
 json applyJsonLogic(const json& logic, const json& data)
 {

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -22,6 +23,10 @@ namespace ZOLTRuleSupport {
 nlohmann::json applyJsonLogic(const nlohmann::json& logic, const nlohmann::json& data);
 // Adds "starts_with", "ends_with" and "regex" to the evaluator, once per process.
 void registerExtendedJsonLogicOperations();
+// Finds a quantified group that is itself quantified ("(a+)+", "(x*){2,}"), the
+// shape of patterns whose matching time can grow exponentially: patterns that
+// rules match against bodies are refused when it finds one.
+const QRegularExpression& nestedQuantifierGuard();
 
 // The object as compact JSON text.
 QString compactJson(const QJsonObject& object);
