@@ -27,6 +27,20 @@
 
 namespace FtsUDR {
 
+// The attachment and the transaction of one call, with the attachment's SQL
+// dialect; both references are held until the holder ends.
+struct CallContext
+{
+    CallContext(FB_UDR_STATUS_TYPE* status, Firebird::IExternalContext* context)
+        : attachment(context->getAttachment(status)), transaction(context->getTransaction(status)),
+          sqlDialect(getSqlDialect(status, attachment.get()))
+    {}
+
+    AutoRelease<Firebird::IAttachment> attachment;
+    AutoRelease<Firebird::ITransaction> transaction;
+    unsigned sqlDialect;
+};
+
 // Clears the engine's buffer and writes "UTF8" and its terminating zero.
 inline void writeCharSetName(char* name, unsigned size)
 {

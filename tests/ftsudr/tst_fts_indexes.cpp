@@ -1,0 +1,384 @@
+// Full-text index definitions and their Lucene indexes, through the engine of
+// the test's root: every declared routine prepares, the calls of the core
+// library build a searchable index, the states move as the definitions change,
+// the key is chosen and checked, field changes are refused with the Parts'
+// texts, and names that name no index directory touch nothing on disk.
+// isql-fb is the oracle of rows; queries are bound as parameters.
+
+#include "core/firebird/FirebirdEmbedded.h"
+#include "tests/ftsudr/FtsEngineSession.h"
+#include "tests/ftsudr/FtsTestRoot.h"
+#include "tests/ftsudr/UdrRegistration.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLibrary>
+#include <QProcess>
+#include <QTest>
+
+using FtsTestSupport::IsqlResult;
+
+namespace {
+
+const char* const fixtureScript = R"(
+CREATE TABLE DOCS (ID INTEGER NOT NULL PRIMARY KEY, TITLE VARCHAR(200), BODY BLOB SUB_TYPE TEXT);
+CREATE TABLE PAIRS (A INTEGER NOT NULL, B INTEGER NOT NULL, T VARCHAR(20), PRIMARY KEY (A, B));
+CREATE TABLE LOOSE (T VARCHAR(20));
+CREATE GLOBAL TEMPORARY TABLE TEMPS (T VARCHAR(20)) ON COMMIT DELETE ROWS;
+CREATE VIEW DOC_TITLES AS SELECT ID, TITLE FROM DOCS;
+CREATE TABLE KEYS (N NUMERIC(9, 2), I16 SMALLINT, I32 INTEGER, I64 BIGINT, U CHAR(16) CHARACTER SET OCTETS,
+  UT CHAR(16) CHARACTER SET UTF8, VU VARCHAR(16) CHARACTER SET OCTETS, T VARCHAR(20));
+CREATE TABLE BAD (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(10), C COMPUTED BY (CAST(T AS INTEGER)));
+INSERT INTO BAD (ID, T) VALUES (1, 'x');
+SET TERM ^ ;
+EXECUTE BLOCK AS
+DECLARE I INTEGER = 1;
+BEGIN
+  WHILE (I <= 150) DO
+  BEGIN
+    INSERT INTO DOCS (ID, TITLE, BODY) VALUES (:I, 'doc ' || :I,
+      'common ' || IIF(MOD(:I, 3) = 0, 'fizz ', '') || IIF(MOD(:I, 5) = 0, 'buzz ', '') || 'word' || :I);
+    I = I + 1;
+  END
+END^
+SET TERM ; ^
+)";
+
+const QString searchStatement =
+    QStringLiteral("SELECT FTS.FTS$SCORE, MT.* FROM FTS$SEARCH(?, ?, 100) FTS JOIN DOCS MT ON MT.ID = FTS.FTS$ID "
+                   "ORDER BY FTS.FTS$SCORE DESC");
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+QStringList sortedNumbers(QStringList values)
+{
+    std::sort(values.begin(), values.end(),
+              [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
+    return values;
+}
+
+// The ids 1 to 150 that the predicate keeps, as texts.
+template <class Keep> QStringList ids(Keep keep)
+{
+    QStringList result;
+    for (int i = 1; i <= 150; ++i) {
+        if (keep(i))
+            result << QString::number(i);
+    }
+    return result;
+}
+
+// Every path below the folder with its size, as ls -R would show them.
+[[maybe_unused]] QStringList listing(const QString& folder)
+{
+    QProcess ls;
+    ls.start(QStringLiteral("ls"), {QStringLiteral("-lR"), QStringLiteral("--time-style=+"), folder});
+    ls.waitForFinished(60000);
+    return QString::fromUtf8(ls.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
+// The kind of a message field or of a declared parameter, as far as the
+// engine converts between them without loss of kind.
+QString familyOfMessageType(unsigned type)
+{
+    switch (type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        return QStringLiteral("integer");
+    case SQL_DOUBLE:
+        return QStringLiteral("double");
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return QStringLiteral("text");
+    case SQL_BLOB:
+        return QStringLiteral("blob");
+    case SQL_BOOLEAN:
+        return QStringLiteral("boolean");
+    default:
+        return QStringLiteral("type %1").arg(type);
+    }
+}
+
+QString familyOfFieldType(int type)
+{
+    switch (type) {
+    case 7:
+    case 8:
+    case 16:
+        return QStringLiteral("integer");
+    case 27:
+        return QStringLiteral("double");
+    case 14:
+    case 37:
+        return QStringLiteral("text");
+    case 261:
+        return QStringLiteral("blob");
+    case 23:
+        return QStringLiteral("boolean");
+    default:
+        return QStringLiteral("field type %1").arg(type);
+    }
+}
+
+// The kinds of the fields of the two messages that a factory's setup
+// declares: the least builder that it fills without error has exactly its fields.
+template <class Factory>
+QPair<QStringList, QStringList> messageFamilies(FtsTestSupport::FtsEngineSession& session, Factory* factory)
+{
+    constexpr unsigned most = 40;
+    const auto fits = [&](unsigned inCount, unsigned outCount, QStringList* in, QStringList* out) {
+        Firebird::CheckStatusWrapper status(session.master->getStatus());
+        Firebird::IMetadataBuilder* inBuilder = session.master->getMetadataBuilder(&status, inCount);
+        Firebird::IMetadataBuilder* outBuilder = session.master->getMetadataBuilder(&status, outCount);
+        factory->setup(&status, nullptr, nullptr, inBuilder, outBuilder);
+        const bool ok = !(status.getState() & Firebird::IStatus::STATE_ERRORS);
+        if (ok && in && out) {
+            for (const auto& [builder, families] : {std::pair{inBuilder, in}, std::pair{outBuilder, out}}) {
+                Firebird::IMessageMetadata* metadata = builder->getMetadata(&status);
+                for (unsigned i = 0; i < metadata->getCount(&status); ++i)
+                    *families << familyOfMessageType(metadata->getType(&status, i) & ~1u);
+                metadata->release();
+            }
+        }
+        inBuilder->release();
+        outBuilder->release();
+        status.dispose();
+        return ok;
+    };
+    unsigned inCount = 0;
+    while (inCount < most && !fits(inCount, most, nullptr, nullptr))
+        ++inCount;
+    unsigned outCount = 0;
+    while (outCount < most && !fits(inCount, outCount, nullptr, nullptr))
+        ++outCount;
+    QPair<QStringList, QStringList> families;
+    fits(inCount, outCount, &families.first, &families.second);
+    return families;
+}
+
+} // namespace
+
+class TestFtsIndexes : public QObject
+{
+    Q_OBJECT
+
+private:
+    FtsTestSupport::FtsTestRoot root;
+    QString database;
+    QString ftsDirectory;
+
+    QString indexStatus(const QString& indexName)
+    {
+        const IsqlResult result =
+            root.runOne(database, QStringLiteral("SELECT FTS$INDEX_STATUS FROM FTS$INDICES WHERE FTS$INDEX_NAME = %1;")
+                                      .arg(quoted(indexName)));
+        return result.failed() ? QStringLiteral("error: ") + result.errorText()
+                               : result.column(QStringLiteral("FTS$INDEX_STATUS")).value(0, QStringLiteral("none"));
+    }
+
+    // The error text of the statement, empty when it passed.
+    QString errorOf(const QString& statement) { return root.runOne(database, statement).errorText(); }
+
+    QString call(const QString& procedure, const QStringList& arguments)
+    {
+        return QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.%1(%2);").arg(procedure, arguments.join(", "));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(root.setUp(&error), qPrintable(error));
+        database = root.databasePath(QStringLiteral("indexes.fdb"));
+        ftsDirectory = root.path() + QStringLiteral("/data/fts");
+        QVERIFY(QDir().mkpath(ftsDirectory));
+        QVERIFY(root.createDatabase(database, QString::fromUtf8(fixtureScript)));
+        QVERIFY(root.writeFtsIni(database, ftsDirectory));
+    }
+
+    // The 27 entries are declared, and every declared routine prepares: the
+    // engine loads each from the module and matches its messages.
+    void everyDeclaredRoutinePrepares()
+    {
+        const IsqlResult routines = root.runOne(
+            database,
+            QStringLiteral(
+                "SELECT TRIM(COALESCE(P.RDB$PACKAGE_NAME || '.', '') || P.RDB$PROCEDURE_NAME) AS NAME, 'P' AS "
+                "KIND, TRIM(P.RDB$ENTRYPOINT) AS ENTRY, (SELECT COUNT(*) FROM RDB$PROCEDURE_PARAMETERS A WHERE "
+                "A.RDB$PROCEDURE_NAME = P.RDB$PROCEDURE_NAME AND A.RDB$PARAMETER_TYPE = 0 AND "
+                "A.RDB$PACKAGE_NAME IS NOT DISTINCT FROM P.RDB$PACKAGE_NAME) AS INPUTS FROM RDB$PROCEDURES P "
+                "WHERE P.RDB$ENGINE_NAME = 'UDR' UNION ALL SELECT TRIM(F.RDB$FUNCTION_NAME), 'F', "
+                "TRIM(F.RDB$ENTRYPOINT), (SELECT COUNT(*) FROM RDB$FUNCTION_ARGUMENTS A WHERE "
+                "A.RDB$FUNCTION_NAME = F.RDB$FUNCTION_NAME AND A.RDB$ARGUMENT_POSITION > 0) FROM "
+                "RDB$FUNCTIONS F WHERE F.RDB$ENGINE_NAME = 'UDR';"));
+        QVERIFY2(!routines.failed(), qPrintable(routines.error.join('\n')));
+        QStringList entries = routines.column(QStringLiteral("ENTRY"));
+        entries.sort();
+        QStringList expected = {"ftsEscapeQuery",
+                                "ftsSearch",
+                                "ftsAnalyze",
+                                "updateFtsIndexes",
+                                "bestFragementHighligh",
+                                "bestFragementsHighligh",
+                                "getFTSDirectory",
+                                "systemAnalyzers",
+                                "getSystemAnalyzer",
+                                "hasSystemAnalyzer",
+                                "getAnalyzerStopWords",
+                                "createIndex",
+                                "dropIndex",
+                                "setIndexActive",
+                                "addIndexField",
+                                "dropIndexField",
+                                "setIndexFieldBoost",
+                                "rebuildIndex",
+                                "optimizeIndex",
+                                "getLuceneVersion",
+                                "getIndexStatistics",
+                                "getIndexFields",
+                                "getIndexFiles",
+                                "getIndexSegments",
+                                "getFieldInfos",
+                                "indexTerms",
+                                "ftsMakeTrigger"};
+        for (QString& entry : expected)
+            entry.prepend(QStringLiteral("ftsudr!"));
+        expected.sort();
+        QCOMPARE(entries, expected);
+
+        QStringList statements = {QStringLiteral("SET PLANONLY ON;")};
+        for (const FtsTestSupport::IsqlRow& row : routines.rows) {
+            QStringList nulls;
+            for (int i = 0; i < row.value(QStringLiteral("INPUTS")).toInt(); ++i)
+                nulls << QStringLiteral("NULL");
+            const QString arguments = nulls.isEmpty() ? QString() : QStringLiteral("(%1)").arg(nulls.join(", "));
+            statements
+                << (row.value(QStringLiteral("KIND")) == QLatin1String("F")
+                        ? QStringLiteral("SELECT %1(%2) FROM RDB$DATABASE;")
+                              .arg(row.value(QStringLiteral("NAME")), nulls.join(", "))
+                        : QStringLiteral("EXECUTE PROCEDURE %1%2;").arg(row.value(QStringLiteral("NAME")), arguments));
+        }
+        const QList<IsqlResult> prepared = root.run(database, statements);
+        QCOMPARE(prepared.size(), 28);
+        for (const IsqlResult& result : prepared)
+            QVERIFY2(!result.failed(), qPrintable(result.statement + ": " + result.error.join('\n')));
+    }
+
+    // The declarations of the script take and give what the routines' messages
+    // hold, field for field: a parameter too many or in the wrong place shows.
+    void declarationsMatchTheMessages()
+    {
+        const IsqlResult declared = root.runOne(
+            database,
+            QStringLiteral(
+                "SELECT TRIM(P.RDB$ENTRYPOINT) AS ENTRY, PP.RDB$PARAMETER_TYPE AS DIR, PP.RDB$PARAMETER_NUMBER AS POS, "
+                "F.RDB$FIELD_TYPE AS FTYPE FROM RDB$PROCEDURES P JOIN RDB$PROCEDURE_PARAMETERS PP ON "
+                "PP.RDB$PROCEDURE_NAME = P.RDB$PROCEDURE_NAME AND PP.RDB$PACKAGE_NAME IS NOT DISTINCT FROM "
+                "P.RDB$PACKAGE_NAME JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = PP.RDB$FIELD_SOURCE WHERE "
+                "P.RDB$ENGINE_NAME = 'UDR' UNION ALL SELECT TRIM(FN.RDB$ENTRYPOINT), IIF(A.RDB$ARGUMENT_POSITION = 0, "
+                "1, 0), A.RDB$ARGUMENT_POSITION, F.RDB$FIELD_TYPE FROM RDB$FUNCTIONS FN JOIN RDB$FUNCTION_ARGUMENTS A "
+                "ON A.RDB$FUNCTION_NAME = FN.RDB$FUNCTION_NAME JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                "A.RDB$FIELD_SOURCE WHERE FN.RDB$ENGINE_NAME = 'UDR' ORDER BY 1, 2, 3;"));
+        QVERIFY2(!declared.failed(), qPrintable(declared.error.join('\n')));
+        QMap<QString, QPair<QStringList, QStringList>> declarations;
+        for (const FtsTestSupport::IsqlRow& row : declared.rows) {
+            const QString entry = row.value(QStringLiteral("ENTRY")).section(QLatin1Char('!'), 1);
+            QStringList& side = row.value(QStringLiteral("DIR")) == QLatin1String("0") ? declarations[entry].first
+                                                                                       : declarations[entry].second;
+            side << familyOfFieldType(row.value(QStringLiteral("FTYPE")).toInt());
+        }
+
+        QLibrary module(TestSupport::binDir() + QLatin1Char('/') + QLatin1String(FirebirdEmbedded::FullTextModule));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        using Entry = FB_BOOLEAN* (*)(Firebird::IStatus*, FB_BOOLEAN*, Firebird::IUdrPlugin*);
+        const auto entry = reinterpret_cast<Entry>(module.resolve("firebird_udr_plugin"));
+        QVERIFY(entry);
+        FtsTestSupport::FtsEngineSession session;
+        FtsTestSupport::RecordingUdrPlugin plugin(session.master);
+        FB_BOOLEAN unloaded = FB_FALSE;
+        Firebird::IStatus* status = session.master->getStatus();
+        entry(status, &unloaded, &plugin);
+        status->dispose();
+        QMap<QString, QPair<QStringList, QStringList>> messages;
+        for (auto factory = plugin.functionFactories.cbegin(); factory != plugin.functionFactories.cend(); ++factory)
+            messages.insert(factory.key(), messageFamilies(session, factory.value()));
+        for (auto factory = plugin.procedureFactories.cbegin(); factory != plugin.procedureFactories.cend(); ++factory)
+            messages.insert(factory.key(), messageFamilies(session, factory.value()));
+        QCOMPARE(messages.size(), 27);
+        for (auto message = messages.cbegin(); message != messages.cend(); ++message) {
+            const QPair<QStringList, QStringList> declaration = declarations.value(message.key());
+            QVERIFY2(declaration.first == message.value().first && declaration.second == message.value().second,
+                     qPrintable(QStringLiteral("%1: declared (%2) returns (%3), messages (%4) and (%5)")
+                                    .arg(message.key(), declaration.first.join(", "), declaration.second.join(", "),
+                                         message.value().first.join(", "), message.value().second.join(", "))));
+        }
+    }
+
+    // The core library's three calls build an index that FTS$SEARCH finds
+    // records in, best score first and at most 100; the state walks N, N, C,
+    // I, U, C as the index is defined, built, deactivated and activated.
+    void coreLibraryCallsBuildASearchableIndex()
+    {
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {"'IDX_DOCS'", "'DOCS'"})), QString());
+        QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("N"));
+        const IsqlResult notBuilt = root.runBound(database, searchStatement, {"IDX_DOCS", "fizz"});
+        QCOMPARE(notBuilt.errorText(),
+                 QStringLiteral("Index \"IDX_DOCS\" exists, but is not build. Please rebuild index."));
+        QCOMPARE(errorOf(call("FTS$ADD_INDEX_FIELD", {"'IDX_DOCS'", "'TITLE'"})), QString());
+        QCOMPARE(errorOf(call("FTS$ADD_INDEX_FIELD", {"'IDX_DOCS'", "'BODY'"})), QString());
+        QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("N"));
+        const IsqlResult segments = root.runOne(
+            database, QStringLiteral("SELECT FTS$FIELD_NAME, FTS$KEY, FTS$BOOST FROM FTS$INDEX_SEGMENTS WHERE "
+                                     "FTS$INDEX_NAME = 'IDX_DOCS' ORDER BY FTS$FIELD_NAME;"));
+        QCOMPARE(segments.column(QStringLiteral("FTS$FIELD_NAME")), (QStringList{"BODY", "ID", "TITLE"}));
+        QCOMPARE(segments.column(QStringLiteral("FTS$KEY")), (QStringList{"<false>", "<true>", "<false>"}));
+        QCOMPARE(segments.column(QStringLiteral("FTS$BOOST")), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(errorOf(call("FTS$REBUILD_INDEX", {"'IDX_DOCS'"})), QString());
+        QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("C"));
+
+        const IsqlResult fizz = root.runBound(database, searchStatement, {"IDX_DOCS", "fizz"});
+        QVERIFY2(!fizz.failed(), qPrintable(fizz.error.join('\n')));
+        QCOMPARE(sortedNumbers(fizz.column(QStringLiteral("ID"))), ids([](int i) { return i % 3 == 0; }));
+        // Both words score above either alone.
+        const IsqlResult both = root.runBound(database, searchStatement, {"IDX_DOCS", "fizz buzz"});
+        const QStringList bothIds = both.column(QStringLiteral("ID"));
+        QCOMPARE(sortedNumbers(bothIds), ids([](int i) { return i % 3 == 0 || i % 5 == 0; }));
+        QCOMPARE(sortedNumbers(bothIds.mid(0, 10)), ids([](int i) { return i % 15 == 0; }));
+        // A term of the title field, and a term that no record holds.
+        QCOMPARE(root.runBound(database, searchStatement, {"IDX_DOCS", "TITLE:doc AND word77"}).column("ID"),
+                 QStringList{"77"});
+        const IsqlResult none = root.runBound(database, searchStatement, {"IDX_DOCS", "nowhere"});
+        QVERIFY(!none.failed() && none.rows.isEmpty());
+        // Every record holds "common": the limit keeps 100, best first.
+        const IsqlResult common = root.runBound(database, searchStatement, {"IDX_DOCS", "common"});
+        QCOMPARE(common.rows.size(), 100);
+        double previous = std::numeric_limits<double>::infinity();
+        for (const QString& score : common.column(QStringLiteral("FTS$SCORE"))) {
+            QVERIFY(score.toDouble() <= previous);
+            previous = score.toDouble();
+        }
+        // The other key columns of an integer key stay NULL.
+        const IsqlResult keys =
+            root.runBound(database,
+                          QStringLiteral("SELECT FTS$DB_KEY, FTS$UUID, FTS$RELATION_NAME, FTS$KEY_FIELD_NAME "
+                                         "FROM FTS$SEARCH(?, ?, 100)"),
+                          {"IDX_DOCS", "word5"});
+        QCOMPARE(keys.rows.size(), 1);
+        QCOMPARE(keys.rows[0].values, (QStringList{QString(), QString(), "DOCS", "ID"}));
+
+        QCOMPARE(errorOf(call("FTS$SET_INDEX_ACTIVE", {"'IDX_DOCS'", "FALSE"})), QString());
+        QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("I"));
+        // An inactive index is still searched.
+        QCOMPARE(root.runBound(database, searchStatement, {"IDX_DOCS", "word5"}).column("ID"), QStringList{"5"});
+        QCOMPARE(errorOf(call("FTS$SET_INDEX_ACTIVE", {"'IDX_DOCS'", "TRUE"})), QString());
+        QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("U"));
+        QCOMPARE(errorOf(call("FTS$REBUILD_INDEX", {"'IDX_DOCS'"})), QString());
+        QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("C"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFtsIndexes)
+#include "tst_fts_indexes.moc"
