@@ -70,11 +70,11 @@ template <class Keep> QStringList ids(Keep keep)
     return result;
 }
 
-// Every path below the folder with its size, as ls -R would show them.
-[[maybe_unused]] QStringList listing(const QString& folder)
+// Every name below the folder, as ls -R shows them.
+QStringList listing(const QString& folder)
 {
     QProcess ls;
-    ls.start(QStringLiteral("ls"), {QStringLiteral("-lR"), QStringLiteral("--time-style=+"), folder});
+    ls.start(QStringLiteral("ls"), {QStringLiteral("-R"), folder});
     ls.waitForFinished(60000);
     return QString::fromUtf8(ls.readAllStandardOutput()).split(QLatin1Char('\n'));
 }
@@ -377,6 +377,280 @@ private slots:
         QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("U"));
         QCOMPARE(errorOf(call("FTS$REBUILD_INDEX", {"'IDX_DOCS'"})), QString());
         QCOMPARE(indexStatus("IDX_DOCS"), QStringLiteral("C"));
+    }
+
+    // The key: given and checked, or chosen from the relation; the analyzer in
+    // capitals, STANDARD for NULL or empty; each refusal with its text, and
+    // then nothing stored.
+    void createIndexChoosesAndChecksTheKey_data()
+    {
+        QTest::addColumn<QString>("relation");
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("analyzer");
+        QTest::addColumn<QString>("expected");
+        const QString none;
+        const QString unsupported =
+            QStringLiteral("Unsupported data type for the key field. Supported data types: "
+                           "SMALLINT, INTEGER, BIGINT, CHAR(16) CHARACTER SET OCTETS, BINARY(16).");
+        QTest::newRow("primary key") << "DOCS" << none << none << "ID STANDARD";
+        QTest::newRow("no primary key") << "LOOSE" << none << none << "RDB$DB_KEY STANDARD";
+        QTest::newRow("composite primary key")
+            << "PAIRS" << none << none
+            << "The primary key of the relation is composite. The FTS index does not support composite keys. Please "
+               "specify the key field explicitly.";
+        QTest::newRow("temporary table without key") << "TEMPS" << none << none << "The key field is not specified.";
+        QTest::newRow("view without key field")
+            << "DOC_TITLES" << none << none
+            << "It is not possible to automatically determine the key field for this type of relation. Please specify "
+               "this explicitly.";
+        QTest::newRow("view with its field") << "DOC_TITLES"
+                                             << "ID" << none << "ID STANDARD";
+        QTest::newRow("view with RDB$DB_KEY")
+            << "DOC_TITLES"
+            << "RDB$DB_KEY" << none << "Using \"RDB$DB_KEY\" as a key is supported only for regular tables.";
+        QTest::newRow("rdb$db_key in lower case")
+            << "DOC_TITLES"
+            << "rdb$db_key" << none << "Field \"rdb$db_key\" not found in relation \"DOC_TITLES\".";
+        QTest::newRow("table with RDB$DB_KEY") << "DOCS"
+                                               << "RDB$DB_KEY" << none << "RDB$DB_KEY STANDARD";
+        QTest::newRow("smallint") << "KEYS"
+                                  << "I16" << none << "I16 STANDARD";
+        QTest::newRow("integer") << "KEYS"
+                                 << "I32" << none << "I32 STANDARD";
+        QTest::newRow("bigint") << "KEYS"
+                                << "I64" << none << "I64 STANDARD";
+        QTest::newRow("char(16) octets") << "KEYS"
+                                         << "U" << none << "U STANDARD";
+        QTest::newRow("numeric(9,2)") << "KEYS"
+                                      << "N" << none << unsupported;
+        QTest::newRow("char(16) utf8") << "KEYS"
+                                       << "UT" << none << unsupported;
+        QTest::newRow("varchar(16) octets") << "KEYS"
+                                            << "VU" << none << unsupported;
+        QTest::newRow("text key") << "KEYS"
+                                  << "T" << none << unsupported;
+        QTest::newRow("missing key field") << "KEYS"
+                                           << "NOPE" << none << "Field \"NOPE\" not found in relation \"KEYS\".";
+        QTest::newRow("analyzer in lower case") << "DOCS" << none << "english"
+                                                << "ID ENGLISH";
+        QTest::newRow("empty analyzer") << "DOCS" << none << ""
+                                        << "ID STANDARD";
+        QTest::newRow("unknown analyzer in capitals") << "DOCS" << none << "NoSuch"
+                                                      << "Analyzer \"NOSUCH\" not exists";
+        QTest::newRow("unknown relation") << "NOPE" << none << none << "Relation \"NOPE\" not exists";
+        QTest::newRow("relation in another case") << "docs" << none << none << "Relation \"docs\" not exists";
+    }
+
+    void createIndexChoosesAndChecksTheKey()
+    {
+        QFETCH(QString, relation);
+        QFETCH(QString, keyField);
+        QFETCH(QString, analyzer);
+        QFETCH(QString, expected);
+        const QString name = QStringLiteral("IDX_KEY");
+        const auto sqlValue = [](const QString& value) {
+            return value.isNull() ? QStringLiteral("NULL") : quoted(value);
+        };
+        const QString error =
+            errorOf(call("FTS$CREATE_INDEX", {quoted(name), quoted(relation), sqlValue(analyzer), sqlValue(keyField)}));
+        const IsqlResult stored = root.runOne(
+            database,
+            QStringLiteral("SELECT S.FTS$FIELD_NAME, S.FTS$KEY, S.FTS$BOOST, I.FTS$ANALYZER, I.FTS$INDEX_STATUS, "
+                           "I.FTS$DESCRIPTION FROM FTS$INDICES I LEFT JOIN FTS$INDEX_SEGMENTS S ON "
+                           "S.FTS$INDEX_NAME = I.FTS$INDEX_NAME WHERE I.FTS$INDEX_NAME = %1;")
+                .arg(quoted(name)));
+        if (!error.isEmpty()) {
+            QCOMPARE(error, expected);
+            QCOMPARE(stored.rows.size(), 0);
+            return;
+        }
+        QCOMPARE(stored.rows.size(), 1);
+        const FtsTestSupport::IsqlRow& row = stored.rows[0];
+        QCOMPARE(row.value("FTS$FIELD_NAME") + QLatin1Char(' ') + row.value("FTS$ANALYZER"), expected);
+        QCOMPARE(row.value("FTS$KEY"), QStringLiteral("<true>"));
+        QVERIFY(row.value("FTS$BOOST").isNull());
+        QVERIFY(row.value("FTS$DESCRIPTION").isNull());
+        QCOMPARE(row.value("FTS$INDEX_STATUS"), QStringLiteral("N"));
+        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {quoted(name)})), QString());
+    }
+
+    // A taken name is refused after the relation is checked and before the analyzer.
+    void takenIndexNames()
+    {
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {"'IDX_TAKEN'", "'DOCS'"})), QString());
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {"'IDX_TAKEN'", "'DOCS'", "'NOSUCH'"})),
+                 QStringLiteral("Index \"IDX_TAKEN\" already exists"));
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {"'IDX_TAKEN'", "'NOPE'"})),
+                 QStringLiteral("Relation \"NOPE\" not exists"));
+        // The name in another case is another index.
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {"'idx_taken'", "'DOCS'"})), QString());
+        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {"'idx_taken'"})), QString());
+        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {"'IDX_TAKEN'"})), QString());
+        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {"'IDX_TAKEN'"})), QStringLiteral("Index \"IDX_TAKEN\" not exists"));
+        // Dropping the definition takes its fields: a new index of the name starts without them.
+        QCOMPARE(
+            root.runOne(database, "SELECT COUNT(*) AS N FROM FTS$INDEX_SEGMENTS WHERE FTS$INDEX_NAME = 'IDX_TAKEN';")
+                .column("N"),
+            QStringList{"0"});
+    }
+
+    // Adding, dropping and boosting fields, with the state after each step and
+    // the refusals that change nothing.
+    void fieldChangesMoveTheState()
+    {
+        const QString index = QStringLiteral("'IDX_FIELDS'");
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {index, "'DOCS'", "NULL", "NULL", "'a description'"})), QString());
+        QCOMPARE(root.runOne(database, "SELECT FTS$DESCRIPTION FROM FTS$INDICES WHERE FTS$INDEX_NAME = 'IDX_FIELDS';")
+                     .rows.size(),
+                 1);
+        struct Step
+        {
+            QString statement;
+            QString error;
+            QString status;
+        };
+        const QList<Step> steps = {
+            {call("FTS$ADD_INDEX_FIELD", {index, "'TITLE'", "2.5"}), {}, "N"},
+            {call("FTS$ADD_INDEX_FIELD", {index, "'TITLE'"}), "Field \"TITLE\" already exists in index \"IDX_FIELDS\"",
+             "N"},
+            {call("FTS$ADD_INDEX_FIELD", {index, "'NOPE'"}), "Field \"NOPE\" not exists in relation \"DOCS\".", "N"},
+            {call("FTS$ADD_INDEX_FIELD", {"'NO_INDEX'", "'TITLE'"}), "Index \"NO_INDEX\" not exists", "N"},
+            {call("FTS$ADD_INDEX_FIELD", {index, "'RDB$DB_KEY'"}), {}, "N"},
+            {call("FTS$DROP_INDEX_FIELD", {index, "'RDB$DB_KEY'"}), {}, "U"},
+            {call("FTS$ADD_INDEX_FIELD", {index, "'BODY'"}), {}, "U"},
+            {call("FTS$REBUILD_INDEX", {index}), {}, "C"},
+            {call("FTS$DROP_INDEX_FIELD", {index, "'NOPE'"}), "Field \"NOPE\" not exists in index \"IDX_FIELDS\"", "C"},
+            {call("FTS$SET_INDEX_FIELD_BOOST", {index, "'NOPE'", "1"}),
+             "Field \"NOPE\" not exists in index \"IDX_FIELDS\"", "C"},
+            {call("FTS$SET_INDEX_FIELD_BOOST", {"'NO_INDEX'", "'NOPE'", "1"}), "Index \"NO_INDEX\" not exists", "C"},
+            {call("FTS$SET_INDEX_FIELD_BOOST", {index, "'TITLE'", "NULL"}), {}, "U"},
+            {call("FTS$REBUILD_INDEX", {index}), {}, "C"},
+            {call("FTS$SET_INDEX_ACTIVE", {index, "FALSE"}), {}, "I"},
+            {call("FTS$SET_INDEX_ACTIVE", {index, "FALSE"}), {}, "I"},
+            {call("FTS$ADD_INDEX_FIELD", {index, "'RDB$DB_KEY'"}), {}, "U"},
+            {call("FTS$SET_INDEX_ACTIVE", {index, "TRUE"}), {}, "U"},
+            {call("FTS$REBUILD_INDEX", {index}), {}, "C"},
+            {call("FTS$SET_INDEX_ACTIVE", {index, "TRUE"}), {}, "C"},
+            {call("FTS$SET_INDEX_ACTIVE", {"NULL", "TRUE"}), "Index name can not be NULL", "C"},
+            {call("FTS$SET_INDEX_ACTIVE", {"'NO_INDEX'", "TRUE"}), "Index \"NO_INDEX\" not exists", "C"},
+            // The key can be dropped like any field.
+            {call("FTS$DROP_INDEX_FIELD", {index, "'ID'"}), {}, "U"},
+        };
+        for (const Step& step : steps) {
+            QCOMPARE(errorOf(step.statement), step.error);
+            QVERIFY2(indexStatus("IDX_FIELDS") == step.status, qPrintable(step.statement));
+        }
+        const IsqlResult segments = root.runOne(
+            database, QStringLiteral("SELECT FTS$FIELD_NAME, FTS$BOOST FROM FTS$INDEX_SEGMENTS WHERE FTS$INDEX_NAME = "
+                                     "'IDX_FIELDS' ORDER BY FTS$FIELD_NAME;"));
+        QCOMPARE(segments.column("FTS$FIELD_NAME"), (QStringList{"BODY", "RDB$DB_KEY", "TITLE"}));
+        QCOMPARE(segments.column("FTS$BOOST"), (QStringList{QString(), QString(), QString()}));
+        // Without its key the index cannot be built.
+        QCOMPARE(errorOf(call("FTS$REBUILD_INDEX", {index})),
+                 QStringLiteral("Key field not exists in index \"IDX_FIELDS\"."));
+        QCOMPARE(indexStatus("IDX_FIELDS"), QStringLiteral("U"));
+        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {index})), QString());
+        QVERIFY(!QFileInfo::exists(ftsDirectory + QStringLiteral("/IDX_FIELDS")));
+    }
+
+    // A name that names no index directory is refused where the index is
+    // built, counts as a missing directory everywhere else, and dropping the
+    // index deletes its definition and nothing on disk.
+    void namesThatNameNoIndexDirectory_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("parent") << "'..'"
+                                << "..";
+        QTest::newRow("itself") << "'.'"
+                                << ".";
+        QTest::newRow("empty") << "''"
+                               << "";
+        QTest::newRow("below") << "'sub/dir'"
+                               << "sub/dir";
+        QTest::newRow("absolute") << "'/tmp'"
+                                  << "/tmp";
+        QTest::newRow("parent and NUL") << "'..' || ASCII_CHAR(0)"
+                                        << "..";
+    }
+
+    void namesThatNameNoIndexDirectory()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(QDir().mkpath(ftsDirectory + QStringLiteral("/sub/dir")));
+        QVERIFY(root.writeSettings(QStringLiteral("data/fts/sentinel"), "kept"));
+        const QString parent = QFileInfo(ftsDirectory).path();
+        const QStringList before = listing(parent);
+        const QString path = ftsDirectory + QLatin1Char('/') + shown;
+
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {name, "'DOCS'"})), QString());
+        QCOMPARE(errorOf(call("FTS$ADD_INDEX_FIELD", {name, "'TITLE'"})), QString());
+        QCOMPARE(errorOf(call("FTS$REBUILD_INDEX", {name})),
+                 QStringLiteral("Cannot create index directory \"%1\".").arg(path));
+        // As if built: the state does not make the directory exist.
+        const QString where = QStringLiteral(" WHERE FTS$INDEX_NAME = %1;").arg(name);
+        QCOMPARE(errorOf("UPDATE FTS$INDICES SET FTS$INDEX_STATUS = 'C'" + where), QString());
+        QCOMPARE(root.runBound(database, QStringLiteral("SELECT FTS$ID FROM FTS$SEARCH(%1, ?, 100)").arg(name), {"doc"})
+                     .errorText(),
+                 QStringLiteral("Index \"%1\" exists, but is not build. Please rebuild index.").arg(shown));
+        const IsqlResult statistics =
+            root.runOne(database, QStringLiteral("SELECT FTS$INDEX_STATUS, FTS$INDEX_EXISTS, FTS$NUM_DOCS FROM "
+                                                 "FTS$INDEX_STATISTICS(%1);")
+                                      .arg(name));
+        QCOMPARE(statistics.rows.size(), 1);
+        QCOMPARE(statistics.rows[0].values, (QStringList{"N", "<false>", QString()}));
+        const QString missing = QStringLiteral("Index directory \"%1\" not exists.").arg(path);
+        QCOMPARE(errorOf(call("FTS$OPTIMIZE_INDEX", {name})), missing);
+        for (const char* procedure : {"FTS$INDEX_FIELDS", "FTS$INDEX_FILES", "FTS$INDEX_SEGMENT_INFOS",
+                                      "FTS$INDEX_FIELD_INFOS", "FTS$INDEX_TERMS"})
+            QCOMPARE(errorOf(QStringLiteral("SELECT * FROM %1(%2);").arg(QLatin1String(procedure), name)), missing);
+        // The update cannot open it: marked for rebuild, and the call succeeds.
+        QCOMPARE(errorOf(QStringLiteral("EXECUTE PROCEDURE FTS$UPDATE_INDEXES;")), QString());
+        QCOMPARE(root.runOne(database, "SELECT FTS$INDEX_STATUS FROM FTS$INDICES" + where).column("FTS$INDEX_STATUS"),
+                 QStringList{"U"});
+        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {name})), QString());
+        QCOMPARE(root.runOne(database, "SELECT COUNT(*) AS N FROM FTS$INDICES" + where).column("N"), QStringList{"0"});
+        QCOMPARE(listing(parent), before);
+    }
+
+    // A rebuild that fails while it reads the records leaves the index free:
+    // the next rebuild in the same engine gets the directory's lock.
+    void failedRebuildLeavesTheIndexFree()
+    {
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {"'IDX_BAD'", "'BAD'"})), QString());
+        QCOMPARE(errorOf(call("FTS$ADD_INDEX_FIELD", {"'IDX_BAD'", "'C'"})), QString());
+        const QString rebuild = QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX(?)");
+        const IsqlResult failed = root.runBound(database, rebuild, {"IDX_BAD"});
+        QVERIFY2(failed.errorText().contains(QStringLiteral("conversion error")), qPrintable(failed.error.join('\n')));
+        QCOMPARE(indexStatus("IDX_BAD"), QStringLiteral("N"));
+        QCOMPARE(root.runBound(database, QStringLiteral("UPDATE BAD SET T = '12'")).errorText(), QString());
+        const IsqlResult rebuilt = root.runBound(database, rebuild, {"IDX_BAD"});
+        QVERIFY2(!rebuilt.failed(), qPrintable(rebuilt.error.join('\n')));
+        QCOMPARE(indexStatus("IDX_BAD"), QStringLiteral("C"));
+        QCOMPARE(root.runBound(database, "SELECT FTS$ID FROM FTS$SEARCH(?, ?, 10)", {"IDX_BAD", "12"}).column("FTS$ID"),
+                 QStringList{"1"});
+    }
+
+    // The full-text directory must exist for a rebuild and an optimization,
+    // checked before the index; an index never built has no directory.
+    void missingDirectories()
+    {
+        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {"'IDX_NEVER'", "'DOCS'"})), QString());
+        QCOMPARE(errorOf(call("FTS$OPTIMIZE_INDEX", {"'IDX_NEVER'"})),
+                 QStringLiteral("Index directory \"%1/IDX_NEVER\" not exists.").arg(ftsDirectory));
+        QCOMPARE(indexStatus("IDX_NEVER"), QStringLiteral("N"));
+        QCOMPARE(errorOf(call("FTS$OPTIMIZE_INDEX", {"'NO_INDEX'"})), QStringLiteral("Index \"NO_INDEX\" not exists"));
+        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {"'IDX_NEVER'"})), QString());
+        const QString missing = root.path() + QStringLiteral("/data/no-such-folder");
+        QVERIFY(root.writeFtsIni(database, missing));
+        const QString expected = QStringLiteral("Fts directory \"%1\" not exists").arg(missing);
+        QCOMPARE(errorOf(call("FTS$REBUILD_INDEX", {"'NO_INDEX'"})), expected);
+        QCOMPARE(errorOf(call("FTS$OPTIMIZE_INDEX", {"'IDX_DOCS'"})), expected);
+        QCOMPARE(errorOf("SELECT * FROM FTS$INDEX_FILES('IDX_DOCS');"), expected);
+        // The name is looked at first.
+        QCOMPARE(errorOf("SELECT * FROM FTS$INDEX_FILES(NULL);"), QStringLiteral("Index name can not be NULL"));
+        QVERIFY(root.writeFtsIni(database, ftsDirectory));
     }
 };
 
