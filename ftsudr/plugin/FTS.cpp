@@ -8,6 +8,7 @@
 #include "ftsudr/support/FTSHelper.h"
 #include "ftsudr/support/FTSIndex.h"
 #include "ftsudr/support/FTSUtils.h"
+#include "ftsudr/support/IndexLock.h"
 #include "ftsudr/support/LuceneText.h"
 #include "ftsudr/support/Relations.h"
 
@@ -191,7 +192,7 @@ FB_UDR_EXECUTE_PROCEDURE
         throwNotBuilt(status, indexName);
     try {
         const Lucene::FSDirectoryPtr directory =
-            Lucene::FSDirectory::open(FtsUDR::indexDirectoryPath(ftsDirectory, indexName).wstring());
+            FtsUDR::openIndexDirectory(FtsUDR::indexDirectoryPath(ftsDirectory, indexName));
         if (!Lucene::IndexReader::indexExists(directory))
             throwNotBuilt(status, indexName);
         const Lucene::AnalyzerPtr analyzer = procedure->analyzers->createAnalyzer(

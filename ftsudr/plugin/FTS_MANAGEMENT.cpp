@@ -12,6 +12,7 @@
 #include "ftsudr/support/FTSHelper.h"
 #include "ftsudr/support/FTSIndex.h"
 #include "ftsudr/support/FTSUtils.h"
+#include "ftsudr/support/IndexLock.h"
 #include "ftsudr/support/LuceneAnalyzerFactory.h"
 #include "ftsudr/support/Relations.h"
 
@@ -540,7 +541,7 @@ FB_UDR_EXECUTE_PROCEDURE
     if (!FtsUDR::indexDirectoryExists(ftsDirectory, indexName))
         FtsUDR::throwException(status, "Index directory \"%s\" not exists.", path.c_str());
     try {
-        const Lucene::FSDirectoryPtr directory = Lucene::FSDirectory::open(path.wstring());
+        const Lucene::FSDirectoryPtr directory = FtsUDR::openIndexDirectory(path);
         const Lucene::AnalyzerPtr analyzer =
             procedure->analyzers->createAnalyzer(status, attachment, transaction, call.sqlDialect, index.analyzer);
         const Lucene::IndexWriterPtr writer = Lucene::newLucene<Lucene::IndexWriter>(

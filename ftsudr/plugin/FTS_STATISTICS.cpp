@@ -8,6 +8,7 @@
 #include "ftsudr/support/FTSHelper.h"
 #include "ftsudr/support/FTSIndex.h"
 #include "ftsudr/support/FTSUtils.h"
+#include "ftsudr/support/IndexLock.h"
 #include "ftsudr/support/LuceneFiles.h"
 #include "ftsudr/support/LuceneText.h"
 
@@ -86,7 +87,7 @@ template <class Message> std::string inputIndexName(FB_UDR_STATUS_TYPE* status, 
 
 Lucene::FSDirectoryPtr openDirectory(const IndexLocation& location)
 {
-    return Lucene::FSDirectory::open(location.directory.wstring());
+    return FtsUDR::openIndexDirectory(location.directory);
 }
 
 template <class Value> void setNumber(Value& field, ISC_SHORT& null, Value value)

@@ -1,6 +1,7 @@
 #include "ftsudr/support/FTSHelper.h"
 
 #include "ftsudr/support/Analyzers.h"
+#include "ftsudr/support/IndexLock.h"
 #include "ftsudr/support/LuceneText.h"
 
 #include <lucene++/Field.h>
@@ -136,7 +137,7 @@ FTSPreparedIndex::FTSPreparedIndex(Firebird::ThrowStatusWrapper* status, Firebir
     }
 
     try {
-        const Lucene::FSDirectoryPtr directory = Lucene::FSDirectory::open(indexDirectoryPath.wstring());
+        const Lucene::FSDirectoryPtr directory = openIndexDirectory(indexDirectoryPath);
         const bool create = directory->listAll().empty();
         FTSMetadata::AnalyzerRepository analyzers(master);
         const Lucene::AnalyzerPtr analyzer =

@@ -239,7 +239,8 @@ void bindParameters(FtsEngineSession& session, Firebird::IMessageMetadata* input
 
 } // namespace
 
-IsqlResult FtsTestRoot::runBound(const QString& database, const QString& statement, const QStringList& parameters) const
+IsqlResult FtsTestRoot::runBound(const QString& database, const QString& statement, const QStringList& parameters,
+                                 bool commit) const
 {
     IsqlResult result;
     result.statement = statement;
@@ -293,8 +294,10 @@ IsqlResult FtsTestRoot::runBound(const QString& database, const QString& stateme
             if (!fields.empty())
                 readRow();
         }
-        session.transaction->commit(status);
-        session.transaction = nullptr;
+        if (commit) {
+            session.transaction->commit(status);
+            session.transaction = nullptr;
+        }
     } catch (const Firebird::FbException& failure) {
         for (QString line : session.text(failure).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.startsWith(QLatin1Char('-')))

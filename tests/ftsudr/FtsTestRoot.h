@@ -66,11 +66,13 @@ public:
     IsqlResult runOne(const QString& database, const QString& statement) const;
 
     // Runs one statement with its parameters bound (a null QString binds NULL)
-    // in a connection of this process's engine, committed; every value comes
+    // in a connection of this process's engine, committed unless asked to roll
+    // back; every value comes
     // back as text: numbers as the engine casts them, binary values in
     // upper-case hexadecimal, text BLOBs with their content, NULL as a null
     // QString. isql-fb must not hold the database meanwhile.
-    IsqlResult runBound(const QString& database, const QString& statement, const QStringList& parameters = {}) const;
+    IsqlResult runBound(const QString& database, const QString& statement, const QStringList& parameters = {},
+                        bool commit = true) const;
 
     // Runs the tests' Lucene tool (fts-lucene-tool of the program folder) to
     // its end; answers its exit code, its output in output.

@@ -1,8 +1,9 @@
 // The tests' own Lucene++ side, independent of the plug-in:
 //   fts-lucene-tool check DIR          CheckIndex over the index; "clean DOCS" (the live
 //                                      documents) and exit 0, or the problems and exit 1
-//   fts-lucene-tool hold DIR           holds a writer (and its lock) on the index, says
-//                                      "holding" and lets go when its input ends
+//   fts-lucene-tool hold DIR           holds a writer on the index, with the plug-in's
+//                                      write lock, says "holding" and lets go when its
+//                                      input ends
 //   fts-lucene-tool segments DIR MODE  writes a new index of three segments, compound
 //                                      files or plain ones (MODE "compound" or "plain")
 //   fts-lucene-tool delete DIR ID      deletes the documents of key ID, no merge
@@ -18,7 +19,10 @@
 #include <lucene++/InfoStream.h>
 #include <lucene++/LogMergePolicy.h>
 
+#include "ftsudr/support/IndexLock.h"
+
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -44,7 +48,7 @@ int check(const String& path)
 
 int hold(const String& path)
 {
-    const DirectoryPtr directory = FSDirectory::open(path);
+    const DirectoryPtr directory = FtsUDR::openIndexDirectory(std::filesystem::path(path));
     const IndexWriterPtr writer =
         newLucene<IndexWriter>(directory, newLucene<StandardAnalyzer>(LuceneVersion::LUCENE_CURRENT),
                                directory->listAll().empty(), IndexWriter::MaxFieldLengthUNLIMITED);
