@@ -8,10 +8,10 @@
 //                                      files or plain ones (MODE "compound" or "plain")
 //   fts-lucene-tool delete DIR ID      deletes the documents of key ID, no merge
 //
-// The three segments: documents 1 to 3 with the fields ID and BODY, 4 to 6
-// with ID, BODY and TITLE, 7 to 9 with ID and TITLE; ID is stored and not
-// analysed, BODY "common seg<s> word<n>", TITLE "title<n>" (s the segment, n
-// the document).
+// The three segments, each written by a writer of its own: documents 1 to 3
+// with the fields ID and BODY, 4 to 6 with ID, BODY and TITLE, 7 to 9 with ID
+// and TITLE; ID is stored and not analysed, BODY "common seg<s> word<n>",
+// TITLE "title<n>" (s the segment, n the document).
 
 #include <lucene++/LuceneHeaders.h>
 
@@ -79,18 +79,16 @@ DocumentPtr document(int n, bool body, bool title)
 int segments(const String& path, bool compound)
 {
     const DirectoryPtr directory = FSDirectory::open(path);
-    const IndexWriterPtr writer =
-        newLucene<IndexWriter>(directory, newLucene<StandardAnalyzer>(LuceneVersion::LUCENE_CURRENT), true,
-                               IndexWriter::MaxFieldLengthUNLIMITED);
-    writer->setUseCompoundFile(compound);
-    for (int n = 1; n <= 9; ++n) {
-        const int segment = (n - 1) / 3;
-        writer->addDocument(document(n, segment<2, segment> 0));
-        // Each commit flushes the buffered documents into a segment of their own.
-        if (n % 3 == 0)
-            writer->commit();
+    for (int segment = 0; segment < 3; ++segment) {
+        // A writer of its own for each segment: its field infos hold only the fields of its documents.
+        const IndexWriterPtr writer =
+            newLucene<IndexWriter>(directory, newLucene<StandardAnalyzer>(LuceneVersion::LUCENE_CURRENT), segment == 0,
+                                   IndexWriter::MaxFieldLengthUNLIMITED);
+        writer->setUseCompoundFile(compound);
+        for (int n = 3 * segment + 1; n <= 3 * segment + 3; ++n)
+            writer->addDocument(document(n, segment<2, segment> 0));
+        writer->close(false);
     }
-    writer->close(false);
     return 0;
 }
 

@@ -39,12 +39,10 @@ KeyKind keyKind(const QString& kind)
                 "UID, ID, TITLE, BODY",
                 "GEN_UUID(), "};
     if (kind == QLatin1String("dbkey"))
-        return {"RDB$DB_KEY",
-                "FTS$DB_KEY",
-                "FTS$DB_KEY",
-                "CREATE TABLE DOCS (ID INTEGER NOT NULL, TITLE VARCHAR(100), BODY BLOB SUB_TYPE TEXT);",
-                "ID, TITLE, BODY",
-                ""};
+        return {
+            "RDB$DB_KEY",      "FTS$DB_KEY",
+            "FTS$DB_KEY",      "CREATE TABLE DOCS (ID INTEGER NOT NULL, TITLE VARCHAR(100), BODY BLOB SUB_TYPE TEXT);",
+            "ID, TITLE, BODY", ""};
     return {"ID",
             "FTS$REC_ID",
             "FTS$ID",
@@ -71,8 +69,9 @@ QString expectedScript(int dialect, const KeyKind& kind, const QStringList& fiel
     const auto q = [dialect](const QString& name) {
         return dialect == 1 || name == QLatin1String("RDB$DB_KEY") ? name : QLatin1Char('"') + name + QLatin1Char('"');
     };
-    const QString insert = QStringLiteral("    INSERT INTO FTS$LOG(FTS$RELATION_NAME, %1, FTS$CHANGE_TYPE) VALUES('DOCS', "
-                                          "%2.%3, '%4');\n");
+    const QString insert =
+        QStringLiteral("    INSERT INTO FTS$LOG(FTS$RELATION_NAME, %1, FTS$CHANGE_TYPE) VALUES('DOCS', "
+                       "%2.%3, '%4');\n");
     const auto condition = [&](const QString& format) {
         return format.arg(q(fields[0])) + QStringLiteral("\n      OR ") + format.arg(q(fields[1]));
     };
@@ -81,9 +80,8 @@ QString expectedScript(int dialect, const KeyKind& kind, const QStringList& fiel
                .arg(q(QStringLiteral("FTS$DOCS_AIUD")), q(QStringLiteral("DOCS")), kind.keyField) +
            QStringLiteral("  IF (INSERTING AND (") + condition(QStringLiteral("NEW.%1 IS NOT NULL")) +
            QStringLiteral(")) THEN\n") + insert.arg(kind.logColumn, QStringLiteral("NEW"), q(kind.keyField), "I") +
-           QStringLiteral("  IF (UPDATING AND (") +
-           condition(QStringLiteral("NEW.%1 IS DISTINCT FROM OLD.%1")) + QStringLiteral(")) THEN\n") +
-           insert.arg(kind.logColumn, QStringLiteral("OLD"), q(kind.keyField), "U") +
+           QStringLiteral("  IF (UPDATING AND (") + condition(QStringLiteral("NEW.%1 IS DISTINCT FROM OLD.%1")) +
+           QStringLiteral(")) THEN\n") + insert.arg(kind.logColumn, QStringLiteral("OLD"), q(kind.keyField), "U") +
            QStringLiteral("  IF (DELETING AND (") + condition(QStringLiteral("OLD.%1 IS NOT NULL")) +
            QStringLiteral(")) THEN\n") + insert.arg(kind.logColumn, QStringLiteral("OLD"), q(kind.keyField), "D") +
            QStringLiteral("END");
@@ -134,8 +132,9 @@ private:
     QStringList found(const QString& database, const QString& index, const KeyKind& kind,
                       const QMap<QString, QString>& keys, const QString& query)
     {
-        const IsqlResult hits = root.runBound(
-            database, QStringLiteral("SELECT %1 AS K FROM FTS$SEARCH(?, ?, 100)").arg(kind.searchColumn), {index, query});
+        const IsqlResult hits =
+            root.runBound(database, QStringLiteral("SELECT %1 AS K FROM FTS$SEARCH(?, ?, 100)").arg(kind.searchColumn),
+                          {index, query});
         if (hits.failed())
             return {QStringLiteral("error: ") + hits.errorText()};
         QStringList ids;
@@ -157,8 +156,8 @@ private:
             QStringList keys;
             for (const QString column : {"FTS$DB_KEY", "FTS$REC_UUID", "FTS$REC_ID"})
                 keys << (column == QLatin1String("FTS$REC_ID") ? wholeNumber(row.value(column)) : row.value(column));
-            log << QStringLiteral("%1 %2 %3").arg(row.value("FTS$RELATION_NAME"), row.value("FTS$CHANGE_TYPE"),
-                                                  keys.join(QLatin1Char('|')));
+            log << QStringLiteral("%1 %2 %3")
+                       .arg(row.value("FTS$RELATION_NAME"), row.value("FTS$CHANGE_TYPE"), keys.join(QLatin1Char('|')));
         }
         return log;
     }
@@ -167,13 +166,13 @@ private:
     void checkIndex(const QString& database, const QString& index, const QString& relation, const QString& condition)
     {
         QString output;
-        QCOMPARE(FtsTestSupport::FtsTestRoot::luceneTool({QStringLiteral("check"), ftsDirectory + QLatin1Char('/') + index},
-                                                         &output),
+        QCOMPARE(FtsTestSupport::FtsTestRoot::luceneTool(
+                     {QStringLiteral("check"), ftsDirectory + QLatin1Char('/') + index}, &output),
                  0);
-        const QString count = root.runOne(database, QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2;")
-                                                        .arg(relation, condition))
-                                  .column(QStringLiteral("N"))
-                                  .value(0);
+        const QString count =
+            root.runOne(database, QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2;").arg(relation, condition))
+                .column(QStringLiteral("N"))
+                .value(0);
         QCOMPARE(output, QStringLiteral("clean ") + count);
     }
 
@@ -207,15 +206,15 @@ private slots:
         QFETCH(QString, kind);
         const KeyKind key = keyKind(kind);
         QStringList fixture = {key.table, insertDoc(key, 1, "alpha one", "first body"),
-                               insertDoc(key, 2, "beta two", QString()), insertDoc(key, 3, QString(), "gamma third body")};
+                               insertDoc(key, 2, "beta two", QString()),
+                               insertDoc(key, 3, QString(), "gamma third body")};
         const QString database = newDatabase(fixture.join(QLatin1Char('\n')), dialect);
         QVERIFY(!database.isEmpty());
         const QString index = QStringLiteral("IDX_LOG_%1_%2").arg(dialect).arg(kind.toUpper());
         const QString management = QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.%1;");
-        for (const QString& step : {QStringLiteral("FTS$CREATE_INDEX('%1', 'DOCS')"),
-                                    QStringLiteral("FTS$ADD_INDEX_FIELD('%1', 'TITLE')"),
-                                    QStringLiteral("FTS$ADD_INDEX_FIELD('%1', 'BODY')"),
-                                    QStringLiteral("FTS$REBUILD_INDEX('%1')")})
+        for (const QString& step :
+             {QStringLiteral("FTS$CREATE_INDEX('%1', 'DOCS')"), QStringLiteral("FTS$ADD_INDEX_FIELD('%1', 'TITLE')"),
+              QStringLiteral("FTS$ADD_INDEX_FIELD('%1', 'BODY')"), QStringLiteral("FTS$REBUILD_INDEX('%1')")})
             QCOMPARE(errorOf(database, management.arg(step.arg(index))), QString());
         QCOMPARE(root.runOne(database, "SELECT FTS$FIELD_NAME FROM FTS$INDEX_SEGMENTS WHERE FTS$KEY;")
                      .column("FTS$FIELD_NAME"),
@@ -255,8 +254,9 @@ private slots:
         const auto logged = [&](const QString& type, const QString& id) {
             const QString text = id == QLatin1String("3") ? key3 : keys.key(id);
             QStringList columns = {QString(), QString(), QString()};
-            columns[key.logColumn == QLatin1String("FTS$DB_KEY") ? 0 : key.logColumn == QLatin1String("FTS$REC_UUID") ? 1 : 2] =
-                text;
+            columns[key.logColumn == QLatin1String("FTS$DB_KEY")     ? 0
+                    : key.logColumn == QLatin1String("FTS$REC_UUID") ? 1
+                                                                     : 2] = text;
             return QStringLiteral("DOCS %1 %2").arg(type, columns.join(QLatin1Char('|')));
         };
         QCOMPARE(logRows(database), (QStringList{logged("I", "4"), logged("U", "1"), logged("D", "3")}));
@@ -323,7 +323,8 @@ private slots:
         QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
 
         // The caller's transaction is rolled back afterwards: what stays was committed apart from it.
-        const IsqlResult update = root.runBound(database, QStringLiteral("EXECUTE PROCEDURE FTS$UPDATE_INDEXES"), {}, false);
+        const IsqlResult update =
+            root.runBound(database, QStringLiteral("EXECUTE PROCEDURE FTS$UPDATE_INDEXES"), {}, false);
         QVERIFY2(!update.failed(), qPrintable(update.error.join('\n')));
         QCOMPARE(root.runOne(database, status).column("FTS$INDEX_STATUS"), (QStringList{"C", "U"}));
         QCOMPARE(root.runBound(database, search, {"IDX_A", "new"}).column("FTS$ID"), QStringList{"1"});
@@ -331,11 +332,11 @@ private slots:
 
         QCOMPARE(errorOf(database, "UPDATE FTS$INDICES SET FTS$INDEX_STATUS = 'C' WHERE FTS$INDEX_NAME = 'IDX_B';"),
                  QString());
-        const IsqlResult held = root.runBound(
-            database,
-            QStringLiteral("EXECUTE BLOCK AS BEGIN UPDATE FTS$INDICES SET FTS$DESCRIPTION = 'held' WHERE "
-                           "FTS$INDEX_NAME = 'IDX_B'; EXECUTE PROCEDURE FTS$UPDATE_INDEXES; END"),
-            {}, false);
+        const IsqlResult held =
+            root.runBound(database,
+                          QStringLiteral("EXECUTE BLOCK AS BEGIN UPDATE FTS$INDICES SET FTS$DESCRIPTION = 'held' WHERE "
+                                         "FTS$INDEX_NAME = 'IDX_B'; EXECUTE PROCEDURE FTS$UPDATE_INDEXES; END"),
+                          {}, false);
         QVERIFY2(!held.failed(), qPrintable(held.error.join('\n')));
         QCOMPARE(root.runOne(database, status).column("FTS$INDEX_STATUS"), (QStringList{"C", "C"}));
 
@@ -348,6 +349,117 @@ private slots:
         QCOMPARE(root.runBound(database, search, {"IDX_B", "old"}).column("FTS$ID"), QStringList());
         checkIndex(database, QStringLiteral("IDX_A"), QStringLiteral("DOCS"), QStringLiteral("TITLE IS NOT NULL"));
         checkIndex(database, QStringLiteral("IDX_B"), QStringLiteral("NOTES"), QStringLiteral("NOTE IS NOT NULL"));
+    }
+
+    // The shapes of the generated triggers: blocks per key field in name
+    // order, each field once; one trigger or three; positions as given; names
+    // quoted in dialect 3 and quotes doubled in the literal; empty bodies
+    // without a complete index; refusals that name the field.
+    void triggerShapes()
+    {
+        const QString database = newDatabase(
+            "CREATE TABLE DOCS (ID INTEGER NOT NULL PRIMARY KEY, TITLE VARCHAR(100), BODY BLOB SUB_TYPE TEXT, "
+            "NOTE VARCHAR(100));\n"
+            "CREATE TABLE \"O'DOCS\" (\"Key\" INTEGER NOT NULL PRIMARY KEY, \"Text\" VARCHAR(100));\n"
+            "CREATE TABLE EVIL (\"K*/EY\" INTEGER NOT NULL PRIMARY KEY, T VARCHAR(100));\n"
+            "CREATE TABLE PLAIN (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(100));\n"
+            "CREATE TABLE KEYLESS (K VARCHAR(10) NOT NULL PRIMARY KEY, T VARCHAR(100));\n"
+            "INSERT INTO DOCS VALUES (1, 'title', 'body', 'note');\nCOMMIT;\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('IDX_T1', 'DOCS');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('IDX_T1', 'TITLE');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('IDX_T2', 'DOCS');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('IDX_T2', 'TITLE');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('IDX_T2', 'BODY');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('IDX_T3', 'DOCS', NULL, 'RDB$DB_KEY');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('IDX_T3', 'NOTE');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('IDX_T4', 'DOCS');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('IDX_T4', 'NOTE');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('IDX_Q', 'O''DOCS');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('IDX_Q', 'Text');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('IDX_E', 'EVIL');\n"
+            "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('IDX_E', 'T');\n"
+            "INSERT INTO FTS$INDICES (FTS$INDEX_NAME, FTS$RELATION_NAME, FTS$INDEX_STATUS) VALUES ('IDX_K', "
+            "'KEYLESS', 'C');\n"
+            "INSERT INTO FTS$INDEX_SEGMENTS (FTS$INDEX_NAME, FTS$FIELD_NAME, FTS$KEY) VALUES ('IDX_K', 'K', TRUE);\n"
+            "INSERT INTO FTS$INDEX_SEGMENTS (FTS$INDEX_NAME, FTS$FIELD_NAME, FTS$KEY) VALUES ('IDX_K', 'T', FALSE);\n",
+            3);
+        QVERIFY(!database.isEmpty());
+        for (const char* index : {"IDX_T1", "IDX_T2", "IDX_T3", "IDX_Q", "IDX_E"})
+            QCOMPARE(errorOf(database, QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('%1');")
+                                           .arg(QLatin1String(index))),
+                     QString());
+        const QString make = QStringLiteral("SELECT * FROM FTS$MAKE_TRIGGERS(?, %1, %2)");
+
+        const IsqlResult docs = root.runBound(database, make.arg("TRUE").arg(100), {"DOCS"});
+        QCOMPARE(docs.rows.size(), 1);
+        const QString body = docs.rows[0].value(QStringLiteral("FTS$TRIGGER_SOURCE"));
+        const qsizetype idBlock = body.indexOf(QStringLiteral("/* Block for key ID */"));
+        const qsizetype dbKeyBlock = body.indexOf(QStringLiteral("/* Block for key RDB$DB_KEY */"));
+        QVERIFY2(idBlock > 0 && dbKeyBlock > idBlock, qPrintable(body));
+        const QString idPart = body.mid(idBlock, dbKeyBlock - idBlock);
+        QCOMPARE(idPart.count(QStringLiteral("NEW.\"TITLE\" IS NOT NULL")), 1);
+        QCOMPARE(idPart.count(QStringLiteral("NEW.\"BODY\" IS NOT NULL")), 1);
+        QVERIFY(!idPart.contains(QStringLiteral("NOTE")));
+        QVERIFY(body.mid(dbKeyBlock)
+                    .contains(QStringLiteral(
+                        "INSERT INTO FTS$LOG(FTS$RELATION_NAME, FTS$DB_KEY, FTS$CHANGE_TYPE) VALUES('DOCS', "
+                        "NEW.RDB$DB_KEY, 'I');")));
+        const QString run = FirebirdTestSupport::runIsql(
+            QStringLiteral("SET TERM ^ ;\n%1^\nSET TERM ; ^\nCOMMIT;\n").arg(docs.rows[0].value("FTS$TRIGGER_SCRIPT")),
+            database);
+        QVERIFY2(!run.contains(QStringLiteral("Statement failed")), qPrintable(run));
+        // One log row per block whose condition holds.
+        const QList<IsqlResult> updates = root.run(
+            database, {"DELETE FROM FTS$LOG;", "UPDATE DOCS SET NOTE = 'other';", "UPDATE DOCS SET TITLE = 'other';",
+                       "UPDATE DOCS SET BODY = 'other', NOTE = 'more';", "UPDATE DOCS SET ID = 2;", "COMMIT;"});
+        for (const IsqlResult& update : updates)
+            QVERIFY2(!update.failed(), qPrintable(update.error.join('\n')));
+        QCOMPARE(root.runOne(database, "SELECT FTS$CHANGE_TYPE, FTS$REC_ID, FTS$DB_KEY IS NOT NULL AS BY_DB_KEY FROM "
+                                       "FTS$LOG ORDER BY FTS$LOG_ID;")
+                     .column("BY_DB_KEY"),
+                 (QStringList{"<true>", "<false>", "<false>", "<true>"}));
+
+        const IsqlResult single = root.runBound(database, make.arg("FALSE").arg(-5), {"DOCS"});
+        QCOMPARE(single.column("FTS$TRIGGER_NAME"), (QStringList{"FTS$DOCS_AI", "FTS$DOCS_AU", "FTS$DOCS_AD"}));
+        QCOMPARE(single.column("FTS$TRIGGER_EVENTS"), (QStringList{"INSERT", "UPDATE", "DELETE"}));
+        QCOMPARE(single.column("FTS$TRIGGER_POSITION"), (QStringList{"-5", "-5", "-5"}));
+        for (const FtsTestSupport::IsqlRow& row : single.rows) {
+            const QString header =
+                QStringLiteral("CREATE OR ALTER TRIGGER \"%1\" FOR \"DOCS\"\nACTIVE AFTER %2\nPOSITION -5\n")
+                    .arg(row.value("FTS$TRIGGER_NAME"), row.value("FTS$TRIGGER_EVENTS"));
+            QCOMPARE(row.value("FTS$TRIGGER_SCRIPT"), header + row.value("FTS$TRIGGER_SOURCE"));
+            QCOMPARE(row.value("FTS$TRIGGER_SOURCE").count(QStringLiteral("/* Block for key ")), 2);
+        }
+
+        // Without a complete index, or for no relation at all, the body is empty.
+        for (const char* relation : {"PLAIN", "NOPE", "docs"}) {
+            const IsqlResult empty = root.runBound(database, make.arg("TRUE").arg(0), {QLatin1String(relation)});
+            QCOMPARE(empty.column("FTS$TRIGGER_SOURCE"), QStringList{"AS\nBEGIN\nEND"});
+            QCOMPARE(empty.column("FTS$TRIGGER_NAME"),
+                     QStringList{QStringLiteral("FTS$%1_AIUD").arg(QLatin1String(relation))});
+        }
+        QCOMPARE(root.runBound(database, make.arg("TRUE").arg(0), {QString()}).errorText(),
+                 QStringLiteral("FTS$RELATION_NAME can not be NULL"));
+
+        // A quote in the relation's name: doubled in the literal, the script runs and logs the name.
+        const IsqlResult quotedName = root.runBound(database, make.arg("TRUE").arg(0), {"O'DOCS"});
+        const QString quotedScript = quotedName.rows.value(0).value("FTS$TRIGGER_SCRIPT");
+        QVERIFY2(quotedScript.contains(QStringLiteral("VALUES('O''DOCS', NEW.\"Key\", 'I')")),
+                 qPrintable(quotedScript));
+        const QString quotedRun = FirebirdTestSupport::runIsql(
+            QStringLiteral("SET TERM ^ ;\n%1^\nSET TERM ; ^\nCOMMIT;\nDELETE FROM FTS$LOG;\nINSERT INTO \"O'DOCS\" "
+                           "VALUES (7, 'seven');\nCOMMIT;\n")
+                .arg(quotedScript),
+            database);
+        QVERIFY2(!quotedRun.contains(QStringLiteral("Statement failed")), qPrintable(quotedRun));
+        QCOMPARE(logRows(database), QStringList{"O'DOCS I ||7"});
+
+        QCOMPARE(
+            root.runBound(database, make.arg("TRUE").arg(0), {"EVIL"}).errorText(),
+            QStringLiteral("The key field name \"K*/EY\" holds \"*/\" and cannot be written into a trigger comment."));
+        QCOMPARE(root.runBound(database, make.arg("TRUE").arg(0), {"KEYLESS"}).errorText(),
+                 QStringLiteral("The key field \"K\" of relation \"KEYLESS\" has a data type of no key kind: SMALLINT, "
+                                "INTEGER, BIGINT, CHAR(16) CHARACTER SET OCTETS or RDB$DB_KEY."));
     }
 };
 
