@@ -451,14 +451,18 @@ private slots:
         const auto sqlValue = [](const QString& value) {
             return value.isNull() ? QStringLiteral("NULL") : quoted(value);
         };
-        const QString error =
-            errorOf(call("FTS$CREATE_INDEX", {quoted(name), quoted(relation), sqlValue(analyzer), sqlValue(keyField)}));
-        const IsqlResult stored = root.runOne(
+        // One session: the call, what it stored, and the definition dropped again.
+        const QList<IsqlResult> results = root.run(
             database,
-            QStringLiteral("SELECT S.FTS$FIELD_NAME, S.FTS$KEY, S.FTS$BOOST, I.FTS$ANALYZER, I.FTS$INDEX_STATUS, "
-                           "I.FTS$DESCRIPTION FROM FTS$INDICES I LEFT JOIN FTS$INDEX_SEGMENTS S ON "
-                           "S.FTS$INDEX_NAME = I.FTS$INDEX_NAME WHERE I.FTS$INDEX_NAME = %1;")
-                .arg(quoted(name)));
+            {call("FTS$CREATE_INDEX", {quoted(name), quoted(relation), sqlValue(analyzer), sqlValue(keyField)}),
+             QStringLiteral("SELECT S.FTS$FIELD_NAME, S.FTS$KEY, S.FTS$BOOST, I.FTS$ANALYZER, I.FTS$INDEX_STATUS, "
+                            "I.FTS$DESCRIPTION FROM FTS$INDICES I LEFT JOIN FTS$INDEX_SEGMENTS S ON "
+                            "S.FTS$INDEX_NAME = I.FTS$INDEX_NAME WHERE I.FTS$INDEX_NAME = %1;")
+                 .arg(quoted(name)),
+             call("FTS$DROP_INDEX", {quoted(name)}), QStringLiteral("COMMIT;")});
+        QCOMPARE(results.size(), 4);
+        const QString error = results[0].errorText();
+        const IsqlResult& stored = results[1];
         if (!error.isEmpty()) {
             QCOMPARE(error, expected);
             QCOMPARE(stored.rows.size(), 0);
@@ -471,7 +475,93 @@ private slots:
         QVERIFY(row.value("FTS$BOOST").isNull());
         QVERIFY(row.value("FTS$DESCRIPTION").isNull());
         QCOMPARE(row.value("FTS$INDEX_STATUS"), QStringLiteral("N"));
-        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {quoted(name)})), QString());
+        QCOMPARE(results[2].errorText(), QString());
+    }
+
+    // Queries and limits that the search refuses come back as errors with
+    // Lucene's text; the escaped form of a query is read literally.
+    void hostileQueries_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("limit 0") << "fizz"
+                                 << "0"
+                                 << "error: n must be > 0";
+        QTest::newRow("negative limit") << "fizz"
+                                        << "-2147483648"
+                                        << "error: n must be > 0";
+        QTest::newRow("largest limit") << "fizz"
+                                       << "2147483647"
+                                       << "50 rows";
+        QTest::newRow("leading wildcard") << "*"
+                                          << "10"
+                                          << "error: Cannot parse '*': '*' or '?' not allowed as first character in "
+                                             "WildcardQuery";
+        QTest::newRow("open quote")
+            << "\""
+            << "10"
+            << "error: Cannot parse '\"': Lexical error at line 1, column 2.  Encountered:<EOF> "
+               "(34), after : \"\"";
+        QTest::newRow("empty query") << ""
+                                     << "10"
+                                     << "error: Cannot parse '': Encountered \"<EOF>\" at line 1, column 0.";
+        QTest::newRow("per cent signs") << "%s%n%d"
+                                        << "10"
+                                        << "0 rows";
+        QTest::newRow("prefix") << "fi*"
+                                << "100"
+                                << "50 rows";
+        // Literal parentheses, which the analyzer drops: no grouping is left.
+        QTest::newRow("escaped operators") << "ESCAPE:(fizz) AND buzz"
+                                           << "100"
+                                           << "10 rows";
+    }
+
+    void hostileQueries()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, limit);
+        QFETCH(QString, expected);
+        if (query.startsWith(QLatin1String("ESCAPE:"))) {
+            query = root.runBound(database, "SELECT FTS$ESCAPE_QUERY(?) AS E FROM RDB$DATABASE", {query.mid(7)})
+                        .column(QStringLiteral("E"))
+                        .value(0);
+            QCOMPARE(query, QStringLiteral("\\(fizz\\) AND buzz"));
+        }
+        const IsqlResult result = root.runBound(
+            database, QStringLiteral("SELECT FTS$ID FROM FTS$SEARCH(?, ?, %1)").arg(limit), {"IDX_DOCS", query});
+        QCOMPARE(result.failed() ? QStringLiteral("error: ") + result.errorText()
+                                 : QStringLiteral("%1 rows").arg(result.rows.size()),
+                 expected);
+    }
+
+    void escapedQueries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("operators") << "a+b (x) c:d \\ e"
+                                   << "a\\+b \\(x\\) c\\:d \\\\ e";
+        QTest::newRow("all eighteen") << "+-!^\"~*?:\\&|()[]{}"
+                                      << "\\+\\-\\!\\^\\\"\\~\\*\\?\\:\\\\\\&\\|\\(\\)\\[\\]\\{\\}";
+        QTest::newRow("nothing to escape") << "plain / slashed text, Ünïcödé и кириллица 日本"
+                                           << "plain / slashed text, Ünïcödé и кириллица 日本";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("NULL") << QString() << QString();
+        // Twice as long as the declared result: refused, never cut.
+        QTest::newRow("too long") << QString(8191, QLatin1Char('('))
+                                  << "error: arithmetic exception, numeric overflow, or string truncation";
+    }
+
+    void escapedQueries()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const IsqlResult result = root.runBound(database, "SELECT FTS$ESCAPE_QUERY(?) AS E FROM RDB$DATABASE", {text});
+        QCOMPARE(result.failed() ? QStringLiteral("error: ") + result.errorText()
+                                 : result.column(QStringLiteral("E")).value(0),
+                 expected);
     }
 
     // A taken name is refused after the relation is checked and before the analyzer.
@@ -536,9 +626,18 @@ private slots:
             // The key can be dropped like any field.
             {call("FTS$DROP_INDEX_FIELD", {index, "'ID'"}), {}, "U"},
         };
-        for (const Step& step : steps) {
-            QCOMPARE(errorOf(step.statement), step.error);
-            QVERIFY2(indexStatus("IDX_FIELDS") == step.status, qPrintable(step.statement));
+        // One session, each step followed by the state it leaves.
+        const QString status =
+            QStringLiteral("SELECT FTS$INDEX_STATUS FROM FTS$INDICES WHERE FTS$INDEX_NAME = 'IDX_FIELDS';");
+        QStringList statements;
+        for (const Step& step : steps)
+            statements << step.statement << status;
+        const QList<IsqlResult> results = root.run(database, statements);
+        QCOMPARE(results.size(), statements.size());
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            QCOMPARE(results[2 * i].errorText(), steps[i].error);
+            QVERIFY2(results[2 * i + 1].column("FTS$INDEX_STATUS") == QStringList{steps[i].status},
+                     qPrintable(steps[i].statement));
         }
         const IsqlResult segments = root.runOne(
             database, QStringLiteral("SELECT FTS$FIELD_NAME, FTS$BOOST FROM FTS$INDEX_SEGMENTS WHERE FTS$INDEX_NAME = "
@@ -584,33 +683,43 @@ private slots:
         const QStringList before = listing(parent);
         const QString path = ftsDirectory + QLatin1Char('/') + shown;
 
-        QCOMPARE(errorOf(call("FTS$CREATE_INDEX", {name, "'DOCS'"})), QString());
-        QCOMPARE(errorOf(call("FTS$ADD_INDEX_FIELD", {name, "'TITLE'"})), QString());
-        QCOMPARE(errorOf(call("FTS$REBUILD_INDEX", {name})),
-                 QStringLiteral("Cannot create index directory \"%1\".").arg(path));
-        // As if built: the state does not make the directory exist.
         const QString where = QStringLiteral(" WHERE FTS$INDEX_NAME = %1;").arg(name);
-        QCOMPARE(errorOf("UPDATE FTS$INDICES SET FTS$INDEX_STATUS = 'C'" + where), QString());
+        const QList<IsqlResult> defined =
+            root.run(database, {call("FTS$CREATE_INDEX", {name, "'DOCS'"}),
+                                call("FTS$ADD_INDEX_FIELD", {name, "'TITLE'"}), call("FTS$REBUILD_INDEX", {name}),
+                                // As if built: the state does not make the directory exist.
+                                "UPDATE FTS$INDICES SET FTS$INDEX_STATUS = 'C'" + where, "COMMIT;"});
+        QCOMPARE(defined.size(), 5);
+        QCOMPARE(defined[0].errorText(), QString());
+        QCOMPARE(defined[1].errorText(), QString());
+        QCOMPARE(defined[2].errorText(), QStringLiteral("Cannot create index directory \"%1\".").arg(path));
+        QCOMPARE(defined[3].errorText(), QString());
         QCOMPARE(root.runBound(database, QStringLiteral("SELECT FTS$ID FROM FTS$SEARCH(%1, ?, 100)").arg(name), {"doc"})
                      .errorText(),
                  QStringLiteral("Index \"%1\" exists, but is not build. Please rebuild index.").arg(shown));
-        const IsqlResult statistics =
-            root.runOne(database, QStringLiteral("SELECT FTS$INDEX_STATUS, FTS$INDEX_EXISTS, FTS$NUM_DOCS FROM "
-                                                 "FTS$INDEX_STATISTICS(%1);")
-                                      .arg(name));
-        QCOMPARE(statistics.rows.size(), 1);
-        QCOMPARE(statistics.rows[0].values, (QStringList{"N", "<false>", QString()}));
-        const QString missing = QStringLiteral("Index directory \"%1\" not exists.").arg(path);
-        QCOMPARE(errorOf(call("FTS$OPTIMIZE_INDEX", {name})), missing);
+
+        QStringList statements = {
+            QStringLiteral("SELECT FTS$INDEX_STATUS, FTS$INDEX_EXISTS, FTS$NUM_DOCS FROM FTS$INDEX_STATISTICS(%1);")
+                .arg(name),
+            call("FTS$OPTIMIZE_INDEX", {name})};
         for (const char* procedure : {"FTS$INDEX_FIELDS", "FTS$INDEX_FILES", "FTS$INDEX_SEGMENT_INFOS",
                                       "FTS$INDEX_FIELD_INFOS", "FTS$INDEX_TERMS"})
-            QCOMPARE(errorOf(QStringLiteral("SELECT * FROM %1(%2);").arg(QLatin1String(procedure), name)), missing);
+            statements << QStringLiteral("SELECT * FROM %1(%2);").arg(QLatin1String(procedure), name);
         // The update cannot open it: marked for rebuild, and the call succeeds.
-        QCOMPARE(errorOf(QStringLiteral("EXECUTE PROCEDURE FTS$UPDATE_INDEXES;")), QString());
-        QCOMPARE(root.runOne(database, "SELECT FTS$INDEX_STATUS FROM FTS$INDICES" + where).column("FTS$INDEX_STATUS"),
-                 QStringList{"U"});
-        QCOMPARE(errorOf(call("FTS$DROP_INDEX", {name})), QString());
-        QCOMPARE(root.runOne(database, "SELECT COUNT(*) AS N FROM FTS$INDICES" + where).column("N"), QStringList{"0"});
+        statements << QStringLiteral("EXECUTE PROCEDURE FTS$UPDATE_INDEXES;") << QStringLiteral("COMMIT;")
+                   << "SELECT FTS$INDEX_STATUS FROM FTS$INDICES" + where << call("FTS$DROP_INDEX", {name})
+                   << "SELECT COUNT(*) AS N FROM FTS$INDICES" + where << QStringLiteral("COMMIT;");
+        const QList<IsqlResult> results = root.run(database, statements);
+        QCOMPARE(results.size(), statements.size());
+        QCOMPARE(results[0].rows.size(), 1);
+        QCOMPARE(results[0].rows[0].values, (QStringList{"N", "<false>", QString()}));
+        const QString missing = QStringLiteral("Index directory \"%1\" not exists.").arg(path);
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(results[i].errorText(), missing);
+        QCOMPARE(results[7].errorText(), QString());
+        QCOMPARE(results[9].column("FTS$INDEX_STATUS"), QStringList{"U"});
+        QCOMPARE(results[10].errorText(), QString());
+        QCOMPARE(results[11].column("N"), QStringList{"0"});
         QCOMPARE(listing(parent), before);
     }
 

@@ -94,9 +94,9 @@ private slots:
                                    << QStringList{"Привет «мир» 日本"} << QStringList{"Привет «мир» 日本"};
         QTest::newRow("NULL text") << QStringList{none, "fox", none, none, "0", none, none} << QStringList{none}
                                    << QStringList{tooSmall};
-        QTest::newRow("NULL text, large size") << QStringList{none, "fox", none, none, "9000", none, none}
-                                               << QStringList{none}
-                                               << QStringList{"error: Fragment size cannot exceed 8191 characters"};
+        QTest::newRow("NULL text, large size")
+            << QStringList{none, "fox", none, none, "9000", none, none} << QStringList{none}
+            << QStringList{"error: Fragment size cannot exceed 8191 characters"};
         QTest::newRow("size 0") << QStringList{text, "fox", none, none, "0", none, none} << QStringList{tooSmall}
                                 << QStringList{tooSmall};
         QTest::newRow("size -5") << QStringList{text, "fox", none, none, "-5", none, none} << QStringList{tooSmall}
@@ -117,9 +117,9 @@ private slots:
         QTest::newRow("fragment of 8192") << QStringList{word8190, word8190, "KEYWORD", none, "8191", "[", "]"}
                                           << QStringList{"error: Fragment size exceeds 8191 characters"}
                                           << QStringList{"error: Fragment size exceeds 8191 characters"};
-        QTest::newRow("empty analyzer name") << QStringList{text, "fox", "", none, "100", none, none}
-                                             << QStringList{"error: Analyzer \"\" not exists"}
-                                             << QStringList{"error: Analyzer \"\" not exists"};
+        QTest::newRow("empty analyzer name")
+            << QStringList{text, "fox", "", none, "100", none, none} << QStringList{"error: Analyzer \"\" not exists"}
+            << QStringList{"error: Analyzer \"\" not exists"};
         QTest::newRow("query the parser refuses") << QStringList{text, "fox AND (", none, none, "100", none, none}
                                                   << QStringList{"parse error"} << QStringList{"parse error"};
     }
@@ -175,11 +175,12 @@ private slots:
     {
         const QString directory = ftsDirectory + QStringLiteral("/IDX_STAT");
         QVERIFY(root.writeSettings(QStringLiteral("data/fts/IDX_STAT/notes.txt"), "not part of the index"));
-        const IsqlResult statistics = root.runBound(database, QStringLiteral("SELECT * FROM FTS$INDEX_STATISTICS(?)"),
-                                                    {"IDX_STAT"});
+        const IsqlResult statistics =
+            root.runBound(database, QStringLiteral("SELECT * FROM FTS$INDEX_STATISTICS(?)"), {"IDX_STAT"});
         QCOMPARE(statistics.rows.size(), 1);
         const FtsTestSupport::IsqlRow& row = statistics.rows[0];
-        QCOMPARE(row.values.mid(0, 9), (QStringList{"ENGLISH", "C", directory, "TRUE", "TRUE", "FALSE", "3", "0", "3"}));
+        QCOMPARE(row.values.mid(0, 9),
+                 (QStringList{"ENGLISH", "C", directory, "TRUE", "TRUE", "FALSE", "3", "0", "3"}));
 
         const IsqlResult files =
             root.runBound(database, QStringLiteral("SELECT * FROM FTS$INDEX_FILES(?)"), {"IDX_STAT"});
@@ -198,12 +199,13 @@ private slots:
         QProcess du;
         du.start(QStringLiteral("du"), paths);
         QVERIFY(du.waitForFinished(60000));
-        const QString total = QString::fromUtf8(du.readAllStandardOutput()).split(QLatin1Char('\n')).filter("total").value(0);
+        const QString total =
+            QString::fromUtf8(du.readAllStandardOutput()).split(QLatin1Char('\n')).filter("total").value(0);
         QCOMPARE(row.value("FTS$INDEX_SIZE"), total.section(QLatin1Char('\t'), 0, 0));
         QCOMPARE(QString::number(listed), row.value("FTS$INDEX_SIZE"));
 
-        QStringList fields =
-            root.runBound(database, QStringLiteral("SELECT * FROM FTS$INDEX_FIELDS(?)"), {"IDX_STAT"}).column("FTS$FIELD_NAME");
+        QStringList fields = root.runBound(database, QStringLiteral("SELECT * FROM FTS$INDEX_FIELDS(?)"), {"IDX_STAT"})
+                                 .column("FTS$FIELD_NAME");
         fields.sort();
         QCOMPARE(fields, (QStringList{"BODY", "ID", "TITLE"}));
         QProcess pkgConfig;
@@ -219,35 +221,34 @@ private slots:
         const QString never = ftsDirectory + QStringLiteral("/IDX_NEVER");
         const IsqlResult statistics = root.runOne(database, "SELECT * FROM FTS$INDEX_STATISTICS('IDX_NEVER');");
         QCOMPARE(statistics.rows.size(), 1);
-        QCOMPARE(statistics.rows[0].values,
-                 (QStringList{"STANDARD", "N", never, "<false>", QString(), QString(), QString(), QString(), QString(),
-                              QString()}));
+        QCOMPARE(statistics.rows[0].values, (QStringList{"STANDARD", "N", never, "<false>", QString(), QString(),
+                                                         QString(), QString(), QString(), QString()}));
         const QString missing = QStringLiteral("Index directory \"%1\" not exists.").arg(never);
         QCOMPARE(errorOf("SELECT * FROM FTS$INDEX_FIELDS('IDX_NEVER');"), missing);
         QCOMPARE(errorOf("SELECT * FROM FTS$INDEX_FILES('IDX_NEVER');"), missing);
 
         QVERIFY(QDir().mkpath(ftsDirectory + QStringLiteral("/IDX_EMPTY")));
-        QCOMPARE(root.runOne(database, "SELECT FTS$INDEX_STATUS, FTS$INDEX_EXISTS FROM FTS$INDEX_STATISTICS('IDX_EMPTY');")
-                     .rows.value(0)
-                     .values,
-                 (QStringList{"N", "<false>"}));
-        QCOMPARE(errorOf("SELECT * FROM FTS$INDEX_FIELDS('IDX_EMPTY');"), QStringLiteral("Index \"IDX_EMPTY\" not build."));
+        QCOMPARE(
+            root.runOne(database, "SELECT FTS$INDEX_STATUS, FTS$INDEX_EXISTS FROM FTS$INDEX_STATISTICS('IDX_EMPTY');")
+                .rows.value(0)
+                .values,
+            (QStringList{"N", "<false>"}));
+        QCOMPARE(errorOf("SELECT * FROM FTS$INDEX_FIELDS('IDX_EMPTY');"),
+                 QStringLiteral("Index \"IDX_EMPTY\" not build."));
         const IsqlResult noFiles = root.runOne(database, "SELECT * FROM FTS$INDEX_FILES('IDX_EMPTY');");
         QVERIFY(!noFiles.failed() && noFiles.rows.isEmpty());
         // Lucene's own error: a text, but none of the plug-in's.
-        for (const char* statement : {"SELECT * FROM FTS$INDEX_SEGMENT_INFOS('IDX_EMPTY');",
-                                      "SELECT * FROM FTS$INDEX_FIELD_INFOS('IDX_EMPTY');",
-                                      "SELECT * FROM FTS$INDEX_TERMS('IDX_EMPTY');"}) {
+        for (const char* statement :
+             {"SELECT * FROM FTS$INDEX_SEGMENT_INFOS('IDX_EMPTY');",
+              "SELECT * FROM FTS$INDEX_FIELD_INFOS('IDX_EMPTY');", "SELECT * FROM FTS$INDEX_TERMS('IDX_EMPTY');"}) {
             const QString error = errorOf(QLatin1String(statement));
             QVERIFY2(!error.isEmpty() && !error.contains(QStringLiteral("IDX_EMPTY")), qPrintable(error));
         }
 
-        const QStringList unknown = {"SELECT * FROM FTS$INDEX_STATISTICS('idx_stat');",
-                                     "SELECT * FROM FTS$INDEX_FIELDS('idx_stat');",
-                                     "SELECT * FROM FTS$INDEX_FILES('idx_stat');",
-                                     "SELECT * FROM FTS$INDEX_SEGMENT_INFOS('idx_stat');",
-                                     "SELECT * FROM FTS$INDEX_FIELD_INFOS('idx_stat');",
-                                     "SELECT * FROM FTS$INDEX_TERMS('idx_stat');"};
+        const QStringList unknown = {
+            "SELECT * FROM FTS$INDEX_STATISTICS('idx_stat');",  "SELECT * FROM FTS$INDEX_FIELDS('idx_stat');",
+            "SELECT * FROM FTS$INDEX_FILES('idx_stat');",       "SELECT * FROM FTS$INDEX_SEGMENT_INFOS('idx_stat');",
+            "SELECT * FROM FTS$INDEX_FIELD_INFOS('idx_stat');", "SELECT * FROM FTS$INDEX_TERMS('idx_stat');"};
         for (const QString& statement : unknown) {
             QCOMPARE(errorOf(statement), QStringLiteral("Index \"idx_stat\" not exists"));
             QString nullName = statement;
@@ -277,10 +278,11 @@ private slots:
         const QString directory = ftsDirectory + QLatin1Char('/') + index;
         QVERIFY(QDir().mkpath(directory));
         QString output;
-        QCOMPARE(FtsTestSupport::FtsTestRoot::luceneTool(
-                     {QStringLiteral("segments"), directory, compound ? QStringLiteral("compound") : QStringLiteral("plain")},
-                     &output),
-                 0);
+        QCOMPARE(
+            FtsTestSupport::FtsTestRoot::luceneTool({QStringLiteral("segments"), directory,
+                                                     compound ? QStringLiteral("compound") : QStringLiteral("plain")},
+                                                    &output),
+            0);
 
         const QString segmentsOf = QStringLiteral("SELECT * FROM FTS$INDEX_SEGMENT_INFOS(?)");
         const IsqlResult segments = root.runBound(database, segmentsOf, {index});
@@ -308,14 +310,18 @@ private slots:
         };
         QCOMPARE(fields(QString()), (QStringList{"ID 0 TRUE FALSE FALSE FALSE", "TITLE 1 TRUE FALSE FALSE FALSE"}));
         QCOMPARE(fields(QStringLiteral("")), fields(QString()));
-        QCOMPARE(fields(QStringLiteral("_0")), (QStringList{"ID 0 TRUE FALSE FALSE FALSE", "BODY 1 TRUE FALSE FALSE FALSE"}));
-        QCOMPARE(fields(QStringLiteral("_1")), (QStringList{"ID 0 TRUE FALSE FALSE FALSE", "BODY 1 TRUE FALSE FALSE FALSE",
-                                                            "TITLE 2 TRUE FALSE FALSE FALSE"}));
+        QCOMPARE(fields(QStringLiteral("_0")),
+                 (QStringList{"ID 0 TRUE FALSE FALSE FALSE", "BODY 1 TRUE FALSE FALSE FALSE"}));
+        QCOMPARE(fields(QStringLiteral("_1")),
+                 (QStringList{"ID 0 TRUE FALSE FALSE FALSE", "BODY 1 TRUE FALSE FALSE FALSE",
+                              "TITLE 2 TRUE FALSE FALSE FALSE"}));
         QCOMPARE(fields(QStringLiteral("_9")), QStringList{"error: Segment \"_9\" not found"});
 
         // Every term once, by field and then by text, with the documents that hold it.
         QStringList expected;
-        expected << "BODY common 6" << "BODY seg0 3" << "BODY seg1 3";
+        expected << "BODY common 6"
+                 << "BODY seg0 3"
+                 << "BODY seg1 3";
         for (int n = 1; n <= 6; ++n)
             expected << QStringLiteral("BODY word%1 1").arg(n);
         for (int n = 1; n <= 9; ++n)
@@ -329,7 +335,8 @@ private slots:
         QCOMPARE(actual, expected);
 
         // A deletion in the second segment, committed without a merge.
-        QCOMPARE(FtsTestSupport::FtsTestRoot::luceneTool({QStringLiteral("delete"), directory, QStringLiteral("4")}), 0);
+        QCOMPARE(FtsTestSupport::FtsTestRoot::luceneTool({QStringLiteral("delete"), directory, QStringLiteral("4")}),
+                 0);
         const IsqlResult deleted = root.runBound(database, segmentsOf, {index});
         QCOMPARE(deleted.column("FTS$HAS_DELETIONS"), (QStringList{"FALSE", "TRUE", "FALSE"}));
         QCOMPARE(deleted.column("FTS$DEL_COUNT"), (QStringList{"0", "1", "0"}));
@@ -342,14 +349,15 @@ private slots:
     // listing after the rows before it.
     void longestListedTerm()
     {
-        const QList<IsqlResult> filled = root.run(
-            database, {"INSERT INTO LONGS VALUES (1, LPAD('', 8191, 'x'));",
-                       "INSERT INTO LONGER VALUES (1, LPAD('', 8192, 'x'));", "COMMIT;",
-                       "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('IDX_LONG');",
-                       "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('IDX_LONGER');"});
+        const QList<IsqlResult> filled =
+            root.run(database, {"INSERT INTO LONGS VALUES (1, LPAD('', 8191, 'x'));",
+                                "INSERT INTO LONGER VALUES (1, LPAD('', 8192, 'x'));", "COMMIT;",
+                                "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('IDX_LONG');",
+                                "EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('IDX_LONGER');"});
         for (const IsqlResult& step : filled)
             QVERIFY2(!step.failed(), qPrintable(step.statement + step.error.join('\n')));
-        const IsqlResult whole = root.runBound(database, QStringLiteral("SELECT * FROM FTS$INDEX_TERMS(?)"), {"IDX_LONG"});
+        const IsqlResult whole =
+            root.runBound(database, QStringLiteral("SELECT * FROM FTS$INDEX_TERMS(?)"), {"IDX_LONG"});
         QCOMPARE(whole.column("FTS$TERM"), (QStringList{"1", QString(8191, QLatin1Char('x'))}));
         const IsqlResult tooLong =
             root.runOne(database, QStringLiteral("SELECT FTS$FIELD_NAME FROM FTS$INDEX_TERMS('IDX_LONGER');"));
