@@ -105,7 +105,8 @@ class KalventController : public QObject
     Q_PROPERTY(TableViewModel* caseModel READ caseModel NOTIFY caseModelChanged)
 
 public:
-    // The splash window stays at least this long from the start of construction.
+    // The splash window stays at least this long from the start of construction
+    // (the setting "splashMinimumMs" may change it).
     static constexpr int SplashMinimumMs = 8000;
     // Time the review window is given to close before its browser is ended.
     static constexpr int ReviewCloseTimeoutMs = 10000;

@@ -3,11 +3,16 @@
 # without its race between tests started together: Xvfb takes a free display
 # itself and names it once it accepts clients (-displayfd). The server ends
 # with the program, also when the test is stopped.
-#   own-display.sh program [arguments...]
+#   own-display.sh [--screen WxHxD] program [arguments...]
 set -uo pipefail
+screen=1280x1024x24
+if [ "${1:-}" = "--screen" ]; then
+  screen=$2
+  shift 2
+fi
 named=$(mktemp -u "${TMPDIR:-/tmp}/own-display.XXXXXX")
 mkfifo -m 600 "$named"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$named" 2>/dev/null &
 server=$!
 program=
 finish() {
