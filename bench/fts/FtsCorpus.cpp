@@ -32,6 +32,10 @@ FB_MESSAGE(DocRow, Firebird::ThrowStatusWrapper,
 
 bool FtsCorpus::create()
 {
+    if (qEnvironmentVariableIsEmpty("QUORVEX_BIN_DIR"))
+        qputenv("QUORVEX_BIN_DIR", QUORVEX_BENCH_BIN_DIR);
+    if (qEnvironmentVariableIsEmpty("QUORVEX_SOURCE_DIR"))
+        qputenv("QUORVEX_SOURCE_DIR", QUORVEX_BENCH_SOURCE_DIR);
     QString error;
     if (!testRoot.setUp(&error)) {
         std::fprintf(stderr, "no engine root: %s\n", qPrintable(error));
@@ -63,9 +67,8 @@ bool FtsCorpus::create()
     }
     try {
         DocRow row(&session.status, session.master);
-        Firebird::IStatement* insert =
-            session.attachment->prepare(&session.status, session.transaction, 0,
-                                        "INSERT INTO DOCS (ID, TITLE, BODY) VALUES (?, ?, ?)", 3, 0);
+        Firebird::IStatement* insert = session.attachment->prepare(
+            &session.status, session.transaction, 0, "INSERT INTO DOCS (ID, TITLE, BODY) VALUES (?, ?, ?)", 3, 0);
         QRandomGenerator draws(11);
         for (int id = 1; id <= CorpusRows; ++id) {
             QStringList title;
@@ -92,7 +95,7 @@ bool FtsCorpus::create()
         std::fprintf(stderr, "filling DOCS failed: %s\n", qPrintable(session.text(failure)));
         return false;
     }
-    return true;
+    return defineIndex();
 }
 
 QString FtsCorpus::drawWord(quint32 draw) const
@@ -114,10 +117,11 @@ QStringList FtsCorpus::sampleWords(int count, quint32 seed) const
 bool FtsCorpus::defineIndex()
 {
     const QList<FtsTestSupport::IsqlResult> results = testRoot.run(
-        databasePath, {QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('%1', 'DOCS');").arg(IndexName),
-                       QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('%1', 'TITLE');").arg(IndexName),
-                       QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('%1', 'BODY');").arg(IndexName),
-                       QStringLiteral("COMMIT;")});
+        databasePath,
+        {QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('%1', 'DOCS');").arg(IndexName),
+         QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('%1', 'TITLE');").arg(IndexName),
+         QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$ADD_INDEX_FIELD('%1', 'BODY');").arg(IndexName),
+         QStringLiteral("COMMIT;")});
     for (const FtsTestSupport::IsqlResult& result : results) {
         if (result.failed()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(result.statement), qPrintable(result.errorText()));
@@ -127,8 +131,9 @@ bool FtsCorpus::defineIndex()
     return results.size() == 4;
 }
 
-double FtsCorpus::timedStatement(const QString& statement)
+double FtsCorpus::rebuildSeconds()
 {
+    const QString statement = QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('%1')").arg(IndexName);
     QElapsedTimer timer;
     timer.start();
     const FtsTestSupport::IsqlResult result = testRoot.runBound(databasePath, statement);
@@ -139,8 +144,14 @@ double FtsCorpus::timedStatement(const QString& statement)
     return timer.elapsed() / 1000.0;
 }
 
-bool FtsCorpus::exportDocs(const QString& file)
+QString FtsCorpus::exportedFile() const
 {
+    return testRoot.path() + QStringLiteral("/docs.txt");
+}
+
+bool FtsCorpus::exportDocs()
+{
+    const QString file = exportedFile();
     // A VARCHAR of the whole body keeps each record on three lines. As long as it takes.
     QProcess isql;
     isql.setProcessChannelMode(QProcess::MergedChannels);

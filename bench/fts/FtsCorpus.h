@@ -20,15 +20,16 @@ inline constexpr const char* IndexName = "IDX_DOCS";
 class FtsCorpus
 {
 public:
-    // Lays out the root and fills the database; false with the reason on standard error.
+    // Points the process at the build, lays out the root, fills the database
+    // and defines the index with the core library's calls, without building
+    // it; false with the reason on standard error.
     bool create();
 
-    // Defines the index with the core library's calls, without building it.
-    bool defineIndex();
-    // One statement in a connection of this process, committed; the seconds it took, or -1.
-    double timedStatement(const QString& statement);
-    // SELECT ID, TITLE, BODY FROM DOCS through isql-fb in list output, into the file.
-    bool exportDocs(const QString& file);
+    // FTS$REBUILD_INDEX of the index in a connection of this process; the seconds it took, or -1.
+    double rebuildSeconds();
+    // SELECT ID, TITLE, BODY FROM DOCS through isql-fb in list output, into exportedFile().
+    bool exportDocs();
+    QString exportedFile() const;
 
     // Words of the vocabulary, drawn as the rows draw them.
     QStringList sampleWords(int count, quint32 seed) const;
@@ -38,6 +39,7 @@ public:
     QString ftsDirectory() const { return ftsPath; }
 
 private:
+    bool defineIndex();
     QString drawWord(quint32 draw) const;
 
     FtsTestSupport::FtsTestRoot testRoot;

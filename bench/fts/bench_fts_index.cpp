@@ -56,23 +56,19 @@ double harnessSeconds(const QString& exported, const QString& directoryPath, int
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_BIN_DIR"))
-        qputenv("QUORVEX_BIN_DIR", QUORVEX_BENCH_BIN_DIR);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_SOURCE_DIR"))
-        qputenv("QUORVEX_SOURCE_DIR", QUORVEX_BENCH_SOURCE_DIR);
     FtsBench::FtsCorpus corpus;
-    if (!corpus.create() || !corpus.defineIndex())
+    if (!corpus.create())
         return 1;
 
-    const double plugin = corpus.timedStatement(
-        QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('%1')").arg(FtsBench::IndexName));
+    const double plugin = corpus.rebuildSeconds();
     const FtsTestSupport::IsqlResult statistics = corpus.root().runBound(
-        corpus.database(), QStringLiteral("SELECT FTS$NUM_DOCS FROM FTS$INDEX_STATISTICS('%1')").arg(FtsBench::IndexName));
-    const QString exported = corpus.root().path() + QStringLiteral("/docs.txt");
-    if (plugin < 0 || !corpus.exportDocs(exported))
+        corpus.database(),
+        QStringLiteral("SELECT FTS$NUM_DOCS FROM FTS$INDEX_STATISTICS('%1')").arg(FtsBench::IndexName));
+    if (plugin < 0 || !corpus.exportDocs())
         return 1;
     int documents = 0;
-    const double harness = harnessSeconds(exported, corpus.root().path() + QStringLiteral("/harness-index"), &documents);
+    const double harness =
+        harnessSeconds(corpus.exportedFile(), corpus.root().path() + QStringLiteral("/harness-index"), &documents);
     if (harness <= 0)
         return 1;
     std::printf("rows: %d\n", FtsBench::CorpusRows);

@@ -7,6 +7,7 @@
 #include "bench/support/TimedProcess.h"
 
 #include "ftsudr/support/FBUtils.h"
+#include "ftsudr/support/FtsUdr.h"
 #include "tests/ftsudr/FtsEngineSession.h"
 
 #include <firebird/Message.h>
@@ -22,7 +23,8 @@ namespace {
 constexpr int QueryCount = 1000;
 
 FB_MESSAGE(QueryInput, Firebird::ThrowStatusWrapper,
-           (FB_INTL_VARCHAR(252, 4), indexName)(FB_INTL_VARCHAR(400, 4), query));
+           (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
+            indexName)(FB_INTL_VARCHAR(400, FtsUDR::CharSetUtf8), query));
 
 // The queries through one prepared statement on one connection; the seconds
 // they took, or -1; the rows fetched in rows.
@@ -73,19 +75,10 @@ double searchSeconds(const QString& database, const QStringList& words, qint64* 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_BIN_DIR"))
-        qputenv("QUORVEX_BIN_DIR", QUORVEX_BENCH_BIN_DIR);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_SOURCE_DIR"))
-        qputenv("QUORVEX_SOURCE_DIR", QUORVEX_BENCH_SOURCE_DIR);
     FtsBench::FtsCorpus corpus;
-    if (!corpus.create() || !corpus.defineIndex())
+    if (!corpus.create() || corpus.rebuildSeconds() < 0 || !corpus.exportDocs())
         return 1;
-    if (corpus.timedStatement(
-            QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$REBUILD_INDEX('%1')").arg(FtsBench::IndexName)) < 0)
-        return 1;
-    const QString exported = corpus.root().path() + QStringLiteral("/docs.txt");
-    if (!corpus.exportDocs(exported))
-        return 1;
+    const QString exported = corpus.exportedFile();
     const QStringList words = corpus.sampleWords(QueryCount, 23);
 
     qint64 rows = 0;
@@ -95,8 +88,9 @@ int main(int argc, char** argv)
     double grep = 0;
     for (const QString& word : words) {
         // grep -c exits with 1 when no line matches; every word occurs.
-        const double seconds = timedProcessSeconds(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"), word, exported},
-                                                   QStringLiteral("/dev/null"));
+        const double seconds =
+            timedProcessSeconds(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"), word, exported},
+                                QStringLiteral("/dev/null"));
         if (seconds < 0)
             return 1;
         grep += seconds;

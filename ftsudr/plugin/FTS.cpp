@@ -161,16 +161,7 @@ FB_UDR_MESSAGE(OutMessage,
                                             dbKey)(FB_BIGINT, id)(FB_INTL_VARCHAR(uuidBytes, FtsUDR::CharSetOctets),
                                                                   uuid)(FB_DOUBLE, score)(FB_BLOB, explanation));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)),
-    analyzers(std::make_unique<FTSMetadata::AnalyzerRepository>(master)),
-    relations(std::make_unique<FTSMetadata::RelationHelper>(master))
-{}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
-std::unique_ptr<FTSMetadata::AnalyzerRepository> analyzers;
-std::unique_ptr<FTSMetadata::RelationHelper> relations;
+FTS_UDR_INDEX_REPOSITORIES
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -350,11 +341,7 @@ const unsigned char noWaitTransaction[] = {isc_tpb_version3, isc_tpb_write, isc_
 // be opened is marked for rebuild and skipped.
 FB_UDR_BEGIN_PROCEDURE(updateFtsIndexes)
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 FtsUDR::CachedStatement stmtDeleteLog;
 FtsUDR::CachedStatement stmtSelectLog;
 
@@ -467,9 +454,6 @@ void setIndexToRebuild(FB_UDR_STATUS_TYPE* status, Firebird::IAttachment* attach
     }
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE

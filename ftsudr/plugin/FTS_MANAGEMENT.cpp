@@ -111,14 +111,7 @@ FB_UDR_EXECUTE_PROCEDURE
     pending = true;
 }
 
-bool pending = false;
-
-FB_UDR_FETCH_PROCEDURE
-{
-    const bool row = pending;
-    pending = false;
-    return row;
-}
+FTS_UDR_ONE_ROW
 
 FB_UDR_END_PROCEDURE
 
@@ -247,16 +240,7 @@ FB_UDR_MESSAGE(InMessage,
                                          analyzerName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
                                                        keyFieldName)(FB_BLOB, description));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)),
-    analyzers(std::make_unique<FTSMetadata::AnalyzerRepository>(master)),
-    relations(std::make_unique<FTSMetadata::RelationHelper>(master))
-{}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
-std::unique_ptr<FTSMetadata::AnalyzerRepository> analyzers;
-std::unique_ptr<FTSMetadata::RelationHelper> relations;
+FTS_UDR_INDEX_REPOSITORIES
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -309,10 +293,7 @@ FB_UDR_EXECUTE_PROCEDURE
                                               1.0, true);
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE
 
@@ -321,11 +302,7 @@ FB_UDR_BEGIN_PROCEDURE(dropIndex)
 
 using InMessage = IndexNameMessage;
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -346,10 +323,7 @@ FB_UDR_EXECUTE_PROCEDURE
         FtsUDR::throwException(status, "Cannot delete index directory \"%s\".", directory.c_str());
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE
 
@@ -359,11 +333,7 @@ FB_UDR_BEGIN_PROCEDURE(setIndexActive)
 FB_UDR_MESSAGE(InMessage,
                (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8), indexName)(FB_BOOLEAN, active));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -385,10 +355,7 @@ FB_UDR_EXECUTE_PROCEDURE
                                                    call.sqlDialect, indexName, next);
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE
 
@@ -397,11 +364,7 @@ FB_UDR_BEGIN_PROCEDURE(addIndexField)
 
 using InMessage = IndexFieldBoostMessage;
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -411,10 +374,7 @@ FB_UDR_EXECUTE_PROCEDURE
                                               in->boost, in->boostNull != 0);
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE
 
@@ -423,11 +383,7 @@ FB_UDR_BEGIN_PROCEDURE(dropIndexField)
 
 using InMessage = IndexFieldMessage;
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -436,10 +392,7 @@ FB_UDR_EXECUTE_PROCEDURE
                                                FtsUDR::textOf(in->indexName), FtsUDR::textOf(in->fieldName));
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE
 
@@ -448,11 +401,7 @@ FB_UDR_BEGIN_PROCEDURE(setIndexFieldBoost)
 
 using InMessage = IndexFieldBoostMessage;
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -462,10 +411,7 @@ FB_UDR_EXECUTE_PROCEDURE
                                                    FtsUDR::textOf(in->fieldName), in->boost, in->boostNull != 0);
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE
 
@@ -475,11 +421,7 @@ FB_UDR_BEGIN_PROCEDURE(rebuildIndex)
 
 using InMessage = IndexNameMessage;
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
@@ -507,10 +449,7 @@ FB_UDR_EXECUTE_PROCEDURE
                                                FTSMetadata::IndexStatusComplete);
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE
 
@@ -563,9 +502,6 @@ FB_UDR_EXECUTE_PROCEDURE
     }
 }
 
-FB_UDR_FETCH_PROCEDURE
-{
-    return false;
-}
+FTS_UDR_NO_ROWS
 
 FB_UDR_END_PROCEDURE

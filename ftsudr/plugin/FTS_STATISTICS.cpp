@@ -50,14 +50,24 @@ struct IndexLocation
     std::optional<FTSMetadata::FTSIndex> definition;
 };
 
+// The index name of the input, never NULL.
+template <class Message> std::string inputIndexName(FB_UDR_STATUS_TYPE* status, const Message* in)
+{
+    if (in->indexNameNull)
+        FtsUDR::throwException(status, "Index name can not be NULL");
+    return std::string(FtsUDR::textOf(in->indexName));
+}
+
 // The opening steps that the inspection routines share: the name (never
 // NULL), the full-text directory (which must exist), the index in the
 // metadata (its definition read, or only its existence asked) and the path of
 // its index directory, which must exist unless the routine says otherwise.
+template <class Message>
 IndexLocation locateIndex(FB_UDR_STATUS_TYPE* status, Firebird::IExternalContext* context,
                           FTSMetadata::FTSIndexRepository& repository, const FtsUDR::CallContext& call,
-                          const std::string& indexName, bool readDefinition, bool requireDirectory)
+                          const Message* in, bool readDefinition, bool requireDirectory)
 {
+    const std::string indexName = inputIndexName(status, in);
     const std::filesystem::path ftsDirectory = FtsUDR::getFtsDirectory(status, context);
     if (!FtsUDR::isExistingDirectory(ftsDirectory))
         FtsUDR::throwException(status, "Fts directory \"%s\" not exists", ftsDirectory.c_str());
@@ -75,14 +85,6 @@ IndexLocation locateIndex(FB_UDR_STATUS_TYPE* status, Firebird::IExternalContext
     if (requireDirectory && !location.directoryExists)
         FtsUDR::throwException(status, "Index directory \"%s\" not exists.", location.directory.c_str());
     return location;
-}
-
-// The index name of the input, never NULL.
-template <class Message> std::string inputIndexName(FB_UDR_STATUS_TYPE* status, const Message* in)
-{
-    if (in->indexNameNull)
-        FtsUDR::throwException(status, "Index name can not be NULL");
-    return std::string(FtsUDR::textOf(in->indexName));
 }
 
 Lucene::FSDirectoryPtr openDirectory(const IndexLocation& location)
@@ -125,19 +127,13 @@ FB_UDR_MESSAGE(OutMessage,
                                                                                                   hasDeletions)(
                    FB_INTEGER, numDocs)(FB_INTEGER, numDeletedDocs)(FB_SMALLINT, numFields)(FB_BIGINT, indexSize));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    const std::string indexName = inputIndexName(status, in);
     const FtsUDR::CallContext call(status, context);
     try {
-        const IndexLocation location =
-            locateIndex(status, context, *procedure->indexRepository, call, indexName, true, false);
+        const IndexLocation location = locateIndex(status, context, *procedure->indexRepository, call, in, true, false);
         out->optimizedNull = out->hasDeletionsNull = out->numDocsNull = FB_TRUE;
         out->numDeletedDocsNull = out->numFieldsNull = out->indexSizeNull = FB_TRUE;
         FtsUDR::setText(out->analyzer, out->analyzerNull, location.definition->analyzer);
@@ -174,14 +170,7 @@ FB_UDR_EXECUTE_PROCEDURE
     pending = true;
 }
 
-bool pending = false;
-
-FB_UDR_FETCH_PROCEDURE
-{
-    const bool row = pending;
-    pending = false;
-    return row;
-}
+FTS_UDR_ONE_ROW
 
 FB_UDR_END_PROCEDURE
 
@@ -191,22 +180,16 @@ FB_UDR_BEGIN_PROCEDURE(getIndexFields)
 using InMessage = IndexNameInput;
 FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(fileNameBytes, FtsUDR::CharSetUtf8), fieldName));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    const std::string indexName = inputIndexName(status, in);
     const FtsUDR::CallContext call(status, context);
     try {
-        const IndexLocation location =
-            locateIndex(status, context, *procedure->indexRepository, call, indexName, false, true);
+        const IndexLocation location = locateIndex(status, context, *procedure->indexRepository, call, in, false, true);
         const Lucene::FSDirectoryPtr directory = openDirectory(location);
         if (!Lucene::IndexReader::indexExists(directory))
-            FtsUDR::throwException(status, "Index \"%s\" not build.", indexName.c_str());
+            FtsUDR::throwException(status, "Index \"%s\" not build.", location.indexName.c_str());
         const Lucene::IndexReaderPtr reader = Lucene::IndexReader::open(directory, true);
         const Lucene::HashSet<Lucene::String> names = reader->getFieldNames(Lucene::IndexReader::FIELD_OPTION_ALL);
         fieldNames.assign(names.begin(), names.end());
@@ -239,19 +222,13 @@ FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(fileNameBytes, FtsUDR::CharSetUtf8),
                             fileName)(FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
                                       fileType)(FB_BIGINT, fileSize));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    const std::string indexName = inputIndexName(status, in);
     const FtsUDR::CallContext call(status, context);
     try {
-        const IndexLocation location =
-            locateIndex(status, context, *procedure->indexRepository, call, indexName, false, true);
+        const IndexLocation location = locateIndex(status, context, *procedure->indexRepository, call, in, false, true);
         directory = openDirectory(location);
         files = FtsUDR::LuceneFileHelper(directory).getIndexFileNames();
     } catch (const Lucene::LuceneException& error) {
@@ -286,19 +263,13 @@ FB_UDR_MESSAGE(OutMessage,
                    FB_BOOLEAN, hasDeletions)(FB_INTEGER, delCount)(FB_INTL_VARCHAR(pathBytes, FtsUDR::CharSetUtf8),
                                                                    delFileName));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    const std::string indexName = inputIndexName(status, in);
     const FtsUDR::CallContext call(status, context);
     try {
-        const IndexLocation location =
-            locateIndex(status, context, *procedure->indexRepository, call, indexName, false, true);
+        const IndexLocation location = locateIndex(status, context, *procedure->indexRepository, call, in, false, true);
         segments = Lucene::newLucene<Lucene::SegmentInfos>();
         segments->read(openDirectory(location));
     } catch (const Lucene::LuceneException& error) {
@@ -341,21 +312,15 @@ FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(fileNameBytes, FtsUDR::CharSetUtf8),
                                FB_BOOLEAN, storeOffsetWithTermVector)(FB_BOOLEAN, storePositionWithTermVector)(
                                FB_BOOLEAN, omitNorms)(FB_BOOLEAN, omitTermFreqAndPositions)(FB_BOOLEAN, storePayloads));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    const std::string indexName = inputIndexName(status, in);
     const std::string segmentText = FtsUDR::textOf(in->segmentName, in->segmentNameNull);
     const Lucene::String segmentName = FtsUDR::toLuceneString(status, segmentText);
     const FtsUDR::CallContext call(status, context);
     try {
-        const IndexLocation location =
-            locateIndex(status, context, *procedure->indexRepository, call, indexName, false, true);
+        const IndexLocation location = locateIndex(status, context, *procedure->indexRepository, call, in, false, true);
         const Lucene::FSDirectoryPtr directory = openDirectory(location);
         const Lucene::SegmentInfosPtr segments = Lucene::newLucene<Lucene::SegmentInfos>();
         segments->read(directory);
@@ -415,19 +380,13 @@ using InMessage = IndexNameInput;
 FB_UDR_MESSAGE(OutMessage, (FB_INTL_VARCHAR(FtsUDR::MaxMetaNameBytes, FtsUDR::CharSetUtf8),
                             fieldName)(FB_INTL_VARCHAR(termBytes, FtsUDR::CharSetUtf8), term)(FB_INTEGER, docFreq));
 
-FB_UDR_CONSTRUCTOR, indexRepository(std::make_unique<FTSMetadata::FTSIndexRepository>(master)) {}
-
-FTS_UDR_UTF8_CHARSET
-
-std::unique_ptr<FTSMetadata::FTSIndexRepository> indexRepository;
+FTS_UDR_INDEX_REPOSITORY
 
 FB_UDR_EXECUTE_PROCEDURE
 {
-    const std::string indexName = inputIndexName(status, in);
     const FtsUDR::CallContext call(status, context);
     try {
-        const IndexLocation location =
-            locateIndex(status, context, *procedure->indexRepository, call, indexName, true, true);
+        const IndexLocation location = locateIndex(status, context, *procedure->indexRepository, call, in, true, true);
         reader = Lucene::IndexReader::open(openDirectory(location), true);
         terms = reader->terms();
     } catch (const Lucene::LuceneException& error) {
