@@ -59,8 +59,14 @@ bool FtsCorpus::create()
             word += QLatin1Char(char('a' + words.bounded(26)));
         vocabulary << word;
     }
+    // The connection of the filling ends before isql-fb opens the database.
+    return fill() && defineIndex();
+}
 
+bool FtsCorpus::fill()
+{
     FtsTestSupport::FtsEngineSession session;
+    QString error;
     if (!session.open(databasePath, &error)) {
         std::fprintf(stderr, "no connection: %s\n", qPrintable(error));
         return false;
@@ -95,7 +101,7 @@ bool FtsCorpus::create()
         std::fprintf(stderr, "filling DOCS failed: %s\n", qPrintable(session.text(failure)));
         return false;
     }
-    return defineIndex();
+    return true;
 }
 
 QString FtsCorpus::drawWord(quint32 draw) const

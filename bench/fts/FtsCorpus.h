@@ -39,6 +39,7 @@ public:
     QString ftsDirectory() const { return ftsPath; }
 
 private:
+    bool fill();
     bool defineIndex();
     QString drawWord(quint32 draw) const;
 

@@ -170,6 +170,17 @@ QList<IsqlResult> FtsTestRoot::run(const QString& database, const QStringList& s
     // Each statement is echoed before its output: the text between two echoes is the first one's.
     QList<IsqlResult> results;
     qsizetype position = text.indexOf(listMode);
+    // A connection that failed is reported before the first echo, and every
+    // statement is then echoed without an error of its own.
+    const IsqlResult opening = parseSegment(QString(), text.left(position < 0 ? text.size() : position));
+    if (opening.failed()) {
+        for (const QString& statement : statements) {
+            IsqlResult failed = opening;
+            failed.statement = statement;
+            results << failed;
+        }
+        return results;
+    }
     position = position < 0 ? 0 : position + listMode.size();
     QList<qsizetype> starts;
     for (const QString& statement : statements) {

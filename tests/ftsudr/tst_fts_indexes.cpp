@@ -741,6 +741,20 @@ private slots:
                  QStringList{"1"});
     }
 
+    // A database that this process holds cannot be opened by isql-fb: every
+    // statement of the script fails with the engine's reason, none passes.
+    void heldDatabaseFailsEveryStatement()
+    {
+        FtsTestSupport::FtsEngineSession session;
+        QString error;
+        QVERIFY2(session.open(database, &error), qPrintable(error));
+        const QList<IsqlResult> results = root.run(database, {"SELECT 1 AS X FROM RDB$DATABASE;", "COMMIT;"});
+        QCOMPARE(results.size(), 2);
+        for (const IsqlResult& result : results)
+            QVERIFY2(result.errorText().startsWith(QStringLiteral("I/O error during \"lock\" operation")),
+                     qPrintable(result.error.join('\n')));
+    }
+
     // The full-text directory must exist for a rebuild and an optimization,
     // checked before the index; an index never built has no directory.
     void missingDirectories()
