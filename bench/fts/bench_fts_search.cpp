@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -85,17 +87,24 @@ int main(int argc, char** argv)
     const double search = searchSeconds(corpus.database(), words, &rows);
     if (search < 0)
         return 1;
+    // grep stops at the first match when its output is /dev/null: the counts
+    // go to a file, and are summed to show that every line was read.
+    const QString counts = corpus.root().path() + QStringLiteral("/grep-count.txt");
     double grep = 0;
+    qint64 matchingLines = 0;
     for (const QString& word : words) {
         // grep -c exits with 1 when no line matches; every word occurs.
-        const double seconds =
-            timedProcessSeconds(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"), word, exported},
-                                QStringLiteral("/dev/null"));
-        if (seconds < 0)
+        const double seconds = timedProcessSeconds(
+            QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"), word, exported}, counts);
+        QFile count(counts);
+        if (seconds < 0 || !count.open(QIODevice::ReadOnly))
             return 1;
         grep += seconds;
+        matchingLines += count.readAll().trimmed().toLongLong();
     }
-    std::printf("queries: %d, rows fetched: %lld\n", QueryCount, static_cast<long long>(rows));
+    std::printf("exported text: %lld bytes\n", static_cast<long long>(QFileInfo(exported).size()));
+    std::printf("queries: %d, rows fetched: %lld, lines grep counted: %lld\n", QueryCount, static_cast<long long>(rows),
+                static_cast<long long>(matchingLines));
     std::printf("FTS$SEARCH: %.2f s\n", search);
     std::printf("grep -c -F: %.2f s\n", grep);
     std::printf("ratio: %.2f\n", search / grep);
