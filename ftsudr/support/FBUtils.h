@@ -106,6 +106,24 @@ void forEachRow(Firebird::ThrowStatusWrapper* status, Firebird::IStatement* stat
     cursor.take();
 }
 
+// The same over a cursor that the attachment opens on the text at once, with
+// no statement of its own.
+template <class OnRow>
+void forEachRowOf(Firebird::ThrowStatusWrapper* status, Firebird::IAttachment* attachment,
+                  Firebird::ITransaction* transaction, unsigned sqlDialect, const char* sql,
+                  Firebird::IMessageMetadata* inMetadata, void* inBuffer, Firebird::IMessageMetadata* outMetadata,
+                  void* outBuffer, OnRow onRow)
+{
+    AutoRelease<Firebird::IResultSet> cursor(
+        attachment->openCursor(status, transaction, 0, sql, sqlDialect, inMetadata, inBuffer, outMetadata, nullptr, 0));
+    while (cursor->fetchNext(status, outBuffer) == Firebird::IStatus::RESULT_OK) {
+        if (!onRow())
+            break;
+    }
+    cursor->close(status);
+    cursor.take();
+}
+
 // A copy of the metadata in which every field that the engine can turn into
 // text is retyped as VARCHAR of a length that holds its text. The caller owns
 // the returned reference.

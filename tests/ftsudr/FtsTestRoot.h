@@ -55,14 +55,28 @@ public:
     // An fts.ini with one section naming the directory for the database.
     bool writeFtsIni(const QString& database, const QString& directory) const;
 
-    // A new database with the plug-in's tables and routines and then the extra script.
-    bool createDatabase(const QString& database, const QString& script = QString()) const;
+    // A new database of the dialect with the plug-in's tables and routines and
+    // then the extra script.
+    bool createDatabase(const QString& database, const QString& script = QString(), int dialect = 3) const;
 
     // Runs the statements in one isql-fb session on the database, in list
     // output; a statement may end with its own terminator after a SET TERM.
     QList<IsqlResult> run(const QString& database, const QStringList& statements, QString* output = nullptr) const;
     // The result of one statement.
     IsqlResult runOne(const QString& database, const QString& statement) const;
+
+    // Runs one statement with its parameters bound (a null QString binds NULL)
+    // in a connection of this process's engine, committed unless asked to roll
+    // back; every value comes
+    // back as text: numbers as the engine casts them, binary values in
+    // upper-case hexadecimal, text BLOBs with their content, NULL as a null
+    // QString. isql-fb must not hold the database meanwhile.
+    IsqlResult runBound(const QString& database, const QString& statement, const QStringList& parameters = {},
+                        bool commit = true) const;
+
+    // Runs the tests' Lucene tool (fts-lucene-tool of the program folder) to
+    // its end; answers its exit code, its output in output.
+    static int luceneTool(const QStringList& arguments, QString* output = nullptr);
 
 private:
     QTemporaryDir folder;

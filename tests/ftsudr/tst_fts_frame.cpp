@@ -13,6 +13,7 @@
 
 #include "core/firebird/FirebirdEmbedded.h"
 #include "tests/ftsudr/FtsEngineSession.h"
+#include "tests/ftsudr/UdrRegistration.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLibrary>
@@ -23,50 +24,9 @@
 #include <stdexcept>
 
 using FtsTestSupport::FtsEngineSession;
+using FtsTestSupport::RecordingUdrPlugin;
 
 namespace {
-
-// The engine's side of the registration: records the entries and refuses the
-// one at position refuseAt (counted from 1 over all kinds).
-class RecordingUdrPlugin : public Firebird::IUdrPluginImpl<RecordingUdrPlugin, Firebird::CheckStatusWrapper>
-{
-public:
-    explicit RecordingUdrPlugin(Firebird::IMaster* master) : master(master) {}
-
-    Firebird::IMaster* getMaster() override { return master; }
-    void registerFunction(Firebird::CheckStatusWrapper* status, const char* name,
-                          Firebird::IUdrFunctionFactory*) override
-    {
-        record(status, functions, name);
-    }
-    void registerProcedure(Firebird::CheckStatusWrapper* status, const char* name,
-                           Firebird::IUdrProcedureFactory*) override
-    {
-        record(status, procedures, name);
-    }
-    void registerTrigger(Firebird::CheckStatusWrapper* status, const char* name, Firebird::IUdrTriggerFactory*) override
-    {
-        record(status, triggers, name);
-    }
-
-    Firebird::IMaster* master;
-    int refuseAt = 0;
-    int calls = 0;
-    QStringList functions;
-    QStringList procedures;
-    QStringList triggers;
-
-private:
-    void record(Firebird::CheckStatusWrapper* status, QStringList& list, const char* name)
-    {
-        list << QString::fromLatin1(name);
-        if (++calls != refuseAt)
-            return;
-        const ISC_STATUS refusal[] = {isc_arg_gds, isc_random, isc_arg_string, reinterpret_cast<ISC_STATUS>("refused"),
-                                      isc_arg_end};
-        status->setErrors(refusal);
-    }
-};
 
 QStringList sorted(QStringList list)
 {
@@ -106,9 +66,16 @@ private slots:
         QVERIFY(flag);
         QCOMPARE(*flag, FB_BOOLEAN(FB_FALSE));
         QVERIFY(!(status->getState() & Firebird::IStatus::STATE_ERRORS));
-        QCOMPARE(sorted(all.functions), (QStringList{"getFTSDirectory", "hasSystemAnalyzer"}));
+        // The 27 entry names, letter for letter.
+        QCOMPARE(sorted(all.functions), sorted({"ftsEscapeQuery", "bestFragementHighligh", "getFTSDirectory",
+                                                "hasSystemAnalyzer", "getLuceneVersion"}));
         QCOMPARE(sorted(all.procedures),
-                 (QStringList{"ftsAnalyze", "getAnalyzerStopWords", "getSystemAnalyzer", "systemAnalyzers"}));
+                 sorted({"ftsSearch",          "ftsAnalyze",        "updateFtsIndexes",     "bestFragementsHighligh",
+                         "systemAnalyzers",    "getSystemAnalyzer", "getAnalyzerStopWords", "createIndex",
+                         "dropIndex",          "setIndexActive",    "addIndexField",        "dropIndexField",
+                         "setIndexFieldBoost", "rebuildIndex",      "optimizeIndex",        "getIndexStatistics",
+                         "getIndexFields",     "getIndexFiles",     "getIndexSegments",     "getFieldInfos",
+                         "indexTerms",         "ftsMakeTrigger"}));
         QVERIFY(all.triggers.isEmpty());
 
         RecordingUdrPlugin refusing(session.master);
