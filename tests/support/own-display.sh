@@ -2,12 +2,15 @@
 # Runs a test program under an X server of its own, as "xvfb-run -a" does but
 # without its race between tests started together: Xvfb takes a free display
 # itself and names it once it accepts clients (-displayfd). The server ends
-# with the program, also when the test is stopped.
+# with the program, also when the test is stopped. QUORVEX_XVFB_SCREEN sets the
+# screen (default 1280x1024x24), QUORVEX_XVFB_OPTIONS adds server options.
 #   own-display.sh program [arguments...]
 set -uo pipefail
 named=$(mktemp -u "${TMPDIR:-/tmp}/own-display.XXXXXX")
 mkfifo -m 600 "$named"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" 2>/dev/null &
+# shellcheck disable=SC2086 # the options are words
+Xvfb -displayfd 3 -screen 0 "${QUORVEX_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp ${QUORVEX_XVFB_OPTIONS:-} \
+  3>"$named" 2>/dev/null &
 server=$!
 program=
 finish() {
