@@ -86,10 +86,14 @@ struct TestWindow
         process.start(TestSupport::binDir() + "/recorder-test-window",
                       {mode, QString::number(geometry.x()), QString::number(geometry.y()),
                        QString::number(geometry.width()), QString::number(geometry.height())});
+        if (!process.waitForStarted(ToolTimeoutMs))
+            return false;
         QByteArray output;
         const QDeadlineTimer deadline(ToolTimeoutMs);
-        while (!output.contains('\n') && !deadline.hasExpired() && process.waitForReadyRead(1000))
+        while (!output.contains('\n') && !deadline.hasExpired() && process.state() == QProcess::Running) {
+            process.waitForReadyRead(250);
             output += process.readAllStandardOutput();
+        }
         if (!output.startsWith("window "))
             return false;
         id = output.mid(7).trimmed().toULongLong();
@@ -387,7 +391,12 @@ private slots:
         QVERIFY(killed);
         QVERIFY(waitForReady(*killed));
         const QString output = killed->recorder.output();
-        QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readBytes(output).count("moof") >= 2, ReadyTimeoutMs);
+        // Killed once its written fragments hold more than a second.
+        const auto seconds = [&output] {
+            const QJsonObject probed = RecorderTest::probe(output);
+            return probed["format"]["duration"].toString().toDouble();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(seconds() > 1.0, ReadyTimeoutMs);
         killed->recorder.process().kill();
         killed->recorder.process().waitForFinished();
         QCOMPARE(RecorderTest::decodeErrors(output), QByteArray());
