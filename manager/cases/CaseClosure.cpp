@@ -210,7 +210,7 @@ void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archive
         view.status(closureTr("Creating Report..."));
     {
         Report report(storage, session);
-        report.CreateCaseReport(paths.reportPdf, paths.reportJson, closedCase);
+        record->reportFailure = report.CreateCaseReport(paths.reportPdf, paths.reportJson, closedCase);
     }
 
     const QString summary = archiveRecord->saveSummaryJson(paths.caseFolder, paths.reportPdf, session, false, QString(),

@@ -62,6 +62,8 @@ struct CaseClosureRecord
     bool committed = false;
     bool archived = false;
     bool timestamped = false;
+    // Why the case report was not made, empty when it was.
+    QString reportFailure;
     QFileInfo summaryFile;
     QString summarySha256;
     CaseZipComment::Metadata metadata;

@@ -75,6 +75,8 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     auditAction(QStringLiteral("closeCase"), QStringLiteral("requested"));
     if (rejectIfReviewCleanupRunning(QStringLiteral("closeCase")))
         return;
+    // A closure that ends without its package committed is audited as failed.
+    auto failed = qScopeGuard([this] { auditAction(QStringLiteral("closeCase"), QStringLiteral("failed")); });
     QPointer<Case> closing = m_selectedCase;
     if (!closing || !m_storage || !m_session) {
         qWarning() << "Case closing stopped because no case is selected";
@@ -114,6 +116,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     if (!closing)
         return;
     if (recovered.kind == CaseClosureRecovery::Outcome::Kind::Failed) {
+        failed.dismiss();
         auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_interrupted_closure"));
         callView("closeSpinner");
         callView("showMessage", tr("CASE CLOSURE INTERRUPTED"),
@@ -123,6 +126,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         return;
     }
     if (recovered.kind == CaseClosureRecovery::Outcome::Kind::Finished) {
+        failed.dismiss();
         closureTakeRecoveredState(closing, paths);
         if (m_caseTable)
             m_caseTable->UpdateRow(m_caseTable->selectedRow);
@@ -146,6 +150,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     }
     if (!CaseClosure::isOpenState(closing->state())) {
         qWarning().noquote() << "Case closing refused for a case that is not open" << caseId << closing->state();
+        failed.dismiss();
         auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_not_open"));
         setCanCloseCase(false);
         callView("closeSpinner");
@@ -374,11 +379,18 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             closing->setSummary(record.previousSummary);
             archiveRecord->deleteLater();
             summaryRecord->deleteLater();
+            // The missing report is the reason, not the package it left incomplete.
+            if (!record.reportFailure.isEmpty())
+                setStatus(tr("The case report could not be made: %1. The case was not closed; original files were "
+                             "preserved.")
+                              .arg(record.reportFailure));
         }
     }
 
     if (!committed)
         return;
+    failed.dismiss();
+    auditAction(QStringLiteral("closeCase"), QStringLiteral("completed"));
     if (!commentWarning.isEmpty() || !missingStamps.isEmpty()) {
         QStringList reasons = missingStamps.isEmpty()
                                   ? QStringList()

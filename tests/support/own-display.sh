@@ -2,15 +2,17 @@
 # Runs a test program under an X server of its own, as "xvfb-run -a" does but
 # without its race between tests started together: Xvfb takes a free display
 # itself and names it once it accepts clients (-displayfd). The server ends
-# with the program, also when the test is stopped. QUORVEX_XVFB_SCREEN sets the
-# screen (default 1280x1024x24), QUORVEX_XVFB_OPTIONS adds server options.
-#   own-display.sh program [arguments...]
+# with the program, also when the test is stopped.
+#   own-display.sh [--screen WxHxD] program [arguments...]
 set -uo pipefail
+screen=1280x1024x24
+if [ "${1:-}" = "--screen" ]; then
+  screen=$2
+  shift 2
+fi
 named=$(mktemp -u "${TMPDIR:-/tmp}/own-display.XXXXXX")
 mkfifo -m 600 "$named"
-# shellcheck disable=SC2086 # the options are words
-Xvfb -displayfd 3 -screen 0 "${QUORVEX_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp ${QUORVEX_XVFB_OPTIONS:-} \
-  3>"$named" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$named" 2>/dev/null &
 server=$!
 program=
 finish() {
