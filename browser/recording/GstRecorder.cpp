@@ -303,6 +303,8 @@ int GstRecorder::stop()
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the recorder gets its full 12 s.
+    timer.setTimerType(Qt::PreciseTimer);
     bool acknowledged = false;
     bool timedOut = false;
     connect(m_process, &QProcess::finished, &loop, [&loop] { loop.quit(); });

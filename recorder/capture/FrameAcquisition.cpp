@@ -128,8 +128,7 @@ RecorderCapturedFrame GstRecorder::captureWindowFrame() const
         const QRect bounds = ScreenCapture::Native::bounds(target);
         QRect rect = bounds;
         if (target.mode == QLatin1String("region")) {
-            const QRect monitor(QPoint(0, 0),
-                                QPoint(bounds.right() - bounds.left(), bounds.bottom() - bounds.top()));
+            const QRect monitor(QPoint(0, 0), QPoint(bounds.right() - bounds.left(), bounds.bottom() - bounds.top()));
             rect = monitor.contains(target.region) ? target.region.translated(bounds.topLeft()) : recorderNullRect();
         }
         frame.image = captureX11Monitor(rect);

@@ -20,6 +20,17 @@ namespace {
 
 constexpr qint64 CursorHistoryMs = 8000;
 
+// The decimal native window id; 0, said in the log, when there is none.
+quint64 windowIdArgument(const QString& windowId)
+{
+    bool parsed = false;
+    const quint64 id = windowId.toULongLong(&parsed, 10);
+    if (parsed && id != 0)
+        return id;
+    qWarning() << "Qt WindowCapture received an empty window id.";
+    return 0;
+}
+
 } // namespace
 
 QtWindowCaptureBackend::LatestFrame QtWindowCaptureBackend::latestFrame() const
@@ -45,13 +56,9 @@ void QtWindowCaptureBackend::sampleCursorPosition(qint64 nowMs)
 // cannot be configured.
 QtWindowCaptureBackend::QtWindowCaptureBackend(const QString& windowId, QObject* parent) : QObject(parent)
 {
-    bool parsed = false;
-    m_windowId = windowId.toULongLong(&parsed, 10);
-    if (!parsed || m_windowId == 0) {
-        m_windowId = 0;
-        qWarning() << "Qt WindowCapture received an empty window id.";
+    m_windowId = windowIdArgument(windowId);
+    if (m_windowId == 0)
         return;
-    }
     qWarning().noquote() << "Qt WindowCapture is not available with Qt" << QString::fromLatin1(qVersion())
                          << "(it needs Qt 6.6 or later).";
 }
@@ -123,13 +130,9 @@ QRect windowRootRect(quint64 windowId)
 
 QtWindowCaptureBackend::QtWindowCaptureBackend(const QString& windowId, QObject* parent) : QObject(parent)
 {
-    bool parsed = false;
-    m_windowId = windowId.toULongLong(&parsed, 10);
-    if (!parsed || m_windowId == 0) {
-        m_windowId = 0;
-        qWarning() << "Qt WindowCapture received an empty window id.";
+    m_windowId = windowIdArgument(windowId);
+    if (m_windowId == 0)
         return;
-    }
     const QCapturableWindow window = resolveCapturableWindow(m_windowId);
     if (!window.isValid()) {
         qWarning() << "Qt WindowCapture could not resolve a capturable window for X11 id" << m_windowId;

@@ -26,11 +26,11 @@ inline bool recorderUsableRect(const QRect& rect)
 // inclusive), when it was taken and where the pointer was.
 struct RecorderCapturedFrame
 {
-    QImage image;                     // null: no picture this time
+    QImage image; // null: no picture this time
     QRect sourceRect = recorderNullRect();
-    qint64 capturedAtMs = 0;          // wall clock, ms since the epoch
-    qint64 clock100ns = 0;            // capture clock before a target capture; 0 on the window path
-    QPointF cursorPosition;           // root-window coordinates
+    qint64 capturedAtMs = 0; // wall clock, ms since the epoch
+    qint64 clock100ns = 0;   // capture clock before a target capture; 0 on the window path
+    QPointF cursorPosition;  // root-window coordinates
     bool cursorValid = false;
-    bool repeated = false;            // the last good target frame issued again
+    bool repeated = false; // the last good target frame issued again
 };

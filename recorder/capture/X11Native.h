@@ -45,6 +45,8 @@ private:
 // The pointer on the root window of the default screen, through a connection of
 // its own; false (and the point unchanged) when it is on another screen.
 bool queryX11PointerPosition(QPointF* position);
+// The same on the given connection and root window.
+bool queryX11PointerPosition(Display* display, Window root, QPointF* position);
 
 // The X image as an opaque 32-bit picture: the image's channel masks when they
 // are non-zero and disjoint, else the visual's; null when no usable masks exist.

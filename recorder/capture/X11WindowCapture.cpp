@@ -12,7 +12,6 @@
 
 #include "recorder/capture/X11Native.h"
 
-
 namespace {
 
 constexpr int OcclusionMarginPx = 24;
@@ -111,25 +110,67 @@ bool ScopedX11ErrorTrap::sync()
 
 using RecorderX11::ScopedX11ErrorTrap;
 
-bool queryX11PointerPosition(QPointF* position)
+namespace {
+
+// The window's parent and children (bottom to top), read under an error trap;
+// false when the query failed.
+bool windowTree(Display* display, Window window, Window* parent, QList<Window>* children)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
+    Window rootReturn = 0;
+    Window parentReturn = 0;
+    Window* list = nullptr;
+    unsigned int count = 0;
+    ScopedX11ErrorTrap trap(display);
+    const bool queried = XQueryTree(display, window, &rootReturn, &parentReturn, &list, &count) != 0;
+    const bool read = queried && !trap.sync();
+    if (read && parent)
+        *parent = parentReturn;
+    if (read && children) {
+        for (unsigned int i = 0; i < count; ++i)
+            children->append(list[i]);
+    }
+    if (list)
+        XFree(list);
+    return read;
+}
+
+// The attributes of a window that is viewable and has a size, read under an
+// error trap; false for any other window.
+bool viewableAttributes(Display* display, Window window, XWindowAttributes* attributes)
+{
+    ScopedX11ErrorTrap trap(display);
+    if (!XGetWindowAttributes(display, window, attributes) || trap.sync())
         return false;
-    Window root = 0;
+    return attributes->map_state == IsViewable && attributes->width > 0 && attributes->height > 0;
+}
+
+} // namespace
+
+bool queryX11PointerPosition(Display* display, Window root, QPointF* position)
+{
+    Window rootReturn = 0;
     Window child = 0;
     int rootX = 0;
     int rootY = 0;
     int windowX = 0;
     int windowY = 0;
     unsigned int buttons = 0;
-    const bool sameScreen = XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY,
-                                          &windowX, &windowY, &buttons) != 0;
-    XCloseDisplay(display);
+    const bool sameScreen =
+        XQueryPointer(display, root, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &buttons) != 0;
     if (!sameScreen || !position)
         return false;
     *position = QPointF(rootX, rootY);
     return true;
+}
+
+bool queryX11PointerPosition(QPointF* position)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const bool found = queryX11PointerPosition(display, DefaultRootWindow(display), position);
+    XCloseDisplay(display);
+    return found;
 }
 
 QImage imageFromXImage(XImage* image, Visual* visual)
@@ -180,8 +221,7 @@ QImage imageFromXImage(XImage* image, Visual* visual)
 
 X11WindowCapture::X11WindowCapture(bool contentOnly, unsigned long window)
     : m_contentOnly(contentOnly), m_window(window), m_lastRect(recorderNullRect())
-{
-}
+{}
 
 X11WindowCapture::~X11WindowCapture()
 {
@@ -391,61 +431,36 @@ QList<X11WindowCapture::RootWindowCapture> X11WindowCapture::rootWindowsAboveTar
     const Window root = DefaultRootWindow(m_display);
     Window top = m_window;
     for (int step = 0; top != root && step < TopLevelClimbLimit; ++step) {
-        Window rootReturn = 0;
         Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        ScopedX11ErrorTrap trap(m_display);
-        const bool queried = XQueryTree(m_display, top, &rootReturn, &parent, &children, &count) != 0;
-        const bool failed = trap.sync();
-        if (children)
-            XFree(children);
-        if (!queried || failed || parent == 0 || parent == root || parent == top)
+        if (!windowTree(m_display, top, &parent, nullptr) || parent == 0 || parent == root || parent == top)
             break;
         top = parent;
     }
-    Window rootReturn = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    {
-        ScopedX11ErrorTrap trap(m_display);
-        const bool queried = XQueryTree(m_display, root, &rootReturn, &parent, &children, &count) != 0;
-        if (!queried || trap.sync()) {
-            if (children)
-                XFree(children);
-            return result;
-        }
-    }
+    QList<Window> children;
+    if (!windowTree(m_display, root, nullptr, &children))
+        return result;
     bool above = false;
-    for (unsigned int i = 0; i < count; ++i) {
+    for (const Window window : children) {
         if (!above) {
-            above = children[i] == top;
+            above = window == top;
             continue;
         }
         XWindowAttributes attributes{};
-        {
-            ScopedX11ErrorTrap trap(m_display);
-            if (!XGetWindowAttributes(m_display, children[i], &attributes) || trap.sync())
-                continue;
-        }
-        if (attributes.map_state != IsViewable || attributes.width < 1 || attributes.height < 1)
+        if (!viewableAttributes(m_display, window, &attributes))
             continue;
         int x = 0;
         int y = 0;
         Window child = 0;
         {
             ScopedX11ErrorTrap trap(m_display);
-            XTranslateCoordinates(m_display, children[i], root, 0, 0, &x, &y, &child);
+            XTranslateCoordinates(m_display, window, root, 0, 0, &x, &y, &child);
             if (trap.sync())
                 continue;
         }
         const QRect overlap = QRect(x, y, attributes.width, attributes.height).intersected(targetRect);
         if (!overlap.isEmpty())
-            result.append({children[i], overlap, nowMs()});
+            result.append({window, overlap, nowMs()});
     }
-    if (children)
-        XFree(children);
     return result;
 }
 
@@ -453,7 +468,8 @@ QList<X11WindowCapture::RootWindowCapture>
 X11WindowCapture::stickyOcclusionRects(const QList<RootWindowCapture>& current, const QRect& targetRect)
 {
     const qint64 now = nowMs();
-    const QRect bounds(QPoint(0, 0), QPoint(targetRect.right() - targetRect.left(), targetRect.bottom() - targetRect.top()));
+    const QRect bounds(QPoint(0, 0),
+                       QPoint(targetRect.right() - targetRect.left(), targetRect.bottom() - targetRect.top()));
     for (const RootWindowCapture& seen : current) {
         const QRect local = seen.rect.translated(-targetRect.topLeft())
                                 .adjusted(-OcclusionMarginPx, -OcclusionMarginPx, OcclusionMarginPx, OcclusionMarginPx)
@@ -461,11 +477,10 @@ X11WindowCapture::stickyOcclusionRects(const QList<RootWindowCapture>& current, 
         if (!local.isEmpty())
             m_stickyOcclusions.append({seen.window, local, now});
     }
-    m_stickyOcclusions.erase(std::remove_if(m_stickyOcclusions.begin(), m_stickyOcclusions.end(),
-                                            [now](const RootWindowCapture& entry) {
-                                                return now - entry.seenAtMs > OcclusionStickyMs;
-                                            }),
-                             m_stickyOcclusions.end());
+    m_stickyOcclusions.erase(
+        std::remove_if(m_stickyOcclusions.begin(), m_stickyOcclusions.end(),
+                       [now](const RootWindowCapture& entry) { return now - entry.seenAtMs > OcclusionStickyMs; }),
+        m_stickyOcclusions.end());
     return m_stickyOcclusions;
 }
 
@@ -490,39 +505,22 @@ void X11WindowCapture::collectChildWindows(unsigned long parent, QList<ChildWind
 {
     if (!m_display || parent == 0 || !out)
         return;
-    Window rootReturn = 0;
-    Window parentReturn = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    {
-        ScopedX11ErrorTrap trap(m_display);
-        const bool queried = XQueryTree(m_display, parent, &rootReturn, &parentReturn, &children, &count) != 0;
-        if (!queried || trap.sync()) {
-            if (children)
-                XFree(children);
-            return;
-        }
-    }
-    for (unsigned int i = 0; i < count; ++i) {
+    QList<Window> children;
+    if (!windowTree(m_display, parent, nullptr, &children))
+        return;
+    for (const Window window : children) {
         XWindowAttributes attributes{};
-        {
-            ScopedX11ErrorTrap trap(m_display);
-            if (!XGetWindowAttributes(m_display, children[i], &attributes) || trap.sync())
-                continue;
-        }
-        if (attributes.map_state == IsViewable && attributes.width > 0 && attributes.height > 0) {
+        if (viewableAttributes(m_display, window, &attributes)) {
             int x = 0;
             int y = 0;
             Window child = 0;
             ScopedX11ErrorTrap trap(m_display);
-            XTranslateCoordinates(m_display, children[i], m_window, 0, 0, &x, &y, &child);
+            XTranslateCoordinates(m_display, window, m_window, 0, 0, &x, &y, &child);
             if (!trap.sync())
-                out->append({children[i], QRect(QPoint(x, y), QPoint(x + attributes.width - 1, y + attributes.height - 1))});
+                out->append({window, QRect(QPoint(x, y), QPoint(x + attributes.width - 1, y + attributes.height - 1))});
         }
-        collectChildWindows(children[i], out);
+        collectChildWindows(window, out);
     }
-    if (children)
-        XFree(children);
 }
 
 void X11WindowCapture::compositeChildWindows(QImage* picture)

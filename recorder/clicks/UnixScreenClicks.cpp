@@ -5,7 +5,6 @@
 
 #include "recorder/capture/X11Native.h"
 
-
 namespace {
 
 constexpr unsigned long IdlePollMs = 5;
@@ -20,8 +19,7 @@ bool scrollButton(int button)
 
 UnixScreenClicks::UnixScreenClicks(const ScreenCapture::Target& target, QObject* parent)
     : QThread(parent), m_target(target)
-{
-}
+{}
 
 UnixScreenClicks::~UnixScreenClicks()
 {
@@ -72,17 +70,9 @@ void UnixScreenClicks::run()
             continue;
         if (cookie->evtype == XI_RawButtonPress) {
             const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
-            if (!scrollButton(raw->detail)) {
-                Window rootReturn = 0;
-                Window child = 0;
-                int rootX = 0;
-                int rootY = 0;
-                int windowX = 0;
-                int windowY = 0;
-                unsigned int buttons = 0;
-                if (XQueryPointer(display, root, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &buttons))
-                    observe(QPointF(rootX, rootY), QDateTime::currentMSecsSinceEpoch());
-            }
+            QPointF position;
+            if (!scrollButton(raw->detail) && queryX11PointerPosition(display, root, &position))
+                observe(position, QDateTime::currentMSecsSinceEpoch());
         }
         XFreeEventData(display, cookie);
     }
@@ -102,6 +92,7 @@ void UnixScreenClicks::observe(const QPointF& point, qint64 timestamp)
         return;
     if (m_target.mode == QLatin1String("window") && ScreenCapture::Native::windowAt(point) != m_target.id)
         return;
-    const QPointF normalized((point.x() - bounds.left()) / bounds.width(), (point.y() - bounds.top()) / bounds.height());
+    const QPointF normalized((point.x() - bounds.left()) / bounds.width(),
+                             (point.y() - bounds.top()) / bounds.height());
     emit click(point, normalized, timestamp);
 }

@@ -30,7 +30,7 @@ namespace {
 const char* const PreferredVideoEncoders[] = {"mpeg4"};
 const char* const ForbiddenEncoderNames[] = {"h264", "h265", "hevc", "openh264", "x264", "x265"};
 const AVPixelFormat PreferredPixelFormats[] = {AV_PIX_FMT_YUV420P, AV_PIX_FMT_NV12, AV_PIX_FMT_P010LE,
-                                                AV_PIX_FMT_YUV444P, AV_PIX_FMT_BGRA};
+                                               AV_PIX_FMT_YUV444P, AV_PIX_FMT_BGRA};
 constexpr AVRational MillisecondTimeBase{1, 1000};
 constexpr int FrameRateHint = 24;
 constexpr int GroupOfPictures = 24;
@@ -80,6 +80,21 @@ AVPixelFormat choosePixelFormat(const AVCodec* codec)
     return AV_PIX_FMT_NONE;
 }
 
+// What every video encoder of the recorder shares: size, millisecond time
+// base, a key frame at least every GroupOfPictures frames, no B frames.
+void setVideoContext(AVCodecContext* context, AVCodecID codec, int width, int height, AVPixelFormat format)
+{
+    context->codec_type = AVMEDIA_TYPE_VIDEO;
+    context->codec_id = codec;
+    context->width = width;
+    context->height = height;
+    context->pix_fmt = format;
+    context->time_base = MillisecondTimeBase;
+    context->framerate = AVRational{FrameRateHint, 1};
+    context->gop_size = GroupOfPictures;
+    context->max_b_frames = 0;
+}
+
 qint64 videoBitRate(int width, int height)
 {
     return std::clamp<qint64>(qint64(6) * width * height, MinimumBitRate, MaximumBitRate);
@@ -116,15 +131,7 @@ bool GstRecorder::openOutput()
             continue;
         }
         const qint64 bitRate = videoBitRate(canvasWidth, canvasHeight);
-        context->codec_type = AVMEDIA_TYPE_VIDEO;
-        context->codec_id = codec->id;
-        context->width = canvasWidth;
-        context->height = canvasHeight;
-        context->pix_fmt = format;
-        context->time_base = MillisecondTimeBase;
-        context->framerate = AVRational{FrameRateHint, 1};
-        context->gop_size = GroupOfPictures;
-        context->max_b_frames = 0;
+        setVideoContext(context, codec->id, canvasWidth, canvasHeight, format);
         context->thread_count = std::max(1, QThread::idealThreadCount() - 1);
         context->bit_rate = bitRate;
         context->rc_max_rate = 2 * bitRate;
@@ -169,15 +176,7 @@ bool GstRecorder::openOutput()
             qCritical() << "Unable to allocate FFmpeg fallback codec context.";
             return false;
         }
-        context->codec_type = AVMEDIA_TYPE_VIDEO;
-        context->codec_id = AV_CODEC_ID_FFV1;
-        context->width = canvasWidth;
-        context->height = canvasHeight;
-        context->pix_fmt = AV_PIX_FMT_BGRA;
-        context->time_base = MillisecondTimeBase;
-        context->framerate = AVRational{FrameRateHint, 1};
-        context->gop_size = GroupOfPictures;
-        context->max_b_frames = 0;
+        setVideoContext(context, AV_CODEC_ID_FFV1, canvasWidth, canvasHeight, AV_PIX_FMT_BGRA);
         context->thread_count = 0;
         if (outputContext->oformat->flags & AVFMT_GLOBALHEADER)
             context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -328,8 +327,8 @@ bool GstRecorder::receiveVideoPackets(bool draining)
         packet->stream_index = videoStream->index;
         av_packet_rescale_ts(packet, videoCodecContext->time_base, videoStream->time_base);
         if (packet->duration <= 0)
-            packet->duration =
-                std::max<int64_t>(1, av_rescale_q(DefaultPacketDurationMs, MillisecondTimeBase, videoStream->time_base));
+            packet->duration = std::max<int64_t>(
+                1, av_rescale_q(DefaultPacketDurationMs, MillisecondTimeBase, videoStream->time_base));
         const bool written = writeVideoPacket(packet);
         av_packet_unref(packet);
         if (!written) {
@@ -404,8 +403,7 @@ bool GstRecorder::writePacket(AVPacket* packet, AVStream* stream)
     }
     if (result < 0 || ioError < 0) {
         qCritical().noquote() << "Unable to write recorder packet"
-                              << "stream" << stream->index << "error"
-                              << avErrorString(result < 0 ? result : ioError);
+                              << "stream" << stream->index << "error" << avErrorString(result < 0 ? result : ioError);
         return false;
     }
     return true;
@@ -431,9 +429,9 @@ bool GstRecorder::writeLastVideoPacket(qint64 recordingDurationMs)
     if (!heldVideoPacket)
         return true;
     bool written = true;
-    const int64_t end = videoStream ? av_rescale_q_rnd(recordingDurationMs, MillisecondTimeBase,
-                                                       videoStream->time_base, AV_ROUND_DOWN)
-                                    : AV_NOPTS_VALUE;
+    const int64_t end =
+        videoStream ? av_rescale_q_rnd(recordingDurationMs, MillisecondTimeBase, videoStream->time_base, AV_ROUND_DOWN)
+                    : AV_NOPTS_VALUE;
     int64_t length = 0;
     if (end == AV_NOPTS_VALUE || __builtin_sub_overflow(end, heldVideoPacket->pts, &length)) {
         written = false;

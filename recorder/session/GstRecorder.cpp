@@ -83,8 +83,7 @@ GstRecorder::GstRecorder(const QString& captureCommand, const QString& outputPat
         }
     } else {
         clickListener = std::make_unique<UnixScreenClicks>(target);
-        connect(clickListener.get(), &UnixScreenClicks::click, this, &GstRecorder::onScreenClick,
-                Qt::QueuedConnection);
+        connect(clickListener.get(), &UnixScreenClicks::click, this, &GstRecorder::onScreenClick, Qt::QueuedConnection);
         clickListener->start(QThread::InheritPriority);
     }
 

@@ -216,6 +216,6 @@ void GstRecorder::finalizeRecording(QList<QueuedFrame>& queue)
                    << "video drain" << videoDrained << "last video packet" << lastPacket << "output close"
                    << outputClosed;
     finalized.store(true);
-    qInfo() << "FFmpeg recorder finalized output" << outputPath << "duration" << durationMs << "frames"
-            << encodedFrames << "finalization ms" << finalization.elapsed() << "success" << finalizedSuccessfully;
+    qInfo() << "FFmpeg recorder finalized output" << outputPath << "duration" << durationMs << "frames" << encodedFrames
+            << "finalization ms" << finalization.elapsed() << "success" << finalizedSuccessfully;
 }

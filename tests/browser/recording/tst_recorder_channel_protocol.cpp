@@ -95,13 +95,12 @@ private slots:
         QTest::newRow("action not text") << QByteArray("{\"action\":1}") << K::Ignored << QList<double>() << "";
         QTest::newRow("empty") << QByteArray("  \r") << K::Ignored << QList<double>() << "";
         QTest::newRow("click with time stamp") << QByteArray("click|812.000|40.500|-1.000000|-1.000000|1700000000123")
-                                               << K::Click << QList<double>{812, 40.5, -1, -1, 1700000000123.0}
-                                               << "";
+                                               << K::Click << QList<double>{812, 40.5, -1, -1, 1700000000123.0} << "";
         QTest::newRow("click without time stamp")
             << QByteArray("click|1|2|0.5|0.25") << K::Click << QList<double>{1, 2, 0.5, 0.25, 0} << "";
         QTest::newRow("click of three values") << QByteArray("click|1|2|3") << K::Ignored << QList<double>() << "";
-        QTest::newRow("click, not numbers") << QByteArray("click|a|b|c|d|e|f|g") << K::Click
-                                            << QList<double>{0, 0, 0, 0, 0} << "";
+        QTest::newRow("click, not numbers")
+            << QByteArray("click|a|b|c|d|e|f|g") << K::Click << QList<double>{0, 0, 0, 0, 0} << "";
         QTest::newRow("older form, two pairs")
             << QByteArray("|1|2|3|4") << K::LegacyClicks << QList<double>{1, 2, 3, 4} << "";
         QTest::newRow("older form, three values")
@@ -183,8 +182,8 @@ private slots:
         const QByteArray id = "0123456789abcdef0123456789abcdef";
         QCOMPARE(RecorderIpc::snapshotReplyLine(id, false), "snapshot|" + id + "|failed\n");
         // What one side writes, the other reads back.
-        const Command click = RecorderIpc::parseCommandLine(
-            RecorderIpc::clickLine(QPointF(10.5, 20), QPointF(0.25, 0.5), 42).chopped(1));
+        const Command click =
+            RecorderIpc::parseCommandLine(RecorderIpc::clickLine(QPointF(10.5, 20), QPointF(0.25, 0.5), 42).chopped(1));
         QCOMPARE(click.global, QPointF(10.5, 20));
         QCOMPARE(click.normalized, QPointF(0.25, 0.5));
         QCOMPARE(click.timestamp, 42);

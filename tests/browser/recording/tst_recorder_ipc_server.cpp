@@ -79,8 +79,8 @@ private slots:
         other[63] = 'e';
         QTest::newRow("wrong secret") << QList<QByteArray>{RecorderIpc::handshakeLine(other)}
                                       << QByteArray("invalid authentication");
-        QTest::newRow("upper-case secret") << QList<QByteArray>{RecorderIpc::handshakeLine(Secret.toUpper())}
-                                           << QByteArray("invalid authentication");
+        QTest::newRow("upper-case secret")
+            << QList<QByteArray>{RecorderIpc::handshakeLine(Secret.toUpper())} << QByteArray("invalid authentication");
         QTest::newRow("carriage return") << QList<QByteArray>{line.chopped(1) + "\r\n"}
                                          << QByteArray("invalid authentication");
         QTest::newRow("wrong prefix") << QList<QByteArray>{"QXVRECORDER/2 " + Secret + "\n"}

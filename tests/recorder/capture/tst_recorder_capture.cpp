@@ -61,9 +61,9 @@ bool isWhite(const QColor& colour)
 // The average colour of every frame, in order (each frame scaled to one pixel).
 QList<QColor> frameColours(const QString& file)
 {
-    const QByteArray raw = RecorderTest::runTool(
-        "ffmpeg", {"-v", "error", "-i", file, "-fps_mode", "passthrough", "-vf", "scale=1:1", "-f", "rawvideo",
-                   "-pix_fmt", "rgb24", "-"});
+    const QByteArray raw =
+        RecorderTest::runTool("ffmpeg", {"-v", "error", "-i", file, "-fps_mode", "passthrough", "-vf", "scale=1:1",
+                                         "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
     QList<QColor> colours;
     for (qsizetype i = 0; i + 2 < raw.size(); i += 3)
         colours.append(QColor(uchar(raw.at(i)), uchar(raw.at(i + 1)), uchar(raw.at(i + 2))));
@@ -148,10 +148,7 @@ class TestRecorderCapture : public QObject
     }
 
     // The frame notice, then (for the markers of the listener) the recording.
-    static bool waitForReady(Session& session)
-    {
-        return session.browser.waitForBytes("1", 79, ReadyTimeoutMs);
-    }
+    static bool waitForReady(Session& session) { return session.browser.waitForBytes("1", 79, ReadyTimeoutMs); }
 
     // Stops, waits for the duration and lets the recorder exit.
     static int stopSession(Session& session)
@@ -174,11 +171,9 @@ class TestRecorderCapture : public QObject
         options.environment.insert(ScreenCapture::TargetKey, QString::number(id));
         options.environment.insert(ScreenCapture::ProcessKey, QString::number(processId));
         if (!region.isNull())
-            options.environment.insert(ScreenCapture::RegionKey, QStringLiteral("%1,%2,%3,%4")
-                                                                      .arg(region.x())
-                                                                      .arg(region.y())
-                                                                      .arg(region.width())
-                                                                      .arg(region.height()));
+            options.environment.insert(
+                ScreenCapture::RegionKey,
+                QStringLiteral("%1,%2,%3,%4").arg(region.x()).arg(region.y()).arg(region.width()).arg(region.height()));
         options.width = canvas.width();
         options.height = canvas.height();
         return options;
@@ -213,8 +208,7 @@ private slots:
     void regionSnapshots()
     {
         const QRect region(10, 10, 100, 50);
-        auto session =
-            startSession(targetOptions("region", monitorAtom("Right"), 0, region, region.size()));
+        auto session = startSession(targetOptions("region", monitorAtom("Right"), 0, region, region.size()));
         QVERIFY(session);
         QVERIFY(waitForReady(*session));
 
@@ -363,6 +357,39 @@ private slots:
         QVERIFY2(isWhite(later.pixelColor(200, 150)), qPrintable(later.pixelColor(200, 150).name()));
     }
 
+    // The browser's canvas for a 1920 x 1080 screen (1980 x 1113, scale
+    // 1.03125) gives a fragmented MPEG-4 Part 2 file of an even 1980 x 1114 that
+    // decodes cleanly and lasts what stop answered, within one frame.
+    void recordingLastsWhatStopSays()
+    {
+        TestWindow window;
+        QVERIFY(window.start("pattern", QRect(200, 100, 400, 300)));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowRect(window.id, quint32(window.process.processId())).isEmpty(), ToolTimeoutMs);
+        RecorderOptions options;
+        options.windowId = QString::number(window.id);
+        options.width = 1980;
+        options.height = 1113;
+        options.scale = QStringLiteral("1.03125");
+        auto session = startSession(options);
+        QVERIFY(session);
+        QVERIFY(waitForReady(*session));
+        QTest::qWait(2500); // a recording of some seconds
+        const int duration = stopSession(*session);
+        QVERIFY2(duration > 1000, qPrintable(QString::number(duration)));
+
+        const QString output = session->recorder.output();
+        QVERIFY(RecorderTest::fragmented(output));
+        QCOMPARE(RecorderTest::decodeErrors(output), QByteArray());
+        const QJsonObject probed = RecorderTest::probe(output);
+        const QJsonObject stream = probed["streams"][0].toObject();
+        QCOMPARE(stream["codec_name"].toString(), QStringLiteral("mpeg4"));
+        QCOMPARE(stream["width"].toInt(), 1980);
+        QCOMPARE(stream["height"].toInt(), 1114);
+        const double seconds = probed["format"]["duration"].toString().toDouble();
+        QVERIFY2(qAbs(seconds * 1000.0 - duration) <= 1000.0 / 24.4,
+                 qPrintable(QStringLiteral("%1 s, stop %2 ms").arg(seconds).arg(duration)));
+    }
+
     // "exit" without "stop" still finalises the file; a recorder killed halfway
     // leaves a file that decodes up to its last fragment.
     void endsWithoutStop()
@@ -384,7 +411,8 @@ private slots:
         QCOMPARE(exited->recorder.waitForExit(ReadyTimeoutMs), 0);
         QCOMPARE(RecorderTest::decodeErrors(exited->recorder.output()), QByteArray());
         const QJsonObject probed = RecorderTest::probe(exited->recorder.output());
-        QVERIFY2(probed["format"]["duration"].toString().toDouble() > 1.0, qPrintable(probed["format"]["duration"].toString()));
+        QVERIFY2(probed["format"]["duration"].toString().toDouble() > 1.0,
+                 qPrintable(probed["format"]["duration"].toString()));
         QVERIFY(exited->recorder.logLines("FFmpeg recorder finalized output").size() == 1);
 
         auto killed = startSession(options);

@@ -144,6 +144,7 @@ struct RecorderOptions
     QString windowId = QStringLiteral("0");
     int width = 320;
     int height = 240;
+    QString scale = QStringLiteral("1");
     // Set in the recorder's environment (a screen-capture target, a platform).
     QMap<QString, QString> environment;
 };
@@ -176,7 +177,7 @@ public:
         m_process.start(TestSupport::binDir() + QStringLiteral("/quorvex-recorder"),
                         {folder, options.captureCommand, folder + QStringLiteral("/A-1-Video%03d.mp4"),
                          options.windowId, QStringLiteral("0"), QStringLiteral("0"), QString::number(options.width),
-                         QString::number(options.height), QStringLiteral("1"), QString()});
+                         QString::number(options.height), options.scale, QString()});
         m_process.waitForStarted(10000);
     }
 
@@ -243,10 +244,11 @@ inline QByteArray runTool(const QString& program, const QStringList& arguments, 
 // ffprobe's streams and format of the file.
 inline QJsonObject probe(const QString& file)
 {
-    return QJsonDocument::fromJson(runTool(QStringLiteral("ffprobe"),
-                                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
-                                            QStringLiteral("-show_format"), QStringLiteral("-count_frames"),
-                                            QStringLiteral("-of"), QStringLiteral("json"), file}))
+    return QJsonDocument::fromJson(
+               runTool(QStringLiteral("ffprobe"),
+                       {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
+                        QStringLiteral("-show_format"), QStringLiteral("-count_frames"), QStringLiteral("-of"),
+                        QStringLiteral("json"), file}))
         .object();
 }
 
@@ -264,11 +266,12 @@ inline QByteArray decodeErrors(const QString& file)
 // The first decoded frame at or after the time.
 inline QImage frameAt(const QString& file, qint64 milliseconds)
 {
-    const QByteArray png = runTool(
-        QStringLiteral("ffmpeg"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"), QString::number(milliseconds / 1000.0, 'f', 3),
-         QStringLiteral("-i"), file, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
-         QStringLiteral("image2pipe"), QStringLiteral("-vcodec"), QStringLiteral("png"), QStringLiteral("-")});
+    const QByteArray png =
+        runTool(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+                 QString::number(milliseconds / 1000.0, 'f', 3), QStringLiteral("-i"), file,
+                 QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2pipe"),
+                 QStringLiteral("-vcodec"), QStringLiteral("png"), QStringLiteral("-")});
     return QImage::fromData(png, "PNG");
 }
 
