@@ -57,9 +57,9 @@ Usage childrenUsage()
 int frameCount(const QString& file)
 {
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                            QStringLiteral("-count_frames"), QStringLiteral("-show_streams"),
-                                            QStringLiteral("-of"), QStringLiteral("json"), file});
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                 QStringLiteral("-show_streams"), QStringLiteral("-of"), QStringLiteral("json"), file});
     probe.waitForFinished(WaitMs);
     const QJsonObject stream =
         QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value("streams").toArray().at(0).toObject();
@@ -147,8 +147,8 @@ bool recordWithFfmpeg(const QString& folder, QString& output)
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
                   QStringLiteral("x11grab"), QStringLiteral("-framerate"), QStringLiteral("24.4"),
-                  QStringLiteral("-video_size"), QStringLiteral("%1x%2").arg(Width).arg(Height),
-                  QStringLiteral("-t"), QString::number(Seconds), QStringLiteral("-i"), qEnvironmentVariable("DISPLAY"),
+                  QStringLiteral("-video_size"), QStringLiteral("%1x%2").arg(Width).arg(Height), QStringLiteral("-t"),
+                  QString::number(Seconds), QStringLiteral("-i"), qEnvironmentVariable("DISPLAY"),
                   QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-b:v"), QString::number(BitRate),
                   output});
     if (!ffmpeg.waitForFinished(WaitMs + Seconds * 1000) || ffmpeg.exitCode() != 0)
@@ -205,7 +205,8 @@ int main(int argc, char* argv[])
     const int ffmpegFrames = frameCount(grabbed);
     std::printf("recorder frames: %d\n", recorderFrames);
     std::printf("ffmpeg frames: %d\n", ffmpegFrames);
-    std::printf("recorder frames of ffmpeg's: %.1f %%\n", ffmpegFrames > 0 ? 100.0 * recorderFrames / ffmpegFrames : 0.0);
+    std::printf("recorder frames of ffmpeg's: %.1f %%\n",
+                ffmpegFrames > 0 ? 100.0 * recorderFrames / ffmpegFrames : 0.0);
     std::printf("recorder peak resident memory: %ld KiB\n", afterRecorder.peakKiB);
     std::printf("recorder cpu: %.2f s\n", recorderCpu);
     std::printf("ffmpeg cpu: %.2f s\n", ffmpegCpu);

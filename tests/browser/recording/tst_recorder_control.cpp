@@ -6,9 +6,9 @@
 
 #include "browser/recording/GstRecorder.h"
 #include "browser/startup/Configuration.h"
-#include "core/records/SessionEnvironment.h"
 #include "core/library/SessionVariables.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "tests/support/TestSupport.h"
@@ -73,8 +73,8 @@ private slots:
         m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
         m_session->setAcquisitionId(QStringLiteral("A-20261217-100000001UTC"));
         m_storage = std::make_unique<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
-        m_config = std::make_unique<Configuration>(
-            SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()));
+        m_config =
+            std::make_unique<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()));
     }
 
     // Started by its absolute path with ten arguments (the canvas 1980 wide,
@@ -124,7 +124,8 @@ private slots:
         auto recorder = startRecorder();
         QSignalSpy frames(recorder.get(), &GstRecorder::frameCome);
         QVERIFY(frames.wait(15000));
-        QTest::ignoreMessage(QtWarningMsg, "Recorder did not stop within 12000 ms; terminating so the session can close.");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Recorder did not stop within 12000 ms; terminating so the session can close.");
         QTest::ignoreMessage(QtWarningMsg, "Recorder did not terminate cleanly; killing process.");
         QElapsedTimer clock;
         clock.start();

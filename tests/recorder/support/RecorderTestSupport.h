@@ -252,13 +252,17 @@ inline QJsonObject probe(const QString& file)
         .object();
 }
 
-// What "ffmpeg -v error" says while it decodes the whole file.
+// What "ffmpeg -v error" says while it decodes every frame of the file at the
+// file's own time stamps (by default ffmpeg re-times the frames to the rate it
+// guesses, and two frames closer than one such step then collide in its null
+// output, which says nothing about the file).
 inline QByteArray decodeErrors(const QString& file)
 {
     QByteArray errors;
     runTool(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file, QStringLiteral("-f"),
-             QStringLiteral("null"), QStringLiteral("-")},
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+             QStringLiteral("-enc_time_base"), QStringLiteral("-1"), QStringLiteral("-f"), QStringLiteral("null"),
+             QStringLiteral("-")},
             &errors);
     return errors;
 }
