@@ -25,7 +25,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -66,19 +65,6 @@ QByteArray recorderChannelSecret()
 int recorderEvenSize(int size)
 {
     return std::max(2, size + size % 2);
-}
-
-QPoint recorderRoundedPoint(const QPointF& point)
-{
-    const auto clamp = [](double value) {
-        const double rounded = std::round(value);
-        if (!(rounded > std::numeric_limits<int>::min()))
-            return std::numeric_limits<int>::min();
-        if (!(rounded < std::numeric_limits<int>::max()))
-            return std::numeric_limits<int>::max();
-        return int(rounded);
-    };
-    return QPoint(clamp(point.x()), clamp(point.y()));
 }
 
 } // namespace
@@ -367,7 +353,7 @@ bool GstRecorder::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() != Qt::NoButton) {
         const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();
-        const bool outside = m_window && !m_window->geometry().contains(recorderRoundedPoint(global));
+        const bool outside = m_window && !m_window->geometry().contains(ScreenCapture::roundedPoint(global));
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const bool repeat = m_lastClickTime > 0 && now - m_lastClickTime <= RecorderClickRepeatMs &&
                             std::abs(global.x() - m_lastClickPosition.x()) < RecorderClickRepeatDistance &&
