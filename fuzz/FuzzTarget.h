@@ -74,3 +74,6 @@ int fuzzRulesFile(const uint8_t* data, size_t size);
 int fuzzJsonLogic(const uint8_t* data, size_t size);
 int fuzzFtsIni(const uint8_t* data, size_t size);
 int fuzzSevenZipListing(const uint8_t* data, size_t size);
+int fuzzDeviceMsg(const uint8_t* data, size_t size);
+int fuzzStreamRecords(const uint8_t* data, size_t size);
+int fuzzDeviceInfoHeader(const uint8_t* data, size_t size);
