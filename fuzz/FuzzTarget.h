@@ -52,6 +52,7 @@ inline void ensureApplication()
 int fuzzDevToolsFrames(const uint8_t* data, size_t size);
 int fuzzDevToolsBodyReply(const uint8_t* data, size_t size);
 int fuzzStartupReply(const uint8_t* data, size_t size);
+int fuzzRecorderChannel(const uint8_t* data, size_t size);
 int fuzzZipArchive(const uint8_t* data, size_t size);
 int fuzzSummary(const uint8_t* data, size_t size);
 int fuzzHashList(const uint8_t* data, size_t size);

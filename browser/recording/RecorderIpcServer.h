@@ -1,35 +1,43 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocalServer>
-#include <QObject>
 #include <QSet>
 
+#include <functional>
+
 class QLocalSocket;
+class QTimer;
 
-// The browser's end of the recorder channel: a local server for the recorder
-// program. Connections wait for authentication until accepted or turned away.
-class RecorderIpcServer : public QObject
+// The browser's end of the recorder channel: a user-only local server that
+// accepts the recorder's connection, checks its one-line handshake against the
+// per-run secret and hands exactly one authenticated socket to its owner. Every
+// other connection is rejected; after the first handshake the secret is wiped
+// and the server closed.
+class RecorderIpcServer : public QLocalServer
 {
-    Q_OBJECT
-
 public:
-    explicit RecorderIpcServer(QObject* parent = nullptr);
+    using ClientCallback = std::function<void(QLocalSocket*)>;
 
-    bool listen(const QString& name);
-    QString fullServerName() const { return m_server.fullServerName(); }
+    RecorderIpcServer(QByteArray secret, ClientCallback callback, QObject* parent, int authenticationTimeoutMs);
+    ~RecorderIpcServer() override;
 
-    bool isWaitingForAuthentication(QLocalSocket* socket) const { return m_waiting.contains(socket); }
-
+    // Checks the handshake of one pending socket once it can deliver a line.
+    void authenticate(QLocalSocket* socket, QTimer* timer);
     // Turns a connection away: logs the reason, forgets the socket, cuts its
     // signals from the server, aborts it and deletes it on the event loop.
-    void reject(QLocalSocket* socket, const QString& reason);
+    void reject(QLocalSocket* socket, const char* reason);
 
-signals:
-    void connectionWaiting(QLocalSocket* socket);
+    bool isPending(QLocalSocket* socket) const { return m_pending.contains(socket); }
+    bool isAuthenticated() const { return m_authenticated; }
+    bool holdsSecret() const { return !m_secret.isEmpty(); }
 
 private:
     void acceptConnections();
 
-    QLocalServer m_server;
-    QSet<QLocalSocket*> m_waiting;
+    QByteArray m_secret;
+    ClientCallback m_clientCallback;
+    QSet<QLocalSocket*> m_pending;
+    int m_authenticationTimeoutMs = 0;
+    bool m_authenticated = false;
 };

@@ -72,6 +72,11 @@ inline constexpr char ScreenCaptureProcess[] = "VELMO_SCREEN_CAPTURE_PROCESS";
 inline constexpr char ScreenCaptureTitle[] = "VELMO_SCREEN_CAPTURE_TITLE";
 inline constexpr char ScreenCaptureRegion[] = "VELMO_SCREEN_CAPTURE_REGION";
 
+// The recorder's control channel: set by the browser for the recorder only (the
+// local server's name and the per-run secret), removed by the recorder at start.
+inline constexpr char RecorderIpcServer[] = "QUORVEX_RECORDER_IPC_SERVER";
+inline constexpr char RecorderIpcSecret[] = "QUORVEX_RECORDER_IPC_SECRET";
+
 // Set by a person who starts the browser with a "MAIL=" word, never by the case
 // manager; each wins over its session counterpart.
 inline constexpr char CommandLineMailServer[] = "MAIL_SERVER";

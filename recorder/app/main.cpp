@@ -1,9 +1,18 @@
-// Entry of the recorder program: ten positional arguments from the browser.
+// Entry of the recorder program: ten positional arguments from the browser, the
+// log file, the multimedia plug-in diagnostics and the recording session.
 
 #include "core/logging/MessageLog.h"
 #include "core/records/TimeStamp.h"
+#include "recorder/capture/X11WindowCapture.h"
+#include "recorder/session/GstRecorder.h"
+#include "shared/recorderchannel/RecorderChannelProtocol.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPluginLoader>
+
+#include <memory>
 
 namespace {
 
@@ -11,8 +20,6 @@ void MessageHandlerImpl(QtMsgType type, const QMessageLogContext& context, const
 {
     MessageLog::handle(type, context, message);
 }
-
-constexpr int RequiredArgumentCount = 10;
 
 // Every message as it came, without time stamp, whatever the log switch says.
 MessageLog::Policy recorderLogPolicy()
@@ -25,20 +32,51 @@ MessageLog::Policy recorderLogPolicy()
     return policy;
 }
 
+int integerArgument(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// Proves in the log whether the FFmpeg multimedia plug-in of the program folder
+// can be loaded; start-up goes on either way.
+void logMultimediaPlugin()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString pluginFolder = programFolder + QStringLiteral("/plugins");
+    const QString ffmpegPlugin = pluginFolder + QStringLiteral("/multimedia/libffmpegmediaplugin.so");
+    QCoreApplication::addLibraryPath(pluginFolder);
+    qDebug() << "recorder app dir" << programFolder;
+    qDebug() << "recorder QT_PLUGIN_PATH env" << qEnvironmentVariable(RecorderIpc::PluginPathEnvironment);
+    qDebug() << "recorder QT_MEDIA_BACKEND env" << qEnvironmentVariable(RecorderIpc::MediaBackendEnvironment);
+    qDebug() << "recorder Qt library paths" << QCoreApplication::libraryPaths();
+    qDebug() << "recorder ffmpeg multimedia plugin" << ffmpegPlugin << "exists" << QFileInfo::exists(ffmpegPlugin);
+    QPluginLoader loader(ffmpegPlugin);
+    if (loader.load()) {
+        qDebug() << "recorder direct ffmpeg multimedia plugin load ok";
+        loader.unload();
+    } else {
+        qWarning() << "recorder failed to load ffmpeg multimedia plugin directly" << loader.errorString();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariable("QT_MEDIA_BACKEND").isEmpty())
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Capture threads, the click listener and Qt each hold X connections.
+    RecorderX11::initializeThreads();
+    const QByteArray backend = qgetenv(RecorderIpc::MediaBackendEnvironment);
+    qputenv(RecorderIpc::MediaBackendEnvironment, backend.isEmpty() ? QByteArray(RecorderIpc::MediaBackend) : backend);
 
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VELMO"));
 
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < RequiredArgumentCount + 1) {
+    if (arguments.size() < RecorderIpc::ArgumentCount + 1) {
         qWarning() << "invalid param count";
-        return 0;
+        return RecorderIpc::ExitNormal;
     }
 
     MessageLog::setPolicy(recorderLogPolicy());
@@ -49,7 +87,15 @@ int main(int argc, char* argv[])
         qWarning() << "Recorder log file could not be opened; using stderr";
     for (int i = 0; i < arguments.size(); ++i)
         qDebug().noquote() << i << arguments.at(i);
+    logMultimediaPlugin();
 
-    qCritical() << "no recording session is available in this build";
-    return 1;
+    auto session = std::make_unique<GstRecorder>(
+        arguments.at(2), arguments.at(3), arguments.at(4), integerArgument(arguments.at(5)),
+        integerArgument(arguments.at(6)), double(integerArgument(arguments.at(7))),
+        double(integerArgument(arguments.at(8))), arguments.at(9).toDouble(), arguments.at(10));
+    const int code = app.exec();
+    qDebug() << "recorder exiting" << code;
+    // Destroying the session finalises a recording that no stop has ended.
+    session.reset();
+    return code;
 }

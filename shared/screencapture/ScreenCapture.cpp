@@ -266,6 +266,11 @@ void Target::clear(QProcessEnvironment& environment)
         environment.remove(QLatin1String(key));
 }
 
+QPoint roundedPoint(const QPointF& point)
+{
+    return QPoint(saturatedRound(point.x()), saturatedRound(point.y()));
+}
+
 QRectF logicalCaptureRegion(const Target& target)
 {
     if (target.mode != QLatin1String("screen") && target.mode != QLatin1String("region"))
@@ -379,7 +384,7 @@ quint64 windowAt(const QPointF& point)
     if (!x.usable())
         return 0;
     const QList<quint32> stacking = x.numbers(x.root, "_NET_CLIENT_LIST_STACKING");
-    const QPoint position(saturatedRound(point.x()), saturatedRound(point.y()));
+    const QPoint position = roundedPoint(point);
     for (auto it = stacking.crbegin(); it != stacking.crend(); ++it) {
         const auto attributes = x.attributes(*it);
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)

@@ -2,6 +2,8 @@
 
 #include "core/library/SessionVariables.h"
 
+#include <QPoint>
+#include <QPointF>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRectF>
@@ -41,6 +43,9 @@ struct Target
 // A "screen" or "region" target's capture rectangle in the logical coordinates
 // of its screen; (0, 0, 0, 0) without bounds or a known screen.
 QRectF logicalCaptureRegion(const Target& target);
+
+// The point rounded to whole pixels, each coordinate saturated to 32 bits.
+QPoint roundedPoint(const QPointF& point);
 
 // X11 through xcb and RandR 1.5; each calling thread has its own connection.
 namespace Native {

@@ -20,6 +20,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-devtools-frames"), fuzzDevToolsFrames},
         {QStringLiteral("fuzz-devtools-body-reply"), fuzzDevToolsBodyReply},
         {QStringLiteral("fuzz-startup-reply"), fuzzStartupReply},
+        {QStringLiteral("fuzz-recorder-channel"), fuzzRecorderChannel},
         {QStringLiteral("fuzz-zip-archive"), fuzzZipArchive},
         {QStringLiteral("fuzz-seven-zip-listing"), fuzzSevenZipListing},
         {QStringLiteral("fuzz-summary"), fuzzSummary},

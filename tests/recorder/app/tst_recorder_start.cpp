@@ -1,4 +1,5 @@
-// Argument count and log file of the recorder program.
+// Argument count, log file, multimedia back-end and exit code of the recorder
+// program started without a control channel.
 
 #include "tests/support/TestSupport.h"
 
@@ -32,8 +33,10 @@ private slots:
     {
         QTemporaryDir dir;
         QByteArray error;
-        TestSupport::runProgram(TestSupport::binDir() + "/quorvex-recorder", arguments(dir.path(), 10),
-                                TestSupport::programEnvironment(dir.path()), 30000, &error);
+        const int code = TestSupport::runProgram(TestSupport::binDir() + "/quorvex-recorder", arguments(dir.path(), 10),
+                                                 TestSupport::programEnvironment(dir.path()), 30000, &error);
+        // No channel in the environment: nothing is recorded, the exit code says why.
+        QCOMPARE(code, 2);
         const QStringList logs = QDir(dir.path()).entryList({"*-quorvex-recorder-log.txt"});
         QCOMPARE(logs.size(), 1);
         QFile log(dir.filePath(logs.first()));
@@ -44,6 +47,36 @@ private slots:
         QVERIFY(content.contains("Debug: 10 app-pid:1 ("));
         for (const QByteArray& line : content.split('\n'))
             QVERIFY2(error.contains(line), line.constData());
+        QVERIFY(content.contains("Warning: Recorder control channel authentication failed ("));
+        QVERIFY(content.contains("Debug: recorder ffmpeg multimedia plugin \"" + TestSupport::binDir().toLocal8Bit() +
+                                 "/plugins/multimedia/libffmpegmediaplugin.so\" exists false ("));
+        QVERIFY(content.contains("Warning: recorder failed to load ffmpeg multimedia plugin directly"));
+        QVERIFY(content.contains("Debug: recorder exiting 2 ("));
+    }
+
+    void mediaBackend_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("unset") << QString() << QByteArray("\"ffmpeg\"");
+        QTest::newRow("empty") << QString("") << QByteArray("\"ffmpeg\"");
+        QTest::newRow("another back-end") << QString("gstreamer") << QByteArray("\"gstreamer\"");
+    }
+
+    // QT_MEDIA_BACKEND is "ffmpeg" unless it holds another value, which stays.
+    void mediaBackend()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, logged);
+        QTemporaryDir dir;
+        QProcessEnvironment environment = TestSupport::programEnvironment(dir.path());
+        environment.remove("QT_MEDIA_BACKEND");
+        if (!value.isNull())
+            environment.insert("QT_MEDIA_BACKEND", value);
+        QByteArray error;
+        TestSupport::runProgram(TestSupport::binDir() + "/quorvex-recorder", arguments(dir.path(), 10), environment,
+                                30000, &error);
+        QVERIFY2(error.contains("Debug: recorder QT_MEDIA_BACKEND env " + logged + " ("), error.constData());
     }
 
     void missingLogFolderFallsBackToStderr()

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "recorder/capture/RecorderCapturedFrame.h"
+#include "recorder/session/BasicRecorderTimeline.h"
+#include "shared/recorderchannel/RecorderChannelProtocol.h"
+#include "shared/screencapture/ScreenCapture.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+class QLocalSocket;
+class QtWindowCaptureBackend;
+class UnixScreenClicks;
+class X11WindowCapture;
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct SwsContext;
+
+// The recording session of the recorder program: authenticates on the
+// browser's control channel, chooses the capture path, starts the click
+// listener of screen acquisitions and runs the recording worker, which paces
+// the captures (one every 41 ms), holds each frame 3000 ms of recording time
+// before composing and encoding it, serves snapshot requests and finalises the
+// file when a stop is requested. The operations of one role live in the files
+// of their folder: channel commands and stop here (session/), the frame loop
+// (session/RecordingLoop.cpp), capture (capture/), composition
+// (composition/), encoding and the container (output/).
+class GstRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct MouseClick
+    {
+        QPointF globalPosition;
+        QPointF normalizedPosition;
+        bool hasNormalized = false;
+    };
+
+    GstRecorder(const QString& captureCommand, const QString& outputPath, const QString& windowId, qint32 originX,
+                qint32 originY, double width, double height, double scale, const QString& audioTarget,
+                QObject* parent = nullptr);
+    ~GstRecorder() override;
+
+    // "-Video%03d.mp4" becomes "-Video001.mp4"; a suffix other than mp4 (in
+    // any case) is replaced by ".mp4".
+    static QString normalizedOutputPath(const QString& path);
+    // Rounded, at least 16, raised to an even value.
+    static int canvasSize(double value);
+
+    // Interface thread: fixes the end of the timeline, waits for the worker and
+    // answers the browser with the duration.
+    void stop();
+    void addClick(double globalX, double globalY, double normalizedX, double normalizedY, qint64 timestamp);
+
+signals:
+    void frameCome();
+
+public slots:
+    void onFrameCome();
+    void proceessData();
+
+private:
+    struct QueuedFrame
+    {
+        RecorderCapturedFrame frame;
+        qint64 recordingMs = 0;
+    };
+
+    // Channel (session/GstRecorderChannel.cpp).
+    void handleCommand(const RecorderIpc::Command& command);
+    void sendSnapshotResult(const QByteArray& id, bool ok);
+    void onScreenClick(QPointF global, QPointF normalized, qint64 timestamp);
+
+    // Worker (session/RecordingLoop.cpp).
+    void runWorker();
+    void runRecordingLoop();
+    bool flushQueue(QList<QueuedFrame>& queue, qint64 cutoffMs, bool final);
+    void serveSnapshot(const RecorderCapturedFrame& frame);
+    void finalizeRecording(QList<QueuedFrame>& queue);
+    void pumpSound();
+
+    // Frames (capture/FrameAcquisition.cpp, composition/FrameComposition.cpp).
+    RecorderCapturedFrame captureWindowFrame() const;
+    QImage composeFrame(const RecorderCapturedFrame& frame, qint64 recordingMs);
+
+    // Video and container (output/VideoOutput.cpp).
+    bool openOutput();
+    bool encodeImage(const QImage& image, qint64 ptsMs);
+    bool receiveVideoPackets(bool draining);
+    bool drainEncoder();
+    bool writeVideoPacket(AVPacket* packet);
+    bool writePacket(AVPacket* packet, AVStream* stream);
+    bool writeLastVideoPacket(qint64 durationMs);
+    bool closeOutput();
+
+    // Sound (output/AudioOutput.cpp): not recorded yet; the hooks are in place.
+    bool openAudioOutput();
+    bool audioCapturePrepared() const;
+    bool startAudioCapture();
+    void releaseAudioCapture();
+    bool encodePendingAudio();
+    bool drainAudioEncoder();
+    void stopAudioCapture();
+
+    QString outputPath;
+    ScreenCapture::Target target;
+
+    // Frame acquisition; the capture itself is const.
+    mutable bool targetWasMinimized = false;
+    mutable bool holdLastTargetFrame = false;
+    mutable RecorderCapturedFrame lastTargetFrame;
+
+    QImage lastComposedFrame;
+
+    QMutex snapshotLock;
+    QByteArray pendingSnapshotId;
+    qint64 snapshotRequestClock = 0;
+
+    QString captureCommand;
+    QString windowId;
+    qint32 canvasWidth = 16;
+    qint32 canvasHeight = 16;
+    qint32 originX = 0;
+    qint32 originY = 0;
+    double scale = 0;
+    QString audioTarget;
+
+    QLocalSocket* socket = nullptr;
+    RecorderIpc::CommandFramer readBuffer;
+
+    QFuture<void> worker;
+    RecorderTimeline timeline;
+    qint64 lastQueuedMs = -1;
+
+    // The video packet held back until the next one gives its duration.
+    AVPacket* heldVideoPacket = nullptr;
+    qint64 heldVideoPacketDts = 0;
+    bool videoPacketsClosed = false;
+    bool lastVideoPacketWritten = true;
+
+    qint64 durationMs = 0;
+
+    std::atomic<bool> paused{false};
+    std::atomic<bool> readyNotified{false};
+    std::atomic<bool> workerStarted{false};
+    std::atomic<bool> finalized{false};
+    std::atomic<bool> workerAbnormal{false};
+    std::atomic<qint64> startEpochMs{0};
+    bool stopAcknowledged = false;
+
+    QMutex clickLock;
+    std::map<qint64, MouseClick> clickMap;
+
+    AVFormatContext* outputContext = nullptr;
+    AVCodecContext* videoCodecContext = nullptr;
+    AVStream* videoStream = nullptr;
+    AVFrame* videoFrame = nullptr;
+    SwsContext* pixelConverter = nullptr;
+    QString videoEncoderName;
+    bool headerWritten = false;
+    qint64 lastSubmittedPtsMs = -1;
+    bool audioActive = false;
+
+    qint64 encodedFrames = 0;
+    qint64 videoErrors = 0;
+    qint64 audioErrors = 0;
+    bool finalizedSuccessfully = false;
+
+    std::unique_ptr<QtWindowCaptureBackend> qtCapture;
+    mutable std::unique_ptr<X11WindowCapture> x11Capture;
+    bool useQtCapture = false;
+    mutable bool qtFallbackWarned = false;
+    std::unique_ptr<UnixScreenClicks> clickListener;
+};
+
+// The point in image pixels placed on the canvas rectangle the image is drawn
+// into (sizes count both edge pixels).
+QPointF mapImagePointToCanvas(const QPointF& point, const QRect& canvasRect, const QSize& imageSize);
