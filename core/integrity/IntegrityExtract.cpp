@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QStorageInfo>
@@ -30,47 +29,16 @@ bool extractCancelled(const CancelFlag& cancel)
     return cancel && cancel->load();
 }
 
-// Whether the password opens one of the smaller encrypted entries, tried one by
-// one into a folder of their own: then it is the archive's password, and a
-// failure of another entry is damage, not a wrong password.
-bool extractPasswordOpensAnEntry(ArchiveAccess& access, const QString& archive, const QList<ArchiveItem>& items,
-                                 const QString& password, const QString& destination)
-{
-    constexpr int probes = 3;
-    QList<ArchiveItem> files;
-    for (const ArchiveItem& item : items)
-        if (!item.isFolder && item.encrypted)
-            files.append(item);
-    std::sort(files.begin(), files.end(), [](const ArchiveItem& a, const ArchiveItem& b) { return a.size < b.size; });
-    QHash<QString, quint32> indices;
-    for (const auto& [path, index] : access.archives.getFileList(archive))
-        indices.insert(path, index);
-    const QString probeRoot = workDirectory(QFileInfo(destination).absolutePath());
-    for (int i = 0; i < files.size() && i < probes; ++i) {
-        if (!indices.contains(files.at(i).path))
-            continue;
-        const QString folder = workDirectory(probeRoot);
-        if (QDir().mkpath(folder) &&
-            access.archives.extractFiles(archive, {indices.value(files.at(i).path)}, folder, password, {}))
-            return true;
-    }
-    return false;
-}
-
-void extractFailure(const ArchiveReadError& error, bool encrypted, const QString& archive, Record& record,
-                    bool passwordOpens)
+void extractFailure(const ArchiveReadError& error, bool encrypted, const QString& archive, Record& record)
 {
     if (error.kind == ArchiveReadError::UnsafePath) {
         record.add(Status::Altered, QStringLiteral("unsafe-archive"), archive, error.message);
         return;
     }
-    // With the archive's own password a failing entry was altered.
-    if (passwordOpens) {
-        record.add(Status::Altered, QStringLiteral("archive-error"), archive, error.message);
-        return;
-    }
-    const bool passwordProblem = encrypted || error.kind == ArchiveReadError::WrongPassword;
-    const bool damaged = error.kind == ArchiveReadError::Damaged && !encrypted;
+    // An encrypted archive is damaged only where the password was proven right
+    // (the archive layer says so); any other failure of it may be the password's.
+    const bool damaged = error.kind == ArchiveReadError::Damaged;
+    const bool passwordProblem = !damaged && (encrypted || error.kind == ArchiveReadError::WrongPassword);
     record.add(damaged ? Status::Altered : Status::Incomplete,
                passwordProblem ? QStringLiteral("password") : QStringLiteral("archive-error"), archive, error.message);
 }
@@ -93,7 +61,7 @@ bool extract(ArchiveAccess& access, const QString& archive, const QString& desti
     ArchiveReadError error;
     if (!access.archives.listItems(archive, password, &items, &encrypted, &error)) {
         if (!extractCancelled(cancel))
-            extractFailure(error, encrypted, archive, record, false);
+            extractFailure(error, encrypted, archive, record);
         return false;
     }
 
@@ -160,11 +128,8 @@ bool extract(ArchiveAccess& access, const QString& archive, const QString& desti
         return !extractCancelled(cancel);
     };
     if (!access.archives.extractAll(archive, destination, password, progress, &error)) {
-        if (!extractCancelled(cancel) && error.kind != ArchiveReadError::Cancelled) {
-            const bool passwordOpens = encrypted && !password.isEmpty() && error.kind != ArchiveReadError::UnsafePath &&
-                                       extractPasswordOpensAnEntry(access, archive, items, password, destination);
-            extractFailure(error, encrypted, archive, record, passwordOpens);
-        }
+        if (!extractCancelled(cancel) && error.kind != ArchiveReadError::Cancelled)
+            extractFailure(error, encrypted, archive, record);
         return false;
     }
 

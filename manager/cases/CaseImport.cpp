@@ -5,6 +5,7 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Acquisition.h"
+#include "core/records/Hash.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/cases/CaseFilesRestore.h"
@@ -42,13 +43,10 @@ bool importNonEmptyFile(const QString& path)
     return info.isFile() && !info.isSymLink() && info.size() > 0;
 }
 
+// Through libcrypto: Qt's own SHA-256 takes several times as long on a package.
 QByteArray importSha256(const QString& path)
 {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return {};
-    return hash.result();
+    return Hash::FileChecksum(path, QCryptographicHash::Sha256).toLatin1();
 }
 
 // The package copy in the user folder, checked byte for byte against its source.

@@ -106,6 +106,14 @@ bool packageAddViewer(const CasePackageInput& input)
     return false;
 }
 
+// An input in the package folder: a second name of the same file where the file
+// system allows it (the folder is only read and then removed), else a copy.
+bool packageStage(const QString& source, const QString& target)
+{
+    return ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0 ||
+           QFile::copy(source, target);
+}
+
 void packageRemove(const QString& path, bool recursive)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
@@ -222,7 +230,7 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
 
     for (const QString& source : std::as_const(entries)) {
         const QString target = paths.packageFolder + QLatin1Char('/') + QFileInfo(source).fileName();
-        if (!QFile::copy(source, target)) {
+        if (!packageStage(source, target)) {
             qCritical().noquote() << "Case package creation stopped because an input could not be copied" << source
                                   << target;
             packageRemove(paths.packageFolder, true);

@@ -75,13 +75,19 @@ void KalventController::LoadDataFolder(const bool& initial)
     QList<CaseClosureRecovery::Outcome> recovered;
     QFutureWatcher<QList<QObject*>> reading;
     QEventLoop waiting;
-    connect(&reading, &QFutureWatcher<QList<QObject*>>::finished, &waiting, &QEventLoop::quit);
+    // The watcher's finished signal is queued behind the progress updates, so
+    // waiting for it (rather than for the future) delivers every one of them.
+    bool finished = false;
+    connect(&reading, &QFutureWatcher<QList<QObject*>>::finished, &waiting, [&finished, &waiting] {
+        finished = true;
+        waiting.quit();
+    });
     reading.setFuture(QtConcurrent::run([this, storage, session, progress, copyFolder, &recovered] {
         if (storage)
             recovered = CaseClosureRecovery::recoverAll(storage->UserDirecotry(), storage->TempDirectory(), copyFolder);
         return CaseTableModel::GetCases(this, storage, session, progress);
     }));
-    if (!reading.isFinished())
+    if (!finished)
         waiting.exec();
 
     const QList<QObject*> cases = reading.result();

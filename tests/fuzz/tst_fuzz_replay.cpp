@@ -21,6 +21,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-devtools-body-reply"), fuzzDevToolsBodyReply},
         {QStringLiteral("fuzz-startup-reply"), fuzzStartupReply},
         {QStringLiteral("fuzz-zip-archive"), fuzzZipArchive},
+        {QStringLiteral("fuzz-seven-zip-listing"), fuzzSevenZipListing},
         {QStringLiteral("fuzz-summary"), fuzzSummary},
         {QStringLiteral("fuzz-hash-list"), fuzzHashList},
         {QStringLiteral("fuzz-evidence-read"), fuzzEvidenceRead},

@@ -3,10 +3,13 @@
 
 #include "core/records/SessionEnvironment.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -104,6 +107,25 @@ bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
                    query.exitCode() == 0 && query.readAllStandardOutput().contains("Openbox");
         },
         timeoutMs);
+}
+
+QList<int> childProcesses(const QByteArray& command)
+{
+    QList<int> children;
+    const QByteArray own = QByteArray::number(::getpid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype open = text.indexOf('(');
+        const qsizetype close = text.lastIndexOf(')');
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (open >= 0 && close > open && text.mid(open + 1, close - open - 1) == command && fields.size() > 1 &&
+            fields.at(1) == own)
+            children.append(entry.toInt());
+    }
+    return children;
 }
 
 } // namespace TestSupport

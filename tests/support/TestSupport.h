@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -34,5 +36,9 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
 // the time-out or end normally.
 QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
                         int* exitCode = nullptr, int timeoutMs = 120000);
+
+// The ids of the running children of this process whose command (the name in
+// /proc/<pid>/stat) is the given one.
+QList<int> childProcesses(const QByteArray& command);
 
 } // namespace TestSupport

@@ -57,11 +57,12 @@ class TestCookieConsentController : public QObject
 
     std::unique_ptr<CookieConsentController>
     controller(int action, const QString& package,
-               CookieConsentController::HostAttemptLimits limits = CookieConsentController::Disabled)
+               CookieConsentController::HostAttemptLimits limits = CookieConsentController::Disabled,
+               const CookieConsentController::Deadlines& deadlines = quickDeadlines())
     {
         auto consent = std::make_unique<CookieConsentController>(
             action, nullptr, ConsentRulePackage::Directories{QString(), package, QString()}, limits);
-        consent->setDeadlines(quickDeadlines());
+        consent->setDeadlines(deadlines);
         return consent;
     }
 
@@ -154,7 +155,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, actionText);
         QFETCH(QString, selector);
-        m_consent = controller(action, m_package);
+        // The product's deadlines: the dialog is found well before them, and a
+        // loaded machine must not make a recognisable dialog miss a shortened one.
+        m_consent = controller(action, m_package, CookieConsentController::Disabled, {});
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: selected external package"), m_package));
         m_consent->attach(m_view);
         QCOMPARE(m_view->userScripts()->find(QStringLiteral("quorvex-cookie-consent-ready")).size(), 1);
