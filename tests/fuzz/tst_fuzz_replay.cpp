@@ -41,6 +41,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
         {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
+        {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
+        {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
     };
     return all;
 }
