@@ -32,11 +32,12 @@ QUORVEX_FUZZ_TARGET(fuzzSocialSnapshot)
                                         QStringLiteral("unsupported"),   QStringLiteral("conflict"),
                                         QStringLiteral("partial"),       QStringLiteral("matched"),
                                         QStringLiteral("not_found")};
-    FUZZ_CHECK(SocialPostMetadata::parseRules(QJsonDocument(fuzzSocialRules()).toJson()), "the fixture rules are refused");
+    FUZZ_CHECK(SocialPostMetadata::parseRules(QJsonDocument(fuzzSocialRules()).toJson()),
+               "the fixture rules are refused");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QJsonObject result = SocialPostMetadata::extractSnapshot(fuzzSocialRules(), bytes);
-    for (const char* member : {"schemaVersion", "status", "documentUrl", "observedAtUtc", "ruleVersion", "target", "fields",
-                               "diagnostics"})
+    for (const char* member :
+         {"schemaVersion", "status", "documentUrl", "observedAtUtc", "ruleVersion", "target", "fields", "diagnostics"})
         FUZZ_CHECK(result.contains(QLatin1String(member)), "a member marked always is missing");
     const QString status = result.value(QStringLiteral("status")).toString();
     FUZZ_CHECK(statuses.contains(status), "an unknown status");

@@ -4,7 +4,6 @@
 #include "forensics/social/SocialProfileCredibility.h"
 #include "forensics/social/SocialValueChecks.h"
 
-
 namespace {
 
 const QString SocialProvenanceKey = QStringLiteral("provenance");
@@ -61,11 +60,11 @@ QJsonObject provenance(const QJsonObject& snapshot, int scriptIndex, const QJson
                        const QJsonArray& path)
 {
     const bool captured = source.value(QStringLiteral("sourceKind")) == QJsonValue(QStringLiteral("captured_response"));
-    QJsonObject entry{{QStringLiteral("kind"), captured ? QStringLiteral("captured_response_json")
-                                                        : QStringLiteral("script_json")},
-                      {QStringLiteral("scriptIndex"), scriptIndex},
-                      {QStringLiteral("adapter"), adapter},
-                      {QStringLiteral("jsonPath"), path}};
+    QJsonObject entry{
+        {QStringLiteral("kind"), captured ? QStringLiteral("captured_response_json") : QStringLiteral("script_json")},
+        {QStringLiteral("scriptIndex"), scriptIndex},
+        {QStringLiteral("adapter"), adapter},
+        {QStringLiteral("jsonPath"), path}};
     const QString id = source.value(QStringLiteral("id")).toString();
     if (!id.isEmpty() && id.size() <= (captured ? 512 : 256))
         entry.insert(QStringLiteral("scriptId"), id);
@@ -154,7 +153,8 @@ void collectFields(const QJsonObject& object, const QJsonArray& path, const QJso
             if (candidate.isEmpty())
                 continue;
             if (profilePage && name == QLatin1String("username"))
-                candidate.insert(QStringLiteral("value"), candidate.value(QStringLiteral("value")).toString().toLower());
+                candidate.insert(QStringLiteral("value"),
+                                 candidate.value(QStringLiteral("value")).toString().toLower());
             if (++record.candidateCount > MaximumCandidates) {
                 record.candidateLimit = true;
                 return;
@@ -164,8 +164,8 @@ void collectFields(const QJsonObject& object, const QJsonArray& path, const QJso
     }
 }
 
-void collectCollections(const QJsonObject& object, const QJsonArray& path, const QJsonObject& adapter,
-                        int scriptIndex, const QJsonObject& source, Extraction& record)
+void collectCollections(const QJsonObject& object, const QJsonArray& path, const QJsonObject& adapter, int scriptIndex,
+                        const QJsonObject& source, Extraction& record)
 {
     const bool profilePage = socialProfilePage(record);
     const QString platform = socialPagePlatform(record);
@@ -196,8 +196,8 @@ void collectCollections(const QJsonObject& object, const QJsonArray& path, const
             QJsonObject kept = index < 0 ? QJsonObject{{SocialIdentityKey, identity}, {SocialFieldsKey, QJsonObject()}}
                                          : items.at(index).toObject();
             QJsonObject fields = kept.value(SocialFieldsKey).toObject();
-            collectFields(item, joined(path, match.path), fieldRules, scriptIndex, source, adapterName, fields,
-                          record, false);
+            collectFields(item, joined(path, match.path), fieldRules, scriptIndex, source, adapterName, fields, record,
+                          false);
             if (record.candidateLimit)
                 return;
             kept.insert(SocialFieldsKey, fields);
@@ -244,7 +244,7 @@ QJsonObject resolveField(const QJsonArray& candidates)
         if (candidates.size() == 1) {
             const QJsonObject only = candidates.first().toObject();
             for (const QString& key : {QStringLiteral("rawValue"), QStringLiteral("unit"), QStringLiteral("precision"),
-                                      QStringLiteral("fractionalDigits"), QStringLiteral("utc")}) {
+                                       QStringLiteral("fractionalDigits"), QStringLiteral("utc")}) {
                 if (only.contains(key))
                     record.insert(key, only.value(key));
             }

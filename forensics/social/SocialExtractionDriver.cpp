@@ -69,8 +69,7 @@ bool socialRulesUsable(const QJsonObject& rules)
 
 // The canonical and og URLs compared with the document URL; candidates of a
 // post document's own platform are collected.
-QJsonArray socialCanonicalCandidates(const QJsonObject& snapshot, const QJsonObject& document,
-                                     QJsonArray& diagnostics)
+QJsonArray socialCanonicalCandidates(const QJsonObject& snapshot, const QJsonObject& document, QJsonArray& diagnostics)
 {
     QJsonArray candidates;
     const QString status = document.value(SocialStatus).toString();
@@ -300,7 +299,8 @@ QJsonObject SocialPostMetadata::extract(const QJsonObject& rules, const QJsonObj
     for (const auto& [key, field] : {std::pair{SocialShortcode, QStringLiteral("postShortcode")},
                                      std::pair{SocialUsername, QStringLiteral("username")}}) {
         if (!effective.value(key).toString().isEmpty())
-            SocialMetadata::addCandidate(record.candidates, field, socialUrlCandidate(effective.value(key), documentSource));
+            SocialMetadata::addCandidate(record.candidates, field,
+                                         socialUrlCandidate(effective.value(key), documentSource));
     }
 
     QList<SocialMetadata::Segment> segments;
@@ -318,9 +318,9 @@ QJsonObject SocialPostMetadata::extract(const QJsonObject& rules, const QJsonObj
     }
     if (!snapshot.value(QStringLiteral("dom")).toArray().isEmpty())
         SocialMetadata::diagnostic(diagnostics, QStringLiteral("dom_fallback_not_enabled"), -1);
-    for (const auto& [set, code] : {std::pair{record.sourcePathLimit, "source_path_limit"},
-                                    std::pair{record.fieldPathLimit, "field_path_limit"},
-                                    std::pair{record.collectionLimit, "collection_limit"}}) {
+    for (const auto& [set, code] :
+         {std::pair{record.sourcePathLimit, "source_path_limit"}, std::pair{record.fieldPathLimit, "field_path_limit"},
+          std::pair{record.collectionLimit, "collection_limit"}}) {
         if (!set)
             continue;
         SocialMetadata::diagnostic(diagnostics, QLatin1String(code), -1);
@@ -332,9 +332,9 @@ QJsonObject SocialPostMetadata::extract(const QJsonObject& rules, const QJsonObj
                                      socialUrlCandidate(effective.value(SocialId), documentSource));
 
     bool conflict = false;
-    result.insert(QStringLiteral("fields"), socialResolved(record.candidates,
-                                                           profile ? SocialProfileResultFields : SocialPostResultFields,
-                                                           conflict));
+    result.insert(
+        QStringLiteral("fields"),
+        socialResolved(record.candidates, profile ? SocialProfileResultFields : SocialPostResultFields, conflict));
     result.insert(QStringLiteral("matchedSources"), record.matchedSources);
 
     QJsonObject collections;
@@ -345,8 +345,9 @@ QJsonObject SocialPostMetadata::extract(const QJsonObject& rules, const QJsonObj
         for (const QJsonValue& entry : it.value().toArray()) {
             const QJsonObject item = entry.toObject();
             const QJsonObject candidates = item.value(QStringLiteral("fields")).toObject();
-            items.append(QJsonObject{{QStringLiteral("identity"), item.value(QStringLiteral("identity"))},
-                                     {QStringLiteral("fields"), socialResolved(candidates, candidates.keys(), conflict)}});
+            items.append(
+                QJsonObject{{QStringLiteral("identity"), item.value(QStringLiteral("identity"))},
+                            {QStringLiteral("fields"), socialResolved(candidates, candidates.keys(), conflict)}});
         }
         if (!items.isEmpty())
             collections.insert(it.key(), items);
@@ -357,10 +358,10 @@ QJsonObject SocialPostMetadata::extract(const QJsonObject& rules, const QJsonObj
         result.insert(QStringLiteral("collectionOmittedObservations"), record.omittedObservations);
     result.insert(QStringLiteral("identityEvidence"), record.identityEvidence);
     result.insert(QStringLiteral("sourceStatus"), degraded ? QStringLiteral("partial") : QStringLiteral("complete"));
-    const QString status = conflict                   ? QStringLiteral("conflict")
-                           : degraded                 ? QStringLiteral("partial")
-                           : record.matchCount != 0   ? QStringLiteral("matched")
-                                                      : QStringLiteral("not_found");
+    const QString status = conflict                 ? QStringLiteral("conflict")
+                           : degraded               ? QStringLiteral("partial")
+                           : record.matchCount != 0 ? QStringLiteral("matched")
+                                                    : QStringLiteral("not_found");
     result.insert(SocialStatus, status);
     return finish();
 }

@@ -11,8 +11,7 @@ QJsonValue socialStep(const QJsonValue& value, const QJsonValue& step)
     if (step.isString())
         return value.isObject() ? value.toObject().value(step.toString()) : QJsonValue(QJsonValue::Undefined);
     qint64 index = 0;
-    if (value.isArray() && SocialMetadata::wholeNumber(step, &index) && index >= 0 &&
-        index < value.toArray().size())
+    if (value.isArray() && SocialMetadata::wholeNumber(step, &index) && index >= 0 && index < value.toArray().size())
         return value.toArray().at(index);
     return QJsonValue(QJsonValue::Undefined);
 }
@@ -120,8 +119,8 @@ bool sameTarget(const QJsonObject& a, const QJsonObject& b)
     const QJsonValue direct(QStringLiteral("direct"));
     if (a.value(status) != direct || b.value(status) != direct || a.value(platform) != b.value(platform))
         return false;
-    const QString key =
-        a.value(platform) == QJsonValue(QStringLiteral("instagram")) ? QStringLiteral("shortcode") : QStringLiteral("id");
+    const QString key = a.value(platform) == QJsonValue(QStringLiteral("instagram")) ? QStringLiteral("shortcode")
+                                                                                     : QStringLiteral("id");
     return a.value(key) == b.value(key);
 }
 

@@ -15,8 +15,10 @@ QList<QJsonArray> socialProfileLocations(const QString& platform)
     if (platform == QLatin1String("facebook"))
         return {SocialMetadata::keyPath({"result", "result", "data", "user", "profile_header_renderer", "user"})};
     if (platform == QLatin1String("instagram"))
-        return {SocialMetadata::keyPath({"data", "user"}), SocialMetadata::keyPath({"data", "xig_user_by_igid_v2", "user_dict"})};
-    return {SocialMetadata::keyPath({"userInfo"}), SocialMetadata::keyPath({"__DEFAULT_SCOPE__", "webapp.user-detail", "userInfo"})};
+        return {SocialMetadata::keyPath({"data", "user"}),
+                SocialMetadata::keyPath({"data", "xig_user_by_igid_v2", "user_dict"})};
+    return {SocialMetadata::keyPath({"userInfo"}),
+            SocialMetadata::keyPath({"__DEFAULT_SCOPE__", "webapp.user-detail", "userInfo"})};
 }
 
 // What the identity rules of a profile adapter count.
@@ -98,8 +100,8 @@ bool socialDetailCollection(const QJsonValue& entry, const QString& platform)
                            QStringLiteral("fields")};
     if (!entry.isObject() || !SocialMetadata::knownKeys(collection, keys))
         return false;
-    QJsonArray path = SocialMetadata::keyPath({"header_top_row", "profile_user", "profile_intro_card", "context_items", "edges",
-                                     "*", "node"});
+    QJsonArray path = SocialMetadata::keyPath(
+        {"header_top_row", "profile_user", "profile_intro_card", "context_items", "edges", "*", "node"});
     if (collection.value(QStringLiteral("name")) != QJsonValue(QStringLiteral("profileDetails")) ||
         collection.value(QStringLiteral("path")) != QJsonValue(path) ||
         collection.value(QStringLiteral("identityPath")) != QJsonValue(SocialMetadata::keyPath({"profile_field_type"})))

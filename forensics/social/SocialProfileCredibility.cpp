@@ -19,7 +19,8 @@ bool socialPlatformIdentifier(const QJsonValue& value)
 
 bool socialTiktokIdentifier(const QJsonValue& value)
 {
-    static const QRegularExpression pattern = SocialMetadata::compiledPattern(QStringLiteral("\\A[1-9][0-9]{0,127}\\z"));
+    static const QRegularExpression pattern =
+        SocialMetadata::compiledPattern(QStringLiteral("\\A[1-9][0-9]{0,127}\\z"));
     return value.isString() && pattern.match(value.toString()).hasMatch();
 }
 

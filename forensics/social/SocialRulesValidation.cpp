@@ -84,8 +84,8 @@ bool socialPostIdentities(const QJsonArray& identities, const QString& platform,
     }
     facts.onlyItemIdentity =
         identities.size() == 1 &&
-        identities.first().toObject() ==
-            QJsonObject{{QStringLiteral("path"), SocialMetadata::keyPath({"id"})}, {QStringLiteral("kind"), QStringLiteral("id")}};
+        identities.first().toObject() == QJsonObject{{QStringLiteral("path"), SocialMetadata::keyPath({"id"})},
+                                                     {QStringLiteral("kind"), QStringLiteral("id")}};
     return true;
 }
 
@@ -93,8 +93,8 @@ bool socialPostGuards(const QJsonArray& guards, SocialPostFacts& facts)
 {
     for (const QJsonValue& entry : guards) {
         const QJsonObject guard = entry.toObject();
-        if (!entry.isObject() || !SocialMetadata::knownKeys(guard, {QStringLiteral("path"), QStringLiteral("op"),
-                                                                     QStringLiteral("value")}))
+        if (!entry.isObject() ||
+            !SocialMetadata::knownKeys(guard, {QStringLiteral("path"), QStringLiteral("op"), QStringLiteral("value")}))
             return false;
         const QJsonValue path = guard.value(QStringLiteral("path"));
         if (!SocialMetadata::validPath(path, false))
@@ -123,8 +123,8 @@ bool socialPostGuards(const QJsonArray& guards, SocialPostFacts& facts)
         } else {
             return false;
         }
-        if (typeValues &&
-            (path.toArray() == SocialMetadata::keyPath({"__typename"}) || path.toArray() == SocialMetadata::keyPath({"@type"})))
+        if (typeValues && (path.toArray() == SocialMetadata::keyPath({"__typename"}) ||
+                           path.toArray() == SocialMetadata::keyPath({"@type"})))
             facts.typeGuard = true;
     }
     return true;
@@ -211,8 +211,8 @@ bool socialPostAdapter(const QJsonObject& adapter, const QString& platform)
 
 bool socialVersion(const QJsonValue& value)
 {
-    static const QRegularExpression pattern = SocialMetadata::compiledPattern(
-        QStringLiteral("\\A(?:0|[1-9][0-9]{0,4})(?:\\.(?:0|[1-9][0-9]{0,4})){3}\\z"));
+    static const QRegularExpression pattern =
+        SocialMetadata::compiledPattern(QStringLiteral("\\A(?:0|[1-9][0-9]{0,4})(?:\\.(?:0|[1-9][0-9]{0,4})){3}\\z"));
     if (!pattern.match(value.toString()).hasMatch())
         return false;
     for (const QString& component : value.toString().split(QLatin1Char('.'))) {
@@ -234,7 +234,8 @@ bool validField(const QJsonValue& value, const QString& platform, const QString&
         return false;
     if (!validPath(rule.value(QStringLiteral("path")), true))
         return false;
-    if (rule.contains(QStringLiteral("fallbackUnless")) && !validPath(rule.value(QStringLiteral("fallbackUnless")), false))
+    if (rule.contains(QStringLiteral("fallbackUnless")) &&
+        !validPath(rule.value(QStringLiteral("fallbackUnless")), false))
         return false;
     const QString name = rule.value(QStringLiteral("name")).toString();
     const SocialMetadataFields::Field* entry = nullptr;
@@ -260,13 +261,14 @@ bool validateRules(const QJsonObject& rules)
         return false;
     const QJsonValue version = rules.value(QStringLiteral("version"));
     const QJsonValue adapters = rules.value(QStringLiteral("adapters"));
-    if (!version.isString() || !adapters.isArray() || !socialVersion(version) || !SocialMetadata::sizedArray(adapters, 1, 64))
+    if (!version.isString() || !adapters.isArray() || !socialVersion(version) ||
+        !SocialMetadata::sizedArray(adapters, 1, 64))
         return false;
     QSet<QString> names;
     for (const QJsonValue& entry : adapters.toArray()) {
         const QJsonObject adapter = entry.toObject();
-        const QStringList keys{QStringLiteral("name"),       QStringLiteral("platform"), QStringLiteral("targetType"),
-                               QStringLiteral("identities"), QStringLiteral("guards"),   QStringLiteral("fields"),
+        const QStringList keys{QStringLiteral("name"),       QStringLiteral("platform"),   QStringLiteral("targetType"),
+                               QStringLiteral("identities"), QStringLiteral("guards"),     QStringLiteral("fields"),
                                QStringLiteral("locations"),  QStringLiteral("collections")};
         if (!entry.isObject() || !knownKeys(adapter, keys))
             return false;

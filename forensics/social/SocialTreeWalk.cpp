@@ -54,15 +54,16 @@ bool socialIdentityMatches(const QJsonObject& object, const QJsonObject& identit
             return target.contains(QStringLiteral("id")) && found == target.value(QStringLiteral("id"));
         if (kind == QLatin1String("username"))
             return target.contains(QStringLiteral("username")) &&
-                   found.toString().compare(target.value(QStringLiteral("username")).toString(),
-                                            Qt::CaseInsensitive) == 0;
+                   found.toString().compare(target.value(QStringLiteral("username")).toString(), Qt::CaseInsensitive) ==
+                       0;
         return false;
     }
     if (kind == QLatin1String("permalink"))
         return found.isString() &&
                SocialMetadata::sameTarget(SocialPostMetadata::classifyUrl(found.toString()), target);
     const QString expected =
-        target.value(kind == QLatin1String("shortcode") ? QStringLiteral("shortcode") : QStringLiteral("id")).toString();
+        target.value(kind == QLatin1String("shortcode") ? QStringLiteral("shortcode") : QStringLiteral("id"))
+            .toString();
     return !expected.isEmpty() && expected == SocialMetadata::scalar(found);
 }
 
@@ -78,8 +79,8 @@ bool socialWalkableKey(const QString& key)
 }
 
 // Tries the adapter at the object; false when the walk must stop (a limit).
-bool socialTryAdapter(const QJsonObject& object, const QJsonObject& adapter, const QJsonArray& path,
-                      int scriptIndex, const QJsonObject& source, SocialMetadata::Extraction& record)
+bool socialTryAdapter(const QJsonObject& object, const QJsonObject& adapter, const QJsonArray& path, int scriptIndex,
+                      const QJsonObject& source, SocialMetadata::Extraction& record)
 {
     const QJsonObject& target = record.classification;
     const bool profilePage = target.value(SocialWalkStatus) == QJsonValue(QStringLiteral("profile"));
@@ -95,7 +96,8 @@ bool socialTryAdapter(const QJsonObject& object, const QJsonObject& adapter, con
         return true;
     if (profilePage && !SocialMetadata::credibleProfile(object, target))
         return true;
-    if (locations.contains(SocialMetadata::keyPath({"itemList", "*"})) && !object.value(QStringLiteral("id")).isString())
+    if (locations.contains(SocialMetadata::keyPath({"itemList", "*"})) &&
+        !object.value(QStringLiteral("id")).isString())
         return true;
 
     QJsonArray evidence;

@@ -16,21 +16,21 @@ const QString SocialClassStatus = QStringLiteral("status");
 const QSet<QString>& socialReservedFacebook()
 {
     static const QSet<QString> names{
-        QStringLiteral("login"),      QStringLiteral("logout"),        QStringLiteral("watch"),
-        QStringLiteral("reel"),       QStringLiteral("reels"),         QStringLiteral("share"),
-        QStringLiteral("groups"),     QStringLiteral("marketplace"),   QStringLiteral("settings"),
-        QStringLiteral("notifications"), QStringLiteral("messages"),   QStringLiteral("search"),
-        QStringLiteral("home"),       QStringLiteral("friends"),       QStringLiteral("pages"),
-        QStringLiteral("people"),     QStringLiteral("events"),        QStringLiteral("gaming"),
-        QStringLiteral("business"),   QStringLiteral("help"),          QStringLiteral("privacy"),
-        QStringLiteral("policies"),   QStringLiteral("recover"),       QStringLiteral("checkpoint"),
-        QStringLiteral("dialog"),     QStringLiteral("plugins"),       QStringLiteral("ajax"),
-        QStringLiteral("api"),        QStringLiteral("graphql"),       QStringLiteral("photo"),
-        QStringLiteral("photos"),     QStringLiteral("video"),         QStringLiteral("videos"),
-        QStringLiteral("stories"),    QStringLiteral("about"),         QStringLiteral("ads"),
-        QStringLiteral("ad_center"),  QStringLiteral("saved"),         QStringLiteral("memories"),
-        QStringLiteral("bookmarks"),  QStringLiteral("connect"),       QStringLiteral("reg"),
-        QStringLiteral("robots.txt"), QStringLiteral("favicon.ico"),
+        QStringLiteral("login"),         QStringLiteral("logout"),      QStringLiteral("watch"),
+        QStringLiteral("reel"),          QStringLiteral("reels"),       QStringLiteral("share"),
+        QStringLiteral("groups"),        QStringLiteral("marketplace"), QStringLiteral("settings"),
+        QStringLiteral("notifications"), QStringLiteral("messages"),    QStringLiteral("search"),
+        QStringLiteral("home"),          QStringLiteral("friends"),     QStringLiteral("pages"),
+        QStringLiteral("people"),        QStringLiteral("events"),      QStringLiteral("gaming"),
+        QStringLiteral("business"),      QStringLiteral("help"),        QStringLiteral("privacy"),
+        QStringLiteral("policies"),      QStringLiteral("recover"),     QStringLiteral("checkpoint"),
+        QStringLiteral("dialog"),        QStringLiteral("plugins"),     QStringLiteral("ajax"),
+        QStringLiteral("api"),           QStringLiteral("graphql"),     QStringLiteral("photo"),
+        QStringLiteral("photos"),        QStringLiteral("video"),       QStringLiteral("videos"),
+        QStringLiteral("stories"),       QStringLiteral("about"),       QStringLiteral("ads"),
+        QStringLiteral("ad_center"),     QStringLiteral("saved"),       QStringLiteral("memories"),
+        QStringLiteral("bookmarks"),     QStringLiteral("connect"),     QStringLiteral("reg"),
+        QStringLiteral("robots.txt"),    QStringLiteral("favicon.ico"),
     };
     return names;
 }
@@ -38,13 +38,13 @@ const QSet<QString>& socialReservedFacebook()
 const QSet<QString>& socialReservedInstagram()
 {
     static const QSet<QString> names{
-        QStringLiteral("accounts"),  QStringLiteral("explore"),    QStringLiteral("direct"),
-        QStringLiteral("p"),         QStringLiteral("reel"),       QStringLiteral("reels"),
-        QStringLiteral("tv"),        QStringLiteral("stories"),    QStringLiteral("about"),
-        QStringLiteral("developer"), QStringLiteral("developers"), QStringLiteral("api"),
-        QStringLiteral("graphql"),   QStringLiteral("oauth"),      QStringLiteral("web"),
-        QStringLiteral("challenge"), QStringLiteral("privacy"),    QStringLiteral("terms"),
-        QStringLiteral("legal"),     QStringLiteral("directory"),  QStringLiteral("static"),
+        QStringLiteral("accounts"),   QStringLiteral("explore"),     QStringLiteral("direct"),
+        QStringLiteral("p"),          QStringLiteral("reel"),        QStringLiteral("reels"),
+        QStringLiteral("tv"),         QStringLiteral("stories"),     QStringLiteral("about"),
+        QStringLiteral("developer"),  QStringLiteral("developers"),  QStringLiteral("api"),
+        QStringLiteral("graphql"),    QStringLiteral("oauth"),       QStringLiteral("web"),
+        QStringLiteral("challenge"),  QStringLiteral("privacy"),     QStringLiteral("terms"),
+        QStringLiteral("legal"),      QStringLiteral("directory"),   QStringLiteral("static"),
         QStringLiteral("robots.txt"), QStringLiteral("favicon.ico"),
     };
     return names;
@@ -126,8 +126,7 @@ SocialPostMatch socialTiktokPost(const QStringList& segments)
 }
 
 // Whether the one-segment path names a profile; sets "username" or "id".
-bool socialProfile(QJsonObject& classification, const QString& platform, const QString& segment,
-                   const QUrlQuery& query)
+bool socialProfile(QJsonObject& classification, const QString& platform, const QString& segment, const QUrlQuery& query)
 {
     const QString lower = segment.toLower();
     const bool tiktok = platform == QLatin1String("tiktok");
@@ -219,7 +218,8 @@ QJsonObject SocialPostMetadata::classifyUrl(const QString& url)
         classification.insert(SocialClassStatus, QStringLiteral("share"));
         return classification;
     }
-    if (n == 1 && (path == QLatin1Char('/') + segments[0] || path == QLatin1Char('/') + segments[0] + QLatin1Char('/')) &&
+    if (n == 1 &&
+        (path == QLatin1Char('/') + segments[0] || path == QLatin1Char('/') + segments[0] + QLatin1Char('/')) &&
         socialProfile(classification, platform, segments[0], query)) {
         classification.insert(SocialClassStatus, QStringLiteral("profile"));
         classification.insert(QStringLiteral("type"), QStringLiteral("profile"));

@@ -118,7 +118,8 @@ QString safeUrl(const QString& url, bool keepPostQuery)
                 if (value != values.first())
                     return QString();
             }
-            kept << QLatin1String(key) + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(values.first()));
+            kept << QLatin1String(key) + QLatin1Char('=') +
+                        QString::fromLatin1(QUrl::toPercentEncoding(values.first()));
         }
     }
     parsed.setFragment(QString());

@@ -87,15 +87,17 @@ private slots:
         const QByteArray fb = FacebookPost;
 
         QTest::newRow("minimal") << document(ig) << valid;
-        QTest::newRow("schema 1.0") << QByteArray(R"({"schemaVersion":1.0,"version":"1.0.0.0","adapters":[)" + ig + "]}")
+        QTest::newRow("schema 1.0") << QByteArray(R"({"schemaVersion":1.0,"version":"1.0.0.0","adapters":[)" + ig +
+                                                  "]}")
                                     << valid;
-        QTest::newRow("schema text") << QByteArray(R"({"schemaVersion":"1","version":"1.0.0.0","adapters":[)" + ig + "]}")
+        QTest::newRow("schema text") << QByteArray(R"({"schemaVersion":"1","version":"1.0.0.0","adapters":[)" + ig +
+                                                   "]}")
                                      << invalid;
         QTest::newRow("schema 2") << QByteArray(R"({"schemaVersion":2,"version":"1.0.0.0","adapters":[)" + ig + "]}")
                                   << invalid;
         QTest::newRow("schema missing") << QByteArray(R"({"version":"1.0.0.0","adapters":[)" + ig + "]}") << invalid;
-        QTest::newRow("top key") << QByteArray(R"({"schemaVersion":1,"version":"1.0.0.0","comment":"","adapters":[)" + ig +
-                                               "]}")
+        QTest::newRow("top key") << QByteArray(R"({"schemaVersion":1,"version":"1.0.0.0","comment":"","adapters":[)" +
+                                               ig + "]}")
                                  << invalid;
         QTest::newRow("no adapters") << document("") << invalid;
         QByteArray many;
@@ -105,17 +107,17 @@ private slots:
 
         for (const char* version : {"65535.65535.65535.65535", "0.0.0.0"})
             QTest::newRow(version) << document(ig, QByteArray("\"") + version + "\"") << valid;
-        for (const char* version : {"1.0.0", "1.0.0.0.0", "01.0.0.0", "1.0.0.0 ", "65536.0.0.0", "100000.0.0.0", "a.b.c.d"})
+        for (const char* version :
+             {"1.0.0", "1.0.0.0.0", "01.0.0.0", "1.0.0.0 ", "65536.0.0.0", "100000.0.0.0", "a.b.c.d"})
             QTest::newRow(qPrintable(QStringLiteral("version %1").arg(QLatin1String(version))))
                 << document(ig, QByteArray("\"") + version + "\"") << invalid;
         QTest::newRow("version number") << document(ig, "1") << invalid;
 
         QTest::newRow("adapter key") << document(adapterWith(InstagramPost, R"({"comment":"x"})")) << invalid;
         QTest::newRow("adapter not object") << document("[]") << invalid;
-        QTest::newRow("names a and A")
-            << document(ig + "," + adapterWith(InstagramPost, R"({"name":"IG"})") + "," +
-                        adapterWith(InstagramPost, R"({"name":"Ig"})"))
-            << valid;
+        QTest::newRow("names a and A") << document(ig + "," + adapterWith(InstagramPost, R"({"name":"IG"})") + "," +
+                                                   adapterWith(InstagramPost, R"({"name":"Ig"})"))
+                                       << valid;
         QTest::newRow("name twice") << document(ig + "," + ig) << invalid;
         QTest::newRow("name 257") << document(adapterWith(InstagramPost, "{\"name\":\"" + QByteArray(257, 'a') + "\"}"))
                                   << invalid;
@@ -129,12 +131,12 @@ private slots:
         QTest::newRow("identities empty") << document(adapterWith(InstagramPost, R"({"identities":[]})")) << invalid;
         QTest::newRow("target post") << document(adapterWith(InstagramPost, R"({"targetType":"post"})")) << valid;
         QTest::newRow("target Post") << document(adapterWith(InstagramPost, R"({"targetType":"Post"})")) << invalid;
-        QTest::newRow("target null") << QByteArray(document(ig).replace(R"("name":"ig")", R"("name":"ig","targetType":null)"))
+        QTest::newRow("target null") << QByteArray(
+                                            document(ig).replace(R"("name":"ig")", R"("name":"ig","targetType":null)"))
                                      << invalid;
 
         const auto identity = [](const QByteArray& extra) {
-            return adapterWith(InstagramPost,
-                               R"({"identities":[{"path":["code"],"kind":"shortcode"},)" + extra + "]}");
+            return adapterWith(InstagramPost, R"({"identities":[{"path":["code"],"kind":"shortcode"},)" + extra + "]}");
         };
         QTest::newRow("identity two steps") << document(identity(R"({"path":["a","b"],"kind":"id"})")) << invalid;
         QTest::newRow("identity wildcard") << document(identity(R"({"path":["*"],"kind":"id"})")) << invalid;
@@ -144,10 +146,11 @@ private slots:
         const auto guard = [](const QByteArray& g) { return adapterWith(InstagramPost, "{\"guards\":[" + g + "]}"); };
         QTest::newRow("guard object") << document(guard(R"({"path":["author"],"op":"object"})")) << valid;
         QTest::newRow("guard oneOf nine")
-            << document(guard(R"({"path":["a"],"op":"oneOf","value":["1","2","3","4","5","6","7","8","9"]})")) << invalid;
+            << document(guard(R"({"path":["a"],"op":"oneOf","value":["1","2","3","4","5","6","7","8","9"]})"))
+            << invalid;
         QTest::newRow("guard oneOf none") << document(guard(R"({"path":["a"],"op":"oneOf"})")) << invalid;
-        QTest::newRow("guard oneOf number") << document(guard(R"({"path":["a"],"op":"oneOf","value":["1",2]})"))
-                                            << invalid;
+        QTest::newRow("guard oneOf number")
+            << document(guard(R"({"path":["a"],"op":"oneOf","value":["1",2]})")) << invalid;
         QTest::newRow("guard equals number") << document(guard(R"({"path":["a"],"op":"equals","value":5})")) << invalid;
         QTest::newRow("guard op") << document(guard(R"({"path":["a"],"op":"contains","value":"x"})")) << invalid;
 
@@ -155,8 +158,8 @@ private slots:
             return adapterWith(adapter, "{\"locations\":" + l + "}");
         };
         QTest::newRow("location two wildcards") << document(locations(InstagramPost, R"([["a","*","*"]])")) << valid;
-        QTest::newRow("location three wildcards") << document(locations(InstagramPost, R"([["*","a","*","*"]])"))
-                                                  << invalid;
+        QTest::newRow("location three wildcards")
+            << document(locations(InstagramPost, R"([["*","a","*","*"]])")) << invalid;
         QTest::newRow("location itemList nested")
             << document(locations(InstagramPost, R"([["data","itemList","*"]])")) << invalid;
 
@@ -168,7 +171,8 @@ private slots:
             << document(adapterWith(tiktokItems, R"({"guards":[{"path":["author"],"op":"object"}]})")) << invalid;
         QTest::newRow("tiktok itemList second location")
             << document(adapterWith(tiktokItems, R"({"locations":[["itemList","*"],["a","itemStruct"]]})")) << invalid;
-        QTest::newRow("facebook itemList") << document(adapterWith(tiktokItems, R"({"platform":"facebook"})")) << invalid;
+        QTest::newRow("facebook itemList")
+            << document(adapterWith(tiktokItems, R"({"platform":"facebook"})")) << invalid;
 
         QTest::newRow("facebook type guard") << document(fb) << valid;
         QTest::newRow("facebook post_id only") << document(adapterWith(FacebookPost, R"({"guards":[]})")) << invalid;
@@ -182,7 +186,8 @@ private slots:
             << invalid;
         QTest::newRow("instagram code") << document(ig) << valid;
         QTest::newRow("instagram permalink only")
-            << document(adapterWith(InstagramPost, R"({"identities":[{"path":["url"],"kind":"permalink"}]})")) << invalid;
+            << document(adapterWith(InstagramPost, R"({"identities":[{"path":["url"],"kind":"permalink"}]})"))
+            << invalid;
         const QByteArray tiktok =
             R"({"name":"tt","platform":"tiktok","identities":[{"path":["id"],"kind":"id"}],"guards":[],"fields":[],)"
             R"("locations":[["a","itemStruct"],["b","ItemModule","*"]]})";
@@ -192,7 +197,8 @@ private slots:
             << invalid;
         QTest::newRow("tiktok no locations") << document(adapterWith(tiktok, R"({"locations":null})")) << invalid;
         QTest::newRow("tiktok type guard")
-            << document(adapterWith(tiktok, R"({"locations":null,"guards":[{"path":["@type"],"op":"equals","value":"VideoObject"}]})"))
+            << document(adapterWith(
+                   tiktok, R"({"locations":null,"guards":[{"path":["@type"],"op":"equals","value":"VideoObject"}]})"))
             << valid;
 
         const QByteArray path17 = R"(["a","a","a","a","a","a","a","a","a","a","a","a","a","a","a","a","a"])";
@@ -211,23 +217,28 @@ private slots:
         QTest::newRow("path index 1.5") << document(fieldPath("[1.5]")) << invalid;
         QTest::newRow("path empty") << document(fieldPath("[]")) << invalid;
         QTest::newRow("fallbackUnless wildcard")
-            << document(withField(InstagramPost, R"({"name":"postText","format":"text","path":["a"],"fallbackUnless":["*"]})"))
+            << document(withField(InstagramPost,
+                                  R"({"name":"postText","format":"text","path":["a"],"fallbackUnless":["*"]})"))
             << invalid;
-        QTest::newRow("field key")
-            << document(withField(InstagramPost, R"({"name":"postText","format":"text","path":["a"],"x":1})")) << invalid;
+        QTest::newRow("field key") << document(withField(InstagramPost,
+                                                         R"({"name":"postText","format":"text","path":["a"],"x":1})"))
+                                   << invalid;
 
         const auto field = [](const char* adapter, const char* name, const char* format) {
-            return withField(adapter, QByteArray(R"({"path":["a"],"name":")") + name + R"(","format":")" + format + "\"}");
+            return withField(adapter,
+                             QByteArray(R"({"path":["a"],"name":")") + name + R"(","format":")" + format + "\"}");
         };
         QTest::newRow("post profileBiography") << document(field(InstagramPost, "profileBiography", "text")) << invalid;
         QTest::newRow("post profileUrl") << document(field(InstagramPost, "profileUrl", "profileUrl")) << valid;
         QTest::newRow("post username") << document(field(InstagramPost, "username", "text")) << valid;
         QTest::newRow("post displayName") << document(field(InstagramPost, "displayName", "text")) << valid;
         QTest::newRow("profile postText") << document(field(InstagramProfile, "postText", "text")) << invalid;
-        QTest::newRow("profile profileBiography") << document(field(InstagramProfile, "profileBiography", "text")) << valid;
+        QTest::newRow("profile profileBiography")
+            << document(field(InstagramProfile, "profileBiography", "text")) << valid;
         QTest::newRow("instagram media id") << document(field(InstagramPost, "postId", "instagramMediaId")) << valid;
         QTest::newRow("facebook media id") << document(field(FacebookPost, "postId", "instagramMediaId")) << invalid;
-        QTest::newRow("media id other field") << document(field(InstagramPost, "authorId", "instagramMediaId")) << invalid;
+        QTest::newRow("media id other field")
+            << document(field(InstagramPost, "authorId", "instagramMediaId")) << invalid;
         QTest::newRow("likeCount text") << document(field(InstagramPost, "likeCount", "text")) << invalid;
         QTest::newRow("publishedAt stringId") << document(field(InstagramPost, "publishedAt", "stringId")) << invalid;
         QTest::newRow("publishedAt rawTime") << document(field(InstagramPost, "publishedAt", "rawTime")) << valid;
@@ -238,8 +249,9 @@ private slots:
             return adapterWith(InstagramPost, "{\"collections\":[" + c + "]}");
         };
         const QByteArray reactionField = R"({"name":"count","path":["n"],"format":"unsignedInteger"})";
-        QTest::newRow("reactions") << document(collection(R"({"name":"reactions","path":["r","*"],"identityPath":["id"],"fields":[)" +
-                                                         reactionField + "]}"))
+        QTest::newRow("reactions") << document(collection(
+                                          R"({"name":"reactions","path":["r","*"],"identityPath":["id"],"fields":[)" +
+                                          reactionField + "]}"))
                                    << valid;
         QTest::newRow("media in collection")
             << document(collection(R"({"name":"media","path":["m","*"],"identityPath":["id"],"fields":[)"
@@ -250,39 +262,48 @@ private slots:
                                    R"({"name":"text","path":["n"],"format":"text"}]})"))
             << invalid;
         QTest::newRow("collection no fields")
-            << document(collection(R"({"name":"reactions","path":["r"],"identityPath":["id"],"fields":[]})")) << invalid;
+            << document(collection(R"({"name":"reactions","path":["r"],"identityPath":["id"],"fields":[]})"))
+            << invalid;
         QByteArray seventeen;
         for (int i = 0; i < 17; ++i)
             seventeen += (i ? "," : "") + reactionField;
         QTest::newRow("collection 17 fields")
-            << document(collection(R"({"name":"reactions","path":["r"],"identityPath":["id"],"fields":[)" + seventeen + "]}"))
+            << document(collection(R"({"name":"reactions","path":["r"],"identityPath":["id"],"fields":[)" + seventeen +
+                                   "]}"))
             << invalid;
         QTest::newRow("collection identity wildcard")
-            << document(collection(R"({"name":"reactions","path":["r"],"identityPath":["*"],"fields":[)" + reactionField + "]}"))
+            << document(collection(R"({"name":"reactions","path":["r"],"identityPath":["*"],"fields":[)" +
+                                   reactionField + "]}"))
             << invalid;
 
         // Profile adapters.
         QTest::newRow("facebook profile") << document(FacebookProfile) << valid;
         QTest::newRow("facebook profile without url identity")
-            << document(adapterWith(FacebookProfile, R"({"identities":[{"path":["id"],"kind":"profileId"}]})")) << invalid;
+            << document(adapterWith(FacebookProfile, R"({"identities":[{"path":["id"],"kind":"profileId"}]})"))
+            << invalid;
         QTest::newRow("facebook profile oneOf")
-            << document(adapterWith(FacebookProfile, R"({"guards":[{"path":["__typename"],"op":"oneOf","value":["User","Page"]}]})"))
+            << document(adapterWith(FacebookProfile,
+                                    R"({"guards":[{"path":["__typename"],"op":"oneOf","value":["User","Page"]}]})"))
             << valid;
-        QTest::newRow("facebook profile no guard") << document(adapterWith(FacebookProfile, R"({"guards":[]})")) << invalid;
-        QTest::newRow("facebook profile no locations") << document(adapterWith(FacebookProfile, R"({"locations":null})"))
-                                                       << invalid;
+        QTest::newRow("facebook profile no guard")
+            << document(adapterWith(FacebookProfile, R"({"guards":[]})")) << invalid;
+        QTest::newRow("facebook profile no locations")
+            << document(adapterWith(FacebookProfile, R"({"locations":null})")) << invalid;
         QTest::newRow("instagram profile") << document(InstagramProfile) << valid;
         QTest::newRow("instagram profile username_for_profile")
-            << document(adapterWith(InstagramProfile,
-                                    R"({"identities":[{"path":["pk"],"kind":"profileId"},{"path":["username_for_profile"],"kind":"username"}]})"))
+            << document(adapterWith(
+                   InstagramProfile,
+                   R"({"identities":[{"path":["pk"],"kind":"profileId"},{"path":["username_for_profile"],"kind":"username"}]})"))
             << invalid;
         QTest::newRow("instagram profile collections")
             << document(adapterWith(InstagramProfile, R"({"collections":[]})")) << invalid;
         QTest::newRow("tiktok profile") << document(TiktokProfile) << valid;
         QTest::newRow("tiktok profile guard value")
-            << document(adapterWith(TiktokProfile, R"({"guards":[{"path":["user"],"op":"object","value":"x"}]})")) << invalid;
+            << document(adapterWith(TiktokProfile, R"({"guards":[{"path":["user"],"op":"object","value":"x"}]})"))
+            << invalid;
         QTest::newRow("tiktok profile third location")
-            << document(adapterWith(TiktokProfile, R"({"locations":[["userInfo"],["userInfo"],["userInfo"]]})")) << invalid;
+            << document(adapterWith(TiktokProfile, R"({"locations":[["userInfo"],["userInfo"],["userInfo"]]})"))
+            << invalid;
         QTest::newRow("tiktok profile same location twice")
             << document(adapterWith(TiktokProfile, R"({"locations":[["userInfo"],["userInfo"]]})")) << valid;
         QTest::newRow("tiktok profile location userInfo user")
@@ -290,26 +311,31 @@ private slots:
         QTest::newRow("tiktok profile location wildcard")
             << document(adapterWith(TiktokProfile, R"({"locations":[["data","*"]]})")) << invalid;
         QTest::newRow("tiktok profile id identity")
-            << document(adapterWith(TiktokProfile,
-                                    R"({"identities":[{"path":["id"],"kind":"profileId"},{"path":["user","uniqueId"],"kind":"username"}]})"))
+            << document(adapterWith(
+                   TiktokProfile,
+                   R"({"identities":[{"path":["id"],"kind":"profileId"},{"path":["user","uniqueId"],"kind":"username"}]})"))
             << invalid;
         QTest::newRow("instagram profile user id identity")
-            << document(adapterWith(InstagramProfile,
-                                    R"({"identities":[{"path":["user","id"],"kind":"profileId"},{"path":["username"],"kind":"username"}]})"))
+            << document(adapterWith(
+                   InstagramProfile,
+                   R"({"identities":[{"path":["user","id"],"kind":"profileId"},{"path":["username"],"kind":"username"}]})"))
             << invalid;
         QTest::newRow("instagram profile url identity")
-            << document(adapterWith(InstagramProfile,
-                                    R"({"identities":[{"path":["pk"],"kind":"profileId"},{"path":["username"],"kind":"username"},{"path":["url"],"kind":"profileUrl"}]})"))
+            << document(adapterWith(
+                   InstagramProfile,
+                   R"({"identities":[{"path":["pk"],"kind":"profileId"},{"path":["username"],"kind":"username"},{"path":["url"],"kind":"profileUrl"}]})"))
             << invalid;
         QTest::newRow("profile identity extra key")
-            << document(adapterWith(InstagramProfile,
-                                    R"({"identities":[{"path":["pk"],"kind":"profileId","x":1},{"path":["username"],"kind":"username"}]})"))
+            << document(adapterWith(
+                   InstagramProfile,
+                   R"({"identities":[{"path":["pk"],"kind":"profileId","x":1},{"path":["username"],"kind":"username"}]})"))
             << invalid;
         const auto profileGuard = [](const QByteArray& g) {
             return adapterWith(FacebookProfile, "{\"guards\":[" + g + "]}");
         };
         QTest::newRow("profile oneOf nine users")
-            << document(profileGuard(R"({"path":["__typename"],"op":"oneOf","value":["User","User","User","User","User","User","User","User","User"]})"))
+            << document(profileGuard(
+                   R"({"path":["__typename"],"op":"oneOf","value":["User","User","User","User","User","User","User","User","User"]})"))
             << invalid;
         QTest::newRow("profile oneOf Group")
             << document(profileGuard(R"({"path":["__typename"],"op":"oneOf","value":["User","Group"]})")) << invalid;
@@ -317,15 +343,16 @@ private slots:
             << document(profileGuard(R"({"path":["__typename"],"op":"oneOf","value":["User",1]})")) << invalid;
         QTest::newRow("profile equals array")
             << document(profileGuard(R"({"path":["__typename"],"op":"equals","value":["User"]})")) << invalid;
-        QTest::newRow("profile equals no value") << document(profileGuard(R"({"path":["__typename"],"op":"equals"})"))
-                                                 << invalid;
+        QTest::newRow("profile equals no value")
+            << document(profileGuard(R"({"path":["__typename"],"op":"equals"})")) << invalid;
         const auto details = [](const QByteArray& path, int fields, const char* name = "profileDetails") {
             QByteArray rules;
             for (int i = 0; i < fields; ++i)
                 rules += QByteArray(i ? "," : "") + (i % 2 ? R"({"name":"kind","path":["k"],"format":"text"})"
-                                                          : R"({"name":"text","path":["t"],"format":"text"})");
-            return adapterWith(FacebookProfile, "{\"collections\":[{\"name\":\"" + QByteArray(name) + "\",\"path\":" + path +
-                                                    R"(,"identityPath":["profile_field_type"],"fields":[)" + rules + "]}]}");
+                                                           : R"({"name":"text","path":["t"],"format":"text"})");
+            return adapterWith(FacebookProfile,
+                               "{\"collections\":[{\"name\":\"" + QByteArray(name) + "\",\"path\":" + path +
+                                   R"(,"identityPath":["profile_field_type"],"fields":[)" + rules + "]}]}");
         };
         const QByteArray detailPath =
             R"(["header_top_row","profile_user","profile_intro_card","context_items","edges","*","node"])";
@@ -333,11 +360,13 @@ private slots:
         QTest::newRow("profile details 17") << document(details(detailPath, 17)) << invalid;
         QTest::newRow("profile details empty") << document(details(detailPath, 0)) << invalid;
         QTest::newRow("profile details path without wildcard")
-            << document(details(R"(["header_top_row","profile_user","profile_intro_card","context_items","edges","node"])", 1))
+            << document(details(
+                   R"(["header_top_row","profile_user","profile_intro_card","context_items","edges","node"])", 1))
             << invalid;
         QTest::newRow("profile details named media") << document(details(detailPath, 1, "media")) << invalid;
 
-        QTest::newRow("fixture rules") << TestSupport::readBytes(TestSupport::fixture(QStringLiteral("social/rules.json")))
+        QTest::newRow("fixture rules") << TestSupport::readBytes(
+                                              TestSupport::fixture(QStringLiteral("social/rules.json")))
                                        << valid;
 
         // Before and at the parser.
@@ -399,8 +428,8 @@ private slots:
         counter = 0;
         QVERIFY(!SocialMetadata::boundedTree(wide, 0, counter));
         counter = 0;
-        QVERIFY(SocialMetadata::boundedTree(QJsonObject{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QJsonArray{1}}}, 0,
-                                            counter));
+        QVERIFY(SocialMetadata::boundedTree(QJsonObject{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QJsonArray{1}}},
+                                            0, counter));
         QCOMPARE(counter, 4);
 
         const QJsonArray two = SocialMetadata::keyPath({"a", "*", "*"});

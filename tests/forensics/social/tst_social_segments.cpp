@@ -36,13 +36,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("captured");
-        QTest::addColumn<QList<qint64>>("offsets");   // of the accepted segments
-        QTest::addColumn<QList<int>>("indexes");      // their segment indexes
-        QTest::addColumn<QByteArray>("diagnostics");  // the entries appended
+        QTest::addColumn<QList<qint64>>("offsets");  // of the accepted segments
+        QTest::addColumn<QList<int>>("indexes");     // their segment indexes
+        QTest::addColumn<QByteArray>("diagnostics"); // the entries appended
         const QList<qint64> none;
         const QList<int> noIndex;
 
-        QTest::newRow("object") << QByteArray(R"({"a":1})") << false << QList<qint64>{0} << QList<int>{0} << QByteArray("[]");
+        QTest::newRow("object") << QByteArray(R"({"a":1})") << false << QList<qint64>{0} << QList<int>{0}
+                                << QByteArray("[]");
         QTest::newRow("for prefix") << QByteArray(R"(for (;;);{"a":1})") << false << QList<qint64>{9} << QList<int>{0}
                                     << QByteArray("[]");
         QTest::newRow("bracket prefix") << QByteArray(R"()]}',{"a":1})") << false << QList<qint64>{5} << QList<int>{0}
@@ -65,14 +66,15 @@ private slots:
         QTest::newRow("broken middle line")
             << QByteArray("{\"a\":1}\n{\"b\":\n{\"c\":3}") << true << QList<qint64>{0, 14} << QList<int>{0, 2}
             << QByteArray(R"([{"code":"segment_malformed","scriptIndex":3,"segmentIndex":1,"segmentByteOffset":8}])");
-        QTest::newRow("one document over lines") << QByteArray("{\n\"a\":\n1\n}") << true << QList<qint64>{0}
-                                                 << QList<int>{0} << QByteArray("[]");
+        QTest::newRow("one document over lines")
+            << QByteArray("{\n\"a\":\n1\n}") << true << QList<qint64>{0} << QList<int>{0} << QByteArray("[]");
         int framing = 0;
         for (const char* body : {"", "   \n ", "abc\n{}", "for (;;);  x"})
             QTest::newRow(qPrintable(QStringLiteral("framing %1").arg(++framing)))
                 << QByteArray(body) << true << none << noIndex
                 << QByteArray(R"([{"code":"script_framing_unsupported","scriptIndex":3}])");
-        QTest::newRow("64 levels") << nestedArrays(64) << false << QList<qint64>{0} << QList<int>{0} << QByteArray("[]");
+        QTest::newRow("64 levels") << nestedArrays(64) << false << QList<qint64>{0} << QList<int>{0}
+                                   << QByteArray("[]");
         QTest::newRow("65 levels")
             << nestedArrays(65) << false << none << noIndex
             << QByteArray(R"([{"code":"segment_too_deep","scriptIndex":3,"segmentIndex":0,"segmentByteOffset":0}])");
@@ -102,7 +104,8 @@ private slots:
         QList<SocialMetadata::Segment> list;
         int total = 0;
         QJsonArray found;
-        const bool complete = SocialMetadata::parseSegments(text, captured ? Captured : PageScript, 3, list, total, found);
+        const bool complete =
+            SocialMetadata::parseSegments(text, captured ? Captured : PageScript, 3, list, total, found);
         QCOMPARE(found, QJsonDocument::fromJson(diagnostics).array());
         QCOMPARE(complete, found.isEmpty());
         QCOMPARE(list.size(), offsets.size());
@@ -111,7 +114,8 @@ private slots:
             QCOMPARE(segment.scriptIndex, 3);
             QCOMPARE(segment.source.value(QStringLiteral("segmentByteOffset")).toInteger(), offsets.at(i));
             QCOMPARE(segment.source.value(QStringLiteral("segmentIndex")).toInt(), indexes.at(i));
-            QCOMPARE(segment.source.value(QStringLiteral("id")), (captured ? Captured : PageScript).value(QStringLiteral("id")));
+            QCOMPARE(segment.source.value(QStringLiteral("id")),
+                     (captured ? Captured : PageScript).value(QStringLiteral("id")));
             QVERIFY(segment.document.isObject() || segment.document.isArray());
             // The segment's text starts at its offset.
             const QByteArray rest = text.mid(offsets.at(i));
@@ -147,8 +151,8 @@ private slots:
         QVERIFY(SocialMetadata::atPath(data, QJsonArray{"missing", "deeper"}).isUndefined());
 
         bool limit = false;
-        const QList<SocialMetadata::PathValue> found =
-            SocialMetadata::expandedPath(json(R"({"l":[{"v":1},{"w":2},{"v":null}]})"), QJsonArray{"l", "*", "v"}, limit);
+        const QList<SocialMetadata::PathValue> found = SocialMetadata::expandedPath(
+            json(R"({"l":[{"v":1},{"w":2},{"v":null}]})"), QJsonArray{"l", "*", "v"}, limit);
         QCOMPARE(found.size(), 2);
         QCOMPARE(found.at(0).path, (QJsonArray{"l", 0, "v"}));
         QCOMPARE(found.at(1).path, (QJsonArray{"l", 2, "v"}));
@@ -195,8 +199,9 @@ private slots:
     void targets()
     {
         const auto c = [](const QByteArray& text) { return json(text).toObject(); };
-        QVERIFY(SocialMetadata::sameTarget(c(R"({"status":"direct","platform":"instagram","shortcode":"A","id":"1"})"),
-                                           c(R"({"status":"direct","platform":"instagram","shortcode":"A","id":"2"})")));
+        QVERIFY(
+            SocialMetadata::sameTarget(c(R"({"status":"direct","platform":"instagram","shortcode":"A","id":"1"})"),
+                                       c(R"({"status":"direct","platform":"instagram","shortcode":"A","id":"2"})")));
         QVERIFY(!SocialMetadata::sameTarget(c(R"({"status":"direct","platform":"instagram","shortcode":"A"})"),
                                             c(R"({"status":"direct","platform":"instagram","shortcode":"B"})")));
         QVERIFY(SocialMetadata::sameTarget(c(R"({"status":"direct","platform":"facebook","id":"1"})"),
@@ -205,8 +210,9 @@ private slots:
                                             c(R"({"status":"direct","platform":"tiktok","id":"1"})")));
         QVERIFY(!SocialMetadata::sameTarget(c(R"({"status":"share","platform":"facebook"})"),
                                             c(R"({"status":"share","platform":"facebook"})")));
-        QVERIFY(!SocialMetadata::sameTarget(c(R"({"status":"profile","platform":"facebook","id":"1","username":"a"})"),
-                                            c(R"({"status":"profile","platform":"facebook","id":"2","username":"a"})")));
+        QVERIFY(
+            !SocialMetadata::sameTarget(c(R"({"status":"profile","platform":"facebook","id":"1","username":"a"})"),
+                                        c(R"({"status":"profile","platform":"facebook","id":"2","username":"a"})")));
         QVERIFY(SocialMetadata::sameTarget(c(R"({"status":"profile","platform":"tiktok","username":"Some.User"})"),
                                            c(R"({"status":"profile","platform":"tiktok","username":"some.user"})")));
         QVERIFY(!SocialMetadata::sameTarget(c(R"({"status":"profile","platform":"facebook","id":"1"})"),
