@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(SocialPostCapture::Ticket::clampTimeout(0), 1);
         QCOMPARE(SocialPostCapture::Ticket::clampTimeout(-5), 1);
         QCOMPARE(SocialPostCapture::Ticket::clampTimeout(9000), 2500);
-        const QUrl page(QStringLiteral("https://facebook.com/p/1"));
+        const QUrl page(QStringLiteral("https://facebook.com/somepage/posts/1"));
 
         SocialPostCapture::Ticket once(page, 2500);
         QVERIFY(once.complete(QStringLiteral("captured"), QJsonObject{{"url", page.toString()}}));
@@ -122,7 +122,7 @@ private slots:
     {
         const SocialPostCapture::FrozenRules rules = SocialPostCapture::freezeRules({});
         QCOMPARE(rules.status, QStringLiteral("rules_unavailable"));
-        const QUrl page(QStringLiteral("https://www.facebook.com/p/1"));
+        const QUrl page(QStringLiteral("https://www.facebook.com/somepage/posts/1"));
 
         const QJsonObject snapshot = SocialPostCapture::unavailableSnapshot(page, QStringLiteral("view_unavailable"));
         QCOMPARE(snapshot.keys(),

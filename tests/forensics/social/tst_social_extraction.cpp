@@ -6,6 +6,7 @@
 #include "forensics/social/SocialPostMetadata.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
 
@@ -29,10 +30,7 @@ private slots:
 
 namespace {
 
-QJsonObject object(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+using SocialJsonText::object;
 
 QJsonObject fixtureRules()
 {

@@ -7,10 +7,13 @@
 #include "forensics/social/SocialRulesValidation.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
 
 namespace {
+
+using SocialJsonText::object;
 
 // Adapters that are valid on their own, as JSON texts to vary.
 const char* const InstagramPost =
@@ -31,11 +34,6 @@ const char* const TiktokProfile =
     R"("locations":[["userInfo"],["__DEFAULT_SCOPE__","webapp.user-detail","userInfo"]],)"
     R"("identities":[{"path":["user","id"],"kind":"profileId"},{"path":["user","uniqueId"],"kind":"username"}],)"
     R"("guards":[{"path":["user"],"op":"object"}],"fields":[]})";
-
-QJsonObject object(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 // The adapter text with members replaced (a null value removes the member).
 QByteArray adapterWith(const char* adapter, const QByteArray& members)

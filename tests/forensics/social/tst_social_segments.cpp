@@ -6,19 +6,17 @@
 #include "forensics/social/SocialExtractionRecord.h"
 #include "forensics/social/SocialSegments.h"
 
+#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
 
 namespace {
 
+using SocialJsonText::value;
+
 const QJsonObject PageScript{{QStringLiteral("id"), QStringLiteral("s")}};
 const QJsonObject Captured{{QStringLiteral("id"), QStringLiteral("response-1-2-3")},
                            {QStringLiteral("sourceKind"), QStringLiteral("captured_response")}};
-
-QJsonValue json(const QByteArray& text)
-{
-    return QJsonDocument::fromJson("[" + text + "]").array().first();
-}
 
 QByteArray nestedArrays(int levels)
 {
@@ -141,7 +139,7 @@ private slots:
 
     void paths()
     {
-        const QJsonValue data = json(R"({"a":[10,{"b":"x"}],"*":"star","n":null})");
+        const QJsonValue data = value(R"({"a":[10,{"b":"x"}],"*":"star","n":null})");
         QCOMPARE(SocialMetadata::atPath(data, QJsonArray{"a", 1, "b"}), QJsonValue(QStringLiteral("x")));
         QCOMPARE(SocialMetadata::atPath(data, QJsonArray()), data);
         QCOMPARE(SocialMetadata::atPath(data, QJsonArray{"*"}), QJsonValue(QStringLiteral("star")));
@@ -152,7 +150,7 @@ private slots:
 
         bool limit = false;
         const QList<SocialMetadata::PathValue> found = SocialMetadata::expandedPath(
-            json(R"({"l":[{"v":1},{"w":2},{"v":null}]})"), QJsonArray{"l", "*", "v"}, limit);
+            value(R"({"l":[{"v":1},{"w":2},{"v":null}]})"), QJsonArray{"l", "*", "v"}, limit);
         QCOMPARE(found.size(), 2);
         QCOMPARE(found.at(0).path, (QJsonArray{"l", 0, "v"}));
         QCOMPARE(found.at(1).path, (QJsonArray{"l", 2, "v"}));
@@ -198,7 +196,7 @@ private slots:
 
     void targets()
     {
-        const auto c = [](const QByteArray& text) { return json(text).toObject(); };
+        const auto c = [](const QByteArray& text) { return value(text).toObject(); };
         QVERIFY(
             SocialMetadata::sameTarget(c(R"({"status":"direct","platform":"instagram","shortcode":"A","id":"1"})"),
                                        c(R"({"status":"direct","platform":"instagram","shortcode":"A","id":"2"})")));

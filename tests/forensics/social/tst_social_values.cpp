@@ -9,6 +9,7 @@
 #include "forensics/social/SocialValueChecks.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
 
@@ -37,15 +38,8 @@ private slots:
 
 namespace {
 
-QJsonObject object(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-
-QJsonValue value(const QByteArray& text)
-{
-    return QJsonDocument::fromJson("[" + text + "]").array().first();
-}
+using SocialJsonText::object;
+using SocialJsonText::value;
 
 } // namespace
 

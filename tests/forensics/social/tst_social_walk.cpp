@@ -7,6 +7,7 @@
 #include "forensics/social/SocialProfileCredibility.h"
 #include "forensics/social/SocialTreeWalk.h"
 
+#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
 
@@ -32,15 +33,8 @@ private slots:
 
 namespace {
 
-QJsonObject object(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-
-QJsonArray array(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).array();
-}
+using SocialJsonText::array;
+using SocialJsonText::object;
 
 const QJsonObject PageSource{{QStringLiteral("id"), QStringLiteral("page")},
                              {QStringLiteral("segmentIndex"), 0},
