@@ -4,11 +4,14 @@
 // jq -S -c, and the driver's refusals, conflicts and limits.
 
 #include "forensics/social/SocialPostMetadata.h"
+#include "tests/forensics/social/SocialJsonText.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
+
+#include <thread>
+#include <vector>
 
 class TestSocialExtraction : public QObject
 {
@@ -23,6 +26,7 @@ private slots:
     void driver();
     void driverDetails();
     void candidateLimit();
+    void concurrent();
 };
 
 // moc of Qt 6.4 misreads "//" inside raw string literals: it need not see the definitions.
@@ -517,6 +521,41 @@ void TestSocialExtraction::candidateLimit()
     QCOMPARE(result.value(QStringLiteral("status")).toString(), QStringLiteral("conflict"));
 }
 
+// Extractions and rule checks on several threads at once give what they give
+// one by one.
+void TestSocialExtraction::concurrent()
+{
+    const QJsonObject rules = fixtureRules();
+    const QByteArray rulesBytes = compact(rules);
+    QList<QByteArray> snapshots;
+    QList<QJsonObject> expected;
+    for (const char* name : {"facebook-post", "facebook-profile", "instagram-share", "tiktok-post", "tiktok-profile"}) {
+        snapshots.append(compact(fixtureSnapshot(QLatin1String(name))));
+        expected.append(SocialPostMetadata::extractSnapshot(rules, snapshots.last()));
+    }
+    std::vector<QList<QJsonObject>> results(6);
+    std::vector<bool> parsed(6, false);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            bool ok = true;
+            for (int round = 0; round < 4; ++round) {
+                for (const QByteArray& snapshot : std::as_const(snapshots))
+                    results[t].append(SocialPostMetadata::extractSnapshot(rules, snapshot));
+                ok = SocialPostMetadata::parseRules(rulesBytes) && ok;
+            }
+            parsed[t] = ok;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < results.size(); ++t) {
+        QVERIFY(parsed[t]);
+        QCOMPARE(results[t].size(), 4 * expected.size());
+        for (qsizetype i = 0; i < results[t].size(); ++i)
+            QVERIFY(results[t].at(i) == expected.at(i % expected.size()));
+    }
+}
 #endif
 
 QTEST_GUILESS_MAIN(TestSocialExtraction)

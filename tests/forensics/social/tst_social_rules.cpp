@@ -5,9 +5,9 @@
 #include "forensics/social/SocialBoundedJson.h"
 #include "forensics/social/SocialPostMetadata.h"
 #include "forensics/social/SocialRulesValidation.h"
+#include "tests/forensics/social/SocialJsonText.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
 

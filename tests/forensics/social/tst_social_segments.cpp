@@ -5,8 +5,8 @@
 
 #include "forensics/social/SocialExtractionRecord.h"
 #include "forensics/social/SocialSegments.h"
-
 #include "tests/forensics/social/SocialJsonText.h"
+
 #include <QJsonDocument>
 #include <QTest>
 
@@ -61,6 +61,9 @@ private slots:
                                             << QList<int>{0, 1} << QByteArray("[]");
         QTest::newRow("line prefix") << QByteArray("{\"a\":1}\nwhile(1);{\"b\":2}") << true << QList<qint64>{0, 17}
                                      << QList<int>{0, 1} << QByteArray("[]");
+        // Past a prefix after blanks, the offset is where the JSON text begins.
+        QTest::newRow("blanks and line prefix") << QByteArray("{}\n  while(1);{\"b\":2}") << true
+                                                << QList<qint64>{0, 14} << QList<int>{0, 1} << QByteArray("[]");
         QTest::newRow("broken middle line")
             << QByteArray("{\"a\":1}\n{\"b\":\n{\"c\":3}") << true << QList<qint64>{0, 14} << QList<int>{0, 2}
             << QByteArray(R"([{"code":"segment_malformed","scriptIndex":3,"segmentIndex":1,"segmentByteOffset":8}])");

@@ -7,9 +7,9 @@
 #include "forensics/social/SocialPostMetadata.h"
 #include "forensics/social/SocialUrlClassification.h"
 #include "forensics/social/SocialValueChecks.h"
+#include "tests/forensics/social/SocialJsonText.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/forensics/social/SocialJsonText.h"
 #include <QJsonDocument>
 #include <QTest>
 
@@ -95,6 +95,11 @@ void TestSocialValues::exactTimes_data()
                                << "";
     QTest::newRow("empty") << ""
                            << "";
+    // UTC years outside 1 to 9999 have no four-digit form.
+    QTest::newRow("before year 1") << "0001-01-01T00:30:00+01:00"
+                                   << "";
+    QTest::newRow("after year 9999") << "9999-12-31T23:30:00-01:00"
+                                     << "";
 }
 
 void TestSocialValues::exactTimes()

@@ -6,8 +6,8 @@
 #include "forensics/social/SocialPostMetadata.h"
 #include "forensics/social/SocialProfileCredibility.h"
 #include "forensics/social/SocialTreeWalk.h"
-
 #include "tests/forensics/social/SocialJsonText.h"
+
 #include <QJsonDocument>
 #include <QTest>
 
