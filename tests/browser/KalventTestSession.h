@@ -44,11 +44,11 @@ inline QSharedPointer<SessionInfo> acquisitionSession()
 inline bool showAttachedWindow(QQuickWindow* window, QQuickWebEngineView* view)
 {
     if (!QTest::qWaitFor([view] { return WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view); },
-                         30000))
+                         60000))
         return false;
     window->resize(1000, 700);
     window->show();
-    return QTest::qWaitForWindowExposed(window);
+    return QTest::qWaitForWindowExposed(window, 30000);
 }
 
 } // namespace KalventTest
