@@ -75,3 +75,6 @@ int fuzzFtsIni(const uint8_t* data, size_t size);
 int fuzzSocialRules(const uint8_t* data, size_t size);
 int fuzzSocialSnapshot(const uint8_t* data, size_t size);
 int fuzzSevenZipListing(const uint8_t* data, size_t size);
+int fuzzDeviceMsg(const uint8_t* data, size_t size);
+int fuzzStreamRecords(const uint8_t* data, size_t size);
+int fuzzDeviceInfoHeader(const uint8_t* data, size_t size);

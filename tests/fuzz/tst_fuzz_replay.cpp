@@ -41,6 +41,9 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
         {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
+        {QStringLiteral("fuzz-device-msg"), fuzzDeviceMsg},
+        {QStringLiteral("fuzz-stream-records"), fuzzStreamRecords},
+        {QStringLiteral("fuzz-device-info-header"), fuzzDeviceInfoHeader},
         {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
     };
