@@ -75,6 +75,8 @@ int fuzzTextSecurity(const uint8_t* data, size_t size);
 int fuzzRulesFile(const uint8_t* data, size_t size);
 int fuzzJsonLogic(const uint8_t* data, size_t size);
 int fuzzFtsIni(const uint8_t* data, size_t size);
+int fuzzSocialRules(const uint8_t* data, size_t size);
+int fuzzSocialSnapshot(const uint8_t* data, size_t size);
 int fuzzSevenZipListing(const uint8_t* data, size_t size);
 int fuzzDeviceMsg(const uint8_t* data, size_t size);
 int fuzzStreamRecords(const uint8_t* data, size_t size);

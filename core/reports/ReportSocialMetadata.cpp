@@ -154,7 +154,7 @@ template <std::size_t N> QJsonObject compactSocialFields(const QJsonObject& fiel
 {
     QJsonObject compact;
     for (const SocialMetadataFields::Field& entry : catalog) {
-        const QString key = socialKey(entry.key);
+        const QString key = socialKey(entry.name);
         if (SocialMetadataFields::isMediaInfo(key))
             continue;
         const QJsonObject field = fields.value(key).toObject();
@@ -373,7 +373,7 @@ void socialItemRows(Report::Rows& rows, const QString& prefix, const QJsonObject
                     const SocialCatalog<N>& catalog)
 {
     for (const SocialMetadataFields::Field& entry : catalog) {
-        const QString value = socialFieldDisplay(fields.value(socialKey(entry.key)).toObject());
+        const QString value = socialFieldDisplay(fields.value(socialKey(entry.name)).toObject());
         if (!socialBlank(value))
             rows.append({prefix + socialKey(entry.label), value});
     }
@@ -403,7 +403,7 @@ Report::Rows compactSocialRows(const QJsonObject& compact)
 
     const QJsonObject fields = compact.value(QLatin1String("fields")).toObject();
     for (const SocialMetadataFields::Field& entry : SocialMetadataFields::Catalog) {
-        const QString key = socialKey(entry.key);
+        const QString key = socialKey(entry.name);
         if (SocialMetadataFields::isMediaInfo(key))
             continue;
         add(socialKey(entry.label), socialFieldDisplay(fields.value(key).toObject()));

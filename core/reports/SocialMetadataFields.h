@@ -1,13 +1,14 @@
 #pragma once
 
 // The catalogs of social-media metadata fields shared by the report generator
-// and the social post metadata extraction: each entry's JSON key, display label
-// and value class, in the order reports list them. Header-only, so that both
-// libraries carry the same definition.
+// and the social post metadata extraction: each entry's name (used in rules and
+// results), display label and value class, in the order reports list them.
+// Header-only, so that both libraries carry the same definition.
 
 #include <QLatin1StringView>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -24,10 +25,10 @@ enum class Kind : std::int32_t {
     Boolean = 5,
 };
 
-// ASCII texts: the key is never empty.
+// ASCII texts: the name is never empty.
 struct Field
 {
-    const char* key;
+    const char* name;
     const char* label;
     Kind kind;
 };
@@ -120,6 +121,19 @@ inline constexpr std::array<Field, 84> Catalog{{
     Field{"profileStatusText", "Profile status", Kind::Text},
 }};
 
+// Fields of one item of the "media" collection.
+inline constexpr std::array<Field, 9> MediaCatalog{{
+    Field{"mediaId", "ID", Kind::StringIdentifier},
+    Field{"mediaType", "Type (raw platform name)", Kind::Text},
+    Field{"mediaTypeCode", "Type (raw platform code)", Kind::UnsignedInteger},
+    Field{"accessibilityCaption", "Accessibility caption", Kind::Text},
+    Field{"width", "Image width (pixels)", Kind::UnsignedInteger},
+    Field{"height", "Image height (pixels)", Kind::UnsignedInteger},
+    Field{"originalWidth", "Source width (pixels)", Kind::UnsignedInteger},
+    Field{"originalHeight", "Source height (pixels)", Kind::UnsignedInteger},
+    Field{"ownerId", "Owner ID", Kind::StringIdentifier},
+}};
+
 // Fields of one item of the "reactions" collection.
 inline constexpr std::array<Field, 3> ReactionCatalog{{
     Field{"reactionId", "ID", Kind::StringIdentifier},
@@ -133,7 +147,49 @@ inline constexpr std::array<Field, 2> ProfileDetailsCatalog{{
     Field{"text", "Text", Kind::Text},
 }};
 
-// The media-information keys, which reports never show.
+// The 84 names of Catalog, in catalog order.
+inline QStringList names()
+{
+    QStringList all;
+    all.reserve(qsizetype(Catalog.size()));
+    for (const Field& entry : Catalog)
+        all.append(QLatin1StringView(entry.name));
+    return all;
+}
+
+namespace Detail {
+
+template <std::size_t N> const Field* findIn(const std::array<Field, N>& catalog, const QString& name)
+{
+    for (const Field& entry : catalog) {
+        if (name == QLatin1StringView(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace Detail
+
+// The entry of the main catalog with exactly this name, or null.
+inline const Field* find(const QString& name)
+{
+    return Detail::findIn(Catalog, name);
+}
+
+// The entry named so in the catalog of the collection "media", "reactions" or
+// "profileDetails"; null for any other collection or name.
+inline const Field* findCollection(const QString& collection, const QString& name)
+{
+    if (collection == QLatin1StringView("media"))
+        return Detail::findIn(MediaCatalog, name);
+    if (collection == QLatin1StringView("reactions"))
+        return Detail::findIn(ReactionCatalog, name);
+    if (collection == QLatin1StringView("profileDetails"))
+        return Detail::findIn(ProfileDetailsCatalog, name);
+    return nullptr;
+}
+
+// The media-information names, which results and reports never show.
 inline bool isMediaInfo(const QString& key)
 {
     // Built once, on first use; the initialisation of a function-local static is thread-safe.

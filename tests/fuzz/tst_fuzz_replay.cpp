@@ -50,6 +50,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-body-matcher"), fuzzBodyMatcher},
         {QStringLiteral("fuzz-body-transformer"), fuzzBodyTransformer},
         {QStringLiteral("fuzz-block-rules"), fuzzBlockRules},
+        {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
+        {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
     };
     return all;
 }

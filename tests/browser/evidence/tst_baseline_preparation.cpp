@@ -25,7 +25,9 @@
 
 namespace {
 
-// A host of the fixture that counts as a social platform in this test.
+// A host of the fixture that counts as a social platform in this test; the
+// engine maps its port 80 to the fixture site, as social pages are classified
+// only on the standard web ports.
 const QString SocialHost = QStringLiteral("social.test");
 
 struct Outcome
@@ -42,7 +44,7 @@ class TestBaselinePreparation : public QObject
 {
     Q_OBJECT
 
-    EvidenceSite m_site;
+    EvidenceSite& m_site;
     QTemporaryDir m_folder;
     QQmlApplicationEngine* m_engine = nullptr;
     QQuickWindow* m_window = nullptr;
@@ -104,10 +106,12 @@ class TestBaselinePreparation : public QObject
                QStringLiteral("-Screenshot.png");
     }
 
+public:
+    explicit TestBaselinePreparation(EvidenceSite& site) : m_site(site) {}
+
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_site.start());
         m_engine = new QQmlApplicationEngine(this);
         m_engine->load(QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("evidence/baseline-views.qml"))));
         QCOMPARE(m_engine->rootObjects().size(), 1);
@@ -140,7 +144,7 @@ private slots:
     // page not; completion once, then the preparation is gone.
     void completesWithStoredImage()
     {
-        QVERIFY(load(m_left, m_site.url(QStringLiteral("/page?title=Left"), SocialHost)));
+        QVERIFY(load(m_left, QUrl(QStringLiteral("http://%1/somepage/posts/1?title=Left").arg(SocialHost))));
         QVERIFY(load(m_right, m_site.url(QStringLiteral("/page?title=Right"))));
         Outcome outcome;
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("social_not_applicable \"right\"")));
@@ -314,12 +318,18 @@ int main(int argc, char* argv[])
         QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::SocialFacebookDomain), SocialHost}}).toJson());
     services.flush();
     qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(services.fileName()));
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            "--disable-gpu --disable-background-networking --disable-component-update --no-first-run "
-            "--disable-sync --host-resolver-rules=\"MAP social.test 127.0.0.1\"");
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
-    TestBaselinePreparation test;
+    // The engine reads its flags when its first profile is made, after the site
+    // has its port.
+    EvidenceSite site;
+    if (!site.start())
+        return 1;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--disable-gpu --disable-background-networking --disable-component-update --no-first-run "
+            "--disable-sync --host-resolver-rules=\"MAP " +
+                SocialHost.toLatin1() + ":80 127.0.0.1:" + QByteArray::number(site.url(QString()).port()) + "\"");
+    TestBaselinePreparation test(site);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -35,9 +35,9 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("status");
-        QTest::newRow("platform domain") << "https://facebook.com/some/post"
-                                         << "direct";
-        QTest::newRow("subdomain") << "https://www.facebook.com/p/1"
+        QTest::newRow("post") << "https://facebook.com/somepage/posts/1234567890"
+                              << "direct";
+        QTest::newRow("subdomain") << "https://www.facebook.com/somepage/posts/1"
                                    << "direct";
         QTest::newRow("upper-case host") << "https://WWW.TikTok.com/@a/video/1"
                                          << "direct";
@@ -45,6 +45,14 @@ private slots:
                                                   << "direct";
         QTest::newRow("replaced built-in domain") << "https://instagram.com/p/x"
                                                   << "unsupported";
+        QTest::newRow("share") << "https://facebook.com/share/p/abc"
+                               << "share";
+        QTest::newRow("profile") << "https://www.facebook.com/Some.Name"
+                                 << "profile";
+        QTest::newRow("platform page of no post") << "https://facebook.com/some/post"
+                                                  << "unsupported";
+        QTest::newRow("other port") << "https://facebook.com:8080/somepage/posts/1"
+                                    << "unsupported";
         QTest::newRow("look-alike domain") << "https://notfacebook.com/p"
                                            << "unsupported";
         QTest::newRow("domain as a label") << "https://facebook.com.evil.test/p"
@@ -59,7 +67,8 @@ private slots:
                                << "unsupported";
     }
 
-    // Pages on the platforms' web domains (settings) are social posts; nothing else is.
+    // Post, share and profile addresses on the platforms' web domains (settings)
+    // are social pages; nothing else is.
     void classification()
     {
         QFETCH(QString, url);
@@ -75,7 +84,7 @@ private slots:
         QCOMPARE(SocialPostCapture::Ticket::clampTimeout(0), 1);
         QCOMPARE(SocialPostCapture::Ticket::clampTimeout(-5), 1);
         QCOMPARE(SocialPostCapture::Ticket::clampTimeout(9000), 2500);
-        const QUrl page(QStringLiteral("https://facebook.com/p/1"));
+        const QUrl page(QStringLiteral("https://facebook.com/somepage/posts/1"));
 
         SocialPostCapture::Ticket once(page, 2500);
         QVERIFY(once.complete(QStringLiteral("captured"), QJsonObject{{"url", page.toString()}}));
@@ -113,7 +122,7 @@ private slots:
     {
         const SocialPostCapture::FrozenRules rules = SocialPostCapture::freezeRules({});
         QCOMPARE(rules.status, QStringLiteral("rules_unavailable"));
-        const QUrl page(QStringLiteral("https://www.facebook.com/p/1"));
+        const QUrl page(QStringLiteral("https://www.facebook.com/somepage/posts/1"));
 
         const QJsonObject snapshot = SocialPostCapture::unavailableSnapshot(page, QStringLiteral("view_unavailable"));
         QCOMPARE(snapshot.keys(),

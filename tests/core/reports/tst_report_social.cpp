@@ -267,8 +267,10 @@ private slots:
                  kept);
     }
 
-    // The three catalogs: 84, 3 and 2 entries, no key or label twice, and the 24
-    // media-information keys among the post fields.
+    // The catalogs: 84, 3 and 2 entries, no name or label twice among them, the 24
+    // media-information names among the post fields; the media catalog's 9 names
+    // repeat four of them without being media information; names() lists the
+    // main catalog in order; findCollection looks only into the named collection.
     void catalogs()
     {
         QSet<QString> keys;
@@ -276,9 +278,9 @@ private slots:
         int media = 0;
         const auto take = [&](const auto& catalog) {
             for (const SocialMetadataFields::Field& entry : catalog) {
-                keys.insert(QString::fromLatin1(entry.key));
+                keys.insert(QString::fromLatin1(entry.name));
                 labels.insert(QString::fromLatin1(entry.label));
-                media += SocialMetadataFields::isMediaInfo(QString::fromLatin1(entry.key)) ? 1 : 0;
+                media += SocialMetadataFields::isMediaInfo(QString::fromLatin1(entry.name)) ? 1 : 0;
             }
         };
         take(SocialMetadataFields::Catalog);
@@ -293,6 +295,31 @@ private slots:
         QVERIFY(SocialMetadataFields::profileField(QStringLiteral("profileUrl")));
         QVERIFY(SocialMetadataFields::profileField(QStringLiteral("displayName")));
         QVERIFY(!SocialMetadataFields::profileField(QStringLiteral("Profile")));
+
+        QCOMPARE(SocialMetadataFields::MediaCatalog.size(), 9u);
+        QCOMPARE(SocialMetadataFields::names().size(), 84);
+        QCOMPARE(SocialMetadataFields::names().first(), QStringLiteral("postId"));
+        QCOMPARE(SocialMetadataFields::names().last(), QStringLiteral("profileStatusText"));
+        QCOMPARE(SocialMetadataFields::names().indexOf(QStringLiteral("videoId")), 30);
+        const auto found = [](const char* collection, const char* name) {
+            const SocialMetadataFields::Field* entry =
+                SocialMetadataFields::findCollection(QLatin1String(collection), QLatin1String(name));
+            return entry ? QString::fromLatin1(entry->label) : QString();
+        };
+        QCOMPARE(found("media", "mediaTypeCode"), QStringLiteral("Type (raw platform code)"));
+        QCOMPARE(found("media", "ownerId"), QStringLiteral("Owner ID"));
+        QCOMPARE(found("reactions", "count"), QStringLiteral("Count"));
+        QCOMPARE(found("profileDetails", "text"), QStringLiteral("Text"));
+        QCOMPARE(found("reactions", "text"), QString());
+        QCOMPARE(found("Media", "mediaId"), QString());
+        QCOMPARE(found("", "postId"), QString());
+        QCOMPARE(found("media", "postId"), QString());
+        int mediaInformation = 0;
+        for (const SocialMetadataFields::Field& entry : SocialMetadataFields::MediaCatalog)
+            mediaInformation += SocialMetadataFields::isMediaInfo(QString::fromLatin1(entry.name)) ? 1 : 0;
+        QCOMPARE(mediaInformation, 4);
+        QVERIFY(SocialMetadataFields::find(QStringLiteral("likeCount")));
+        QVERIFY(!SocialMetadataFields::find(QStringLiteral("LikeCount")));
     }
 };
 
