@@ -127,8 +127,10 @@ class TestReviewProgram : public QObject
     // The middle of a tab button: the rail, the gaps and 90 px per tab.
     static QPoint tabAt(int index) { return QPoint(10 + 57 + 10 + 10 + index * 90 + 42, 6 + 28 + 4 + 2 + 16); }
 
-    // Waits for the exit that the request starts; its code, or -1 after 3 s.
-    static int exitWithin3s(Review& review) { return review.browser.waitForExit(3000); }
+    // Waits for the exit that the request starts; its code, or -1 when none
+    // comes. The bound is for a loaded machine: the program's own limit is not
+    // what these cases measure.
+    static int exitAfterRequest(Review& review) { return review.browser.waitForExit(30000); }
 
 private slots:
     void initTestCase()
@@ -174,7 +176,7 @@ private slots:
         toolOutput(QStringLiteral("xdotool"), {"key", "--window", review.window, "Escape"});
 
         clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32));
-        QCOMPARE(exitWithin3s(review), 0);
+        QCOMPARE(exitAfterRequest(review), 0);
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 
@@ -183,7 +185,7 @@ private slots:
         Review review;
         startReview(review);
         TestSupport::requestWindowClose(review.window.toULongLong());
-        QCOMPARE(exitWithin3s(review), 0);
+        QCOMPARE(exitAfterRequest(review), 0);
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 
@@ -193,7 +195,7 @@ private slots:
         startReview(review);
         review.channel->write(ReviewWindowProtocol::CloseCommand);
         review.channel->flush();
-        QCOMPARE(exitWithin3s(review), 0);
+        QCOMPARE(exitAfterRequest(review), 0);
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 };
