@@ -41,6 +41,22 @@ inline void requestWindowClose(quint64 window)
     xcb_disconnect(connection);
 }
 
+// Asks again and again until the program of the window ends, since a request
+// that comes before the window manager took the window is dropped; the exit
+// code, or -1 when it did not end within the time.
+inline int closeWindowUntilExit(quint64 window, QProcess& process, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
+        requestWindowClose(window);
+        process.waitForFinished(int(qMin<qint64>(2000, qMax<qint64>(1, timeoutMs - clock.elapsed()))));
+    }
+    if (process.state() != QProcess::NotRunning)
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 // The visible windows of this display whose title matches, as xdotool finds them.
 inline QStringList visibleWindows(const QString& title)
 {

@@ -142,12 +142,7 @@ private slots:
         QTest::qWait(2000); // the last bodies reach the store
         quint64 window = 0;
         QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId())) != 0, 20000);
-        int exitCode = -1;
-        for (int attempt = 0; attempt < 15 && browser.process.state() != QProcess::NotRunning; ++attempt) {
-            TestSupport::requestWindowClose(window);
-            exitCode = browser.waitForExit(4000);
-        }
-        QCOMPARE(exitCode, 0);
+        QCOMPARE(TestSupport::closeWindowUntilExit(window, browser.process, 60000), 0);
         const QByteArray log = browser.log();
         QVERIFY(log.contains("\"interceptor_configured\":true"));
 

@@ -184,8 +184,7 @@ private slots:
     {
         Review review;
         startReview(review);
-        TestSupport::requestWindowClose(review.window.toULongLong());
-        QCOMPARE(exitAfterRequest(review), 0);
+        QCOMPARE(TestSupport::closeWindowUntilExit(review.window.toULongLong(), review.browser.process, 30000), 0);
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 
