@@ -11,7 +11,9 @@
 #include "browser/recording/GstRecorder.h"
 #include "browser/review/SummaryTextPreviewModel.h"
 #include "browser/social/SocialInfoModel.h"
+#include "browser/logging/PageConsoleMessage.h"
 #include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/ObjectBase.h"
 #include "core/records/Acquisition.h"
@@ -20,6 +22,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
 #include "shared/uiaudit/UiActionAudit.h"
 
@@ -174,6 +177,9 @@ bool Kalvent::recordEvent(Event* event, bool history)
         delete event;
         return false;
     }
+    // The capture layer's marker page is a blank page in every record.
+    for (QString* text : {&event->url, &event->url2, &event->pageTitle, &event->pageTitle2})
+        *text = WebEngineLayer::withoutMarker(*text);
     Event* adopted = model->CreateNew(event);
     return adopted && writer->Add(adopted, history);
 }
@@ -185,6 +191,17 @@ QString Kalvent::support() const
     const QString page = SystemVars::GetInstance()->supportPage;
     qDebug() << "support" << page;
     return page;
+}
+
+QString Kalvent::unsupportedWebClient() const
+{
+    const QString host = ServiceSettings::value(ServiceSettings::UnsupportedWebClientHost);
+    return host.isEmpty() ? QString() : QStringLiteral("https://%1/k/").arg(host);
+}
+
+void Kalvent::logPageConsoleMessage(const QString& message)
+{
+    qCInfo(pageConsoleLog).noquote() << PageConsoleMessage::logText(message);
 }
 
 QString Kalvent::loader() const

@@ -80,6 +80,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("Arquivo.pt");
     if (key == QLatin1String(ServiceSettings::WebArchiveArquivoId))
         return QStringLiteral("arquivo.pt");
+    if (key == QLatin1String(ServiceSettings::UnsupportedWebClientHost))
+        return QStringLiteral("web.telegram.org");
     return {};
 }
 

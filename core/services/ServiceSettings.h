@@ -57,6 +57,9 @@ public:
     static constexpr const char* WebArchiveArquivo = "webArchiveArquivo";
     static constexpr const char* WebArchiveArquivoName = "webArchiveArquivoName";
     static constexpr const char* WebArchiveArquivoId = "webArchiveArquivoId";
+    // Host of the messaging web client whose "K" edition (https://<host>/k/) the
+    // acquisition browser refuses to open.
+    static constexpr const char* UnsupportedWebClientHost = "unsupportedWebClientHost";
 
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).
