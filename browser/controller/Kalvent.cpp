@@ -6,14 +6,13 @@
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/logging/PageConsoleMessage.h"
 #include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
 #include "browser/review/SummaryTextPreviewModel.h"
 #include "browser/social/SocialInfoModel.h"
-#include "browser/logging/PageConsoleMessage.h"
 #include "browser/startup/Configuration.h"
-#include "browser/webengine/WebEngineLayer.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/ObjectBase.h"
 #include "core/records/Acquisition.h"
@@ -177,9 +176,6 @@ bool Kalvent::recordEvent(Event* event, bool history)
         delete event;
         return false;
     }
-    // The capture layer's marker page is a blank page in every record.
-    for (QString* text : {&event->url, &event->url2, &event->pageTitle, &event->pageTitle2})
-        *text = WebEngineLayer::withoutMarker(*text);
     Event* adopted = model->CreateNew(event);
     return adopted && writer->Add(adopted, history);
 }

@@ -12,20 +12,25 @@ RowLayout {
     property alias timeText: systemTimeText.text
     readonly property color labelColor: kalvent.isScreenshot ? "black" : "#D8E5F7"
     readonly property color valueColor: kalvent.isScreenshot ? "black" : "#F9C712"
+    // The width of the row as its owner gives it (the capture area's).
+    property real rowWidth: 0
+    // The four values share the row beside the version cell and the labels.
+    readonly property real valueWidth: Math.max(0, (rowWidth - 100 - identityLabel.implicitWidth
+                                                    - addressLabel.implicitWidth - durationLabel.implicitWidth
+                                                    - timeLabel.implicitWidth - 10) / 4)
 
+    // Each label stands right against its value; the values share what is left.
     component Label: KalventText {
-        Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.preferredWidth: 1
+        elide: Text.ElideNone
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         color: header.labelColor
     }
     component Value: KalventText {
-        Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: header.valueWidth
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
@@ -51,6 +56,7 @@ RowLayout {
         }
     }
     Label {
+        id: identityLabel
         objectName: "identityLabel"
         text: kalvent.isScreenshot ? qsTr("EVIDENCE ID:") + " " : qsTr("ACQ ID:") + " "
     }
@@ -59,6 +65,7 @@ RowLayout {
         text: kalvent.isScreenshot ? kalvent.EvidenceId : session.acquisitionId
     }
     Label {
+        id: addressLabel
         text: qsTr("IP:") + " "
     }
     Value {
@@ -66,6 +73,7 @@ RowLayout {
         text: kalvent.proxy ? kalvent.proxy.publicIP : ""
     }
     Label {
+        id: durationLabel
         text: qsTr("DURATION:") + " "
     }
     Value {
@@ -75,6 +83,7 @@ RowLayout {
         property int miliseconds: 0
     }
     Label {
+        id: timeLabel
         text: qsTr("TIME:") + " "
     }
     Value {

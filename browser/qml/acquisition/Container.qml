@@ -366,6 +366,7 @@ Item {
                 AcquisitionHeader {
                     id: header
                     Layout.fillWidth: true
+                    rowWidth: grid.width
                     Layout.preferredHeight: window.headHeight
                 }
 

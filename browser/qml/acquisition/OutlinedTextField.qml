@@ -18,6 +18,12 @@ TextField {
     topPadding: 14
     placeholderText: ""
 
+    // Reached with the keyboard, the whole text is taken, ready to be typed over.
+    onActiveFocusChanged: {
+        if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+            selectAll()
+    }
+
     cursorDelegate: Rectangle {
         width: 1
         color: "#F9C712"

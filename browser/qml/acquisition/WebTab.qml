@@ -62,6 +62,9 @@ StackLayout {
             const address = deferredUrl
             deferredUrl = ""
             view.url = address
+        } else if (initialUrl === "" && PageAddress.isBlank(view.url) && view.url.toString() !== "about:blank") {
+            // Nothing to open: the capture layer's marker gives way to a blank page.
+            view.url = "about:blank"
         }
     }
 

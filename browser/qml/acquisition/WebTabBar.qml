@@ -53,6 +53,11 @@ Pane {
         if (item.x + item.width - position > stripList.width - margin)
             position = item.x + item.width - stripList.width + margin
         position = Math.max(0, Math.min(position, stripList.contentWidth - stripList.width))
+        // The list shows a button only once its view has moved after the button
+        // came: one added before the list had its width (the acquisition's first
+        // tab) would stay hidden where the position does not change.
+        if (stripList.contentX === stripList.originX + position)
+            stripList.contentX = stripList.originX + position + 1
         stripList.contentX = stripList.originX + position
     }
 

@@ -136,6 +136,14 @@ Item {
             compare(browser.tabStack.count, 1)
             compare(browser.tabStack.currentTab.initialUrl, data.initial)
             compare(browser.tabStack.currentTab.test_index, data.index)
+            // Its button is drawn although it came before the strip had a width.
+            const button = findChild(browser, "tabStrip").itemAt(0)
+            tryVerify(function () {
+                const at = button.mapToItem(root, button.width - 40, button.height - 6)
+                const pixel = grabImage(root).pixel(Math.round(at.x), Math.round(at.y))
+                return Math.abs(pixel.r - 0x18 / 255) < 0.03 && Math.abs(pixel.g - 0x37 / 255) < 0.03
+                        && Math.abs(pixel.b - 0x62 / 255) < 0.03
+            }, 3000, "the selected tab's fill")
         }
 
         function test_addressDialogFlow_data() {
@@ -276,6 +284,10 @@ Item {
             compare(findChild(view, "identityValue").text, "A-20261217-100000000UTC")
             compare(findChild(view, "identityValue").color, "#f9c712")
             compare(findChild(view, "publicAddressValue").text, "192.0.2.7")
+            // The values share the row: the acquisition id is shown whole.
+            tryVerify(function () {
+                return !findChild(view, "identityValue").truncated
+            })
             kalvent.isScreenshot = true
             compare(findChild(view, "identityLabel").text, "EVIDENCE ID: ")
             compare(findChild(view, "identityValue").text, kalvent.EvidenceId)

@@ -128,6 +128,13 @@ Item {
             mouseClick(field)
             verify(field.activeFocus)
             compare(field.outlineColor, "#f9c712")
+            // Reached with Tab, the address is taken whole, to be typed over.
+            field.text = "https://old.example.test/"
+            field.focus = false
+            dialog.contentItem.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(field.activeFocus)
+            compare(field.selectedText, "https://old.example.test/")
         }
 
         function test_noWebApplications() {

@@ -175,12 +175,17 @@ private slots:
         QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), 1);
         QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 1);
 
-        // Two typed addresses: the address field at the top of the window.
+        // Two typed addresses, through the address dialog of the tab bar's go
+        // button (the window is full screen on the 1280 x 1024 screen: the
+        // view's A4 area starts 56 px down, under the 20 px header; the button
+        // is the fourth of the bar, after the 100 px rail and an 8 px margin).
         const auto typeAddress = [&window](const QString& address) {
             runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                                                QStringLiteral("120"), QStringLiteral("22"), QStringLiteral("click"),
-                                                QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("218"),
+                     QStringLiteral("95"), QStringLiteral("click"), QStringLiteral("1")});
+            QTest::qWait(500);
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
             runTool(QStringLiteral("xdotool"),
                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
             runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
@@ -188,11 +193,10 @@ private slots:
         typeAddress(typed);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), typed) == 1, 60000);
         QCOMPARE(rows(QStringLiteral("User navigated to page"), typed), 1);
-        // The user action names its control, its line feed as a blank, and the page it was taken on.
-        QCOMPARE(rows(QStringLiteral("Open address"), plain), 1);
-        QCOMPARE(SqliteProgram::run(database,
-                                    QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = "
-                                                   "'Open address';")),
+        // The user action names its control and the page it was taken on.
+        QCOMPARE(rows(QStringLiteral("User pressed Go To URL"), plain), 1);
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT DISTINCT Event_Type FROM ChainOfCustody WHERE "
+                                                             "Event_Description = 'User pressed Go To URL';")),
                  QStringLiteral("User"));
         typeAddress(fourth);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), fourth) == 1, 60000);
