@@ -34,15 +34,17 @@ endfunction()
 
 # The C library's huge-page tunable that whoever starts the browser, or a program
 # hosting its web engine, sets: name and value as core/library/SessionVariables.h
-# spells them.
+# spells them; and the name of the engine's sandbox switch that the tests set.
 file(STRINGS ${CMAKE_SOURCE_DIR}/core/library/SessionVariables.h QUORVEX_TUNABLE_LINES
-     REGEX "(MemoryTunables|HugePageTunable)\\[\\] = ")
+     REGEX "(MemoryTunables|HugePageTunable|DisableSandbox)\\[\\] = ")
 string(REGEX MATCH "MemoryTunables\\[\\] = \"([^\"]+)\"" _ "${QUORVEX_TUNABLE_LINES}")
 set(QUORVEX_MEMORY_TUNABLE_NAME ${CMAKE_MATCH_1})
 string(REGEX MATCH "HugePageTunable\\[\\] = \"([^\"]+)\"" _ "${QUORVEX_TUNABLE_LINES}")
 set(QUORVEX_MEMORY_TUNABLE_VALUE ${CMAKE_MATCH_1})
-if(NOT QUORVEX_MEMORY_TUNABLE_NAME OR NOT QUORVEX_MEMORY_TUNABLE_VALUE)
-  message(FATAL_ERROR "core/library/SessionVariables.h names no memory tunable")
+string(REGEX MATCH "DisableSandbox\\[\\] = \"([^\"]+)\"" _ "${QUORVEX_TUNABLE_LINES}")
+set(QUORVEX_DISABLE_SANDBOX_NAME ${CMAKE_MATCH_1})
+if(NOT QUORVEX_MEMORY_TUNABLE_NAME OR NOT QUORVEX_MEMORY_TUNABLE_VALUE OR NOT QUORVEX_DISABLE_SANDBOX_NAME)
+  message(FATAL_ERROR "core/library/SessionVariables.h names no memory tunable or sandbox switch")
 endif()
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${CMAKE_SOURCE_DIR}/core/library/SessionVariables.h)
@@ -59,14 +61,15 @@ function(quorvex_add_qml_folder target uri)
 endfunction()
 
 # A Qt Test executable registered with CTest.
-#   quorvex_add_test(name SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [ENVIRONMENT ...])
+#   quorvex_add_test(name SOURCES ... [LIBS ...] [XVFB [XVFB_SCREEN WxHxD]] [TIMEOUT s] [ENVIRONMENT ...])
 # Tests run offscreen with the web engine sandbox off and the browser's memory
 # tunable (they host the web engine as the browser does), each with a home
 # folder of its own under the build tree. XVFB runs the test under a virtual X
-# server.
-find_program(XVFB_RUN_PROGRAM xvfb-run)
+# server of its own (QUORVEX_OWN_DISPLAY, which also runs the variants that a
+# folder registers itself), of the screen size XVFB_SCREEN when given.
+set(QUORVEX_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/own-display.sh)
 function(quorvex_add_test name)
-  cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE quorvex-test-support ${T_LIBS})
   target_precompile_headers(${name} REUSE_FROM quorvex-test-pch)
@@ -75,8 +78,13 @@ function(quorvex_add_test name)
   # cost more than the rest of the unit.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  set_target_properties(${name} PROPERTIES QUORVEX_TEST_XVFB "${T_XVFB}")
   if(T_XVFB)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN_PROGRAM} -a $<TARGET_FILE:${name}>)
+    set(screen)
+    if(T_XVFB_SCREEN)
+      set(screen --screen ${T_XVFB_SCREEN})
+    endif()
+    add_test(NAME ${name} COMMAND ${QUORVEX_OWN_DISPLAY} ${screen} $<TARGET_FILE:${name}>)
     set(platform "QT_QPA_PLATFORM=xcb")
   else()
     add_test(NAME ${name} COMMAND ${name})
@@ -89,7 +97,29 @@ function(quorvex_add_test name)
   file(MAKE_DIRECTORY ${home})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "${platform};HOME=${home};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
+    ENVIRONMENT "${platform};HOME=${home};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
+endfunction()
+
+# Another CTest entry that runs the executable of an earlier quorvex_add_test
+# (the test functions named by ARGS, or all) with a home folder of its own and
+# the same environment plus ENVIRONMENT: a variant without a second build.
+#   quorvex_add_test_variant(name OF test [ARGS ...] [TIMEOUT s] [ENVIRONMENT ...])
+function(quorvex_add_test_variant name)
+  cmake_parse_arguments(V "" "OF;TIMEOUT" "ARGS;ENVIRONMENT" ${ARGN})
+  get_target_property(xvfb ${V_OF} QUORVEX_TEST_XVFB)
+  if(xvfb)
+    add_test(NAME ${name} COMMAND ${QUORVEX_OWN_DISPLAY} $<TARGET_FILE:${V_OF}> ${V_ARGS})
+  else()
+    add_test(NAME ${name} COMMAND ${V_OF} ${V_ARGS})
+  endif()
+  get_test_property(${V_OF} ENVIRONMENT environment)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home})
+  list(TRANSFORM environment REPLACE "^HOME=.*" "HOME=${home}")
+  if(NOT V_TIMEOUT)
+    get_test_property(${V_OF} TIMEOUT V_TIMEOUT)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${V_TIMEOUT} ENVIRONMENT "${environment};${V_ENVIRONMENT}")
 endfunction()
 
 # A benchmark program bench-<name>, built and run by "make bench".

@@ -71,3 +71,5 @@ int fuzzWebArchiveTextSearch(const uint8_t* data, size_t size);
 int fuzzTextSecurity(const uint8_t* data, size_t size);
 int fuzzRulesFile(const uint8_t* data, size_t size);
 int fuzzJsonLogic(const uint8_t* data, size_t size);
+int fuzzFtsIni(const uint8_t* data, size_t size);
+int fuzzSevenZipListing(const uint8_t* data, size_t size);

@@ -1,6 +1,6 @@
 // Listing, testing and extracting a ZIP archive of untrusted bytes through the
-// archive kit. Whatever the archive holds, nothing may be written outside the
-// destination folder.
+// archive kit, without and with a password. Whatever the archive holds, nothing
+// may be written outside the destination folder.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -46,6 +46,9 @@ QUORVEX_FUZZ_TARGET(fuzzZipArchive)
     (void)wrapper.testArchive(archive, QString());
     (void)wrapper.extractDirectory(archive, destination, QString(), {});
     (void)wrapper.extractFiles(archive, {0, 1}, destination + QStringLiteral("-chosen"), QString(), {});
+    // With a password, an archive with encrypted entries is read through 7zz.
+    (void)wrapper.testArchive(archive, QStringLiteral("fuzz"));
+    (void)wrapper.extractDirectory(archive, destination + QStringLiteral("-chosen"), QStringLiteral("fuzz"), {});
 
     // Only the input and what lies below the two destinations may exist.
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,

@@ -7,13 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-dir=${1:-}
-if [ -z "$dir" ]; then
-  dir=$(mktemp -d /tmp/quorvex-build-cost.XXXXXX)
-  trap 'rm -rf "$dir"' EXIT
-else
-  rm -rf "$dir"
-fi
+source scripts/cold-build-folder.sh
+cold_build_folder "${1:-}" quorvex-build-cost
 
 lines=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 cat | grep -cv '^[[:space:]]*$')
 

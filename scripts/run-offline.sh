@@ -8,18 +8,23 @@ build=$(cd "${1:-build}" && pwd)
 # The build folder is ours; any further words go to the case manager.
 [ $# -gt 0 ] && shift
 # The case manager starts the browser with the environment it has.
-source "$here/scripts/browser-memory-tunable.sh"
+source "$here/scripts/engine-variables.sh"
 export_browser_memory_tunable "$here"
+disable_engine_sandbox_for_root "$here"
 profile="$build/offline-profile"
 mkdir -p "$profile/home" "$profile/standin"
 rm -f "$profile/standin.port"
 
+# The content service's documents and rule packages, laid out afresh from ours.
+python3 "$here/tools/standin/offline-content.py" --source "$here/tools/standin/content" \
+  --expander-script "$here/forensics/library/resources/expand.txt" --output "$profile/content"
+# Over HTTPS too: the rule packages are fetched over HTTPS only.
 QUORVEX_SERVICES_FILE="$profile/services.json" python3 "$here/tools/standin/quorvex-standin.py" --data-dir "$profile/standin" \
-  --port-file "$profile/standin.port" >"$profile/standin.log" 2>&1 &
+  --content-dir "$profile/content" --https --port-file "$profile/standin.port" >"$profile/standin.log" 2>&1 &
 standin=$!
 trap 'kill $standin 2>/dev/null || true' EXIT
 
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   [ -s "$profile/standin.port" ] && break
   kill -0 $standin 2>/dev/null || { cat "$profile/standin.log"; exit 1; }
   sleep 0.1
@@ -42,6 +47,7 @@ cat >"$profile/services.json" <<JSON
   "connectivityCheck": "$base/",
   "timeStampAuthority": "$base/tsa",
   "timeStampRuntimeDirectory": "$profile/ts",
+  "loopbackCaFile": "$profile/standin/tls-ca.pem",
   "blockchainApiKey": "$(key 23)",
   "blockchainApiKeyOther": "$(key 16)",
   "telemetryApiKey": "$(key 23)"

@@ -29,12 +29,13 @@ packages=(
   libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libwebsocketpp-dev libasio-dev rapidjson-dev
   # outside programs and test peers
-  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full unzip zip tar tinyproxy-bin
+  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full libarchive-tools unzip zip tar tinyproxy-bin
   fonts-crosextra-carlito
   fonts-liberation2
   qpdf
   tzdata xxd
   xvfb xauth python3 ffmpeg
+  python3-snowballstemmer
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
   tshark
   wmctrl
@@ -54,13 +55,14 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${#missing[@]} package(s): ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "setup: installing ${#missing[@]} package(s): ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The Boost headers that Lucene++ was built with, for the full-text plug-in.
+bash "$(dirname "$0")/lucene-boost.sh" install

@@ -37,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -139,13 +140,17 @@ ToolRun sevenZip(const QStringList& arguments)
                 arguments.mid(1)};
 }
 
-// The three digests the hash list takes of every file directly in the folder.
+// The three digests the hash list takes of every file of the folder that the
+// inner archive holds.
 ToolRuns hashListDigests(const QString& folder)
 {
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     QStringList paths;
-    for (const QString& name : files)
-        paths.append(folder + QLatin1Char('/') + name);
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!CaseClosure::excludedFromInnerArchive(QDir(folder).relativeFilePath(path)))
+            paths.append(path);
+    }
     return {{QStringLiteral("md5sum"), paths},
             {QStringLiteral("sha256sum"), paths},
             {QStringLiteral("openssl"), QStringList{QStringLiteral("dgst"), QStringLiteral("-sha3-256")} + paths}};

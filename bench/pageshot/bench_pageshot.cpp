@@ -3,6 +3,7 @@
 // grabToImage and saves them as PNG. Prints both times, the peak memory after
 // each phase and the ratio of the shot's time to the plain grabs' time.
 
+#include "core/library/SessionVariables.h"
 #include "tests/forensics/capture/CaptureFixture.h"
 
 #include <QElapsedTimer>
@@ -67,7 +68,7 @@ qint64 plainGrabs(Harness& harness, const QString& folder)
 int main(int argc, char* argv[])
 {
     qputenv("QUORVEX_SOURCE_DIR", QUORVEX_SOURCE_TREE);
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv(EngineVariables::DisableSandbox, "1");
     prepareEngine();
     QGuiApplication app(argc, argv);
     int result = 1;

@@ -255,7 +255,7 @@ void CookieConsentController::ensure(QQuickWebEngineView* view)
     auto attempt = std::make_shared<Attempt>();
     attempt->host = host;
     attempt->id = consentRandomId();
-    attempt->searchDeadlineMs = isTikTokHost(host) ? TikTokSearchDeadlineMs : SearchDeadlineMs;
+    attempt->searchDeadlineMs = isTikTokHost(host) ? m_deadlines.tikTokSearchMs : m_deadlines.searchMs;
     if (hostAttemptLimitsEnabled && remainingSearchMs.contains(host)) {
         attempt->searchDeadlineMs = remainingSearchMs.value(host);
         if (attempt->searchDeadlineMs <= 0 && !facebook) {
@@ -294,7 +294,7 @@ QString CookieConsentController::creationScript(const Attempt& attempt, qint64 e
 {
     const QJsonObject config{
         {QStringLiteral("action"), action},
-        {QStringLiteral("handlingMs"), HandlingMs},
+        {QStringLiteral("handlingMs"), m_deadlines.handlingMs},
         {QStringLiteral("host"), attempt.host},
         {QStringLiteral("key"), attempt.key},
         {QStringLiteral("searchMs"), qMax<qint64>(1, attempt.searchDeadlineMs - elapsedMs)},
@@ -334,7 +334,7 @@ void CookieConsentController::tick(const AttemptPointer& attempt)
                 }
             }
         }
-    } else if (elapsedMs - attempt->handlingStartedMs >= HandlingDeadlineMs) {
+    } else if (elapsedMs - attempt->handlingStartedMs >= m_deadlines.handlingDeadlineMs) {
         finish(attempt, false, QStringLiteral("handling-timeout"), true);
         return;
     }

@@ -41,12 +41,27 @@ public:
     static constexpr int HandlingMs = 10000;
     static constexpr int HandlingDeadlineMs = 11000;
 
+    // The time limits of an attempt: how long it searches for a dialog (longer
+    // on the video platform), how long the page's reactor handles one, and when
+    // the controller gives the handling up. The defaults are the product's.
+    struct Deadlines
+    {
+        int searchMs = SearchDeadlineMs;
+        int tikTokSearchMs = TikTokSearchDeadlineMs;
+        int handlingMs = HandlingMs;
+        int handlingDeadlineMs = HandlingDeadlineMs;
+    };
+
     // Selects the package (once for the acquisition) and builds the reactor
     // script; an empty seed or runtime library is taken from the program folder.
     CookieConsentController(int action, QObject* parent, ConsentRulePackage::Directories directories,
                             HostAttemptLimits limits);
     // Emits nothing.
     ~CookieConsentController() override;
+
+    // For the attempts started after the call.
+    const Deadlines& deadlines() const { return m_deadlines; }
+    void setDeadlines(const Deadlines& deadlines) { m_deadlines = deadlines; }
 
     void attach(QQuickWebEngineView* view);
     // Starts attempts where due; true when an attempt runs, or an unconsumed
@@ -135,6 +150,7 @@ private:
     QString readyToken;
     int action = 0;
     bool hostAttemptLimitsEnabled = false;
+    Deadlines m_deadlines;
     bool shuttingDown = false;
     QSet<QString> disabledHosts;
     QHash<QString, int> terminalAttemptCounts;

@@ -463,6 +463,11 @@ public:
                               QQuickItem* item, bool rightSide);
     // The evidence id of the standalone download in progress; empty when none.
     QString standaloneDownloadEvidenceId() const { return m_standaloneDownloadId; }
+    // The most of one download that a secure-download session keeps in memory;
+    // a larger one is cancelled. For the profiles made after the change.
+    static constexpr qint64 DefaultMemoryDownloadLimit = 536870912; // 512 MiB
+    qint64 memoryDownloadLimit() const { return m_memoryDownloadLimit; }
+    void setMemoryDownloadLimit(qint64 bytes) { m_memoryDownloadLimit = bytes; }
 
     // Review: names, previews and copies of the acquisition's files.
     Q_INVOKABLE QString reviewFileDisplayName(const QString& filePath) const;
@@ -494,6 +499,7 @@ private:
     // Page-source saves started while a video download ran.
     QList<QPointer<QQuickWebEngineDownloadRequest>> m_downloadRequests;
     QString m_standaloneDownloadId;
+    qint64 m_memoryDownloadLimit = DefaultMemoryDownloadLimit;
     quint64 m_standaloneDownloadGeneration = 0;
     // The engine's id of the standalone transfer, and how it ends when the
     // engine offers that transfer again (a restart after an interruption).

@@ -33,7 +33,6 @@ namespace {
 
 const QString ProfileStorageName = QStringLiteral("velmo");
 const QString SplitSuffix = QStringLiteral("-split");
-constexpr qint64 MemoryDownloadLimit = 536870912;
 // How long a finished HTTPS load waits for the layer's TLS information.
 constexpr int TlsInfoWaitMs = 10000;
 const char* const TlsConnectedProperty = "_quorvexTlsTimelineConnected";
@@ -200,7 +199,7 @@ QQuickWebEngineProfile* Kalvent::createProfile(const QVariant& view, const QVari
     if (m_config->secureDownload()) {
         const QPointer<Kalvent> self(this);
         extension->setMemoryDownloadFilter([self](const QUrl& url) { return !self || self->memoryDownloadFilter(url); },
-                                           MemoryDownloadLimit);
+                                           m_memoryDownloadLimit);
     }
     connect(profile, &QQuickWebEngineProfile::downloadRequested, this,
             [this, profile, item, isSplit](QQuickWebEngineDownloadRequest* request) {

@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveLibrary.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/archive/SevenZipZip.h"
 #include "core/archive/ZipIO.h"
 #include "core/records/FileDigests.h"
 
@@ -23,9 +24,13 @@ bool Bit7zWrapper::digestEntries(const QString& archivePath, const QString& pass
                               << "archive" << archivePath << reason;
         return false;
     };
-    ZipReader reader;
-    if (!reader.open(pathPrefix + archivePath, password))
-        return failed(reader.errorString());
+    QString openError;
+    ZipFailure openFailure = ZipFailure::None;
+    const std::unique_ptr<ZipEntrySource> source =
+        openZipEntries(library->sevenZipProgram, pathPrefix + archivePath, password, nullptr, &openError, &openFailure);
+    if (!source)
+        return failed(openError);
+    ZipEntrySource& reader = *source;
     ZipEntryInfo entry;
     int status = 0;
     while ((status = reader.next(&entry)) == 1) {

@@ -3,6 +3,7 @@
 #include "core/archive/ArchiveLibrary.h"
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/archive/SevenZipZip.h"
 #include "core/archive/ZipIO.h"
 
 #include <QDebug>
@@ -21,22 +22,14 @@ using namespace ArchiveSupport;
 namespace {
 
 // Every entry of an archive, in archive order; false (logged) when it cannot be read.
-bool readEntries(const QString& archivePath, const QString& password, QList<ZipEntryInfo>* entries,
-                 const QString& label)
+bool readEntries(const QString& archivePath, QList<ZipEntryInfo>* entries, const QString& label)
 {
-    ZipReader reader;
-    if (!reader.open(archivePath, password)) {
+    bool encrypted = false;
+    QString error;
+    ZipFailure failure = ZipFailure::None;
+    if (!ZipReader::list(archivePath, entries, &encrypted, &error, &failure)) {
         qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << reader.errorString();
-        return false;
-    }
-    ZipEntryInfo entry;
-    int status = 0;
-    while ((status = reader.next(&entry)) == 1)
-        entries->append(entry);
-    if (status < 0) {
-        qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << reader.errorString();
+                              << "zip" << archivePath << error;
         return false;
     }
     return true;
@@ -133,8 +126,8 @@ bool verifyExtractedItems(const QList<ZipEntryInfo>& entries, const QList<quint3
 // the bytes written so far. Nothing is written when the declared size does not fit
 // the free space; an entry that holds more than it declares fails; on any failure
 // the output made so far is removed again.
-bool writeSelection(const QString& archivePath, const QString& password, const QString& destination,
-                    const QHash<quint32, QString>& relativePaths, quint64 declaredBytes,
+bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, const QString& password,
+                    const QString& destination, const QHash<quint32, QString>& relativePaths, quint64 declaredBytes,
                     const std::function<bool(quint64)>& progress, const QString& label, SafeOutput& output)
 {
     QString space;
@@ -149,13 +142,20 @@ bool writeSelection(const QString& archivePath, const QString& password, const Q
         output.rollback();
         return false;
     }
-    ZipReader reader;
-    if (!reader.open(archivePath, password)) {
+    QSet<quint32> selection;
+    for (auto it = relativePaths.cbegin(); it != relativePaths.cend(); ++it)
+        selection.insert(it.key());
+    QString openError;
+    ZipFailure openFailure = ZipFailure::None;
+    const std::unique_ptr<ZipEntrySource> source =
+        openZipEntries(library.sevenZipProgram, archivePath, password, &selection, &openError, &openFailure);
+    if (!source) {
         qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << reader.errorString();
+                              << "zip" << archivePath << openError;
         output.rollback();
         return false;
     }
+    ZipEntrySource& reader = *source;
     quint64 done = 0;
     ZipEntryInfo entry;
     int status = 0;
@@ -168,24 +168,26 @@ bool writeSelection(const QString& archivePath, const QString& password, const Q
         if (!output.beginFile(relative, &file))
             return output.errorString();
         QString writeError;
-        qint64 entryBytes = 0;
-        const bool read = reader.readData([&](const char* data, qsizetype size) {
-            if (entryBytes + size > entry.size) {
-                writeError = QStringLiteral("the entry holds more data than it declares");
-                return false;
+        ZipCopyStop stop = ZipCopyStop::None;
+        const bool copied = reader.copyTo(
+            file.fd, entry.size,
+            [&](qint64 bytes) {
+                done += quint64(bytes);
+                return !progress || progress(done);
+            },
+            &stop, &writeError);
+        if (!copied) {
+            switch (stop) {
+            case ZipCopyStop::Oversized:
+                return QStringLiteral("the entry holds more data than it declares");
+            case ZipCopyStop::Stopped:
+                return QStringLiteral("cancelled");
+            case ZipCopyStop::WriteFailed:
+                return writeError;
+            default:
+                return reader.errorString();
             }
-            if (!writeAll(file.fd, data, size, &writeError))
-                return false;
-            entryBytes += size;
-            done += quint64(size);
-            if (progress && !progress(done)) {
-                writeError = QStringLiteral("cancelled");
-                return false;
-            }
-            return true;
-        });
-        if (!read)
-            return writeError.isEmpty() ? reader.errorString() : writeError;
+        }
         return output.finishFile(&file) ? QString() : output.errorString();
     };
     while ((status = reader.next(&entry)) == 1) {
@@ -245,26 +247,45 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
                               << isFile << "bytes" << (isFile ? info.size() : 0);
         return false;
     }
-    ZipReader reader;
     auto failed = [&](const QString& reason) {
         qCritical().noquote() << "Bit7zWrapper::testArchive failed"
                               << "archive" << archivePath << reason;
         return false;
     };
-    if (!reader.open(path, password))
-        return failed(reader.errorString());
+    // Encrypted entries are tested by 7zz; the listing says whether there are any.
     quint64 files = 0;
-    ZipEntryInfo entry;
-    int status = 0;
-    while ((status = reader.next(&entry)) == 1) {
-        if (entry.isDirectory)
-            continue;
-        ++files;
-        if (!reader.readData([](const char*, qsizetype) { return true; }))
+    bool tested = false;
+    if (!password.isEmpty()) {
+        QList<ZipEntryInfo> entries;
+        bool encrypted = false;
+        QString reason;
+        ZipFailure failure = ZipFailure::None;
+        if (!ZipReader::list(path, &entries, &encrypted, &reason, &failure))
+            return failed(reason);
+        if (encrypted) {
+            files = quint64(std::count_if(entries.cbegin(), entries.cend(),
+                                          [](const ZipEntryInfo& entry) { return !entry.isDirectory; }));
+            if (!sevenZipTestZip(library->sevenZipProgram, path, password, entries, &reason))
+                return failed(reason);
+            tested = true;
+        }
+    }
+    if (!tested) {
+        ZipReader reader;
+        if (!reader.open(path, password))
+            return failed(reader.errorString());
+        ZipEntryInfo entry;
+        int status = 0;
+        while ((status = reader.next(&entry)) == 1) {
+            if (entry.isDirectory)
+                continue;
+            ++files;
+            if (!reader.readData([](const char*, qsizetype) { return true; }))
+                return failed(reader.errorString());
+        }
+        if (status < 0)
             return failed(reader.errorString());
     }
-    if (status < 0)
-        return failed(reader.errorString());
     if (files == 0) {
         qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << archivePath;
         return false;
@@ -318,7 +339,7 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
         return false;
     }
     QList<ZipEntryInfo> entries;
-    if (!readEntries(path, password, &entries, label))
+    if (!readEntries(path, &entries, label))
         return false;
     for (quint32 index : indices) {
         if (index >= quint32(entries.size())) {
@@ -335,7 +356,8 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
     SafeOutput output;
-    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, progressTotal, percent, label, output))
+    if (!writeSelection(*library, path, password, pathPrefix + destination, relativePaths, progressTotal, percent,
+                        label, output))
         return false;
     if (!verifyExtractedItems(entries, indices, pathPrefix + destination, label)) {
         output.rollback();
@@ -364,7 +386,7 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
                          << "destination" << destination << "passwordProtected" << !password.isEmpty();
     qDebug().noquote() << "extractFile : " << archivePath << entryName << destination;
     QList<ZipEntryInfo> entries;
-    if (!readEntries(path, password, &entries, label))
+    if (!readEntries(path, &entries, label))
         return false;
     // The entry is chosen by its exact name, never by a pattern.
     const QString wanted = normalizedEntryName(entryName);
@@ -388,7 +410,8 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
     SafeOutput output;
-    if (!writeSelection(path, password, pathPrefix + destination, relativePaths, progressTotal, percent, label, output))
+    if (!writeSelection(*library, path, password, pathPrefix + destination, relativePaths, progressTotal, percent,
+                        label, output))
         return false;
     if (!verifyExtractedItems(entries, matches, pathPrefix + destination, label)) {
         output.rollback();
@@ -436,7 +459,7 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     qDebug().noquote() << "extractDirectory : " << archivePath << destination;
 
     QList<ZipEntryInfo> entries;
-    if (!readEntries(path, password, &entries, label))
+    if (!readEntries(path, &entries, label))
         return false;
     QHash<quint32, QString> relativePaths;
     if (!checkWholeArchive(entries, target, label, &relativePaths))
@@ -465,7 +488,7 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     } else {
         progressTotal = selectedBytes(entries, relativePaths);
         PercentProgress percent(progressTotal, relay);
-        if (!writeSelection(path, password, target, relativePaths, progressTotal, percent, label, output)) {
+        if (!writeSelection(*library, path, password, target, relativePaths, progressTotal, percent, label, output)) {
             if (cancelled)
                 qWarning().noquote() << "Bit7zWrapper::extractDirectory cancelled"
                                      << "zip" << archivePath << "destination" << destination;

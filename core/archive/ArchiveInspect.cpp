@@ -4,6 +4,7 @@
 #include "core/archive/ArchiveLibrary.h"
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/archive/SevenZipZip.h"
 #include "core/archive/ZipIO.h"
 
 #include <QDir>
@@ -16,11 +17,11 @@ using namespace ArchiveSupport;
 
 namespace {
 
-ArchiveReadError inspectReadError(const ZipReader& reader)
+ArchiveReadError inspectReadError(ZipFailure failure, const QString& message)
 {
     ArchiveReadError error;
-    error.message = reader.errorString();
-    switch (reader.failure()) {
+    error.message = message;
+    switch (failure) {
     case ZipFailure::Damaged:
         error.kind = ArchiveReadError::Damaged;
         break;
@@ -55,7 +56,7 @@ bool Bit7zWrapper::listItems(const QString& archivePath, const QString& password
     }
     ZipReader reader;
     if (!reader.open(pathPrefix + archivePath, password)) {
-        *error = inspectReadError(reader);
+        *error = inspectReadError(reader.failure(), reader.errorString());
         return false;
     }
     ZipEntryInfo entry;
@@ -72,7 +73,7 @@ bool Bit7zWrapper::listItems(const QString& archivePath, const QString& password
     }
     *encrypted = reader.hasEncryptedEntries();
     if (status < 0) {
-        *error = inspectReadError(reader);
+        *error = inspectReadError(reader.failure(), reader.errorString());
         return false;
     }
     return true;
@@ -97,11 +98,15 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
         *error = inspectError(ArchiveReadError::Other, output.errorString());
         return false;
     }
-    ZipReader reader;
-    if (!reader.open(pathPrefix + archivePath, password)) {
-        *error = inspectReadError(reader);
+    QString openError;
+    ZipFailure openFailure = ZipFailure::None;
+    const std::unique_ptr<ZipEntrySource> source =
+        openZipEntries(library->sevenZipProgram, pathPrefix + archivePath, password, nullptr, &openError, &openFailure);
+    if (!source) {
+        *error = inspectReadError(openFailure, openError);
         return false;
     }
+    ZipEntrySource& reader = *source;
     const QString base = QDir::cleanPath(QDir(pathPrefix + destination).absolutePath());
     quint64 done = 0;
     ZipEntryInfo entry;
@@ -130,32 +135,24 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
             return false;
         }
         QString writeError;
-        bool stopped = false;
-        bool oversized = false;
-        qint64 entryBytes = 0;
-        const bool read = reader.readData([&](const char* data, qsizetype size) {
-            if (entryBytes + size > entry.size) {
-                oversized = true;
-                writeError = QStringLiteral("the entry holds more data than it declares: ") + entry.path;
-                return false;
-            }
-            if (!writeAll(file.fd, data, size, &writeError))
-                return false;
-            entryBytes += size;
-            done += quint64(size);
-            if (bytesWritten && !bytesWritten(done)) {
-                stopped = true;
-                return false;
-            }
-            return true;
-        });
-        if (!read) {
-            if (stopped)
+        ZipCopyStop stop = ZipCopyStop::None;
+        const bool copied = reader.copyTo(
+            file.fd, entry.size,
+            [&](qint64 bytes) {
+                done += quint64(bytes);
+                return !bytesWritten || bytesWritten(done);
+            },
+            &stop, &writeError);
+        if (!copied) {
+            if (stop == ZipCopyStop::Stopped)
                 *error = inspectError(ArchiveReadError::Cancelled, QStringLiteral("cancelled"));
-            else if (!writeError.isEmpty())
-                *error = inspectError(oversized ? ArchiveReadError::Damaged : ArchiveReadError::Other, writeError);
+            else if (stop == ZipCopyStop::Oversized)
+                *error = inspectError(ArchiveReadError::Damaged,
+                                      QStringLiteral("the entry holds more data than it declares: ") + entry.path);
+            else if (stop == ZipCopyStop::WriteFailed)
+                *error = inspectError(ArchiveReadError::Other, writeError);
             else
-                *error = inspectReadError(reader);
+                *error = inspectReadError(reader.failure(), reader.errorString());
             return false;
         }
         if (!output.finishFile(&file)) {
@@ -164,7 +161,7 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
         }
     }
     if (status < 0) {
-        *error = inspectReadError(reader);
+        *error = inspectReadError(reader.failure(), reader.errorString());
         return false;
     }
     if (!output.commit()) {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// What the archive layer needs at run time: libarchive with ZIP AES support (linked)
-// and the 7zz program at its configured absolute path.
+// What the archive layer needs at run time: libarchive (linked) and the 7zz
+// program at its configured absolute path.
 struct ArchiveLibrary
 {
     QString sevenZipProgram;

@@ -4,14 +4,18 @@
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/archive/SevenZipZip.h"
 #include "core/archive/ZipIO.h"
+#include "core/records/CheckedFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonObject>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <exception>
@@ -163,10 +167,10 @@ public:
 
     enum class Attempt { Done, Retry, Failed };
 
-    Attempt attempt(const QString& password, quint64& progressTotal)
+    Attempt attempt(quint64& progressTotal)
     {
         ZipWriter writer;
-        if (!writer.create(archivePath, ZipWriter::Compression::Store, password)) {
+        if (!writer.create(archivePath, ZipWriter::Compression::Store)) {
             fatal(writer, QStringLiteral("archive"), archivePath, writer.errorString());
             return Attempt::Failed;
         }
@@ -226,11 +230,7 @@ public:
             return Attempt::Failed;
         }
         if (!report.issues.isEmpty() || !report.previousAttempts.isEmpty()) {
-            if (!report.saveCopy())
-                report.add(QStringLiteral("report-copy"), root + QLatin1Char('/') + ArchiveRecoveryReport::FileName,
-                           QStringLiteral("Local diagnostic copy could not be written; the report is included in "
-                                          "the ZIP from memory."),
-                           QStringLiteral("warning"));
+            saveReportCopy();
             writer.progress = {};
             if (writer.addData(report.toJson(), ArchiveRecoveryReport::FileName) != ZipWriter::Status::Ok) {
                 fatal(writer, QStringLiteral("archive"), archivePath, writer.errorString());
@@ -241,7 +241,24 @@ public:
             fatal(writer, QStringLiteral("archive"), archivePath, writer.errorString());
             return Attempt::Failed;
         }
-        // Omitted files leave the byte count short of the total: the end is 100 %.
+        return finishWritten(written);
+    }
+
+    // The local copy of the report; a failure is a warning of its own, as the ZIP
+    // holds the report from memory.
+    void saveReportCopy()
+    {
+        if (!report.saveCopy())
+            report.add(QStringLiteral("report-copy"), root + QLatin1Char('/') + ArchiveRecoveryReport::FileName,
+                       QStringLiteral("Local diagnostic copy could not be written; the report is included in "
+                                      "the ZIP from memory."),
+                       QStringLiteral("warning"));
+    }
+
+    // The end of an attempt whose archive is written. Omitted files leave the byte
+    // count short of the total: the end is 100 %, which the caller may refuse.
+    Attempt finishWritten(qsizetype sourceFiles)
+    {
         progress(100);
         if (cancelled) {
             if (::unlink(QFile::encodeName(archivePath).constData()) != 0 && errno != ENOENT) {
@@ -251,9 +268,91 @@ public:
             }
             return Attempt::Failed;
         }
-        qWarning().noquote() << "Acquisition recovery archive created" << archivePath << "sourceFiles" << written
+        qWarning().noquote() << "Acquisition recovery archive created" << archivePath << "sourceFiles" << sourceFiles
                              << "omittedFiles" << omitted.size() << "issues" << report.issues.size();
         return Attempt::Done;
+    }
+
+    // The encrypted form of an attempt, through 7zz: every candidate is opened
+    // first (what cannot be opened is left out and recorded), 7zz packs the rest
+    // and the report from a private copy; a source 7zz names as unreadable is left
+    // out and the attempt made again.
+    Attempt attemptEncrypted(const QString& program, const QString& password, quint64& progressTotal)
+    {
+        SevenZipZipWrite write;
+        write.program = program;
+        write.archivePath = archivePath;
+        write.password = password;
+        write.workingDirectory = root;
+        progressTotal = 0;
+        QHash<QString, QString> pathOfName;
+        for (const Candidate& candidate : std::as_const(candidates)) {
+            if (omitted.contains(candidate.path))
+                continue;
+            if (!progress(mark))
+                return Attempt::Failed;
+            const int fd = openSourceFile(candidate.path);
+            struct stat info
+            {
+            };
+            if (fd < 0 || ::fstat(fd, &info) != 0) {
+                const int code = errno;
+                if (fd >= 0)
+                    ::close(fd);
+                if (code == EMFILE || code == ENFILE || code == ENOMEM) {
+                    report.add(QStringLiteral("source-open"), candidate.path, errnoText(code), QStringLiteral("fatal"));
+                    report.saveCopy();
+                    return Attempt::Failed;
+                }
+                report.add(QStringLiteral("source-open"), candidate.path, errnoText(code), QStringLiteral("omitted"));
+                omitted.insert(candidate.path);
+                continue;
+            }
+            ::close(fd);
+            write.names.append(candidate.entryName);
+            write.expected.append({candidate.entryName, qint64(info.st_size)});
+            pathOfName.insert(candidate.entryName, candidate.path);
+            progressTotal += quint64(info.st_size);
+        }
+        const auto fatalOnly = [&](const QString& stage, const QString& path, const QString& reason) {
+            report.add(stage, path, reason, QStringLiteral("fatal"));
+            report.saveCopy();
+            return Attempt::Failed;
+        };
+        if (write.names.isEmpty())
+            return fatalOnly(QStringLiteral("archive"), root,
+                             QStringLiteral("No readable source files remain; refusing a report-only archive."));
+        QTemporaryDir reportFolder;
+        if (!report.issues.isEmpty() || !report.previousAttempts.isEmpty()) {
+            saveReportCopy();
+            const QString copy = reportFolder.filePath(ArchiveRecoveryReport::FileName);
+            QString reason;
+            if (!reportFolder.isValid() || !CheckedFileWriter::writeFile(copy, report.toJson(), &reason))
+                return fatalOnly(QStringLiteral("archive"), archivePath, reason);
+            write.names.append(copy);
+            write.expected.append({ArchiveRecoveryReport::FileName, QFileInfo(copy).size()});
+        }
+        write.progress = PercentProgress(progressTotal, [this](quint64 value) { return progress(value); });
+        QString reason;
+        QList<SevenZipZipWrite::Unreadable> unreadable;
+        if (!write.run(&reason, nullptr, &unreadable)) {
+            if (cancelled) {
+                report.saveCopy();
+                return Attempt::Failed;
+            }
+            bool retry = false;
+            for (const SevenZipZipWrite::Unreadable& source : std::as_const(unreadable)) {
+                const QString path = pathOfName.value(source.name);
+                const std::error_code code(source.code, std::generic_category());
+                if (path.isEmpty() || !Bit7zWrapper::isRecoverableSourceError(code))
+                    return fatalOnly(QStringLiteral("archive"), archivePath, reason);
+                report.add(QStringLiteral("source-read"), path, codeMessage(code), QStringLiteral("omitted"));
+                omitted.insert(path);
+                retry = true;
+            }
+            return retry ? Attempt::Retry : fatalOnly(QStringLiteral("archive"), archivePath, reason);
+        }
+        return finishWritten(pathOfName.size());
     }
 
     const QString root;
@@ -307,7 +406,10 @@ bool Bit7zWrapper::compressDirectoryRecoverable(const QString& directory, const 
         }
         const int attempts = int(run.candidates.size()) + 1;
         for (int i = 0; i < attempts; ++i) {
-            switch (run.attempt(password, progressTotal)) {
+            const RecoverableRun::Attempt result =
+                password.isEmpty() ? run.attempt(progressTotal)
+                                   : run.attemptEncrypted(library->sevenZipProgram, password, progressTotal);
+            switch (result) {
             case RecoverableRun::Attempt::Done:
                 return true;
             case RecoverableRun::Attempt::Failed:

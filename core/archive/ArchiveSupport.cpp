@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -122,6 +123,16 @@ bool acceptedZipPassword(const QString& password)
 {
     return std::all_of(password.cbegin(), password.cend(),
                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7e; });
+}
+
+int memoryFile(const QByteArray& data, const char* name)
+{
+    const int fd = ::memfd_create(name, MFD_CLOEXEC);
+    if (fd >= 0 && !writeAll(fd, data.constData(), data.size(), nullptr)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 QString errnoText(int code)

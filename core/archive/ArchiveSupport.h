@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -104,6 +105,10 @@ bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error);
 
 // ZIP passwords are printable ASCII, as every ZIP tool reads them alike.
 bool acceptedZipPassword(const QString& password);
+
+// A memory file (never on disk) holding the bytes, for a program that reads them
+// through an inherited descriptor; -1 on failure.
+int memoryFile(const QByteArray& data, const char* name);
 
 // Text of an errno value.
 QString errnoText(int code);

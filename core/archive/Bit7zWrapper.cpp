@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveLibrary.h"
 #include "core/archive/ArchiveSupport.h"
+#include "core/archive/SevenZipZip.h"
 #include "core/archive/ZipIO.h"
 #include "core/services/ServiceSettings.h"
 
@@ -11,8 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-
-#include <archive.h>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -152,6 +152,77 @@ bool writeSources(ZipWriter& writer, const QList<SourceEntry>& sources, const QS
     return true;
 }
 
+// The sources as an AES-256 ZIP through 7zz, each named by the name 7zz is given
+// (relative to the working folder, or absolute for an entry named after the file
+// alone). Every source is opened first, as the plain writer would: a missing,
+// linked or unreadable one fails the archive before 7zz runs.
+bool writeEncryptedSources(const ArchiveLibrary& library, const QString& archivePath, const QList<SourceEntry>& sources,
+                           const QStringList& names, const QString& workingDirectory, const QString& password,
+                           const Bit7zWrapper::ProgressCallback& progress, quint64& progressTotal,
+                           const QString& context, QString* error)
+{
+    SevenZipZipWrite write;
+    write.program = library.sevenZipProgram;
+    write.archivePath = archivePath;
+    write.password = password;
+    write.workingDirectory = workingDirectory;
+    write.names = names;
+    progressTotal = 0;
+    for (const SourceEntry& source : sources) {
+        const int fd = openSourceFile(source.path);
+        struct stat info
+        {
+        };
+        if (fd < 0 || ::fstat(fd, &info) != 0) {
+            *error = errnoText(errno);
+            qCritical().noquote() << context << "failedPath" << source.path << "reason" << *error;
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        ::close(fd);
+        write.expected.append({source.entryName, qint64(info.st_size)});
+        progressTotal += quint64(info.st_size);
+    }
+    if (progress)
+        write.progress = PercentProgress(progressTotal, progress);
+    return write.run(error);
+}
+
+// The encrypted form of compressDirectory, from the cleaned absolute root on;
+// false with the reason.
+bool compressDirectoryEncrypted(const ArchiveLibrary& library, const QString& root, const QString& archivePath,
+                                const QString& password, const Bit7zWrapper::ProgressCallback& progress,
+                                const Bit7zWrapper::ExclusionFilter& filter, quint64& progressTotal, QString* error)
+{
+    // Nothing may exist at the archive's path, as for the plain writer.
+    if (QFileInfo::exists(archivePath) || QFileInfo(archivePath).isSymLink()) {
+        *error = QStringLiteral("cannot create archive: ") + errnoText(EEXIST);
+        return false;
+    }
+    QList<SourceEntry> sources;
+    if (!collectArchiveFileAliases(root, root, {}, filter, &sources)) {
+        *error = QStringLiteral("source folder cannot be read completely");
+        return false;
+    }
+    qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
+                         << "input" << root << "files" << sources.size();
+    if (sources.isEmpty()) {
+        // Nothing to encrypt: the empty archive the plain writer makes.
+        ZipWriter writer;
+        if (writer.create(archivePath, ZipWriter::Compression::Store) && writer.finish())
+            return true;
+        *error = writer.errorString();
+        writer.discard();
+        return false;
+    }
+    QStringList names;
+    for (const SourceEntry& source : std::as_const(sources))
+        names.append(source.entryName);
+    return writeEncryptedSources(library, archivePath, sources, names, root, password, progress, progressTotal,
+                                 QStringLiteral("Bit7zWrapper::compressDirectory"), error);
+}
+
 QString fileNameStamp()
 {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")) + QStringLiteral("UTC");
@@ -161,15 +232,6 @@ QString fileNameStamp()
 
 ArchiveLibrary* ArchiveLibrary::load(QString* reason)
 {
-    archive* probe = archive_write_new();
-    const bool aesReady = probe && archive_write_set_format_zip(probe) == ARCHIVE_OK &&
-                          archive_write_set_format_option(probe, "zip", "encryption", "aes256") == ARCHIVE_OK;
-    if (probe)
-        archive_write_free(probe);
-    if (!aesReady) {
-        *reason = QStringLiteral("libarchive lacks ZIP AES-256 support");
-        return nullptr;
-    }
     QString program = ServiceSettings::value(Bit7zWrapper::SevenZipProgramSetting);
     if (program.isEmpty())
         program = QString::fromLatin1(Bit7zWrapper::DefaultSevenZipProgram);
@@ -229,16 +291,29 @@ bool Bit7zWrapper::compressFiles(const QString& archivePath, const QStringList& 
     QList<SourceEntry> sources;
     for (const QString& file : files)
         sources.append({pathPrefix + file, listedEntryName(file)});
-    ZipWriter writer;
-    if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store, password))
-        return failed(writer.errorString());
-    progressTotal = inputBytes;
-    if (progress)
-        writer.progress = PercentProgress(progressTotal, progress);
-    if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressFiles")) || !writer.finish()) {
-        const QString reason = writer.errorString();
-        writer.discard();
-        return failed(reason);
+    if (!password.isEmpty()) {
+        // 7zz names an entry after a relative path as given and after the file
+        // alone for an absolute one.
+        QStringList names;
+        for (const SourceEntry& source : std::as_const(sources))
+            names.append(source.entryName.contains(QLatin1Char('/')) ? source.entryName
+                                                                     : QFileInfo(source.path).absoluteFilePath());
+        QString reason;
+        if (!writeEncryptedSources(*library, pathPrefix + archivePath, sources, names, QDir::currentPath(), password,
+                                   progress, progressTotal, QStringLiteral("Bit7zWrapper::compressFiles"), &reason))
+            return failed(reason);
+    } else {
+        ZipWriter writer;
+        if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store))
+            return failed(writer.errorString());
+        progressTotal = inputBytes;
+        if (progress)
+            writer.progress = PercentProgress(progressTotal, progress);
+        if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressFiles")) || !writer.finish()) {
+            const QString reason = writer.errorString();
+            writer.discard();
+            return failed(reason);
+        }
     }
     qWarning().noquote() << "Bit7zWrapper::compressFiles done"
                          << "zip" << archivePath << "archiveBytes" << QFileInfo(archivePath).size() << "elapsedMs"
@@ -283,25 +358,32 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
         qCritical().noquote() << "Bit7zWrapper::compressDirectory refused unsafe input" << directory;
         return false;
     }
-    ZipWriter writer;
-    if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store, password))
-        return failed(writer.errorString());
-    QList<SourceEntry> sources;
-    if (!collectArchiveFileAliases(root, root, identityOf(pathPrefix + archivePath), filter, &sources)) {
-        writer.discard();
-        return failed(QStringLiteral("source folder cannot be read completely"));
-    }
-    qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
-                         << "input" << directory << "files" << sources.size();
-    progressTotal = 0;
-    for (const SourceEntry& source : sources)
-        progressTotal += quint64(std::max<qint64>(QFileInfo(source.path).size(), 0));
-    if (progress)
-        writer.progress = PercentProgress(progressTotal, progress);
-    if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressDirectory")) || !writer.finish()) {
-        const QString reason = writer.errorString();
-        writer.discard();
-        return failed(reason);
+    if (!password.isEmpty()) {
+        QString reason;
+        if (!compressDirectoryEncrypted(*library, root, pathPrefix + archivePath, password, progress, filter,
+                                        progressTotal, &reason))
+            return failed(reason);
+    } else {
+        ZipWriter writer;
+        if (!writer.create(pathPrefix + archivePath, ZipWriter::Compression::Store))
+            return failed(writer.errorString());
+        QList<SourceEntry> sources;
+        if (!collectArchiveFileAliases(root, root, identityOf(pathPrefix + archivePath), filter, &sources)) {
+            writer.discard();
+            return failed(QStringLiteral("source folder cannot be read completely"));
+        }
+        qWarning().noquote() << "Bit7zWrapper::compressDirectory indexed"
+                             << "input" << directory << "files" << sources.size();
+        progressTotal = 0;
+        for (const SourceEntry& source : sources)
+            progressTotal += quint64(std::max<qint64>(QFileInfo(source.path).size(), 0));
+        if (progress)
+            writer.progress = PercentProgress(progressTotal, progress);
+        if (!writeSources(writer, sources, QStringLiteral("Bit7zWrapper::compressDirectory")) || !writer.finish()) {
+            const QString reason = writer.errorString();
+            writer.discard();
+            return failed(reason);
+        }
     }
     qWarning().noquote() << "Bit7zWrapper::compressDirectory done"
                          << "input" << directory << "outFile" << archivePath << "inputFiles" << stats.files
@@ -325,8 +407,38 @@ bool Bit7zWrapper::zipByteArray(const QByteArray& data, const QString& password,
                               << "Invalid password";
         return false;
     }
+    if (!password.isEmpty()) {
+        // The bytes reach 7zz through a memory file it inherits, behind a link
+        // named after the entry in a private folder.
+        const int fd = memoryFile(data, "zip-byte-array");
+        QTemporaryDir staging;
+        const QString link = staging.filePath(info.fileName());
+        SevenZipZipWrite write;
+        write.program = library->sevenZipProgram;
+        write.archivePath = pathPrefix + path;
+        write.password = password;
+        write.deflate = true;
+        write.workingDirectory = staging.path();
+        write.names = {info.fileName()};
+        write.expected = {{info.fileName(), data.size()}};
+        write.inheritedDescriptor = fd;
+        QString reason = QStringLiteral("cannot stage the data");
+        const bool written =
+            fd >= 0 && staging.isValid() &&
+            QFile::link(QStringLiteral("/proc/self/fd/%1").arg(SevenZipProcess::ChildDescriptor), link) &&
+            write.run(&reason);
+        if (fd >= 0)
+            ::close(fd);
+        if (!written) {
+            qCritical().noquote() << "zipByteArray" << reason;
+            return false;
+        }
+        if (archivePath)
+            *archivePath = path;
+        return true;
+    }
     ZipWriter writer;
-    if (!writer.create(pathPrefix + path, ZipWriter::Compression::Deflate, password) ||
+    if (!writer.create(pathPrefix + path, ZipWriter::Compression::Deflate) ||
         writer.addData(data, info.fileName()) != ZipWriter::Status::Ok || !writer.finish()) {
         qCritical().noquote() << "zipByteArray" << writer.errorString();
         writer.discard();

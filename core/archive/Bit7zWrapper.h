@@ -33,7 +33,8 @@ struct ArchiveReadError
 {
     enum Kind {
         None,
-        Damaged,       // CRC, data or header error, unexpected end, invalid archive
+        Damaged,       // CRC, data or header error, unexpected end, invalid archive; for an
+                       // encrypted archive only where its password was proven right
         WrongPassword, // missing or incorrect password
         UnsafePath,    // an entry would land outside the destination, is absolute or invalid
         Cancelled,
@@ -51,10 +52,12 @@ struct ArchiveEntryDigest
     QString sha256;
 };
 
-// The one place through which the system reads and writes archives. ZIP archives
-// go through libarchive, 7z archives through the 7zz program (its absolute path is
-// the setting "sevenZipProgram"). Every operation answers false (an empty list, no
-// archive) on failure and logs its reasons; nothing throws out of the class.
+// The one place through which the system reads and writes archives. Plain ZIP
+// archives go through libarchive; ZIP archives with a password (AES-256 entries)
+// and 7z archives through the 7zz program (its absolute path is the setting
+// "sevenZipProgram"), the password on its standard input. Every operation answers
+// false (an empty list, no archive) on failure and logs its reasons; nothing
+// throws out of the class.
 // One instance serves one operation at a time, on the thread that calls it.
 class VELMO_LIB_EXPORT Bit7zWrapper : public QObject
 {
@@ -77,7 +80,8 @@ public:
 
     bool isInitialized() const { return library != nullptr; }
 
-    // Plain compression (stored entries; AES-256 when a password is given).
+    // Plain compression (stored entries; AES-256 through 7zz when a password is
+    // given). Nothing may exist at the archive's path.
     bool compressFiles(const QString& archivePath, const QStringList& files, const QString& password,
                        const ProgressCallback& progress);
     bool compressDirectory(const QString& directory, const QString& archivePath, const QString& password,

@@ -3,6 +3,7 @@
 #include "core/archive/ArchiveLibrary.h"
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/archive/SevenZipListing.h"
 #include "core/archive/SevenZipProcess.h"
 #include "core/records/CheckedFile.h"
 
@@ -10,13 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,73 +46,12 @@ bool isPlainFile(const QString& path)
     return !path.isEmpty() && info.isFile() && !info.isSymLink();
 }
 
-struct ListedItem
-{
-    QString path;
-    qint64 size = -1;
-    bool folder = false;
-    bool link = false;
-    bool encrypted = false;
-};
-
-struct Listing
-{
-    QString type;
-    QList<ListedItem> items;
-};
-
-// Reads the technical listing ("-slt") of 7zz.
-Listing parseListing(const QByteArray& text)
-{
-    Listing listing;
-    const QList<QByteArray> lines = text.split('\n');
-    bool inItems = false;
-    ListedItem* current = nullptr;
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line == "----------") {
-            inItems = true;
-            continue;
-        }
-        const qsizetype separator = line.indexOf(" = ");
-        const QByteArray key = separator > 0 ? line.left(separator) : line.endsWith(" =") ? line.chopped(2) : "";
-        const QString value = separator > 0 ? QString::fromUtf8(line.mid(separator + 3)) : QString();
-        if (!inItems) {
-            if (key == "Type")
-                listing.type = value;
-            continue;
-        }
-        if (key == "Path") {
-            listing.items.append(ListedItem());
-            current = &listing.items.last();
-            current->path = value;
-        } else if (!current) {
-            continue;
-        } else if (key == "Size") {
-            bool ok = false;
-            current->size = value.toLongLong(&ok);
-            if (!ok)
-                current->size = -1;
-        } else if (key == "Folder") {
-            current->folder = current->folder || value == QLatin1String("+");
-        } else if (key == "Attributes") {
-            current->folder = current->folder || value.startsWith(QLatin1Char('D'));
-            static const QRegularExpression unixLink(QStringLiteral("(^|\\s)l[rwxsStT-]{9}"));
-            current->link = unixLink.match(value).hasMatch();
-        } else if (key == "Encrypted") {
-            current->encrypted = value == QLatin1String("+");
-        }
-    }
-    return listing;
-}
-
-bool hasSingleSafeDownloadEntry(const Listing& listing)
+bool hasSingleSafeDownloadEntry(const SevenZipListing& listing)
 {
     if (listing.type != QLatin1String("7z") || listing.items.size() != 1)
         return false;
-    const ListedItem& item = listing.items.first();
-    return !item.folder && !item.link && item.size >= 0 && isSafeEntryName(item.path);
+    const SevenZipListedItem& item = listing.items.first();
+    return !item.folder && !item.link && !item.special && item.size >= 0 && isSafeEntryName(item.path);
 }
 
 // Opening without a password must fail because the header is encrypted.
@@ -127,13 +65,13 @@ bool hasEncryptedHeader(const QString& program, const QString& archivePath)
     return (process.output + process.errors).contains("Cannot open encrypted archive");
 }
 
-bool listWithPassword(const QString& program, const QString& archivePath, const QString& password, Listing* listing)
+bool listWithPassword(const QString& program, const QString& archivePath, const QString& password,
+                      SevenZipListing* listing)
 {
     SevenZipProcess process(program);
     if (!process.run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archivePath}, &password))
         return false;
-    *listing = parseListing(process.output);
-    return true;
+    return SevenZipListing::parse(process.output, listing, nullptr);
 }
 
 // Percentages of the program's progress display ("-bsp1") as processed bytes.
@@ -142,14 +80,10 @@ std::function<bool(const QByteArray&)> progressReader(const Bit7zWrapper::Progre
     return [progress, total](const QByteArray& chunk) {
         if (!progress)
             return true;
-        static const QRegularExpression percent(QStringLiteral("(\\d{1,3})%"));
-        auto matches = percent.globalMatch(QString::fromLatin1(chunk));
-        int last = -1;
-        while (matches.hasNext())
-            last = matches.next().captured(1).toInt();
+        const int last = SevenZipProcess::lastPercent(chunk);
         if (last < 0)
             return true;
-        return progress(total * quint64(std::min(last, 100)) / 100);
+        return progress(total * quint64(last) / 100);
     };
 }
 
@@ -185,20 +119,7 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
     int fd = -1;
     quint64 contentSize = 0;
     if (data) {
-        fd = ::memfd_create("secure-download", MFD_CLOEXEC);
-        qsizetype written = 0;
-        while (fd >= 0 && written < data->size()) {
-            const ssize_t count = ::write(fd, data->constData() + written, size_t(data->size() - written));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                break;
-            written += count;
-        }
-        if (fd >= 0 && written != data->size()) {
-            ::close(fd);
-            fd = -1;
-        }
+        fd = ArchiveSupport::memoryFile(*data, "secure-download");
         contentSize = quint64(data->size());
     } else {
         fd = ArchiveSupport::openSourceFile(pathPrefix + sourcePath);
@@ -221,7 +142,8 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
     };
     QTemporaryDir staging;
     if (fd < 0 || !staging.isValid() ||
-        !QFile::link(QStringLiteral("/proc/self/fd/%1").arg(fd), staging.filePath(entryName)))
+        !QFile::link(QStringLiteral("/proc/self/fd/%1").arg(SevenZipProcess::ChildDescriptor),
+                     staging.filePath(entryName)))
         return finish(false);
 
     SevenZipProcess writer(library->sevenZipProgram);
@@ -237,14 +159,14 @@ bool Bit7zWrapper::compressSecureInput(const QString& archivePath, const QString
     if (progress && !progress(0))
         return finish(false);
 
-    Listing listing;
+    SevenZipListing listing;
     if (!hasEncryptedHeader(library->sevenZipProgram, archive) ||
         !listWithPassword(library->sevenZipProgram, archive, password, &listing) ||
         listing.type != QLatin1String("7z") || listing.items.size() != 1)
         return finish(false);
-    const ListedItem& item = listing.items.first();
-    if (item.folder || item.link || (!item.encrypted && item.size != 0) || item.size != qint64(contentSize) ||
-        item.path != entryName)
+    const SevenZipListedItem& item = listing.items.first();
+    if (item.folder || item.link || item.special || (!item.encrypted && item.size != 0) ||
+        item.size != qint64(contentSize) || item.path != entryName)
         return finish(false);
     SevenZipProcess tester(library->sevenZipProgram);
     tester.outputSink = progressReader(progress, contentSize);
@@ -262,7 +184,7 @@ bool Bit7zWrapper::checkSecureFilePassword(const QString& archivePath, const QSt
         return false;
     if (!hasEncryptedHeader(library->sevenZipProgram, archive))
         return false;
-    Listing listing;
+    SevenZipListing listing;
     return listWithPassword(library->sevenZipProgram, archive, password, &listing) &&
            hasSingleSafeDownloadEntry(listing);
 }
@@ -278,7 +200,7 @@ bool Bit7zWrapper::exportSecureFile(const QString& archivePath, const QString& d
         return false;
     if (!hasEncryptedHeader(library->sevenZipProgram, archive))
         return false;
-    Listing listing;
+    SevenZipListing listing;
     if (!listWithPassword(library->sevenZipProgram, archive, password, &listing) ||
         !hasSingleSafeDownloadEntry(listing))
         return false;

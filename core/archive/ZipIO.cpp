@@ -1,5 +1,7 @@
 #include "core/archive/ZipIO.h"
 
+#include "core/archive/ArchiveSupport.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -50,6 +52,32 @@ ZipFailure classifyZipFailure(archive* handle)
 
 } // namespace
 
+bool ZipEntrySource::copyTo(int fd, qint64 limit, const std::function<bool(qint64)>& written, ZipCopyStop* stop,
+                            QString* writeError)
+{
+    *stop = ZipCopyStop::None;
+    qint64 total = 0;
+    const bool read = readData([&](const char* data, qsizetype size) {
+        if (total + size > limit) {
+            *stop = ZipCopyStop::Oversized;
+            return false;
+        }
+        if (!ArchiveSupport::writeAll(fd, data, size, writeError)) {
+            *stop = ZipCopyStop::WriteFailed;
+            return false;
+        }
+        total += size;
+        if (written && !written(size)) {
+            *stop = ZipCopyStop::Stopped;
+            return false;
+        }
+        return true;
+    });
+    if (!read && *stop == ZipCopyStop::None)
+        *stop = ZipCopyStop::ReadFailed;
+    return read;
+}
+
 ZipWriter::~ZipWriter()
 {
     discard();
@@ -61,7 +89,7 @@ bool ZipWriter::fail(const QString& context)
     return false;
 }
 
-bool ZipWriter::create(const QString& path, Compression compression, const QString& password)
+bool ZipWriter::create(const QString& path, Compression compression)
 {
     archivePath = path;
     const QByteArray encoded = QFile::encodeName(path);
@@ -83,12 +111,6 @@ bool ZipWriter::create(const QString& path, Compression compression, const QStri
         return fail(QStringLiteral("compression"));
     if (archive_write_set_format_option(handle, "zip", "hdrcharset", "UTF-8") != ARCHIVE_OK)
         return fail(QStringLiteral("name encoding"));
-    if (!password.isEmpty()) {
-        if (archive_write_set_format_option(handle, "zip", "encryption", "aes256") != ARCHIVE_OK)
-            return fail(QStringLiteral("encryption"));
-        if (archive_write_set_passphrase(handle, password.toUtf8().constData()) != ARCHIVE_OK)
-            return fail(QStringLiteral("password"));
-    }
     archive_write_set_bytes_per_block(handle, 0);
     if (archive_write_open_fd(handle, fileDescriptor) != ARCHIVE_OK)
         return fail(QStringLiteral("open"));
@@ -309,4 +331,29 @@ bool ZipReader::readData(const std::function<bool(const char*, qsizetype)>& sink
         }
         position += la_int64_t(size);
     }
+}
+
+bool ZipReader::list(const QString& path, QList<ZipEntryInfo>* entries, bool* encrypted, QString* error,
+                     ZipFailure* failure)
+{
+    entries->clear();
+    *encrypted = false;
+    ZipReader reader;
+    const auto failed = [&] {
+        *error = reader.errorString();
+        *failure = reader.failure();
+        return false;
+    };
+    if (!reader.open(path, QString()))
+        return failed();
+    ZipEntryInfo entry;
+    int status = 0;
+    while ((status = reader.next(&entry)) == 1)
+        entries->append(entry);
+    *encrypted = reader.hasEncryptedEntries();
+    if (status < 0)
+        return failed();
+    error->clear();
+    *failure = ZipFailure::None;
+    return true;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 struct archive;
 
-// Writes a ZIP archive through libarchive: stored or deflated entries, ZIP64 where
-// sizes need it, WinZip AES-256 when a password is given. The archive file is
-// created by create() and must not exist before; discard() removes it again.
+// Writes a plain ZIP archive through libarchive: stored or deflated entries, ZIP64
+// where sizes need it (encrypted ones are written by 7zz, see SevenZipZip.h). The
+// archive file is created by create() and must not exist before; discard()
+// removes it again.
 class ZipWriter
 {
 public:
@@ -21,7 +23,7 @@ public:
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
 
-    bool create(const QString& path, Compression compression, const QString& password);
+    bool create(const QString& path, Compression compression);
     // Streams the file open at fd (size from fstat) under the entry name. A read
     // error of the source gives SourceFailed with sourceError(); the archive is
     // unusable afterwards and must be discarded.
@@ -77,26 +79,57 @@ enum class ZipFailure {
     Other
 };
 
+// Why copying an entry's content to a file stopped.
+enum class ZipCopyStop {
+    None,
+    ReadFailed,  // see errorString() and failure()
+    Oversized,   // the content is longer than the limit
+    WriteFailed, // the file could not be written
+    Stopped      // the caller's callback said so
+};
+
+// The entries of a ZIP archive one after the other, with their content.
+class ZipEntrySource
+{
+public:
+    virtual ~ZipEntrySource() = default;
+    // 1 for an entry, 0 at the end (everything read was sound), -1 on an error.
+    virtual int next(ZipEntryInfo* entry) = 0;
+    // Streams the current entry's content, its checks included; the sink returns
+    // false to stop, which gives false.
+    virtual bool readData(const std::function<bool(const char*, qsizetype)>& sink) = 0;
+    virtual QString errorString() const = 0;
+    virtual ZipFailure failure() const = 0;
+    // Writes the current entry's content to the descriptor, at most limit bytes;
+    // written receives the count of each piece written and answers false to stop.
+    // False with the cause in *stop (and the write error's text in *writeError).
+    virtual bool copyTo(int fd, qint64 limit, const std::function<bool(qint64)>& written, ZipCopyStop* stop,
+                        QString* writeError);
+};
+
 // Reads a ZIP archive through libarchive (central directory; the format is never
 // detected). Entries come in archive order with their index.
-class ZipReader
+class ZipReader : public ZipEntrySource
 {
 public:
     ZipReader() = default;
-    ~ZipReader();
+    ~ZipReader() override;
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
     bool open(const QString& path, const QString& password);
-    // 1 for an entry, 0 at the end, -1 on an error.
-    int next(ZipEntryInfo* entry);
-    // Streams the current entry's content (checksums are checked by libarchive);
-    // the sink returns false to stop, which gives false.
-    bool readData(const std::function<bool(const char*, qsizetype)>& sink);
-    QString errorString() const { return error; }
-    ZipFailure failure() const { return failureKind; }
+    int next(ZipEntryInfo* entry) override;
+    // Checksums are checked by libarchive.
+    bool readData(const std::function<bool(const char*, qsizetype)>& sink) override;
+    QString errorString() const override { return error; }
+    ZipFailure failure() const override { return failureKind; }
     // Whether any entry read so far is encrypted.
     bool hasEncryptedEntries() const { return encryptedSeen; }
+
+    // Every entry of an archive (central directory and headers, no content), and
+    // whether any is encrypted; false with the reason and the kind of failure.
+    static bool list(const QString& path, QList<ZipEntryInfo>* entries, bool* encrypted, QString* error,
+                     ZipFailure* failure);
 
 private:
     void setError();

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -21,22 +24,43 @@ QString environmentText(const char* name)
     return qEnvironmentVariable(name);
 }
 
+// A name beside the path for a new entry that replaces it in one step.
+QString temporarySibling(const QString& path)
+{
+    return QStringLiteral("%1.new-%2-%3").arg(path).arg(::getpid()).arg(QRandomGenerator::global()->generate());
+}
+
+// Puts the entry at temporary in place of path in one step (rename replaces).
+bool replaceEntry(const QString& temporary, const QString& path)
+{
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    QFile::remove(temporary);
+    return false;
+}
+
 bool linkEntry(const QString& source, const QString& link)
 {
     const QFileInfo existing(link);
     if (existing.isSymLink()) {
         if (existing.symLinkTarget() == source)
             return true;
-        QFile::remove(link);
     } else if (existing.exists()) {
         return true;
     }
-    // Another process may make the same link at the same moment.
-    return QFile::link(source, link) || QFileInfo(link).exists();
+    // Replaced in one step: an engine of another process never misses it.
+    const QString temporary = temporarySibling(link);
+    if (!QFile::link(source, temporary))
+        return QFileInfo(link).exists();
+    return replaceEntry(temporary, link) || QFileInfo(link).exists();
 }
 
+// A file of the root that is ours: a link left by an older layout is removed
+// first, since writing through it would change the installed engine's file.
 bool writeIfDifferent(const QString& path, const QByteArray& content)
 {
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path) && QFileInfo(path).isSymLink())
+        return false;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.readAll() == content)
         return true;
@@ -44,7 +68,94 @@ bool writeIfDifferent(const QString& path, const QByteArray& content)
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    return out.write(content) == content.size() && out.commit();
+    if (out.write(content) != content.size() || !out.flush()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool sameContent(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!a.atEnd()) {
+        if (a.read(chunk) != b.read(chunk))
+            return false;
+    }
+    return true;
+}
+
+// A copy of the module in place of target, unless target holds the same bytes
+// already. The copy is replaced in one step: an engine that has the old one
+// loaded keeps it.
+bool installModule(const QString& source, const QString& target)
+{
+    if (QFileInfo(target).isFile() && !QFileInfo(target).isSymLink() && sameContent(source, target))
+        return true;
+    const QString temporary = temporarySibling(target);
+    QFile::remove(temporary);
+    if (!QFile::copy(source, temporary)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return replaceEntry(temporary, target);
+}
+
+enum class ModuleEntries { Linked, Copied };
+
+// A real folder of the root (an older layout linked the installed one) that
+// mirrors an installed folder: links to its entries, but shared objects are
+// copied when the engine loads them from the root, since it refuses a module
+// reached through a link. The entry named skipped stays the root's own.
+bool layOutFolder(const QString& folder, const QString& installed, ModuleEntries modules, const QString& skipped,
+                  QString* error)
+{
+    if (QFileInfo(folder).isSymLink() && !QFile::remove(folder) && QFileInfo(folder).isSymLink()) {
+        *error = QStringLiteral("unable to replace the link %1").arg(folder);
+        return false;
+    }
+    if (!QDir().mkpath(folder) || QFileInfo(folder).isSymLink()) {
+        *error = QStringLiteral("unable to create the folder %1").arg(folder);
+        return false;
+    }
+    // An empty name mirrors nothing (not the current folder).
+    const QFileInfoList entries =
+        installed.isEmpty()
+            ? QFileInfoList()
+            : QDir(installed).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == skipped)
+            continue;
+        const QString target = folder + QLatin1Char('/') + entry.fileName();
+        const bool copied = modules == ModuleEntries::Copied && entry.isFile() && !entry.isSymLink() &&
+                            entry.fileName().endsWith(QLatin1String(".so"));
+        if (copied ? !installModule(entry.absoluteFilePath(), target) : !linkEntry(entry.absoluteFilePath(), target)) {
+            *error = QStringLiteral("unable to put %1 into %2").arg(entry.absoluteFilePath(), folder);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The root's plugins folder: links to the installed plugins, which the engine
+// loads from the installed folder, and udr/ with the full-text module.
+bool layOutPlugins(const QString& plugins, const QString& installedPlugins, const QString& module, QString* error)
+{
+    const QString udr = QStringLiteral("udr");
+    if (!layOutFolder(plugins, installedPlugins, ModuleEntries::Linked, udr, error) ||
+        !layOutFolder(plugins + QLatin1Char('/') + udr, QString(), ModuleEntries::Copied, QString(), error))
+        return false;
+    const QString target = plugins + QStringLiteral("/udr/") + QLatin1String(FirebirdEmbedded::FullTextModule);
+    if (QFileInfo(module).isFile() && !installModule(module, target)) {
+        *error = QStringLiteral("unable to copy %1 into %2").arg(module, plugins);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -73,9 +184,9 @@ bool FirebirdEmbedded::prepare()
 
     // A folder of this user's own: the runtime folder, else one in the temporary folder.
     const QString runtime = environmentText("XDG_RUNTIME_DIR");
-    const QString root = !runtime.isEmpty() && QFileInfo(runtime).isWritable()
-                             ? runtime + QStringLiteral("/quorvex-firebird")
-                             : QDir::tempPath() + QStringLiteral("/quorvex-firebird-%1").arg(::getuid());
+    QString root = !runtime.isEmpty() && QFileInfo(runtime).isWritable()
+                       ? runtime + QStringLiteral("/quorvex-firebird")
+                       : QDir::tempPath() + QStringLiteral("/quorvex-firebird-%1").arg(::getuid());
 
     if (environmentText("FIREBIRD").isEmpty()) {
         const QString install = installRoot();
@@ -83,28 +194,14 @@ bool FirebirdEmbedded::prepare()
             lastPrepareError = QStringLiteral("no embedded Firebird engine was found");
             return false;
         }
-        // Embedded access only: no network provider, and Super mode so that
-        // a database file is opened by one process at a time. With forced
-        // writes off the engine never syncs (MaxUnflushedWrites acts on
-        // Windows only): the body store syncs the file after each commit.
-        const QByteArray config = "Providers = Engine12\n"
-                                  "ServerMode = Super\n"
-                                  "UdfAccess = None\n"
-                                  "MaxUnflushedWrites = 0\n";
-        if (!QDir().mkpath(root) || QFileInfo(root).ownerId() != ::getuid() ||
-            !QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
-            !writeIfDifferent(root + QStringLiteral("/firebird.conf"), config)) {
-            lastPrepareError = QStringLiteral("unable to write the Firebird configuration in %1").arg(root);
+        QString error;
+        if (!layOutRoot(root, install, QCoreApplication::applicationDirPath(), &error)) {
+            lastPrepareError = error;
             return false;
         }
-        for (const char* entry : {"plugins", "intl", "firebird.msg", "plugins.conf", "UDF"}) {
-            const QString name = QString::fromLatin1(entry);
-            const QString source = install + QLatin1Char('/') + name;
-            if (QFileInfo::exists(source) && !linkEntry(source, root + QLatin1Char('/') + name)) {
-                lastPrepareError = QStringLiteral("unable to link %1 into %2").arg(source, root);
-                return false;
-            }
-        }
+        // The engine compares the real path of a module with the path it
+        // loaded: the root is named without links.
+        root = QFileInfo(root).canonicalFilePath();
         qputenv("FIREBIRD", QFile::encodeName(root));
     }
     if (environmentText("FIREBIRD_LOCK").isEmpty()) {
@@ -122,6 +219,49 @@ bool FirebirdEmbedded::prepare()
     }
     preparedOk = true;
     return true;
+}
+
+bool FirebirdEmbedded::layOutRoot(const QString& root, const QString& install, const QString& moduleFolder,
+                                  QString* error)
+{
+    // Embedded access only: no network provider, and Super mode so that
+    // a database file is opened by one process at a time. With forced
+    // writes off the engine never syncs (MaxUnflushedWrites acts on
+    // Windows only): the body store syncs the file after each commit.
+    const QByteArray config = "Providers = Engine12\n"
+                              "ServerMode = Super\n"
+                              "UdfAccess = None\n"
+                              "MaxUnflushedWrites = 0\n";
+    // The UDR engine from the installed plugins, its modules from this root.
+    const QByteArray plugins = "Plugin = UDR {\n"
+                               "\tModule = $(dir_plugins)/udr_engine\n"
+                               "\tConfig = UDR_config\n"
+                               "}\n"
+                               "\n"
+                               "Config = UDR_config {\n"
+                               "\tpath = $(root)/plugins/udr\n"
+                               "}\n";
+    if (!QDir().mkpath(root) || QFileInfo(root).ownerId() != ::getuid() ||
+        !QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+        !writeIfDifferent(root + QStringLiteral("/firebird.conf"), config) ||
+        !writeIfDifferent(root + QStringLiteral("/plugins.conf"), plugins)) {
+        *error = QStringLiteral("unable to write the Firebird configuration in %1").arg(root);
+        return false;
+    }
+    // The character sets' module is loaded from the root's intl folder.
+    if (!layOutFolder(root + QStringLiteral("/intl"), install + QStringLiteral("/intl"), ModuleEntries::Copied,
+                      QString(), error))
+        return false;
+    for (const char* entry : {"firebird.msg", "UDF"}) {
+        const QString name = QString::fromLatin1(entry);
+        const QString source = install + QLatin1Char('/') + name;
+        if (QFileInfo::exists(source) && !linkEntry(source, root + QLatin1Char('/') + name)) {
+            *error = QStringLiteral("unable to link %1 into %2").arg(source, root);
+            return false;
+        }
+    }
+    return layOutPlugins(root + QStringLiteral("/plugins"), install + QStringLiteral("/plugins"),
+                         moduleFolder + QLatin1Char('/') + QLatin1String(FullTextModule), error);
 }
 
 QString FirebirdEmbedded::prepareError()

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -56,6 +57,7 @@ public:
     // False when the case package could not be extracted: then no acquisition is checked.
     bool checkCase(const QString& work);
     bool checkAcquisition(const Package& package, const QString& work);
+    void checkAcquisitionSummary(const Package& package, const QString& home, Record& record);
 
     const Request& request;
     CancelFlag cancel;
@@ -64,6 +66,7 @@ public:
     const std::function<void(const Record&)>& onRecord;
     Result& result;
     std::unique_ptr<Steps::ArchiveAccess> access;
+    QString sealedFolder; // the extracted inner archive of the case package
 };
 
 bool CheckRun::checkCase(const QString& work)
@@ -76,10 +79,14 @@ bool CheckRun::checkCase(const QString& work)
             Steps::compareFile(outer + QLatin1Char('/') + request.caseId + archiveSuffix, request.casePackage.size,
                                request.casePackage.hashes, record, cancel, onFileProgress, QString());
             Steps::compareSummary(outer, request.caseId, record, cancel, onFileProgress);
+            if (request.verifyTimestamps)
+                Steps::verifySummaryTimestamp(outer, request.caseId, request.timestampRuntime, record, cancel);
             const QString inner = Steps::workDirectory(work);
             if (extract(outer + QLatin1Char('/') + request.caseId + archiveSuffix, inner, QString(), record)) {
+                // The acquisition packages of a closed case are the ones sealed in it.
+                sealedFolder = inner;
                 if (request.verifyCaseHashList) {
-                    verifyHashList(inner, request.caseId + manifestSuffix, false, false, record, cancel, onFileProgress,
+                    verifyHashList(inner, request.caseId + manifestSuffix, true, false, record, cancel, onFileProgress,
                                    {});
                     finish(record);
                     finished = true;
@@ -106,8 +113,15 @@ bool CheckRun::checkCase(const QString& work)
 bool CheckRun::checkAcquisition(const Package& package, const QString& work)
 {
     Record record = newRecord(package.id);
-    const QString archive = request.caseDirectory + QLatin1Char('/') + package.id + archiveSuffix;
+    // A closed case's acquisition packages are the sealed copies in its package;
+    // its case folder keeps none once the closure trimmed it.
+    const QString sealed = sealedFolder.isEmpty() ? QString() : sealedFolder + QLatin1Char('/') + package.id;
+    const QString home =
+        !sealed.isEmpty() && QFileInfo(sealed + archiveSuffix).isFile() ? sealedFolder : request.caseDirectory;
+    const QString archive = home + QLatin1Char('/') + package.id + archiveSuffix;
     Steps::compareFile(archive, package.size, package.hashes, record, cancel, onFileProgress, QString());
+    if (request.verifyTimestamps)
+        checkAcquisitionSummary(package, home, record);
     const QString folder = Steps::workDirectory(work);
     if (extract(archive, folder, QString(), record)) {
         QMap<QString, QString> alternates;
@@ -145,6 +159,34 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     const bool completed = !runCancelled(cancel);
     finish(record);
     return completed;
+}
+
+// The acquisition's summary beside its archive, when there is one: it must record
+// the digests the case recorded (compared without hashing the archive again, or
+// the archive is compared with it when the case recorded none), and its time
+// stamp must verify.
+void CheckRun::checkAcquisitionSummary(const Package& package, const QString& home, Record& record)
+{
+    qint64 size = -1;
+    QMap<QString, QString> summarized;
+    const QString summaryPath = home + QLatin1Char('/') + package.id + summarySuffix;
+    const bool summarizedHere = QFileInfo::exists(summaryPath) || QFileInfo(summaryPath).isSymLink();
+    if (summarizedHere && Steps::readSummary(home, package.id, record, &size, &summarized)) {
+        const bool anyRecorded = std::any_of(package.hashes.cbegin(), package.hashes.cend(),
+                                             [](const QString& digest) { return !digest.isEmpty(); });
+        if (!anyRecorded) {
+            Steps::compareFile(home + QLatin1Char('/') + package.id + archiveSuffix, size, summarized, record, cancel,
+                               onFileProgress, QString());
+        } else {
+            for (const QString& key : {Md5Key, Sha2Key, Sha3Key}) {
+                const QString recorded = package.hashes.value(key);
+                if (!recorded.isEmpty() && recorded.compare(summarized.value(key), Qt::CaseInsensitive) != 0)
+                    record.add(Status::Altered, QStringLiteral("hash-mismatch"), summaryPath,
+                               key + QStringLiteral(": ") + recorded + QStringLiteral(" / ") + summarized.value(key));
+            }
+        }
+    }
+    Steps::verifySummaryTimestamp(home, package.id, request.timestampRuntime, record, cancel);
 }
 
 } // namespace

@@ -57,6 +57,12 @@ struct Request
     bool wholeCase = false;
     Package casePackage;
     QList<Package> acquisitions;
+    // Also checks the RFC 3161 reply of the case's and each acquisition's summary
+    // against that summary and the authority's certificates kept in
+    // timestampRuntime (empty: the time-stamp settings), and each acquisition
+    // archive against the summary beside it, when there is one.
+    bool verifyTimestamps = false;
+    QString timestampRuntime;
 };
 
 struct Issue
@@ -124,6 +130,16 @@ VELMO_LIB_EXPORT void compareFile(const QString& path, qint64 expectedSize, cons
                                   const QString& displayName);
 VELMO_LIB_EXPORT void compareSummary(const QString& folder, const QString& baseName, Record& record,
                                      const CancelFlag& cancel, const FileProgressCallback& onFileProgress);
+// The size and digests that folder/baseName-summary.json records for baseName-archive.zip;
+// false (with the issue added) when the summary is missing or unusable.
+VELMO_LIB_EXPORT bool readSummary(const QString& folder, const QString& baseName, Record& record, qint64* size,
+                                  QMap<QString, QString>* expected);
+// Whether the RFC 3161 reply beside folder/baseName-summary.json (".tsr") verifies
+// against that summary: the issue "timestamp-mismatch" when it does not verify,
+// "timestamp-unverifiable" when it cannot be checked here; the progress codes
+// "timestamp" when it verifies and "missing-timestamp" when there is none.
+VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime,
+                                             Record& record, const CancelFlag& cancel);
 class ArchiveAccess;
 // Vets and extracts one ZIP archive; true when it was extracted and its files
 // were checked to the end without cancellation.

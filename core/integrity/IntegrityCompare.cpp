@@ -164,44 +164,53 @@ void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, Q
         record.report(Status::Verified, QStringLiteral("hashes"), path);
 }
 
-void compareSummary(const QString& folder, const QString& baseName, Record& record, const CancelFlag& cancel,
-                    const FileProgressCallback& onFileProgress)
+bool readSummary(const QString& folder, const QString& baseName, Record& record, qint64* size,
+                 QMap<QString, QString>* expected)
 {
     const QString summaryPath = folder + QLatin1Char('/') + baseName + summarySuffix;
     QFile summary(summaryPath);
     if (!summary.open(QIODevice::ReadOnly) || summary.size() > compareSummaryLimit) {
         record.add(Status::Incomplete, QStringLiteral("missing-hash"), summaryPath);
-        return;
+        return false;
     }
     const QByteArray content = summary.read(compareSummaryLimit + 1);
     if (content.size() > compareSummaryLimit) {
         record.add(Status::Incomplete, QStringLiteral("missing-hash"), summaryPath);
-        return;
+        return false;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         record.add(Status::Incomplete, QStringLiteral("invalid-manifest"), summaryPath);
-        return;
+        return false;
     }
     const QJsonObject information = document.object().value(QStringLiteral("File information")).toObject();
     const QJsonValue sizeValue = information.value(QStringLiteral("File Size (in bytes)"));
-    qint64 size = -1;
+    *size = -1;
     if (sizeValue.isDouble()) {
         const double number = sizeValue.toDouble();
         if (number >= -9.2e18 && number <= 9.2e18 && number == double(qint64(number)))
-            size = qint64(number);
+            *size = qint64(number);
     } else if (sizeValue.isString()) {
         bool ok = false;
         const qint64 parsed = sizeValue.toString().trimmed().toLongLong(&ok);
         if (ok)
-            size = parsed;
+            *size = parsed;
     }
-    const QMap<QString, QString> expected{{Sha2Key, information.value(QStringLiteral("SHA2_256 HASH")).toString()},
-                                          {Sha3Key, information.value(QStringLiteral("SHA3_256 HASH")).toString()},
-                                          {Md5Key, information.value(QStringLiteral("MD5 HASH")).toString()}};
-    compareFile(folder + QLatin1Char('/') + baseName + archiveSuffix, size, expected, record, cancel, onFileProgress,
-                QString());
+    *expected = {{Sha2Key, information.value(QStringLiteral("SHA2_256 HASH")).toString()},
+                 {Sha3Key, information.value(QStringLiteral("SHA3_256 HASH")).toString()},
+                 {Md5Key, information.value(QStringLiteral("MD5 HASH")).toString()}};
+    return true;
+}
+
+void compareSummary(const QString& folder, const QString& baseName, Record& record, const CancelFlag& cancel,
+                    const FileProgressCallback& onFileProgress)
+{
+    qint64 size = -1;
+    QMap<QString, QString> expected;
+    if (readSummary(folder, baseName, record, &size, &expected))
+        compareFile(folder + QLatin1Char('/') + baseName + archiveSuffix, size, expected, record, cancel,
+                    onFileProgress, QString());
 }
 
 } // namespace Steps

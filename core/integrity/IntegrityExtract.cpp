@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace IntegrityCheck::Steps {
@@ -34,8 +35,10 @@ void extractFailure(const ArchiveReadError& error, bool encrypted, const QString
         record.add(Status::Altered, QStringLiteral("unsafe-archive"), archive, error.message);
         return;
     }
-    const bool passwordProblem = encrypted || error.kind == ArchiveReadError::WrongPassword;
-    const bool damaged = error.kind == ArchiveReadError::Damaged && !encrypted;
+    // An encrypted archive is damaged only where the password was proven right
+    // (the archive layer says so); any other failure of it may be the password's.
+    const bool damaged = error.kind == ArchiveReadError::Damaged;
+    const bool passwordProblem = !damaged && (encrypted || error.kind == ArchiveReadError::WrongPassword);
     record.add(damaged ? Status::Altered : Status::Incomplete,
                passwordProblem ? QStringLiteral("password") : QStringLiteral("archive-error"), archive, error.message);
 }

@@ -115,6 +115,13 @@ inline constexpr char ChromiumFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
 inline constexpr const char* All[] = {TlsKeyLog, MemoryTunables, RemoteDebugging, ChromiumFlags};
 
+// "1" turns the engine's sandbox off, which the engine needs when it runs as
+// root (its sandbox cannot). Whoever starts the case manager sets it for root
+// only: the case manager hosts an engine itself and hands it on to the browser
+// (it is not among All); the tests and the benchmarks that host an engine set it
+// themselves. The scripts and the build files read this name from here.
+inline constexpr char DisableSandbox[] = "QTWEBENGINE_DISABLE_SANDBOX";
+
 // What whoever starts the browser puts in MemoryTunables: the C library takes its
 // large blocks from transparent huge pages, read only at process start (the
 // browser's own process hosts the engine's browser side). The build files and

@@ -1,21 +1,23 @@
 #include "core/records/FileDigests.h"
 
 #include <QFile>
+#include <QThreadPool>
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr qint64 BlockSize = 1024 * 1024;
 constexpr int RingSize = 8; // 8 MiB in flight at most
-// Below this size starting threads costs more than it saves.
-constexpr qint64 ParallelThreshold = 8 * BlockSize;
+// Below this size starting threads costs more than it saves (measured: a file of
+// 1 MiB takes half the time on the reader and two workers).
+constexpr qint64 ParallelThreshold = 256 * 1024;
 
 const EVP_MD* evpDigest(QCryptographicHash::Algorithm algorithm)
 {
@@ -101,6 +103,18 @@ bool digestSequentially(QFile& file, std::array<Context*, 3> contexts, const Blo
     }
 }
 
+QThreadPool& digestPool()
+{
+    // Two workers per file being digested; room for two files at a time. A call
+    // whose workers wait for free threads only waits for an earlier call to end.
+    static QThreadPool* pool = [] {
+        auto* created = new QThreadPool;
+        created->setMaxThreadCount(4);
+        return created;
+    }();
+    return *pool;
+}
+
 // The calling thread reads blocks into a ring and feeds its own digests; each
 // worker thread feeds every block, in order, to its digests. A slot is refilled
 // once every worker is done with it.
@@ -113,7 +127,10 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
         qint64 size = 0;
         int pending = 0;
     };
-    std::array<Slot, RingSize> ring;
+    // As many slots as the file has blocks (and one to see its end), at most RingSize.
+    const qint64 blocks = (file.size() + BlockSize - 1) / BlockSize + 1;
+    const qint64 ringSize = std::clamp<qint64>(blocks, 1, RingSize);
+    std::vector<Slot> ring(static_cast<std::size_t>(ringSize));
     std::mutex mutex;
     std::condition_variable changed;
     qint64 produced = 0;
@@ -121,7 +138,7 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
 
     auto consume = [&](const std::vector<Context*>& contexts) {
         for (qint64 index = 0;; ++index) {
-            Slot& slot = ring[index % RingSize];
+            Slot& slot = ring[size_t(index % ringSize)];
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock, [&] { return produced > index || finished; });
@@ -135,15 +152,22 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
                 changed.notify_all();
         }
     };
-    std::vector<std::thread> workers;
+    // The workers come from a pool of their own: a thread started per file
+    // costs more than the digests of a small file.
+    int running = int(groups.size());
     for (const std::vector<Context*>& group : groups)
-        workers.emplace_back(consume, std::cref(group));
+        digestPool().start([&, group = &group] {
+            consume(*group);
+            std::lock_guard lock(mutex);
+            --running;
+            changed.notify_all();
+        });
 
     qint64 lastRead = 0;
     qint64 total = 0;
     bool stopped = false;
     for (qint64 index = 0;; ++index) {
-        Slot& slot = ring[index % RingSize];
+        Slot& slot = ring[size_t(index % ringSize)];
         {
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return slot.pending == 0; });
@@ -171,8 +195,10 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
             break;
         }
     }
-    for (std::thread& worker : workers)
-        worker.join();
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return running == 0; });
+    }
     return !stopped && lastRead == 0 && finishedCleanly(file);
 }
 

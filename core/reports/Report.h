@@ -79,9 +79,10 @@ public:
     // Asks the cloud report service at address for the report of the data and
     // keeps the answer at reportPath only when it is a PDF (status 200, body
     // starting with "%PDF-"); otherwise nothing is left there and the reason is
-    // logged. The data is written to dataPath in every case.
-    void generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,
-                         const QByteArray& reportData);
+    // logged and returned (empty when the report was kept). The data is written
+    // to dataPath in every case.
+    QString generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,
+                            const QByteArray& reportData);
     void CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
                                    const QString& text, FileInfo* package, const bool& saveInCloud,
                                    const QString& comment);
@@ -89,8 +90,9 @@ public:
                                    const QString& text, FileInfo* package, const bool& saveInCloud);
     void CreateEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
                               const QString& text, FileInfo* package, const bool& saveInCloud);
-    // The report data of a closed case and its packages, sent to the case report address.
-    void CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase);
+    // The report data of a closed case and its packages, sent to the case report
+    // address; why no report was kept, empty when it was.
+    QString CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase);
     // The case report data alone.
     QJsonObject buildCaseReportData(Case* closedCase) const;
 

@@ -134,8 +134,8 @@ QJsonObject Report::buildEvidenceReportData(const Enums::EvidenceType& type, Fil
     return data;
 }
 
-void Report::generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,
-                             const QByteArray& reportData)
+QString Report::generateInCloud(const QString& reportPath, const QString& dataPath, const QString& address,
+                                const QByteArray& reportData)
 {
     QNetworkAccessManager manager;
     QEventLoop loop;
@@ -176,6 +176,7 @@ void Report::generateInCloud(const QString& reportPath, const QString& dataPath,
     }
     if (!cloudWriteFile(dataPath, reportData, &error))
         qWarning().noquote() << "Report: cannot write the report data" << dataPath << error;
+    return failure;
 }
 
 void Report::CreateCloudEvidenceReport(const QString& reportPath, const QString& dataPath,
@@ -268,8 +269,8 @@ QJsonObject Report::buildCaseReportData(Case* closedCase) const
     return data;
 }
 
-void Report::CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase)
+QString Report::CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase)
 {
-    generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->caseReportEndpoint,
-                    QJsonDocument(buildCaseReportData(closedCase)).toJson(QJsonDocument::Indented));
+    return generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->caseReportEndpoint,
+                           QJsonDocument(buildCaseReportData(closedCase)).toJson(QJsonDocument::Indented));
 }

@@ -147,6 +147,13 @@ bool AcquisitionHashList::parse(const QByteArray& text, QList<Line>* lines)
 bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
                                             ArchiveRecoveryReport* report)
 {
+    return TryCreateHashList(path, recursive, progress, report, isTemporaryDomainCachePath);
+}
+
+bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
+                                            ArchiveRecoveryReport* report,
+                                            const std::function<bool(const QString&)>& exclude)
+{
     const QString folder = QFileInfo(path).absolutePath();
     const QString archive = folder + Storage::archiveSuffix;
     if (QFileInfo::exists(archive) || QFileInfo(archive).isSymLink()) {
@@ -163,7 +170,7 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
     SealingState::removeTemporaryLeftovers(folder, ownNames);
 
     QStringList files;
-    collectRegularFilesSafely(folder, QString(), recursive, isTemporaryDomainCachePath, &files);
+    collectRegularFilesSafely(folder, QString(), recursive, exclude, &files);
     // Only the list itself and the report beside it are left out, by their exact paths.
     files.removeIf([&](const QString& file) { return file == ownPath || (report && file == reportPath); });
 

@@ -27,6 +27,12 @@ public:
     // exists), the list of record is the one in that archive: nothing is written.
     static bool TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
                                   ArchiveRecoveryReport* report);
+    // The same with the entries left out (paths relative to the folder, "/"
+    // separators; a folder left out is not entered) instead of the temporary
+    // domain cache, so that the list names what an archive made with that
+    // exclusion holds.
+    static bool TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
+                                  ArchiveRecoveryReport* report, const std::function<bool(const QString&)>& exclude);
     static bool CreateHashList(const QString& path, const bool& recursive, const Progress& progress);
 
     // The "Full Path & Filename" field: the listed folder's path removed from the

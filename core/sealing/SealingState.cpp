@@ -6,9 +6,8 @@
 #include "core/records/FileInfo.h"
 #include "core/records/NamespaceStep.h"
 #include "core/records/Storage.h"
-#include "core/sealing/ActionAudit.h"
+#include "core/sealing/LeftoverRemoval.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -16,10 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +23,8 @@ namespace SealingState {
 
 namespace {
 
-const QString LeftoverReason = QStringLiteral("interrupted_sealing_leftover_cleanup");
+const LeftoverRemoval::Audit sealingLeftoverAudit{QStringLiteral("sealing_leftover_removed"),
+                                                  QStringLiteral("interrupted_sealing_leftover_cleanup")};
 
 bool lexists(const QString& path)
 {
@@ -35,79 +32,6 @@ bool lexists(const QString& path)
     {
     };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-QStringList entryNames(int folderFd)
-{
-    QStringList names;
-    const int listing = ::dup(folderFd);
-    if (listing < 0)
-        return names;
-    DIR* dir = ::fdopendir(listing);
-    if (!dir) {
-        ::close(listing);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names << QFile::decodeName(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
-// A regular file or folder (never a link) of this user, seen from its folder.
-bool ownEntry(int folderFd, const QString& name, mode_t type)
-{
-    struct stat info
-    {
-    };
-    return ::fstatat(folderFd, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-           (info.st_mode & S_IFMT) == type && info.st_uid == ::geteuid();
-}
-
-bool removeAt(int folderFd, const QString& folder, const QString& name, int flags)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    QJsonObject details = ActionAudit::ids(path);
-    details.insert(QStringLiteral("origin"), QStringLiteral("program"));
-    details.insert(QStringLiteral("reason"), LeftoverReason);
-    details.insert(QStringLiteral("artifact"), name);
-    NamespaceStep::reached(NamespaceStep::Moment::Before, "remove", path);
-    const bool removed = ::unlinkat(folderFd, QFile::encodeName(name).constData(), flags) == 0;
-    NamespaceStep::reached(NamespaceStep::Moment::After, "remove", path);
-    details.insert(QStringLiteral("result"), removed ? QStringLiteral("removed") : QStringLiteral("failed"));
-    ActionAudit::write(QStringLiteral("sealing_leftover_removed"), details);
-    if (!removed)
-        qWarning().noquote() << "Sealing could not remove the leftover of an interrupted attempt" << path;
-    return removed;
-}
-
-// The staging folder of an earlier attempt, when every entry in it belongs to
-// this acquisition (staged files are named by its id).
-bool removeStagingFolder(int caseFd, const QString& caseFolder, const QString& name, const QString& acquisitionId)
-{
-    if (!ownEntry(caseFd, name, S_IFDIR))
-        return true;
-    const int fd =
-        ::openat(caseFd, QFile::encodeName(name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const QString folder = caseFolder + QLatin1Char('/') + name;
-    const QStringList names = entryNames(fd);
-    for (const QString& entry : names) {
-        if (!entry.startsWith(acquisitionId) || !ownEntry(fd, entry, S_IFREG)) {
-            qWarning().noquote() << "Sealing left a staging folder that holds other entries" << folder;
-            ::close(fd);
-            return false;
-        }
-    }
-    bool ok = true;
-    for (const QString& entry : names)
-        ok = removeAt(fd, folder, entry, 0) && ok;
-    ::close(fd);
-    return ok && removeAt(caseFd, caseFolder, name, AT_REMOVEDIR);
 }
 
 } // namespace
@@ -156,29 +80,12 @@ bool removeJournal(const QString& path)
 
 QString stagingFolderName(const QString& acquisitionId)
 {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray digest = QCryptographicHash::hash(acquisitionId.toUtf8(), QCryptographicHash::Sha256);
-    QString name = QStringLiteral(".acquisition-finalize-");
-    for (int i = 0; i < 6; ++i)
-        name += QLatin1Char(letters[quint8(digest.at(i)) % 62]);
-    return name;
+    return LeftoverRemoval::derivedName(QStringLiteral(".acquisition-finalize-"), acquisitionId);
 }
 
 bool removeTemporaryLeftovers(const QString& folder, const QStringList& targetNames)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT;
-    bool ok = true;
-    for (const QString& name : entryNames(fd)) {
-        const bool temporary = std::any_of(targetNames.cbegin(), targetNames.cend(), [&](const QString& target) {
-            return CheckedFileWriter::isTemporaryNameOf(name, target);
-        });
-        if (temporary && ownEntry(fd, name, S_IFREG))
-            ok = removeAt(fd, folder, name, 0) && ok;
-    }
-    ::close(fd);
-    return ok;
+    return LeftoverRemoval::removeTemporaries(folder, targetNames, sealingLeftoverAudit);
 }
 
 bool removeSealingLeftovers(const Storage* storage)
@@ -194,12 +101,7 @@ bool removeSealingLeftovers(const Storage* storage)
     ok = removeTemporaryLeftovers(acquisitionFolder, {QFileInfo(storage->AcquisitionTreeFile()).fileName(),
                                                       ArchiveRecoveryReport::FileName}) &&
          ok;
-    const int fd = ::open(QFile::encodeName(caseFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ok = removeStagingFolder(fd, caseFolder, stagingFolderName(id), id) && ok;
-        ::close(fd);
-    }
-    return ok;
+    return LeftoverRemoval::removeFlatFolder(caseFolder, stagingFolderName(id), id, sealingLeftoverAudit) && ok;
 }
 
 } // namespace SealingState

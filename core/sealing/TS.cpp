@@ -351,6 +351,40 @@ bool TS::validateOptionalTS(const QString& file, const QString& query, const QSt
     }
 }
 
+TimestampVerdict TS::verifyReplyForFile(const QString& file, const QString& reply,
+                                        const TimestampRequestOptions& options)
+{
+    const QString runtime = timestampRuntime(options);
+    for (const char* name : {"cacert.pem", "tsa.crt", "openssl.cfg"}) {
+        if (!QFileInfo(QDir(runtime).filePath(QLatin1String(name))).isFile()) {
+            qWarning().noquote() << "Time-stamp verification needs" << name << "in" << runtime;
+            return TimestampVerdict::Unavailable;
+        }
+    }
+    if (!SealingPaths::isNonEmptyRegularFile(file) || !SealingPaths::isNonEmptyRegularFile(reply))
+        return TimestampVerdict::Failed;
+    QProcess verify;
+    const QStringList arguments{QStringLiteral("ts"),         QStringLiteral("-verify"),
+                                QStringLiteral("-data"),      QFileInfo(file).absoluteFilePath(),
+                                QStringLiteral("-in"),        QFileInfo(reply).absoluteFilePath(),
+                                QStringLiteral("-CAfile"),    QStringLiteral("cacert.pem"),
+                                QStringLiteral("-untrusted"), QStringLiteral("tsa.crt"),
+                                QStringLiteral("-config"),    QStringLiteral("openssl.cfg")};
+    if (!startProcess(verify, arguments, runtime))
+        return TimestampVerdict::Unavailable;
+    const bool ended = waitForTimestampProcess(verify, options, nullptr);
+    const QByteArray output = verify.readAllStandardOutput();
+    if (!ended || verify.exitStatus() != QProcess::NormalExit) {
+        qWarning().noquote() << "Time-stamp verification did not run to its end" << reply << verify.errorString();
+        return TimestampVerdict::Unavailable;
+    }
+    if (verify.exitCode() == 0 && output.contains("Verification: OK"))
+        return TimestampVerdict::Verified;
+    qWarning().noquote() << "Time-stamp reply does not verify" << reply << QString::fromUtf8(output).trimmed()
+                         << QString::fromUtf8(verify.readAllStandardError()).trimmed();
+    return TimestampVerdict::Failed;
+}
+
 int TS::timestampArtifactPairState(const QString& query, const QString& reply)
 {
     if (!SealingPaths::present(query) && !SealingPaths::present(reply))

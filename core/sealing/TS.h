@@ -38,6 +38,13 @@ struct VELMO_LIB_EXPORT TimestampTiming
     QString resultCode;
 };
 
+// What a check of a stored reply against its file found.
+enum class TimestampVerdict {
+    Verified,   // the token's imprint is the file's digest and its signature chains to the authority
+    Failed,     // the reply is not a valid token for this file and authority
+    Unavailable // it could not be checked: openssl or the authority's certificates are missing
+};
+
 // RFC 3161 time stamps of files through the openssl program (its absolute path is
 // the setting "opensslProgram") and a time-stamp authority. Artifacts of a file F:
 // query Q, reply R (callers pass F + ".tsq" and F + ".tsr"), Q + "_text" and, during
@@ -57,6 +64,10 @@ public:
     static bool validateTS(const QString& file, const QString& query, const QString& reply,
                            const TimestampRequestOptions& options);
     static bool validateOptionalTS(const QString& file, const QString& query, const QString& reply);
+    // The reply checked against the file itself ("openssl ts -verify -data"), with
+    // the certificates of the run-time folder; needs no query.
+    static TimestampVerdict verifyReplyForFile(const QString& file, const QString& reply,
+                                               const TimestampRequestOptions& options);
     // 0: neither exists; 1: both are distinct non-empty regular files; 2: anything else.
     static int timestampArtifactPairState(const QString& query, const QString& reply);
     static bool isTimestampArtifactPath(const QString& path);

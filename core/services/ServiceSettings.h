@@ -40,6 +40,9 @@ public:
     static constexpr const char* ContentDownloadTimeoutMs = "contentDownloadTimeoutMs";
     // Overall bound of the case viewer's version and archive downloads at case closure.
     static constexpr const char* CaseViewerDownloadTimeoutMs = "caseViewerDownloadTimeoutMs";
+    // Shortest time the case manager's splash window stays, from the start of the
+    // controller's construction (8,000 ms unless set).
+    static constexpr const char* SplashMinimumMs = "splashMinimumMs";
     // A PEM file of certificate authorities trusted, besides the system's, for
     // service addresses on a loopback host only (the local stand-in); none built in.
     static constexpr const char* LoopbackCaFile = "loopbackCaFile";

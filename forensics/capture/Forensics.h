@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/Enums.h"
+#include "forensics/capture/CapturePauses.h"
 #include "forensics/capture/DivScrollInfo.h"
 #include "forensics/capture/WebEngineView.h"
 #include "velmo_forensics_export.h"
@@ -182,6 +183,12 @@ public:
     void sendFinalizeCallback(const QString& pageSource);
     void renderProcessTerminated(QQuickWebEngineView::RenderProcessTerminationStatus status, int exitCode);
     void setEndStatus(const EndStatus& status) { m_endStatus = status; }
+    // The pauses between the steps of a capture; the defaults are the product's.
+    const CapturePauses& pauses() const { return m_pauses; }
+    void setPauses(const CapturePauses& pauses) { m_pauses = pauses; }
+    // The capture's steps that wait on a timer: scheduled and not yet run. Once
+    // it is 0 after a capture ended, nothing of that capture is left to run.
+    int pendingSteps() const { return m_pendingSteps; }
     EndStatus endStatus() const { return m_endStatus; }
     QString endStatusAsString() const;
     // The page guard of the capture; null until the first guarded capture.
@@ -286,7 +293,7 @@ signals:
     void justScrollChanged();
 
 private:
-    friend class JSInterface; // stores the reported scroll values, reads the generation
+    friend class JSInterface; // stores the reported scroll values, reads the generation, counts its deferred steps
 
     // The pages' addresses and titles that a stopped capture reports.
     void rememberCaptureStart();
@@ -375,7 +382,8 @@ private:
     int _maxPageShotHeigth = 3000;
     int _pageShotHeigthMargin = 200;
     int pageShotRetriesLimit = 60;
-    int autoScrollStepDelay = 3000;
+    CapturePauses m_pauses;
+    int m_pendingSteps = 0;
     int defaultPageShotRetriesMax = 15;
     SessionInfo* session = nullptr; // not owned
     QQmlWebChannel* webChannel = nullptr;

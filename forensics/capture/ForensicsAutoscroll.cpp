@@ -19,7 +19,6 @@ namespace {
 constexpr double AutoscrollStepFraction = 10.0;  // a step moves a tenth of the view
 constexpr double AutoscrollBottomOffset = 100.0; // odd retries stop this far above the bottom
 constexpr double AutoscrollSourceOnlyBand = 50000.0;
-constexpr int AutoscrollBottomCheckMs = 1000;
 constexpr int AutoscrollBeforeShotMs = 100;
 constexpr int AutoscrollSocialCountMs = 100;
 
@@ -120,7 +119,7 @@ void Forensics::fullPageshotPrepared(QVariant window)
                 return;
         }
     }
-    scheduleCapture(autoScrollStepDelay, [this] {
+    scheduleCapture(m_pauses.autoscrollStepMs, [this] {
         if (!captureContextValid())
             return;
         if (m_pageShotCancelled) {
@@ -187,7 +186,7 @@ void Forensics::scroll2End()
     if (target > height || m_pageShotRetries > 0)
         target = m_pageShotRetries % 2 == 0 ? int(height) : int(height - scaledContentSize(AutoscrollBottomOffset));
     scroll(target);
-    scheduleCapture(autoScrollStepDelay, [this, height] { scrollFirstCheck(height); });
+    scheduleCapture(m_pauses.autoscrollStepMs, [this, height] { scrollFirstCheck(height); });
 }
 
 void Forensics::scrollFirstCheck(double stepHeight)
@@ -215,7 +214,7 @@ void Forensics::scrollFirstCheck(double stepHeight)
     }
     if (scrollHeight == stepHeight || m_pageShotRetries > 0) {
         scroll(scaledContentSize(scrollHeight));
-        scheduleCapture(AutoscrollBottomCheckMs, [this, stepHeight] { scrollSecondCheck(stepHeight); });
+        scheduleCapture(m_pauses.autoscrollBottomCheckMs, [this, stepHeight] { scrollSecondCheck(stepHeight); });
         return;
     }
     takeSource(QVariant::fromValue<QObject*>(_webViewLeft.data()), QVariant::fromValue<QObject*>(_webViewRight.data()),
@@ -297,7 +296,7 @@ void Forensics::autoScrollPageshot()
 
     if (!m_doScreenshots) {
         // The band is only counted.
-        scheduleCapture(isFacebook ? AutoscrollSocialCountMs : autoScrollStepDelay, [this] {
+        scheduleCapture(isFacebook ? AutoscrollSocialCountMs : m_pauses.autoscrollStepMs, [this] {
             if (m_pageShotCancelled) {
                 _pageShotFinalizing = true;
                 restoreAfterPageShot();
@@ -342,7 +341,7 @@ void Forensics::autoScrollPageshot()
         view->setHeight(_pageShotHeigthMargin + content - position);
     }
     scroll(position);
-    scheduleCapture(autoScrollStepDelay, [this] {
+    scheduleCapture(m_pauses.autoscrollStepMs, [this] {
         if (!captureContextValid())
             return;
         if (m_pageShotCancelled) {

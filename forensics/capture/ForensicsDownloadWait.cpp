@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int DownloadReportWaitMs = 300000;
-constexpr int DownloadClickWaitMs = 2000;
-constexpr int DownloadSettleWaitMs = 5000;
 
 } // namespace
 
@@ -61,7 +59,7 @@ void Forensics::download(const bool& prepare)
             break;
         // Nothing clicked: another report may still come; without one the next round starts.
         if (!downloadClicked) {
-            const bool reported = waitForPage(DownloadClickWaitMs, QString());
+            const bool reported = waitForPage(m_pauses.downloadClickWaitMs, QString());
             if (!self)
                 return;
             if (m_pageShotCancelled)
@@ -78,7 +76,7 @@ void Forensics::download(const bool& prepare)
         if (m_pageShotCancelled)
             break;
         qDebug() << "wait for remaining download";
-        waitForPage(DownloadSettleWaitMs, QString());
+        waitForPage(m_pauses.downloadSettleWaitMs, QString());
         if (!self)
             return;
         if (m_pageShotCancelled)

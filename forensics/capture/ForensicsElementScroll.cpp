@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int ElementStepWaitMs = 300000;
-constexpr int ElementBeforeShotMs = 3000;
 constexpr int ElementShotMs = 100;
 constexpr int ElementGrabAttempts = 3;
 
@@ -383,7 +382,7 @@ void Forensics::divCaptureStep()
 {
     qInfo() << "expanderFinished _isDiv";
     qInfo() << "expanderFinished _isDiv !_pageShotFinalizing";
-    scheduleCapture(ElementBeforeShotMs, [this] {
+    scheduleCapture(m_pauses.elementBeforeShotMs, [this] {
         if (elementStepEnded())
             return;
         qInfo() << "expanderFinished in timer";

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int ExpanderPhaseDeadlineMs = 300000;
 constexpr int ExpanderAnswerWaitMs = 300000;
-constexpr int ExpanderAdvanceMs = 500;
-constexpr int ExpanderPassDelayMs = 3000;
 
 const char ExpanderPreBeginScript[] =
     "expandElements(typeof velmoGetExpanderElements === 'function' ? velmoGetExpanderElements()"
@@ -117,7 +115,7 @@ void Forensics::runExpanderPhase(const QString& phase, const QString& script, st
     auto advance = [this, current, next] {
         if (!current())
             return;
-        scheduleCapture(ExpanderAdvanceMs, [this, current, next] {
+        scheduleCapture(m_pauses.expanderAdvanceMs, [this, current, next] {
             if (!current())
                 return;
             if (m_pageShotCancelled) {
@@ -244,7 +242,7 @@ void Forensics::expand(int count)
         lastClickCount = count;
     }
     qDebug() << " _expanderRetries " << m_expanderRetries << m_expanderRetriesMax;
-    scheduleCapture(ExpanderPassDelayMs, [this] { expand(); });
+    scheduleCapture(m_pauses.expanderPassDelayMs, [this] { expand(); });
 }
 
 void Forensics::expanderFinished()

@@ -26,7 +26,6 @@ namespace {
 constexpr int FullShotWindowHeight = 3000;
 constexpr int FullShotStep = 2950;
 constexpr int FullShotOverlap = 50;
-constexpr int FullShotSettleMs = 3000;
 constexpr int FullShotSettlePassMs = 100;
 
 void fullShotFinishVideo(Video*& video)
@@ -66,7 +65,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     if (settle) {
         QElapsedTimer settled;
         settled.start();
-        while (settled.elapsed() < FullShotSettleMs)
+        while (settled.elapsed() < m_pauses.fullShotSettleMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, FullShotSettlePassMs);
     }
     if (view)
@@ -214,7 +213,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
         if (settle) {
             QElapsedTimer settled;
             settled.start();
-            while (settled.elapsed() < FullShotSettleMs && valid())
+            while (settled.elapsed() < m_pauses.fullShotSettleMs && valid())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, FullShotSettlePassMs);
         }
         if (!valid())

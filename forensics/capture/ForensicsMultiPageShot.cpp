@@ -13,8 +13,6 @@ namespace {
 constexpr int MultiPageHeight = 3000;
 constexpr int MultiPageAdvance = 2900;
 constexpr int MultiPageOverlap = MultiPageHeight - MultiPageAdvance;
-constexpr int MultiPageMoveWaitMs = 3000;
-constexpr int MultiPageResponsivenessStepMs = 1000;
 constexpr int MultiPageFirstImageMs = 300;
 
 } // namespace
@@ -35,7 +33,7 @@ void Forensics::multiPageShot(const int& number, const int& total)
         qInfo() << "multiPageShot going to waitForResponsiveness if (webView->height() != maxPageShotHeigth && "
                    "totalPages != number"
                 << view->height() << _maxPageShotHeigth << total << number;
-        QTimer::singleShot(MultiPageMoveWaitMs, this,
+        QTimer::singleShot(m_pauses.multiPageMoveWaitMs, this,
                            [this, pageNumber, lastPage] { waitForResponsiveness(pageNumber, lastPage, 2); });
         return;
     }
@@ -63,14 +61,14 @@ void Forensics::multiPageShot(const int& number, const int& total)
                     qInfo() << "NOT setting control heigth " << remaining;
                 scroll(int(contentHeight));
                 qInfo() << "call multiPageShot tot num " << total << " " << number << " replacing total tu number";
-                QTimer::singleShot(MultiPageMoveWaitMs, this,
+                QTimer::singleShot(m_pauses.multiPageMoveWaitMs, this,
                                    [this, pageNumber] { multiPageShot(pageNumber, pageNumber); });
                 return;
             }
             scroll(int(contentHeight));
         }
     }
-    QTimer::singleShot(MultiPageMoveWaitMs, this,
+    QTimer::singleShot(m_pauses.multiPageMoveWaitMs, this,
                        [this, pageNumber, lastPage] { multiPageImage(pageNumber, lastPage); });
 }
 
@@ -123,7 +121,7 @@ void Forensics::waitForResponsiveness(const int& number, const int& total, const
         view->setHeight(_maxPageShotHeigth);
         scroll(2);
         qInfo() << "WaitForResponsiveness repeat scroll(2);";
-        QTimer::singleShot(MultiPageMoveWaitMs, this,
+        QTimer::singleShot(m_pauses.multiPageMoveWaitMs, this,
                            [this, pageNumber, lastPage] { waitForResponsiveness(pageNumber, lastPage, 2); });
         return;
     }
@@ -137,13 +135,13 @@ void Forensics::waitForResponsiveness(const int& number, const int& total, const
         const int next = y - 1;
         scroll(next);
         qInfo() << "WaitForResponsiveness repeat scroll(y-1);";
-        QTimer::singleShot(MultiPageResponsivenessStepMs, this,
+        QTimer::singleShot(m_pauses.multiPageResponsivenessStepMs, this,
                            [this, pageNumber, lastPage, next] { waitForResponsiveness(pageNumber, lastPage, next); });
     } else {
         const int next = y + 1;
         scroll(next);
         qInfo() << "WaitForResponsiveness repeat scroll(y+1);";
-        QTimer::singleShot(MultiPageResponsivenessStepMs, this,
+        QTimer::singleShot(m_pauses.multiPageResponsivenessStepMs, this,
                            [this, pageNumber, lastPage, next] { waitForResponsiveness(pageNumber, lastPage, next); });
     }
 }

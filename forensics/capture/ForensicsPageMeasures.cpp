@@ -22,7 +22,6 @@ namespace {
 constexpr int MeasureAnswerWaitMs = 60000;
 constexpr int MeasureFailuresRetried = 5;
 constexpr int LoadingWaitMs = 300000;
-constexpr int LoadingStepMs = 1000;
 constexpr int GrabWaitMs = 10000;
 
 // Reports the scroll offset and the height of the page's content. The document
@@ -97,7 +96,9 @@ void Forensics::scroll(const double& y)
 void Forensics::scheduleCapture(int milliseconds, std::function<void()> step)
 {
     const quint64 generation = captureGeneration;
+    ++m_pendingSteps;
     QTimer::singleShot(milliseconds, this, [this, generation, step = std::move(step)] {
+        --m_pendingSteps;
         if (captureGeneration != generation || finalizeSent)
             return;
         step();
@@ -146,7 +147,7 @@ QImage Forensics::getScreenShot(QQuickItem* item, const bool& waitForLoading)
             });
             waitContext = context.get();
             shotWaiter->startWait(LoadingWaitMs);
-            scheduleShotLoading(LoadingStepMs, [this] { isLoading(); });
+            scheduleShotLoading(m_pauses.loadingStepMs, [this] { isLoading(); });
             qDebug() << "waiting ISLOADING waiter";
             loop.exec();
             if (!self) {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int NativeHtmlWaitMs = 300000;
-constexpr int MhtmlWaitMs = 30000;
 
 // What a snapshot request hands back, shared by the waiting call and the callback.
 struct NativeHtmlSnapshot
@@ -207,7 +206,7 @@ void Forensics::takeMSHTML(QQuickWebEngineView* view, const Enums::MSHTMLRequest
             qDebug() << "mshtml save faled no downlaod requested";
         emit mhtmlSourceSaved();
     });
-    limit->start(MhtmlWaitMs);
+    limit->start(m_pauses.mhtmlWaitMs);
 
     loop.exec();
     if (!self)

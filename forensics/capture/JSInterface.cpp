@@ -20,11 +20,21 @@ void JSInterface::forward(int delayMs, bool sameCapture, std::function<void(Fore
         return;
     const quint64 generation = forensics->captureGeneration;
     QPointer<Forensics> weak(forensics);
+    ++forensics->m_pendingSteps;
     QTimer::singleShot(delayMs, this, [weak, generation, sameCapture, step = std::move(step)] {
-        if (!weak || (sameCapture && weak->captureGeneration != generation))
+        if (!weak)
+            return;
+        --weak->m_pendingSteps;
+        if (sameCapture && weak->captureGeneration != generation)
             return;
         step(weak.data());
     });
+}
+
+int JSInterface::reportDelay() const
+{
+    const Forensics* forensics = engine();
+    return forensics ? forensics->pauses().elementReportMs : CapturePauses().elementReportMs;
 }
 
 int JSInterface::ping()
@@ -69,7 +79,7 @@ void JSInterface::initScrollDiv(int scrollTop, int scrollHeight, int clientHeigh
                                 QString innerHTML)
 {
     qDebug() << "JSInterface::initScrollDiv " << scrollTop << scrollHeight << clientHeight;
-    forward(1000, true, [=](Forensics* f) {
+    forward(reportDelay(), true, [=](Forensics* f) {
         f->initScrollDiv(scrollTop, scrollHeight, clientHeight, scrollWidth, clientWidth, innerHTML);
     });
 }
@@ -82,7 +92,7 @@ void JSInterface::scrollDiv(bool first, bool recursive, int scrollTop, int scrol
         qDebug() << "JSInterface::setScrollAndHeight scrollDiv";
         f->endWait();
     });
-    forward(1000, true,
+    forward(reportDelay(), true,
             [=](Forensics* f) { f->scrollDiv(first, recursive, scrollTop, scrollHeight, clientHeight, innerHTML); });
     qInfo() << "jsinterface scrolldiv exit";
 }

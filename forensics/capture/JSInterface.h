@@ -39,4 +39,6 @@ private:
     // Runs the step after the delay, on this object's thread; with `sameCapture`
     // only while the engine's capture generation is the one of the call.
     void forward(int delayMs, bool sameCapture, std::function<void(Forensics*)> step);
+    // How late an element's scroll report is acted on: the engine's pause.
+    int reportDelay() const;
 };

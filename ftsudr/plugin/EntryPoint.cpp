@@ -1,13 +1,7 @@
 // Entry of the plug-in: the engine calls firebird_udr_plugin once after loading
-// the library and registers every routine declared with the UDR macros.
+// the library and registers every routine whose factory the UDR macros put on
+// the registration lists during static initialisation.
 
-#include <firebird/Interface.h>
-
-#define FB_UDR_STATUS_TYPE ::Firebird::ThrowStatusWrapper
-#ifndef FB_DLL_EXPORT
-#define FB_DLL_EXPORT __attribute__((visibility("default")))
-#endif
-
-#include <firebird/UdrCppEngine.h>
+#include "ftsudr/plugin/FTS.h"
 
 FB_UDR_IMPLEMENT_ENTRY_POINT

@@ -8,6 +8,7 @@
 #include "manager/batch/BatchList.h"
 
 #include <QDebug>
+#include <QPointer>
 
 QString KalventController::setBatch(const QString& batch)
 {
@@ -115,5 +116,16 @@ void KalventController::endAutomation()
     auditAction(QStringLiteral("endAutomation"), QStringLiteral("requested"));
     callView("openSpinner");
     setStatus(tr("Closing Case"));
+    const QPointer<Case> closing = m_selectedCase;
     closeCase(QString(), AutomationOptions::addViewer(automationOptions()));
+    // A failed closure does not end the run: it is shown, with the reason that
+    // the closure left as the status, for the investigator who comes to it.
+    if (!closing || closing->state() == QLatin1String("Closed"))
+        return;
+    qWarning().noquote() << "Automated run: the case was not closed" << closing->internalId() << m_status;
+    callView("closeSpinner");
+    callView("showAcquisitionWarnings", tr("CASE NOT CLOSED"),
+             tr("The acquisition of the automated run was sealed, but its case %1 could not be closed: the case "
+                "stays open and nothing was published.\n\n%2")
+                 .arg(closing->internalId(), m_status));
 }

@@ -7,18 +7,26 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/NamespaceStep.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
+#include "core/sealing/AcquisitionHashList.h"
+#include "core/sealing/ActionAudit.h"
+#include "core/sealing/LeftoverRemoval.h"
 #include "core/sealing/TS.h"
+#include "manager/cases/CaseClosureJournal.h"
 #include "manager/cases/CaseFolders.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,10 +63,34 @@ CaseClosurePaths CaseClosurePaths::of(const QString& userFolder, const QString& 
     paths.lockFile = CaseFolders::lockPath(paths.caseFolder);
     paths.packageFolder = tempFolder + QLatin1Char('/') + caseId;
     paths.finalPackage = paths.caseFolder + QStringLiteral(".zip");
+    paths.journal = CaseClosureJournal::path(userFolder, caseId);
+    // Named after the case, so that a later attempt knows what an interrupted one left.
+    paths.stagingFolder =
+        tempFolder + QLatin1Char('/') + LeftoverRemoval::derivedName(QStringLiteral("case-archive-"), caseId);
+    paths.innerArchive = paths.stagingFolder + QLatin1Char('/') + caseId + Storage::archiveSuffix;
     return paths;
 }
 
 namespace CaseClosure {
+
+bool isOpenState(const QString& status)
+{
+    return status == QLatin1String("Open") || status == QLatin1String("Apri") || status == QLatin1String("Aperto");
+}
+
+bool makeStagingFolder(const CaseClosurePaths& paths)
+{
+    NamespaceStep::reached(NamespaceStep::Moment::Before, "mkdir", paths.stagingFolder);
+    const bool made = ::mkdir(QFile::encodeName(paths.stagingFolder).constData(), 0700) == 0;
+    NamespaceStep::reached(NamespaceStep::Moment::After, "mkdir", paths.stagingFolder);
+    return made;
+}
+
+void removeStagingFolder(const CaseClosurePaths& paths)
+{
+    if (QFileInfo::exists(paths.stagingFolder) || QFileInfo(paths.stagingFolder).isSymLink())
+        ActionAudit::remove(paths.stagingFolder, RemovalReason, true, QStringLiteral("program"));
+}
 
 qint64 requiredMegabytes(qint64 caseFolderBytes)
 {
@@ -142,7 +174,10 @@ bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view)
         if (view.status)
             view.status(closureTr("Creating File Hashes\n%1%").arg(percent));
     };
-    if (!Acquisition::TryCreateHashList(paths.hashList, false, hashProgress)) {
+    // Every file that the inner archive holds is listed, at any depth, so that the
+    // integrity check can name a changed or added one.
+    if (!AcquisitionHashList::TryCreateHashList(paths.hashList, true, hashProgress, nullptr,
+                                                &excludedFromInnerArchive)) {
         qCritical().noquote() << "Case hash list creation failed; original files were preserved" << paths.hashList;
         closureFail(view, closureTr("Case hash list creation failed. Original files were preserved."));
         return false;
@@ -175,7 +210,7 @@ void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archive
         view.status(closureTr("Creating Report..."));
     {
         Report report(storage, session);
-        report.CreateCaseReport(paths.reportPdf, paths.reportJson, closedCase);
+        record->reportFailure = report.CreateCaseReport(paths.reportPdf, paths.reportJson, closedCase);
     }
 
     const QString summary = archiveRecord->saveSummaryJson(paths.caseFolder, paths.reportPdf, session, false, QString(),

@@ -33,7 +33,7 @@ struct CaseClosurePaths
     QString tempFolder;     // T
     QString caseDatabase;   // C/<id>-DB.sqlite
     QString hashList;       // C/<id>-hashlist.txt
-    QString stagingFolder;  // T/case-archive-XXXXXX, made by the closure
+    QString stagingFolder;  // T/case-archive-XXXXXX, named after the case, made by the closure
     QString innerArchive;   // staging folder/<id>-archive.zip
     QString reportPdf;      // C-report.pdf
     QString reportJson;     // C-report.json
@@ -44,6 +44,7 @@ struct CaseClosurePaths
     QString lockFile;       // C.case-files.lock
     QString packageFolder;  // T/<id>
     QString finalPackage;   // C.zip
+    QString journal;        // C-closure.json, the record of a closure in progress
 
     // All paths of the case below the user folder and temporary folder.
     static CaseClosurePaths of(const QString& userFolder, const QString& tempFolder, const QString& caseId);
@@ -61,6 +62,8 @@ struct CaseClosureRecord
     bool committed = false;
     bool archived = false;
     bool timestamped = false;
+    // Why the case report was not made, empty when it was.
+    QString reportFailure;
     QFileInfo summaryFile;
     QString summarySha256;
     CaseZipComment::Metadata metadata;
@@ -69,6 +72,17 @@ struct CaseClosureRecord
 };
 
 namespace CaseClosure {
+
+// The reason of the audited removals of a closure's own intermediate files.
+inline const QString RemovalReason =
+    QStringLiteral("KalventController::closeCase(const QString&, const bool&)::<lambda()>");
+
+// Whether a stored case status means open (the spellings an open case was stored with).
+bool isOpenState(const QString& status);
+// The closure staging folder (private to this user); false when it cannot be made.
+bool makeStagingFolder(const CaseClosurePaths& paths);
+// The closure staging folder with what is left in it, audited; nothing when absent.
+void removeStagingFolder(const CaseClosurePaths& paths);
 
 // Megabytes of free space a closure needs for a case folder of that many bytes.
 qint64 requiredMegabytes(qint64 caseFolderBytes);

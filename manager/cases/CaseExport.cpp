@@ -4,6 +4,7 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/BlockChain.h"
+#include "core/records/Hash.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/TS.h"
 #include "manager/cases/CaseFolders.h"
@@ -27,13 +28,10 @@ bool caseExportNonEmptyFile(const QString& path)
     return info.isFile() && !info.isSymLink() && info.size() > 0;
 }
 
+// Through libcrypto: Qt's own SHA-256 takes several times as long on a package.
 QByteArray caseExportSha256(const QString& path)
 {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return {};
-    return hash.result();
+    return Hash::FileChecksum(path, QCryptographicHash::Sha256).toLatin1();
 }
 
 CaseExport::Result caseExportFailure(const QString& error)

@@ -4,9 +4,13 @@
 #include "manager/cases/CaseImport.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Hash.h"
+#include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/cases/CaseFilesRestore.h"
 #include "manager/cases/CaseFolders.h"
+#include "manager/cases/CaseImportChecks.h"
 #include "manager/cases/CaseStatePersistence.h"
 
 #include <QCryptographicHash>
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QUuid>
 
 #include <exception>
 #include <sys/stat.h>
@@ -38,22 +43,10 @@ bool importNonEmptyFile(const QString& path)
     return info.isFile() && !info.isSymLink() && info.size() > 0;
 }
 
-// The first component of an entry path as it would land below a folder.
-QString importTopName(const QString& entryPath)
-{
-    QString text = entryPath;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QStringList parts = QDir::cleanPath(text).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return parts.isEmpty() ? QString() : parts.first();
-}
-
+// Through libcrypto: Qt's own SHA-256 takes several times as long on a package.
 QByteArray importSha256(const QString& path)
 {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return {};
-    return hash.result();
+    return Hash::FileChecksum(path, QCryptographicHash::Sha256).toLatin1();
 }
 
 // The package copy in the user folder, checked byte for byte against its source.
@@ -72,6 +65,39 @@ bool importCopyPackage(const QString& source, const QString& target)
     return true;
 }
 
+// Moves a file or folder of the working folder into the user folder; never over
+// anything that is there.
+bool importPublish(const QString& from, const QString& to)
+{
+    if (importPresent(to)) {
+        qCritical().noquote() << "Case import refused to replace" << to;
+        return false;
+    }
+    if (!QFile::rename(from, to)) {
+        qCritical().noquote() << "Case import could not move into the user folder" << from << to;
+        return false;
+    }
+    return true;
+}
+
+// The entries of an archive as listed, vetted for unsafe paths, links and
+// letter-case twins; false (logged) when one is refused.
+bool importVetted(Bit7zWrapper& wrapper, const QString& archive, const QString& password, QList<ArchiveItem>* items)
+{
+    bool encrypted = false;
+    ArchiveReadError error;
+    if (!wrapper.listItems(archive, password, items, &encrypted, &error)) {
+        qCritical().noquote() << "Case import could not list" << archive << error.message;
+        return false;
+    }
+    QString why;
+    if (!CaseImportChecks::entriesSafe(*items, &why)) {
+        qCritical().noquote() << "Case import refused" << archive << why;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString CaseImport::caseIdOf(const QString& packagePath)
@@ -79,11 +105,6 @@ QString CaseImport::caseIdOf(const QString& packagePath)
     QString name = QFileInfo(packagePath).fileName();
     name.remove(QStringLiteral(".zip"));
     return name;
-}
-
-bool CaseImport::ownName(const QString& caseId, const QString& name)
-{
-    return name == caseId || name.startsWith(caseId + QLatin1Char('-')) || name.startsWith(caseId + QLatin1Char('.'));
 }
 
 CaseImport::Plan CaseImport::plan(const QString& packagePath, const QString& userFolder, const QString& tempFolder)
@@ -97,9 +118,12 @@ CaseImport::Plan CaseImport::plan(const QString& packagePath, const QString& use
         return plan;
     plan.caseId = id;
     plan.workFolder = tempFolder + QLatin1Char('/') + id;
-    plan.required = {id + QStringLiteral("-summary.json"), id + QStringLiteral("-report.pdf"),
-                     id + QStringLiteral("-archive.zip")};
-    plan.optional = {id + QStringLiteral("-summary.json.tsq"), id + QStringLiteral("-summary.json.tsr")};
+    const QString summary = id + QStringLiteral("-summary.json");
+    plan.required = {summary, id + QStringLiteral("-report.pdf"), id + QStringLiteral("-archive.zip")};
+    plan.optional = {summary + QStringLiteral(".tsq"), summary + QStringLiteral(".tsr"),
+                     id + QStringLiteral("-summary-json-timestamp.json")};
+    plan.ownNames = plan.required + plan.optional +
+                    QStringList{id + QStringLiteral("-report.json"), summary + QStringLiteral(".tsq_text")};
     plan.caseArchive = plan.workFolder + QLatin1Char('/') + id + QStringLiteral("-archive.zip");
     return plan;
 }
@@ -109,26 +133,28 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
     bool result = false;
     try {
         Bit7zWrapper wrapper;
+        // Nothing is extracted from a package that brings a name of another case,
+        // an unsafe entry or two entries that differ only in letter case.
+        QList<ArchiveItem> items;
+        QString why;
+        bool allowed = importVetted(wrapper, plan.packagePath, password, &items);
+        if (allowed && !CaseImportChecks::packageRootAllowed(items, plan.caseId, plan.ownNames, &why)) {
+            qCritical().noquote() << "Case package refused" << why;
+            allowed = false;
+        }
         QList<quint32> taken;
         int count = 0;
-        bool foreign = false;
-        for (const auto& [path, index] : wrapper.getFileList(plan.packagePath)) {
+        for (const auto& [path, index] :
+             allowed ? wrapper.getFileList(plan.packagePath) : QList<QPair<QString, quint32>>()) {
             if (plan.required.contains(path)) {
                 taken.append(index);
                 ++count;
             } else if (plan.optional.contains(path)) {
                 taken.append(index);
             }
-            // The whole package lands in the user folder later: a root name that is
-            // not the case's own must not replace anything there.
-            const QString top = importTopName(path);
-            if (!ownName(plan.caseId, top) && importPresent(plan.userFolder + QLatin1Char('/') + top)) {
-                qCritical().noquote() << "Case package entry would replace a file of another case" << path;
-                foreign = true;
-            }
         }
         qDebug().noquote() << "extr" << taken;
-        if (!foreign && count == plan.required.size() && !taken.isEmpty()) {
+        if (allowed && count == plan.required.size() && !taken.isEmpty()) {
             result = wrapper.extractFiles(plan.packagePath, taken, plan.workFolder, password, [percent](quint64 value) {
                 if (percent)
                     percent(int(value));
@@ -152,24 +178,25 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
 CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& password, const HashCheck& checkHash,
                                         const Percent& percent)
 {
+    Q_UNUSED(password)
     Outcome outcome;
     const QString invalid = tr("Invalid Case Archive");
-    const QString caseFolder = plan.caseFolder();
-    const QString caseDb = caseFolder + QLatin1Char('/') + plan.caseId + QStringLiteral("-DB.sqlite");
-    // A case folder that this import makes is removed again when it fails.
-    const bool caseFolderExisted = importPresent(caseFolder);
-    // So are the package's files that it puts into the user folder.
-    QStringList madeInUserFolder;
+    // The case folder is built in the working folder and moved into the user
+    // folder only once everything in it was checked.
+    const QString staged = plan.workFolder + QLatin1Char('/') + plan.caseId;
+    const QString stagedDb = staged + QLatin1Char('/') + plan.caseId + QStringLiteral("-DB.sqlite");
+    const QString summaryName = plan.caseId + QStringLiteral("-summary.json");
+    const QString receiptName = plan.caseId + QStringLiteral("-summary-json-timestamp.json");
+    const QString copyName = QFileInfo(plan.packagePath).fileName();
+    QStringList published;
     bool finished = false;
-    const auto rollBack = qScopeGuard([&] {
-        if (finished)
-            return;
-        if (!caseFolderExisted && importPresent(caseFolder))
-            ActionAudit::remove(caseFolder, importTaskReason, true, importProgram);
-        for (const QString& path : std::as_const(madeInUserFolder)) {
-            if (importPresent(path))
+    const auto cleanUp = qScopeGuard([&] {
+        if (!finished) {
+            for (const QString& path : std::as_const(published))
                 ActionAudit::remove(path, importTaskReason, true, importProgram);
         }
+        if (importPresent(plan.workFolder))
+            ActionAudit::remove(plan.workFolder, importTaskReason, true, importProgram);
     });
     const auto fail = [&](const QString& error, const QString& title = QString()) {
         outcome.error = error;
@@ -191,19 +218,29 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         Bit7zWrapper wrapper;
         if (!importNonEmptyFile(plan.caseArchive)) {
             qCritical() << "Invalid Case Archive casearchiveFound not found";
-            ActionAudit::remove(plan.workFolder, importTaskReason, true, importProgram);
             return fail(invalid);
         }
-        // The case files are checked before anything is written beside the
-        // working folder.
+        // Nothing of the case may be in the user folder yet: the import never
+        // writes over what is there.
+        for (const QString& name : {plan.caseId, summaryName, receiptName, copyName}) {
+            if (importPresent(plan.userFolder + QLatin1Char('/') + name)) {
+                qCritical().noquote() << "Case import refused: the user folder already holds" << name;
+                return fail(invalid);
+            }
+        }
+        // The case files are checked before anything is written, then every entry.
         QString filesError;
         if (!CaseFileArchive::inspect(&wrapper, plan.caseArchive, &filesError)) {
             qCritical().noquote() << "Case attachment import failed" << plan.caseArchive << filesError;
             return fail(filesError, tr("Case Files Import Error"));
         }
-        const QString dbName = QFileInfo(caseDb).fileName();
-        if (!QDir().mkpath(caseFolder) ||
-            !wrapper.extractFile(plan.caseArchive, dbName, caseFolder, QString(), [percent](quint64 value) {
+        QList<ArchiveItem> innerItems;
+        if (!importVetted(wrapper, plan.caseArchive, QString(), &innerItems))
+            return fail(invalid);
+        const QString dbName = QFileInfo(stagedDb).fileName();
+        QString why;
+        if (!QDir().mkpath(staged) ||
+            !wrapper.extractFile(plan.caseArchive, dbName, staged, QString(), [percent](quint64 value) {
                 qDebug() << "Extracting" << value;
                 if (percent)
                     percent(int(value));
@@ -212,7 +249,11 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             qCritical().noquote() << "Case import stopped because the case database could not be extracted" << dbName;
             return fail(invalid);
         }
-        if (!CaseFileArchive::restoreCaseFiles(&wrapper, plan.caseArchive, caseFolder, &filesError)) {
+        if (!CaseImportChecks::caseDatabaseOwnOnly(stagedDb, plan.caseId, &why)) {
+            qCritical().noquote() << "Case import refused" << plan.caseId << why;
+            return fail(invalid);
+        }
+        if (!CaseFileArchive::restoreCaseFiles(&wrapper, plan.caseArchive, staged, &filesError)) {
             qCritical().noquote() << "Case attachment import failed" << plan.caseArchive << filesError;
             return fail(filesError, tr("Case Files Import Error"));
         }
@@ -222,59 +263,69 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             if (CaseFileArchive::isCaseFilesEntry(path))
                 continue;
             const QString name = QFileInfo(path).fileName();
-            if (!name.endsWith(QLatin1String("-summary.json")) &&
-                !name.endsWith(QLatin1String("-summary-json-timestamp.json")) &&
-                !name.endsWith(QLatin1String("-archive.zip")))
+            QString acquisitionId = name;
+            for (const QString& suffix :
+                 {QStringLiteral("-summary.json"), QStringLiteral("-summary-json-timestamp.json"),
+                  QStringLiteral("-archive.zip")}) {
+                if (acquisitionId.endsWith(suffix)) {
+                    acquisitionId.chop(suffix.size());
+                    break;
+                }
+            }
+            if (acquisitionId == name)
                 continue;
+            // An acquisition's id names its folder: only an id in its form, at the root.
+            if (path != name || !TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId)) {
+                qCritical().noquote() << "Case import refused an acquisition entry" << path;
+                return fail(invalid);
+            }
             qDebug().noquote() << "analyzing caseEntry" << path << "extract " << name;
             indices.append(index);
-            noted.append(QFileInfo(caseFolder + QLatin1Char('/') + name));
+            noted.append(QFileInfo(staged + QLatin1Char('/') + name));
         }
         if (!indices.isEmpty()) {
-            qDebug().noquote() << caseFolder << indices;
-            if (!wrapper.extractFiles(plan.caseArchive, indices, caseFolder, QString(), {})) {
+            qDebug().noquote() << staged << indices;
+            if (!wrapper.extractFiles(plan.caseArchive, indices, staged, QString(), {})) {
                 qCritical().noquote() << "Case import stopped because required case entries could not be extracted"
-                                      << caseFolder;
+                                      << staged;
                 return fail(invalid);
             }
         }
         for (const QFileInfo& entry : std::as_const(noted)) {
-            if (!processImport(&wrapper, caseFolder, entry)) {
+            if (!processImport(&wrapper, staged, entry)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << entry.fileName();
                 return fail(invalid);
             }
         }
-        for (const auto& [path, index] : wrapper.getFileList(plan.packagePath)) {
-            Q_UNUSED(index)
-            const QString made = plan.userFolder + QLatin1Char('/') + importTopName(path);
-            if (!importTopName(path).isEmpty() && !importPresent(made) && !madeInUserFolder.contains(made))
-                madeInUserFolder.append(made);
-        }
-        const QString copy = plan.userFolder + QLatin1Char('/') + QFileInfo(plan.packagePath).fileName();
-        if (!importPresent(copy))
-            madeInUserFolder.append(copy);
-        if (!wrapper.extractDirectory(plan.packagePath, plan.userFolder, password, {})) {
-            qCritical().noquote() << "Case import stopped because the final package could not be extracted"
-                                  << plan.packagePath;
-            return fail(invalid);
-        }
-        if (!importCopyPackage(plan.packagePath, copy))
-            return fail(invalid);
         QString stateError;
-        if (!CaseStatePersistence::write(caseDb, plan.caseId, QStringLiteral("Closed"), std::nullopt, &stateError)) {
+        if (!CaseStatePersistence::write(stagedDb, plan.caseId, QStringLiteral("Closed"), std::nullopt, &stateError)) {
             qCritical().noquote() << "Imported case state could not be persisted" << plan.caseId << stateError;
             return fail(invalid);
         }
-        finished = true;
-        const QString base = caseFolder;
-        for (const QString& suffix : {QStringLiteral("-report.pdf"), QStringLiteral("-report.json"),
-                                      QStringLiteral("-summary.json.tsr"), QStringLiteral("-summary.json.tsq"),
-                                      QStringLiteral("-summary.json.tsq_text"), QStringLiteral("-archive.zip")}) {
-            if (importPresent(base + suffix))
-                ActionAudit::remove(base + suffix, importTaskReason, false, importProgram);
+        const QString stagedCopy = plan.workFolder + QLatin1Char('/') +
+                                   QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".zip");
+        if (!importCopyPackage(plan.packagePath, stagedCopy))
+            return fail(invalid);
+
+        // Into the user folder: the case folder, then the files beside it.
+        if (!QDir().mkpath(plan.userFolder)) {
+            qCritical().noquote() << "Case import could not make the user folder" << plan.userFolder;
+            return fail(invalid);
         }
-        ActionAudit::remove(plan.workFolder, importTaskReason, true, importProgram);
+        const QList<QPair<QString, QString>> moves{{staged, plan.caseId},
+                                                   {plan.workFolder + QLatin1Char('/') + summaryName, summaryName},
+                                                   {plan.workFolder + QLatin1Char('/') + receiptName, receiptName},
+                                                   {stagedCopy, copyName}};
+        for (const auto& [from, name] : moves) {
+            if (!importPresent(from))
+                continue;
+            const QString to = plan.userFolder + QLatin1Char('/') + name;
+            if (!importPublish(from, to))
+                return fail(invalid);
+            published.append(to);
+        }
+        finished = true;
         outcome.success = true;
         if (outcome.integrityOk) {
             outcome.error.clear();
@@ -286,7 +337,6 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
     } catch (...) {
         qCritical().noquote() << "Import case error";
     }
-    ActionAudit::remove(plan.workFolder, importTaskReason, true, importProgram);
     return fail(invalid);
 }
 
@@ -306,6 +356,9 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
     const QString evidenceFolder = acquisitionFolder + QStringLiteral("/Evidences");
     const QString package = caseFolder + QLatin1Char('/') + name;
 
+    QList<ArchiveItem> items;
+    if (!importVetted(*wrapper, package, QString(), &items))
+        return false;
     QList<quint32> taken;
     QStringList evidencePackages;
     for (const auto& [path, index] : wrapper->getFileList(package)) {
@@ -321,8 +374,15 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
     if (taken.isEmpty() || !QDir().mkpath(acquisitionFolder) ||
         !wrapper->extractFiles(package, taken, acquisitionFolder, QString(), {}))
         return false;
+    QString why;
+    const QString database = acquisitionFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
+    if (QFileInfo(database).isFile() && !CaseImportChecks::acquisitionDatabaseOwnOnly(database, acquisitionId, &why)) {
+        qCritical().noquote() << "Case import refused the acquisition" << acquisitionId << why;
+        return false;
+    }
     for (const QString& evidence : std::as_const(evidencePackages)) {
-        if (!importNonEmptyFile(evidence))
+        QList<ArchiveItem> evidenceItems;
+        if (!importNonEmptyFile(evidence) || !importVetted(*wrapper, evidence, QString(), &evidenceItems))
             return false;
         const auto listing = wrapper->getFileList(evidence);
         if (listing.isEmpty())

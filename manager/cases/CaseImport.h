@@ -27,6 +27,7 @@ public:
         QString caseArchive; // inside the working folder
         QStringList required;
         QStringList optional;
+        QStringList ownNames; // every root name a package of this case may hold for it
 
         QString caseFolder() const { return userFolder + QLatin1Char('/') + caseId; }
         QString work(const QString& suffix) const { return workFolder + QLatin1Char('/') + caseId + suffix; }
@@ -51,20 +52,21 @@ public:
 
     // Stage one: the required and optional entries into the working folder (which
     // exists and is empty). False, with the working folder removed, for a package
-    // that cannot be read with the password, lacks an entry or holds a root entry
-    // that would replace a file of the user folder that is not the case's own.
+    // that cannot be read with the password, lacks an entry, holds an unsafe entry,
+    // two entries that differ only in letter case, or a root entry named for
+    // another case (whether or not it exists).
     static bool extractPackage(const Plan& plan, const QString& password, const Percent& percent);
 
-    // Stage two: the case folder, its case files and acquisition files, the
-    // package's files in the user folder and its copy, the case state.
+    // Stage two: the case folder with its case files and acquisition files is
+    // built and checked in the working folder (every id of its databases against
+    // its form), then moved into the user folder with the case's summary,
+    // blockchain receipt and the package copy, none of which may exist there.
+    // The working folder is removed on every exit, and what a failed stage two
+    // put into the user folder is taken back.
     static Outcome restore(const Plan& plan, const QString& password, const HashCheck& checkHash,
                            const Percent& percent);
 
     // The database and the evidence metadata of one acquisition package extracted
-    // into the case folder; the packages themselves are removed.
+    // into the case folder, its ids checked; the packages themselves are removed.
     static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry);
-
-    // Whether a top-level name of the user folder belongs to the case: the id
-    // itself or the id followed by "-" or ".".
-    static bool ownName(const QString& caseId, const QString& name);
 };

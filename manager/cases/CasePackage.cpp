@@ -5,6 +5,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/network/NetworkUtil.h"
 #include "core/records/BlockChain.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/sealing/ActionAudit.h"
@@ -22,12 +23,13 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 const QString packageOrigin = QStringLiteral("program");
 const QString packageLeftoverReason = QStringLiteral("closeCase_temporary_package_cleanup");
-const QString packageClosureReason =
-    QStringLiteral("KalventController::closeCase(const QString&, const bool&)::<lambda()>");
 const QString packageAcquisitionReason = QStringLiteral("case_close_archived_acquisition_cleanup");
 
 QString packageTr(const char* text)
@@ -104,21 +106,32 @@ bool packageAddViewer(const CasePackageInput& input)
     return false;
 }
 
+// An input in the package folder: a second name of the same file where the file
+// system allows it (the folder is only read and then removed), else a copy.
+bool packageStage(const QString& source, const QString& target)
+{
+    return ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0 ||
+           QFile::copy(source, target);
+}
+
 void packageRemove(const QString& path, bool recursive)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        ActionAudit::remove(path, packageClosureReason, recursive, packageOrigin);
+        ActionAudit::remove(path, CaseClosure::RemovalReason, recursive, packageOrigin);
 }
 
-void packageCopy(const CasePackageInput& input)
+void packageCopy(const CaseClosurePaths& paths, const QString& copyFolder, bool resuming)
 {
-    if (input.copyFolder.isEmpty())
+    if (copyFolder.isEmpty())
         return;
-    const QString fileName = QFileInfo(input.paths.finalPackage).fileName();
-    const QString target = input.copyFolder + QLatin1Char('/') + fileName;
-    QFile source(input.paths.finalPackage);
+    const QString fileName = QFileInfo(paths.finalPackage).fileName();
+    const QString target = copyFolder + QLatin1Char('/') + fileName;
+    // A resumed closure may have made the copy before it was interrupted.
+    if (resuming && QFileInfo::exists(target))
+        return;
+    QFile source(paths.finalPackage);
     const bool copied = source.copy(target);
-    QJsonObject details = ActionAudit::ids(input.paths.finalPackage);
+    QJsonObject details = ActionAudit::ids(paths.finalPackage);
     details.insert(QStringLiteral("artifact"), fileName);
     details.insert(QStringLiteral("destinationArtifact"), QFileInfo(target).fileName());
     details.insert(QStringLiteral("result"), copied ? QStringLiteral("copied") : QStringLiteral("failed"));
@@ -127,6 +140,17 @@ void packageCopy(const CasePackageInput& input)
         qWarning().noquote() << "Additional case archive copy failed:" << source.errorString();
     }
     ActionAudit::write(QStringLiteral("case_archive_copy_finished"), details);
+}
+
+// The published package on the disk before the closure is recorded as verified.
+bool packageSync(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced && syncFolder(QFileInfo(path).absolutePath());
 }
 
 } // namespace
@@ -206,7 +230,7 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
 
     for (const QString& source : std::as_const(entries)) {
         const QString target = paths.packageFolder + QLatin1Char('/') + QFileInfo(source).fileName();
-        if (!QFile::copy(source, target)) {
+        if (!packageStage(source, target)) {
             qCritical().noquote() << "Case package creation stopped because an input could not be copied" << source
                                   << target;
             packageRemove(paths.packageFolder, true);
@@ -237,6 +261,11 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
             }
             usable = usable && packer.testArchive(candidate, input.password);
         }
+        if (usable && input.journal && !input.journal(CaseClosureJournal::Stage::Publishing, candidate)) {
+            qCritical().noquote() << "Case package publication stopped because the closure could not be recorded"
+                                  << paths.journal;
+            usable = false;
+        }
         if (usable)
             published = publishArchiveCandidate(candidate, paths.finalPackage, paths.tempFolder);
     }
@@ -255,17 +284,30 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
         return packageFail(view, result, packageTr("Case package validation failed. Source files were preserved."));
     }
 
+    // From here on the closure is finished, also by a later start when this one is interrupted.
+    if (input.journal &&
+        (!packageSync(paths.finalPackage) || !input.journal(CaseClosureJournal::Stage::Verified, paths.finalPackage))) {
+        qCritical().noquote() << "Case package validation could not be recorded; source files were preserved"
+                              << paths.journal;
+        return packageFail(view, result, packageTr("Case package validation failed. Source files were preserved."));
+    }
+
     result.committed = true;
+    commit(paths, input.copyFolder, false, view);
+    return result;
+}
+
+void commit(const CaseClosurePaths& paths, const QString& copyFolder, bool resuming, const CaseClosureView& view)
+{
     if (view.status)
         view.status(packageTr("Cleaning up..."));
-    packageCopy(input);
+    packageCopy(paths, copyFolder, resuming);
     packageRemove(paths.innerArchive, false);
     packageRemove(paths.stagingFolder, true);
     for (const QString& intermediate :
          {paths.reportPdf, paths.reportJson, paths.query, paths.reply, paths.query + QStringLiteral("_text")})
         packageRemove(intermediate, false);
     trimCaseFolder(paths.caseFolder);
-    return result;
 }
 
 } // namespace CasePackage

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "manager/cases/CaseClosure.h"
+#include "manager/cases/CaseClosureJournal.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The last step of a case closure, on a pool worker: the sealed products (and
 // optionally the case viewer) packed into the final package beside the case
@@ -21,6 +24,10 @@ struct CasePackageInput
     QString viewerCacheFolder;    // <application data>/installers
     int viewerTimeoutMs = 300000; // overall bound of both viewer downloads
     QString copyFolder;           // additional copy of the package; empty: none
+    // Records the stage durably before the package moves into place (with the
+    // candidate) and once it verified (with the published package); false stops
+    // the closure before that step.
+    std::function<bool(CaseClosureJournal::Stage, const QString&)> journal;
 };
 
 struct CasePackageResult
@@ -40,5 +47,8 @@ CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view
 // After the commit: removes every file of the case folder that a closed case
 // does not keep (databases, summaries, blockchain receipts and case files stay).
 void trimCaseFolder(const QString& caseFolder);
+// The steps after the commit: the additional copy (not over an existing one when
+// resuming), the intermediate files and the trim of the case folder.
+void commit(const CaseClosurePaths& paths, const QString& copyFolder, bool resuming, const CaseClosureView& view);
 
 } // namespace CasePackage

@@ -1,5 +1,6 @@
 #include "manager/cases/CaseStatePersistence.h"
 
+#include "core/db/ScopedReadOnlyDatabase.h"
 #include "core/records/NamespaceStep.h"
 #include "core/sealing/ActionAudit.h"
 
@@ -11,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <functional>
 
 namespace {
 
@@ -42,7 +45,11 @@ bool caseStateWriteIn(QSqlDatabase& database, const QString& caseId, const QStri
     }
     if (prepared && query.exec() && query.numRowsAffected() == 1) {
         query.finish();
-        if (database.commit())
+        // The commit is the step that makes the new state durable.
+        NamespaceStep::reached(NamespaceStep::Moment::Before, "commit", database.databaseName());
+        const bool committed = database.commit();
+        NamespaceStep::reached(NamespaceStep::Moment::After, "commit", database.databaseName());
+        if (committed)
             return true;
         if (error)
             *error = database.lastError().text();
@@ -57,10 +64,9 @@ bool caseStateWriteIn(QSqlDatabase& database, const QString& caseId, const QStri
     return false;
 }
 
-} // namespace
-
-bool CaseStatePersistence::write(const QString& databasePath, const QString& caseId, const QString& status,
-                                 std::optional<qint64> closureDateMs, QString* error)
+// Runs the work inside a transaction of a private connection to the database;
+// the work commits or rolls back. The connection is removed on every path.
+bool caseStateTransaction(const QString& databasePath, QString* error, const std::function<bool(QSqlDatabase&)>& work)
 {
     if (!QFileInfo(databasePath).isFile()) {
         if (error)
@@ -68,7 +74,7 @@ bool CaseStatePersistence::write(const QString& databasePath, const QString& cas
         return false;
     }
     const QString connection = QStringLiteral("case-state-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool written = false;
+    bool done = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(databasePath);
@@ -77,12 +83,82 @@ bool CaseStatePersistence::write(const QString& databasePath, const QString& cas
             if (error)
                 *error = database.lastError().text();
         } else {
-            written = caseStateWriteIn(database, caseId, status, closureDateMs, error);
+            done = work(database);
         }
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return written;
+    return done;
+}
+
+} // namespace
+
+bool CaseStatePersistence::write(const QString& databasePath, const QString& caseId, const QString& status,
+                                 std::optional<qint64> closureDateMs, QString* error)
+{
+    return caseStateTransaction(databasePath, error, [&](QSqlDatabase& database) {
+        return caseStateWriteIn(database, caseId, status, closureDateMs, error);
+    });
+}
+
+bool CaseStatePersistence::settle(const QString& databasePath, const QString& caseId, QString* error)
+{
+    return caseStateTransaction(databasePath, error, [&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        bool settled = true;
+        for (const QString& statement :
+             {QStringLiteral("UPDATE Cases SET Status = Status || '.' WHERE Case_ID = ?"),
+              QStringLiteral("UPDATE Cases SET Status = substr(Status, 1, length(Status) - 1) WHERE Case_ID = ?")}) {
+            settled = settled && query.prepare(statement);
+            if (settled) {
+                query.addBindValue(caseId);
+                settled = query.exec() && query.numRowsAffected() == 1;
+            }
+        }
+        if (!settled && error)
+            *error = query.lastError().text();
+        query.finish();
+        if (settled && database.commit())
+            return true;
+        if (settled && error)
+            *error = database.lastError().text();
+        database.rollback();
+        return false;
+    });
+}
+
+bool CaseStatePersistence::read(const QString& databasePath, const QString& caseId, QString* status,
+                                qint64* closureDateMs, QString* error)
+{
+    if (!QFileInfo(databasePath).isFile()) {
+        if (error)
+            *error = QStringLiteral("Case database does not exist");
+        return false;
+    }
+    const ScopedReadOnlyDatabase connection(databasePath);
+    if (!connection.errorText.isEmpty()) {
+        if (error)
+            *error = connection.errorText;
+        return false;
+    }
+    QSqlQuery query(connection.database);
+    int rows = 0;
+    if (query.prepare(QStringLiteral("SELECT Status, ClosureDate FROM Cases WHERE Case_ID = ?"))) {
+        query.addBindValue(caseId);
+        if (query.exec()) {
+            while (query.next()) {
+                ++rows;
+                if (status)
+                    *status = query.value(0).toString();
+                if (closureDateMs)
+                    *closureDateMs = query.value(1).toLongLong();
+            }
+        }
+    }
+    if (rows != 1 && error)
+        *error =
+            query.lastError().isValid() ? query.lastError().text() : QStringLiteral("Expected exactly one case row");
+    return rows == 1;
 }
 
 bool publishArchiveCandidate(const QString& candidate, const QString& destination, const QString& backupFolder)

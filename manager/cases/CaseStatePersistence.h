@@ -16,6 +16,14 @@ public:
     // database is unchanged and the error (when given) tells why.
     static bool write(const QString& databasePath, const QString& caseId, const QString& status,
                       std::optional<qint64> closureDateMs, QString* error = nullptr);
+    // Writes the case's row again through a change and back in one transaction:
+    // a transaction killed before its commit leaves a journal that SQLite removes
+    // only at the next transaction that changes a page. False with the reason.
+    static bool settle(const QString& databasePath, const QString& caseId, QString* error = nullptr);
+    // The status and closure date of the case's one row, read through a private
+    // read-only connection; false (with the reason) unless exactly one row holds it.
+    static bool read(const QString& databasePath, const QString& caseId, QString* status, qint64* closureDateMs,
+                     QString* error = nullptr);
 };
 
 // Moves a finished archive from its staging name to the destination. An archive

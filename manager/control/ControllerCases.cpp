@@ -8,6 +8,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/Telemetry.h"
+#include "manager/cases/CaseClosureRecovery.h"
 #include "manager/cases/CaseFolders.h"
 #include "manager/cases/CaseTableModel.h"
 #include "manager/settings/Configuration.h"
@@ -68,13 +69,25 @@ void KalventController::LoadDataFolder(const bool& initial)
             },
             Qt::QueuedConnection);
     };
-    // The cases are read on the pool while this thread keeps processing events.
+    // The cases are read on the pool while this thread keeps processing events;
+    // closures that an earlier run left unfinished are finished or undone first.
+    const QString copyFolder = m_configuration->caseCopyFolder;
+    QList<CaseClosureRecovery::Outcome> recovered;
     QFutureWatcher<QList<QObject*>> reading;
     QEventLoop waiting;
-    connect(&reading, &QFutureWatcher<QList<QObject*>>::finished, &waiting, &QEventLoop::quit);
-    reading.setFuture(QtConcurrent::run(
-        [this, storage, session, progress] { return CaseTableModel::GetCases(this, storage, session, progress); }));
-    if (!reading.isFinished())
+    // The watcher's finished signal is queued behind the progress updates, so
+    // waiting for it (rather than for the future) delivers every one of them.
+    bool finished = false;
+    connect(&reading, &QFutureWatcher<QList<QObject*>>::finished, &waiting, [&finished, &waiting] {
+        finished = true;
+        waiting.quit();
+    });
+    reading.setFuture(QtConcurrent::run([this, storage, session, progress, copyFolder, &recovered] {
+        if (storage)
+            recovered = CaseClosureRecovery::recoverAll(storage->UserDirecotry(), storage->TempDirectory(), copyFolder);
+        return CaseTableModel::GetCases(this, storage, session, progress);
+    }));
+    if (!finished)
         waiting.exec();
 
     const QList<QObject*> cases = reading.result();
@@ -84,6 +97,14 @@ void KalventController::LoadDataFolder(const bool& initial)
     refreshIntegrityStates();
     if (!initial)
         callView("closeSpinner");
+    QStringList unresolved;
+    for (const CaseClosureRecovery::Outcome& outcome : std::as_const(recovered))
+        if (outcome.kind == CaseClosureRecovery::Outcome::Kind::Failed)
+            unresolved.append(outcome.caseId + QStringLiteral(": ") + outcome.error);
+    if (!unresolved.isEmpty())
+        callView("showMessage", tr("CASE CLOSURE INTERRUPTED"),
+                 tr("An interrupted closure could not be finished or undone; its files were left as they are.\n%1")
+                     .arg(unresolved.join(QLatin1Char('\n'))));
 }
 
 void KalventController::updateStorage()

@@ -12,6 +12,8 @@
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
 #include "manager/cases/CaseClosure.h"
+#include "manager/cases/CaseClosureJournal.h"
+#include "manager/cases/CaseClosureRecovery.h"
 #include "manager/cases/CaseFolders.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/cases/CaseStatePersistence.h"
@@ -25,7 +27,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
-#include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtConcurrent>
 
 namespace {
@@ -45,6 +47,20 @@ bool closureRunOnPool(const std::function<bool()>& job)
     return watcher.result();
 }
 
+// The closed case as a finished interrupted closure left it: state, date and the
+// archive and summary records read from the files beside the case folder.
+void closureTakeRecoveredState(Case* closed, const CaseClosurePaths& paths)
+{
+    QString status;
+    qint64 closureMs = 0;
+    if (CaseStatePersistence::read(paths.caseDatabase, paths.caseId, &status, &closureMs)) {
+        closed->setState(status);
+        closed->setClosureDate(QDateTime::fromMSecsSinceEpoch(closureMs, QTimeZone::utc()));
+    }
+    closed->setArchive(new FileInfo(paths.caseFolder, closed));
+    closed->setSummary(new FileInfo(QFileInfo(paths.summary), closed, false));
+}
+
 int closureViewerTimeoutMs()
 {
     bool ok = false;
@@ -59,6 +75,8 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     auditAction(QStringLiteral("closeCase"), QStringLiteral("requested"));
     if (rejectIfReviewCleanupRunning(QStringLiteral("closeCase")))
         return;
+    // A closure that ends without its package committed is audited as failed.
+    auto failed = qScopeGuard([this] { auditAction(QStringLiteral("closeCase"), QStringLiteral("failed")); });
     QPointer<Case> closing = m_selectedCase;
     if (!closing || !m_storage || !m_session) {
         qWarning() << "Case closing stopped because no case is selected";
@@ -79,12 +97,66 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         return;
     }
 
-    CaseClosurePaths paths = CaseClosurePaths::of(m_storage->UserDirecotry(), m_storage->TempDirectory(), caseId);
+    const CaseClosurePaths paths = CaseClosurePaths::of(m_storage->UserDirecotry(), m_storage->TempDirectory(), caseId);
     const std::unique_ptr<QLockFile> lock = CaseFolders::tryLock(paths.caseFolder);
     if (!lock) {
         callView("closeSpinner");
         callView("showMessage", tr("PLEASE WAIT"),
                  tr("Another case file operation is in progress. The case has not been closed."));
+        return;
+    }
+
+    // An earlier closure of this case that did not end is finished or undone first.
+    const QString copyFolder = m_configuration ? m_configuration->caseCopyFolder : QString();
+    CaseClosureRecovery::Outcome recovered;
+    closureRunOnPool([&recovered, paths, copyFolder] {
+        recovered = CaseClosureRecovery::recover(paths, copyFolder);
+        return true;
+    });
+    if (!closing)
+        return;
+    if (recovered.kind == CaseClosureRecovery::Outcome::Kind::Failed) {
+        failed.dismiss();
+        auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_interrupted_closure"));
+        callView("closeSpinner");
+        callView("showMessage", tr("CASE CLOSURE INTERRUPTED"),
+                 tr("An earlier closure of this case was interrupted and could not be finished or undone. Nothing "
+                    "was changed.\n%1")
+                     .arg(recovered.error));
+        return;
+    }
+    if (recovered.kind == CaseClosureRecovery::Outcome::Kind::Finished) {
+        failed.dismiss();
+        closureTakeRecoveredState(closing, paths);
+        if (m_caseTable)
+            m_caseTable->UpdateRow(m_caseTable->selectedRow);
+        setCanCloseCase(false);
+        callView("closeSpinner");
+        callView("showMessage", tr("CASE CLOSED"),
+                 tr("An interrupted closure of this case was finished; its package is complete.\nFile: %1")
+                     .arg(paths.finalPackage));
+        return;
+    }
+
+    // Only an open case is closed, whatever the view shows: a second closure would
+    // replace the sealed package with one made from the trimmed case folder.
+    QString storedStatus;
+    qint64 storedClosureMs = 0;
+    const bool stored = CaseStatePersistence::read(paths.caseDatabase, caseId, &storedStatus, &storedClosureMs);
+    if (stored &&
+        (storedStatus != closing->state() || recovered.kind == CaseClosureRecovery::Outcome::Kind::RolledBack)) {
+        closing->setState(storedStatus);
+        closing->setClosureDate(QDateTime::fromMSecsSinceEpoch(storedClosureMs, QTimeZone::utc()));
+    }
+    if (!CaseClosure::isOpenState(closing->state())) {
+        qWarning().noquote() << "Case closing refused for a case that is not open" << caseId << closing->state();
+        failed.dismiss();
+        auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_not_open"));
+        setCanCloseCase(false);
+        callView("closeSpinner");
+        callView(
+            "showMessage", tr("CASE NOT OPEN"),
+            tr("Only an open case can be closed. This case is \"%1\"; nothing was changed.").arg(closing->state()));
         return;
     }
 
@@ -113,11 +185,12 @@ void KalventController::closeCase(const QString& password, bool addViewer)
                 Qt::QueuedConnection);
         };
 
-        // The folder walk of a large case runs on the pool too.
+        // The folder walk of a large case runs on the pool too, with the removal of
+        // what earlier attempts of this open case left.
         qint64 caseBytes = 0;
-        const QString measured = paths.caseFolder;
-        closureRunOnPool([&caseBytes, measured] {
-            caseBytes = FileSystemUtil::getDirSize(measured);
+        closureRunOnPool([&caseBytes, paths] {
+            CaseClosureRecovery::removeLeftovers(paths);
+            caseBytes = FileSystemUtil::getDirSize(paths.caseFolder);
             return true;
         });
         const qint64 need = CaseClosure::requiredMegabytes(caseBytes);
@@ -147,18 +220,38 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             callView("closeSpinner");
             return;
         }
-        QTemporaryDir staging(paths.tempFolder + QStringLiteral("/case-archive-XXXXXX"));
-        if (!staging.isValid()) {
+
+        // The closure is recorded durably before it changes anything.
+        const QDateTime closedAt = QDateTime::currentDateTimeUtc();
+        CaseClosureJournal::Entry journal;
+        journal.caseId = caseId;
+        journal.previousStatus = record.previousStatus;
+        journal.previousClosureMs =
+            record.previousClosureDate.isValid() ? record.previousClosureDate.toMSecsSinceEpoch() : 0;
+        journal.closureMs = closedAt.toMSecsSinceEpoch();
+        QString journalError;
+        if (!CaseClosureJournal::write(paths.journal, journal, &journalError)) {
+            qCritical().noquote() << "Case closure could not be recorded before it started" << journalError;
+            setStatus(tr("Case archive creation failed. Original files were preserved."));
+            callView("closeSpinner");
+            return;
+        }
+        bool journalKept = false;
+        const auto journalEnd = qScopeGuard([&paths, &journalKept] {
+            if (!journalKept && !CaseClosureJournal::remove(paths.journal))
+                qCritical().noquote() << "Case closure record could not be removed" << paths.journal;
+        });
+        if (!CaseClosure::makeStagingFolder(paths)) {
             qCritical().noquote() << "Case archive working directory could not be created" << paths.tempFolder;
             setStatus(tr("Case archive creation failed. Original files were preserved."));
             callView("closeSpinner");
             return;
         }
-        paths.stagingFolder = staging.path();
-        paths.innerArchive = paths.stagingFolder + QLatin1Char('/') + caseId + Storage::archiveSuffix;
+        const auto stagingEnd = qScopeGuard([&paths] { CaseClosure::removeStagingFolder(paths); });
 
-        // Puts the previous state back unless the package was committed.
-        const auto rollBack = qScopeGuard([&record, &paths, closing] {
+        // Puts the previous state back unless the package was committed; the
+        // record stays for the next start when the database cannot be rolled back.
+        const auto rollBack = qScopeGuard([&record, &paths, &journalKept, closing] {
             if (record.committed)
                 return;
             if (closing) {
@@ -171,10 +264,11 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             const qint64 previousMs =
                 record.previousClosureDate.isValid() ? record.previousClosureDate.toMSecsSinceEpoch() : 0;
             if (!CaseStatePersistence::write(paths.caseDatabase, paths.caseId, record.previousStatus, previousMs,
-                                             &error))
+                                             &error)) {
                 qCritical().noquote() << "Case closure rollback failed" << paths.caseDatabase << error;
+                journalKept = true;
+            }
         });
-        const QDateTime closedAt = QDateTime::currentDateTimeUtc();
         closing->setState(QStringLiteral("Closed"));
         closing->setClosureDate(closedAt);
 
@@ -243,7 +337,16 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         input.contentBase = SystemVars::GetInstance()->contentServer;
         input.viewerCacheFolder = FileSystemUtil::AppDataDir + QStringLiteral("/installers");
         input.viewerTimeoutMs = closureViewerTimeoutMs();
-        input.copyFolder = m_configuration ? m_configuration->caseCopyFolder : QString();
+        input.copyFolder = copyFolder;
+        input.journal = [journal, paths](CaseClosureJournal::Stage stage, const QString& file) mutable {
+            journal.stage = stage;
+            journal.package = CaseClosureJournal::FileIdentity::of(file);
+            QString error;
+            if (journal.package.known() && CaseClosureJournal::write(paths.journal, journal, &error))
+                return true;
+            qCritical().noquote() << "Case closure stage could not be recorded" << paths.journal << error;
+            return false;
+        };
         CasePackageResult packaged;
         closureRunOnPool([&input, &packaged, view] {
             packaged = CasePackage::run(input, view);
@@ -276,11 +379,18 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             closing->setSummary(record.previousSummary);
             archiveRecord->deleteLater();
             summaryRecord->deleteLater();
+            // The missing report is the reason, not the package it left incomplete.
+            if (!record.reportFailure.isEmpty())
+                setStatus(tr("The case report could not be made: %1. The case was not closed; original files were "
+                             "preserved.")
+                              .arg(record.reportFailure));
         }
     }
 
     if (!committed)
         return;
+    failed.dismiss();
+    auditAction(QStringLiteral("closeCase"), QStringLiteral("completed"));
     if (!commentWarning.isEmpty() || !missingStamps.isEmpty()) {
         QStringList reasons = missingStamps.isEmpty()
                                   ? QStringList()

@@ -97,10 +97,8 @@ bool KalventController::importCase(const QString& password)
         setImportError(tr("Invalid Case Archive"));
         return false;
     }
-    if (QFileInfo::exists(plan.workFolder) || QFileInfo(plan.workFolder).isSymLink())
-        ActionAudit::remove(plan.workFolder, QStringLiteral("bool KalventController::importCase(const QString&)"), true,
-                            QStringLiteral("program"));
-    QDir().mkpath(plan.workFolder);
+    // A listed case is refused before anything is touched: its closure may use
+    // the same working folder.
     for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
         const auto* record = qobject_cast<const Case*>(row);
         if (record && record->internalId().compare(plan.caseId, Qt::CaseInsensitive) == 0) {
@@ -109,6 +107,10 @@ bool KalventController::importCase(const QString& password)
             return false;
         }
     }
+    if (QFileInfo::exists(plan.workFolder) || QFileInfo(plan.workFolder).isSymLink())
+        ActionAudit::remove(plan.workFolder, QStringLiteral("bool KalventController::importCase(const QString&)"), true,
+                            QStringLiteral("program"));
+    QDir().mkpath(plan.workFolder);
 
     const auto percent = queuedPercentStatus(tr("Extracting\n%1%"));
     callView("openSpinner");

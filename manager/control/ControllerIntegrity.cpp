@@ -59,6 +59,9 @@ bool KalventController::verifyIntegrity(bool wholeCase, const QString& password)
     request.wholeCase = wholeCase;
     request.password = password;
     request.casePackage = snapshot(request.caseId, m_selectedCase->archive());
+    // The time stamps of the summaries bind the recorded digests to their time:
+    // a package rewritten together with its summaries does not verify.
+    request.verifyTimestamps = true;
 
     QSet<QString> taken;
     const QList<QObject*> candidates =

@@ -159,7 +159,9 @@ void KalventController::setUpModels()
 
 void KalventController::closeSplash(const QElapsedTimer& since)
 {
-    const qint64 remaining = SplashMinimumMs - since.elapsed();
+    bool set = false;
+    const int configured = ServiceSettings::value(ServiceSettings::SplashMinimumMs).toInt(&set);
+    const qint64 remaining = (set && configured >= 0 ? configured : SplashMinimumMs) - since.elapsed();
     if (remaining > 0) {
         // Events go on being processed (the splash animates); the thread never blocks.
         QEventLoop waiting;

@@ -105,7 +105,8 @@ class KalventController : public QObject
     Q_PROPERTY(TableViewModel* caseModel READ caseModel NOTIFY caseModelChanged)
 
 public:
-    // The splash window stays at least this long from the start of construction.
+    // The splash window stays at least this long from the start of construction
+    // (the setting "splashMinimumMs" may change it).
     static constexpr int SplashMinimumMs = 8000;
     // Time the review window is given to close before its browser is ended.
     static constexpr int ReviewCloseTimeoutMs = 10000;
@@ -208,8 +209,11 @@ public:
     // The start-up server of the current launch; empty when none listens.
     QString startupServerName() const;
     NetworkDump* networkDump() const { return m_networkDump.data(); }
-    // Time the browser of a screen acquisition has to confirm its recording.
+    // Time the browser of a screen acquisition has to confirm its recording:
+    // 90 s unless set otherwise for the next launch.
     static constexpr int RecordingConfirmationTimeoutMs = 90000;
+    int recordingConfirmationTimeout() const { return m_recordingConfirmationTimeoutMs; }
+    void setRecordingConfirmationTimeout(int milliseconds) { m_recordingConfirmationTimeoutMs = milliseconds; }
     // Longest life of one start-up connection.
     static constexpr int StartupConnectionTimeoutMs = 10000;
     // Opens the start-up server and names it in the environment.
@@ -417,6 +421,7 @@ private:
     // Browser runs.
     QLocalServer* m_startupServer = nullptr;
     quint64 m_startupGeneration = 0;
+    int m_recordingConfirmationTimeoutMs = RecordingConfirmationTimeoutMs;
     bool m_readyAccepted = false;
     bool m_startupCancelled = false;
     bool m_startupCompleting = false;

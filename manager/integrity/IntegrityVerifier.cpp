@@ -287,6 +287,9 @@ QString IntegrityVerifier::issueText(const QString& code)
         {QStringLiteral("read-error"), QT_TR_NOOP("File could not be read")},
         {QStringLiteral("changed-during-check"), QT_TR_NOOP("File changed during verification")},
         {QStringLiteral("cancelled"), QT_TR_NOOP("Verification cancelled")},
+        {QStringLiteral("missing-timestamp"), QT_TR_NOOP("RFC 3161 time stamp of the summary missing")},
+        {QStringLiteral("timestamp-mismatch"), QT_TR_NOOP("RFC 3161 time stamp does not verify for the summary")},
+        {QStringLiteral("timestamp-unverifiable"), QT_TR_NOOP("RFC 3161 time stamp could not be verified here")},
     };
     const char* text = texts.value(code, QT_TR_NOOP("Archive could not be extracted"));
     return tr(text);
@@ -313,6 +316,8 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
         method = QStringLiteral("ZIP / ") + QCoreApplication::translate("AcquisitionTable", "Size");
     else if (code == QLatin1String("checking-archive"))
         method = QStringLiteral("ZIP");
+    else if (code == QLatin1String("timestamp"))
+        method = QStringLiteral("RFC 3161");
     else
         method = issueText(code);
     QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierSingleLine(recordName);

@@ -218,7 +218,7 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
     connection->disconnectFromServer();
     if (screenAcquisitionPending() && m_startupServer) {
         // Precise: the browser is killed no earlier than promised.
-        QTimer::singleShot(RecordingConfirmationTimeoutMs, Qt::PreciseTimer, m_startupServer, [this, generation] {
+        QTimer::singleShot(m_recordingConfirmationTimeoutMs, Qt::PreciseTimer, m_startupServer, [this, generation] {
             if (generation != m_startupGeneration || !screenAcquisitionPending())
                 return;
             qWarning() << "Screen acquisition startup timed out before recording confirmation";

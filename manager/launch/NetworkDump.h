@@ -30,6 +30,8 @@ public:
 
     QString captureFile() const { return m_captureFile; }
     QString logFile() const { return m_logFile; }
+    // Whether the capture program runs: false once it ended or could not start.
+    bool capturing() const { return m_process.state() != QProcess::NotRunning; }
     static QStringList arguments(const QString& logFile, const QString& captureFile);
 
 signals:

@@ -35,6 +35,21 @@ Popup {
 
     signal onOk
 
+    component FormScrollBar: ScrollBar {
+        id: bar
+        width: 10
+        policy: bar.parent && bar.parent.contentHeight > bar.parent.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        minimumSize: 0.08
+        contentItem: Rectangle {
+            radius: 5
+            color: bar.pressed ? "#F9C712" : bar.hovered ? "#7FA2D0" : "#4F6F9A"
+        }
+        background: Rectangle {
+            radius: 5
+            color: "#071426"
+        }
+    }
+
     function getAcquisition() {
         return acquisition
     }
@@ -277,36 +292,30 @@ Popup {
             horizontalAlignment: Text.AlignLeft
         }
 
+        // The body, and the options list beside the form column, each scroll
+        // vertically while taller than the space they have: a wheel over the
+        // options moves the options only, so the fields stay where the pointer
+        // left them.
         Flickable {
             id: viewport
             objectName: "acquisitionFormViewport"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            implicitHeight: body.implicitHeight
+            implicitHeight: Math.max(formColumn.implicitHeight, options.implicitHeight)
             contentWidth: width
-            contentHeight: body.implicitHeight
+            contentHeight: body.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                id: bodyScrollBar
+            ScrollBar.vertical: FormScrollBar {
                 objectName: "acquisitionFormScrollBar"
-                width: 10
-                policy: viewport.contentHeight > viewport.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                minimumSize: 0.08
-                contentItem: Rectangle {
-                    radius: 5
-                    color: bodyScrollBar.pressed ? "#F9C712" : bodyScrollBar.hovered ? "#7FA2D0" : "#4F6F9A"
-                }
-                background: Rectangle {
-                    radius: 5
-                    color: "#071426"
-                }
             }
 
             RowLayout {
                 id: body
                 objectName: "acquisitionFormBody"
                 width: viewport.width - (viewport.contentHeight > viewport.height ? 14 : 0)
+                // The form column whole, the options list as far as there is room.
+                height: Math.max(formColumn.implicitHeight, Math.min(options.implicitHeight, viewport.height))
                 spacing: 14
 
                 ColumnLayout {
@@ -542,15 +551,30 @@ Popup {
                     }
                 }
 
-                AcquisitionFormOptions {
-                    id: options
+                Flickable {
+                    id: optionsViewport
+                    objectName: "acquisitionOptionsViewport"
+                    readonly property bool scrolls: contentHeight > height
                     Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 300
-                    Layout.minimumWidth: 300
-                    form: form
-                    acquisition: acquisition
-                    torChecked: torBox.checked
-                    onWaylandInfoRequested: vinfoDial.open()
+                    Layout.preferredWidth: 300 + (scrolls ? 14 : 0)
+                    Layout.minimumWidth: Layout.preferredWidth
+                    Layout.fillHeight: true
+                    contentWidth: width
+                    contentHeight: options.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: FormScrollBar {
+                        objectName: "acquisitionOptionsScrollBar"
+                    }
+
+                    AcquisitionFormOptions {
+                        id: options
+                        width: 300
+                        form: form
+                        acquisition: acquisition
+                        torChecked: torBox.checked
+                        onWaylandInfoRequested: vinfoDial.open()
+                    }
                 }
             }
         }

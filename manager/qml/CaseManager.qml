@@ -50,9 +50,12 @@ Item {
             return null
         }
         const popup = component.createObject(mainWindow() ? mainWindow() : caseManagerTab, properties || {})
+        // Not while the page is being destroyed with the window: the engine
+        // destroys the pop-up then.
         if (popup)
             popup.closed.connect(function () {
-                popup.destroy()
+                if (caseManagerTab)
+                    popup.destroy()
             })
         return popup
     }
@@ -285,27 +288,41 @@ Item {
         border.color: "#315783"
     }
 
+    // A title with its buttons right-aligned beside it. Where the two do not fit
+    // side by side (the narrow detail pane), the buttons take a row of their own
+    // under the title, so that no button covers it.
     component TitleBar: Rectangle {
+        id: bar
         property alias title: titleText.text
-        property alias topMargin: titleText.anchors.topMargin
+        property alias titleItem: titleText
         default property alias buttons: buttonRow.data
-        height: 40
+        readonly property int rowHeight: 40
+        readonly property bool stacked: width > 0 && buttonRow.width > 0
+                                        && titleText.anchors.leftMargin + titleText.implicitWidth + 5 + buttonRow.width
+                                           + buttonRow.anchors.rightMargin > width
+        // Where the content below the bar may begin, in the bar's parent.
+        readonly property real contentTop: y + height
+        implicitHeight: stacked ? 2 * rowHeight : rowHeight
+        height: implicitHeight
         radius: 5
         color: Style.tableHeaderBackground
         KalventText {
             id: titleText
             anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.top
+            anchors.verticalCenterOffset: bar.rowHeight / 2
             anchors.leftMargin: 10
+            anchors.rightMargin: bar.stacked ? 5 : buttonRow.width + buttonRow.anchors.rightMargin + 5
+            elide: Text.ElideRight
             color: "#EAF2FF"
         }
         Row {
             id: buttonRow
             anchors.right: parent.right
             anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
+            y: (bar.stacked ? bar.rowHeight : 0) + (bar.rowHeight - height) / 2
             spacing: 10
-            height: 36
         }
     }
 
@@ -690,10 +707,12 @@ Item {
                         id: casedetail
                         objectName: "caseDetail"
                         anchors.fill: parent
-                        anchors.topMargin: 48
+                        anchors.topMargin: caseTitleBar.contentTop + 4
                         anchors.rightMargin: 4
                     }
                     TitleBar {
+                        id: caseTitleBar
+                        objectName: "caseTitleBar"
                         anchors.top: parent.top
                         anchors.left: parent.left
                         anchors.right: parent.right
@@ -768,10 +787,12 @@ Item {
                         id: acqdetail
                         objectName: "acquisitionDetail"
                         anchors.fill: parent
-                        anchors.topMargin: 52
+                        anchors.topMargin: acquisitionTitleBar.contentTop + 8
                         anchors.rightMargin: 4
                     }
                     TitleBar {
+                        id: acquisitionTitleBar
+                        objectName: "acquisitionTitleBar"
                         anchors.top: parent.top
                         anchors.left: parent.left
                         anchors.right: parent.right
@@ -821,10 +842,12 @@ Item {
                         id: evdetail
                         objectName: "evidenceDetail"
                         anchors.fill: parent
-                        anchors.topMargin: 52
+                        anchors.topMargin: evidenceTitleBar.contentTop + 8
                         anchors.rightMargin: 4
                     }
                     TitleBar {
+                        id: evidenceTitleBar
+                        objectName: "evidenceTitleBar"
                         anchors.top: parent.top
                         anchors.left: parent.left
                         anchors.right: parent.right

@@ -138,10 +138,20 @@ Window {
         return popup
     }
 
+    // Runs the handler once the pop-up has closed. A pop-up still open when the
+    // program ends closes while the window is being destroyed (its id then reads
+    // null): nothing is left to count or destroy, and no handler runs.
+    function whenClosed(popup, handler) {
+        popup.closed.connect(function () {
+            if (kalventWindow)
+                handler()
+        })
+    }
+
     // Counts the pop-up, opens it and destroys it once it has closed.
     function openCounted(popup) {
         trackModalPopup(popup)
-        popup.closed.connect(function () {
+        whenClosed(popup, function () {
             popup.destroy()
         })
         popup.open()
@@ -151,7 +161,7 @@ Window {
         if (!popup)
             return
         modalPopupCount += 1
-        popup.closed.connect(function () {
+        whenClosed(popup, function () {
             kalventWindow.modalPopupCount = Math.max(0, kalventWindow.modalPopupCount - 1)
         })
     }
@@ -215,7 +225,9 @@ Window {
                 appController.cancelOpenAcquisition()
             })
         }
-        popup.closed.connect(function () {
+        console.debug("Busy pop-up opened")
+        whenClosed(popup, function () {
+            console.debug("Busy pop-up closed")
             if (kalventWindow.spinner === popup)
                 kalventWindow.spinner = null
             popup.destroy()

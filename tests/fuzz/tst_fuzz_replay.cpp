@@ -21,6 +21,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-devtools-body-reply"), fuzzDevToolsBodyReply},
         {QStringLiteral("fuzz-startup-reply"), fuzzStartupReply},
         {QStringLiteral("fuzz-zip-archive"), fuzzZipArchive},
+        {QStringLiteral("fuzz-seven-zip-listing"), fuzzSevenZipListing},
         {QStringLiteral("fuzz-summary"), fuzzSummary},
         {QStringLiteral("fuzz-hash-list"), fuzzHashList},
         {QStringLiteral("fuzz-evidence-read"), fuzzEvidenceRead},
@@ -39,6 +40,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-text-security"), fuzzTextSecurity},
         {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
+        {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
     };
     return all;
 }

@@ -3,6 +3,8 @@
 // An X server of the test's own with two monitors of 1920 x 1080 side by side
 // (the left one primary) and openbox, and the X tools run against it.
 
+#include "tests/support/OpenboxWait.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -45,10 +47,7 @@ public:
             return false;
         m_windowManager.setProcessEnvironment(environment());
         m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        if (!m_windowManager.waitForStarted())
-            return false;
-        QTest::qWait(500); // openbox takes over the root window
-        return true;
+        return m_windowManager.waitForStarted() && TestSupport::waitForOpenbox(environment());
     }
 
     ~OwnDisplay()

@@ -1,9 +1,15 @@
 #include "tests/support/TestSupport.h"
+#include "tests/support/OpenboxWait.h"
 
 #include "core/records/SessionEnvironment.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
+
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -20,6 +26,15 @@ QString sourceDir()
 QString fixture(const QString& name)
 {
     return sourceDir() + QLatin1String("/tests/fixtures/") + name;
+}
+
+QStringList filesBelow(const QString& folder, const QString& pattern)
+{
+    QStringList paths;
+    QDirIterator walk(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        paths.append(walk.next());
+    return paths;
 }
 
 QByteArray readBytes(const QString& path)
@@ -79,6 +94,38 @@ QByteArray runWithInput(const QString& program, const QStringList& arguments, co
     if (exitCode)
         *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAllStandardOutput();
+}
+
+bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QProcess query;
+            query.setProcessEnvironment(environment);
+            query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+            return query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit &&
+                   query.exitCode() == 0 && query.readAllStandardOutput().contains("Openbox");
+        },
+        timeoutMs);
+}
+
+QList<int> childProcesses(const QByteArray& command)
+{
+    QList<int> children;
+    const QByteArray own = QByteArray::number(::getpid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype open = text.indexOf('(');
+        const qsizetype close = text.lastIndexOf(')');
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (open >= 0 && close > open && text.mid(open + 1, close - open - 1) == command && fields.size() > 1 &&
+            fields.at(1) == own)
+            children.append(entry.toInt());
+    }
+    return children;
 }
 
 } // namespace TestSupport

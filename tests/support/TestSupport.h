@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace TestSupport {
 
@@ -11,6 +14,8 @@ QString binDir();
 QString sourceDir();
 // A file under tests/fixtures.
 QString fixture(const QString& name);
+// The files below the folder (at any depth) whose name matches the wildcard pattern.
+QStringList filesBelow(const QString& folder, const QString& pattern);
 
 // The whole content of a file; empty when it cannot be read.
 QByteArray readBytes(const QString& path);
@@ -31,5 +36,9 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
 // the time-out or end normally.
 QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
                         int* exitCode = nullptr, int timeoutMs = 120000);
+
+// The ids of the running children of this process whose command (the name in
+// /proc/<pid>/stat) is the given one.
+QList<int> childProcesses(const QByteArray& command);
 
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #include "tests/support/WebEngineTestSupport.h"
 
 #include "browser/webengine/WebEngineLayer.h"
+#include "core/library/SessionVariables.h"
 #include "tests/support/TestSupport.h"
 
 #include <QEventLoop>
@@ -20,7 +21,7 @@ namespace WebEngineTest {
 void prepareEngine(const QByteArray& extraFlags)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv(EngineVariables::DisableSandbox, "1");
     // Only loopback may be contacted: no background, component or sync traffic.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
                                           "--no-first-run --disable-sync --disable-domain-reliability "

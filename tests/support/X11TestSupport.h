@@ -3,10 +3,15 @@
 // The window manager and window requests of the tests that drive the real
 // programs under an X server. Header only: the tests that include it link xcb.
 
+#include "tests/support/OpenboxWait.h"
+
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
-#include <QThread>
+#include <QStringList>
 
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +41,81 @@ inline void requestWindowClose(quint64 window)
     xcb_disconnect(connection);
 }
 
+// The visible windows of this display whose title matches, as xdotool finds them.
+inline QStringList visibleWindows(const QString& title)
+{
+    QProcess search;
+    search.start(QStringLiteral("/usr/bin/xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), title});
+    search.waitForFinished(10000);
+    return QString::fromLatin1(search.readAllStandardOutput())
+        .split(QLatin1Char('\n'))
+        .filter(QRegularExpression(QStringLiteral("^[0-9]+$")));
+}
+
+// The window as the X server shows it; null when it could not be read.
+inline QImage windowImage(const QString& window)
+{
+    QProcess import;
+    import.start(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
+    if (!import.waitForFinished(30000)) {
+        import.kill();
+        import.waitForFinished();
+        return QImage();
+    }
+    return QImage::fromData(import.readAllStandardOutput(), "PNG");
+}
+
+// How many pixels of the two pictures differ below their first rows; -1 when
+// they differ in size.
+inline qint64 differingPixels(const QImage& a, const QImage& b, int ignoredTopRows)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return -1;
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = qMax(0, ignoredTopRows); y < first.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x)
+            differing += left[x] != right[x];
+    }
+    return differing;
+}
+
+// The window once it shows the same three times in a row below its first rows
+// (a ticking clock there, a blinking text cursor anywhere change nothing): what
+// the program was told to draw has been drawn. Null when it did not settle
+// within the time-out.
+inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, int timeoutMs = 30000)
+{
+    constexpr qint64 CursorPixels = 400;
+    QImage last;
+    int same = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QImage next = windowImage(window);
+        const qint64 differing = differingPixels(next, last, ignoredTopRows);
+        same = differing >= 0 && differing <= CursorPixels ? same + 1 : 0;
+        last = next;
+        if (same >= 2)
+            return last;
+    }
+    return QImage();
+}
+
+// The start of a test case that needs the X server with openbox: skipped on
+// another platform, failed when openbox does not take the screen.
+#define QUORVEX_START_WINDOW_MANAGER(manager)                                                                          \
+    do {                                                                                                               \
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))                                                   \
+            QSKIP("needs an X server");                                                                                \
+        QVERIFY((manager).start());                                                                                    \
+    } while (false)
+
 // openbox on the test's X server, for the whole test case.
 class WindowManager
 {
@@ -45,19 +125,7 @@ public:
     bool start()
     {
         m_process.start(QStringLiteral("/usr/bin/openbox"), {});
-        if (!m_process.waitForStarted())
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 30000 && m_process.state() == QProcess::Running) {
-            QProcess query;
-            query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
-            if (query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
-                query.readAllStandardOutput().contains("Openbox"))
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
+        return m_process.waitForStarted() && waitForOpenbox() && m_process.state() == QProcess::Running;
     }
 
     void stop()

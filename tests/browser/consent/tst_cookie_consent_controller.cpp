@@ -45,12 +45,25 @@ class TestCookieConsentController : public QObject
     QQuickWebEngineView* m_other = nullptr;
     std::unique_ptr<CookieConsentController> m_consent;
 
+    // The product's time limits divided by this here: each attempt searches,
+    // handles and gives up in the same order, sooner.
+    static constexpr int Quicker = 4;
+    static CookieConsentController::Deadlines quickDeadlines()
+    {
+        const CookieConsentController::Deadlines product;
+        return {product.searchMs / Quicker, product.tikTokSearchMs / Quicker, product.handlingMs / Quicker,
+                product.handlingDeadlineMs / Quicker};
+    }
+
     std::unique_ptr<CookieConsentController>
     controller(int action, const QString& package,
-               CookieConsentController::HostAttemptLimits limits = CookieConsentController::Disabled)
+               CookieConsentController::HostAttemptLimits limits = CookieConsentController::Disabled,
+               const CookieConsentController::Deadlines& deadlines = quickDeadlines())
     {
-        return std::make_unique<CookieConsentController>(
+        auto consent = std::make_unique<CookieConsentController>(
             action, nullptr, ConsentRulePackage::Directories{QString(), package, QString()}, limits);
+        consent->setDeadlines(deadlines);
+        return consent;
     }
 
     // The search deadlines of the attempts started for the host, in order.
@@ -79,6 +92,13 @@ class TestCookieConsentController : public QObject
 private slots:
     void initTestCase()
     {
+        // The product's limits, lowered for the cases here: a search of 5 s
+        // (10 s on the video platform), 10 s of handling, given up after 11 s.
+        const CookieConsentController::Deadlines product;
+        QCOMPARE(product.searchMs, 5000);
+        QCOMPARE(product.tikTokSearchMs, 10000);
+        QCOMPARE(product.handlingMs, 10000);
+        QCOMPARE(product.handlingDeadlineMs, 11000);
         QVERIFY(m_site.start());
         m_package = m_folder.filePath(QStringLiteral("seed"));
         QVERIFY(makeConsentPackage(m_package));
@@ -135,7 +155,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, actionText);
         QFETCH(QString, selector);
-        m_consent = controller(action, m_package);
+        // The product's deadlines: the dialog is found well before them, and a
+        // loaded machine must not make a recognisable dialog miss a shortened one.
+        m_consent = controller(action, m_package, CookieConsentController::Disabled, {});
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: selected external package"), m_package));
         m_consent->attach(m_view);
         QCOMPARE(m_view->userScripts()->find(QStringLiteral("quorvex-cookie-consent-ready")).size(), 1);
@@ -288,15 +310,17 @@ private slots:
         const QUrl page = m_site.url(QStringLiteral("plain.html"), QStringLiteral("budget.test"));
         QVERIFY(load(m_view, page));
         QVERIFY(m_consent->pending({m_view}));
-        QTest::qWait(1000);
+        // The first attempt spends this much of its search time before the navigation.
+        constexpr int Spent = 400;
+        QTest::qWait(Spent);
         QVERIFY(load(m_view, page));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
         QCOMPARE(finished.first(), (QVariantList{QStringLiteral("budget.test"), false}));
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("\"navigation\"")));
         const QList<int> deadlines = searchDeadlines(QStringLiteral("budget.test"));
         QCOMPARE(deadlines.size(), 2);
-        QCOMPARE(deadlines.first(), CookieConsentController::SearchDeadlineMs);
-        QVERIFY2(deadlines.last() > 0 && deadlines.last() <= CookieConsentController::SearchDeadlineMs - 1000,
+        QCOMPARE(deadlines.first(), quickDeadlines().searchMs);
+        QVERIFY2(deadlines.last() > 0 && deadlines.last() <= quickDeadlines().searchMs - Spent,
                  qPrintable(QString::number(deadlines.last())));
         QCOMPARE(finished.last(), (QVariantList{QStringLiteral("budget.test"), true}));
         QVERIFY(!m_consent->pending({m_view}));

@@ -219,7 +219,8 @@ private slots:
         for (const qint64 pid : std::as_const(renderers))
             ::kill(pid_t(pid), SIGSEGV);
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Renderer crash notice"), 30000);
-        QTest::qWait(1000);
+        // The notice has its outcome once the crash was handled whole.
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Renderer crash notice outcome"), 30000);
         const QByteArray crashLog = browser.log();
         QCOMPARE(crashLog.count("Renderer crash notice"), 1);
         QVERIFY(crashLog.contains("Renderer crash notice outcome 1"));

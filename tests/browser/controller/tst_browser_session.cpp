@@ -423,8 +423,12 @@ private slots:
         QCOMPARE(uiActions().last().value(QStringLiteral("key")).toInt(), int(Qt::Key_Return));
         const qsizetype beforeLetters = uiActions().size();
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("ab c")});
-        QTest::qWait(1000);
-        QCOMPARE(uiActions().size(), beforeLetters);
+        // An Escape after them is recorded once the letters before it were seen:
+        // it is the one new action.
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("command_key")), 3, 10000);
+        QCOMPARE(uiActions().size(), beforeLetters + 1);
+        QCOMPARE(uiActions().last().value(QStringLiteral("key")).toInt(), int(Qt::Key_Escape));
 
         // A comment of 250 characters with line breaks, then the screenshot.
         QString comment;

@@ -442,7 +442,9 @@ private slots:
         QVERIFY(!m_controller->evidence()->baseline(evidenceId));
         m_controller->forensics()->setPageShotCancelled(false);
         QCOMPARE(downloadCancels, cancels);
-        QTest::qWait(3500);
+        // The preparation is gone with its completion, and no step of the engine
+        // is left to run: nothing stores an image later.
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->forensics()->pendingSteps(), 0, 30000);
         QCOMPARE(SqliteProgram::run(database(), images), before);
         QVERIFY(!QFileInfo::exists(m_storage->EvidenceDirectory() + QLatin1Char('/') + evidenceId));
     }

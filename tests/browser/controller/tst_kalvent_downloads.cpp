@@ -19,6 +19,7 @@
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/CapturePace.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
@@ -94,6 +95,9 @@ QByteArray attachmentBytes(const QString& name, int size)
 }
 
 const QString StampPattern = QStringLiteral("[0-9]{8}-[0-9]{9}UTC");
+
+// The in-memory limit of the secure session here.
+constexpr qint64 LargeDownloadLimit = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -250,7 +254,12 @@ private slots:
         QCOMPARE(m_config->secureDownload(), secureSession());
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
+        // A secure session keeps up to 512 MiB of a download in memory; here 4 MiB.
+        QCOMPARE(m_controller->memoryDownloadLimit(), qint64(512) * 1024 * 1024);
+        m_controller->setMemoryDownloadLimit(LargeDownloadLimit);
         m_controller->newSession(false);
+        // The engine's pauses between the files it takes are not the point here.
+        m_controller->forensics()->setPauses(CapturePace::quickPauses());
         QVERIFY(view());
         acceptFixtureCertificates(view());
         QVERIFY(KalventTest::showAttachedWindow(window(), view()));
@@ -402,10 +411,9 @@ private slots:
         view()->runJavaScript(linkScript(path));
         QTRY_VERIFY_WITH_TIMEOUT(!evidenceId.isEmpty(), 30000);
         disconnect(busy);
-        if (navigate) {
-            QTest::qWait(1500);
+        // The trickle takes seven seconds: the page goes away while it runs.
+        if (navigate)
             view()->setUrl(m_site.url(QStringLiteral("/plain.html?away")));
-        }
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
         QVERIFY2(!g_warnings.filter(QStringLiteral("download_failed")).filter(QRegularExpression(reason)).isEmpty(),
                  qPrintable(g_warnings.join(QLatin1Char('\n'))));
@@ -584,8 +592,9 @@ private slots:
                                           m_home.path(), QStringLiteral("/dev/shm")});
         QCOMPARE(found.trimmed(), QString());
 
-        // 600 MiB: beyond what a secure session keeps in memory.
-        const QString large = standaloneDownload(linkScript(QStringLiteral("/large-attachment?name=large.bin")));
+        // Beyond what a secure session keeps in memory.
+        const QString large = standaloneDownload(linkScript(
+            QStringLiteral("/large-attachment?name=large.bin&size=%1").arg(LargeDownloadLimit + 2 * 1024 * 1024)));
         QVERIFY(!large.isEmpty());
         QCOMPARE(evidenceEntries(large), QStringList());
     }

@@ -105,7 +105,11 @@ private slots:
         QCOMPARE(event->description, logged);
         QCOMPARE(event->type, Enums::EventType::User);
         QCOMPARE(event->url, QStringLiteral("ada"));
-        QTest::qWait(1500);
+        // One header, so one login was scheduled, and it has run: no other follows.
+        QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE "
+                                                               "Event_Description LIKE 'DNS Over HTTPS: %';"))
+                     .toInt(),
+                 1);
         QCOMPARE(loginRows(), 1);
     }
 

@@ -76,7 +76,7 @@ class TestBaselinePreparation : public QObject
     EvidenceBaselinePreparation* start(
         Outcome& outcome, EvidenceBaseline baseline, QQuickItem* item, const QRect& region = QRect(),
         int settlingMs = 0, EvidenceBaselinePreparation::ConsentCheck consent = {},
-        std::function<bool()> current = [] { return true; })
+        std::function<bool()> current = [] { return true; }, int consentDeadlineMs = 30000)
     {
         m_clock.start();
         return EvidenceBaselinePreparation::start(
@@ -95,7 +95,7 @@ class TestBaselinePreparation : public QObject
                 outcome.reason = reason;
                 outcome.elapsedMs = m_clock.elapsed();
             },
-            settlingMs, std::move(consent), 30000);
+            settlingMs, std::move(consent), consentDeadlineMs);
     }
 
     QString screenshot() const
@@ -178,11 +178,13 @@ private slots:
     {
         QVERIFY(load(m_left, m_site.url(QStringLiteral("/pushstate?delay=500"))));
         Outcome outcome;
-        start(outcome, baselineOf({m_left}), m_window->contentItem(), QRect(), 3000);
+        const QPointer<EvidenceBaselinePreparation> preparation =
+            start(outcome, baselineOf({m_left}), m_window->contentItem(), QRect(), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QCOMPARE(outcome.reason, QStringLiteral("document_changed"));
         QVERIFY(outcome.baseline.isNull());
-        QTest::qWait(3500); // past the settling time
+        // Gone once it ended, with its settling timer: nothing of it calls again.
+        QTRY_VERIFY_WITH_TIMEOUT(preparation.isNull(), 10000);
         QCOMPARE(outcome.calls, 1);
         QCOMPARE(m_stored, 0);
         QVERIFY(!QFileInfo::exists(screenshot()));
@@ -220,9 +222,9 @@ private slots:
         waiting->cancel(QStringLiteral("session_ending"));
         QCOMPARE(cancelled.calls, 1);
         QCOMPARE(cancelled.reason, QStringLiteral("capture_cancelled"));
-        QTest::qWait(2500);
+        // Gone once it ended, with its settling timer: nothing of it calls again.
+        QTRY_VERIFY_WITH_TIMEOUT(waiting.isNull(), 10000);
         QCOMPARE(cancelled.calls, 1);
-        QVERIFY(waiting.isNull());
         QCOMPARE(m_stored, 0);
     }
 
@@ -279,9 +281,11 @@ private slots:
         QCOMPARE(outcome.baseline->title(QStringLiteral("left")), QStringLiteral("after push"));
     }
 
-    // A consent check that never settles: the capture starts at the deadline.
+    // A consent check that never settles: the capture starts at the deadline
+    // (30 s in the browser; here 6 s, past the settling time of 3 s).
     void batchConsentDeadline()
     {
+        constexpr int DeadlineMs = 6000;
         QVERIFY(load(m_left, m_site.url(QStringLiteral("/page?title=Consent"))));
         Outcome outcome;
         const QString id = m_host->session->evidenceId();
@@ -289,10 +293,12 @@ private slots:
                              qPrintable(QStringLiteral("Evidence baseline \"%1\" batch_consent_wait_timeout; "
                                                        "capturing current page")
                                             .arg(id)));
-        start(outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 3000, [] { return false; });
+        start(
+            outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 3000, [] { return false; },
+            [] { return true; }, DeadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 60000);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
-        QVERIFY(outcome.elapsedMs >= 30000);
+        QVERIFY2(outcome.elapsedMs >= DeadlineMs, qPrintable(QString::number(outcome.elapsedMs)));
         QVERIFY(outcome.baseline->consentWaited);
         QCOMPARE(m_stored, 1);
         QVERIFY(QFileInfo::exists(screenshot()));

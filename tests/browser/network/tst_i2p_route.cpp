@@ -63,7 +63,8 @@ private slots:
             WebEngineTest::evaluate(&page, QStringLiteral("document.getElementById('status').textContent")).toString(),
             QStringLiteral("done"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(site.served(QStringLiteral("/probe.png?h=quorvex-route.test:") + port), 30000);
-        QTest::qWait(1000);
+        // The status follows the page's load: by then every image request was
+        // answered or refused, and each that reached the site is in its log.
 
         QSet<QString> reached;
         for (const QJsonObject& request : site.requestLog())

@@ -4,6 +4,7 @@
 // under a point, and a target carried through the environment.
 
 #include "shared/screencapture/ScreenCapture.h"
+#include "tests/support/OpenboxWait.h"
 #include "tests/support/TestSupport.h"
 
 #include <QGuiApplication>
@@ -83,7 +84,7 @@ private slots:
             QSKIP("needs an X server");
         m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
         QVERIFY(m_windowManager.waitForStarted());
-        QTest::qWait(500); // openbox takes over the root window
+        QVERIFY(TestSupport::waitForOpenbox());
         startWindow({QStringLiteral("Beta"), QStringLiteral("0")});
         startWindow({QStringLiteral("Alpha"), QStringLiteral("1")});
         startWindow({QStringLiteral("Gamma"), QStringLiteral("2"), QStringLiteral("tool")});

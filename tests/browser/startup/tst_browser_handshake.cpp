@@ -183,13 +183,14 @@ private slots:
         browser.start();
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("\"stage\":\"environment-ready\""), 60000);
         QVERIFY(browser.logContains("\"review\":true"));
-        QTest::qWait(1000);
+        // Past its start-up once its session runs the web engine's processes: still
+        // running, it never asked for the start-up channel.
+        QList<qint64> children;
+        QTRY_VERIFY_WITH_TIMEOUT(!(children = descendants(browser.process.processId())).isEmpty(), 30000);
         QCOMPARE(browser.process.state(), QProcess::Running);
         QVERIFY(!browser.server.hasPendingConnections());
         QVERIFY(!browser.logContains("Acquisition startup services"));
         // No TLS key log in a review: the web engine's processes see none.
-        QList<qint64> children;
-        QTRY_VERIFY_WITH_TIMEOUT(!(children = descendants(browser.process.processId())).isEmpty(), 30000);
         for (const qint64 pid : std::as_const(children))
             QVERIFY(!environOf(pid).contains("SSLKEYLOGFILE="));
         browser.stop();

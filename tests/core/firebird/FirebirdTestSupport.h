@@ -21,7 +21,10 @@ inline QString isqlProgram()
 }
 
 // Runs isql-fb on a script; answers its standard output and error together.
-inline QString runIsql(const QString& script, const QString& database = QString(), int* exitCode = nullptr)
+// Options come before the database (-e echoes each statement before its
+// output, -m keeps errors in order with it).
+inline QString runIsql(const QString& script, const QString& database = QString(), int* exitCode = nullptr,
+                       const QStringList& options = {})
 {
     FirebirdEmbedded::prepare();
     QProcess process;
@@ -29,6 +32,7 @@ inline QString runIsql(const QString& script, const QString& database = QString(
     QStringList arguments{QStringLiteral("-q"), QStringLiteral("-user"), FirebirdEmbedded::user()};
     if (!FirebirdEmbedded::password().isEmpty())
         arguments << QStringLiteral("-password") << FirebirdEmbedded::password();
+    arguments << options;
     if (!database.isEmpty())
         arguments << database;
     process.setProcessChannelMode(QProcess::MergedChannels);

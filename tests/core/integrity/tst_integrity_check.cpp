@@ -86,6 +86,7 @@ private slots:
     void truncatedPackageIsAltered();
     void cancellationStopsBetweenPackages();
     void unsafeWorkRootIsAWriteError();
+    void summaryTimestampFindings();
 
 private:
     // One closed case of three acquisitions that the tests only read.
@@ -609,6 +610,41 @@ void TestIntegrityCheck::unsafeWorkRootIsAWriteError()
     QCOMPARE(output.recordNames, QStringList{"C-6"});
     QCOMPARE(codesOf(output.result.records.first()), QStringList{"write-error"});
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("temp"))));
+}
+
+// What the check says of a summary's time stamp without the authority's
+// certificates at hand (the verifying runs are in the closure tests).
+void TestIntegrityCheck::summaryTimestampFindings()
+{
+    QTemporaryDir root;
+    const QString summary = root.filePath(QStringLiteral("C-7-summary.json"));
+    QVERIFY(writeFile(summary, "{}"));
+    QList<Reported> reported;
+    Record record;
+    record.reporter = [&](const QString&, const QString& item, Status status, const QString& code,
+                          const QString& detail) {
+        reported.append({item, status, code, detail});
+    };
+    // Never stamped: told, not counted.
+    Steps::verifySummaryTimestamp(root.path(), QStringLiteral("C-7"), root.filePath(QStringLiteral("no-ts")), record,
+                                  newFlag());
+    QCOMPARE(record.status, Status::Verified);
+    QCOMPARE(record.issueCount, 0);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().code, QStringLiteral("missing-timestamp"));
+    // A reply that cannot be checked here is incomplete.
+    QVERIFY(writeFile(summary + QStringLiteral(".tsr"), "reply"));
+    Steps::verifySummaryTimestamp(root.path(), QStringLiteral("C-7"), root.filePath(QStringLiteral("no-ts")), record,
+                                  newFlag());
+    QCOMPARE(codesOf(record), QStringList{QStringLiteral("timestamp-unverifiable")});
+    QCOMPARE(record.status, Status::Incomplete);
+    // A link in place of the reply is altered.
+    QVERIFY(QFile::remove(summary + QStringLiteral(".tsr")));
+    QVERIFY(QFile::link(summary, summary + QStringLiteral(".tsr")));
+    Steps::verifySummaryTimestamp(root.path(), QStringLiteral("C-7"), root.filePath(QStringLiteral("no-ts")), record,
+                                  newFlag());
+    QCOMPARE(codesOf(record).last(), QStringLiteral("timestamp-mismatch"));
+    QCOMPARE(record.status, Status::Altered);
 }
 
 QTEST_GUILESS_MAIN(TestIntegrityCheck)

@@ -6,6 +6,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/sealing/TS.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,17 +33,8 @@ const QByteArray Neighbour = "TST_CHILD_NEIGHBOUR=kept-7f3a";
 // The environment of a running child of this process with the given program name.
 QByteArray environmentOfChild(const QByteArray& name)
 {
-    const QString ownPid = QString::number(::getpid());
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QByteArray command = text.mid(text.indexOf('(') + 1, text.lastIndexOf(')') - text.indexOf('(') - 1);
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (command != name || fields.size() < 2 || fields.at(1) != ownPid.toLatin1())
-            continue;
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+    for (int child : TestSupport::childProcesses(name)) {
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(child));
         if (environ.open(QIODevice::ReadOnly))
             return environ.readAll();
     }

@@ -194,7 +194,7 @@ private slots:
         closed.acquisitions() << &first << &second;
 
         Report report(nullptr, &m_session);
-        report.CreateCaseReport(path("case.pdf"), path("case.json"), &closed);
+        QCOMPARE(report.CreateCaseReport(path("case.pdf"), path("case.json"), &closed), QString());
         closed.setArchive(nullptr);
         first.setArchive(nullptr);
         for (QObject* evidence : evidences)
@@ -272,6 +272,18 @@ private slots:
         const QJsonObject data = QJsonDocument::fromJson(readBytes(path("bad.json"))).object();
         QCOMPARE(data.value("evidenceSummary").toObject().value("id").toString(),
                  QStringLiteral("E-20240501-120322123UTC"));
+
+        // The case report tells its caller why none was kept (the case closure
+        // names it to the user).
+        if (mode == "silent")
+            return;
+        Case closed;
+        closed.setInternalId(QStringLiteral("C-bad"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Report: cloud report not kept:.*(%1)").arg(logged)));
+        const QString failure = report.CreateCaseReport(path("case-bad.pdf"), path("case-bad.json"), &closed);
+        QVERIFY2(failure.contains(logged), qPrintable(failure));
+        QVERIFY(!QFile::exists(path("case-bad.pdf")));
     }
 };
 

@@ -60,6 +60,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(file + ".tsq_validate"));
     }
 
+    // A stored reply checked against the file alone, as the integrity check does.
+    void replyIsCheckedAgainstTheFileItself()
+    {
+        const QString file = m_dir.filePath("checked-summary.json");
+        QVERIFY(writeFile(file, "{\"summary\": 1}"));
+        QVERIFY(TS::doTS(file, file + ".tsq", file + ".tsr"));
+        const TimestampRequestOptions options;
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Verified);
+        // No query is needed.
+        QVERIFY(QFile::remove(file + ".tsq"));
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Verified);
+
+        QVERIFY(writeFile(file, "{\"summary\": 2}"));
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Failed);
+        QVERIFY(writeFile(file, "{\"summary\": 1}"));
+        QVERIFY(QFile::resize(file + ".tsr", QFileInfo(file + ".tsr").size() / 2));
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", options), TimestampVerdict::Failed);
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".missing", options), TimestampVerdict::Failed);
+
+        // Without the authority's certificates nothing can be said.
+        TimestampRequestOptions elsewhere;
+        elsewhere.runtimeDirectory = m_dir.filePath("no-certificates");
+        QVERIFY(QDir().mkpath(elsewhere.runtimeDirectory));
+        QCOMPARE(TS::verifyReplyForFile(file, file + ".tsr", elsewhere), TimestampVerdict::Unavailable);
+    }
+
     void failuresLeaveNoArtifacts_data()
     {
         QTest::addColumn<QString>("authority");

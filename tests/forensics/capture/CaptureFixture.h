@@ -11,6 +11,7 @@
 #include "core/records/Storage.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/PageScript.h"
+#include "tests/support/CapturePace.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -195,7 +196,11 @@ inline void prepareEngine(const QByteArray& extraFlags = QByteArray())
     QtWebEngineQuick::initialize();
 }
 
-// The window with its view, the session and its evidence folder, and the engine.
+using CapturePace::Pace;
+using CapturePace::quickPauses;
+
+// The window with its view, the session and its evidence folder, and the engine
+// with the quick pauses.
 class Harness
 {
 public:
@@ -228,6 +233,7 @@ public:
                                              addScreenshotCallback, startCallback, scrapCallback, &session, &context);
         engine->setWebViews(QVariant::fromValue<QObject*>(view), QVariant());
         engine->CurrentSide = Enums::SideTypes::Left;
+        engine->setPauses(quickPauses());
         return true;
     }
 

@@ -104,12 +104,16 @@ void TestForensicsAutoscroll::growingFeed()
 {
     Forensics& engine = *m_harness.engine;
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2000"))));
-    // 1000 px more whenever the end of the feed is in view, up to 7000 px.
-    m_harness.evaluate(QStringLiteral(
-        "window.items = 0; setInterval(function () { var c = document.getElementById('c'); var h = c.offsetHeight;"
-        " if (h >= 7000 || window.scrollY + window.innerHeight < document.documentElement.scrollHeight - 300) return;"
-        " c.style.height = (h + 1000) + 'px'; var d = document.createElement('div'); d.className = 'm';"
-        " d.style.top = (h + 500) + 'px'; d.textContent = 'item ' + (++window.items); c.appendChild(d); }, 500); 1"));
+    // 1000 px more whenever the end of the feed is in view (at most every 500 ms
+    // at the product's pace), up to 7000 px.
+    m_harness.evaluate(
+        QStringLiteral(
+            "window.items = 0; setInterval(function () { var c = document.getElementById('c');"
+            " var h = c.offsetHeight; if (h >= 7000 ||"
+            " window.scrollY + window.innerHeight < document.documentElement.scrollHeight - 300) return;"
+            " c.style.height = (h + 1000) + 'px'; var d = document.createElement('div'); d.className = 'm';"
+            " d.style.top = (h + 500) + 'px'; d.textContent = 'item ' + (++window.items); c.appendChild(d); }, %1); 1")
+            .arg(500 / Pace));
     engine.setAutoScrollParameters(true, true, false, false, false, 0);
     engine.fullPageshot(QVariant::fromValue<QObject*>(m_harness.view), QVariant(), QVariant());
     QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 280000);
@@ -127,7 +131,8 @@ void TestForensicsAutoscroll::growingFeed()
     QVERIFY(recorded.finalized.first().contains(QLatin1String("item 5")));
     QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
     QCOMPARE(m_harness.view->height(), 1000.0);
-    QTest::qWait(500);
+    // Every step the capture had scheduled has run out; none finalized it again.
+    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
 }
 
@@ -184,10 +189,11 @@ void TestForensicsAutoscroll::expansionOpensReplies()
     engine.setAutoScrollParameters(false, true, true, false, false, 0);
     engine.addWebChannel();
     engine.addScripts();
-    QTimer::singleShot(200, &engine, [&engine] { engine.setPageShotCancelled(true); });
+    QTimer::singleShot(200 / Pace, &engine, [&engine] { engine.setPageShotCancelled(true); });
     engine.finalizeScrollAndShot();
     QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 30000);
-    QTest::qWait(4000);
+    // Every step the pass had scheduled has run out; none finalized it again.
+    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
     QCOMPARE(engine.endStatus(), Forensics::UserCancellation);
 

@@ -213,7 +213,8 @@ void TestForensicsElement::elementAtItsEnd()
     QCOMPARE(recorded.shots.first().index, 0);
     QCOMPARE(engine.pageShotRetries(), 6);
     QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
-    QTest::qWait(2500);
+    // Every step the capture had scheduled has run out; none finalized it again.
+    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
     QCOMPARE(recorded.shots.size(), 1);
 }
@@ -270,7 +271,8 @@ void TestForensicsElement::cancelKeepsImagesTaken()
     QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 60000);
     QCOMPARE(recorded.shots.size(), 2);
     QCOMPARE(engine.endStatus(), Forensics::UserCancellation);
-    QTest::qWait(2500);
+    // Every step the capture had scheduled has run out; none finalized it again.
+    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
     QCOMPARE(recorded.shots.size(), 2);
 }
@@ -329,7 +331,8 @@ void TestForensicsElement::captureStops()
     QCOMPARE(engine.stopReason, reason);
     QCOMPARE(engine.endStatus(), Forensics::CaptureStopped);
     QCOMPARE(engine.url(), m_harness.view->url());
-    QTest::qWait(2500);
+    // Every step the capture had scheduled has run out; none finalized it again.
+    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
 }
 

@@ -249,7 +249,9 @@ void TestForensicsGuard::answerDeadline()
     QCOMPARE(m_guard->failure(), QStringLiteral("guard-unresponsive"));
     QCOMPARE(m_reasons, QStringList{QStringLiteral("guard-unresponsive")});
     QCOMPARE(guardLogLines.filter(QStringLiteral("Autoscroll guard response deadline")).size(), 1);
-    QTest::qWait(2000);
+    // The page answers a script run after it only once its late answer has come
+    // back: that answer has been dropped by then.
+    QCOMPARE(m_harness.evaluate(QStringLiteral("1")).toInt(), 1);
     QCOMPARE(m_guard->failure(), QStringLiteral("guard-unresponsive"));
     QCOMPARE(m_reasons.size(), 1);
     QVERIFY(m_guard->isActive());

@@ -128,10 +128,13 @@ void TestForensicsPage::mhtmlWithoutDownloadEnds()
 {
     Forensics& engine = *m_harness.engine;
     m_harness.answerDownloads = false;
+    // The product waits 30 s; this engine's wait is lowered, and it waits all of it.
+    QCOMPARE(CapturePauses().mhtmlWaitMs, 30000);
     QElapsedTimer elapsed;
     elapsed.start();
     engine.takeMSHTML(m_harness.view, Enums::MSHTMLRequestTypes::End);
-    QVERIFY(elapsed.elapsed() >= 29000);
+    QVERIFY2(elapsed.elapsed() >= engine.pauses().mhtmlWaitMs * 95 / 100,
+             qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(!engine.mhtmlDownloadSeen);
     QCOMPARE(engine.mshtmlRequestType, Enums::MSHTMLRequestTypes::None);
 }
@@ -330,17 +333,19 @@ void TestForensicsPage::pageScriptDownloadsOneAfterAnother()
     QVERIFY(m_harness.server.requests("/file").isEmpty());
 
     // Three attachments: each fetched only once the one before has finished
-    // (one second on the line) and five more seconds have passed.
+    // (one second on the line) and the settling pause has passed (five seconds
+    // in the product, lowered here).
     m_harness.evaluate(QStringLiteral("for (var i = 1; i <= 3; ++i) { var a = document.createElement('a');"
                                       " a.className = 'attachment'; a.download = ''; a.href = '/file?n=' + i;"
                                       " a.textContent = 'file ' + i; document.body.appendChild(a); } 1"));
+    QCOMPARE(CapturePauses().downloadSettleWaitMs, 5000);
     engine.download(false);
     QVERIFY(!engine.IsWaitingForDownload());
     QCOMPARE(engine.LeftDownloads(), 0);
     const QList<PageServer::Request> requests = m_harness.server.requests("/file");
     QCOMPARE(requests.size(), 3);
     for (int i = 1; i < requests.size(); ++i)
-        QVERIFY2(requests.at(i).atMs - requests.at(i - 1).atMs >= 6000,
+        QVERIFY2(requests.at(i).atMs - requests.at(i - 1).atMs >= 1000 + engine.pauses().downloadSettleWaitMs,
                  qPrintable(QString::number(requests.at(i).atMs - requests.at(i - 1).atMs)));
     QCOMPARE(m_harness.savedFiles, QStringList({"f1.txt", "f2.txt", "f3.txt"}));
 }

@@ -91,7 +91,9 @@ class TestMainWindowProgram : public QObject
         if (!QTest::qWaitFor([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
                              90000))
             return QString();
-        QTest::qWait(1000);
+        // Drawn: its detail panel is no longer black.
+        if (!QTest::qWaitFor([&] { return m_display.brightness(main.first(), DetailPanel) > 10; }, 30000))
+            return QString();
         return main.first();
     }
 
@@ -157,11 +159,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_display.above(splash.first()), 5000);
         const QRect splashGeometry = m_display.geometry(splash.first());
         QCOMPARE(splashGeometry.size(), QSize(400, 200));
-        // Still up and above other windows until the main window comes.
-        QTest::qWait(qMax<qint64>(0, 7000 - sinceSplash.elapsed()));
-        QVERIFY(m_display.windows(pid, MainTitle).isEmpty());
-        QVERIFY(!m_display.windows(pid, SplashTitle).isEmpty());
-        QVERIFY(m_display.above(splash.first()));
+        // Still up and above other windows, with no main window, for the seven
+        // seconds the program shows it at least.
+        while (sinceSplash.elapsed() < 7000) {
+            QVERIFY(m_display.windows(pid, MainTitle).isEmpty());
+            QVERIFY(!m_display.windows(pid, SplashTitle).isEmpty());
+            QVERIFY(m_display.above(splash.first()));
+            QTest::qWait(200); // the next look, until the seven seconds have passed
+        }
 
         QStringList main;
         QVERIFY(QTest::qWaitFor([&] { return !(main = m_display.windows(pid, MainTitle)).isEmpty(); }, 60000));
@@ -174,14 +179,12 @@ private slots:
         // The clock row changes from one second to the next.
         QImage before;
         QVERIFY(QTest::qWaitFor([&] { return !(before = m_display.grab(main.first())).isNull(); }, 10000));
-        bool changed = false;
-        for (int attempt = 0; attempt < 3 && !changed; ++attempt) {
-            QTest::qWait(1200);
-            const QImage after = m_display.grab(main.first());
-            QVERIFY(!after.isNull());
-            changed = after.copy(ClockRow) != before.copy(ClockRow);
-        }
-        QVERIFY(changed);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QImage after = m_display.grab(main.first());
+                return !after.isNull() && after.copy(ClockRow) != before.copy(ClockRow);
+            }(),
+            5000);
 
         // The close itself is the start test's (tst_manager_start).
         run.process.terminate();

@@ -42,7 +42,6 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
         QVERIFY(m_windowManager.start());
-        QTest::qWait(500); // openbox takes over the root window
     }
 
     void cleanupTestCase() { m_windowManager.stop(); }
@@ -141,9 +140,14 @@ private slots:
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), main.first(), InertX, InertY,
                  QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(!run.auditRecords(QStringLiteral("ui_action")).isEmpty(), 20000);
-        QTest::qWait(1000);
+        // A right click after it is recorded once the first click was handled
+        // whole: the two are the only records.
+        xdotool({QStringLiteral("click"), QStringLiteral("3")});
+        QTRY_VERIFY_WITH_TIMEOUT(run.auditRecords(QStringLiteral("ui_action")).last().value("button").toInt() ==
+                                     int(Qt::RightButton),
+                                 20000);
         const QList<QJsonObject> records = run.auditRecords(QStringLiteral("ui_action"));
-        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.size(), 2);
         const QJsonObject record = records.first();
         QCOMPARE(record.value("application").toString(), QStringLiteral("manager"));
         QCOMPARE(record.value("origin").toString(), QStringLiteral("user_input"));

@@ -3,6 +3,7 @@
 // blockchain service, its explorer pages in the embedded web view and the
 // clipboard as another program (xclip) reads it.
 
+#include "core/library/SessionVariables.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/casefiles/CaseFileTestSupport.h"
 #include "tests/manager/common/ManagerWebEngineTest.h"
@@ -178,7 +179,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv(EngineVariables::DisableSandbox, "1");
     ManagerTestHost::prepareWebEngine();
     QTEST_SET_MAIN_SOURCE_PATH
     PanelSetup setup;

@@ -5,7 +5,11 @@ closed_case_package.py OUT CASE_ID [--password PW] [--variant NAME]
 
 OUT/<CASE_ID>.zip is the package (stored entries, AES-256 through 7zz when a
 password is given); OUT/source-files holds the case files as the case had them.
-Variants add one hostile or broken detail.
+Variants add one hostile or broken detail: "foreign:NAME" a root entry NAME,
+"roottwins" a root twin of the summary in another letter case, "caserow:ID" a
+second case row, "acqid:ID" and "evidenceid:ID" an acquisition database whose
+acquisition or evidence id is ID, "acqentry:NAME" an acquisition package
+stored in the case archive as NAME.
 """
 import argparse
 import hashlib
@@ -54,7 +58,20 @@ def case_file(case_id, name, payload, comment="kept"):
             name + ".bchain.json": b'{"receipt": 1}'}
 
 
-def case_database(path, case_id):
+def acquisition_database(path, acquisition_id, evidence_id):
+    """An acquisition database with its meta row and one evidence row."""
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE AcquisitionMeta (ID INTEGER PRIMARY KEY, AcquisitionID text)")
+    db.execute("INSERT INTO AcquisitionMeta (AcquisitionID) VALUES (?)", (acquisition_id,))
+    db.execute("CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Evidence_ID text)")
+    db.execute("INSERT INTO Evidence (Evidence_ID) VALUES (?)", (evidence_id,))
+    db.commit()
+    db.close()
+    with open(path, "rb") as handle:
+        return handle.read()
+
+
+def case_database(path, case_id, extra_row=None):
     db = sqlite3.connect(path)
     db.execute("CREATE TABLE Cases (ID INTEGER PRIMARY KEY, Case_ID text UNIQUE, InternalName text, "
                "ExternalName text, ExternalId text, CreationDate INTEGER, ClosureDate INTEGER, Status text, "
@@ -64,6 +81,8 @@ def case_database(path, case_id):
                "Status, LastUpdate, Owner, Description, Batch, BatchURLs, DumpImages, DumpVideo) VALUES "
                "(?, ?, 'external', 'X-1', 1766000000000, 1766050000000, 'Closing', 1766050000000, "
                "'investigator@example.test', 'imported', 0, '', 0, 0)", (case_id, case_id))
+    if extra_row:
+        db.execute("INSERT INTO Cases (Case_ID, Status) VALUES (?, 'Closed')", (extra_row,))
     db.commit()
     db.close()
     with open(path, "rb") as handle:
@@ -96,7 +115,12 @@ def main():
     sealed = zip_bytes([("page.png", b"\x89PNG" + bytes(700)), (EVIDENCE + "-summary.json", b'{"sealed": 1}')])
     with open(os.path.join(out, "source-evidence.zip"), "wb") as handle:
         handle.write(sealed)
-    acquisition_entries = [(ACQ + "-DB.sqlite", b"acquisition database"),
+    database = b"acquisition database"
+    if variant.startswith("acqid:") or variant.startswith("evidenceid:"):
+        name, _, value = variant.partition(":")
+        database = acquisition_database(os.path.join(work, "acquisition.sqlite"), value if name == "acqid" else ACQ,
+                                        value if name == "evidenceid" else EVIDENCE)
+    acquisition_entries = [(ACQ + "-DB.sqlite", database),
                            ("Evidences/" + EVIDENCE + "-archive.zip", evidence),
                            ("Evidences/" + EVIDENCE + ".zip", sealed)]
     if variant == "evidencetwice":
@@ -105,7 +129,8 @@ def main():
         acquisition_entries.append(link_info("Evidences/escape", "/etc/passwd"))
     acquisition = zip_bytes(acquisition_entries)
 
-    inner_entries = [(case_id + "-DB.sqlite", case_database(os.path.join(work, "db.sqlite"), case_id)),
+    extra_row = variant.split(":", 1)[1] if variant.startswith("caserow:") else None
+    inner_entries = [(case_id + "-DB.sqlite", case_database(os.path.join(work, "db.sqlite"), case_id, extra_row)),
                      (ACQ + "-archive.zip", acquisition),
                      (ACQ + "-summary.json", b'{"acquisition": 1}'),
                      (ACQ + "-report.pdf", b"%PDF-1.4 acquisition report\n"),
@@ -117,6 +142,8 @@ def main():
         inner_entries.append(link_info("files/notes.txt.lnk", "/etc/passwd"))
     if variant == "innerdotdot":
         inner_entries.append(("../" + case_id + "-escape.txt", b"out"))
+    if variant.startswith("acqentry:"):
+        inner_entries.append((variant.split(":", 1)[1], acquisition))
     if args.stamped:
         inner_entries = [entry for entry in inner_entries if entry[0] != ACQ + "-summary.json"]
         for suffix in ("", ".tsq", ".tsq_text", ".tsr"):
@@ -139,6 +166,8 @@ def main():
         hostile.append(link_info(case_id + "-link", "/etc/passwd"))
     if variant.startswith("foreign:"):
         hostile.append((variant.split(":", 1)[1], b"replaced"))
+    if variant == "roottwins":
+        hostile.append((case_id + "-Summary.json", root[case_id + "-summary.json"]))
     if variant == "zip64":
         folder = os.path.join(work, "package")
         os.makedirs(folder)

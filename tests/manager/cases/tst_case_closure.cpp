@@ -61,13 +61,6 @@ ToolRun runTool(const QString& program, const QStringList& arguments, const QStr
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll()};
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // Every file below the folder (hidden ones too), relative, sorted.
 QStringList filesOf(const QString& folder)
 {
@@ -145,16 +138,18 @@ class TestCaseClosure : public QObject
             QVERIFY(ok);
             const QString evidenceFolder =
                 folder + QLatin1Char('/') + acquisitionId + QStringLiteral("/Evidences/") + evidenceId;
-            QVERIFY(writeBytes(evidenceFolder + QStringLiteral("/page-1.png"), QByteArray(3000, 'p')));
-            QVERIFY(writeBytes(evidenceFolder + QLatin1Char('/') + evidenceId + QStringLiteral("-summary.json"), "{}"));
-            QVERIFY(
-                writeBytes(folder + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip"), QByteArray(5000, 'z')));
-            QVERIFY(writeBytes(folder + QLatin1Char('/') + acquisitionId + QStringLiteral("-summary.json"), "{}"));
+            QVERIFY(ManagerTestHost::writeFile(evidenceFolder + QStringLiteral("/page-1.png"), QByteArray(3000, 'p')));
+            QVERIFY(ManagerTestHost::writeFile(
+                evidenceFolder + QLatin1Char('/') + evidenceId + QStringLiteral("-summary.json"), "{}"));
+            QVERIFY(ManagerTestHost::writeFile(folder + QLatin1Char('/') + acquisitionId + QStringLiteral(".zip"),
+                                               QByteArray(5000, 'z')));
+            QVERIFY(ManagerTestHost::writeFile(
+                folder + QLatin1Char('/') + acquisitionId + QStringLiteral("-summary.json"), "{}"));
         }
-        QVERIFY(writeBytes(folder + QStringLiteral("/files/contract.zip"), QByteArray(2000, 'f')));
-        QVERIFY(writeBytes(folder + QStringLiteral("/files/contract-summary.json"), "{}"));
-        QVERIFY(writeBytes(folder + QStringLiteral("/notes.txt"), "notes"));
-        QVERIFY(writeBytes(folder + QStringLiteral("/.hidden"), "hidden"));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/files/contract.zip"), QByteArray(2000, 'f')));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/files/contract-summary.json"), "{}"));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/notes.txt"), "notes"));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/.hidden"), "hidden"));
     }
 
     int rowOf(const QString& id) const
@@ -175,19 +170,7 @@ class TestCaseClosure : public QObject
     }
 
     // The last message the main window showed (title, text); closes them all.
-    QStringList takeMessage()
-    {
-        QStringList shown;
-        const QList<QObject*> popups =
-            m_host->mainWindowObject()->findChildren<QObject*>(QStringLiteral("confirmation"));
-        for (QObject* popup : popups) {
-            if (!popup->property("visible").toBool() && !popup->property("opened").toBool())
-                continue;
-            shown = {popup->property("errorTitle").toString(), popup->property("errorDescription").toString()};
-            QMetaObject::invokeMethod(popup, "close");
-        }
-        return shown;
-    }
+    QStringList takeMessage() { return ManagerTestHost::takeMessage(m_host->mainWindowObject()); }
 
     QStringList packageEntries(const QString& id)
     {
@@ -482,7 +465,7 @@ private slots:
     void viewerIsAddedFromTheContentService()
     {
         const QString source = m_home.filePath(QStringLiteral("viewer-src"));
-        QVERIFY(writeBytes(source + QStringLiteral("/viewer/index.html"), "<html>viewer</html>"));
+        QVERIFY(ManagerTestHost::writeFile(source + QStringLiteral("/viewer/index.html"), "<html>viewer</html>"));
         QVERIFY(QDir().mkpath(m_contentFolder + QStringLiteral("/installers")));
         QCOMPARE(runTool(QStringLiteral("zip"),
                          {QStringLiteral("-qr"), m_contentFolder + QStringLiteral("/installers/case-viewer.zip"),
@@ -490,7 +473,7 @@ private slots:
                          source)
                      .code,
                  0);
-        QVERIFY(writeBytes(m_contentFolder + QStringLiteral("/installers/case-viewer.version"), "7.1"));
+        QVERIFY(ManagerTestHost::writeFile(m_contentFolder + QStringLiteral("/installers/case-viewer.version"), "7.1"));
 
         const QString id = QStringLiteral("C-20261107-080000000UTC");
         makeFixtureCase(id);
@@ -500,8 +483,8 @@ private slots:
         QVERIFY(packageEntries(id).contains(QStringLiteral("viewer/index.html")));
         QVERIFY(QFileInfo(FileSystemUtil::AppDataDir + QStringLiteral("/installers/7.1/case-viewer.zip")).isFile());
 
-        QVERIFY(writeBytes(m_contentFolder + QStringLiteral("/standin-behaviour.json"),
-                           R"({"installers/case-viewer.version": {"hold": true}})"));
+        QVERIFY(ManagerTestHost::writeFile(m_contentFolder + QStringLiteral("/standin-behaviour.json"),
+                                           R"({"installers/case-viewer.version": {"hold": true}})"));
         const QString held = QStringLiteral("C-20261108-080000000UTC");
         makeFixtureCase(held);
         selectCase(held);
@@ -516,7 +499,7 @@ private slots:
     void failedCaseReportKeepsTheCaseOpen()
     {
         const QString mode = standinData() + QStringLiteral("/report-service-mode");
-        QVERIFY(writeBytes(mode, "500"));
+        QVERIFY(ManagerTestHost::writeFile(mode, "500"));
         const auto normal = qScopeGuard([&mode] { QFile::remove(mode); });
         const QString id = QStringLiteral("C-20261110-080000000UTC");
         makeFixtureCase(id);
@@ -540,7 +523,7 @@ private slots:
     void missingStampsCloseWithWarning()
     {
         m_authority.stop();
-        QVERIFY(writeBytes(standinData() + QStringLiteral("/blockchain-mode"), "error"));
+        QVERIFY(ManagerTestHost::writeFile(standinData() + QStringLiteral("/blockchain-mode"), "error"));
         const QString id = QStringLiteral("C-20261109-080000000UTC");
         makeFixtureCase(id);
         selectCase(id);

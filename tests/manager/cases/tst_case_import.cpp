@@ -45,6 +45,7 @@ private slots:
     void importsAClosedPackageWithItsPassword();
     void forcedZip64PackageImports();
     void hashMismatchImportsWithAWarning();
+    void databasesNamingOnlyTheirOwnIdsImport();
     void caseIdsThatNameNoSingleFolderAreRefused();
     void hostilePackagesChangeNothingOutsideTheWorkingFolder_data();
     void hostilePackagesChangeNothingOutsideTheWorkingFolder();
@@ -144,6 +145,21 @@ void TestCaseImport::hashMismatchImportsWithAWarning()
     QVERIFY(QFileInfo::exists(CaseFolderFixture::databasePath(folders.user, caseId)));
 }
 
+void TestCaseImport::databasesNamingOnlyTheirOwnIdsImport()
+{
+    ImportFolders folders;
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), QStringLiteral("acqid:") + acquisitionId));
+    const CaseImport::Plan plan = folders.plan();
+    QVERIFY(QDir().mkpath(plan.workFolder));
+    QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
+    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    const QString database = folders.user + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId +
+                             QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
+    QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT AcquisitionID FROM AcquisitionMeta;")), acquisitionId);
+    QVERIFY(!QFileInfo::exists(plan.workFolder));
+}
+
 void TestCaseImport::caseIdsThatNameNoSingleFolderAreRefused()
 {
     for (const QString& name : {QStringLiteral(".zip"), QStringLiteral("..zip"), QStringLiteral("...zip.zip")})
@@ -162,6 +178,20 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
     QTest::newRow("link entry in the package") << "link" << true << QString();
     QTest::newRow("root entry named like another case's package") << "foreign:C-OTHER.zip" << true << QString();
     QTest::newRow("root entry named like another case's folder") << "foreign:C-OTHER/x" << true << QString();
+    QTest::newRow("root entry named like another case's archive") << "foreign:C-OTHER-archive.zip" << true << QString();
+    QTest::newRow("root entry of a case that does not exist")
+        << "foreign:C-20261218-100000009UTC.zip" << true << QString();
+    QTest::newRow("root entry in the case's own folder") << ("foreign:" + caseId + "/x") << true << QString();
+    QTest::newRow("letter-case twins at the package root") << "roottwins" << true << QString();
+    QTest::newRow("second case row with a path id") << "caserow:../x" << false << "Invalid Case Archive";
+    QTest::newRow("acquisition id with a slash in its database")
+        << "acqid:A-20261218-100000001UTC/../x" << false << "Invalid Case Archive";
+    QTest::newRow("evidence id with a path in the acquisition database")
+        << "evidenceid:../E-20261218-100000002UTC" << false << "Invalid Case Archive";
+    QTest::newRow("acquisition package with an id not in its form")
+        << "acqentry:X-1-archive.zip" << false << "Invalid Case Archive";
+    QTest::newRow("acquisition package below the root")
+        << "acqentry:nested/A-20261218-100000003UTC-archive.zip" << false << "Invalid Case Archive";
     QTest::newRow("letter-case twins in the case files")
         << "twins" << false << "Duplicate case files archive entry: files/NOTES.txt.zip";
     QTest::newRow("link entry among the case files")
@@ -189,7 +219,8 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
     }
     QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
     const QString data = folders.root.path() + QStringLiteral("/data");
-    const auto before = CasePackageFixture::snapshot(data, {QStringLiteral("Temp")});
+    // Temp is part of the listing: a refused import leaves nothing there either.
+    const auto before = CasePackageFixture::snapshot(data);
 
     const CaseImport::Plan plan = folders.plan();
     QVERIFY(QDir().mkpath(plan.workFolder));
@@ -200,7 +231,7 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
         QVERIFY(!outcome.success);
         QCOMPARE(outcome.error, error);
     }
-    QCOMPARE(CasePackageFixture::snapshot(data, {QStringLiteral("Temp")}), before);
+    QCOMPARE(CasePackageFixture::snapshot(data), before);
     QVERIFY(!QFileInfo::exists(folders.root.path() + QStringLiteral("/data/escape.txt")));
 }
 

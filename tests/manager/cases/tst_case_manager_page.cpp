@@ -279,6 +279,59 @@ private slots:
         QCOMPARE(flick->property("contentX").toReal(), flick->property("originX").toReal());
     }
 
+    // The detail titles are drawn beside or above their buttons, never under
+    // them: at the window's least size and on a 1920 x 1080 screen.
+    void detailTitlesClearTheirButtons_data() { ManagerTestHost::addWindowSizeRows(); }
+
+    void detailTitlesClearTheirButtons()
+    {
+        QFETCH(QSize, size);
+        const ManagerTestHost::WindowSize sized(window(), size);
+        QVERIFY(sized.resized());
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        const struct
+        {
+            const char* bar;
+            QStringList buttons;
+            const char* content;
+        } pages[] = {
+            {"caseTitleBar",
+             {"caseEditButton", "caseVerifyButton", "caseAddFilesButton", "caseCloseButton", "downloadButton",
+              "openButton", "caseDeleteButton"},
+             "caseDetail"},
+            {"acquisitionTitleBar",
+             {"acqDeleteButton", "acqDownloadButton", "acqOpenButton", "acquisitionVerifyButton"},
+             "acquisitionDetail"},
+        };
+        for (const auto& page : pages) {
+            if (QLatin1String(page.bar) == QLatin1String("acquisitionTitleBar"))
+                QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+            QQuickItem* bar = nullptr;
+            QTRY_VERIFY((bar = item(page.bar)) != nullptr);
+            auto* title = qvariant_cast<QQuickItem*>(bar->property("titleItem"));
+            QVERIFY(title);
+            // What the title paints: its text from its left edge, elided at most.
+            const QRectF drawn = title->mapRectToScene(
+                QRectF(0, 0, qMin(title->property("contentWidth").toReal(), title->width()), title->height()));
+            QCOMPARE(title->property("truncated").toBool(), false);
+            for (const QString& name : page.buttons) {
+                QQuickItem* button = findItem(bar, name);
+                QVERIFY2(button && button->isVisible(), qPrintable(name));
+                const QRectF rectangle = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                QVERIFY2(!rectangle.intersects(drawn),
+                         qPrintable(QStringLiteral("%1 over the title of %2").arg(name, QLatin1String(page.bar))));
+                QVERIFY2(bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).contains(rectangle),
+                         qPrintable(name));
+            }
+            // The page's content begins below the bar.
+            QQuickItem* content = item(page.content);
+            QVERIFY(content);
+            QVERIFY(content->mapToScene(QPointF(0, 0)).y() >= bar->mapToScene(QPointF(0, bar->height())).y());
+        }
+    }
+
     // The mails count line follows the mails of the selected acquisition.
     void mailsCountLine()
     {
@@ -411,6 +464,26 @@ private slots:
         QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(m_userFolder, created->internalId()),
                                     "SELECT ExternalId, InternalName, ExternalName, Description FROM Cases;"),
                  QStringLiteral("EXT-1|inner name|outer name|described"));
+    }
+
+    // Last: the program ends, as an automated run does, while pop-ups are open;
+    // no view reads an object that is gone.
+    void popupsOpenAtTheEndLeaveNoScriptErrors()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QVERIFY(QMetaObject::invokeMethod(window(), "showMessage", Q_ARG(QVariant, QStringLiteral("TITLE")),
+                                          Q_ARG(QVariant, QStringLiteral("text"))));
+        QVERIFY(QMetaObject::invokeMethod(window(), "openSpinner"));
+        QVERIFY(QMetaObject::invokeMethod(window(), "showReview", Q_ARG(QVariant, OpenCase),
+                                          Q_ARG(QVariant, AcquisitionId)));
+        QTRY_COMPARE(window()->property("modalPopupCount").toInt(), 2);
+        const qint64 from = logSize();
+        m_host.reset();
+        QCoreApplication::processEvents();
+        const QString written = logText(from);
+        QVERIFY2(!written.contains(QLatin1String("TypeError")), qPrintable(written));
+        QVERIFY2(!written.contains(QLatin1String("qrc:/")), qPrintable(written));
     }
 };
 

@@ -24,9 +24,11 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
+#include <QTest>
 
 namespace ManagerTestHost {
 
@@ -216,6 +218,27 @@ QStringList listing(const QString& folder)
     return entries;
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList takeMessage(QObject* window)
+{
+    QStringList shown;
+    if (!window)
+        return shown;
+    for (QObject* popup : window->findChildren<QObject*>(QStringLiteral("confirmation"))) {
+        if (!popup->property("visible").toBool() && !popup->property("opened").toBool())
+            continue;
+        shown = {popup->property("errorTitle").toString(), popup->property("errorDescription").toString()};
+        QMetaObject::invokeMethod(popup, "close");
+    }
+    return shown;
+}
+
 namespace {
 
 // Depth first, visual children before object children, each object once: an
@@ -312,6 +335,31 @@ bool ProxiedLookup::start(const QByteArray& answer, QString* error)
 bool ProxiedLookup::forwarded() const
 {
     return proxy.log().contains(QStringLiteral("GET http://%1:%2/ip").arg(FixtureHost).arg(service.port()).toUtf8());
+}
+
+void addWindowSizeRows()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1250 x 700") << QSize(1250, 700);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+WindowSize::WindowSize(QQuickWindow* window, const QSize& size)
+    : m_window(window), m_before(window ? window->size() : QSize()), m_size(size)
+{
+    if (m_window)
+        m_window->resize(size);
+}
+
+WindowSize::~WindowSize()
+{
+    if (m_window)
+        m_window->resize(m_before);
+}
+
+bool WindowSize::resized() const
+{
+    return m_window && QTest::qWaitFor([this] { return m_window && m_window->size() == m_size; }, 5000);
 }
 
 } // namespace ManagerTestHost

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ class Configuration;
 class KalventController;
 class QQmlApplicationEngine;
 class QQuickItem;
+class QQuickWindow;
 class SessionInfo;
 class Telemetry;
 
@@ -99,6 +101,11 @@ QStringList commands(qint64 from, const QString& prefix = QString());
 // Every file and folder below the folder, relative to it, sorted.
 QStringList listing(const QString& folder);
 
+// Writes the file whole, making its folder first.
+bool writeFile(const QString& path, const QByteArray& bytes);
+// The last message the window showed (title, text), and every shown one closed.
+QStringList takeMessage(QObject* window);
+
 // An item by its object name, through objects and visual children.
 QQuickItem* findItem(QObject* root, const QString& name);
 // An object of any kind by its object name (pop-ups, which are no items, too),
@@ -110,6 +117,27 @@ QObject* shownPopup(QObject* window, const QString& name);
 // The standard output of a program run to its end (empty when it did not
 // start), and its exit code (-1 when it did not end normally).
 QByteArray programOutput(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+
+// The rows "size" of a _data() function: the main window at its least size and
+// on a 1920 x 1080 screen.
+void addWindowSizeRows();
+
+// The window at a size for one test, back at its earlier size afterwards.
+class WindowSize
+{
+public:
+    // False from resized() when the window did not take the size.
+    WindowSize(QQuickWindow* window, const QSize& size);
+    ~WindowSize();
+    WindowSize(const WindowSize&) = delete;
+    WindowSize& operator=(const WindowSize&) = delete;
+    bool resized() const;
+
+private:
+    QPointer<QQuickWindow> m_window;
+    QSize m_before;
+    QSize m_size;
+};
 
 // A loopback port that nothing listens on at the moment.
 quint16 freePort();

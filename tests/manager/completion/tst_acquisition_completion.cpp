@@ -614,9 +614,9 @@ private slots:
             QCOMPARE(selected->batchUrls(), lines);
             m_host->clearBatch();
         }
-        // No further run follows.
-        QTest::qWait(3000);
-        QVERIFY(!shown("batch"));
+        // No further run follows: the prompt, whose countdown alone starts the
+        // next run, is closed with its countdown stopped.
+        QTRY_VERIFY(!shown("batch"));
         QCOMPARE(runs().size(), 1);
         QCOMPARE(browser()->state(), QProcess::NotRunning);
     }

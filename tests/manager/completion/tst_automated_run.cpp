@@ -1,17 +1,23 @@
-// The real case manager and browser run an automated acquisition of a loopback
-// page with nobody at the screen: the case and the acquisition are created, the
-// browser ends at its time limit, the acquisition is sealed, the case is closed
-// and the program exits 0. The packages are checked with the standard tools.
+// The real case manager and browser run automated acquisitions of a loopback
+// page with nobody at the screen, two at once on their own folders: each creates
+// its case and acquisition, the browser ends at its time limit and the
+// acquisition is sealed. With an investigator signed in the case is closed and
+// the program exits 0; the packages are checked with the standard tools.
+// Without one the report service refuses the case report: the run stays up with
+// its case open and nothing published, the failed closure audited, the busy
+// pop-up closed and the reason shown (a screenshot is kept with the test's
+// output). Neither run leaves a script error of the views in its main log.
 
 #include "core/sealing/AcquisitionHashList.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QDateTime>
-#include <QDirIterator>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -35,14 +41,111 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
     return QString::fromLocal8Bit(process.readAll());
 }
 
-QStringList found(const QString& folder, const QString& pattern)
+using TestSupport::filesBelow;
+
+// The text of the run's main logs.
+QString mainLog(const QString& home)
 {
-    QStringList paths;
-    QDirIterator walk(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        paths.append(walk.next());
-    return paths;
+    QString text;
+    for (const QString& log : filesBelow(home + QLatin1Char('/') + Domain + QStringLiteral("/log"), "*-main-log.txt")) {
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
 }
+
+// The audit records of the manager's commands of that action, in their order.
+QList<QJsonObject> commandRecords(const QString& log, const QString& action)
+{
+    QList<QJsonObject> records;
+    static const QRegularExpression record(QStringLiteral("ActionAudit (\\{.*\"event\":\"manager_command\".*\\}) \\("));
+    for (const QString& line : log.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = record.match(line);
+        const QJsonObject object = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+        if (match.hasMatch() && object.value(QStringLiteral("action")).toString() == action)
+            records.append(object);
+    }
+    return records;
+}
+
+// One automated run of the real programs in a home folder of its own, with its
+// own stand-in and single-instance lock.
+struct AutomatedRun
+{
+    QTemporaryDir home;
+    StandinServer standin;
+    QProcess manager;
+    QDateTime started;
+
+    bool start(bool investigator, QString* error)
+    {
+        if (!SealingTest::startServices(home.path(), standin, error))
+            return false;
+        // The addresses of the start-up document and the connectivity check join the services file.
+        const QString services = home.filePath(QStringLiteral("services.json"));
+        QFile read(services);
+        if (!read.open(QIODevice::ReadOnly))
+            return false;
+        QJsonObject values = QJsonDocument::fromJson(read.readAll()).object();
+        read.close();
+        values.insert(QStringLiteral("defaultDomain"), Domain);
+        values.insert(QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/"));
+        values.insert(QStringLiteral("connectivityCheck"), standin.url().toString());
+        const QString config = home.filePath(Domain + QStringLiteral("/config"));
+        QDir().mkpath(config);
+        QFile marker(config + QStringLiteral("/wireshark_dontshow"));
+        const QString automation = home.filePath(QStringLiteral("automation.json"));
+        if (!SealingTest::writeJson(services, values) ||
+            !SealingTest::writeJson(
+                config + QStringLiteral("/config.json"),
+                {{QStringLiteral("configuration"),
+                  QJsonObject{{QStringLiteral("general"),
+                               QJsonObject{{QStringLiteral("logEnabled"), true},
+                                           {QStringLiteral("max_acquisition_time_minutes"), 1}}}}}}) ||
+            !marker.open(QIODevice::WriteOnly) ||
+            !SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
+                                                 {QStringLiteral("autoAcquisitionURL"), standin.url().toString()}}))
+            return false;
+
+        QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
+        QDir().mkpath(home.filePath(QStringLiteral("tmp")));
+        environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), services);
+        if (investigator) {
+            // The signed-in investigator, whose token the cloud case report needs.
+            environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
+            environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
+            environment.insert(QStringLiteral("VELMO_USEREMAIL"), QStringLiteral("investigator@example.test"));
+            environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        }
+        manager.setProcessEnvironment(environment);
+        manager.setProcessChannelMode(QProcess::ForwardedChannels);
+        started = QDateTime::currentDateTimeUtc();
+        manager.start(TestSupport::binDir() + QStringLiteral("/quorvex"),
+                      {QStringLiteral("SKIP_HDD_CHECK"), QStringLiteral("AUTOMATE=") + automation});
+        return manager.waitForStarted();
+    }
+
+    ~AutomatedRun()
+    {
+        if (manager.state() != QProcess::NotRunning) {
+            manager.kill();
+            manager.waitForFinished();
+        }
+    }
+
+    QString log() const { return mainLog(home.path()); }
+
+    // The status column of the run's one case in its case database.
+    QString caseStatus() const
+    {
+        const QStringList databases = filesBelow(home.path(), QStringLiteral("C-*-DB.sqlite"));
+        return databases.size() == 1
+                   ? SqliteProgram::run(databases.first(), QStringLiteral("SELECT Status FROM Cases;"))
+                   : QStringLiteral("%1 case databases").arg(databases.size());
+    }
+};
 
 } // namespace
 
@@ -52,76 +155,23 @@ class TestAutomatedRun : public QObject
 
     TestSupport::WindowManager m_windowManager;
 
-private slots:
-    void initTestCase()
+    // The signed-in run: exit code 0, the case closed into a package whose
+    // archives, hash list, time stamp and report pass the standard tools.
+    void checkClosedRun(AutomatedRun& run)
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server");
-        QVERIFY(m_windowManager.start());
-        QTest::qWait(500);
-    }
-
-    void cleanupTestCase() { m_windowManager.stop(); }
-
-    void automatedWebAcquisitionIsSealed()
-    {
-        QTemporaryDir home;
-        StandinServer standin;
-        QString error;
-        QVERIFY2(SealingTest::startServices(home.path(), standin, &error), qPrintable(error));
-        // The addresses of the start-up document and the connectivity check join the services file.
-        const QString services = home.filePath(QStringLiteral("services.json"));
-        QFile read(services);
-        QVERIFY(read.open(QIODevice::ReadOnly));
-        QJsonObject values = QJsonDocument::fromJson(read.readAll()).object();
-        read.close();
-        values.insert(QStringLiteral("defaultDomain"), Domain);
-        values.insert(QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/"));
-        values.insert(QStringLiteral("connectivityCheck"), standin.url().toString());
-        QVERIFY(SealingTest::writeJson(services, values));
-
-        const QString config = home.filePath(Domain + QStringLiteral("/config"));
-        QDir().mkpath(config);
-        QVERIFY(SealingTest::writeJson(
-            config + QStringLiteral("/config.json"),
-            {{QStringLiteral("configuration"),
-              QJsonObject{
-                  {QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true},
-                                                          {QStringLiteral("max_acquisition_time_minutes"), 1}}}}}}));
-        QFile marker(config + QStringLiteral("/wireshark_dontshow"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
-        const QString automation = home.filePath(QStringLiteral("automation.json"));
-        QVERIFY(SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
-                                                    {QStringLiteral("autoAcquisitionURL"), standin.url().toString()}}));
-
         int code = -1;
-        QProcess manager;
-        QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
-        QDir().mkpath(home.filePath(QStringLiteral("tmp")));
-        environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
-        // The signed-in investigator, whose token the cloud case report needs.
-        environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-        environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        environment.insert(QStringLiteral("VELMO_USEREMAIL"), QStringLiteral("investigator@example.test"));
-        environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
-        manager.setProcessEnvironment(environment);
-        manager.setProcessChannelMode(QProcess::ForwardedChannels);
-        const QDateTime started = QDateTime::currentDateTimeUtc();
-        manager.start(TestSupport::binDir() + QStringLiteral("/quorvex"),
-                      {QStringLiteral("SKIP_HDD_CHECK"), QStringLiteral("AUTOMATE=") + automation});
-        QVERIFY(manager.waitForStarted());
         // The run ends with the closure of its case, which ends the program.
-        if (!manager.waitForFinished(420000)) {
-            manager.kill();
-            manager.waitForFinished();
-            QFAIL("the automated run did not end by itself");
-        }
-        QCOMPARE(manager.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(manager.exitCode(), 0);
+        QVERIFY2(run.manager.waitForFinished(420000), "the automated run did not end by itself");
+        QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.manager.exitCode(), 0);
+        QCOMPARE(run.caseStatus(), QStringLiteral("Closed"));
+        const QString log = run.log();
+        QCOMPARE(commandRecords(log, QStringLiteral("closeCase")).last().value("result").toString(),
+                 QStringLiteral("completed"));
+        QVERIFY2(!log.contains(QLatin1String("TypeError")), qPrintable(log.right(4000)));
 
         // One case, closed into its sealed package, holding the one acquisition.
-        const QStringList packages = found(home.path(), QStringLiteral("C-*.zip"));
+        const QStringList packages = filesBelow(run.home.path(), QStringLiteral("C-*.zip"));
         QCOMPARE(packages.size(), 1);
         QVERIFY(QRegularExpression(QStringLiteral("^C-[0-9]{8}-[0-9]{9}UTC\\.zip$"))
                     .match(QFileInfo(packages.first()).fileName())
@@ -131,16 +181,16 @@ private slots:
 
         // The closure keeps the acquisition's package inside the case archive of
         // the sealed package.
-        const QString sealed = home.filePath(QStringLiteral("sealed"));
+        const QString sealed = run.home.filePath(QStringLiteral("sealed"));
         runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + sealed, packages.first()}, &code);
         QCOMPARE(code, 0);
-        const QStringList caseArchives = found(sealed, QStringLiteral("C-*-archive.zip"));
+        const QStringList caseArchives = filesBelow(sealed, QStringLiteral("C-*-archive.zip"));
         QCOMPARE(caseArchives.size(), 1);
-        const QString caseCopy = home.filePath(QStringLiteral("case"));
+        const QString caseCopy = run.home.filePath(QStringLiteral("case"));
         runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + caseCopy, caseArchives.first()},
                 &code);
         QCOMPARE(code, 0);
-        const QStringList archives = found(caseCopy, QStringLiteral("A-*-archive.zip"));
+        const QStringList archives = filesBelow(caseCopy, QStringLiteral("A-*-archive.zip"));
         QCOMPARE(archives.size(), 1);
         const QString archive = archives.first();
         const QString uid = QFileInfo(archive).fileName().chopped(QStringLiteral("-archive.zip").size());
@@ -149,7 +199,7 @@ private slots:
         QCOMPARE(code, 0);
 
         // Every line of the hash list matches sha256sum of the archived file.
-        const QString unpacked = home.filePath(QStringLiteral("unpacked"));
+        const QString unpacked = run.home.filePath(QStringLiteral("unpacked"));
         runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + unpacked, archive}, &code);
         QCOMPARE(code, 0);
         QFile list(unpacked + QLatin1Char('/') + uid + QStringLiteral("-hashlist.txt"));
@@ -164,37 +214,91 @@ private slots:
         }
 
         const QString summary = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-summary.json");
-        const QString verified = runTool(
-            QStringLiteral("openssl"),
-            {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), summary, QStringLiteral("-in"),
-             summary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"), standin.dataDir() + QStringLiteral("/ca.pem"),
-             QStringLiteral("-untrusted"), standin.dataDir() + QStringLiteral("/tsa.pem")});
+        const QString verified =
+            runTool(QStringLiteral("openssl"),
+                    {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), summary,
+                     QStringLiteral("-in"), summary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
+                     run.standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
+                     run.standin.dataDir() + QStringLiteral("/tsa.pem")});
         QVERIFY2(verified.contains(QLatin1String("Verification: OK")), qPrintable(verified));
         runTool(QStringLiteral("pdfinfo"), {caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf")},
                 &code);
         QCOMPARE(code, 0);
 
         int finished = 0;
-        for (const QString& log :
-             found(home.filePath(Domain + QStringLiteral("/log")), QStringLiteral("*-main-log.txt"))) {
-            QFile file(log);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QRegularExpression record(
-                QStringLiteral("ActionAudit (\\{.*\"event\":\"browser_finished\".*\\}) \\("));
-            for (const QByteArray& line : file.readAll().split('\n')) {
-                const QRegularExpressionMatch match = record.match(QString::fromUtf8(line));
-                if (!match.hasMatch())
-                    continue;
-                ++finished;
-                // Exit code 0: the handshake was answered (else 1) and the time
-                // limit, not a failure, ended the session.
-                const QJsonObject browserFinished = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
-                QCOMPARE(browserFinished.value("exitCode").toInt(-1), 0);
-                QVERIFY(started.secsTo(
-                            QDateTime::fromString(browserFinished.value("utc").toString(), Qt::ISODateWithMs)) >= 60);
-            }
+        const QRegularExpression record(QStringLiteral("ActionAudit (\\{.*\"event\":\"browser_finished\".*\\}) \\("));
+        for (const QString& line : log.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = record.match(line);
+            if (!match.hasMatch())
+                continue;
+            ++finished;
+            // Exit code 0: the handshake was answered (else 1) and the time
+            // limit, not a failure, ended the session.
+            const QJsonObject browserFinished = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+            QCOMPARE(browserFinished.value("exitCode").toInt(-1), 0);
+            QVERIFY(run.started.secsTo(
+                        QDateTime::fromString(browserFinished.value("utc").toString(), Qt::ISODateWithMs)) >= 60);
         }
         QCOMPARE(finished, 1);
+    }
+
+    // The anonymous run: its acquisition sealed, its closure failed and shown,
+    // the program still up with its case open and nothing published.
+    void checkFailedClosure(AutomatedRun& run)
+    {
+        // Both runs end their browsers at the same time limit. Then the failure is
+        // shown and the busy pop-up closed last: none was opened after it.
+        const auto shown = [&run] {
+            const QString log = run.log();
+            return log.contains(QLatin1String("Automated run: the case was not closed")) &&
+                   log.lastIndexOf(QLatin1String("Busy pop-up closed")) >
+                       log.lastIndexOf(QLatin1String("Busy pop-up opened"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shown() || run.manager.state() == QProcess::NotRunning,
+                                  "the failed closure was not shown", 120000);
+        QCOMPARE(run.manager.state(), QProcess::Running);
+        const QString log = run.log();
+        QVERIFY(log.contains(QLatin1String("\"action\":\"endAutomation\"")));
+        const QList<QJsonObject> closures = commandRecords(log, QStringLiteral("closeCase"));
+        QCOMPARE(closures.size(), 2);
+        QCOMPARE(closures.last().value("result").toString(), QStringLiteral("failed"));
+        // The reason names the refused case report.
+        QVERIFY2(log.contains(QRegularExpression(QStringLiteral(
+                     "Automated run: the case was not closed C-\\S+ The case report could not be made: .*401"))),
+                 qPrintable(log.right(4000)));
+        QCOMPARE(run.caseStatus(), QStringLiteral("Open"));
+        QCOMPARE(filesBelow(run.home.path(), QStringLiteral("C-*.zip")), QStringList());
+        QCOMPARE(filesBelow(run.home.path(), QStringLiteral("A-*-archive.zip")).size(), 1);
+        QVERIFY2(!log.contains(QLatin1String("TypeError")), qPrintable(log.right(4000)));
+
+        // What a person who comes to the screen sees, kept with the test's output,
+        // once the window has drawn it (below its ticking clock).
+        const QStringList windows = TestSupport::visibleWindows(QStringLiteral("^QUORVEX"));
+        QCOMPARE(windows.size(), 1);
+        const QImage shot = TestSupport::stillWindowImage(windows.first(), 60);
+        QVERIFY(!shot.isNull());
+        const QString path = QDir::home().filePath(QStringLiteral("automated-run-case-not-closed.png"));
+        QVERIFY(shot.save(path));
+        qInfo().noquote() << "screenshot of the failed closure:" << path;
+    }
+
+private slots:
+    void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
+
+    void cleanupTestCase() { m_windowManager.stop(); }
+
+    // Both runs at once: each waits out the browser's time limit.
+    void signedInRunClosesItsCaseAnonymousRunShowsWhyNot()
+    {
+        AutomatedRun signedIn;
+        AutomatedRun anonymous;
+        QString error;
+        QVERIFY2(signedIn.start(true, &error), qPrintable(error));
+        QVERIFY2(anonymous.start(false, &error), qPrintable(error));
+        checkClosedRun(signedIn);
+        if (QTest::currentTestFailed())
+            return;
+        checkFailedClosure(anonymous);
     }
 };
 

@@ -83,11 +83,15 @@ private slots:
     void hangingToolIsEndedAtTheBound()
     {
         QTemporaryDir programFolder;
+        // A tool that hangs: it would sleep for 40 s.
         QVERIFY(writeStub(programFolder.path(), "exec sleep 40"));
+        // The product's bound is 30 s; the same check with a bound of 2 s.
+        constexpr int BoundMs = 2000;
         QElapsedTimer elapsed;
         elapsed.start();
-        QCOMPARE(MaintenanceTool(programFolder.path()).checkUpdate(), QString());
-        QVERIFY2(elapsed.elapsed() < 36000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(MaintenanceTool(programFolder.path()).checkUpdate(BoundMs), QString());
+        QVERIFY2(elapsed.elapsed() >= BoundMs - 100 && elapsed.elapsed() < BoundMs + 6000,
+                 qPrintable(QString::number(elapsed.elapsed())));
         const QByteArray pid = readFile(programFolder.filePath("pid")).trimmed();
         QVERIFY(!pid.isEmpty());
         QVERIFY2(!QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)), pid.constData());

@@ -19,6 +19,17 @@ const char FakeAdb[] = "#!/bin/sh\n"
                        "head -c 20 \"$here.out\"; sleep 0.2; tail -c +21 \"$here.out\"\n"
                        "exit $(cat \"$here.code\")\n";
 
+// The device manager's warnings of a failed command, counted on their way to
+// the test's own handler.
+int g_adbErrors = 0;
+QtMessageHandler g_previousHandler = nullptr;
+void countAdbErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("ADB command error")))
+        ++g_adbErrors;
+    g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestAdbDevices : public QObject
@@ -119,8 +130,12 @@ private slots:
         DeviceManager manager;
         QSignalSpy changed(&manager, &DeviceManager::devicesChanged);
         QTest::ignoreMessage(QtWarningMsg, "[DeviceManager] ADB command error.");
+        g_adbErrors = 0;
+        g_previousHandler = qInstallMessageHandler(countAdbErrors);
         manager.getDevices();
-        QTest::qWait(1500);
+        // Until the failure is handled: it changes nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(g_adbErrors, 1, 10000);
+        qInstallMessageHandler(g_previousHandler);
         QCOMPARE(changed.count(), 0);
         QVERIFY(manager.devices().isEmpty());
     }
@@ -137,7 +152,8 @@ private slots:
         mirror::AdbProcess adb;
         QSignalSpy results(&adb, &mirror::AdbProcess::adbProcessResult);
         adb.execute(QString(), {QStringLiteral("devices")});
-        QTest::qWait(1000);
+        // Until the command has ended, one way or another.
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 10000);
         QDir::setCurrent(current);
         qputenv("QUORVEX_MIRROR_ADB_PATH", m_adb.toLocal8Bit());
         AdbProcessImpl::resetAdbPath();

@@ -97,6 +97,8 @@ private slots:
         qputenv("QUORVEX_MIRROR_ADB_PATH", adb.toLocal8Bit());
         qputenv("XDG_SESSION_TYPE", "x11");
         QVERIFY(m_windowManager.start());
+        // Two windows of another program, open until the test ends them (sleep is
+        // only what keeps each terminal up).
         for (const QString& title : {QStringLiteral("Evidence notes"), QStringLiteral("Suspect chat")}) {
             auto* terminal = new QProcess(this);
             terminal->start(QStringLiteral("xterm"), {QStringLiteral("-T"), title, QStringLiteral("-e"),

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 namespace {
 
@@ -339,6 +340,54 @@ private slots:
         QCOMPARE(record()->dnsOverHttps(), 0);
         QCOMPARE(record()->dnsOverHttpsServers(), QStringLiteral("https://dns.example/dns-query"));
         QCOMPARE(m_host.configuration()->dohType(), 0);
+    }
+
+    // A wheel turn over the options list moves the list, never the form: the
+    // fields stay under the pointer that left them.
+    void wheelOverTheOptionsMovesTheListOnly_data() { ManagerTestHost::addWindowSizeRows(); }
+
+    void wheelOverTheOptionsMovesTheListOnly()
+    {
+        QFETCH(QSize, size);
+        QQuickWindow* window = m_host.window();
+        const ManagerTestHost::WindowSize sized(window, size);
+        QVERIFY(sized.resized());
+        openForm(false);
+        QQuickItem* form = item("acquisitionFormViewport");
+        QQuickItem* list = item("acquisitionOptionsViewport");
+        QQuickItem* name = item("acquisitionNameField");
+        QVERIFY(form && list && name);
+        // The form has taken its place in the resized window.
+        QTRY_COMPARE(m_form->property("height").toReal(),
+                     qMin(m_form->property("implicitHeight").toReal(), qreal(size.height() - 48)));
+        QTRY_VERIFY(list->height() > 0);
+        const QPointF nameAt = name->mapToScene(QPointF(0, 0));
+        const qreal listRoom = list->property("contentHeight").toReal() - list->height();
+        // At this size the whole form fits: only the list has more than it shows.
+        QVERIFY2(form->property("contentHeight").toReal() <= form->height(),
+                 qPrintable(QStringLiteral("%1 > %2, list %3 of %4")
+                                .arg(form->property("contentHeight").toReal())
+                                .arg(form->height())
+                                .arg(list->height())
+                                .arg(list->property("contentHeight").toReal())));
+
+        const QPointF point = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        for (int turn = 0; turn < 3; ++turn) {
+            QWheelEvent wheel(point, window->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window, &wheel);
+        }
+        if (listRoom > 0)
+            QTRY_VERIFY(list->property("contentY").toReal() > 0);
+        else
+            QCOMPARE(list->property("contentY").toReal(), 0.0);
+        // Once nothing moves any more (a wheel turn flicks), the form is where it was.
+        QTRY_VERIFY(!list->property("moving").toBool() && !form->property("moving").toBool());
+        QCOMPARE(form->property("contentY").toReal(), 0.0);
+        QCOMPARE(name->mapToScene(QPointF(0, 0)), nameAt);
+        // The next click lands in the field that was under the pointer.
+        QVERIFY(m_host.click(name));
+        QTRY_VERIFY(name->hasActiveFocus());
     }
 };
 

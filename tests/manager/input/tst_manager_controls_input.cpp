@@ -4,6 +4,7 @@
 // (ImageMagick).
 
 #include "manager/controls/ButtonHoverGuard.h"
+#include "tests/support/OpenboxWait.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
 
@@ -41,7 +42,7 @@ private slots:
             QSKIP("needs an X server");
         m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
         QVERIFY(m_windowManager.waitForStarted());
-        QTest::qWait(500); // openbox takes over the root window
+        QVERIFY(TestSupport::waitForOpenbox());
 
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
         m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -4,6 +4,7 @@
 # to the close channel (after QUORVEX_TEST_STUB_CONNECT_DELAY_MS), appends what
 # it receives to QUORVEX_TEST_STUB_LOG, and ends on "close-review\n" when it obeys.
 import os
+import signal
 import socket
 import sys
 import tempfile
@@ -12,6 +13,7 @@ import time
 name = os.environ.get("QUORVEX_REVIEW_CLOSE_SERVER")
 mode = os.environ.get("QUORVEX_TEST_STUB_REVIEW", "")
 if name and mode:
+    # Connects as late as the test asks: a browser slow to open the channel.
     time.sleep(int(os.environ.get("QUORVEX_TEST_STUB_CONNECT_DELAY_MS", "0")) / 1000)
     channel = socket.socket(socket.AF_UNIX)
     channel.connect(name if name.startswith("/") else os.path.join(tempfile.gettempdir(), name))
@@ -25,5 +27,6 @@ if name and mode:
             log.write(chunk)
         if mode == "obey" and received == b"close-review\n":
             sys.exit(0)
+# Up until a signal ends it.
 while True:
-    time.sleep(1)
+    signal.pause()

@@ -32,6 +32,7 @@
 #include <QNetworkProxy>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -517,7 +518,8 @@ private slots:
         clock.start();
         QMetaObject::invokeMethod(control, "requestClose");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0, 5000);
-        QTest::qWait(2000);
+        // Not killed before the close timeout: still running now, and it ends no
+        // earlier than the timeout (below).
         QCOMPARE(browser()->state(), QProcess::Running);
         QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, 15000);
         QCOMPARE(browser()->exitStatus(), QProcess::CrashExit);
@@ -622,6 +624,12 @@ private slots:
         Acquisition* acquisition = newAcquisition(0);
         QVERIFY(
             m_host->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitors.first().toMap(), QRectF()));
+        // The product gives the browser 90 s to confirm its recording.
+        QCOMPARE(m_host->recordingConfirmationTimeout(), 90000);
+        constexpr int ConfirmationTimeoutMs = 8000;
+        m_host->setRecordingConfirmationTimeout(ConfirmationTimeoutMs);
+        const auto restore = qScopeGuard(
+            [this] { m_host->setRecordingConfirmationTimeout(KalventController::RecordingConfirmationTimeoutMs); });
         QSignalSpy finished(m_host.controller.get(), &KalventController::screenAcquisitionStartupFinished);
         QWindow* window = m_host->mainWindow();
         QVERIFY(window);
@@ -638,10 +646,10 @@ private slots:
         QVERIFY(QFileInfo(folder).isDir());
 
         // No RECORDING line: the browser is killed once the confirmation time
-        // has passed, not before, and the reserved folder goes with the start-up.
-        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning,
-                                  KalventController::RecordingConfirmationTimeoutMs + 20000);
-        QVERIFY(clock.elapsed() >= KalventController::RecordingConfirmationTimeoutMs - 1000);
+        // (lowered here) has passed, not before, and the reserved folder goes
+        // with the start-up.
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->state(), QProcess::NotRunning, ConfirmationTimeoutMs + 20000);
+        QVERIFY2(clock.elapsed() >= ConfirmationTimeoutMs - 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(browser()->exitStatus(), QProcess::CrashExit);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 10000);
         QTRY_COMPARE(finished.count(), 1);

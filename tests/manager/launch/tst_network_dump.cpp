@@ -113,7 +113,8 @@ private slots:
         errors.close();
         {
             NetworkDump dump(m_storage.get(), m_configuration.get(), m_session.data(), nullptr);
-            QTest::qWait(1500);
+            // Until the capture program has ended and what it said is read.
+            QTRY_VERIFY_WITH_TIMEOUT(!dump.capturing(), 20000);
         }
         QVERIFY(errors.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(errors.readAll()),

@@ -155,10 +155,8 @@ Rectangle {
 
         function test_disabled_greys_text_and_arrow() {
             const combo = createTemporaryObject(comboComponent, root, {model: ["Europe/Rome"]})
-            const arrowAt = () => {
-                waitForRendering(combo)
-                return grabImage(combo).pixel(combo.indicator.x + 5, combo.indicator.y + 2)
-            }
+            // A grab renders the scene as it is; the polls below wait for the repaint.
+            const arrowAt = () => grabImage(combo).pixel(combo.indicator.x + 5, combo.indicator.y + 2)
             tryVerify(() => Probe.near(arrowAt(), "#F9C712", 30))
             combo.enabled = false
             verify(Qt.colorEqual(combo.contentItem.color, "#6F819D"))

@@ -189,11 +189,9 @@ Rectangle {
         function test_check_mark_follows_the_enabled_state() {
             const control = createTemporaryObject(zoltCheckComponent, root, {x: 20, y: 20, checked: true})
             const probe = markProbe("check")
-            const markAt = () => {
-                waitForRendering(control)
-                return grabImage(control).pixel(probe.x, probe.y)
-            }
-            verify(Probe.near(markAt(), "#F9C712", 40))
+            // A grab renders the scene as it is; the polls wait for the canvas's repaint.
+            const markAt = () => grabImage(control).pixel(probe.x, probe.y)
+            tryVerify(() => Probe.near(markAt(), "#F9C712", 40))
             control.enabled = false
             tryVerify(() => Probe.near(markAt(), "#6F819D", 40))
             control.enabled = true

@@ -246,8 +246,12 @@ private slots:
         QCOMPARE(outcome.reason, "lock-unavailable");
         QVERIFY(!outcome.applied);
         QCOMPARE(domainFileBytes(m_path), before);
-        // Not taken away by age: the holder still has it.
-        QTest::qWait(1100);
+        // Not taken away by age: an hour old, the holder still has it.
+        QFile lockFile(m_path + ".lock");
+        QVERIFY(lockFile.open(QIODevice::ReadOnly));
+        QVERIFY(
+            lockFile.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        lockFile.close();
         QCOMPARE(DomainSettingsUpdate::apply(m_path, domainDocument("2.0.0.0"), Source::Seed, true).reason,
                  "lock-unavailable");
         QVERIFY(QFile::exists(m_path + ".lock"));

@@ -1,0 +1,23 @@
+#pragma once
+
+// The pauses of a capture: how long the engine lets a page settle, grow or
+// answer before its next step, and how long it waits for a page archive that
+// may never come. The defaults are the product's; a host that needs others
+// (the tests, which lower them) hands them to the engine with setPauses.
+struct CapturePauses
+{
+    int autoscrollStepMs = 3000;              // after each autoscroll move, before the page is measured
+    int autoscrollBottomCheckMs = 1000;       // at the bottom, before the second height check
+    int elementBeforeShotMs = 3000;           // an element step settles before its image
+    int elementReportMs = 1000;               // an element's scroll report is acted on this late (it settles);
+                                              // after the 100 ms in which the page's answer is relayed
+    int expanderAdvanceMs = 500;              // between the phases of an expansion pass
+    int expanderPassDelayMs = 3000;           // between two expansion passes
+    int downloadClickWaitMs = 2000;           // the page's report of a click on its next download
+    int downloadSettleWaitMs = 5000;          // after a finished download, before the next one
+    int mhtmlWaitMs = 30000;                  // for the download of the page archive
+    int multiPageMoveWaitMs = 3000;           // a multi-page shot's move settles
+    int multiPageResponsivenessStepMs = 1000; // between two checks that the page answers again
+    int loadingStepMs = 1000;                 // between two asks whether the page still loads content
+    int fullShotSettleMs = 3000;              // the page settles before a full page shot that asks for it
+};

@@ -1,0 +1,116 @@
+#include "manager/cases/CaseImportChecks.h"
+
+#include "core/archive/Bit7zWrapper.h"
+#include "core/db/ScopedReadOnlyDatabase.h"
+#include "core/integrity/IntegrityCheck.h"
+#include "core/records/Case.h"
+#include "core/records/Evidence.h"
+#include "core/records/TimeStamp.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace CaseImportChecks {
+
+namespace {
+
+bool checksFail(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
+
+QString checksPath(const ArchiveItem& item)
+{
+    QString path = item.path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (item.isFolder && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// The values of one column of a table; false only when the rows cannot be read
+// although the table is there.
+bool checksColumn(const QString& databasePath, const QString& table, const QString& column, QStringList* values,
+                  bool* present)
+{
+    *present = false;
+    const ScopedReadOnlyDatabase connection(databasePath);
+    if (!connection.errorText.isEmpty())
+        return true;
+    if (!connection.database.tables().contains(table))
+        return true;
+    *present = true;
+    QSqlQuery query(connection.database);
+    if (!query.exec(QStringLiteral("SELECT `%1` FROM `%2`").arg(column, table)))
+        return false;
+    while (query.next())
+        values->append(query.value(0).toString());
+    return true;
+}
+
+} // namespace
+
+bool entriesSafe(const QList<ArchiveItem>& items, QString* why)
+{
+    QSet<QString> seen;
+    for (const ArchiveItem& item : items) {
+        const QString path = checksPath(item);
+        if (!IntegrityCheck::safeRelativePath(path) || item.isSymLink || item.isHardLink)
+            return checksFail(why, QStringLiteral("unsafe entry: %1").arg(item.path));
+        const QString folded = path.toCaseFolded();
+        if (seen.contains(folded))
+            return checksFail(why, QStringLiteral("entries that differ only in letter case: %1").arg(item.path));
+        seen.insert(folded);
+    }
+    return true;
+}
+
+bool packageRootAllowed(const QList<ArchiveItem>& items, const QString& caseId, const QStringList& ownNames,
+                        QString* why)
+{
+    for (const ArchiveItem& item : items) {
+        const QString path = checksPath(item);
+        const QString top = path.section(QLatin1Char('/'), 0, 0);
+        if (ownNames.contains(top)) {
+            if (path != top || item.isFolder)
+                return checksFail(why, QStringLiteral("the case's own name used as a folder: %1").arg(item.path));
+            continue;
+        }
+        if (top.startsWith(Case::Prefix, Qt::CaseInsensitive) || top.startsWith(caseId, Qt::CaseInsensitive))
+            return checksFail(why, QStringLiteral("an entry named for another case: %1").arg(item.path));
+    }
+    return true;
+}
+
+bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QString* why)
+{
+    QStringList ids;
+    bool present = false;
+    if (!checksColumn(databasePath, QStringLiteral("Cases"), QStringLiteral("Case_ID"), &ids, &present) || !present)
+        return checksFail(why, QStringLiteral("the case database cannot be read"));
+    if (ids != QStringList{caseId})
+        return checksFail(why, QStringLiteral("the case database holds other cases: %1").arg(ids.join(", ")));
+    return true;
+}
+
+bool acquisitionDatabaseOwnOnly(const QString& databasePath, const QString& acquisitionId, QString* why)
+{
+    QStringList ids;
+    bool present = false;
+    if (!checksColumn(databasePath, QStringLiteral("AcquisitionMeta"), QStringLiteral("AcquisitionID"), &ids, &present))
+        return checksFail(why, QStringLiteral("the acquisition records cannot be read"));
+    for (const QString& id : std::as_const(ids))
+        if (id != acquisitionId)
+            return checksFail(why, QStringLiteral("an acquisition record of another acquisition: %1").arg(id.left(64)));
+    QStringList evidence;
+    if (!checksColumn(databasePath, QStringLiteral("Evidence"), QStringLiteral("Evidence_ID"), &evidence, &present))
+        return checksFail(why, QStringLiteral("the evidence records cannot be read"));
+    for (const QString& id : std::as_const(evidence))
+        if (!TimeStamp::IsIdentifier(Evidence::Prefix, id))
+            return checksFail(why, QStringLiteral("an evidence id not in its form: %1").arg(id.left(64)));
+    return true;
+}
+
+} // namespace CaseImportChecks

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct ArchiveItem;
+
+// The checks of a case package from another machine made where its content
+// enters, before anything of it is written outside the import's working folder.
+// Each returns false with the reason (for the log) in *why.
+namespace CaseImportChecks {
+
+// Every entry is a safe relative path that is no link, and no two entries
+// differ only in letter case.
+bool entriesSafe(const QList<ArchiveItem>& items, QString* why);
+
+// The root entries of the package: the case's own names, exactly as closure
+// writes them, or names of no case at all (the case viewer, the time-stamp
+// tool), which the import never writes into the user folder. A name of any
+// other case, whether or not that case exists, is refused.
+bool packageRootAllowed(const QList<ArchiveItem>& items, const QString& caseId, const QStringList& ownNames,
+                        QString* why);
+
+// The case database holds exactly one case, the package's own.
+bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QString* why);
+
+// The acquisition database names only its own acquisition, and every evidence
+// id in it is in the evidence id form. A file that is no readable database
+// names nothing (it is listed as a corrupted acquisition).
+bool acquisitionDatabaseOwnOnly(const QString& databasePath, const QString& acquisitionId, QString* why);
+
+} // namespace CaseImportChecks

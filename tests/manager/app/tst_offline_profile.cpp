@@ -1,0 +1,342 @@
+// The first run of the offline profile as "make run" makes it: scripts/run-offline.sh
+// on a build folder of its own, under a 1920 x 1080 X server with openbox. The
+// case manager shows its main window; a new case and a web acquisition open the
+// browser, which loads a loopback page. As root the script turns the web
+// engine's sandbox off and says so once; for another user the engine's
+// processes keep it. The profile's content service serves every document, so
+// the main log has no failed configuration download and the user agents of the
+// acquisition form are several, the configured default first. Screenshots of
+// each step are kept in the test's home folder.
+
+#include "core/library/SessionVariables.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/X11TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// The domain of the profile's services file, and the main window's title.
+const QString ProfileDomain = QStringLiteral("offline.quorvex.local");
+const QString MainTitle = QStringLiteral("^QUORVEX - Ver\\. ");
+const QString BrowserTitle = QStringLiteral("^Quorvex Browser$");
+const QString SandboxLine = QStringLiteral("running as root: the web engine's sandbox is off");
+
+// Controls of the main window (1250 x 700) and of its forms, from its top left.
+const QPoint NewCaseButton(661, 80);
+const QPoint CreateCaseButton(762, 560);
+const QPoint NewWebAcquisitionButton(749, 294);
+const QPoint UserAgentBox(533, 308);
+const QPoint StartAcquisitionButton(727, 633);
+// The browser's address field, from its window's top left.
+const QPoint AddressField(300, 31);
+// The main window's header with its clock.
+const int HeaderRows = 60;
+
+void xdotool(const QStringList& arguments)
+{
+    TestSupport::runProgram(QStringLiteral("/usr/bin/xdotool"), arguments, QProcessEnvironment::systemEnvironment(),
+                            30000);
+}
+
+using TestSupport::readBytes;
+
+// The process and every process below it.
+QList<qint64> processTree(qint64 root)
+{
+    QList<qint64> tree{root};
+    for (qsizetype next = 0; next < tree.size(); ++next) {
+        QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(tree.at(next)), QDir::Dirs | QDir::NoDotAndDotDot);
+        while (tasks.hasNext()) {
+            const QByteArray children = readBytes(tasks.next() + QStringLiteral("/children"));
+            for (const QByteArray& child : children.split(' '))
+                if (child.toLongLong() > 0 && !tree.contains(child.toLongLong()))
+                    tree.append(child.toLongLong());
+        }
+    }
+    return tree;
+}
+
+QStringList commandLine(qint64 pid)
+{
+    QStringList words;
+    for (const QByteArray& word : readBytes(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
+        if (!word.isEmpty())
+            words.append(QString::fromLocal8Bit(word));
+    return words;
+}
+
+// The web engine's helper processes below the process.
+QList<qint64> engineProcesses(qint64 root)
+{
+    QList<qint64> engines;
+    for (const qint64 pid : processTree(root)) {
+        const QStringList words = commandLine(pid);
+        if (!words.isEmpty() && words.first().endsWith(QLatin1String("/QtWebEngineProcess")))
+            engines.append(pid);
+    }
+    return engines;
+}
+
+bool underSeccomp(qint64 pid)
+{
+    return readBytes(QStringLiteral("/proc/%1/status").arg(pid)).contains("Seccomp:\t2");
+}
+
+// run-offline.sh on a build folder of its own (its programs those of this
+// build), so that the profile it makes is this test's.
+struct OfflineRun
+{
+    QTemporaryDir folder;
+    QProcess script;
+    QList<qint64> started;
+
+    QString build() const { return folder.filePath(QStringLiteral("build")); }
+    QString profile() const { return build() + QStringLiteral("/offline-profile"); }
+    QString appData() const { return profile() + QStringLiteral("/home/") + ProfileDomain; }
+
+    // Lays out the build folder; as another user, hands the folder to that user.
+    bool prepare(uid_t owner)
+    {
+        if (!folder.isValid() || !QDir().mkpath(build()) || !QDir().mkpath(folder.filePath(QStringLiteral("tmp"))) ||
+            !QFile::link(TestSupport::binDir(), build() + QStringLiteral("/bin")))
+            return false;
+        // The capture tool's prompt belongs to another test.
+        const QString config = appData() + QStringLiteral("/config");
+        QFile marker(config + QStringLiteral("/wireshark_dontshow"));
+        if (!QDir().mkpath(config) || !marker.open(QIODevice::WriteOnly))
+            return false;
+        marker.close();
+        if (owner == 0)
+            return true;
+        // The X server's cookie, readable by that user.
+        const QString cookie = folder.filePath(QStringLiteral("Xauthority"));
+        if (qEnvironmentVariableIsSet("XAUTHORITY") && !QFile::copy(qEnvironmentVariable("XAUTHORITY"), cookie))
+            return false;
+        return QProcess::execute(QStringLiteral("/usr/bin/chown"),
+                                 {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(owner), folder.path()}) == 0;
+    }
+
+    // The script as "make run" runs it, as the given user.
+    bool start(uid_t user)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // What the script decides, not what the test runner set.
+        environment.remove(QLatin1String(EngineVariables::DisableSandbox));
+        environment.insert(QStringLiteral("TMPDIR"), folder.filePath(QStringLiteral("tmp")));
+        QString program = QStringLiteral("/bin/bash");
+        QStringList arguments{TestSupport::sourceDir() + QStringLiteral("/scripts/run-offline.sh"), build(),
+                              QStringLiteral("SKIP_HDD_CHECK")};
+        if (user != geteuid()) {
+            if (qEnvironmentVariableIsSet("XAUTHORITY"))
+                environment.insert(QStringLiteral("XAUTHORITY"), folder.filePath(QStringLiteral("Xauthority")));
+            arguments.prepend(program);
+            arguments = QStringList{QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user),
+                                    QStringLiteral("--clear-groups")} +
+                        arguments;
+            program = QStringLiteral("/usr/bin/setpriv");
+        }
+        script.setProcessEnvironment(environment);
+        script.setWorkingDirectory(folder.path());
+        script.start(program, arguments);
+        return script.waitForStarted();
+    }
+
+    // Its main window, once shown.
+    QString mainWindow()
+    {
+        QStringList windows;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                windows = TestSupport::visibleWindows(MainTitle);
+                return !windows.isEmpty() || script.state() == QProcess::NotRunning;
+            },
+            180000);
+        return shown ? windows.value(0) : QString();
+    }
+
+    QString mainLog() const
+    {
+        QString text;
+        QDirIterator logs(appData() + QStringLiteral("/log"), {QStringLiteral("*-main-log.txt")}, QDir::Files);
+        while (logs.hasNext())
+            text += QString::fromUtf8(readBytes(logs.next()));
+        return text;
+    }
+
+    // All the script and its programs wrote to standard error so far.
+    QString standardError()
+    {
+        said += QString::fromLocal8Bit(script.readAllStandardError());
+        return said;
+    }
+    QString said;
+
+    ~OfflineRun()
+    {
+        // Every program the script started, the browser and its engine included.
+        const QList<qint64> tree =
+            script.state() == QProcess::NotRunning ? QList<qint64>() : processTree(script.processId());
+        for (qsizetype i = tree.size() - 1; i >= 0; --i)
+            ::kill(pid_t(tree.at(i)), SIGKILL);
+        script.waitForFinished(10000);
+    }
+};
+
+} // namespace
+
+class TestOfflineProfile : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::WindowManager m_windowManager;
+
+    // The window once it has drawn what it was told (below the main window's
+    // ticking clock), kept in the test's home folder under the name.
+    static bool keep(const QString& window, const QString& name)
+    {
+        const QImage picture = TestSupport::stillWindowImage(window, HeaderRows);
+        const QString path = QDir::home().filePath(name + QStringLiteral(".png"));
+        if (picture.isNull() || !picture.save(path))
+            return false;
+        qInfo().noquote() << "screenshot:" << path;
+        return true;
+    }
+
+    static bool still(const QString& window) { return !TestSupport::stillWindowImage(window, HeaderRows).isNull(); }
+
+    static void click(const QString& window, const QPoint& point)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                 QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+private slots:
+    void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
+
+    void cleanupTestCase() { m_windowManager.stop(); }
+
+    void firstRunOpensTheCaseManagerAndTheBrowser()
+    {
+        OfflineRun run;
+        QVERIFY(run.prepare(0));
+        QVERIFY(run.start(geteuid()));
+        const QString main = run.mainWindow();
+        QVERIFY2(!main.isEmpty(), qPrintable(run.standardError()));
+        QVERIFY(still(main));
+        QVERIFY(keep(main, QStringLiteral("offline-profile-1-main-window")));
+
+        // The root line, once, and only for root.
+        const QString said = run.standardError();
+        QCOMPARE(said.count(SandboxLine), geteuid() == 0 ? 1 : 0);
+
+        // Every document of the content service was there.
+        const QString log = run.mainLog();
+        QVERIFY2(!log.contains(QLatin1String("Configuration download failed")), qPrintable(log.right(4000)));
+        const QJsonObject browser = QJsonDocument::fromJson(readBytes(run.appData() + "/config/config.json"))
+                                        .object()
+                                        .value("configuration")
+                                        .toObject()
+                                        .value("browser.general")
+                                        .toObject();
+        const QJsonArray agents = browser.value("agents").toArray();
+        QVERIFY(agents.size() >= 3);
+        QCOMPARE(agents.first().toString(), browser.value("defaultagent").toString());
+
+        // A new case.
+        click(main, NewCaseButton);
+        QVERIFY(still(main));
+        click(main, CreateCaseButton);
+        QStringList databases;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(databases = TestSupport::filesBelow(run.appData(), QStringLiteral("C-*-DB.sqlite"))).isEmpty(), 30000);
+
+        // The web acquisition form with its user agents listed.
+        click(main, NewWebAcquisitionButton);
+        QVERIFY(still(main));
+        click(main, UserAgentBox);
+        QVERIFY(still(main));
+        QVERIFY(keep(main, QStringLiteral("offline-profile-2-user-agents")));
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QVERIFY(still(main));
+        click(main, StartAcquisitionButton);
+
+        // The browser opens and loads a loopback page of the profile's stand-in.
+        QStringList browsers;
+        QTRY_VERIFY_WITH_TIMEOUT(!(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(), 120000);
+        const QString page =
+            QStringLiteral("http://127.0.0.1:%1/support/")
+                .arg(QString::fromLatin1(readBytes(run.profile() + QStringLiteral("/standin.port")).trimmed()));
+        // Its start-up check shows a busy indicator; the session's address row
+        // follows, still but for the text cursor.
+        QVERIFY(still(browsers.first()));
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), browsers.first()});
+        click(browsers.first(), AddressField);
+        xdotool({QStringLiteral("type"), page});
+        // The page reports from its own script once it has loaded. The view takes
+        // an address only once the capture layer has attached it: as a person
+        // would, the address is opened again while nothing came.
+        const auto loaded = [&run] {
+            return readBytes(run.profile() + QStringLiteral("/standin.log")).contains("GET /shell-probe?page=support");
+        };
+        bool opened = false;
+        for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            opened = QTest::qWaitFor(loaded, 20000);
+        }
+        QVERIFY(opened);
+        QVERIFY(keep(browsers.first(), QStringLiteral("offline-profile-3-browser")));
+
+        // As root the engines of both programs run without their sandbox.
+        const QList<qint64> engines = engineProcesses(run.script.processId());
+        QVERIFY(!engines.isEmpty());
+        for (const qint64 pid : engines)
+            QCOMPARE(commandLine(pid).contains(QStringLiteral("--no-sandbox")), geteuid() == 0);
+        QVERIFY2(!run.mainLog().contains(QLatin1String("TypeError")), qPrintable(run.mainLog().right(4000)));
+    }
+
+    // For any other user the script leaves the sandbox on: no engine process of
+    // the case manager is told otherwise, and its renderers run confined.
+    void anotherUserKeepsTheSandbox()
+    {
+        if (geteuid() != 0)
+            QSKIP("the first run was this user's");
+        const uid_t nobody = 65534;
+        OfflineRun run;
+        QVERIFY(run.prepare(nobody));
+        QVERIFY(run.start(nobody));
+        const QString main = run.mainWindow();
+        QVERIFY2(!main.isEmpty(), qPrintable(run.standardError()));
+        QVERIFY(!run.standardError().contains(SandboxLine));
+        QList<qint64> engines;
+        QTRY_VERIFY_WITH_TIMEOUT(!(engines = engineProcesses(run.script.processId())).isEmpty(), 60000);
+        for (const qint64 pid : engines)
+            QVERIFY2(!commandLine(pid).contains(QStringLiteral("--no-sandbox")),
+                     qPrintable(commandLine(pid).join(QLatin1Char(' '))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const qint64 pid : engineProcesses(run.script.processId()))
+                    if (underSeccomp(pid))
+                        return true;
+                return false;
+            }(),
+            60000);
+    }
+};
+
+QTEST_MAIN(TestOfflineProfile)
+#include "tst_offline_profile.moc"

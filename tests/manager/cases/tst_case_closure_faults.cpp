@@ -1,0 +1,670 @@
+// Closures of a case whose acquisitions the project's own sealing made, through
+// the controller as the buttons drive it, against the stand-in's time-stamp
+// authority, blockchain service and case report service: the closed case
+// verifies and a forger's consistent rewrite of it does not (the rewrites and a
+// flipped byte come from a small generator of this folder), a second closure
+// changes nothing, and a closure killed at any namespace step is finished or
+// rolled back at the next start with nothing lost and nothing left behind.
+//
+// The same program is the child process of the kill-point test: "--close" builds
+// the controller over a data folder and closes its case, stopping itself with
+// SIGKILL at the chosen namespace step.
+
+#include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/manager/cases/CaseFolderFixture.h"
+#include "tests/manager/cases/CasePackageFixture.h"
+#include "tests/manager/common/ManagerTestHost.h"
+
+#include "core/archive/ArchiveRecoveryReport.h"
+#include "core/integrity/IntegrityCheck.h"
+#include "core/logging/MessageLog.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
+#include "core/records/NamespaceStep.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/AcquisitionFinalizer.h"
+#include "core/sealing/AcquisitionHashList.h"
+#include "core/sealing/Telemetry.h"
+#include "manager/casefiles/CaseFileStore.h"
+#include "manager/control/KalventController.h"
+#include "manager/integrity/IntegrityVerifier.h"
+#include "manager/settings/Configuration.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString Domain = QStringLiteral("closure-faults.test");
+const QString CasePassword = QStringLiteral("case secret");
+const QString CaseId = QStringLiteral("C-20261120-080000000UTC");
+const QString OtherCaseId = QStringLiteral("C-20261120-090000000UTC");
+const QStringList AcquisitionIds{QStringLiteral("A-20261120-081000000UTC"), QStringLiteral("A-20261120-082000000UTC")};
+const qint64 CreatedMs = 1795161600000;
+const QString ChangedFile = QStringLiteral("Screenshots/shot-1.png");
+
+// The exit code of a program run to its end, -1 when it did not end normally.
+int toolCode(const QString& program, const QStringList& arguments)
+{
+    int code = -1;
+    ManagerTestHost::programOutput(program, arguments, &code);
+    return code;
+}
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+QString userFolderOf(const QString& dataFolder)
+{
+    return dataFolder + QLatin1Char('/') + ManagerTestHost::newSession()->userEmailForFile();
+}
+
+// One acquisition of the case sealed as the case manager seals an ended one.
+bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, quint32 seed)
+{
+    SessionInfo session(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
+    session.setUserEmail(ManagerTestHost::Email);
+    session.setCaseId(CaseId);
+    session.setAcquisitionId(acquisitionId);
+    Storage storage(&session, dataFolder, false);
+    const QString folder = storage.AcquisitionDirecotry();
+    if (!ManagerTestHost::createAcquisitionDatabase(storage.AcquisitionDbFile(), acquisitionId))
+        return false;
+    const QString evidenceId = QStringLiteral("E-20261120-08110000%1UTC").arg(seed);
+    const QString evidence = QStringLiteral("Evidences/") + evidenceId + QLatin1Char('/');
+    const QMap<QString, QByteArray> files{
+        {evidence + QStringLiteral("page.png"), randomBytes(60000, seed)},
+        {evidence + evidenceId + QStringLiteral("-summary.json"), "{\"evidence\": 1}"},
+        {evidence + QStringLiteral("page.html"), "<html>captured page</html>"},
+        {ChangedFile, randomBytes(30000, seed + 10)},
+        {QStringLiteral("Pages-Source-Code/index.html"), "<html>source</html>"},
+        {QStringLiteral("User-Activity.html"), "<html>activity</html>"}};
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (!ManagerTestHost::writeFile(folder + QLatin1Char('/') + it.key(), it.value()))
+            return false;
+    Acquisition acquisition;
+    acquisition.setUid(acquisitionId);
+    acquisition.setName(QStringLiteral("Sealed acquisition"));
+    ArchiveRecoveryReport report;
+    report.root = folder;
+    ArchiveValidationToken token;
+    return AcquisitionHashList::TryCreateHashList(storage.AcquisitionTreeFile(), true, {}, &report) &&
+           AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report) &&
+           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), true, QString(), {}, {},
+                                          {}, &token, nullptr);
+}
+
+// The user folder's entries, Temp beside it and every file's SHA-256.
+QMap<QString, QByteArray> dataSnapshot(const QString& dataFolder)
+{
+    return CasePackageFixture::snapshot(dataFolder);
+}
+
+// The recorded archive facts as the controller reads them, from a summary beside
+// its folder.
+IntegrityCheck::Package recordedPackage(const QString& id, const QString& summary)
+{
+    QFile file(summary);
+    IntegrityCheck::Package package;
+    package.id = id;
+    if (!file.open(QIODevice::ReadOnly))
+        return package;
+    const QJsonObject information =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("File information")).toObject();
+    package.size = information.value(QStringLiteral("File Size (in bytes)")).toVariant().toLongLong();
+    package.hashes = {{IntegrityCheck::Md5Key, information.value(QStringLiteral("MD5 HASH")).toString()},
+                      {IntegrityCheck::Sha2Key, information.value(QStringLiteral("SHA2_256 HASH")).toString()},
+                      {IntegrityCheck::Sha3Key, information.value(QStringLiteral("SHA3_256 HASH")).toString()}};
+    return package;
+}
+
+// The child's side.
+
+std::atomic_int killAtStep{0};
+std::atomic_int stepsSeen{0};
+
+void stopAtStep(NamespaceStep::Moment, const char*, const QString&)
+{
+    if (++stepsSeen == killAtStep.load())
+        ::raise(SIGKILL);
+}
+
+void setServiceValues(const QString& standin)
+{
+    SystemVars* vars = SystemVars::GetInstance();
+    vars->domain = Domain;
+    vars->appType = 2;
+    vars->timestampService = standin + QStringLiteral("timestamp/");
+    vars->telemetryEndpoint = standin + QStringLiteral("telemetry");
+    vars->caseReportEndpoint = standin + QStringLiteral("reports/case");
+    vars->contentServer = standin + QStringLiteral("content/");
+    vars->loadingPage = standin + QStringLiteral("loading/");
+    vars->portalPage = standin + QStringLiteral("portal/");
+    vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+}
+
+QSharedPointer<SessionInfo> investigator()
+{
+    QSharedPointer<SessionInfo> session = ManagerTestHost::newSession();
+    session->setUserName(QStringLiteral("Anna"));
+    session->setUserSurname(QStringLiteral("Rossi"));
+    session->setToken(QStringLiteral("closure-token"));
+    return session;
+}
+
+int caseRow(KalventController* controller, const QString& id)
+{
+    TableViewModel* model = controller->caseModel();
+    for (int row = 0; row < model->rowCountReal(); ++row)
+        if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
+            return row;
+    return -1;
+}
+
+// --close <home> <stand-in address> <data folder> <kill at step, 0 for none>
+int closeChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (!ManagerTestHost::prepare(arguments.value(2), Domain))
+        return 2;
+    ManagerTestHost::openMainLog(arguments.value(4) + QStringLiteral("-child-log.txt"));
+    setServiceValues(arguments.value(3));
+    ManagerTestHost::Controller host;
+    host.session = investigator();
+    host.configuration = std::make_unique<Configuration>();
+    host.configuration->setDataFolder(arguments.value(4));
+    if (!host.build(ManagerTestHost::Controller::Splash::None))
+        return 3;
+    host->updateStorage();
+    host->caseChanged(caseRow(host.controller.get(), CaseId));
+    if (!host->selectedCase())
+        return 4;
+    killAtStep = arguments.value(5).toInt();
+    NamespaceStep::setObserver(stopAtStep);
+    host->closeCase(CasePassword, false);
+    NamespaceStep::setObserver(nullptr);
+    std::printf("steps %d state %s\n", stepsSeen.load(), qPrintable(host->selectedCase()->state()));
+    std::fflush(stdout);
+    host.reset();
+    return 0;
+}
+
+} // namespace
+
+class TestCaseClosureFaults : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    StandinServer m_standin;
+    ManagerTestHost::Controller m_host;
+    QString m_template; // a data folder with the case as its sealed acquisitions left it
+
+    QString standinAddress() const { return m_standin.url(QString()).toString(); }
+    static QString packageOf(const QString& dataFolder)
+    {
+        return userFolderOf(dataFolder) + QLatin1Char('/') + CaseId + QStringLiteral(".zip");
+    }
+    static QString databaseOf(const QString& dataFolder)
+    {
+        return CaseFolderFixture::databasePath(userFolderOf(dataFolder), CaseId);
+    }
+
+    // A data folder of its own holding the template, listed by the controller.
+    QString freshData(const QString& name)
+    {
+        const QString data = m_home.filePath(name);
+        if (toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, data}) != 0)
+            return QString();
+        return data;
+    }
+
+    bool showData(const QString& data)
+    {
+        m_host.configuration->setDataFolder(data);
+        m_host->updateStorage();
+        const int row = caseRow(m_host.controller.get(), CaseId);
+        if (row < 0)
+            return false;
+        m_host->caseChanged(row);
+        return m_host->selectedCase() && m_host->selectedCase()->internalId() == CaseId;
+    }
+
+    // The last message the main window showed (title, text); closes them all.
+    QStringList takeMessage() { return ManagerTestHost::takeMessage(m_host->mainWindowObject()); }
+
+    // The controller's integrity check of the whole selected case: record id to
+    // its state and the codes and paths of its issues as the verifier logs them.
+    QMap<QString, QStringList> verifyWholeCase(const QString& password)
+    {
+        QMap<QString, QStringList> found;
+        QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
+        const qint64 from = ManagerTestHost::logSize();
+        if (!m_host->verifyIntegrity(true, password) || !finished.wait(180000))
+            return found;
+        for (const QVariant& result : m_host->integrity()->results()) {
+            const QVariantMap map = result.toMap();
+            found[map.value(QStringLiteral("id")).toString()].append(map.value(QStringLiteral("state")).toString());
+        }
+        for (const QString& line : ManagerTestHost::logText(from).split(QLatin1Char('\n'))) {
+            const qsizetype at = line.indexOf(QLatin1String("Integrity verification "));
+            if (at < 0)
+                continue;
+            const QStringList words = line.mid(at).split(QLatin1Char(' '));
+            if (words.size() >= 5 && found.contains(words.at(2)))
+                found[words.at(2)].append(words.at(3) + QLatin1Char(' ') + QFileInfo(words.at(4)).fileName());
+        }
+        return found;
+    }
+
+    // The check as the controller asks for it, with or without the time stamps.
+    IntegrityCheck::Result checkDirectly(const QString& data, bool timestamps)
+    {
+        const QString user = userFolderOf(data);
+        IntegrityCheck::Request request;
+        request.caseId = CaseId;
+        request.caseDirectory = user + QLatin1Char('/') + CaseId;
+        request.workRoot = data + QStringLiteral("/Temp");
+        request.password = CasePassword;
+        request.verifyCasePackage = true;
+        request.verifyCaseHashList = true;
+        request.wholeCase = true;
+        request.verifyTimestamps = timestamps;
+        request.casePackage = recordedPackage(CaseId, request.caseDirectory + QStringLiteral("-summary.json"));
+        for (const QString& id : AcquisitionIds)
+            request.acquisitions.append(
+                recordedPackage(id, request.caseDirectory + QLatin1Char('/') + id + QStringLiteral("-summary.json")));
+        return IntegrityCheck::run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
+    }
+
+    static bool rewrite(const QString& data, const QString& mode, const QString& target = QString())
+    {
+        return toolCode(QStringLiteral("python3"), {QStringLiteral(REWRITE_SCRIPT), packageOf(data), CasePassword,
+                                                    userFolderOf(data), mode, target}) == 0;
+    }
+
+    // Runs one closure in a child process; its exit code, -1 when it was killed.
+    int closeInChild(const QString& data, int killAt, QByteArray* output) const
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--close"), m_home.path(), standinAddress(), data, QString::number(killAt)});
+        if (!child.waitForFinished(180000)) {
+            child.kill();
+            child.waitForFinished();
+            return -2;
+        }
+        *output = child.readAll();
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    }
+
+    // What must hold once an interrupted closure was resolved; empty when it all holds.
+    QString resolvedProblems(const QString& data)
+    {
+        QStringList problems;
+        const QString user = userFolderOf(data);
+        const QString templateUser = userFolderOf(m_template);
+        const QString row = QStringLiteral("SELECT Case_ID, Status, ClosureDate, CreationDate FROM Cases;");
+        const QString stored = SqliteProgram::run(databaseOf(data), row);
+        const QString status = stored.section(QLatin1Char('|'), 1, 1);
+        // The case database is compared by its row: a rolled back write changes its bytes.
+        const QString caseDatabase = QFileInfo(templateUser).fileName() + QLatin1Char('/') + CaseId + QLatin1Char('/') +
+                                     CaseId + QStringLiteral("-DB.sqlite");
+        QMap<QString, QByteArray> now = dataSnapshot(data);
+        QMap<QString, QByteArray> pristine = dataSnapshot(m_template);
+        now.remove(caseDatabase);
+        pristine.remove(caseDatabase);
+        QStringList names = now.keys();
+        if (status == QLatin1String("Open")) {
+            // Everything as it was: the sources and nothing else.
+            if (stored != SqliteProgram::run(databaseOf(m_template), row))
+                problems << QStringLiteral("open, but its row changed: ") + stored;
+            if (now != pristine) {
+                QStringList differing;
+                for (const QString& name : (names + pristine.keys())) {
+                    if (now.value(name) != pristine.value(name) && !differing.contains(name))
+                        differing.append(name);
+                }
+                problems << QStringLiteral("open, but changed: ") + differing.join(QStringLiteral(", "));
+            }
+        } else if (status == QLatin1String("Closed")) {
+            if (stored.section(QLatin1Char('|'), 2, 2).toLongLong() <= 0)
+                problems << QStringLiteral("closed without a closure date");
+            const QString package = packageOf(data);
+            if (toolCode(QStringLiteral("7zz"), {QStringLiteral("t"), QStringLiteral("-p") + CasePassword, package}) !=
+                0)
+                problems << QStringLiteral("the package does not pass 7zz t");
+            // Nothing lost: every file of the case folder is in the package's case archive.
+            const QString unpacked = data + QStringLiteral("-unpacked");
+            toolCode(QStringLiteral("7zz"),
+                     {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-p") + CasePassword,
+                      QStringLiteral("-o") + unpacked, package});
+            const QString inner = unpacked + QStringLiteral("/inner");
+            toolCode(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + inner,
+                                             unpacked + QLatin1Char('/') + CaseId + QStringLiteral("-archive.zip")});
+            const QMap<QString, QByteArray> sealed = CasePackageFixture::snapshot(inner);
+            const QString prefix = QFileInfo(templateUser).fileName() + QLatin1Char('/') + CaseId + QLatin1Char('/');
+            for (auto it = pristine.cbegin(); it != pristine.cend(); ++it) {
+                if (!it.key().startsWith(prefix) || it.value() == "dir")
+                    continue;
+                const QString relative = it.key().mid(prefix.size());
+                const bool excluded = relative.contains(QStringLiteral("/Evidences/")) &&
+                                      relative.endsWith(QStringLiteral("-summary.json"));
+                if (!excluded && sealed.value(relative) != it.value())
+                    problems << QStringLiteral("the package lacks ") + relative;
+                // What the package leaves out stays in the case folder.
+                if (excluded && now.value(it.key()) != it.value())
+                    problems << QStringLiteral("the case folder lost ") + relative;
+            }
+            QDir(unpacked).removeRecursively();
+            // Only what a closed case keeps beside and in its case folder.
+            for (const QString& name : names) {
+                if (!name.startsWith(QFileInfo(user).fileName() + QLatin1Char('/')))
+                    continue;
+                const QString relative = name.mid(QFileInfo(user).fileName().size() + 1);
+                const bool kept = relative == CaseId + QStringLiteral(".zip") ||
+                                  relative == CaseId + QStringLiteral("-summary.json") ||
+                                  relative == CaseId + QStringLiteral("-summary-json-timestamp.json") ||
+                                  relative.startsWith(OtherCaseId) ||
+                                  (relative.startsWith(CaseId + QLatin1Char('/')) &&
+                                   (now.value(name) == "dir" || relative.endsWith(QStringLiteral("-DB.sqlite")) ||
+                                    relative.endsWith(QStringLiteral("-summary.json")) ||
+                                    relative.endsWith(QStringLiteral("-summary-json-timestamp.json")) ||
+                                    relative.startsWith(CaseId + QStringLiteral("/files/")) ||
+                                    relative == CaseId + QStringLiteral("/.hidden"))) ||
+                                  relative == CaseId;
+                if (!kept)
+                    problems << QStringLiteral("left beside the closed case: ") + relative;
+            }
+        } else {
+            problems << QStringLiteral("status ") + status;
+        }
+        for (const QString& name : names)
+            if (name.startsWith(QStringLiteral("Temp/")))
+                problems << QStringLiteral("left in Temp: ") + name;
+        // The other case is untouched.
+        for (auto it = pristine.cbegin(); it != pristine.cend(); ++it)
+            if (it.key().contains(OtherCaseId) && now.value(it.key()) != it.value())
+                problems << QStringLiteral("the other case changed: ") + it.key();
+        return problems.join(QStringLiteral("; "));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The services first: the children read the same settings file.
+        QString error;
+        QVERIFY2(m_home.isValid() &&
+                     SealingTest::startServices(m_home.path(), m_standin, &error,
+                                                {{QStringLiteral("splashMinimumMs"), QStringLiteral("0")}}),
+                 qPrintable(error));
+        QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
+        QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
+        setServiceValues(standinAddress());
+
+        // The case: two acquisitions sealed by the sealing, case files, a note, a
+        // hidden file; an open case beside it that no closure may touch.
+        m_template = m_home.filePath(QStringLiteral("template"));
+        const QString user = userFolderOf(m_template);
+        QVERIFY(CaseFolderFixture::makeCase(user, CaseId, QStringLiteral("Open"), CreatedMs));
+        QVERIFY(CaseFolderFixture::makeCase(user, OtherCaseId, QStringLiteral("Open"), CreatedMs));
+        QVERIFY(ManagerTestHost::writeFile(user + QLatin1Char('/') + OtherCaseId + QStringLiteral("/notes.txt"),
+                                           "other case"));
+        quint32 seed = 1;
+        for (const QString& id : AcquisitionIds)
+            QVERIFY2(sealAcquisition(m_template, id, seed++), qPrintable(id));
+        const QString folder = user + QLatin1Char('/') + CaseId;
+        QVERIFY(
+            QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-archive.zip")).isFile());
+        QVERIFY(QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-summary.json.tsr"))
+                    .isFile());
+        // A case file as the case files panel adds it.
+        const QString attachment = m_home.filePath(QStringLiteral("contract.pdf"));
+        QVERIFY(ManagerTestHost::writeFile(attachment, "%PDF-1.4 contract\n" + randomBytes(2000, 7)));
+        CaseFileStore::Context files;
+        files.caseDirectory = folder;
+        files.caseId = CaseId;
+        files.addedBy = QStringLiteral("Anna Rossi");
+        const CaseFileStore::Result added =
+            CaseFileStore::addFile(files, QUrl::fromLocalFile(attachment), QStringLiteral("the contract"), false, {});
+        QVERIFY2(added.success, qPrintable(added.error));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/notes.txt"), "notes"));
+        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/.hidden"), "hidden"));
+        QVERIFY(QDir().mkpath(m_template + QStringLiteral("/Temp")));
+
+        m_host.session = investigator();
+        m_host.configuration = std::make_unique<Configuration>();
+        m_host.configuration->setDataFolder(m_home.filePath(QStringLiteral("empty")));
+        QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::None));
+    }
+
+    void init() { MessageLog::setLogging(true); }
+
+    void cleanupTestCase()
+    {
+        m_host.reset();
+        m_standin.stop();
+        ManagerTestHost::closeMainLog();
+    }
+
+    // The closed case verifies; rewriting it consistently, so that every digest
+    // agrees, does not: the time stamps of the summaries name the rewrite, and a
+    // file added to a folder is reported.
+    void closedCaseVerifiesAndARewriteDoesNot()
+    {
+        const QString data = freshData(QStringLiteral("verify"));
+        QVERIFY(showData(data));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(takeMessage(), QStringList());
+
+        const QMap<QString, QStringList> intact = verifyWholeCase(CasePassword);
+        QCOMPARE(intact.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
+        for (auto it = intact.cbegin(); it != intact.cend(); ++it)
+            QVERIFY2(it.value() == QStringList{QStringLiteral("verified")}, qPrintable(it.value().join(", ")));
+
+        const QString closed = data + QStringLiteral("-closed");
+        QVERIFY(toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), data, closed}) == 0);
+        const auto restoreClosed = [&] {
+            QDir(data).removeRecursively();
+            return toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), closed, data}) == 0 && showData(data);
+        };
+
+        // An image inside the first acquisition changed, with every digest rewritten to match.
+        QVERIFY(rewrite(data, QStringLiteral("file"), AcquisitionIds.first() + QLatin1Char(':') + ChangedFile));
+        for (const IntegrityCheck::Record& record : checkDirectly(data, false).records)
+            QVERIFY2(record.status == IntegrityCheck::Status::Verified, qPrintable(record.name));
+        QVERIFY(showData(data));
+        const QMap<QString, QStringList> rewritten = verifyWholeCase(CasePassword);
+        QCOMPARE(rewritten.value(CaseId),
+                 (QStringList{QStringLiteral("altered"),
+                              QStringLiteral("timestamp-mismatch ") + CaseId + QStringLiteral("-summary.json")}));
+        QCOMPARE(
+            rewritten.value(AcquisitionIds.first()),
+            (QStringList{QStringLiteral("altered"), QStringLiteral("timestamp-mismatch ") + AcquisitionIds.first() +
+                                                        QStringLiteral("-summary.json")}));
+        QCOMPARE(rewritten.value(AcquisitionIds.at(1)), QStringList{QStringLiteral("verified")});
+
+        // A file added to an acquisition's folder inside the case archive.
+        QVERIFY(restoreClosed());
+        QVERIFY(rewrite(data, QStringLiteral("add"), AcquisitionIds.at(1)));
+        QVERIFY(showData(data));
+        const QMap<QString, QStringList> added = verifyWholeCase(CasePassword);
+        QCOMPARE(added.value(CaseId).value(0), QStringLiteral("altered"));
+        QVERIFY2(added.value(CaseId).contains(QStringLiteral("unrecorded-file added.txt")),
+                 qPrintable(added.value(CaseId).join(", ")));
+        QVERIFY(added.value(CaseId).contains(QStringLiteral("timestamp-mismatch ") + CaseId +
+                                             QStringLiteral("-summary.json")));
+
+        // One byte flipped in the encrypted package: altered with its password,
+        // a password problem without the right one.
+        QVERIFY(restoreClosed());
+        QVERIFY(rewrite(data, QStringLiteral("flip")));
+        const QMap<QString, QStringList> flipped = verifyWholeCase(CasePassword);
+        QCOMPARE(flipped.value(CaseId).value(0), QStringLiteral("altered"));
+        QVERIFY2(flipped.value(CaseId).contains(QStringLiteral("archive-error ") + CaseId + QStringLiteral(".zip")),
+                 qPrintable(flipped.value(CaseId).join(", ")));
+        const QMap<QString, QStringList> wrong = verifyWholeCase(QStringLiteral("wrong"));
+        QCOMPARE(wrong.value(CaseId), (QStringList{QStringLiteral("incomplete"),
+                                                   QStringLiteral("password ") + CaseId + QStringLiteral(".zip")}));
+    }
+
+    // The package that the closure made, imported on another machine: it imports
+    // as a closed case; rewritten consistently it is imported with the integrity
+    // warning (its summary's time stamp fails); with a root entry of another case
+    // it is refused and the other machine's user folder stays as it was.
+    void closedPackageImportsElsewhere()
+    {
+        const QString source = freshData(QStringLiteral("import-source"));
+        QVERIFY(showData(source));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        const QString packages = m_home.filePath(QStringLiteral("import-packages"));
+        QVERIFY(QDir().mkpath(packages));
+        const QString package = packages + QLatin1Char('/') + CaseId + QStringLiteral(".zip");
+        QVERIFY(QFile::copy(packageOf(source), package));
+
+        const auto importInto = [&](const QString& name, const QString& file) {
+            const QString target = m_home.filePath(name);
+            QDir().mkpath(userFolderOf(target));
+            QDir().mkpath(target + QStringLiteral("/Temp"));
+            m_host.configuration->setDataFolder(target);
+            m_host->updateStorage();
+            if (!m_host->selectImportCase(QUrl::fromLocalFile(file).toString()) || !m_host->importNeedPassword())
+                return false;
+            return m_host->importCase(CasePassword);
+        };
+        QVERIFY(importInto(QStringLiteral("import-target"), package));
+        QCOMPARE(m_host->importError(), QString());
+        QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
+        QCOMPARE(SqliteProgram::run(databaseOf(m_home.filePath(QStringLiteral("import-target"))),
+                                    QStringLiteral("SELECT Status FROM Cases;")),
+                 QStringLiteral("Closed"));
+
+        // Rewritten with every digest matching: the time stamp tells.
+        QVERIFY(rewrite(source, QStringLiteral("file"), AcquisitionIds.first() + QLatin1Char(':') + ChangedFile));
+        const QString rewritten = packages + QStringLiteral("/rewritten/") + CaseId + QStringLiteral(".zip");
+        QVERIFY(QDir().mkpath(QFileInfo(rewritten).path()) && QFile::copy(packageOf(source), rewritten));
+        QVERIFY(!importInto(QStringLiteral("import-rewritten"), rewritten));
+        QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
+
+        // A root entry named for another case: refused, nothing written.
+        const QString hostile = packages + QStringLiteral("/hostile/") + CaseId + QStringLiteral(".zip");
+        QVERIFY(QDir().mkpath(QFileInfo(hostile).path()) && QFile::copy(package, hostile));
+        const QString entry =
+            m_home.filePath(QStringLiteral("import-hostile-entry/")) + OtherCaseId + QStringLiteral("-archive.zip");
+        QVERIFY(ManagerTestHost::writeFile(entry, "a forged package of the other case"));
+        QCOMPARE(toolCode(QStringLiteral("7zz"), {QStringLiteral("a"), QStringLiteral("-tzip"),
+                                                  QStringLiteral("-p") + CasePassword, hostile, entry}),
+                 0);
+        const QString victim = freshData(QStringLiteral("import-victim"));
+        QDir(userFolderOf(victim) + QLatin1Char('/') + CaseId).removeRecursively();
+        const QMap<QString, QByteArray> before = dataSnapshot(victim);
+        m_host.configuration->setDataFolder(victim);
+        m_host->updateStorage();
+        QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(hostile).toString()));
+        QVERIFY(!m_host->importCase(CasePassword));
+        QCOMPARE(m_host->importError(), QStringLiteral("Invalid Case Archive"));
+        QCOMPARE(dataSnapshot(victim), before);
+    }
+
+    // A closed case closed again, whatever the view shows, changes nothing and says why.
+    void closingAClosedCaseChangesNothing()
+    {
+        const QString data = freshData(QStringLiteral("twice"));
+        QVERIFY(showData(data));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        const QMap<QString, QByteArray> closed = dataSnapshot(data);
+        const QString date = SqliteProgram::run(databaseOf(data), QStringLiteral("SELECT ClosureDate FROM Cases;"));
+
+        for (const QString& shown : {QStringLiteral("Closed"), QStringLiteral("Open")}) {
+            m_host->selectedCase()->setState(shown);
+            const qint64 from = ManagerTestHost::logSize();
+            m_host->closeCase(CasePassword, false);
+            QCOMPARE(takeMessage().value(0), QStringLiteral("CASE NOT OPEN"));
+            QCOMPARE(
+                ManagerTestHost::commands(from, QStringLiteral("closeCase")),
+                (QStringList{QStringLiteral("closeCase requested"), QStringLiteral("closeCase blocked_not_open")}));
+            QCOMPARE(dataSnapshot(data), closed);
+            QCOMPARE(SqliteProgram::run(databaseOf(data), QStringLiteral("SELECT ClosureDate FROM Cases;")), date);
+            QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+            QVERIFY(!m_host->canCloseCase());
+        }
+    }
+
+    // A closure killed at any of its namespace steps: the next start finishes it
+    // or rolls it back, and the next closure of the case closes it.
+    void everyKillPointIsFinishedOrRolledBack()
+    {
+        QByteArray output;
+        const QString counting = freshData(QStringLiteral("count"));
+        QCOMPARE(closeInChild(counting, 0, &output), 0);
+        const int steps = QString::fromUtf8(output).section(QStringLiteral("steps "), 1).section(' ', 0, 0).toInt();
+        QVERIFY2(output.contains("state Closed") && steps > 20, output.constData());
+        qInfo() << "kill points of a whole closure:" << steps;
+        QVERIFY(showData(counting));
+        QVERIFY2(resolvedProblems(counting).isEmpty(), qPrintable(resolvedProblems(counting)));
+
+        QStringList outcomes;
+        for (int step = 1; step <= steps; ++step) {
+            const QString data = freshData(QStringLiteral("kill-%1").arg(step));
+            // Every third kill is resolved by the next closure of a case listed
+            // before the kill; the others by the next start.
+            const bool nextClosure = step % 3 == 0;
+            if (nextClosure)
+                QVERIFY(showData(data));
+            QCOMPARE(closeInChild(data, step, &output), -1);
+            if (nextClosure) {
+                m_host->closeCase(CasePassword, false);
+                takeMessage();
+                QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+            } else {
+                QVERIFY(showData(data));
+            }
+            const QString problems = resolvedProblems(data);
+            QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("killed at step %1: %2").arg(step).arg(problems)));
+            outcomes.append(SqliteProgram::run(databaseOf(data), QStringLiteral("SELECT Status FROM Cases;")));
+            QDir(data).removeRecursively();
+        }
+        qInfo().noquote() << "states after each kill point:" << outcomes.join(QLatin1Char(' '));
+        QVERIFY(outcomes.contains(QStringLiteral("Open")));
+        QVERIFY(outcomes.contains(QStringLiteral("Closed")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--close") == 0)
+        return closeChild(argc, argv);
+    QApplication app(argc, argv);
+    TestCaseClosureFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_case_closure_faults.moc"
