@@ -453,15 +453,19 @@ Item {
                             isSplit: false
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
                         }
+                        // Not shown, the split side has no room and no input and is
+                        // transparent, yet visible to the engine (see WebBrowser).
                         WebBrowser {
                             id: splitBrowser
                             objectName: "splitBrowser"
-                            Layout.fillWidth: true
+                            Layout.fillWidth: shown
                             Layout.fillHeight: true
-                            Layout.preferredWidth: 1
+                            Layout.preferredWidth: shown ? 1 : 0
+                            Layout.maximumWidth: shown ? Number.POSITIVE_INFINITY : 0
                             isSplit: true
-                            visible: kalvent.isDualShown
-                            enabled: !kalvent.isBusy && !window.mainFormBlocked
+                            shown: kalvent.isDualShown
+                            opacity: shown ? 1 : 0
+                            enabled: shown && !kalvent.isBusy && !window.mainFormBlocked
                         }
                     }
                 }

@@ -12,13 +12,18 @@ Item {
     id: side
 
     property bool isSplit: false
+    // Shown to the investigator. A side that is not stays visible to the web
+    // engine (its owner takes its room and draws it transparent): on this
+    // engine a page renderer that ends while its view is hidden takes the
+    // whole program down.
+    property bool shown: true
     property alias tabStack: tabStack
     readonly property alias tabBar: tabBar
     readonly property real webContentTopInset: tabStack.y + (tabStack.currentTab ? tabStack.currentTab.webContentTopInset : 0)
     readonly property Action newTabAction: Action {
         text: qsTr("New tab")
         enabled: !kalvent.isBusy
-        shortcut: side.visible ? StandardKey.AddTab : ""
+        shortcut: side.shown ? StandardKey.AddTab : ""
         onTriggered: side.openNewTab()
     }
 
@@ -166,6 +171,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: tabBar.currentIndex
+            shown: side.shown
             onCloseRequested: function (index) {
                 side.closeTab(index)
             }

@@ -26,6 +26,9 @@ StackLayout {
     // An address given at creation: opened once the view is ready.
     property string deferredUrl: ""
     property int test_index: -1
+    // Shown to the investigator: the current tab of a shown side (its stack
+    // keeps every tab visible to the engine).
+    property bool shown: true
     property alias webEngineView: view
     property alias lifecycleState: view.lifecycleState
     property alias recommendedState: view.recommendedState
@@ -37,7 +40,7 @@ StackLayout {
     readonly property Action closeAction: Action {
         text: qsTr("Close")
         enabled: !kalvent.isBusy
-        shortcut: tab.visible ? StandardKey.Close : ""
+        shortcut: tab.shown ? StandardKey.Close : ""
         onTriggered: tab.closeRequested()
     }
 

@@ -325,6 +325,29 @@ Item {
             verify(findChild(view, "crawlerShortcut").enabled)
         }
 
+        // Hidden, the split side has no room, no input and no shortcut but stays
+        // visible to the engine, its empty tab too.
+        function test_splitSideTakesRoomOnlyWhenShown() {
+            const view = makeView()
+            const split = findChild(view, "splitBrowser")
+            tryCompare(split.tabStack, "count", 1, 3000)
+            verify(split.visible)
+            verify(split.tabStack.currentTab.visible)
+            verify(!split.tabStack.currentTab.shown)
+            compare(split.width, 0)
+            compare(split.opacity, 0)
+            verify(!split.enabled)
+            compare(split.newTabAction.shortcut, "")
+            kalvent.isDualShown = true
+            tryVerify(function () {
+                return split.width > 0 && Math.abs(split.width - mainBrowser(view).width) <= 1
+            }, 3000, "the two sides share the row")
+            compare(split.opacity, 1)
+            verify(split.enabled)
+            verify(split.tabStack.currentTab.shown)
+            verify(split.newTabAction.shortcut !== "")
+        }
+
         function test_stopButtonEndsTheSession() {
             kalvent.isDualShown = true
             const view = makeView()

@@ -169,9 +169,12 @@ Item {
             tryVerify(function () {
                 return blank.title.indexOf("untitled") >= 0
             })
-            compare(calls("takeSource", function (call) {
-                return call.args[0] === blank.webEngineView
-            }).length, 2, "a blank page keeps no source")
+            // The two pages' sources (the data page's once its load ended), none of the blank page.
+            tryVerify(function () {
+                return calls("takeSource", function (call) {
+                    return call.args[0] === blank.webEngineView
+                }).length === 2
+            }, 5000, "a blank page keeps no source")
         }
 
         function test_addressChangesResetTheVideoFlagsOfTheMainSide() {
@@ -324,7 +327,8 @@ Item {
             compare(browser.tabStack.count, 2)
             compare(bar(browser).currentIndex, 0, "the left neighbour")
             compare(browser.tabStack.currentTab, first)
-            verify(first.visible)
+            verify(first.shown)
+            compare(first.opacity, 1)
             browser.closeTab(0)
             compare(bar(browser).currentIndex, 0, "the next one moved up")
             compare(browser.tabStack.currentTab.index, 0)
@@ -516,7 +520,12 @@ Item {
             const browser = makeBrowser()
             const first = browser.createNewTab({url: ""})
             const second = browser.createNewTab({url: ""})
-            verify(!first.visible)
+            verify(!first.shown)
+            // Not shown, yet visible to the engine: transparent, below and without input.
+            verify(first.visible)
+            compare(first.opacity, 0)
+            verify(!first.enabled)
+            verify(first.z < second.z)
             compare(first.closeAction.shortcut, "")
             verify(second.closeAction.shortcut !== "")
             verify(!named(browser, "inputShield").visible)

@@ -236,7 +236,8 @@ private slots:
         QVERIFY2(crashLog.contains("\"exit_code\":11,"), terminationRecord.constData());
 
         // Closing the window ends the session at once, with the authentication shutdown.
-        QCOMPARE(closeWindowUntilExit(browser), 0);
+        const int exitCode = closeWindowUntilExit(browser);
+        QVERIFY2(exitCode == 0, browser.log().right(8000).constData());
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
         QVERIFY2(requested >= 0, log.constData());
