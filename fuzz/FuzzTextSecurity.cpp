@@ -1,18 +1,29 @@
 // The text security tools on text taken from captured pages: the strict
-// decoders, the indicator scan, the JSON Web Token decoder and the time parser.
-// Every answer keeps the result convention; a decoded text encodes and decodes
-// back to itself; the indicator lists, their count and the CSV rows agree;
-// defanging twice changes nothing more; a decoded token holds two JSON
-// objects; a date-time converted to UTC reads back to the same instant.
+// decoders, the indicator scan, the JSON Web Token decoder, the time parser,
+// the indicator classification with its search links and DNS previews, and the
+// DNS result building. Every answer keeps the result convention; a decoded
+// text encodes and decodes back to itself; the indicator lists, their count and
+// the CSV rows agree; defanging twice changes nothing more; a decoded token
+// holds two JSON objects; a date-time converted to UTC reads back to the same
+// instant; a search link is an HTTPS link of the service whose path holds only
+// URL characters; a DNS query is a lower-case host name or a canonical
+// address; DNS results hold no repeats; a name server's reply read from the
+// bytes holds records of its type only when it carries no error.
 
 #include "fuzz/FuzzTarget.h"
 
 #include "core/textsecurity/SecurityAnalyzer.h"
+#include "core/textsecurity/SecurityDnsLookup.h"
+#include "core/textsecurity/SecurityInvestigator.h"
+#include "core/textsecurity/SecurityRecordQuery.h"
 #include "core/textsecurity/SecurityTimeParser.h"
 #include "core/textsecurity/SecurityTools.h"
 
+#include <QHostAddress>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 namespace {
 
@@ -125,6 +136,92 @@ void checkTime(const QString& text)
                "the UTC reading does not read back to the same instant");
 }
 
+void checkInvestigation(const QString& text)
+{
+    static const QRegularExpression linkPath(QStringLiteral("^[A-Za-z0-9\\-._~%/?=#&:]*$"));
+    static const QRegularExpression hostName(QStringLiteral("^[a-z0-9-]+(\\.[a-z0-9-]+)*$"));
+    for (int operation = -1; operation <= 11; ++operation) {
+        const SecurityResultMap map = SecurityInvestigator::preview(text, operation);
+        FUZZ_CHECK(keepsConvention(map), "a preview broke the result convention");
+        FUZZ_CHECK(map.value(QStringLiteral("operation")).toInt() == operation, "a preview lost its operation");
+        if (!map.value(QStringLiteral("valid")).toBool())
+            continue;
+        const QString query = map.value(QStringLiteral("query")).toString();
+        FUZZ_CHECK(!query.isEmpty(), "a valid preview without a query");
+        if (operation == 2) {
+            FUZZ_CHECK(hostName.match(query).hasMatch(), "a DNS query that is no lower-case host name");
+            continue;
+        }
+        if (operation == 3) {
+            QHostAddress address;
+            FUZZ_CHECK(address.setAddress(query) && address.toString() == query,
+                       "a reverse DNS query that is no canonical address");
+            continue;
+        }
+        const QString link = map.value(QStringLiteral("result")).toString();
+        FUZZ_CHECK(link == map.value(QStringLiteral("url")).toString(), "the link differs from the URL");
+        const QUrl url(link, QUrl::StrictMode);
+        FUZZ_CHECK(url.isValid() && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty(),
+                   "a search link that is no plain HTTPS link");
+        const qsizetype pathStart = link.indexOf(QLatin1Char('/'), 8);
+        FUZZ_CHECK(pathStart > 8 && linkPath.match(link.mid(pathStart)).hasMatch(),
+                   "a search link whose path holds other characters");
+    }
+}
+
+// The bytes as a name server's reply: records only without an error, each a
+// value of its type.
+void checkDnsReply(const QByteArray& bytes)
+{
+    for (const QDnsLookup::Type type : {QDnsLookup::A, QDnsLookup::AAAA, QDnsLookup::MX, QDnsLookup::NS}) {
+        const SecurityRecordQuery::Answer answer = SecurityRecordQuery::readReply(bytes, type);
+        const qsizetype records = answer.addresses.size() + answer.exchanges.size() + answer.names.size();
+        FUZZ_CHECK(answer.error == QDnsLookup::NoError || (records == 0 && !answer.errorString.isEmpty()),
+                   "a failed reply with records or without a message");
+        for (const QString& address : answer.addresses) {
+            QHostAddress parsed;
+            FUZZ_CHECK(parsed.setAddress(address) &&
+                           (parsed.protocol() == QAbstractSocket::IPv4Protocol) == (type == QDnsLookup::A),
+                       "an address record of another family");
+        }
+        for (const SecurityDnsLookup::MailExchange& exchange : answer.exchanges)
+            FUZZ_CHECK(!exchange.exchange.isEmpty(), "a mail exchanger without a name");
+        FUZZ_CHECK(type == QDnsLookup::A || type == QDnsLookup::AAAA || answer.addresses.isEmpty(),
+                   "addresses in an answer of another type");
+    }
+}
+
+// The lines of the text as answers of every record type.
+void checkDnsResult(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QList<SecurityDnsLookup::MailExchange> exchanges;
+    for (const QString& line : lines)
+        exchanges.append({quint16(line.size()), line});
+    const SecurityResultMap map = SecurityDnsLookup::buildForwardResult(text, lines, lines, exchanges, lines, lines);
+    FUZZ_CHECK(keepsConvention(map), "a DNS result broke the result convention");
+    for (const char* key : {"aRecords", "nsRecords", "warnings"}) {
+        const QStringList values = map.value(QLatin1String(key)).toStringList();
+        QSet<QString> seen;
+        for (const QString& value : values) {
+            FUZZ_CHECK(!value.isEmpty() && value == value.trimmed(), "an empty or untrimmed DNS value");
+            const QString seenKey = qstrcmp(key, "nsRecords") == 0 ? value.toCaseFolded() : value;
+            FUZZ_CHECK(!seen.contains(seenKey), "a DNS value listed twice");
+            seen.insert(seenKey);
+        }
+    }
+    int previous = -1;
+    for (const QVariant& record : map.value(QStringLiteral("mxRecords")).toList()) {
+        const int preference = record.toMap().value(QStringLiteral("preference")).toInt();
+        FUZZ_CHECK(preference >= previous, "mail exchangers out of order");
+        previous = preference;
+    }
+    FUZZ_CHECK(map.value(QStringLiteral("partial")).toBool() ==
+                   (map.value(QStringLiteral("valid")).toBool() &&
+                    !map.value(QStringLiteral("warnings")).toStringList().isEmpty()),
+               "partial does not follow the records and warnings");
+}
+
 } // namespace
 
 QUORVEX_FUZZ_TARGET(fuzzTextSecurity)
@@ -135,5 +232,8 @@ QUORVEX_FUZZ_TARGET(fuzzTextSecurity)
     checkScan(text);
     checkJwt(text);
     checkTime(text);
+    checkInvestigation(text);
+    checkDnsResult(text);
+    checkDnsReply(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }

@@ -43,6 +43,9 @@ packages=(
   dovecot-imapd dovecot-pop3d
   yt-dlp
   xterm
+  # DNS peers of the text security tests: a name server and its query tool;
+  # the folder model of Qt Quick's own file dialog (the security CSV export)
+  dnsmasq-base bind9-dnsutils qml6-module-qt-labs-folderlistmodel
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,6 +1,7 @@
 #include "core/services/ServiceSettings.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
@@ -82,6 +83,19 @@ QString builtIn(const QString& key)
         return QStringLiteral("arquivo.pt");
     if (key == QLatin1String(ServiceSettings::UnsupportedWebClientHost))
         return QStringLiteral("web.telegram.org");
+    // The public services of the text security search links.
+    static const QHash<QString, QString> securitySearchHosts{
+        {QLatin1String(ServiceSettings::SecurityVirusTotalHost), QStringLiteral("www.virustotal.com")},
+        {QLatin1String(ServiceSettings::SecurityGoogleHost), QStringLiteral("www.google.com")},
+        {QLatin1String(ServiceSettings::SecurityAbuseIpDbHost), QStringLiteral("www.abuseipdb.com")},
+        {QLatin1String(ServiceSettings::SecurityUrlScanHost), QStringLiteral("urlscan.io")},
+        {QLatin1String(ServiceSettings::SecurityGreyNoiseHost), QStringLiteral("viz.greynoise.io")},
+        {QLatin1String(ServiceSettings::SecurityShodanHost), QStringLiteral("www.shodan.io")},
+        {QLatin1String(ServiceSettings::SecurityAlienVaultOtxHost), QStringLiteral("otx.alienvault.com")},
+        {QLatin1String(ServiceSettings::SecurityHybridAnalysisHost), QStringLiteral("www.hybrid-analysis.com")},
+        {QLatin1String(ServiceSettings::SecurityBrowserlingHost), QStringLiteral("www.browserling.com")}};
+    if (const auto host = securitySearchHosts.constFind(key); host != securitySearchHosts.cend())
+        return host.value();
     return {};
 }
 

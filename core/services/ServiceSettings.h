@@ -64,6 +64,19 @@ public:
     // acquisition browser refuses to open.
     static constexpr const char* UnsupportedWebClientHost = "unsupportedWebClientHost";
 
+    // Web hosts (a host name and an optional port) of the public services that
+    // the text security tools build search links for: "https://", the host,
+    // then the service's path.
+    static constexpr const char* SecurityVirusTotalHost = "securityVirusTotalHost";
+    static constexpr const char* SecurityGoogleHost = "securityGoogleHost";
+    static constexpr const char* SecurityAbuseIpDbHost = "securityAbuseIpDbHost";
+    static constexpr const char* SecurityUrlScanHost = "securityUrlScanHost";
+    static constexpr const char* SecurityGreyNoiseHost = "securityGreyNoiseHost";
+    static constexpr const char* SecurityShodanHost = "securityShodanHost";
+    static constexpr const char* SecurityAlienVaultOtxHost = "securityAlienVaultOtxHost";
+    static constexpr const char* SecurityHybridAnalysisHost = "securityHybridAnalysisHost";
+    static constexpr const char* SecurityBrowserlingHost = "securityBrowserlingHost";
+
     static QString value(const char* key);
     // The overrides read from the settings file (empty without one).
     static QJsonObject overrides();

@@ -4,18 +4,24 @@
 #include "core/textsecurity/SecurityResult.h"
 #include "velmo_lib_export.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
 
+class SecurityRecordQuery;
+
 // The one object through which views reach the text security tools: hashes,
 // decoding and encoding, text transformations, analysis, time conversion and
-// the indicators CSV export of a selected text, within size limits. A host
-// creates it on the interface thread, sets its clipboard policy, CyberChef
-// address, download folder and limits, and hands it to its views. Every
-// operation is synchronous and answers through its return value; failures are
+// the indicators CSV export of a selected text, search links of public
+// services and DNS look-ups, within size limits. A host creates it on the
+// interface thread, sets its clipboard policy, CyberChef address, download
+// folder and limits, and hands it to its views. Every operation but the DNS
+// look-up is synchronous and answers through its return value; failures are
 // SecurityResultMap values with a translated "error".
 class VELMO_LIB_EXPORT SecurityTools : public QObject
 {
@@ -27,7 +33,11 @@ class VELMO_LIB_EXPORT SecurityTools : public QObject
     Q_PROPERTY(QVariantMap textLimits READ textLimits NOTIFY textLimitsChanged)
 
 public:
+    static constexpr int FirstForwardDnsRequestId = 1000000000;
+
     explicit SecurityTools(QObject* parent = nullptr);
+    // Cancels every pending DNS look-up: no result is delivered after this.
+    ~SecurityTools() override;
 
     bool canCopy() const { return m_canCopy; }
     void setCanCopy(bool value);
@@ -81,20 +91,46 @@ public:
     // Extracts the indicators of text and saves them as an indicators CSV file
     // at a local-file URL, whole or not at all; adds "bytes" and "count".
     Q_INVOKABLE SecurityResultMap securitySaveIndicatorsCsv(const QString& text, const QUrl& destination) const;
+    // SecurityInvestigator::preview with the current limits: a search link or a
+    // checked DNS query.
+    Q_INVOKABLE SecurityResultMap securityInvestigationPreview(const QString& text, int operation) const;
+
+    // Starts a forward look-up of a host name (A, AAAA, MX and NS records) or a
+    // reverse look-up of an address through the system resolver and returns its
+    // request number at once; securityDnsLookupFinished delivers the result
+    // later, never before this call has returned. Forward requests are numbered
+    // from 1000000000, reverse ones by the host-name resolver; input that the
+    // DNS preview refuses gets -1, -2 and so on, and its refusal is delivered
+    // all the same. No time-out is set here: a caller that wants one cancels.
+    Q_INVOKABLE int securityDnsLookup(const QString& text, bool reverse);
+    // Withdraws a pending request: its result is never delivered. A negative
+    // number cancels nothing.
+    Q_INVOKABLE void cancelSecurityDnsLookup(int requestId);
 
 signals:
     void canCopyChanged();
     void canPasteChanged();
     void cyberChefUrlChanged();
     void textLimitsChanged();
+    void securityDnsLookupFinished(int requestId, const QVariantMap& result);
 
 private:
     bool overTransformLimit(const QString& text) const;
     SecurityResultMap transformLimitError(const QString& text) const;
+    int allocateForwardDnsRequestId();
+    int startForwardDnsLookup(const QString& query);
+    int startReverseDnsLookup(const QString& query);
 
     bool m_canCopy = true;
     bool m_canPaste = true;
     QString m_cyberChefUrl;
     QString m_downloadPath;
     SecurityLimits::Policy m_limits;
+    int m_nextRejectedDnsRequestId = -1;
+    int m_nextForwardDnsRequestId = FirstForwardDnsRequestId;
+    // The outstanding record look-ups of each pending forward request.
+    QHash<int, QList<SecurityRecordQuery*>> m_pendingDnsLookups;
+    // The pending reverse requests: the host-name resolver delivers an answer
+    // from its cache even after it was asked to abort.
+    QSet<int> m_pendingReverseDnsLookups;
 };

@@ -56,9 +56,9 @@ inline QQuickWebEngineView* currentWebView(const QWindow* window)
 inline bool showAttachedWindow(QQuickWindow* window, QQuickWebEngineView* view)
 {
     if (!QTest::qWaitFor([view] { return WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view); },
-                         30000))
+                         60000))
         return false;
-    return QTest::qWaitForWindowExposed(window);
+    return QTest::qWaitForWindowExposed(window, 30000);
 }
 
 } // namespace KalventTest

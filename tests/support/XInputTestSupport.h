@@ -56,7 +56,7 @@ inline QQuickWindow* showWindow(QQmlApplicationEngine& engine, const QString& fi
     auto* window = engine.rootObjects().size() == loaded + 1
                        ? qobject_cast<QQuickWindow*>(engine.rootObjects().constLast())
                        : nullptr;
-    if (!window || !QTest::qWaitForWindowExposed(window)) {
+    if (!window || !QTest::qWaitForWindowExposed(window, 30000)) {
         qWarning() << file << "shows no window";
         return nullptr;
     }

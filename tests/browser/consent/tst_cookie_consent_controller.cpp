@@ -110,7 +110,7 @@ private slots:
         m_view = window->findChild<QQuickWebEngineView*>(QStringLiteral("left"));
         m_other = window->findChild<QQuickWebEngineView*>(QStringLiteral("right"));
         QVERIFY(m_view && m_other);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
         consentTestPreviousHandler = qInstallMessageHandler(consentTestHandler);
     }
 

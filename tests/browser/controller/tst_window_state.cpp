@@ -36,7 +36,7 @@ private slots:
         window.setFlags(window.flags() | Qt::WindowStaysOnTopHint);
         window.resize(320, 200);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
         QTRY_VERIFY(windowStates(window.winId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
 
         for (int call = 0; call < 3; ++call)

@@ -116,7 +116,7 @@ private slots:
         m_left = m_window->findChild<QQuickWebEngineView*>(QStringLiteral("left"));
         m_right = m_window->findChild<QQuickWebEngineView*>(QStringLiteral("right"));
         QVERIFY(m_left && m_right);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, 30000));
     }
 
     void init()

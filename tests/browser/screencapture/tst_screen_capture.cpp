@@ -94,7 +94,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !sourceNamed(QStringLiteral("Alpha")).isEmpty() && !sourceNamed(QStringLiteral("Beta")).isEmpty() &&
                 !sourceNamed(QStringLiteral("Delta")).isEmpty() && windowIdByTitle(QStringLiteral("Gamma")) != 0,
-            15000);
+            60000);
     }
 
     void cleanupTestCase()

@@ -25,7 +25,9 @@ Result runCheck(const IntegrityFixture::SealedCase& sealed, const QString& work)
                           .verifyCaseHashList = true,
                           .wholeCase = true,
                           .casePackage = sealed.casePackage,
-                          .acquisitions = sealed.acquisitions};
+                          .acquisitions = sealed.acquisitions,
+                          .verifyTimestamps = false,
+                          .timestampRuntime = {}};
     return run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
 }
 

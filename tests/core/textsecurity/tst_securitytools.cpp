@@ -51,7 +51,8 @@ private slots:
               "securityDecodeEncodeTransform(QString,int)", "securityHashTransform(QString,int)",
               "securityTimeTransform(QString,int,QString,int)", "securityCurrentTime(int)",
               "securityAnalyzeTransform(QString,int)", "securityIndicatorsExportDefaultUrl()",
-              "securitySaveIndicatorsCsv(QString,QUrl)"}) {
+              "securitySaveIndicatorsCsv(QString,QUrl)", "securityInvestigationPreview(QString,int)",
+              "securityDnsLookup(QString,bool)", "cancelSecurityDnsLookup(int)"}) {
             const int index = meta->indexOfMethod(method);
             QVERIFY2(index >= 0, method);
             QCOMPARE(meta->method(index).methodType(), QMetaMethod::Method);

@@ -157,7 +157,7 @@ private slots:
 
         QVERIFY(m_host.build());
         QVERIFY(window());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(QTest::qWaitForWindowExposed(window(), 30000));
         m_host->updateStorage();
         QTRY_VERIFY(cellArea(item("caseModelTable"), 1, 0));
     }

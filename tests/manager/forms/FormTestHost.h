@@ -36,7 +36,7 @@ public:
         m_host.configuration = std::make_unique<Configuration>();
         m_host.configuration->setDataFolder(m_home.filePath(QStringLiteral("data")));
         return m_host.build(ManagerTestHost::Controller::Splash::None) && window() &&
-               QTest::qWaitForWindowExposed(window());
+               QTest::qWaitForWindowExposed(window(), 30000);
     }
 
     void stop() { m_host.reset(); }

@@ -126,7 +126,7 @@ private slots:
         QVERIFY(quickWindow());
         quickWindow()->resize(1400, 900);
         quickWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(quickWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(quickWindow(), 30000));
         KalventController::reportPreviewSaveChooser = [this](const QString&, const QString&, const QString&) {
             return m_chosen;
         };

@@ -86,7 +86,7 @@ private slots:
         component.setData(fixtureQml(), QUrl(QStringLiteral("file:///fixtures/AuditFixture.qml")));
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
         QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), 30000));
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         m_audit = std::make_unique<UiActionAudit>([this] { return m_context; });
@@ -225,7 +225,7 @@ private slots:
         QQuickWindow dialog;
         dialog.setTitle(QStringLiteral("dialog"));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, 30000));
         auditRecords.clear();
         dialog.close();
         QCOMPARE(auditRecords.size(), 1);

@@ -1,0 +1,36 @@
+import QtQuick
+
+// A design object with every colour role the security views read, each of its
+// own colour, so that a case can tell which role a view took.
+QtObject {
+    property color contextBackground: "#203040"
+    property color contextText: "#E0E0E0"
+    property color contextDisabledText: "#808080"
+    property color contextHoverBackground: "#304050"
+    property color contextBorder: "#112233"
+    property color hover: "#666666"
+    property color overlayModal: "#80101010"
+    property color popupBackground: "#102030"
+    property color controlBorder: "#405060"
+    property color popupText: "#F0F0F0"
+    property color inputBackground: "#0A0A0A"
+    property color inputText: "#C0C0C0"
+    property color activeBorder: "#FF8800"
+    property color radioOn: "#00FF88"
+    property color inputDisabledText: "#444444"
+    property color inputDisabledBackground: "#333333"
+    property color statusError: "#AA0000"
+    property color active: "#00AA00"
+    property color normal: "#0000AA"
+    property color scrollTrack: "#010101"
+    property color scrollTrackBorder: "#020202"
+    property color scrollThumb: "#030303"
+    property color scrollThumbHover: "#040404"
+    property color selectionBackground: "#050505"
+    property color selectionText: "#060606"
+    property color popupButtonBackground: "#555555"
+    property color popupButtonBorder: "#777777"
+    property color tileButtonText: "#888888"
+    property color normalInverse: "#999999"
+    property color placeholder: "#AAAAAA"
+}
