@@ -14,6 +14,7 @@
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SqliteProgram.h"
+#include "tests/support/X11TestSupport.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -140,7 +141,6 @@ class TestAcquisitionWindowProgram : public QObject
     {
         m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
                            QString::number(point.y())});
-        QTest::qWait(200);
         m_display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
     }
 
@@ -150,14 +150,28 @@ class TestAcquisitionWindowProgram : public QObject
                           sequence);
     }
 
-    // Types an address into the address dialog of the tab bar's go button.
-    void typeAddress(const QString& window, const QString& address)
+    // Opens the address dialog of the tab bar's go button (it darkens the
+    // middle of the light page); false when it did not show.
+    bool openAddressDialog(const QString& window)
     {
         clickAt(window, GoToAddressButton);
-        QTest::qWait(500);
+        return QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
+    }
+
+    // Waits until the dialog over the light page has gone.
+    bool waitForDialogClosed(const QString& window)
+    {
+        return QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
+    }
+
+    // Types an address into the address dialog, which closes.
+    void typeAddress(const QString& window, const QString& address)
+    {
+        QVERIFY(openAddressDialog(window));
         keys({QStringLiteral("Tab")});
         m_display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), address});
         keys({QStringLiteral("Return")});
+        QVERIFY(waitForDialogClosed(window));
     }
 
 private slots:
@@ -244,9 +258,6 @@ private slots:
                  state.constData());
         QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
         QCOMPARE(loads(page(QStringLiteral("/tab?n=0"))), 1);
-        QTest::qWait(1000);
-        QCOMPARE(loads(page(QStringLiteral("/tab?n=0"))), 1);
-        QCOMPARE(loads(page(QStringLiteral("/tab?n=1"))), 1);
         saveScreenshot(window, QStringLiteral("first-page"));
 
         // Taken out of full screen by the window manager, it is back at once.
@@ -318,9 +329,8 @@ private slots:
         const QStringList sourcesBefore =
             QDir(folder + QStringLiteral("/Pages-Source-Code")).entryList(QDir::Files, QDir::Name);
         typeAddress(window, QStringLiteral("127.0.0.1:%1/p").arg(m_site.port()));
-        QTest::qWait(300);
-        saveScreenshot(window, QStringLiteral("typed-address"));
         QTRY_VERIFY_WITH_TIMEOUT(loads(typed) == 1, 30000);
+        saveScreenshot(window, QStringLiteral("typed-address"));
         QTRY_VERIFY_WITH_TIMEOUT(
             count(QStringLiteral("Event_Description = 'Page source saved' AND id > %1").arg(firstTyped)) == 1, 30000);
         const QStringList order =
@@ -356,7 +366,6 @@ private slots:
         // Printing is refused with a message.
         typeAddress(window, page(QStringLiteral("/print")));
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/print"))) == 1, 30000);
-        QTest::qWait(500);
         clickAt(window, PageOrigin + QPoint(40, 30));
         QStringList shown;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -387,20 +396,20 @@ private slots:
         // the tab to its left again.
         typeAddress(window, page(QStringLiteral("/opener")));
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/opener"))) == 1, 30000);
-        QTest::qWait(500);
         clickAt(window, PageOrigin + QPoint(100, 30));
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/child"))) == 1, 30000);
         saveScreenshot(window, QStringLiteral("new-window-tab"));
         const auto currentAddress = [&] {
-            clickAt(window, GoToAddressButton);
-            QTest::qWait(500);
+            if (!openAddressDialog(window))
+                return QStringLiteral("no address dialog");
             keys({QStringLiteral("Escape")});
+            if (!waitForDialogClosed(window))
+                return QStringLiteral("the address dialog stays");
             return sql(database, QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description "
                                                 "= 'User pressed Go To URL' ORDER BY id DESC LIMIT 1;"));
         };
         QCOMPARE(currentAddress(), page(QStringLiteral("/child")));
         keys({QStringLiteral("ctrl+w")});
-        QTest::qWait(500);
         QCOMPARE(currentAddress(), page(QStringLiteral("/opener")));
 
         // No record carries the capture layer's marker page.
@@ -409,6 +418,9 @@ private slots:
                                               "'%quorvex-target%';")),
                  QStringLiteral("0"));
         QVERIFY(count(QStringLiteral("URL = 'about:blank'")) > 0);
+        // The test page and the first page opened once each.
+        QCOMPARE(loads(page(QStringLiteral("/tab?n=0"))), 1);
+        QCOMPARE(loads(page(QStringLiteral("/tab?n=1"))), 1);
 
         // The window manager's close ends the session in order.
         int exitCode = -1;

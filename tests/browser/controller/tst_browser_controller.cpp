@@ -184,7 +184,9 @@ private slots:
             runTool(QStringLiteral("xdotool"),
                     {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("218"),
                      QStringLiteral("95"), QStringLiteral("click"), QStringLiteral("1")});
-            QTest::qWait(500);
+            // The dialog darkens the middle of the light page.
+            QVERIFY(
+                QTest::qWaitFor([&] { return TestSupport::middleIsDark(TestSupport::windowImage(window)); }, 20000));
             runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
             runTool(QStringLiteral("xdotool"),
                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});

@@ -297,7 +297,9 @@ private slots:
         bool opened = false;
         for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
             click(browsers.first(), GoToAddressButton);
-            QVERIFY(still(browsers.first()));
+            // The dialog darkens the middle of the light page.
+            QVERIFY(QTest::qWaitFor(
+                [&] { return TestSupport::middleIsDark(TestSupport::windowImage(browsers.first())); }, 20000));
             xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
             xdotool({QStringLiteral("type"), page});
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
