@@ -5,8 +5,8 @@
 // program's own model, filled by the "custody" helper.
 
 #include "browser/custody/EventModel.h"
-#include "core/records/EvidenceFile.h"
 #include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "tests/support/LoopbackSite.h"
@@ -122,8 +122,8 @@ public slots:
 private:
     QObject* standIn(QQmlEngine* engine, const char* file)
     {
-        QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/") +
-                                                            QLatin1String(file)));
+        QQmlComponent component(engine,
+                                QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/") + QLatin1String(file)));
         QObject* object = component.create();
         if (!object)
             qFatal("%s: %s", file, qPrintable(component.errorString()));
