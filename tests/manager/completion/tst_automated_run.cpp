@@ -249,16 +249,18 @@ class TestAutomatedRun : public QObject
         QCOMPARE(finished, 1);
         if (!pageShot)
             return;
-        const QStringList databases = filesBelow(run.home.path(), QStringLiteral("A-*-DB.sqlite"));
+        // The acquisition database in the program's data folder (the unpacked copies lie beside it).
+        const QStringList databases = filesBelow(run.home.filePath(Domain), QStringLiteral("A-*-DB.sqlite"));
         QCOMPARE(databases.size(), 1);
-        QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT count(*) FROM Evidence;")),
-                 QStringLiteral("1"));
+        // One evidence (its rows are the evidence and its files), the page shot of the page.
+        const QString evidences = SqliteProgram::run(databases.first(), QStringLiteral("SELECT * FROM Evidence;"));
         const QString evidenceId =
-            SqliteProgram::run(databases.first(), QStringLiteral("SELECT Evidence_ID FROM Evidence;"));
+            SqliteProgram::run(databases.first(), QStringLiteral("SELECT DISTINCT Evidence_ID FROM Evidence;"));
+        QVERIFY2(!evidenceId.contains(QLatin1Char('\n')), qPrintable(evidences));
+        QVERIFY2(evidences.contains(QLatin1String("|Pageshot|")), qPrintable(evidences));
         QVERIFY(evidenceId.startsWith(QLatin1String("E-")));
         const QString listed = runTool(QStringLiteral("7zz"), {QStringLiteral("l"), archive}, &code);
         QCOMPARE(code, 0);
-        qInfo().noquote() << listed;
         QVERIFY2(listed.contains(evidenceId), qPrintable(listed));
     }
 
