@@ -31,6 +31,8 @@ for _ in $(seq 1 300); do
 done
 port=$(cat "$profile/standin.port")
 base="http://127.0.0.1:$port"
+# Printed before the port file is written.
+https_base=$(grep -o 'https://127\.0\.0\.1:[0-9]*' "$profile/standin.log" | head -n 1)
 # API keys of the stand-in's blockchain and telemetry services: made per run,
 # known only to this profile (the stand-in reads them from the same file).
 key() { /usr/bin/openssl rand -hex 16 | cut -c1-"$1"; }
@@ -48,6 +50,7 @@ cat >"$profile/services.json" <<JSON
   "timeStampAuthority": "$base/tsa",
   "timeStampRuntimeDirectory": "$profile/ts",
   "loopbackCaFile": "$profile/standin/tls-ca.pem",
+  "releaseApi": "$https_base",
   "blockchainApiKey": "$(key 23)",
   "blockchainApiKeyOther": "$(key 16)",
   "telemetryApiKey": "$(key 23)"

@@ -21,7 +21,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
   qt6-declarative-private-dev qml6-module-qt5compat-graphicaleffects qml6-module-qttest libqt6svg6
   # libraries
-  libssl-dev libsqlite3-dev libarchive-dev zlib1g-dev
+  libssl-dev libsqlite3-dev libarchive-dev zlib1g-dev libpsl-dev publicsuffix
   firebird-dev firebird3.0-server-core firebird3.0-utils
   liblucene++-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
@@ -29,7 +29,7 @@ packages=(
   libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libwebsocketpp-dev libasio-dev rapidjson-dev
   # outside programs and test peers
-  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full libarchive-tools unzip zip tar tinyproxy-bin
+  openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full libarchive-tools unzip zip tar binutils tinyproxy-bin
   fonts-crosextra-carlito
   fonts-liberation2
   qpdf
@@ -46,6 +46,10 @@ packages=(
   # DNS peers of the text security tests: a name server and its query tool;
   # the folder model of Qt Quick's own file dialog (the security CSV export)
   dnsmasq-base bind9-dnsutils qml6-module-qt-labs-folderlistmodel
+  # the review window: its video player (Qt Multimedia over GStreamer) and the
+  # file-system watch of its tests
+  qml6-module-qtmultimedia gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  inotify-tools
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

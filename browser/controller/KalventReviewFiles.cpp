@@ -9,6 +9,7 @@
 #include "browser/network/HarReviewModel.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/RequestResponse.h"
 #include "core/records/Storage.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -81,8 +81,10 @@ void Kalvent::saveFileAs(QString path)
         showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
         return;
     }
-    QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly)) {
+    // Every write, the size and the content read back are checked before the
+    // copy takes the chosen name: a full disk leaves no partial target.
+    CheckedFileWriter output(destination);
+    if (!output.open()) {
         showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
         return;
     }
@@ -90,16 +92,14 @@ void Kalvent::saveFileAs(QString path)
         const QByteArray block = input.read(65536);
         if (block.isEmpty()) {
             if (input.error() != QFileDevice::NoError) {
-                output.cancelWriting();
+                output.discard();
                 showMessage(tr("Unable to read the selected file: %1").arg(input.errorString()));
                 return;
             }
             break;
         }
-        if (output.write(block) != block.size()) {
-            const QString error = output.errorString();
-            output.cancelWriting();
-            showMessage(tr("Unable to save the selected file: %1").arg(error));
+        if (!output.write(block)) {
+            showMessage(tr("Unable to save the selected file: %1").arg(output.errorString()));
             return;
         }
     }

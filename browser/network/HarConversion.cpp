@@ -58,7 +58,10 @@ ParsedHeaders parseHeaders(const QString& raw, HeaderKind kind)
         }
         if (!parsed.headers.isEmpty() && line.front().isSpace()) {
             Header& last = parsed.headers.last();
-            last.value += QLatin1Char(' ') + trimmed;
+            // A continuation of an empty value is the value itself.
+            if (!last.value.isEmpty())
+                last.value += QLatin1Char(' ');
+            last.value += trimmed;
             continue;
         }
         const qsizetype colon =

@@ -18,6 +18,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -161,8 +162,39 @@ struct EvidenceFilesScan
     QSet<QString> seen;
     QSet<QString> listed;
     QVariantList rows;
+    // Folders of this scan found to be real folders, no link among them up to
+    // the root: their canonical path is their own. Each is looked at once, not
+    // again for every file in it.
+    QSet<QString> realFolders;
+    const QLocale locale;
 
     bool cancelled() const { return cancelFlag && cancelFlag->load(); }
+
+    bool realFolder(const QString& folder)
+    {
+        QStringList unchecked;
+        QString current = folder;
+        while (!realFolders.contains(current)) {
+            if (!evidenceFilesWithin(current, root))
+                return false;
+            if (current == root) {
+                // The root is the canonical folder the model was given.
+                const QFileInfo info(current);
+                if (!info.isDir() || info.isSymLink() || info.isJunction())
+                    return false;
+                break;
+            }
+            const QFileInfo info(current);
+            if (info.isSymLink() || info.isJunction() || !info.isDir())
+                return false;
+            unchecked.append(current);
+            current = evidenceFilesNormalized(info.absolutePath());
+        }
+        realFolders.insert(root);
+        for (const QString& checked : unchecked)
+            realFolders.insert(checked);
+        return true;
+    }
 
     QString displayName(const QString& key, const QString& name) const
     {
@@ -180,28 +212,33 @@ struct EvidenceFilesScan
         return result;
     }
 
+    // A file of the evidence, reached without a link: its path is then its
+    // canonical path. A listed file that is missing is kept as unavailable.
     void addFile(const QString& path, bool isListed)
     {
-        if (cancelled() || !evidenceFilesSafeAncestors(path, root, id))
+        if (cancelled() || !evidenceFilesBelongs(path, root, id))
             return;
         const QFileInfo info(path);
-        if (info.isDir() || (!isListed && !info.isFile()))
+        if (info.isSymLink() || info.isJunction() || info.isDir() || (!isListed && !info.isFile()))
             return;
+        const bool exists = info.exists();
+        if (exists ? !realFolder(evidenceFilesNormalized(info.absolutePath()))
+                   : !evidenceFilesSafeAncestors(path, root, id))
+            return;
+        if (seen.contains(path))
+            return;
+        seen.insert(path);
         const bool regular = info.isFile();
-        const QString key = regular ? evidenceFilesNormalized(info.canonicalFilePath()) : path;
-        if (seen.contains(key))
-            return;
-        seen.insert(key);
         const bool available = regular && info.isReadable();
         const qint64 size = regular ? info.size() : 0;
         rows.append(QVariantMap{
             {QStringLiteral("name"), info.fileName()},
-            {QStringLiteral("displayName"), displayName(key, info.fileName())},
-            {QStringLiteral("relativePath"), QDir(root).relativeFilePath(path)},
-            {QStringLiteral("path"), key},
-            {QStringLiteral("url"), available ? QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded) : QString()},
+            {QStringLiteral("displayName"), displayName(path, info.fileName())},
+            {QStringLiteral("relativePath"), path.mid(root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1)},
+            {QStringLiteral("path"), path},
+            {QStringLiteral("url"), available ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : QString()},
             {QStringLiteral("kind"), evidenceFilesKind(path)},
-            {QStringLiteral("sizeDisplay"), available ? QLocale().formattedDataSize(size, 2, QLocale::DataSizeIecFormat)
+            {QStringLiteral("sizeDisplay"), available ? locale.formattedDataSize(size, 2, QLocale::DataSizeIecFormat)
                                                       : EvidenceReviewModel::tr("Unavailable")},
             {QStringLiteral("sizeBytes"), size},
             {QStringLiteral("available"), available}});
@@ -214,7 +251,7 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
                                                                const QStringList& filePaths,
                                                                const std::shared_ptr<std::atomic_bool>& cancelFlag)
 {
-    EvidenceFilesScan scan{root, evidenceId, cancelFlag, {}, {}, {}};
+    EvidenceFilesScan scan{root, evidenceId, cancelFlag, {}, {}, {}, {}, QLocale()};
     QString error;
     for (const QString& listedPath : filePaths) {
         if (scan.cancelled())
@@ -282,18 +319,29 @@ EvidenceReviewModel::ScanResult EvidenceReviewModel::scanFiles(const QString& ro
         }
     }
 
-    QVariantList rows = scan.rows;
-    const QSet<QString> listed = scan.listed;
-    std::stable_sort(rows.begin(), rows.end(), [&listed](const QVariant& a, const QVariant& b) {
-        const int pa = evidenceFilesPriority(a.toMap(), listed);
-        const int pb = evidenceFilesPriority(b.toMap(), listed);
-        if (pa != pb)
-            return pa < pb;
-        return a.toMap()
-                   .value(QStringLiteral("relativePath"))
-                   .toString()
-                   .compare(b.toMap().value(QStringLiteral("relativePath")).toString(), Qt::CaseInsensitive) < 0;
+    // The order keys once per row, not once per comparison.
+    struct Ordered
+    {
+        int priority;
+        QString relativePath;
+        QVariant row;
+    };
+    std::vector<Ordered> ordered;
+    ordered.reserve(size_t(scan.rows.size()));
+    for (const QVariant& row : std::as_const(scan.rows)) {
+        const QVariantMap fields = row.toMap();
+        ordered.push_back(
+            {evidenceFilesPriority(fields, scan.listed), fields.value(QStringLiteral("relativePath")).toString(), row});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
+        if (a.priority != b.priority)
+            return a.priority < b.priority;
+        return a.relativePath.compare(b.relativePath, Qt::CaseInsensitive) < 0;
     });
+    QVariantList rows;
+    rows.reserve(qsizetype(ordered.size()));
+    for (Ordered& entry : ordered)
+        rows.append(std::move(entry.row));
     return {rows, error};
 }
 

@@ -98,7 +98,6 @@ bool SystemVars::Load(const QString& domainName, Enums::AppTypes applicationType
     loadingPage = text("loadingintro");
     acquisitionEndPage = text("guide_acqend_page");
     evidenceReportEndpoint = text("evidencereportcreation");
-    ytDlpReleaseFeed = text("ytdlp_release");
     const QJsonArray services = document.value(QLatin1String("ip")).toArray();
     for (const QJsonValue& service : services)
         ipLookupServices.append(service.toString());

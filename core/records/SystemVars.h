@@ -118,7 +118,6 @@ public:
     QString loadingPage;            // "loadingintro"
     QString acquisitionEndPage;     // "guide_acqend_page"
     QString evidenceReportEndpoint; // "evidencereportcreation"
-    QString ytDlpReleaseFeed;       // "ytdlp_release": the latest yt-dlp release, {"tag_name": ...}
 
 private:
     SystemVars() = default;

@@ -77,6 +77,14 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://web.archive.org");
     if (key == QLatin1String(ServiceSettings::WebArchiveArquivo))
         return QStringLiteral("https://arquivo.pt");
+    if (key == QLatin1String(ServiceSettings::ReleaseApi))
+        return QStringLiteral("https://api.github.com");
+    if (key == QLatin1String(ServiceSettings::ReleaseDownloadSite))
+        return QStringLiteral("https://github.com");
+    if (key == QLatin1String(ServiceSettings::TorDownloadPage))
+        return QStringLiteral("https://www.torproject.org/download");
+    if (key == QLatin1String(ServiceSettings::TorDistributionSite))
+        return QStringLiteral("https://dist.torproject.org");
     if (key == QLatin1String(ServiceSettings::WebArchiveArquivoName))
         return QStringLiteral("Arquivo.pt");
     if (key == QLatin1String(ServiceSettings::WebArchiveArquivoId))

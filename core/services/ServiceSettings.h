@@ -63,6 +63,13 @@ public:
     // Host of the messaging web client whose "K" edition (https://<host>/k/) the
     // acquisition browser refuses to open.
     static constexpr const char* UnsupportedWebClientHost = "unsupportedWebClientHost";
+    // HTTPS base addresses (scheme, host, optional port, no trailing slash) of the
+    // outside tools' releases: the code-hosting service's release API and web site,
+    // the Tor project's download page and distribution site.
+    static constexpr const char* ReleaseApi = "releaseApi";
+    static constexpr const char* ReleaseDownloadSite = "releaseDownloadSite";
+    static constexpr const char* TorDownloadPage = "torDownloadPage";
+    static constexpr const char* TorDistributionSite = "torDistributionSite";
 
     // Web hosts (a host name and an optional port) of the public services that
     // the text security tools build search links for: "https://", the host,

@@ -83,7 +83,8 @@ void Video::readProgress()
         const QRegularExpressionMatch match = percent.match(line);
         if (!match.hasMatch())
             continue;
-        const int value = qBound(0, int(match.captured(1).toDouble()), 100);
+        // Bounded before the conversion: a huge number does not fit an int.
+        const int value = int(qBound(0.0, match.captured(1).toDouble(), 100.0));
         if (m_progress.exchange(value) != value)
             emit progressChanged();
     }

@@ -1,20 +1,27 @@
 #include "forensics/tools/YtDlpUpdater.h"
 
+#include "core/network/NetworkUtil.h"
+#include "core/network/ReplyTimeout.h"
 #include "core/process/ChildProcessEnvironment.h"
-#include "core/records/SystemVars.h"
+#include "core/services/ServiceSettings.h"
+#include "forensics/tools/UnixToolRuntime.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <memory>
 
@@ -22,38 +29,24 @@ namespace {
 
 QString ytDlpDefaultProgram()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/YT-DLP/yt-dlp"));
-}
-
-QList<qlonglong> ytDlpVersionParts(QString version)
-{
-    version = version.trimmed();
-    if (version.startsWith(QLatin1Char('v'), Qt::CaseInsensitive))
-        version.remove(0, 1);
-    QList<qlonglong> parts;
-    for (const QString& part : version.split(QLatin1Char('.')))
-        parts.append(part.toLongLong());
-    return parts;
+    if (UnixToolRuntime::enabled())
+        return UnixToolRuntime::paths(UnixToolRuntime::Group::video).product + QStringLiteral("/yt-dlp");
+    return QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("YT-DLP/yt-dlp")));
 }
 
 } // namespace
 
 YtDlpUpdater::YtDlpUpdater(QObject* parent) : YtDlpUpdater(ytDlpDefaultProgram(), QString(), parent) {}
 
-YtDlpUpdater::YtDlpUpdater(const QString& program, const QString& releaseFeed, QObject* parent)
-    : QObject(parent), m_ytDlpPath(program), m_releaseFeed(releaseFeed)
+YtDlpUpdater::YtDlpUpdater(const QString& program, const QString& releaseApi, QObject* parent)
+    : QObject(parent), m_ytDlpPath(program), m_releaseApi(releaseApi)
 {
-    const QFileInfo info(m_ytDlpPath);
-    if (!info.exists())
-        m_statusText = tr("yt-dlp not found: %1").arg(m_ytDlpPath);
-    else if (!info.isFile())
-        m_statusText = tr("yt-dlp path is not a file: %1").arg(m_ytDlpPath);
-    else if (!info.isExecutable())
-        m_statusText = tr("yt-dlp is not executable: %1").arg(m_ytDlpPath);
-
-    QFile cache(info.absolutePath() + QLatin1Char('/') + QLatin1String(VersionCacheFileName));
-    if (cache.open(QIODevice::ReadOnly))
-        m_currentVersion = QString::fromUtf8(cache.readLine(256)).trimmed();
+    if (UnixToolRuntime::enabled())
+        return;
+    // Stored without signals: nothing is bound yet.
+    m_statusText = programProblem();
+    m_currentVersion = readCachedVersion();
 }
 
 YtDlpUpdater::~YtDlpUpdater()
@@ -65,194 +58,330 @@ YtDlpUpdater::~YtDlpUpdater()
     }
 }
 
-int YtDlpUpdater::compareVersions(const QString& a, const QString& b)
+QString YtDlpUpdater::normalizeVersion(const QString& text)
 {
-    const QList<qlonglong> left = ytDlpVersionParts(a);
-    const QList<qlonglong> right = ytDlpVersionParts(b);
+    QString version = text.trimmed();
+    for (const QLatin1String prefix :
+         {QLatin1String("stable@"), QLatin1String("nightly@"), QLatin1String("yt-dlp "), QLatin1String("v")}) {
+        if (version.startsWith(prefix))
+            version.remove(0, prefix.size());
+    }
+    return version.trimmed();
+}
+
+QString YtDlpUpdater::extractVersionFromText(const QString& text)
+{
+    static const QRegularExpression date(QStringLiteral("(?:stable@|nightly@)?\\d{4}\\.\\d{2}\\.\\d{2}"));
+    QString last;
+    for (const QRegularExpressionMatch& match : date.globalMatch(text))
+        last = match.captured(0);
+    return normalizeVersion(last);
+}
+
+int YtDlpUpdater::compareVersions(const QString& lhs, const QString& rhs)
+{
+    static const QRegularExpression separators(QStringLiteral("[^0-9]+"));
+    const QStringList left = lhs.split(separators, Qt::SkipEmptyParts);
+    const QStringList right = rhs.split(separators, Qt::SkipEmptyParts);
+    const auto part = [](const QStringList& parts, qsizetype index) {
+        bool ok = false;
+        const int value = index < parts.size() ? parts.at(index).toInt(&ok) : 0;
+        return ok ? value : 0;
+    };
     for (qsizetype i = 0; i < qMax(left.size(), right.size()); ++i) {
-        const qlonglong l = left.value(i, 0);
-        const qlonglong r = right.value(i, 0);
+        const int l = part(left, i);
+        const int r = part(right, i);
         if (l != r)
             return l < r ? -1 : 1;
     }
     return 0;
 }
 
-bool YtDlpUpdater::updateAvailable() const
+QString YtDlpUpdater::versionCachePath() const
 {
-    if (m_latestVersion.isEmpty())
-        return false;
-    if (m_currentVersion.isEmpty())
-        return true;
-    return compareVersions(m_currentVersion, m_latestVersion) < 0;
+    return QDir(QFileInfo(m_ytDlpPath).absolutePath()).filePath(QLatin1String(VersionCacheFileName));
+}
+
+QString YtDlpUpdater::readCachedVersion() const
+{
+    QFile cache(versionCachePath());
+    if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return normalizeVersion(QString::fromUtf8(cache.readLine(1024)));
+}
+
+void YtDlpUpdater::writeCachedVersion(const QString& version) const
+{
+    const QString normalized = normalizeVersion(version);
+    if (normalized.isEmpty())
+        return;
+    QSaveFile cache(versionCachePath());
+    if (!cache.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qWarning().noquote() << "Failed to open yt-dlp version cache" << cache.fileName() << cache.errorString();
+        return;
+    }
+    cache.write(normalized.toUtf8() + '\n');
+    if (!cache.commit())
+        qWarning().noquote() << "Failed to write yt-dlp version cache" << cache.fileName() << cache.errorString();
+}
+
+QString YtDlpUpdater::programProblem() const
+{
+    const QFileInfo info(m_ytDlpPath);
+    if (!info.exists())
+        return tr("yt-dlp not found: %1").arg(m_ytDlpPath);
+    if (!info.isFile())
+        return tr("yt-dlp path is not a file: %1").arg(m_ytDlpPath);
+    if (!info.isExecutable())
+        return tr("yt-dlp is not executable: %1").arg(m_ytDlpPath);
+    return QString();
 }
 
 bool YtDlpUpdater::checkProgram()
 {
-    const QFileInfo info(m_ytDlpPath);
-    if (!info.exists())
-        setStatusText(tr("yt-dlp not found: %1").arg(m_ytDlpPath));
-    else if (!info.isFile())
-        setStatusText(tr("yt-dlp path is not a file: %1").arg(m_ytDlpPath));
-    else if (!info.isExecutable())
-        setStatusText(tr("yt-dlp is not executable: %1").arg(m_ytDlpPath));
-    else
+    const QString problem = programProblem();
+    if (problem.isEmpty())
         return true;
+    setStatusText(problem);
+    setBusy(false);
     return false;
 }
 
 void YtDlpUpdater::checkForUpdate()
 {
+    if (UnixToolRuntime::enabled()) {
+        checkUnixTools(false);
+        return;
+    }
     if (m_busy || !checkProgram())
         return;
+    const QString cached = readCachedVersion();
+    if (!cached.isEmpty())
+        setCurrentVersion(cached);
     setUpdating(false);
     setBusy(true);
     setStatusText(tr("Checking yt-dlp..."));
-    runProgram({QStringLiteral("--version")}, VersionTimeoutMs,
-               [this](bool ok, const QString& output, const QString& error) {
-                   if (!ok) {
-                       setStatusText(tr("Failed to read current version: %1").arg(error));
-                       setBusy(false);
-                       return;
-                   }
-                   const QString version = output.section(QLatin1Char('\n'), 0, 0).trimmed();
-                   setCurrentVersion(version);
-                   storeCachedVersion(version);
-                   fetchLatest();
-               });
+    fetchInstalledVersion();
 }
 
-void YtDlpUpdater::update()
+void YtDlpUpdater::fetchInstalledVersion()
 {
-    if (m_busy || (!updateAvailable() && m_latestVersion.isEmpty()) || !checkProgram())
-        return;
-    setUpdating(true);
-    setBusy(true);
-    setStatusText(tr("Updating yt-dlp..."));
-    runProgram({QStringLiteral("-U")}, -1, [this](bool ok, const QString&, const QString& error) {
-        if (!ok) {
-            setStatusText(tr("Update failed: %1").arg(error));
-        } else {
-            const QString version = m_latestVersion;
-            setCurrentVersion(version);
-            storeCachedVersion(version);
-            setStatusText(tr("Update finished"));
-        }
-        setUpdating(false);
-        setBusy(false);
-    });
-}
-
-void YtDlpUpdater::runProgram(const QStringList& arguments, int timeoutMs,
-                              std::function<void(bool, const QString&, const QString&)> done)
-{
-    auto* process = new QProcess(this);
-    m_process = process;
-    process->setProgram(m_ytDlpPath);
-    process->setArguments(arguments);
-    ChildProcessEnvironment::apply(*process);
-    auto finished = std::make_shared<bool>(false);
-    auto timedOut = std::make_shared<bool>(false);
-    auto finish = [this, process, done, finished, timedOut](bool ok, const QString& error) {
-        if (*finished)
+    runProgram({QStringLiteral("--version")}, VersionTimeoutMs, [this](const RunResult& result) {
+        const QString version = result.succeeded ? extractVersionFromText(result.output) : QString();
+        if (version.isEmpty()) {
+            setUpdateAvailable(false);
+            setStatusText(tr("Failed to read current version: %1")
+                              .arg(!result.started || !result.succeeded ? result.error : result.output));
+            setBusy(false);
             return;
-        *finished = true;
-        const QString output = QString::fromUtf8(process->readAllStandardOutput()).trimmed();
-        process->deleteLater();
-        done(ok, output, *timedOut ? tr("timed out") : error);
-    };
-    connect(process, &QProcess::finished, this, [process, finish](int exitCode, QProcess::ExitStatus status) {
-        const QString errorText = QString::fromUtf8(process->readAllStandardError()).trimmed();
-        if (status == QProcess::NormalExit && exitCode == 0)
-            finish(true, QString());
-        else
-            finish(false, errorText.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode) : errorText);
+        }
+        setCurrentVersion(version);
+        writeCachedVersion(m_currentVersion);
+        fetchLatestVersion();
     });
-    connect(process, &QProcess::errorOccurred, this, [process, finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(false, process->errorString());
-    });
-    if (timeoutMs > 0) {
-        QTimer::singleShot(timeoutMs, process, [process, timedOut] {
-            *timedOut = true;
-            process->kill();
-        });
-    }
-    process->start();
 }
 
-QString YtDlpUpdater::releaseFeed() const
+QString YtDlpUpdater::releaseApi() const
 {
-    return m_releaseFeed.isEmpty() ? SystemVars::GetInstance()->ytDlpReleaseFeed : m_releaseFeed;
+    return m_releaseApi.isEmpty() ? ServiceSettings::value(ServiceSettings::ReleaseApi) : m_releaseApi;
 }
 
-void YtDlpUpdater::fetchLatest()
+void YtDlpUpdater::fetchLatestVersion()
 {
-    const QUrl feed(releaseFeed());
-    if (!feed.isValid() || feed.scheme().isEmpty()) {
-        setStatusText(tr("Failed to fetch latest version: %1").arg(tr("no release feed")));
+    const QUrl url(releaseApi() + QLatin1String(ReleasePath));
+    if (url.scheme() != QLatin1String("https")) {
+        setStatusText(tr("Failed to fetch latest version: %1").arg(tr("Downloads require HTTPS")));
         setBusy(false);
         return;
     }
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(feed);
-    request.setTransferTimeout(FeedTimeoutMs);
-    request.setRawHeader("Accept", "application/json");
-    QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    auto* manager = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QtApp"));
+    request.setRawHeader("Accept", "application/vnd.github+json");
+    request.setTransferTimeout(m_releaseTimeoutMs);
+    NetworkUtil::TrustLoopbackServiceAuthorities(request);
+    QNetworkReply* reply = manager->get(request);
+    // The transfer time-out ends a silent server, this one a trickling one too.
+    new ReplyTimeout(reply, m_releaseTimeoutMs);
+    connect(reply, &QNetworkReply::finished, this, [this, manager, reply] {
         reply->deleteLater();
+        manager->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             setStatusText(tr("Failed to fetch latest version: %1").arg(reply->errorString()));
             setBusy(false);
             return;
         }
         const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-        const QString tag = document.object().value(QStringLiteral("tag_name")).toString().trimmed();
-        if (tag.isEmpty()) {
+        if (!document.isObject()) {
             setStatusText(tr("Invalid response while fetching latest version"));
             setBusy(false);
             return;
         }
-        setLatestVersion(tag);
-        setStatusText(updateAvailable() ? tr("Update available") : tr("Already up to date"));
+        setLatestVersion(normalizeVersion(document.object().value(QStringLiteral("tag_name")).toString()));
+        setStatusText(m_updateAvailable ? tr("Update available") : tr("Already up to date"));
         setBusy(false);
     });
 }
 
-void YtDlpUpdater::storeCachedVersion(const QString& version) const
+void YtDlpUpdater::update()
 {
-    QSaveFile cache(QFileInfo(m_ytDlpPath).absolutePath() + QLatin1Char('/') + QLatin1String(VersionCacheFileName));
-    if (!cache.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray bytes = version.toUtf8() + '\n';
-    if (cache.write(bytes) != bytes.size() || !cache.flush()) {
-        cache.cancelWriting();
+    if (UnixToolRuntime::enabled()) {
+        checkUnixTools(true);
         return;
     }
-    cache.commit();
+    if ((!m_updateAvailable && m_latestVersion.isEmpty()) || m_busy || !checkProgram())
+        return;
+    setUpdating(true);
+    setBusy(true);
+    setStatusText(tr("Updating yt-dlp..."));
+    runProgram({QStringLiteral("-U")}, -1, [this](const RunResult& result) {
+        if (!result.succeeded) {
+            setUpdating(false);
+            setStatusText(tr("Update failed: %1").arg(result.error));
+            setBusy(false);
+            return;
+        }
+        // What the program says it did is not proof: its own "--version" is.
+        rereadInstalledVersion();
+    });
+}
+
+void YtDlpUpdater::rereadInstalledVersion()
+{
+    runProgram({QStringLiteral("--version")}, VersionTimeoutMs, [this](const RunResult& result) {
+        const QString version = result.succeeded ? extractVersionFromText(result.output) : QString();
+        setUpdating(false);
+        if (version.isEmpty()) {
+            setStatusText(
+                tr("Failed to read current version: %1").arg(result.succeeded ? result.output : result.error));
+            setBusy(false);
+            return;
+        }
+        setCurrentVersion(version);
+        writeCachedVersion(m_currentVersion);
+        setStatusText(tr("Update finished"));
+        setBusy(false);
+    });
+}
+
+void YtDlpUpdater::checkUnixTools(bool update)
+{
+    if (m_busy)
+        return;
+    const UnixToolRuntime::Paths paths = UnixToolRuntime::paths(UnixToolRuntime::Group::video);
+    setBusy(true);
+    setUpdating(update);
+    setUpdateAvailable(false);
+    setStatusText(update ? tr("Updating yt-dlp and Deno...") : tr("Checking yt-dlp and Deno..."));
+    auto* watcher = new QFutureWatcher<UnixToolRuntime::Result>(this);
+    connect(watcher, &QFutureWatcher<UnixToolRuntime::Result>::finished, this, [this, watcher, update] {
+        const UnixToolRuntime::Result result = watcher->result();
+        watcher->deleteLater();
+        m_ytDlpPath = result.runtime.executable;
+        setCurrentVersion(UnixToolRuntime::describe(result.runtime.versions));
+        setLatestVersion(UnixToolRuntime::describe(result.release.versions));
+        setUpdateAvailable(result.updateAvailable);
+        if (!result.error.isEmpty())
+            setStatusText(result.error);
+        else if (result.updateAvailable)
+            setStatusText(tr("Update available"));
+        else if (update)
+            setStatusText(tr("yt-dlp and Deno are ready. New downloads will use this version."));
+        else
+            setStatusText(tr("Already up to date"));
+        setUpdating(false);
+        setBusy(false);
+    });
+    const UnixToolRuntime::Sources sources = UnixToolRuntime::Sources::fromSettings();
+    watcher->setFuture(QtConcurrent::run([paths, update, sources] {
+        return UnixToolRuntime::refresh(paths, UnixToolRuntime::Group::video, update, sources);
+    }));
+}
+
+void YtDlpUpdater::runProgram(const QStringList& arguments, int timeoutMs, std::function<void(const RunResult&)> done)
+{
+    auto* process = new QProcess(this);
+    m_process = process;
+    process->setProgram(m_ytDlpPath);
+    process->setArguments(arguments);
+    ChildProcessEnvironment::apply(*process);
+    auto output = std::make_shared<QString>();
+    auto errors = std::make_shared<QString>();
+    const auto collect = [](QByteArray bytes, QString* into) {
+        const QString text = QString::fromUtf8(bytes).trimmed();
+        if (text.isEmpty())
+            return;
+        into->append(text + QLatin1Char('\n'));
+        qDebug().noquote() << "yt-dlp:" << text;
+    };
+    connect(process, &QProcess::readyReadStandardOutput, this,
+            [process, output, collect] { collect(process->readAllStandardOutput(), output.get()); });
+    connect(process, &QProcess::readyReadStandardError, this,
+            [process, errors, collect] { collect(process->readAllStandardError(), errors.get()); });
+    auto* timer = new QTimer(process);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, process, &QProcess::kill);
+    connect(process, &QProcess::errorOccurred, this, [this, process, timer, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        timer->stop();
+        process->deleteLater();
+        RunResult result;
+        result.error = process->errorString();
+        done(result);
+    });
+    connect(process, &QProcess::finished, this,
+            [process, timer, done, output, errors, collect](int exitCode, QProcess::ExitStatus status) {
+                timer->stop();
+                collect(process->readAllStandardOutput(), output.get());
+                collect(process->readAllStandardError(), errors.get());
+                process->deleteLater();
+                RunResult result;
+                result.started = true;
+                result.succeeded = status == QProcess::NormalExit && exitCode == 0;
+                result.output = output->trimmed();
+                result.error = errors->trimmed();
+                done(result);
+            });
+    if (timeoutMs > 0)
+        timer->start(timeoutMs);
+    process->start();
+}
+
+void YtDlpUpdater::refreshUpdateAvailable()
+{
+    if (m_latestVersion.isEmpty())
+        setUpdateAvailable(false);
+    else if (m_currentVersion.isEmpty())
+        setUpdateAvailable(true);
+    else
+        setUpdateAvailable(compareVersions(m_currentVersion, m_latestVersion) < 0);
 }
 
 void YtDlpUpdater::setCurrentVersion(const QString& version)
 {
-    if (m_currentVersion == version)
-        return;
-    const bool available = updateAvailable();
-    m_currentVersion = version;
-    emit currentVersionChanged();
-    if (available != updateAvailable())
-        emit updateAvailableChanged();
+    if (m_currentVersion != version) {
+        m_currentVersion = version;
+        emit currentVersionChanged();
+    }
+    refreshUpdateAvailable();
 }
 
 void YtDlpUpdater::setLatestVersion(const QString& version)
 {
-    if (m_latestVersion == version)
+    if (m_latestVersion != version) {
+        m_latestVersion = version;
+        emit latestVersionChanged();
+    }
+    refreshUpdateAvailable();
+}
+
+void YtDlpUpdater::setUpdateAvailable(bool value)
+{
+    if (m_updateAvailable == value)
         return;
-    const bool available = updateAvailable();
-    m_latestVersion = version;
-    emit latestVersionChanged();
-    if (available != updateAvailable())
-        emit updateAvailableChanged();
+    m_updateAvailable = value;
+    emit updateAvailableChanged();
 }
 
 void YtDlpUpdater::setBusy(bool value)

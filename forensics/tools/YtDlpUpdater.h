@@ -9,13 +9,15 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
 class QProcess;
 
 // The installed yt-dlp as the settings view shows it: its version (the cached
-// one first), the latest released version from the release feed, and the update
-// through the program's own "-U". Runs on the thread that owns it; the program
-// and the feed are asked asynchronously.
+// one first), the latest released version, and the update. In plain mode it
+// drives the program in "YT-DLP" beside the application (its "--version", the
+// release API, its own "-U"); while the tool runtime is enabled it hands both
+// operations to the runtime's refresh of the video group on the global pool.
+// Runs on the thread that owns it; every operation returns at once and reports
+// through the properties.
 class VELMO_FORENSICS_EXPORT YtDlpUpdater : public QObject
 {
     Q_OBJECT
@@ -27,35 +29,62 @@ class VELMO_FORENSICS_EXPORT YtDlpUpdater : public QObject
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
 
 public:
-    // Time the version query may take before the program is killed.
+    // Time a version run may take before the program is killed.
     static constexpr int VersionTimeoutMs = 20000;
-    // Time the release feed may take.
-    static constexpr int FeedTimeoutMs = 20000;
+    // Time the release request may take before it is aborted.
+    static constexpr int ReleaseTimeoutMs = 20000;
     // The file beside the program that caches its version.
     static constexpr const char* VersionCacheFileName = "yt-dlp.version";
+    // Path of the latest release below the release API base (service setting "releaseApi").
+    static constexpr const char* ReleasePath = "/repos/yt-dlp/yt-dlp/releases/latest";
 
-    // The program in "YT-DLP" beside the application, the feed of the start-up document.
+    // Plain mode: the program in "YT-DLP" beside the application; the release
+    // API of the service settings. Runtime mode: the product runtime's program.
     explicit YtDlpUpdater(QObject* parent = nullptr);
-    // An empty feed address is read from the start-up document at each check.
-    YtDlpUpdater(const QString& program, const QString& releaseFeed, QObject* parent = nullptr);
+    // Plain mode with the given program and release API base (empty: the service setting).
+    YtDlpUpdater(const QString& program, const QString& releaseApi, QObject* parent = nullptr);
     ~YtDlpUpdater() override;
 
     QString currentVersion() const { return m_currentVersion; }
     QString latestVersion() const { return m_latestVersion; }
-    // False while the latest version is unknown; true when the installed one is
-    // unknown; else whether the installed one is older.
-    bool updateAvailable() const;
+    bool updateAvailable() const { return m_updateAvailable; }
     bool busy() const { return m_busy; }
     bool updating() const { return m_updating; }
     QString statusText() const { return m_statusText; }
     QString ytDlpPath() const { return m_ytDlpPath; }
 
-    // Negative, zero or positive as version a is older, equal or newer than b;
-    // dotted numbers compared part by part, a leading "v" ignored.
-    static int compareVersions(const QString& a, const QString& b);
+    // Lowers the release request's bound (tests).
+    void setReleaseTimeoutMs(int timeoutMs) { m_releaseTimeoutMs = timeoutMs; }
+
+    // Trimmed, without a leading "stable@", "nightly@", "yt-dlp " and "v", in that order.
+    static QString normalizeVersion(const QString& text);
+    // The last date version (yyyy.mm.dd, optionally after "stable@" or "nightly@")
+    // in the text, normalised; empty without one.
+    static QString extractVersionFromText(const QString& text);
+    // -1, 0 or 1 as lhs is older, equal or newer: the runs of digits compared as
+    // numbers position by position, a missing or oversized part counting as 0.
+    static int compareVersions(const QString& lhs, const QString& rhs);
+
+    QString versionCachePath() const;
+    QString readCachedVersion() const;
+    void writeCachedVersion(const QString& version) const;
 
     Q_INVOKABLE void checkForUpdate();
     Q_INVOKABLE void update();
+
+    void setCurrentVersion(const QString& version);
+    void setLatestVersion(const QString& version);
+    void setUpdateAvailable(bool value);
+    void setBusy(bool value);
+    void setUpdating(bool value);
+    void setStatusText(const QString& text);
+    void refreshUpdateAvailable();
+
+    // Runtime mode: the refresh of the video group on the global pool,
+    // installing when update is set.
+    void checkUnixTools(bool update);
+    void fetchInstalledVersion();
+    void fetchLatestVersion();
 
 signals:
     void currentVersionChanged();
@@ -66,27 +95,31 @@ signals:
     void statusTextChanged();
 
 private:
-    // Sets the status for a missing, non-file or non-executable program; false then.
+    struct RunResult
+    {
+        bool started = false;
+        bool succeeded = false; // normal exit with code 0
+        QString output;         // trimmed standard output
+        QString error;          // trimmed standard error, or the reason it did not start
+    };
+
+    // The message for a missing, non-file or non-executable program; empty when usable.
+    QString programProblem() const;
     bool checkProgram();
-    // Runs the program; the callback gets whether it succeeded, its output and its error text.
-    void runProgram(const QStringList& arguments, int timeoutMs,
-                    std::function<void(bool, const QString&, const QString&)> done);
-    void fetchLatest();
-    void setCurrentVersion(const QString& version);
-    void setLatestVersion(const QString& version);
-    void setBusy(bool value);
-    void setUpdating(bool value);
-    void setStatusText(const QString& text);
-    void storeCachedVersion(const QString& version) const;
-    QString releaseFeed() const;
+    // Runs the program with the arguments; a positive time-out kills it then.
+    void runProgram(const QStringList& arguments, int timeoutMs, std::function<void(const RunResult&)> done);
+    // Reads the installed version again after "-U".
+    void rereadInstalledVersion();
+    QString releaseApi() const;
 
     QString m_currentVersion;
     QString m_latestVersion;
-    QString m_statusText;
-    QString m_ytDlpPath;
-    QString m_releaseFeed;
+    bool m_updateAvailable = false;
     bool m_busy = false;
     bool m_updating = false;
-    QNetworkAccessManager* m_network = nullptr;
+    QString m_statusText;
+    QString m_ytDlpPath;
+    QString m_releaseApi;
+    int m_releaseTimeoutMs = ReleaseTimeoutMs;
     QPointer<QProcess> m_process;
 };

@@ -1,6 +1,7 @@
 #include "shared/mirroring/AdbProcess.h"
 
 #include "core/process/ChildProcessEnvironment.h"
+#include "shared/mirroring/MirrorEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -70,7 +71,7 @@ QString AdbProcessImpl::getAdbPath()
 {
     if (!s_adbPath.isEmpty())
         return s_adbPath;
-    QString path = QString::fromLocal8Bit(qgetenv("QUORVEX_MIRROR_ADB_PATH"));
+    QString path = QString::fromLocal8Bit(qgetenv(mirror::environment::AdbPath));
     if (!adbIsFile(path))
         path = g_adbPath;
     if (!adbIsFile(path))

@@ -128,7 +128,8 @@ std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
     index.filename = archive.value(QLatin1String("filename")).toString();
     index.sha256 = archive.value(QLatin1String("sha256")).toString();
     const QJsonValue size = archive.value(QLatin1String("size"));
-    index.size = qint64(size.toDouble());
+    // Converted only once it is known to fit.
+    index.size = Support::sizeValue(size, MaxArchiveBytes) ? qint64(size.toDouble()) : 0;
     if (index.filename != QStringLiteral("cookie-consent-") + index.version + QStringLiteral(".zip") ||
         !Support::hex(index.sha256, 64) || !Support::sizeValue(size, MaxArchiveBytes) || index.size == 0)
         return refuse();

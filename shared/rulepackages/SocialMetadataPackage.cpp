@@ -152,7 +152,8 @@ std::optional<Index> parseIndex(const QByteArray& bytes, QString* error)
     index.filename = archive.value(QLatin1String("filename")).toString();
     index.sha256 = archive.value(QLatin1String("sha256")).toString();
     const QJsonValue size = archive.value(QLatin1String("size"));
-    index.size = qint64(size.toDouble());
+    // Converted only once it is known to fit.
+    index.size = Support::sizeValue(size, MaxArchiveBytes) ? qint64(size.toDouble()) : 0;
     index.rulesApiVersion = socialApiLevel(object->value(QLatin1String("rulesApiVersion")));
     if (!socialKeys(archive, {QStringLiteral("filename"), QStringLiteral("size"), QStringLiteral("sha256")}) ||
         index.filename != QStringLiteral("social-metadata-") + index.version + QStringLiteral(".zip") ||

@@ -33,6 +33,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
         {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},
         {QStringLiteral("fuzz-engine-settings"), fuzzEngineSettings},
+        {QStringLiteral("fuzz-tool-checksum"), fuzzToolChecksum},
+        {QStringLiteral("fuzz-executable-header"), fuzzExecutableHeader},
         {QStringLiteral("fuzz-har-reader"), fuzzHarReader},
         {QStringLiteral("fuzz-integrity-manifest"), fuzzIntegrityManifest},
         {QStringLiteral("fuzz-web-archive-cdx"), fuzzWebArchiveCdx},
@@ -41,6 +43,9 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-rules-file"), fuzzRulesFile},
         {QStringLiteral("fuzz-json-logic"), fuzzJsonLogic},
         {QStringLiteral("fuzz-fts-ini"), fuzzFtsIni},
+        {QStringLiteral("fuzz-device-msg"), fuzzDeviceMsg},
+        {QStringLiteral("fuzz-stream-records"), fuzzStreamRecords},
+        {QStringLiteral("fuzz-device-info-header"), fuzzDeviceInfoHeader},
     };
     return all;
 }

@@ -132,6 +132,24 @@ inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, in
     } while (false)
 
 // openbox on the test's X server, for the whole test case.
+// The trimmed standard output of the tool run to its end, whatever its exit
+// code (xdotool search ends with 1 while nothing matches).
+inline QString toolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The first visible window of the process, or empty.
+inline QString visibleWindowOf(qint64 pid)
+{
+    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--pid"), QString::number(pid)})
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
 class WindowManager
 {
 public:

@@ -12,7 +12,9 @@ Serves, on 127.0.0.1 only:
   GET  /timestamp/            blockchain time-stamp service: headers X-Hash, X-Timestamp-Api,
                               X-Filename, X-Filesize, X-RequestID; answers {"res0": {...}}
   GET  /whois/?domain=<d>     WHOIS service: a text record of the domain, line breaks
-                              escaped as backslash-n; needs "Authorization: Bearer <token>"
+                              escaped as backslash-n; needs "Authorization: Bearer <token>",
+                              with the first word of the data folder's "whois-token" file
+                              as the token while that file exists
   POST /reports/evidence      report service: a one-page PDF (application/pdf) that
                               names the evidence of the JSON body; needs a bearer token
   GET  /reports/evidence, /reports/case   cloud report service: the report data in the
@@ -32,8 +34,9 @@ Serves, on 127.0.0.1 only:
                               the connection is held until the client leaves, and
                               closed without an answer after 60 seconds
   GET  /functions/v1/duvuruz/statuses   the status reports received so far (for tests)
-  GET  /ytdlp/releases/latest the latest yt-dlp release {"tag_name": ...}: the first word
-                              of the data folder's "ytdlp-release" file, else 2026.12.01
+  GET  /repos/yt-dlp/yt-dlp/releases/latest   release API: the latest yt-dlp release
+                              {"tag_name": ...}, the first word of the data folder's
+                              "ytdlp-release" file, else 2026.12.01
 
 The API keys of the two services are read, at each request, from the JSON file
 named by QUORVEX_SERVICES_FILE ("blockchainApiKey", "blockchainApiKeyOther",
@@ -249,7 +252,6 @@ class StandIn(ThreadingHTTPServer):
             "guide_acqend_page": base + "acqend/",
             "evidencereportcreation": base + "reports/evidence",
             "ip": [base + "ip"],
-            "ytdlp_release": base + "ytdlp/releases/latest",
         }
 
     @staticmethod
@@ -564,7 +566,7 @@ class Handler(BaseHTTPRequestHandler):
                 self.reply_json(self.server.domain_info())
         elif path == "/ip":
             self.reply_json({"ip": "127.0.0.1", "ciso2": "ZZ", "country": "Loopback"})
-        elif path == "/ytdlp/releases/latest":
+        elif path == "/repos/yt-dlp/yt-dlp/releases/latest":
             release = "2026.12.01"
             try:
                 with open(os.path.join(self.server.data, "ytdlp-release")) as f:
@@ -575,9 +577,11 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/whois/":
             query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
             domain = (query.get("domain") or [""])[0]
+            authorization = self.headers.get("Authorization", "")
+            token = self.mode("whois-token")
             if self.server.switched("failing_services", "failing-services"):
                 self.reply_json({"error": "unavailable"}, 503)
-            elif not self.headers.get("Authorization", "").startswith("Bearer ") or not domain:
+            elif not authorization.startswith("Bearer ") or not domain or (token and authorization[7:] != token):
                 self.reply_json({"error": "unauthorised"}, 401)
             else:
                 self.reply(200, whois_record(domain), "text/plain")

@@ -7,7 +7,6 @@
 #include "browser/evidence/EvidenceTiming.h"
 #include "browser/evidence/finalization/EvidenceFinalizationWorker.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
-#include "browser/evidence/finalization/EvidenceServices.h"
 #include "browser/evidence/finalization/EvidenceTimestampStage.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/records/Event.h"

@@ -5,7 +5,6 @@
 #include "browser/evidence/EvidenceController.h"
 #include "browser/evidence/EvidenceTiming.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
-#include "browser/evidence/finalization/EvidenceServices.h"
 #include "browser/evidence/finalization/EvidenceTimestampStage.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "core/archive/Bit7zWrapper.h"
@@ -19,6 +18,7 @@
 #include "core/records/Storage.h"
 #include "core/util/Util.h"
 #include "forensics/capture/Forensics.h"
+#include "forensics/tools/WhoIs.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 
 #include <QCoreApplication>
@@ -184,7 +184,7 @@ bool EvidenceFinalizationWorker::collect()
             qDebug() << "do whois";
             const QString token = m_job.token;
             const auto fetch = [domain, token] {
-                QString text = EvidenceServices::doWhoIs(domain, token);
+                QString text = WhoIs::doWhoIs(domain, token);
                 text.remove(QStringLiteral("\\r"));
                 text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
                 return text.toUtf8();

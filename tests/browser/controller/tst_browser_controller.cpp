@@ -19,21 +19,8 @@
 
 namespace {
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// The first visible window of the process, or empty.
-QString visibleWindowOf(qint64 pid)
-{
-    return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--pid"), QString::number(pid)})
-        .section(QLatin1Char('\n'), 0, 0);
-}
+using TestSupport::toolOutput;
+using TestSupport::visibleWindowOf;
 
 // Waits for a visible window of the process; the window may be mapped again
 // while the views come up, so callers look it up again before they use it.
@@ -169,7 +156,8 @@ private slots:
         QString window = waitForWindowOf(browser.process.processId(), 60000);
         QVERIFY(!window.isEmpty());
         const auto windowState = [&window] {
-            return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+            return toolOutput(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
         };
         QTRY_VERIFY_WITH_TIMEOUT(windowState().contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 20000);
         QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), 1);
@@ -180,17 +168,17 @@ private slots:
         // view's A4 area starts 56 px down, under the 20 px header; the button
         // is the fourth of the bar, after the 100 px rail and an 8 px margin).
         const auto typeAddress = [&window](const QString& address) {
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-            runTool(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("218"),
-                     QStringLiteral("95"), QStringLiteral("click"), QStringLiteral("1")});
+            toolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+            toolOutput(QStringLiteral("xdotool"),
+                       {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("218"),
+                        QStringLiteral("95"), QStringLiteral("click"), QStringLiteral("1")});
             // The dialog darkens the middle of the light page.
             QVERIFY(
                 QTest::qWaitFor([&] { return TestSupport::middleIsDark(TestSupport::windowImage(window)); }, 20000));
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
-            runTool(QStringLiteral("xdotool"),
-                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+            toolOutput(QStringLiteral("xdotool"),
+                       {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
+            toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
         };
         typeAddress(typed);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), typed) == 1, 60000);

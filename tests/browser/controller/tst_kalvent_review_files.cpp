@@ -15,6 +15,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/SqliteProgram.h"
 
 #include <QAbstractButton>
@@ -103,64 +104,6 @@ bool writeSummary(const QString& payload, const QJsonObject& information)
     return writeBytes(payload + QStringLiteral("-summary.json"),
                       QJsonDocument(QJsonObject{{"File information", information}}).toJson());
 }
-
-// Answers the next modal dialogs of this process: one save dialog with the
-// path (empty: cancelled), an overwrite question with Yes, a message box by
-// keeping its text.
-class DialogAnswer : public QObject
-{
-public:
-    explicit DialogAnswer(const QString& path) : m_path(path)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &DialogAnswer::poll);
-        m_timer.start(50);
-    }
-    QString proposed;
-    QStringList messages;
-    bool saveDialogSeen = false;
-    // The button taken in a question that offers it.
-    QMessageBox::StandardButton choice = QMessageBox::NoButton;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            // One save dialog per answer, tried again while it stays open.
-            if (saveDialogSeen && dialog != m_dialog)
-                return;
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!saveDialogSeen) {
-                saveDialogSeen = true;
-                m_dialog = dialog;
-                if (name)
-                    proposed = name->text();
-            }
-            if (m_path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            if (name)
-                name->setText(m_path);
-            static_cast<QDialog*>(dialog)->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (choice != QMessageBox::NoButton && (box->standardButtons() & choice)) {
-                messages.append(box->text());
-                box->button(choice)->click();
-                return;
-            }
-            if (box->standardButtons() & QMessageBox::Yes) {
-                box->button(QMessageBox::Yes)->click();
-                return;
-            }
-            messages.append(box->text());
-            box->accept();
-        }
-    }
-    QString m_path;
-    QPointer<QFileDialog> m_dialog;
-    QTimer m_timer;
-};
 
 } // namespace
 

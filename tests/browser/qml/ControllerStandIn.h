@@ -2,8 +2,10 @@
 
 // What the browser's controls read of the acquisition controller, published to
 // their tests as the context object kalvent: the screenshot flag (a signal on
-// every write, as the controller's setter does) and the busy picture.
+// every write, as the controller's setter does), the busy picture and the
+// existence test of the review's file menus.
 
+#include <QFileInfo>
 #include <QObject>
 #include <QString>
 
@@ -23,6 +25,8 @@ public:
         emit isScreenshotChanged();
     }
     QString loader() const { return m_loader; }
+    // As the controller's: anything at the path, file or folder.
+    Q_INVOKABLE bool fileExist(const QString& path) const { return QFileInfo::exists(path); }
 
 signals:
     void isScreenshotChanged();

@@ -20,6 +20,7 @@ public:
         QByteArray body;
         qint64 announcedLength = -1; // Content-Length sent instead of the body's size
         bool hang = false;           // accept and never answer
+        QByteArray contentType = "application/json";
     };
 
     FakeHttpServer()
@@ -65,10 +66,8 @@ private:
         if (route.hang)
             return;
         const qint64 length = route.announcedLength >= 0 ? route.announcedLength : route.body.size();
-        socket->write("HTTP/1.1 " + QByteArray::number(route.status) +
-                      " Status\r\nContent-Type: application/json\r\n"
-                      "Connection: close\r\nContent-Length: " +
-                      QByteArray::number(length) + "\r\n\r\n");
+        socket->write("HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\nContent-Type: " + route.contentType +
+                      "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n");
         if (route.announcedLength < 0)
             socket->write(route.body);
         else

@@ -56,7 +56,6 @@ QStringList fields(const SystemVars* vars)
             vars->loadingPage,
             vars->acquisitionEndPage,
             vars->evidenceReportEndpoint,
-            vars->ytDlpReleaseFeed,
             vars->appLogo.prefix,
             vars->appLogo.data};
 }
@@ -116,7 +115,6 @@ private slots:
         QCOMPARE(m_vars->appTitle, "Quorvex");
         QCOMPARE(m_vars->contentServer, m_standin.url("content/").toString());
         QCOMPARE(m_vars->ipLookupServices, QStringList({m_standin.url("ip").toString()}));
-        QCOMPARE(m_vars->ytDlpReleaseFeed, m_standin.url("ytdlp/releases/latest").toString());
         QCOMPARE(m_vars->appLogo.prefix, "data:image/svg+xml;base64,");
         const QStringList downloaded = fields(m_vars);
         for (const QString& field : downloaded)

@@ -4,6 +4,7 @@
 
 #include "manager/devices/DeviceManager.h"
 #include "shared/mirroring/AdbProcess.h"
+#include "shared/mirroring/MirrorEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,7 +69,7 @@ private slots:
         script.write(FakeAdb);
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("QUORVEX_MIRROR_ADB_PATH", m_adb.toLocal8Bit());
+        qputenv(mirror::environment::AdbPath, m_adb.toLocal8Bit());
         AdbProcessImpl::resetAdbPath();
     }
 
@@ -147,7 +148,7 @@ private slots:
         QFile::remove(m_adb + QStringLiteral(".arguments"));
         const QString current = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_folder.path()));
-        qputenv("QUORVEX_MIRROR_ADB_PATH", "./adb");
+        qputenv(mirror::environment::AdbPath, "./adb");
         AdbProcessImpl::resetAdbPath();
         mirror::AdbProcess adb;
         QSignalSpy results(&adb, &mirror::AdbProcess::adbProcessResult);
@@ -155,7 +156,7 @@ private slots:
         // Until the command has ended, one way or another.
         QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 10000);
         QDir::setCurrent(current);
-        qputenv("QUORVEX_MIRROR_ADB_PATH", m_adb.toLocal8Bit());
+        qputenv(mirror::environment::AdbPath, m_adb.toLocal8Bit());
         AdbProcessImpl::resetAdbPath();
         QVERIFY(lastArguments().isEmpty());
         for (const QList<QVariant>& result : results)

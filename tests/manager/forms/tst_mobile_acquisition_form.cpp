@@ -9,6 +9,7 @@
 
 #include "core/library/SessionVariables.h"
 #include "core/records/Acquisition.h"
+#include "shared/mirroring/MirrorEnvironment.h"
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
@@ -94,7 +95,7 @@ private slots:
         script.write(FakeAdb);
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("QUORVEX_MIRROR_ADB_PATH", adb.toLocal8Bit());
+        qputenv(mirror::environment::AdbPath, adb.toLocal8Bit());
         qputenv("XDG_SESSION_TYPE", "x11");
         QVERIFY(m_windowManager.start());
         // Two windows of another program, open until the test ends them (sleep is

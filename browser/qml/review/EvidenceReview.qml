@@ -1,0 +1,508 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import Qt5Compat.GraphicalEffects
+import "ReviewWindowLogic.js" as Logic
+
+// The review window of one unpacked acquisition, read-only: a frameless window
+// with the acquisition's id, time span and investigator in its title bar, a rail
+// with the logo, SUPPORT and EXIT, and the tabs of the acquisition's type over
+// their pages. It owns what the pages share: the palette, the file menu, the
+// password dialog of secure downloads and its failure message. EXIT, closing
+// and the case manager's request all end the review through the controller.
+Window {
+    id: window
+    objectName: "evidenceReview"
+
+    readonly property color reviewBackground: "#06111F"
+    readonly property color reviewPanel: "#10213A"
+    readonly property color reviewSurface: "#071426"
+    readonly property color reviewHeader: "#142A4B"
+    readonly property color reviewBorder: "#315783"
+    readonly property color reviewText: "#D8E5F7"
+    readonly property color reviewMutedText: "#8AA0BF"
+    readonly property color reviewAccent: "#F9C712"
+    readonly property int reviewRailWidth: 57
+    readonly property int reviewRailButtonWidth: 72
+    readonly property int reviewRailButtonCenterOffset: 5
+    readonly property int reviewFrameRadius: visibility === Window.Maximized || visibility === Window.FullScreen ? 0 : 14
+
+    readonly property var reviewedAcquisition: kalvent.reviewAcquisition
+    readonly property int acquisitionType: reviewedAcquisition ? reviewedAcquisition.type : 0
+    readonly property bool certificatesShown: Logic.tabShown(
+                                                  bar.certificatesIndex, acquisitionType,
+                                                  (reviewedAcquisition && reviewedAcquisition.doCertificates)
+                                                  || (kalvent.tlsCertificateReviewModel
+                                                      && kalvent.tlsCertificateReviewModel.artifactExists), false)
+    readonly property bool cookiesShown: Logic.tabShown(
+                                             bar.cookiesIndex, acquisitionType, false,
+                                             (reviewedAcquisition && reviewedAcquisition.doDeepCookiesCollection)
+                                             || (kalvent.cookieReviewModel && kalvent.cookieReviewModel.artifactExists))
+
+    // The states of a web view's load, as the engine numbers them.
+    readonly property int loadStarted: 0
+    readonly property int loadSucceeded: 2
+
+    function originalReviewFilePath(value) {
+        return Logic.originalReviewFilePath(value, kalvent.reviewAcquisitionPath)
+    }
+
+    function applyReviewWebContentTheme(view) {
+        if (view)
+            view.runJavaScript(Logic.reviewThemeScript())
+    }
+
+    function unavailableReviewHtml(message) {
+        return Logic.unavailableReviewHtml(message)
+    }
+
+    function isReviewVideoPath(filePath) {
+        return Logic.isReviewVideoPath(filePath)
+    }
+
+    // Late reports of an earlier navigation are ignored.
+    function trackReviewWebLoad(view, loadingInfo) {
+        if (!view || !loadingInfo || loadingInfo.url.toString() !== view.url.toString())
+            return
+        view.successfulDownloadUrl = loadingInfo.status === loadSucceeded ? view.url.toString() : ""
+    }
+
+    // No engine download runs in the review; only the shown file, once loaded,
+    // is saved, as a copy through the controller.
+    function handleReviewWebDownload(download, view, sourcePath) {
+        const current = view ? view.url.toString() : ""
+        const path = sourcePath === undefined || sourcePath === null ? "" : String(sourcePath)
+        const save = path !== "" && current !== "about:blank" && view.successfulDownloadUrl === current
+                && download.url.toString() === current
+        download.cancel()
+        if (save)
+            kalvent.saveFileAs(path)
+    }
+
+    function openSupport() {
+        const component = Qt.createComponent("qrc:/Support.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("Support page unavailable", component.errorString())
+            return
+        }
+        const popup = component.createObject(window.contentItem, {
+                                                 "title": qsTr("Open Support Ticket")
+                                             })
+        popup.closed.connect(() => popup.destroy())
+        popup.open()
+    }
+
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "transparent"
+    title: "QUORVEX"
+    visible: true
+    visibility: Window.Windowed
+    width: 1100
+    height: 700
+    minimumWidth: 1100
+    minimumHeight: 700
+
+    onClosing: {
+        secureDownloadPassword.close()
+        secureDownloadExportMessage.close()
+    }
+
+    Component.onCompleted: {
+        kalvent.setWindow(window)
+        kalvent.hideWindowFromTaskbar()
+    }
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: window.reviewFrameRadius
+        color: window.reviewBackground
+        border.width: window.reviewFrameRadius > 0 ? 1 : 0
+        border.color: window.reviewBorder
+        layer.enabled: window.reviewFrameRadius > 0
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: frame.width
+                height: frame.height
+                radius: window.reviewFrameRadius
+            }
+        }
+
+        CornerGlowBackground {
+            anchors.fill: parent
+            anchors.margins: frame.border.width
+            baseColor: window.reviewBackground
+            strength: 0.95
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.topMargin: 6
+            anchors.rightMargin: 8
+            anchors.bottomMargin: 8
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 28
+                Layout.rightMargin: 14
+                spacing: 8
+
+                WindowControls {
+                    Layout.preferredWidth: 92
+                    Layout.preferredHeight: 28
+                    Layout.alignment: Qt.AlignVCenter
+                    targetWindow: window
+                    closeToolTipText: qsTr("Close review")
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 8
+
+                        TitleCell {
+                            text: qsTr("ACQ ID:") + " "
+                            horizontalAlignment: Text.AlignRight
+                        }
+                        TitleCell {
+                            objectName: "reviewAcquisitionId"
+                            text: session ? session.acquisitionId : ""
+                            color: window.reviewAccent
+                        }
+                        TitleCell {
+                            text: qsTr("ACQ TIME STAMP:")
+                            horizontalAlignment: Text.AlignRight
+                        }
+                        TitleCell {
+                            objectName: "reviewTimeStamp"
+                            text: timestamp
+                            color: window.reviewAccent
+                        }
+                        TitleCell {
+                            text: qsTr("USER:") + " "
+                            horizontalAlignment: Text.AlignRight
+                        }
+                        TitleCell {
+                            objectName: "reviewUser"
+                            text: session ? session.userName + " " + session.userSurname : ""
+                            color: window.reviewAccent
+                        }
+                    }
+
+                    // Above the labels: they take no pointer input.
+                    MouseArea {
+                        objectName: "reviewTitleDragArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton
+                        onPressed: window.startSystemMove()
+                        onDoubleClicked: {
+                            if (window.visibility === Window.Maximized)
+                                window.showNormal()
+                            else
+                                window.showMaximized()
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 10
+
+                ColumnLayout {
+                    Layout.preferredWidth: window.reviewRailWidth
+                    Layout.maximumWidth: window.reviewRailWidth
+                    Layout.fillHeight: true
+                    spacing: 10
+
+                    Item {
+                        Layout.preferredWidth: 57
+                        Layout.preferredHeight: 50
+                        Layout.topMargin: 6
+
+                        Image {
+                            objectName: "reviewLogo"
+                            width: 57
+                            height: 50
+                            x: window.reviewRailButtonCenterOffset
+                            fillMode: Image.Pad
+                            sourceSize.height: 50
+                            source: kalvent.logo
+                        }
+                    }
+                    Item {
+                        Layout.fillHeight: true
+                    }
+                    RailCell {
+                        visible: !QXV_VIEWER
+                        CustomButton {
+                            objectName: "supportButton"
+                            width: window.reviewRailButtonWidth
+                            height: parent.height
+                            x: Math.round((parent.width - width) / 2) + window.reviewRailButtonCenterOffset
+                            buttonText: qsTr("SUPPORT")
+                            visualImageSource: "qrc:/svg/support"
+                            size: 34
+                            textPointSize: 9
+                            includeTextInHover: true
+                            onClicked: window.openSupport()
+                        }
+                    }
+                    RailCell {
+                        CustomButton {
+                            objectName: "stopButton"
+                            width: window.reviewRailButtonWidth
+                            height: parent.height
+                            x: Math.round((parent.width - width) / 2) + window.reviewRailButtonCenterOffset
+                            buttonText: qsTr("EXIT")
+                            visualImageSource: "qrc:/svg/exit"
+                            size: 34
+                            textPointSize: 9
+                            includeTextInHover: true
+                            enabled: !kalvent.isBusy
+                            onClicked: kalvent.endSession(0)
+                        }
+                    }
+                }
+
+                GridLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.leftMargin: 10
+                    Layout.topMargin: 2
+                    columns: 1
+                    rows: 2
+                    rowSpacing: 4
+
+                    TabBar {
+                        id: bar
+                        objectName: "reviewTabBar"
+
+                        readonly property int summaryIndex: 0
+                        readonly property int timelineIndex: 1
+                        readonly property int evidenceIndex: 2
+                        readonly property int videoIndex: 3
+                        readonly property int screenshotsIndex: 4
+                        readonly property int reportIndex: 5
+                        readonly property int cocIndex: 6
+                        readonly property int downloadsIndex: 7
+                        readonly property int resourcesIndex: 8
+                        readonly property int certificatesIndex: 9
+                        readonly property int cookiesIndex: 10
+                        readonly property int emailsIndex: 11
+                        readonly property int reviewTabWidth: 85
+                        readonly property real reviewTabFontPointSize: 7.5
+
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 32
+                        spacing: 5
+                        clip: true
+                        currentIndex: 0
+                        background: Rectangle {
+                            color: "transparent"
+                            radius: 5
+                        }
+
+                        // Only the screenshot list reacts; every other tab keeps the keys to itself.
+                        Keys.onPressed: event => {
+                                            if (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down)
+                                                return
+                                            event.accepted = true
+                                            if (bar.currentIndex === bar.screenshotsIndex
+                                                && typeof screenshotsPage.moveSelection === "function")
+                                                screenshotsPage.moveSelection(event.key === Qt.Key_Down ? 1 : -1)
+                                        }
+
+                        ReviewTab {
+                            objectName: "summaryTabButton"
+                            text: qsTr("SUMMARY")
+                        }
+                        ReviewTab {
+                            objectName: "timelineTabButton"
+                            text: qsTr("TIMELINE")
+                        }
+                        ReviewTab {
+                            objectName: "evidenceTabButton"
+                            text: qsTr("EVIDENCES")
+                        }
+                        ReviewTab {
+                            objectName: "videoTabButton"
+                            text: qsTr("VIDEO")
+                        }
+                        ReviewTab {
+                            objectName: "screenshotsTabButton"
+                            text: qsTr("SCREENSHOTS")
+                        }
+                        ReviewTab {
+                            objectName: "reportTabButton"
+                            text: qsTr("REPORT")
+                        }
+                        ReviewTab {
+                            objectName: "cocTabButton"
+                            text: qsTr("COC")
+                        }
+                        ReviewTab {
+                            objectName: "downloadsTabButton"
+                            text: qsTr("DOWNLOADS")
+                            shown: Logic.tabShown(bar.downloadsIndex, window.acquisitionType, false, false)
+                        }
+                        ReviewTab {
+                            objectName: "resourcesTabButton"
+                            text: qsTr("RESOURCES")
+                            shown: Logic.tabShown(bar.resourcesIndex, window.acquisitionType, false, false)
+                        }
+                        ReviewTab {
+                            objectName: "certificatesTabButton"
+                            text: qsTr("CERTIFICATES")
+                            shown: window.certificatesShown
+                        }
+                        ReviewTab {
+                            objectName: "cookiesTabButton"
+                            text: qsTr("COOKIES")
+                            shown: window.cookiesShown
+                        }
+                        ReviewTab {
+                            objectName: "emailsTabButton"
+                            text: qsTr("EMAILS")
+                            shown: Logic.tabShown(bar.emailsIndex, window.acquisitionType, false, false)
+                        }
+                    }
+
+                    StackLayout {
+                        id: barPage
+                        objectName: "reviewPages"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        currentIndex: bar.currentIndex
+
+                        Item {
+                            id: summaryPage
+                            objectName: "summaryPage"
+                        }
+                        Item {
+                            id: timelinePage
+                            objectName: "timelinePage"
+                        }
+                        EvidenceBrowserPanel {
+                            id: evidenceBrowser
+                            objectName: "evidenceBrowserPanel"
+                            reviewModel: kalvent.evidenceReviewModel
+                            active: bar.currentIndex === bar.evidenceIndex
+                            previewComponent: Component {
+                                EvidenceFilePreview {
+                                    file: evidenceBrowser.selectedFile
+                                    reviewModel: evidenceBrowser.reviewModel
+                                    active: evidenceBrowser.active
+                                    onDownloadRequested: path => kalvent.saveFileAs(path)
+                                    onOpenPdfRequested: fileUrl => kalvent.openFile(fileUrl)
+                                }
+                            }
+                            onDownloadRequested: path => kalvent.saveFileAs(path)
+                        }
+                        Item {
+                            id: videoPage
+                            objectName: "videoPage"
+                        }
+                        Item {
+                            id: screenshotsPage
+                            objectName: "screenshotsPage"
+                        }
+                        Item {
+                            id: reportPage
+                            objectName: "reportPage"
+                        }
+                        Item {
+                            id: cocPage
+                            objectName: "cocPage"
+                        }
+                        Item {
+                            id: downloadsPage
+                            objectName: "downloadsPage"
+                        }
+                        Item {
+                            id: resourcesPage
+                            objectName: "resourcesPage"
+                        }
+                        Item {
+                            id: certificatesPage
+                            objectName: "certificatesPage"
+                        }
+                        Item {
+                            id: cookiesPage
+                            objectName: "cookiesPage"
+                        }
+                        Item {
+                            id: emailsPage
+                            objectName: "emailsPage"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FramelessResizeArea {
+        z: 1000
+        targetWindow: window
+    }
+
+    ReviewFileMenu {
+        id: reviewFileMenu
+        fileExists: path => kalvent.fileExist(path)
+        canDownloadUnencrypted: path => kalvent.canDownloadUnencrypted(path)
+        onDownloadRequested: path => kalvent.saveFileAs(path)
+        onUnencryptedDownloadRequested: path => {
+                                            if (kalvent.canDownloadUnencrypted(path))
+                                                secureDownloadPassword.openForFile(path)
+                                        }
+    }
+
+    SecureDownloadPassword {
+        id: secureDownloadPassword
+        objectName: "secureDownloadPassword"
+        onConfirmed: (path, password) => kalvent.saveUnencryptedFileAs(path, password)
+    }
+
+    Message {
+        id: secureDownloadExportMessage
+        objectName: "secureDownloadExportMessage"
+        parent: Overlay.overlay
+    }
+
+    Connections {
+        target: kalvent
+        function onSecureDownloadExportFailed(message) {
+            secureDownloadExportMessage.message = message
+            secureDownloadExportMessage.open()
+        }
+    }
+
+    component TitleCell: KalventText {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: 28
+        color: window.reviewText
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    component RailCell: Item {
+        Layout.preferredWidth: window.reviewRailWidth
+        Layout.preferredHeight: 64
+        Layout.bottomMargin: 30
+    }
+
+    component ReviewTab: CustomTabButton {
+        property bool shown: true
+        visible: shown
+        fixedTabWidth: shown ? bar.reviewTabWidth : 0
+        font.pointSize: bar.reviewTabFontPointSize
+    }
+}

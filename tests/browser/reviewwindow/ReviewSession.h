@@ -1,0 +1,61 @@
+#pragma once
+
+// A review of one unpacked acquisition in this process: the session and folders
+// of the review role, the real controller and the review window it loads.
+
+#include "browser/controller/Kalvent.h"
+#include "browser/startup/Configuration.h"
+#include "core/objects/Proxy.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+class ReviewSession
+{
+public:
+    static constexpr const char* CaseId = "C-20261217-100000000UTC";
+
+    // The folders of the acquisition under the data folder; nothing is started.
+    ReviewSession(const QString& dataFolder, const QString& acquisitionId)
+    {
+        m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
+        m_session->setUserEmail(QStringLiteral("investigator@example.test"));
+        m_session->setUserName(QStringLiteral("Ada"));
+        m_session->setUserSurname(QStringLiteral("Lovelace"));
+        m_session->setIsAcquisitionReview(true, QLatin1String(CaseId), acquisitionId);
+        m_storage = std::make_shared<Storage>(m_session.get(), dataFolder, false);
+    }
+
+    ~ReviewSession() { m_controller.reset(); }
+
+    QString folder() const { return m_storage->AcquisitionDirecotry(); }
+    QString databaseFile() const { return m_storage->AcquisitionDbFile(); }
+    QString cookiesFile() const { return m_storage->AcquisitionCookiesDbFile(); }
+    QString certificatesFile() const { return m_storage->AcquisitionCertificatesDbFile(); }
+
+    // Starts the review; the window, shown and exposed, or null.
+    QQuickWindow* start()
+    {
+        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
+        m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
+                                                 WebEngineGlobalSettings::DnsMode{}, nullptr);
+        m_controller->newSession(false);
+        const QList<QObject*> roots = m_controller->engine()->rootObjects();
+        auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constLast());
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        return window;
+    }
+
+    Kalvent* controller() const { return m_controller.get(); }
+
+private:
+    QSharedPointer<SessionInfo> m_session;
+    std::shared_ptr<Storage> m_storage;
+    std::shared_ptr<Configuration> m_config;
+    Proxy m_route{QStringLiteral("127.0.0.1"), QStringLiteral("9050")};
+    std::unique_ptr<Kalvent> m_controller;
+};

@@ -1,0 +1,202 @@
+// The real browser program in the review role under an X server with openbox:
+// its window stays out of the taskbar and the pager, each tab as a person sees
+// it (pictures under SCREENSHOT_FOLDER), SUPPORT shows the stand-in's support
+// page, and EXIT, closing the window and the case manager's "close-review" each
+// end the program with exit code 0 within 3 s, leaving the folder as it was.
+
+#include "../controller/ReviewedAcquisition.h"
+#include "ReviewFixtures.h"
+
+#include "shared/reviewwindow/ReviewWindowProtocol.h"
+#include "tests/support/X11TestSupport.h"
+#include "tests/support/XInputTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QUuid>
+
+namespace {
+
+const QString PictureEvidence = QStringLiteral("E-20261217-100001000UTC");
+const QString TextEvidence = QStringLiteral("E-20261217-100002000UTC");
+
+using TestSupport::toolOutput;
+using TestSupport::visibleWindowOf;
+
+// sha256sum of every file below the folder, as find and sha256sum list them.
+QString digestListing(const QString& folder)
+{
+    QProcess find;
+    QProcess digest;
+    find.setStandardOutputProcess(&digest);
+    find.start(QStringLiteral("/usr/bin/find"), {folder, "-type", "f", "-print0"});
+    digest.start(QStringLiteral("/usr/bin/xargs"), {"-0", "sha256sum"});
+    find.waitForFinished(60000);
+    digest.waitForFinished(60000);
+    QStringList lines = QString::fromUtf8(digest.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestReviewProgram : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::WindowManager m_windowManager;
+
+    struct Review
+    {
+        BrowserHarness browser;
+        QString requestLog;
+        QString window;
+        QString digestsBefore;
+        QLocalServer closeServer;
+        QLocalSocket* channel = nullptr;
+    };
+
+    // A reviewed web acquisition with a picture and a text evidence, its
+    // program started and its window shown.
+    void startReview(Review& review)
+    {
+        BrowserHarness& browser = review.browser;
+        browser.writeConfiguration({});
+        review.requestLog = browser.home.filePath(QStringLiteral("standin-requests.log"));
+        QString error;
+        QVERIFY2(browser.standin.start(browser.home.filePath(QStringLiteral("standin")), &error, 30000,
+                                       {QStringLiteral("--request-log"), review.requestLog}),
+                 qPrintable(error));
+        QVERIFY(browser.useContentServer(browser.standin.url().toString() + QStringLiteral("%1/")));
+        const QString folder = ReviewedAcquisition::folder(browser);
+        const QString id = QLatin1String(BrowserHarness::AcquisitionId);
+        using namespace ReviewFixtures;
+        QVERIFY(database(ReviewedAcquisition::database(folder), id, Meta{0, false, false},
+                         evidence(id, PictureEvidence, 1797501601000, "Screenshot", "shot.png",
+                                  "/Evidences/" + PictureEvidence + "/shot.png", "https://site.test/a") +
+                             evidence(id, TextEvidence, 1797501602000, "FileDownload", "notes.txt",
+                                      "/Evidences/" + TextEvidence + "/notes.txt", "https://site.test/b")));
+        QVERIFY(writeFile(folder + "/Evidences/" + PictureEvidence + "/shot.png", png(1568, 1168)));
+        QVERIFY(writeFile(folder + "/Evidences/" + TextEvidence + "/notes.txt", "Notes of the investigator\n"));
+        review.digestsBefore = digestListing(folder);
+        QVERIFY(review.closeServer.listen(QLatin1String(ReviewWindowProtocol::ServerNamePrefix) +
+                                          QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        browser.environment.insert(QLatin1String(ReviewWindowProtocol::ServerEnvironmentVariable),
+                                   review.closeServer.fullServerName());
+        browser.environment.insert(QStringLiteral("VELMO_ISREVIEW"), QStringLiteral("1"));
+        browser.start();
+        QVERIFY(review.closeServer.waitForNewConnection(120000));
+        review.channel = review.closeServer.nextPendingConnection();
+        QElapsedTimer clock;
+        clock.start();
+        while ((review.window = visibleWindowOf(browser.process.processId())).isEmpty() && clock.elapsed() < 60000)
+            QTest::qWait(100);
+        QVERIFY(!review.window.isEmpty());
+    }
+
+    // The window's origin on the screen.
+    static QPoint originOf(const QString& window)
+    {
+        const QString geometry = toolOutput(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+        QPoint origin;
+        for (const QString& line : geometry.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("X=")))
+                origin.setX(line.mid(2).toInt());
+            if (line.startsWith(QLatin1String("Y=")))
+                origin.setY(line.mid(2).toInt());
+        }
+        return origin;
+    }
+
+    static void clickAt(const QString& window, const QPoint& inWindow)
+    {
+        const QPoint at = originOf(window) + inWindow;
+        toolOutput(QStringLiteral("xdotool"),
+                   {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    }
+
+    // The window as the screen shows it, saved under the name.
+    static QImage picture(const QString& window, const QString& name)
+    {
+        const QString folder = QStringLiteral(SCREENSHOT_FOLDER);
+        QDir().mkpath(folder);
+        const QString file = folder + QLatin1Char('/') + name + ".png";
+        toolOutput(QStringLiteral("import"), {"-window", window, file});
+        return QImage(file);
+    }
+
+    // The middle of a tab button: the rail, the gaps and 90 px per tab.
+    static QPoint tabAt(int index) { return QPoint(10 + 57 + 10 + 10 + index * 90 + 42, 6 + 28 + 4 + 2 + 16); }
+
+    // Waits for the exit that the request starts; its code, or -1 after 3 s.
+    static int exitWithin3s(Review& review) { return review.browser.waitForExit(3000); }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        QVERIFY(m_windowManager.start());
+    }
+
+    void cleanupTestCase() { m_windowManager.stop(); }
+
+    // Out of the taskbar and the pager; every tab; the support page; EXIT.
+    void reviewWindowAndExit()
+    {
+        Review review;
+        startReview(review);
+        const auto state = [&review] {
+            return toolOutput(QStringLiteral("xprop"), {"-id", review.window, "_NET_WM_STATE"});
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(state().contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 20000);
+        QVERIFY(state().contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+        QCOMPARE(toolOutput(QStringLiteral("xdotool"), {"getwindowname", review.window}), QStringLiteral("QUORVEX"));
+
+        const QStringList tabs{"summary", "timeline", "evidences", "video",    "screenshots",
+                               "report",  "coc",      "downloads", "resources"};
+        for (int index = 0; index < tabs.size(); ++index) {
+            const QString name = QStringLiteral("tab-%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(tabs.at(index));
+            clickAt(review.window, tabAt(index));
+            // Taken once the tab shows itself checked: filled with the accent
+            // (at its left end, above the text).
+            QTRY_VERIFY_WITH_TIMEOUT(
+                XInput::colourNear(picture(review.window, name).pixelColor(tabAt(index) + QPoint(-36, -7)), "#F9C712",
+                                   8),
+                10000);
+        }
+
+        QFile::remove(review.requestLog);
+        clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32 - 64 - 30 - 10));
+        QTRY_VERIFY_WITH_TIMEOUT(ReviewFixtures::readFile(review.requestLog).contains("GET /shell-probe?page=support"),
+                                 60000);
+        QCOMPARE(ReviewFixtures::readFile(review.requestLog).count("GET /support/"), 1);
+        picture(review.window, QStringLiteral("support"));
+        toolOutput(QStringLiteral("xdotool"), {"key", "--window", review.window, "Escape"});
+
+        clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32));
+        QCOMPARE(exitWithin3s(review), 0);
+        QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
+    }
+
+    void closingEndsTheReview()
+    {
+        Review review;
+        startReview(review);
+        TestSupport::requestWindowClose(review.window.toULongLong());
+        QCOMPARE(exitWithin3s(review), 0);
+        QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
+    }
+
+    void closeRequestEndsTheReview()
+    {
+        Review review;
+        startReview(review);
+        review.channel->write(ReviewWindowProtocol::CloseCommand);
+        review.channel->flush();
+        QCOMPARE(exitWithin3s(review), 0);
+        QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
+    }
+};
+
+QTEST_MAIN(TestReviewProgram)
+#include "tst_review_program.moc"

@@ -1,0 +1,860 @@
+// The review window with the real controller in this process, under an X server
+// with openbox: the tabs of each acquisition type, the evidence browser over an
+// unpacked acquisition with hostile entries, the previews of each kind of file,
+// copies saved through the real save dialog (answered here), the isolated PDF
+// and MHTML views against a loopback site, the video player on ffmpeg
+// recordings, the password dialog under real keys and the support page of the
+// stand-in. Pictures of the window go to SCREENSHOT_FOLDER.
+
+#include "ReviewFixtures.h"
+#include "ReviewSession.h"
+
+#include "../review/TimelineFixtures.h"
+#include "../startup/FakeHttpServer.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SystemVars.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/StandinServer.h"
+#include "tests/support/X11TestSupport.h"
+#include "tests/support/XInputTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QJSValue>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QtWebEngineQuick>
+
+#include <sys/mount.h>
+
+using XInput::findNamed;
+
+namespace {
+
+const QString AcquisitionId = QStringLiteral("A-20261217-100000000UTC");
+const QString PictureEvidence = QStringLiteral("E-20261217-100001000UTC");
+const QString DocumentEvidence = QStringLiteral("E-20261217-100002000UTC");
+const QString TextEvidence = QStringLiteral("E-20261217-100003000UTC");
+const QString WebEvidence = QStringLiteral("E-20261217-100004000UTC");
+const QString VideoEvidence = QStringLiteral("E-20261217-100005000UTC");
+const QString SecureEvidence = QStringLiteral("E-20261217-100006000UTC");
+const QString Stamp = QStringLiteral("20261217-100500123UTC");
+const QString ArchivePassword = QStringLiteral("s3cret pass");
+const QString Utf16Text = QStringLiteral("Beweisstück \u00E9t\u00E9 \u65E5\u672C\u8A9E\nline two\n");
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Whether cmp finds both files equal, byte for byte.
+bool sameBytes(const QString& first, const QString& second)
+{
+    int code = -1;
+    run(QStringLiteral("/usr/bin/cmp"), {first, second}, &code);
+    return code == 0;
+}
+
+QVariantMap map(const QVariant& value)
+{
+    return value.toMap();
+}
+
+} // namespace
+
+class TestReviewWindow : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::WindowManager m_windowManager;
+    QTemporaryDir m_home;
+    QTemporaryDir m_outside;
+    FakeHttpServer m_site;
+    StandinServer m_standin;
+    QString m_standinLog;
+    std::unique_ptr<ReviewSession> m_review;
+    QQuickWindow* m_window = nullptr;
+    QObject* m_panel = nullptr;
+    QString m_archive;
+    const QByteArray m_secret = QByteArray("secret evidence bytes\n").repeated(300);
+
+    QString evidenceFile(const QString& evidence, const QString& name) const
+    {
+        return m_review->folder() + QStringLiteral("/Evidences/") + evidence + QLatin1Char('/') + name;
+    }
+
+    QObject* named(const QString& name) const { return findNamed(m_window, name); }
+    QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(named(name)); }
+
+    static QVariant call(QObject* object, const char* function, const QVariantList& arguments = {})
+    {
+        QVariant result;
+        QGenericArgument a[6];
+        QVariantList values = arguments;
+        for (qsizetype i = 0; i < values.size() && i < 6; ++i)
+            a[i] = QGenericArgument("QVariant", &values[i]);
+        if (!QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2], a[3], a[4],
+                                       a[5]))
+            qWarning() << "cannot call" << function;
+        return result;
+    }
+
+    QPoint centreOf(const QQuickItem* target) const
+    {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+
+    void click(const QQuickItem* target, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(m_window, button, {}, centreOf(target));
+    }
+
+    // Chooses an item of the open menu; the picture taken first also lays the
+    // menu out, so that its items stand where the click goes.
+    void choose(QObject* menu, const QString& name, const QString& picture)
+    {
+        QTRY_VERIFY(menu->property("opened").toBool());
+        screenshot(picture);
+        auto* entry = qobject_cast<QQuickItem*>(findNamed(menu, name));
+        QVERIFY(entry && entry->isVisible() && entry->isEnabled());
+        click(entry);
+    }
+
+    void showTab(const QString& button)
+    {
+        QQuickItem* tab = item(button);
+        QVERIFY(tab);
+        click(tab);
+        QTRY_VERIFY(tab->property("checked").toBool());
+    }
+
+    // Selects the evidence in the panel and waits until its files are listed.
+    void selectEvidence(const QString& uid)
+    {
+        const QVariantList rows = m_panel->property("evidenceRows").toList();
+        int row = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (map(rows.at(i)).value("uid").toString() == uid)
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(uid));
+        call(m_panel, "selectEvidenceAt", {row});
+        QTRY_COMPARE(m_panel->property("modelEvidenceId").toString(), uid);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_panel->property("modelLoading").toBool() &&
+                                     !m_panel->property("visibleFiles").toList().isEmpty(),
+                                 20000);
+    }
+
+    // The shown names of the listed files, in display order.
+    QStringList listedFiles() const
+    {
+        QStringList names;
+        for (const QVariant& row : m_panel->property("visibleFiles").toList())
+            names.append(map(row).value("displayName").toString());
+        return names;
+    }
+
+    // Selects the listed file of that name and waits for its preview.
+    QObject* selectFile(const QString& name)
+    {
+        const QVariantList rows = m_panel->property("visibleFiles").toList();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (map(rows.at(i)).value("name").toString() == name) {
+                call(m_panel, "selectFileAt", {i});
+                break;
+            }
+        }
+        if (map(m_panel->property("selectedFile")).value("name").toString() != name)
+            return nullptr;
+        return preview();
+    }
+
+    QObject* preview() const
+    {
+        auto* loader = named(QStringLiteral("evidenceBrowserPreviewLoader"));
+        return loader ? loader->property("item").value<QObject*>() : nullptr;
+    }
+
+    // The web view of a preview, by its type: the PDF view has no name.
+    static QObject* webView(QObject* root)
+    {
+        if (!root)
+            return nullptr;
+        if (root->inherits("QQuickWebEngineView"))
+            return root;
+        QObjectList below = root->children();
+        if (auto* item = qobject_cast<QQuickItem*>(root)) {
+            for (QQuickItem* child : item->childItems())
+                below.append(child);
+        }
+        for (QObject* child : below) {
+            if (QObject* found = webView(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Runs a web action of the engine's view, by the view's own enumeration.
+    static void triggerWebAction(QObject* view, QWebEnginePage::WebAction action)
+    {
+        const QMetaObject* type = view->metaObject();
+        for (int i = 0; i < type->methodCount(); ++i) {
+            const QMetaMethod method = type->method(i);
+            if (method.name() == "triggerWebAction" && method.parameterCount() == 1) {
+                int value = action;
+                QVERIFY(
+                    method.invoke(view, QGenericArgument(method.parameterTypes().constFirst().constData(), &value)));
+                return;
+            }
+        }
+        QFAIL("no web action");
+    }
+
+    QString selectedFileName() const { return map(m_panel->property("selectedFile")).value("name").toString(); }
+
+    void screenshot(const QString& name)
+    {
+        const QString folder = QStringLiteral(SCREENSHOT_FOLDER);
+        QDir().mkpath(folder);
+        QTest::qWait(0);
+        m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    void makeAcquisition();
+    void makeWebArchive();
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void tabsOfTheAcquisitionType_data();
+    void tabsOfTheAcquisitionType();
+    void evidencesNewestFirst();
+    void filesOfAnEvidence();
+    void firstFileChosen_data();
+    void firstFileChosen();
+    void textPreviews();
+    void copiesOfFiles();
+    void copyToAFullDisk();
+    void unavailableFilesOfferNoCopy();
+    void originalReviewFilePath_data();
+    void originalReviewFilePath();
+    void pdfView();
+    void mhtmlViews();
+    void videoPlayer();
+    void passwordDialog();
+    void unencryptedDownload();
+    void supportPage();
+};
+
+void TestReviewWindow::makeAcquisition()
+{
+    using namespace ReviewFixtures;
+    const QString folder = m_review->folder();
+    QString rows;
+    rows += evidence(AcquisitionId, PictureEvidence, 1797501601000, "Screenshot", "shot.png",
+                     "/Evidences/" + PictureEvidence + "/shot.png", "https://site.test/picture");
+    rows += evidence(AcquisitionId, PictureEvidence, 1797501601100, "Archive", "", "");
+    rows += evidence(AcquisitionId, DocumentEvidence, 1797501602000, "Pageshot", "document.pdf",
+                     "/Evidences/" + DocumentEvidence + "/document.pdf", "https://site.test/document");
+    rows += evidence(AcquisitionId, TextEvidence, 1797501603000, "FileDownload", "missing.txt",
+                     "/Evidences/" + TextEvidence + "/missing.txt");
+    // A stored path that leaves the evidence, and one through a link into another.
+    rows += evidence(AcquisitionId, TextEvidence, 1797501603100, "FileDownload", "shot.png",
+                     "/Evidences/" + TextEvidence + "/../" + PictureEvidence + "/shot.png");
+    rows += evidence(AcquisitionId, TextEvidence, 1797501603200, "FileDownload", "shot.png",
+                     "/Evidences/" + TextEvidence + "/into/shot.png");
+    rows += evidence(AcquisitionId, WebEvidence, 1797501604000, "Pageshot", "page.mhtml",
+                     "/Evidences/" + WebEvidence + "/page.mhtml", "http://127.0.0.1/archived");
+    rows += evidence(AcquisitionId, VideoEvidence, 1797501605000, "Video", "recording-Video.mp4",
+                     "/Evidences/" + VideoEvidence + "/recording-Video.mp4");
+    rows += evidence(AcquisitionId, SecureEvidence, 1797501606000, "FileDownload", Stamp + ".7z",
+                     "/Evidences/" + SecureEvidence + "/" + Stamp + ".7z");
+    rows += QStringLiteral("INSERT INTO EvidenceMeta (Evidence_ID, Comment) VALUES ('%1', 'first line\nsecond line');")
+                .arg(PictureEvidence);
+    QVERIFY(database(m_review->databaseFile(), AcquisitionId, Meta{0, true, false}, rows));
+
+    QVERIFY(writeFile(evidenceFile(PictureEvidence, "shot.png"), png(1568, 1168)));
+    QVERIFY(writeFile(evidenceFile(PictureEvidence, "report.pdf"), pdf({"Report"})));
+    QVERIFY(writeFile(evidenceFile(PictureEvidence, "notes.txt"), "notes\n"));
+    QVERIFY(writeFile(evidenceFile(DocumentEvidence, "document.pdf"),
+                      pdf({"Evidence document"}, m_site.url(QStringLiteral("/from-pdf")).toString())));
+    QVERIFY(writeFile(evidenceFile(DocumentEvidence, "readme.txt"), "read me\n"));
+
+    QByteArray big(1048577, 'a');
+    big[1048575] = 'Z';
+    big[1048576] = 'X';
+    QVERIFY(writeFile(evidenceFile(TextEvidence, "big.txt"), big));
+    QVERIFY(writeFile(evidenceFile(TextEvidence, "exact.txt"), QByteArray(1048576, 'b')));
+    QVERIFY(writeFile(evidenceFile(TextEvidence, "utf16.txt"), utf16le(Utf16Text)));
+    QVERIFY(writeFile(folder + "/Evidences/" + TextEvidence + "-summary.json", R"({"File information":{}})"));
+    QVERIFY(writeFile(m_outside.filePath("secret.txt"), "outside the acquisition\n"));
+    QVERIFY(QFile::link(m_outside.filePath("secret.txt"), evidenceFile(TextEvidence, "out-link.txt")));
+    QVERIFY(QFile::link(folder + "/Evidences/" + PictureEvidence, evidenceFile(TextEvidence, "into")));
+
+    QVERIFY(writeFile(evidenceFile(WebEvidence, "broken.mhtml"), "<html><body>no archive</body></html>"));
+
+    QVERIFY(recording(evidenceFile(VideoEvidence, "recording-Video.mp4"), 60));
+    QVERIFY(streamedWebm(evidenceFile(VideoEvidence, "streamed.webm"), 20));
+
+    m_archive = evidenceFile(SecureEvidence, Stamp + ".7z");
+    QDir().mkpath(QFileInfo(m_archive).path());
+    Bit7zWrapper archiver;
+    QVERIFY(archiver.compressSecureData(m_archive, m_secret, QStringLiteral("report.pdf"), ArchivePassword, nullptr));
+    QVERIFY(writeFile(m_archive + "-summary.json",
+                      QJsonDocument(QJsonObject{{"File information", QJsonObject{{"File Name", Stamp + ".7z"},
+                                                                                 {"Secure Archive Name", Stamp + ".7z"},
+                                                                                 {"Original File Name", "report.pdf"},
+                                                                                 {"Download Timestamp", Stamp}}}})
+                          .toJson()));
+}
+
+// A page with a loopback picture and a link, saved by the engine as MHTML.
+void TestReviewWindow::makeWebArchive()
+{
+    m_site.routes.insert(QStringLiteral("/archived.html"),
+                         {200,
+                          "<html><head><title>Archived</title></head><body style='margin:0'>"
+                          "<a id='away' href='" +
+                              m_site.url(QStringLiteral("/followed")).toEncoded() +
+                              "' style='display:block;height:300px;background:#ddd'>away</a>"
+                              "<img id='picture' src='/beacon.png'></body></html>",
+                          -1, false, "text/html"});
+    m_site.routes.insert(QStringLiteral("/beacon.png"), {200, ReviewFixtures::png(64, 48), -1, false, "image/png"});
+    QWebEngineProfile profile;
+    QWebEnginePage page(&profile);
+    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+    page.load(m_site.url(QStringLiteral("/archived.html")));
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.first().first().toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(m_site.requests.contains("GET /beacon.png HTTP/1.1"), 10000);
+    const QString target = evidenceFile(WebEvidence, "page.mhtml");
+    QPointer<QWebEngineDownloadRequest> download;
+    connect(&profile, &QWebEngineProfile::downloadRequested, this, [&download](QWebEngineDownloadRequest* request) {
+        download = request;
+        if (request->state() == QWebEngineDownloadRequest::DownloadRequested)
+            request->accept();
+    });
+    page.save(target, QWebEngineDownloadRequest::MimeHtmlSaveFormat);
+    QTRY_VERIFY_WITH_TIMEOUT(download && download->isFinished(), 30000);
+    QCOMPARE(download->state(), QWebEngineDownloadRequest::DownloadCompleted);
+    QVERIFY(ReviewFixtures::readFile(target).contains("beacon.png"));
+}
+
+void TestReviewWindow::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    QVERIFY(m_windowManager.start());
+    FileSystemUtil::AppDataDir = m_home.path();
+    FileSystemUtil::UserDataDir = m_home.path();
+    m_standinLog = m_home.filePath(QStringLiteral("standin-requests.log"));
+    QString error;
+    QVERIFY2(m_standin.start(m_home.filePath(QStringLiteral("standin")), &error, 30000,
+                             {QStringLiteral("--request-log"), m_standinLog}),
+             qPrintable(error));
+    SystemVars::GetInstance()->supportPage = m_standin.url(QStringLiteral("support/")).toString();
+    SystemVars::GetInstance()->appLogo.prefix = QStringLiteral("data:image/png;base64,");
+    SystemVars::GetInstance()->appLogo.data = QString::fromLatin1(ReviewFixtures::png(48, 40).toBase64());
+
+    m_review = std::make_unique<ReviewSession>(m_home.filePath(QStringLiteral("data")), AcquisitionId);
+    makeAcquisition();
+    makeWebArchive();
+    m_site.requests.clear();
+    m_window = m_review->start();
+    QVERIFY(m_window);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_panel = named(QStringLiteral("evidenceBrowserPanel"));
+    QVERIFY(m_panel);
+    screenshot(QStringLiteral("summary"));
+    // Nothing is chosen while the tab is hidden.
+    QCOMPARE(m_panel->property("modelEvidenceId").toString(), QString());
+    showTab(QStringLiteral("evidenceTabButton"));
+}
+
+void TestReviewWindow::cleanupTestCase()
+{
+    m_review.reset();
+    m_windowManager.stop();
+}
+
+void TestReviewWindow::tabsOfTheAcquisitionType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("doCertificates");
+    QTest::addColumn<bool>("doCookies");
+    QTest::addColumn<bool>("certificateFile");
+    QTest::addColumn<bool>("cookieFile");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList always{"summary", "timeline", "evidence", "video", "screenshots", "report", "coc"};
+    const QStringList web = always + QStringList{"downloads", "resources"};
+    QTest::newRow("web, nothing collected") << 0 << false << false << false << false << web;
+    QTest::newRow("web, certificates collected")
+        << 0 << true << false << false << false << web + QStringList{"certificates"};
+    QTest::newRow("web, certificate file only")
+        << 0 << false << false << true << false << web + QStringList{"certificates"};
+    QTest::newRow("web, cookies collected") << 0 << false << true << false << false << web + QStringList{"cookies"};
+    QTest::newRow("web, cookie file only") << 0 << false << false << false << true << web + QStringList{"cookies"};
+    QTest::newRow("mobile") << 1 << true << true << true << true << web;
+    QTest::newRow("mail") << 2 << true << true << true << true << web + QStringList{"emails"};
+    QTest::newRow("screen") << 3 << true << true << true << true << always;
+}
+
+// The tabs of the type; a hidden tab keeps its place and takes no width.
+void TestReviewWindow::tabsOfTheAcquisitionType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, doCertificates);
+    QFETCH(bool, doCookies);
+    QFETCH(bool, certificateFile);
+    QFETCH(bool, cookieFile);
+    QFETCH(QStringList, shown);
+    QTemporaryDir data;
+    static int variant = 0;
+    const QString id = QStringLiteral("A-20261217-1000001%1UTC").arg(++variant, 2, 10, QLatin1Char('0'));
+    ReviewSession review(data.path(), id);
+    QVERIFY(ReviewFixtures::database(review.databaseFile(), id, ReviewFixtures::Meta{type, doCertificates, doCookies}));
+    if (certificateFile)
+        QVERIFY(TimelineFixtures::make(review.certificatesFile(), TimelineFixtures::certificateSchema()));
+    if (cookieFile)
+        QVERIFY(TimelineFixtures::make(review.cookiesFile(), TimelineFixtures::cookieSchema()));
+    QQuickWindow* window = review.start();
+    QVERIFY(window);
+    const QStringList all{"summary", "timeline",  "evidence",  "video",        "screenshots", "report",
+                          "coc",     "downloads", "resources", "certificates", "cookies",     "emails"};
+    QQuickItem* bar = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("reviewTabBar")));
+    QVERIFY(bar);
+    for (const QString& tab : all) {
+        auto* button = qobject_cast<QQuickItem*>(findNamed(window, tab + QStringLiteral("TabButton")));
+        QVERIFY2(button, qPrintable(tab));
+        QCOMPARE(button->isVisible(), shown.contains(tab));
+        QCOMPARE(button->width() > 0, shown.contains(tab));
+    }
+    QCOMPARE(bar->property("certificatesIndex").toInt(), 9);
+    QCOMPARE(window->title(), QStringLiteral("QUORVEX"));
+    QVERIFY(window->flags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->size(), QSize(1100, 700));
+    QCOMPARE(window->minimumSize(), QSize(1100, 700));
+}
+
+// One row per evidence id, newest first, the comment of the first one.
+void TestReviewWindow::evidencesNewestFirst()
+{
+    QStringList ids;
+    for (const QVariant& row : m_panel->property("evidenceRows").toList())
+        ids.append(map(row).value("uid").toString());
+    QCOMPARE(ids, QStringList(
+                      {SecureEvidence, VideoEvidence, WebEvidence, TextEvidence, DocumentEvidence, PictureEvidence}));
+    // Opening the tab selects the first shown evidence.
+    QTRY_COMPARE(m_panel->property("modelEvidenceId").toString(), SecureEvidence);
+    selectEvidence(PictureEvidence);
+    QCOMPARE(named("evidenceBrowserEvidenceComment")->property("text").toString(),
+             QStringLiteral("first line second line"));
+    QCOMPARE(named("evidenceBrowserEvidenceUrl")->property("text").toString(),
+             QStringLiteral("https://site.test/picture"));
+    screenshot(QStringLiteral("evidences-picture"));
+}
+
+// Its own files and the "<id>-" files beside its folder; no link, no path
+// leaving it, a listed file that is missing marked unavailable.
+void TestReviewWindow::filesOfAnEvidence()
+{
+    selectEvidence(TextEvidence);
+    QCOMPARE(listedFiles(), QStringList({"big.txt", "exact.txt", "missing.txt", "summary.json", "utf16.txt"}));
+    for (const QVariant& row : m_panel->property("visibleFiles").toList()) {
+        const QVariantMap file = map(row);
+        QVERIFY2(file.value("path").toString().startsWith(m_review->folder() + "/Evidences/" + TextEvidence),
+                 qPrintable(file.value("path").toString()));
+        QCOMPARE(file.value("available").toBool(), file.value("name").toString() != QLatin1String("missing.txt"));
+    }
+    screenshot(QStringLiteral("evidences-text"));
+}
+
+void TestReviewWindow::firstFileChosen_data()
+{
+    QTest::addColumn<QString>("evidence");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("picture before PDF and text") << PictureEvidence << "shot.png";
+    QTest::newRow("PDF before text") << DocumentEvidence << "document.pdf";
+    QTest::newRow("available text first") << TextEvidence << "big.txt";
+}
+
+void TestReviewWindow::firstFileChosen()
+{
+    QFETCH(QString, evidence);
+    QFETCH(QString, chosen);
+    selectEvidence(evidence);
+    QTRY_COMPARE(selectedFileName(), chosen);
+}
+
+// At most the first MiB with its notice; UTF-16 with its mark decoded as iconv does.
+void TestReviewWindow::textPreviews()
+{
+    selectEvidence(TextEvidence);
+    QObject* pane = selectFile(QStringLiteral("big.txt"));
+    QVERIFY(pane);
+    const QString shown = pane->property("textContent").toString();
+    QVERIFY(findNamed(pane, QStringLiteral("evidenceTextPreview")));
+    QCOMPARE(shown.size(), 1048576);
+    QVERIFY(shown.endsWith(QLatin1Char('Z')));
+    QVERIFY(pane->property("textTruncated").toBool());
+    screenshot(QStringLiteral("evidences-text-limit"));
+
+    pane = selectFile(QStringLiteral("exact.txt"));
+    QVERIFY(pane);
+    QTRY_VERIFY(!pane->property("textTruncated").toBool());
+    QCOMPARE(pane->property("textContent").toString().size(), 1048576);
+
+    pane = selectFile(QStringLiteral("utf16.txt"));
+    QVERIFY(pane);
+    const QString converted =
+        run(QStringLiteral("/usr/bin/iconv"), {"-f", "UTF-16", "-t", "UTF-8", evidenceFile(TextEvidence, "utf16.txt")});
+    QCOMPARE(converted, Utf16Text);
+    QTRY_COMPARE(pane->property("textContent").toString(), converted);
+}
+
+// "Save file" and the picture's Download copy the file through the save dialog.
+void TestReviewWindow::copiesOfFiles()
+{
+    selectEvidence(DocumentEvidence);
+    QTRY_COMPARE(selectedFileName(), QStringLiteral("document.pdf"));
+    QVERIFY(selectFile(QStringLiteral("readme.txt")));
+    QQuickItem* save = item(QStringLiteral("evidenceBrowserSaveFile"));
+    QVERIFY(save && save->isVisible() && save->isEnabled());
+    {
+        const QString target = m_outside.filePath(QStringLiteral("readme-copy.txt"));
+        DialogAnswer answer(target);
+        click(save);
+        QTRY_VERIFY(QFile::exists(target));
+        QCOMPARE(answer.proposed, QStringLiteral("readme.txt"));
+        QVERIFY(sameBytes(target, evidenceFile(DocumentEvidence, "readme.txt")));
+        QCOMPARE(answer.messages, QStringList());
+    }
+
+    selectEvidence(PictureEvidence);
+    QTRY_COMPARE(selectedFileName(), QStringLiteral("shot.png"));
+    QVERIFY(!save->isVisible());
+    QQuickItem* download = qobject_cast<QQuickItem*>(findNamed(preview(), "customImageDownloadButton"));
+    QVERIFY(download && download->isEnabled());
+    const QString target = m_outside.filePath(QStringLiteral("shot-copy.png"));
+    DialogAnswer answer(target);
+    click(download);
+    QTRY_VERIFY(QFile::exists(target));
+    QVERIFY(sameBytes(target, evidenceFile(PictureEvidence, "shot.png")));
+}
+
+// A copy that does not fit leaves nothing at the target and says why.
+void TestReviewWindow::copyToAFullDisk()
+{
+    QTemporaryDir small;
+    QVERIFY(::mount("tmpfs", QFile::encodeName(small.path()).constData(), "tmpfs", 0, "size=256k") == 0);
+    const auto unmount = qScopeGuard([&small] { ::umount2(QFile::encodeName(small.path()).constData(), MNT_DETACH); });
+    selectEvidence(TextEvidence);
+    QVERIFY(selectFile(QStringLiteral("big.txt")));
+    QQuickItem* save = item(QStringLiteral("evidenceBrowserSaveFile"));
+    DialogAnswer answer(small.filePath(QStringLiteral("big.txt")));
+    click(save);
+    QTRY_COMPARE(answer.messages.size(), 1);
+    QVERIFY2(answer.messages.first().startsWith(QStringLiteral("Unable to save the selected file: ")),
+             qPrintable(answer.messages.first()));
+    QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A file missing from the folder can be neither saved nor downloaded.
+void TestReviewWindow::unavailableFilesOfferNoCopy()
+{
+    selectEvidence(TextEvidence);
+    QVERIFY(selectFile(QStringLiteral("missing.txt")));
+    QTRY_COMPARE(preview()->property("previewError").toString(),
+                 QStringLiteral("This file is not available in the extracted acquisition."));
+    QQuickItem* save = item(QStringLiteral("evidenceBrowserSaveFile"));
+    QVERIFY(save->isVisible());
+    QVERIFY(!save->isEnabled());
+
+    // A right click on the row opens the file menu with Download disabled.
+    QQuickItem* list = item(QStringLiteral("evidenceBrowserFileList"));
+    QQuickItem* row = nullptr;
+    for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (child->property("modelData").toMap().value("name").toString() == QLatin1String("missing.txt"))
+            row = child;
+    }
+    QVERIFY(row);
+    click(row, Qt::RightButton);
+    QObject* menu = named(QStringLiteral("evidenceBrowserFileMenu"));
+    QTRY_VERIFY(menu->property("visible").toBool());
+    QObject* download = findNamed(menu, QStringLiteral("reviewFileDownload"));
+    QVERIFY(download);
+    QVERIFY(!download->property("enabled").toBool());
+    QVERIFY(!findNamed(menu, QStringLiteral("reviewFileDownloadUnencrypted"))->property("visible").toBool());
+    screenshot(QStringLiteral("evidences-unavailable-menu"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+}
+
+void TestReviewWindow::originalReviewFilePath_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    const QString folder = QStringLiteral("<folder>");
+    QTest::newRow("relative") << "Evidences/E/a.png" << folder + "/Evidences/E/a.png";
+    QTest::newRow("leading separators") << "\\//Evidences/a.png" << folder + "/Evidences/a.png";
+    QTest::newRow("separators only") << "//\\" << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("parent step") << "/Evidences/../../etc/passwd" << QString();
+    QTest::newRow("parent step with backslashes") << "Evidences\\..\\x" << QString();
+    QTest::newRow("dots in a name") << "Evidences/a..b" << folder + "/Evidences/a..b";
+}
+
+// A stored path that would leave the folder gives no path at all.
+void TestReviewWindow::originalReviewFilePath()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    expected.replace(QStringLiteral("<folder>"), m_review->folder());
+    QCOMPARE(call(m_window, "originalReviewFilePath", {value}).toString(), expected);
+}
+
+// The PDF in the engine's viewer: its link leads nowhere, its save button
+// after the load asks to save the evidence file itself, nothing is downloaded.
+void TestReviewWindow::pdfView()
+{
+    selectEvidence(DocumentEvidence);
+    QTRY_COMPARE(selectedFileName(), QStringLiteral("document.pdf"));
+    QObject* pane = preview();
+    QVERIFY(pane);
+    QObject* view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = webView(pane)) && !view->property("successfulPreviewUrl").toString().isEmpty(),
+                             30000);
+    const QUrl source = view->property("sourceUrl").toUrl();
+    QCOMPARE(source, QUrl::fromLocalFile(evidenceFile(DocumentEvidence, "document.pdf")));
+    auto* viewItem = qobject_cast<QQuickItem*>(view);
+    screenshot(QStringLiteral("evidences-pdf"));
+
+    // The link annotation covers the page.
+    QSignalSpy navigations(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QTest::mouseClick(m_window, Qt::LeftButton, {},
+                           viewItem->mapToScene(QPointF(viewItem->width() * 0.75, viewItem->height() * 0.5)).toPoint()),
+         navigations.wait(1000)),
+        20000);
+    QCOMPARE(view->property("url").toUrl(), source);
+    QVERIFY(!m_site.requests.contains("GET /from-pdf HTTP/1.1"));
+
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QVERIFY(QDir().mkpath(downloads));
+    QProcess watch;
+    watch.start(QStringLiteral("/usr/bin/inotifywait"), {"-m", "-r", "-e", "create,modify,moved_to", downloads});
+    QVERIFY(watch.waitForStarted());
+    QByteArray watchErrors;
+    QTRY_VERIFY((watchErrors += watch.readAllStandardError()).contains("Watches established"));
+    const QString target = m_outside.filePath(QStringLiteral("document-copy.pdf"));
+    DialogAnswer answer(target);
+    // The engine's own save of the shown document: this viewer has no save
+    // button of its own.
+    triggerWebAction(view, QWebEnginePage::SavePage);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 20000);
+    QCOMPARE(answer.proposed, QStringLiteral("document.pdf"));
+    QVERIFY(sameBytes(target, evidenceFile(DocumentEvidence, "document.pdf")));
+    watch.kill();
+    watch.waitForFinished();
+    QCOMPARE(watch.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QDir(downloads).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// An engine-saved page shows from its archive alone: its loopback picture is
+// not fetched again and its link leads nowhere; a malformed archive says so.
+void TestReviewWindow::mhtmlViews()
+{
+    selectEvidence(WebEvidence);
+    QVERIFY(selectFile(QStringLiteral("broken.mhtml")));
+    QTRY_COMPARE_WITH_TIMEOUT(preview()->property("previewError").toString(),
+                              QStringLiteral("The MHTML archive is invalid and could not be displayed."), 30000);
+    screenshot(QStringLiteral("evidences-mhtml-invalid"));
+
+    m_site.requests.clear();
+    QObject* pane = selectFile(QStringLiteral("page.mhtml"));
+    QVERIFY(pane);
+    // The view of the earlier file goes later: wait for the one of this file,
+    // loaded and placed.
+    const QUrl page = QUrl::fromLocalFile(evidenceFile(WebEvidence, "page.mhtml"));
+    QPointer<QObject> view;
+    QTRY_VERIFY_WITH_TIMEOUT((view = named(QStringLiteral("evidenceMhtmlPreview"))) &&
+                                 view->property("sourceUrl").toUrl() == page &&
+                                 !view->property("successfulPreviewUrl").toString().isEmpty() &&
+                                 qobject_cast<QQuickItem*>(view)->mapToScene(QPointF(0, 0)).x() > 0,
+                             30000);
+    // The picture below the link is drawn, from the archive.
+    auto* viewItem = qobject_cast<QQuickItem*>(view);
+    const QPoint picture = viewItem->mapToScene(QPointF(24, 300 + 30)).toPoint();
+    QTRY_VERIFY_WITH_TIMEOUT(XInput::colourNear(m_window->grabWindow().pixelColor(picture), "#2E6DB4", 12), 20000);
+    screenshot(QStringLiteral("evidences-mhtml"));
+    QSignalSpy navigations(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, viewItem->mapToScene(QPointF(40, 40)).toPoint());
+    QVERIFY(navigations.wait(10000));
+    QCOMPARE(view->property("url").toUrl(), page);
+    QCOMPARE(m_site.requests, QList<QByteArray>());
+}
+
+void TestReviewWindow::videoPlayer()
+{
+    QCOMPARE(ReviewFixtures::probedDurationMs(evidenceFile(VideoEvidence, "recording-Video.mp4")) / 1000, 60);
+    selectEvidence(VideoEvidence);
+    QTRY_COMPARE(selectedFileName(), QStringLiteral("recording-Video.mp4"));
+    QObject* player = preview() ? findNamed(preview(), QStringLiteral("reviewVideoPlayer")) : nullptr;
+    QVERIFY(player);
+    QObject* time = findNamed(player, QStringLiteral("reviewVideoTime"));
+    QTRY_COMPARE_WITH_TIMEOUT(time->property("text").toString(), QStringLiteral("00:00:00 / 00:01:00"), 20000);
+    QVERIFY(!player->property("isPlaying").toBool());
+    QCOMPARE(player->property("lastError").toString(), QString());
+    screenshot(QStringLiteral("evidences-video"));
+
+    // The range is cut to the video and plays from its start to its end.
+    const QString path = evidenceFile(VideoEvidence, "recording-Video.mp4");
+    call(player, "loadRange", {path, 50000, 80000, 55000, true});
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("rangeActive").toBool(), 10000);
+    QCOMPARE(player->property("rangeStartMs").toDouble(), 50000.0);
+    const double end = player->property("rangeEndMs").toDouble();
+    QCOMPARE(end, player->property("mediaDurationMs").toDouble());
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("isPlaying").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player->property("isPlaying").toBool(), 30000);
+    QVERIFY(player->property("playbackPositionMs").toDouble() >= end - 15);
+    QCOMPARE(time->property("text").toString(), QStringLiteral("00:00:10 / 00:00:10"));
+
+    // Without a container duration the probe gives it and the bar seeks.
+    QObject* pane = selectFile(QStringLiteral("streamed.webm"));
+    QVERIFY(pane);
+    // The player of the earlier file goes later: wait for the new one.
+    QPointer<QObject> streamed;
+    QTRY_VERIFY_WITH_TIMEOUT((streamed = findNamed(pane, QStringLiteral("reviewVideoPlayer"))) &&
+                                 streamed->property("currentFile").toString().endsWith(QLatin1String("streamed.webm")),
+                             10000);
+    player = streamed;
+    // The back end or the probe gives the length that the container lacks.
+    QCOMPARE(ReviewFixtures::probedDurationMs(evidenceFile(VideoEvidence, "streamed.webm")), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("mediaDurationMs").toDouble() > 15000, 20000);
+    auto* seek = qobject_cast<QQuickItem*>(findNamed(player, QStringLiteral("reviewVideoSeek")));
+    QTRY_VERIFY(seek->isEnabled());
+    click(seek);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->property("playbackPositionMs").toDouble() -
+                                  player->property("mediaDurationMs").toDouble() / 2) < 2500,
+                             10000);
+}
+
+// OK waits for a character; Enter on an empty field and Escape send nothing.
+void TestReviewWindow::passwordDialog()
+{
+    QObject* dialog = named(QStringLiteral("secureDownloadPassword"));
+    QVERIFY(dialog);
+    QSignalSpy confirmed(dialog, SIGNAL(confirmed(QString, QString)));
+    call(dialog, "openForFile", {m_archive});
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QObject* ok = findNamed(dialog, QStringLiteral("secureDownloadPasswordOk"));
+    QObject* field = findNamed(dialog, QStringLiteral("secureDownloadPasswordField"));
+    QTRY_VERIFY(field->property("activeFocus").toBool());
+    QVERIFY(!ok->property("enabled").toBool());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(dialog->property("visible").toBool());
+    QTest::keyClick(m_window, Qt::Key_A);
+    QVERIFY(ok->property("enabled").toBool());
+    screenshot(QStringLiteral("password-dialog"));
+    QTest::keyClick(m_window, Qt::Key_Backspace);
+    QVERIFY(!ok->property("enabled").toBool());
+    QTest::keyClick(m_window, Qt::Key_B);
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(field->property("text").toString(), QString());
+    QCOMPARE(confirmed.count(), 0);
+}
+
+// The window's file menu offers the secure download unencrypted; the password
+// typed into its dialog gives the original bytes, a wrong one the message.
+void TestReviewWindow::unencryptedDownload()
+{
+    QObject* menu = named(QStringLiteral("reviewFileMenu"));
+    QVERIFY(menu);
+    const auto typeInto = [this](const QString& password) {
+        QObject* field = named(QStringLiteral("secureDownloadPasswordField"));
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+        for (const QChar c : password)
+            QTest::keyClick(m_window, c.toLatin1());
+        QTest::keyClick(m_window, Qt::Key_Return);
+    };
+    const QString target = m_outside.filePath(QStringLiteral("report.pdf"));
+    {
+        call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
+        choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), QStringLiteral("file-menu-secure-download"));
+        QTRY_VERIFY(named(QStringLiteral("secureDownloadPassword"))->property("opened").toBool());
+        DialogAnswer answer(target);
+        typeInto(ArchivePassword);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 30000);
+        QTRY_VERIFY(m_review->controller()->canDownloadUnencrypted(m_archive));
+        QCOMPARE(ReviewFixtures::readFile(target), m_secret);
+        QCOMPARE(answer.proposed, QStringLiteral("report.pdf"));
+    }
+    call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
+    choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), QStringLiteral("file-menu-secure-download"));
+    typeInto(QStringLiteral("wrong"));
+    QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
+    QTRY_VERIFY_WITH_TIMEOUT(message->property("opened").toBool(), 30000);
+    QCOMPARE(message->property("message").toString(),
+             QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available disk "
+                            "space."));
+    screenshot(QStringLiteral("unencrypted-download-failed"));
+    click(qobject_cast<QQuickItem*>(findNamed(message, QStringLiteral("messageOkButton"))));
+    QTRY_VERIFY(!message->property("visible").toBool());
+}
+
+// SUPPORT shows the stand-in's support page once, in the pop-up of its size;
+// Escape closes it.
+void TestReviewWindow::supportPage()
+{
+    QFile::remove(m_standinLog);
+    click(item(QStringLiteral("supportButton")));
+    QPointer<QObject> popup;
+    QTRY_VERIFY((popup = named(QStringLiteral("supportPopup"))));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QCOMPARE(popup->property("width").toDouble(), 980.0);
+    QCOMPARE(popup->property("height").toDouble(), 620.0);
+    QTRY_VERIFY_WITH_TIMEOUT(ReviewFixtures::readFile(m_standinLog).contains("GET /shell-probe?page=support"), 30000);
+    QCOMPARE(ReviewFixtures::readFile(m_standinLog).count("GET /support/"), 1);
+    screenshot(QStringLiteral("support"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!popup);
+}
+
+int main(int argc, char* argv[])
+{
+    // The user's folders of the dialogs lie in the test's own home.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
+                                          "--no-first-run --disable-sync --no-pings");
+    WebEngineLayer::prepareEngineStart();
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv);
+    TestReviewWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_review_window.moc"

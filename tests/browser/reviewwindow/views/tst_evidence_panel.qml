@@ -1,0 +1,206 @@
+import QtQuick
+import QtTest
+import "qrc:/" as BrowserUi
+
+// The evidence browser panel over a model of the evidence review model's shape
+// whose scan ends on the next turn of the event loop (or when told): sorting
+// that keeps both selections, the first file, the hidden tab, keys, the
+// information rows and the save button.
+Item {
+    id: root
+    width: 1150
+    height: 680
+
+    Component {
+        id: modelComponent
+        QtObject {
+            property var evidences: []
+            property var files: []
+            property string selectedEvidenceId: ""
+            property bool loading: false
+            property string lastError: ""
+            property var filesOf: ({})
+            property int scans: 0
+            property bool holdScans: false
+
+            function selectEvidence(uid) {
+                ++scans
+                files = []
+                selectedEvidenceId = uid
+                loading = true
+                if (!holdScans)
+                    Qt.callLater(finishScan)
+            }
+            function finishScan() {
+                files = filesOf[selectedEvidenceId] || []
+                loading = false
+            }
+        }
+    }
+
+    Component {
+        id: panelComponent
+        BrowserUi.EvidenceBrowserPanel {
+            anchors.fill: parent
+        }
+    }
+
+    function file(name, kind, size, available) {
+        return {name: name, displayName: "", relativePath: "Evidences/E/" + name, path: "/acq/Evidences/E/" + name,
+                url: "file:///acq/Evidences/E/" + name, kind: kind, sizeDisplay: size + " B", sizeBytes: size,
+                available: available !== false}
+    }
+
+    TestCase {
+        name: "EvidenceBrowserPanel"
+        when: windowShown
+
+        function makePanel(active) {
+            const model = createTemporaryObject(modelComponent, root)
+            model.evidences = [{uid: "E-3", type: "Video", timeStamp: "t3", domain: "c.test", url: "",
+                                comment: "  ", commentAvailable: true},
+                               {uid: "E-2", type: "Pageshot", timeStamp: "t2", domain: "b.test", url: "https://b.test/",
+                                comment: "line one\nline two", commentAvailable: true},
+                               {uid: "E-1", type: "Screenshot", timeStamp: "t1", domain: "a.test", url: "https://a.test/",
+                                comment: "hidden", commentAvailable: false}]
+            model.filesOf = {
+                "E-3": [root.file("notes.txt", "text", 30), root.file("doc.pdf", "pdf", 20),
+                        root.file("shot.png", "image", 10)],
+                "E-2": [root.file("b.TXT", "text", 5), root.file("a.png", "image", 7, false),
+                        root.file("c.txt", "text", 9)],
+                "E-1": []
+            }
+            const panel = createTemporaryObject(panelComponent, root, {reviewModel: model, active: active})
+            return panel
+        }
+
+        function uids(rows) {
+            return rows.map(row => row.uid)
+        }
+
+        function names(rows) {
+            return rows.map(row => row.name)
+        }
+
+        // Opening the tab selects the first evidence, then its preferred file.
+        function test_firstChoices() {
+            const panel = makePanel(true)
+            compare(uids(panel.evidenceRows), ["E-3", "E-2", "E-1"])
+            tryCompare(panel, "modelEvidenceId", "E-3")
+            tryVerify(() => panel.selectedFile !== null)
+            compare(panel.selectedFile.name, "shot.png")
+            compare(names(panel.visibleFiles), ["doc.pdf", "notes.txt", "shot.png"])
+            compare(findChild(panel, "evidenceBrowserPreviewTitle").title, "E-3")
+            compare(findChild(panel, "evidenceBrowserEvidenceUrl").text, "\u2014")
+            verify(!findChild(panel, "evidenceBrowserEvidenceCommentRow").visible)
+            verify(!findChild(panel, "evidenceBrowserSaveFile").visible)
+            compare(findChild(panel, "evidenceBrowserPreviewEmpty").text, "Preview is not available.")
+        }
+
+        // A hidden tab chooses nothing; showing it chooses.
+        function test_hiddenTab() {
+            const panel = makePanel(false)
+            wait(0)
+            compare(panel.modelEvidenceId, "")
+            compare(panel.selectedFile, null)
+            compare(findChild(panel, "evidenceBrowserFileEmpty").text, "Select evidence to see its files.")
+            panel.active = true
+            tryVerify(() => panel.selectedFile !== null)
+            panel.active = false
+            panel.reviewModel.holdScans = true
+            panel.selectEvidenceAt(1)
+            compare(findChild(panel, "evidenceBrowserFileEmpty").text, "Loading files...")
+            compare(findChild(panel, "evidenceBrowserPreviewEmpty").text, "Loading evidence files...")
+            panel.reviewModel.finishScan()
+            compare(panel.selectedFile, null)
+            compare(panel.visibleFiles.length, 3)
+            panel.active = true
+            compare(panel.selectedFile.name, "b.TXT")
+        }
+
+        // Re-sorting keeps the very same row selected, and the evidence.
+        function test_resortKeepsTheSelection() {
+            const panel = makePanel(true)
+            tryVerify(() => panel.selectedFile !== null)
+            const selected = panel.selectedFile
+            panel.sortFiles("sizeBytes")
+            compare(names(panel.visibleFiles), ["shot.png", "doc.pdf", "notes.txt"])
+            verify(panel.selectedFile === selected)
+            panel.sortFiles("sizeBytes")
+            compare(names(panel.visibleFiles), ["notes.txt", "doc.pdf", "shot.png"])
+            compare(panel.selectedFileIndex, 2)
+            const arrow = findChild(findChild(panel, "evidenceBrowserSortFileSize"), "evidenceBrowserSortArrow")
+            verify(arrow.visible)
+            compare(arrow.text, "\u2193")
+            panel.sortEvidences("type")
+            compare(uids(panel.evidenceRows), ["E-2", "E-1", "E-3"])
+            compare(panel.modelEvidenceId, "E-3")
+            panel.sortEvidences("bogus")
+            compare(panel.evidenceSortColumn, "type")
+        }
+
+        function test_selectingTheSelectedEvidenceScansNot() {
+            const panel = makePanel(true)
+            tryVerify(() => panel.selectedFile !== null)
+            const scans = panel.reviewModel.scans
+            panel.selectEvidenceAt(0)
+            compare(panel.reviewModel.scans, scans)
+            panel.selectEvidenceAt(7)
+            compare(panel.reviewModel.scans, scans)
+        }
+
+        // An unavailable picture loses to an available text; the comment's
+        // breaks become blanks in its row and stay in its value.
+        function test_secondEvidence() {
+            const panel = makePanel(true)
+            tryVerify(() => panel.selectedFile !== null)
+            panel.selectEvidenceAt(1)
+            tryVerify(() => panel.selectedFile !== null)
+            compare(panel.selectedFile.name, "b.TXT")
+            compare(findChild(panel, "evidenceBrowserEvidenceComment").text, "line one line two")
+            verify(findChild(panel, "evidenceBrowserEvidenceCommentRow").visible)
+            const save = findChild(panel, "evidenceBrowserSaveFile")
+            verify(save.visible && save.enabled)
+            panel.selectFileAt(0)
+            compare(panel.selectedFile.name, "a.png")
+            verify(!save.visible)
+            compare(findChild(panel, "evidenceBrowserEvidenceUrl").text, "https://b.test/")
+            panel.selectEvidenceAt(2)
+            tryVerify(() => !panel.modelLoading)
+            verify(!findChild(panel, "evidenceBrowserEvidenceCommentRow").visible)
+            compare(findChild(panel, "evidenceBrowserFileEmpty").text, "No files are available for this evidence.")
+        }
+
+        function test_keys() {
+            const panel = makePanel(true)
+            tryVerify(() => panel.selectedFile !== null)
+            const list = findChild(panel, "evidenceBrowserFileList")
+            list.forceActiveFocus()
+            panel.resetFiles()
+            keyClick(Qt.Key_Down)
+            compare(panel.selectedFile.name, "doc.pdf")
+            keyClick(Qt.Key_End)
+            compare(panel.selectedFile.name, "shot.png")
+            keyClick(Qt.Key_PageDown)
+            compare(panel.selectedFile.name, "shot.png")
+            keyClick(Qt.Key_Home)
+            compare(panel.selectedFile.name, "doc.pdf")
+            const evidences = findChild(panel, "evidenceBrowserEvidenceList")
+            evidences.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(panel.modelEvidenceId, "E-2")
+            tryVerify(() => panel.selectedFile !== null)
+        }
+
+        function test_emptyAcquisition() {
+            const model = createTemporaryObject(modelComponent, root)
+            const panel = createTemporaryObject(panelComponent, root, {reviewModel: model, active: true})
+            compare(findChild(panel, "evidenceBrowserEvidenceEmpty").text, "No evidence in this acquisition.")
+            compare(findChild(panel, "evidenceBrowserFileEmpty").text, "Select evidence to see its files.")
+            compare(findChild(panel, "evidenceBrowserPreviewTitle").title, "EVIDENCES")
+            verify(!findChild(panel, "evidenceBrowserSaveFile").enabled)
+            model.lastError = "The unpacked acquisition folder is not available."
+            verify(findChild(panel, "evidenceBrowserError").visible)
+        }
+    }
+}

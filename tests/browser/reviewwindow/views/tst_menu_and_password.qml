@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "qrc:/" as BrowserUi
+
+// The review file menu's snapshot and tests, and the password dialog of secure
+// downloads, in a window of their own.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    property var existing: ({})
+
+    Component {
+        id: menuComponent
+        BrowserUi.ReviewFileMenu {
+            fileExists: path => root.existing[path] === true
+            canDownloadUnencrypted: path => path.endsWith(".7z")
+        }
+    }
+
+    Component {
+        id: passwordComponent
+        BrowserUi.SecureDownloadPassword {}
+    }
+
+    SignalSpy {
+        id: downloads
+        signalName: "downloadRequested"
+    }
+    SignalSpy {
+        id: unencrypted
+        signalName: "unencryptedDownloadRequested"
+    }
+    SignalSpy {
+        id: confirmations
+        signalName: "confirmed"
+    }
+
+    TestCase {
+        name: "ReviewFileMenu"
+        when: windowShown
+
+        function makeMenu() {
+            const menu = createTemporaryObject(menuComponent, root)
+            downloads.target = menu
+            unencrypted.target = menu
+            downloads.clear()
+            unencrypted.clear()
+            return menu
+        }
+
+        function init() {
+            root.existing = {"/a/file.txt": true, "/a/archive.7z": true}
+        }
+
+        // Only the boolean true counts as available.
+        function test_availableMustBeTrue_data() {
+            return [{tag: "number", available: 1}, {tag: "text", available: "true"}, {tag: "missing"}]
+        }
+
+        function test_availableMustBeTrue(data) {
+            const menu = makeMenu()
+            menu.openForFile("/a/file.txt", data.available, root, 10, 10, true)
+            verify(!findChild(menu, "reviewFileDownload").enabled)
+            verify(!findChild(menu, "reviewFileDownloadUnencrypted").visible)
+            menu.downloadCurrentFile()
+            compare(downloads.count, 0)
+        }
+
+        function test_download() {
+            const menu = makeMenu()
+            menu.openForFile("/a/file.txt", true, root, 10, 10)
+            tryVerify(() => menu.opened)
+            verify(findChild(menu, "reviewFileDownload").enabled)
+            verify(!findChild(menu, "reviewFileDownloadUnencrypted").visible)
+            // As the item does when chosen (the window's tests choose it with the pointer).
+            findChild(menu, "reviewFileDownload").triggered()
+            menu.close()
+            compare(downloads.count, 1)
+            compare(downloads.signalArguments[0][0], "/a/file.txt")
+            // The snapshot lasts through the item's handler, then goes.
+            tryCompare(menu, "sourcePath", "")
+            compare(menu.sourceAvailable, false)
+        }
+
+        // A file removed after the opening: the trigger emits nothing.
+        function test_fileGoneBeforeTheTrigger() {
+            const menu = makeMenu()
+            menu.openForFile("/a/file.txt", true, root, 10, 10)
+            root.existing = {}
+            menu.downloadCurrentFile()
+            compare(downloads.count, 0)
+        }
+
+        function test_unencryptedOnlyWhenAllowed() {
+            const menu = makeMenu()
+            menu.openForFile("/a/archive.7z", true, root, 10, 10)
+            verify(!menu.secureDownload)
+            menu.close()
+            menu.openForFile("/a/archive.7z", true, root, 10, 10, true)
+            verify(menu.secureDownload)
+            verify(findChild(menu, "reviewFileDownloadUnencrypted").visible)
+            menu.downloadUnencryptedFile()
+            compare(unencrypted.count, 1)
+            compare(unencrypted.signalArguments[0][0], "/a/archive.7z")
+            // A missing archive: hidden, because the plain download is part of the test.
+            menu.close()
+            root.existing = {}
+            menu.openForFile("/a/archive.7z", true, root, 10, 10, true)
+            verify(!menu.secureDownload)
+        }
+
+        function test_withoutTests() {
+            const menu = makeMenu()
+            menu.fileExists = null
+            menu.openForFile("/a/archive.7z", true, root, 10, 10, true)
+            verify(!findChild(menu, "reviewFileDownload").enabled)
+            verify(!menu.secureDownload)
+        }
+
+        // Opened again before the deferred clearing: the new snapshot stays.
+        function test_reopenedBeforeTheClearing() {
+            const menu = makeMenu()
+            menu.openForFile("/a/file.txt", true, root, 10, 10)
+            tryVerify(() => menu.visible)
+            menu.close()
+            menu.openForFile("/a/archive.7z", true, root, 10, 10, true)
+            wait(0)
+            tryVerify(() => menu.visible)
+            compare(menu.sourcePath, "/a/archive.7z")
+            verify(menu.secureDownload)
+        }
+    }
+
+    TestCase {
+        name: "SecureDownloadPassword"
+        when: windowShown
+
+        function makeDialog() {
+            const dialog = createTemporaryObject(passwordComponent, root)
+            confirmations.target = dialog
+            confirmations.clear()
+            dialog.openForFile("/a/archive.7z")
+            tryVerify(() => dialog.opened)
+            return dialog
+        }
+
+        function test_width_data() {
+            return [{tag: "narrow", overlay: 300, width: 268}, {tag: "wide", overlay: 492, width: 460},
+                    {tag: "wider", overlay: 900, width: 460}, {tag: "tiny", overlay: 20, width: 0}]
+        }
+
+        function test_width(data) {
+            const dialog = makeDialog()
+            const overlay = dialog.parent
+            const before = overlay.width
+            root.Window.window.width = data.overlay
+            tryCompare(dialog, "width", data.width)
+            compare(dialog.x, Math.round((overlay.width - dialog.width) / 2))
+            root.Window.window.width = before
+        }
+
+        function test_okFollowsTheField() {
+            const dialog = makeDialog()
+            const ok = findChild(dialog, "secureDownloadPasswordOk")
+            const field = findChild(dialog, "secureDownloadPasswordField")
+            tryVerify(() => field.activeFocus)
+            verify(!ok.enabled)
+            keyClick(Qt.Key_Return)
+            verify(dialog.visible)
+            compare(confirmations.count, 0)
+            keyClick(Qt.Key_X)
+            verify(ok.enabled)
+            keyClick(Qt.Key_Backspace)
+            verify(!ok.enabled)
+        }
+
+        // The copies go out after the close has cleared the dialog; spaces stay.
+        function test_confirmCarriesThePassword() {
+            const dialog = makeDialog()
+            tryVerify(() => findChild(dialog, "secureDownloadPasswordField").activeFocus)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Enter)
+            compare(confirmations.count, 1)
+            compare(confirmations.signalArguments[0][0], "/a/archive.7z")
+            compare(confirmations.signalArguments[0][1], " a ")
+            compare(dialog.sourcePath, "")
+            compare(findChild(dialog, "secureDownloadPasswordField").text, "")
+        }
+
+        function test_escapeAndPressOutside() {
+            const dialog = makeDialog()
+            tryVerify(() => findChild(dialog, "secureDownloadPasswordField").activeFocus)
+            keyClick(Qt.Key_A)
+            mouseClick(root, 2, 2)
+            verify(dialog.visible)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !dialog.visible)
+            compare(confirmations.count, 0)
+            dialog.openForFile("/a/other.7z")
+            tryVerify(() => dialog.opened)
+            compare(findChild(dialog, "secureDownloadPasswordField").text, "")
+        }
+
+        function test_emptyPathNeverConfirms() {
+            const dialog = createTemporaryObject(passwordComponent, root)
+            confirmations.target = dialog
+            confirmations.clear()
+            dialog.openForFile("")
+            tryVerify(() => dialog.opened)
+            keyClick(Qt.Key_A)
+            verify(!findChild(dialog, "secureDownloadPasswordOk").enabled)
+            keyClick(Qt.Key_Return)
+            compare(confirmations.count, 0)
+            verify(dialog.visible)
+        }
+
+        // Another file on an open dialog clears what was typed.
+        function test_retarget() {
+            const dialog = makeDialog()
+            tryVerify(() => findChild(dialog, "secureDownloadPasswordField").activeFocus)
+            keyClick(Qt.Key_A)
+            dialog.openForFile("/a/second.7z")
+            verify(dialog.visible)
+            compare(dialog.sourcePath, "/a/second.7z")
+            compare(findChild(dialog, "secureDownloadPasswordField").text, "")
+        }
+    }
+}

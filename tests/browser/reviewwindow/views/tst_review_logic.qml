@@ -1,0 +1,154 @@
+import QtQuick
+import QtTest
+import "qrc:/EvidenceBrowserLogic.js" as Panel
+import "qrc:/ReviewWindowLogic.js" as Window
+
+// The decisions of the evidence browser and the review window that need no
+// items: file types, display order, the first file, navigation keys, stored
+// paths, video names and the tabs of each type.
+TestCase {
+    name: "ReviewLogic"
+
+    function names(rows) {
+        return rows.map(row => row.name)
+    }
+
+    function test_fileType_data() {
+        return [
+            {tag: "extension", row: {name: "photo.JPEG", kind: "image"}, type: "JPEG"},
+            {tag: "no dot", row: {name: "README", kind: "text"}, type: "TEXT"},
+            {tag: "ending in its dot", row: {name: "archive.", kind: "unsupported"}, type: "UNSUPPORTED"},
+            {tag: "only a leading dot", row: {name: ".config", kind: "unsupported"}, type: "CONFIG"},
+            {tag: "missing fields", row: {}, type: ""},
+            {tag: "null row", row: null, type: ""}
+        ]
+    }
+
+    function test_fileType(data) {
+        compare(Panel.fileType(data.row), data.type)
+    }
+
+    function test_fileKeyAndName() {
+        compare(Panel.fileKey({relativePath: "", path: "/a/b", url: "file:///a/b", name: "b"}), "/a/b")
+        compare(Panel.fileKey({name: "b"}), "b")
+        compare(Panel.fileKey({path: null, name: undefined}), "")
+        compare(Panel.fileDisplayName({displayName: "", name: "x.txt"}), "x.txt")
+        compare(Panel.fileDisplayName({displayName: "report.pdf", name: "stamp.pdf"}), "report.pdf")
+    }
+
+    // Equal types keep the model's order in both directions.
+    function test_typeSortIsStable() {
+        const rows = [{name: "b.TXT"}, {name: "a.png"}, {name: "c.txt"}, {name: "d.PNG"}]
+        compare(names(Panel.sortedRows(rows, "type", true, false)), ["a.png", "d.PNG", "b.TXT", "c.txt"])
+        compare(names(Panel.sortedRows(rows, "type", false, false)), ["b.TXT", "c.txt", "a.png", "d.PNG"])
+        compare(names(rows), ["b.TXT", "a.png", "c.txt", "d.PNG"])
+    }
+
+    // A file without a known size is not zero bytes: it stays last, in model order.
+    function test_sizeSortKeepsUnknownLast() {
+        const rows = [{name: "gone", available: false, sizeBytes: 5}, {name: "ten", available: true, sizeBytes: 10},
+                      {name: "negative", available: true, sizeBytes: -1}, {name: "zero", available: true, sizeBytes: 0},
+                      {name: "text", available: true, sizeBytes: "7"}, {name: "two", available: true, sizeBytes: 2}]
+        compare(names(Panel.sortedRows(rows, "sizeBytes", true, false)),
+                ["zero", "two", "ten", "gone", "negative", "text"])
+        compare(names(Panel.sortedRows(rows, "sizeBytes", false, false)),
+                ["ten", "two", "zero", "gone", "negative", "text"])
+    }
+
+    function test_noColumnKeepsTheModelOrder() {
+        const rows = [{uid: "E-2"}, {uid: "E-1"}, {uid: "E-3"}]
+        compare(Panel.sortedRows(rows, "", true, true), rows)
+        compare(Panel.sortedRows(rows, "uid", false, true).map(row => row.uid), ["E-3", "E-2", "E-1"])
+    }
+
+    function test_preferredFile_data() {
+        return [
+            {tag: "image before PDF and text", rows: [{kind: "text"}, {kind: "pdf"}, {kind: "image"}], index: 2},
+            {tag: "video ranks as an image", rows: [{kind: "pdf"}, {kind: "video"}], index: 1},
+            {tag: "available text before unavailable image",
+             rows: [{kind: "image", available: false}, {kind: "text", available: true}], index: 1},
+            {tag: "first of equal rank", rows: [{kind: "pdf"}, {kind: "PDF"}], index: 0},
+            {tag: "only unavailable files",
+             rows: [{kind: "text", available: false}, {kind: "image", available: false}], index: 1},
+            {tag: "none", rows: [], index: -1}
+        ]
+    }
+
+    function test_preferredFile(data) {
+        compare(Panel.preferredIndex(data.rows), data.index)
+    }
+
+    function test_navigation_data() {
+        return [
+            {tag: "down from none", key: Qt.Key_Down, current: -1, target: 0},
+            {tag: "up from none", key: Qt.Key_Up, current: -1, target: 0},
+            {tag: "page down from none", key: Qt.Key_PageDown, current: -1, target: 3},
+            {tag: "page down at the end", key: Qt.Key_PageDown, current: 9, target: 9},
+            {tag: "up at the start", key: Qt.Key_Up, current: 0, target: 0},
+            {tag: "end", key: Qt.Key_End, current: 2, target: 9},
+            {tag: "home", key: Qt.Key_Home, current: 5, target: 0},
+            {tag: "page up", key: Qt.Key_PageUp, current: 5, target: 1},
+            {tag: "other key", key: Qt.Key_A, current: 5, target: -1}
+        ]
+    }
+
+    function test_navigation(data) {
+        compare(Panel.navigationTarget(data.key, data.current, 10, 4), data.target)
+    }
+
+    function test_toolTip() {
+        compare(Panel.evidenceToolTip({uid: "E-1", type: "Screenshot", timeStamp: "t", domain: "d", url: "u",
+                                       comment: "one\r\ntwo\u2028three", commentAvailable: true}),
+                "E-1\nScreenshot\nt\nd\nu\nComment: one two three")
+        compare(Panel.evidenceToolTip({uid: "E-1", comment: "hidden", commentAvailable: false}), "E-1\n\n\n\n")
+        compare(Panel.evidenceToolTip({uid: "E-1", comment: "   "}), "E-1\n\n\n\n")
+    }
+
+    function test_originalReviewFilePath_data() {
+        return [
+            {tag: "under the folder", value: "/Evidences/E/a.png", folder: "/c/A", path: "/c/A/Evidences/E/a.png"},
+            {tag: "folder with a separator", value: "a.png", folder: "/c/A/", path: "/c/A/a.png"},
+            {tag: "backslash start", value: "\\\\a.png", folder: "/c/A", path: "/c/A/a.png"},
+            {tag: "separators only", value: "/\\/", folder: "/c/A", path: ""},
+            {tag: "no folder", value: "a.png", folder: "", path: ""},
+            {tag: "undefined", value: undefined, folder: "/c/A", path: ""},
+            {tag: "parent step", value: "Evidences/../../x", folder: "/c/A", path: ""},
+            {tag: "parent step alone", value: "..", folder: "/c/A", path: ""},
+            {tag: "dots in a name", value: "a..b/..c", folder: "/c/A", path: "/c/A/a..b/..c"}
+        ]
+    }
+
+    function test_originalReviewFilePath(data) {
+        compare(Window.originalReviewFilePath(data.value, data.folder), data.path)
+    }
+
+    function test_isReviewVideoPath() {
+        verify(Window.isReviewVideoPath("/a/Clip.MKV"))
+        verify(Window.isReviewVideoPath("file:///a/b.webm"))
+        verify(!Window.isReviewVideoPath("/a/clip.mp4.txt"))
+        verify(!Window.isReviewVideoPath("/a/clip.avi"))
+        verify(!Window.isReviewVideoPath(undefined))
+    }
+
+    function test_tabs() {
+        const shown = (type, certificates, cookies) => {
+            const tabs = []
+            for (let index = 0; index < 12; ++index) {
+                if (Window.tabShown(index, type, certificates, cookies))
+                    tabs.push(index)
+            }
+            return tabs
+        }
+        compare(shown(3, true, true), [0, 1, 2, 3, 4, 5, 6])
+        compare(shown(1, true, true), [0, 1, 2, 3, 4, 5, 6, 7, 8])
+        compare(shown(2, true, true), [0, 1, 2, 3, 4, 5, 6, 7, 8, 11])
+        compare(shown(0, false, true), [0, 1, 2, 3, 4, 5, 6, 7, 8, 10])
+        compare(shown(0, true, false), [0, 1, 2, 3, 4, 5, 6, 7, 8, 9])
+    }
+
+    function test_unavailablePage() {
+        const page = Window.unavailableReviewHtml("Missing")
+        verify(page.startsWith("<!doctype html>"))
+        verify(page.indexOf("<h1>Missing</h1>") > 0)
+    }
+}
