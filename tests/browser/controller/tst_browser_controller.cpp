@@ -212,8 +212,11 @@ private slots:
         // The notice has its outcome once the crash was handled whole.
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Renderer crash notice outcome"), 30000);
         const QByteArray crashLog = browser.log();
-        QCOMPARE(crashLog.count("Renderer crash notice"), 1);
-        QVERIFY(crashLog.contains("Renderer crash notice outcome 1"));
+        // The renderers of the two browser sides may end in one pass of the event
+        // loop or in two: a notice for each pass, each of a crash outside a capture.
+        const qsizetype notices = crashLog.count("Renderer crash notice");
+        QVERIFY2(notices >= 1 && notices <= renderers.size(), QByteArray::number(notices).constData());
+        QCOMPARE(crashLog.count("Renderer crash notice outcome 1"), notices);
         const qsizetype terminated = crashLog.indexOf("\"stage\":\"render-process-terminated\"");
         QVERIFY(terminated > 0);
         const QByteArray terminationRecord = crashLog.mid(terminated, crashLog.indexOf('\n', terminated) - terminated);
