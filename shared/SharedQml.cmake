@@ -21,5 +21,6 @@ function(quorvex_add_shared_qml target prefix)
     BASE ${icons}
     FILES
       ${icons}/svg/settings.svg ${icons}/svg/stop.svg ${icons}/svg/download.svg ${icons}/svg/exit.svg
-      ${icons}/svg/support.svg ${icons}/svg/zoom_in.svg ${icons}/svg/zoom_out.svg ${icons}/svg/fit.svg)
+      ${icons}/svg/support.svg ${icons}/svg/zoom_in.svg ${icons}/svg/zoom_out.svg ${icons}/svg/fit.svg
+      ${icons}/svg/backward.svg ${icons}/svg/forward.svg ${icons}/svg/go.svg ${icons}/svg/plus.svg)
 endfunction()

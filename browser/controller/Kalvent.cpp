@@ -6,6 +6,7 @@
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/logging/PageConsoleMessage.h"
 #include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
@@ -20,6 +21,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
 #include "shared/uiaudit/UiActionAudit.h"
 
@@ -185,6 +187,17 @@ QString Kalvent::support() const
     const QString page = SystemVars::GetInstance()->supportPage;
     qDebug() << "support" << page;
     return page;
+}
+
+QString Kalvent::unsupportedWebClient() const
+{
+    const QString host = ServiceSettings::value(ServiceSettings::UnsupportedWebClientHost);
+    return host.isEmpty() ? QString() : QStringLiteral("https://%1/k/").arg(host);
+}
+
+void Kalvent::logPageConsoleMessage(const QString& message)
+{
+    qCInfo(pageConsoleLog).noquote() << PageConsoleMessage::logText(message);
 }
 
 QString Kalvent::loader() const

@@ -85,6 +85,7 @@ class Kalvent : public QObject, public EvidenceController
     Q_PROPERTY(QList<QObject*> videos READ videos CONSTANT)
     Q_PROPERTY(QString support READ support CONSTANT)
     Q_PROPERTY(QString loader READ loader CONSTANT)
+    Q_PROPERTY(QString unsupportedWebClient READ unsupportedWebClient CONSTANT)
     Q_PROPERTY(int screen READ screen CONSTANT)
     Q_PROPERTY(TableViewModel* rrModel READ rrModel WRITE setRRModel NOTIFY rrModelChanged)
     Q_PROPERTY(Crawler* crawler READ crawler CONSTANT)
@@ -141,6 +142,8 @@ public:
     QList<QObject*> videos() const { return m_videos; }
     QString support() const;
     QString loader() const;
+    // The address prefix of the messaging web client that the tabs refuse to open.
+    QString unsupportedWebClient() const;
     int screen() const;
     TableViewModel* rrModel() const { return m_rrModel; }
     void setRRModel(TableViewModel* model);
@@ -201,6 +204,9 @@ public:
     QString userAgentForWebView(QQuickWebEngineView* view, const QString& fallback) const;
     // The window's own device pixel ratio, else its screen's, else 1.
     static qreal devicePixelRatioForWindow(const QWindow* window);
+
+    // A page's console message, as one bounded line of the log.
+    Q_INVOKABLE void logPageConsoleMessage(const QString& message);
 
     // --- Start-up trace of the web views ---
     Q_INVOKABLE void logBrowserStartup(const QVariant& view, const QString& stage);
@@ -440,7 +446,8 @@ private:
 public:
     // Binds a web view to the session's main or split profile (made on first
     // use), observes the TLS state of its loads and registers it with the
-    // capture layer; the view may navigate once the layer attached it.
+    // capture layer; webViewReady follows once the layer attached it (or could
+    // not), and only then should the view navigate.
     Q_INVOKABLE void initBrowser(const QVariant& view, const QVariant& window, bool isSplit);
     // A new profile of the kind, or null when it must not be used (the route
     // needs an isolated proxy that the engine refused).
@@ -510,6 +517,9 @@ signals:
     void canNavigateChanged();
     void videoDownloadStateChanged();
     void pageCapturePreparationFailed(const QString& message);
+    // A view given to initBrowser is set up: the capture layer observes it, or
+    // it could not (its profile refused, the layer failed), which is logged.
+    void webViewReady(QObject* view);
     void rendererCrashMessageRequested(const QString& message);
     void videoEvidenceFailed(const QString& message);
     void secureDownloadExportFailed(const QString& message);
@@ -547,7 +557,6 @@ private:
     void startAcquisition();
     void startWebAcquisition();
     void startAcquisitionTimeLimit();
-    void attachSessionView(QObject* container);
     // Recording start and the session header.
     void finishRecordingStart(bool started);
     void writeSessionHeader(const QVariant& window);

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 
+#include <memory>
+
 namespace {
 
 const QString ProfileStorageName = QStringLiteral("velmo");
@@ -64,8 +66,15 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
                         {{QStringLiteral("reusing_profile"), !slot.isNull()}});
     if (!slot) {
         slot = createProfile(view, window, isSplit);
-        if (!slot)
+        if (!slot) {
+            qCritical() << "A web view has no profile of its side; its traffic is not captured.";
+            const QPointer<QQuickWebEngineView> guarded(webView);
+            QTimer::singleShot(0, this, [this, guarded] {
+                if (guarded)
+                    emit webViewReady(guarded);
+            });
             return;
+        }
     }
     webView->setProfile(slot);
 
@@ -85,10 +94,27 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
                          {QStringLiteral("cookie_timeline_present"), m_cookieTimeline != nullptr},
                          {QStringLiteral("tls_timeline_present"), m_tlsCertificateTimeline != nullptr}});
     // The capture layer observes the view, once, before it shows its first page.
-    if (!webView->property(LayerRegisteredProperty).toBool()) {
-        webView->setProperty(LayerRegisteredProperty, true);
-        WebEngineLayer::instance()->attachPage(webView, slot->storageName());
+    WebEngineLayer* layer = WebEngineLayer::instance();
+    if (webView->property(LayerRegisteredProperty).toBool()) {
+        if (layer->isAttached(webView))
+            QTimer::singleShot(0, webView, [this, webView] { emit webViewReady(webView); });
+        return;
     }
+    webView->setProperty(LayerRegisteredProperty, true);
+    auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+    const auto ready = [this, webView, connections](QObject* page, const QString& error) {
+        if (page != webView)
+            return;
+        for (const QMetaObject::Connection& connection : std::as_const(*connections))
+            disconnect(connection);
+        if (!error.isEmpty())
+            qCritical().noquote() << "A web view's traffic is not captured:" << error;
+        emit webViewReady(webView);
+    };
+    connections->append(
+        connect(layer, &WebEngineLayer::pageAttached, webView, [ready](QObject* page) { ready(page, QString()); }));
+    connections->append(connect(layer, &WebEngineLayer::pageAttachFailed, webView, ready));
+    layer->attachPage(webView, slot->storageName());
 }
 
 QQuickWebEngineProfile* Kalvent::webProfile(bool split) const

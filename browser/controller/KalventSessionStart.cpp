@@ -235,48 +235,7 @@ void Kalvent::startWebAcquisition()
         throw std::runtime_error("Cannot initialize the web acquisition window");
     m_engine->setInitialProperties({{QStringLiteral("hostWindow"), QVariant::fromValue(window)}});
     m_engine->load(QUrl(QStringLiteral("qrc:/Container.qml")));
-    const QList<QObject*> roots = m_engine->rootObjects();
-    if (roots.isEmpty() || !window->property("sessionContent").value<QObject*>())
+    // The view attaches itself to the window when it is complete.
+    if (m_engine->rootObjects().isEmpty() || !window->property("sessionContent").value<QObject*>())
         throw std::runtime_error("Cannot attach web acquisition content to the browser window");
-    attachSessionView(window->property("sessionContent").value<QObject*>());
-}
-
-// The session's web view has its profile and is registered with the capture
-// layer (initBrowser); the initial page opens once the layer observes the view.
-void Kalvent::attachSessionView(QObject* container)
-{
-    auto* window = qobject_cast<QQuickWindow*>(container->property("hostWindow").value<QObject*>());
-    if (window) {
-        window->setProperty("canCancel", true);
-        window->resize(m_config->Width(), m_config->Height());
-        window->show();
-    }
-    QObject* webView = container->findChild<QObject*>(QStringLiteral("mainWebView"));
-    if (!webView)
-        throw std::runtime_error("Cannot attach web acquisition content to the browser window");
-    const QString page = m_config->InitialPage().isEmpty() ? QStringLiteral("about:blank") : m_config->InitialPage();
-    const QString address = QUrl::fromUserInput(page).toString(QUrl::FullyEncoded);
-    const QPointer<QObject> guarded(container);
-    const auto open = [guarded, address] {
-        if (!guarded)
-            return;
-        guarded->setProperty("initialUrl", address);
-        QMetaObject::invokeMethod(guarded, "startInitialNavigation");
-    };
-    WebEngineLayer* layer = WebEngineLayer::instance();
-    if (layer->isAttached(webView)) {
-        open();
-        return;
-    }
-    connect(layer, &WebEngineLayer::pageAttached, container, [webView, open](QObject* attached) {
-        if (attached == webView)
-            open();
-    });
-    connect(layer, &WebEngineLayer::pageAttachFailed, container,
-            [webView, open](QObject* failed, const QString& error) {
-                if (failed != webView)
-                    return;
-                qCritical().noquote() << "The session view's traffic is not captured:" << error;
-                open();
-            });
 }

@@ -1,5 +1,7 @@
 #include "browser/custody/EventModel.h"
 
+#include "browser/webengine/WebEngineLayer.h"
+
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
@@ -74,6 +76,9 @@ Event* EventModel::CreateNew(Event* event)
 {
     if (!event)
         return nullptr;
+    // The capture layer's marker page is a blank page in every record.
+    for (QString* text : {&event->url, &event->url2, &event->pageTitle, &event->pageTitle2})
+        *text = WebEngineLayer::withoutMarker(*text);
     QThread* modelThread = thread();
     EvidenceFile* file = event->evidenceFile;
     const bool movable = (!file || bringToThread(file, modelThread)) && bringToThread(event, modelThread);

@@ -27,6 +27,7 @@ public:
     ~EventModel() override;
 
     // The event, now a row of the model, or null when it was refused (and deleted).
+    // The capture layer's marker address of a new page is recorded as "about:blank".
     Event* CreateNew(Event* event);
     Event* CreateNew(Enums::EventType type, const QString& description, const QString& url, const QString& url2,
                      const QString& ua, const QString& ua2, const QString& pageTitle, const QString& pageTitle2,

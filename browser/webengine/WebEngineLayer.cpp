@@ -30,9 +30,11 @@ WebEngineLayer* g_layer = nullptr;
 constexpr int kTargetPollIntervalMs = 50;
 constexpr int kTargetPollAttempts = 400; // 20 s
 
+const QLatin1String LayerMarkerPrefix("about:blank#quorvex-target-");
+
 QString markerUrl(quint64 pageKey)
 {
-    return QStringLiteral("about:blank#quorvex-target-%1").arg(pageKey);
+    return LayerMarkerPrefix + QString::number(pageKey);
 }
 
 } // namespace
@@ -367,6 +369,15 @@ void WebEngineLayer::attachPage(QObject* page, const QString& profileStorageName
     QMetaObject::invokeMethod(m_session, [this, key, profileStorageName, slot, ids = m_ids] {
         m_session->attach(key, profileStorageName, slot, ids);
     });
+}
+
+QString WebEngineLayer::withoutMarker(const QString& text)
+{
+    if (!text.startsWith(LayerMarkerPrefix))
+        return text;
+    bool numeric = false;
+    text.mid(LayerMarkerPrefix.size()).toULongLong(&numeric);
+    return numeric ? QStringLiteral("about:blank") : text;
 }
 
 quint64 WebEngineLayer::keyOf(QObject* page) const

@@ -48,6 +48,9 @@ public:
     // which the layer finds its DevTools target; pageAttached follows once its
     // traffic is observed, and only then should the page navigate.
     void attachPage(QObject* page, const QString& profileStorageName);
+    // "about:blank" for a marker address (or a title that is one), else the text:
+    // the marker is no page of the investigator's.
+    static QString withoutMarker(const QString& text);
     bool isAttached(QObject* page) const;
     // Whether a live page of the profile is attached, through which the
     // profile-wide requests (getAllCookies) can go.

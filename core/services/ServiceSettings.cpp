@@ -89,6 +89,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("Arquivo.pt");
     if (key == QLatin1String(ServiceSettings::WebArchiveArquivoId))
         return QStringLiteral("arquivo.pt");
+    if (key == QLatin1String(ServiceSettings::UnsupportedWebClientHost))
+        return QStringLiteral("web.telegram.org");
     // The public services of the text security search links.
     static const QHash<QString, QString> securitySearchHosts{
         {QLatin1String(ServiceSettings::SecurityVirusTotalHost), QStringLiteral("www.virustotal.com")},

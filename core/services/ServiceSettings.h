@@ -60,6 +60,9 @@ public:
     static constexpr const char* WebArchiveArquivo = "webArchiveArquivo";
     static constexpr const char* WebArchiveArquivoName = "webArchiveArquivoName";
     static constexpr const char* WebArchiveArquivoId = "webArchiveArquivoId";
+    // Host of the messaging web client whose "K" edition (https://<host>/k/) the
+    // acquisition browser refuses to open.
+    static constexpr const char* UnsupportedWebClientHost = "unsupportedWebClientHost";
     // HTTPS base addresses (scheme, host, optional port, no trailing slash) of the
     // outside tools' releases: the code-hosting service's release API and web site,
     // the Tor project's download page and distribution site.

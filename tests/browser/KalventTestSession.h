@@ -2,8 +2,8 @@
 
 // What the tests of a web acquisition run by the controller in their own
 // process share: the program's folders under a temporary home, the session of
-// the acquisition, and the shown window of the session once the capture layer
-// has its view.
+// the acquisition, the current web view of the session's acquisition view, and
+// its shown window once the capture layer has the view.
 
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/records/FileSystemUtil.h"
@@ -39,15 +39,25 @@ inline QSharedPointer<SessionInfo> acquisitionSession()
     return session;
 }
 
-// Waits until the capture layer has the view, then shows the window at a fixed
-// size; false when either does not happen.
+// The web view of the main browser side's current tab in the acquisition view
+// attached to the window (its "sessionContent"), or null.
+inline QQuickWebEngineView* currentWebView(const QWindow* window)
+{
+    QObject* content = window ? window->property("sessionContent").value<QObject*>() : nullptr;
+    QObject* browser = content ? content->findChild<QObject*>(QStringLiteral("mainBrowser")) : nullptr;
+    QVariant current;
+    if (!browser || !QMetaObject::invokeMethod(browser, "currentTab", Q_RETURN_ARG(QVariant, current)))
+        return nullptr;
+    return qobject_cast<QQuickWebEngineView*>(current.value<QObject*>());
+}
+
+// Waits until the capture layer has the view and the window, which the view
+// keeps full screen, is exposed; false when either does not happen.
 inline bool showAttachedWindow(QQuickWindow* window, QQuickWebEngineView* view)
 {
     if (!QTest::qWaitFor([view] { return WebEngineLayer::existing() && WebEngineLayer::existing()->isAttached(view); },
                          60000))
         return false;
-    window->resize(1000, 700);
-    window->show();
     return QTest::qWaitForWindowExposed(window, 30000);
 }
 

@@ -47,6 +47,8 @@ public:
         }
     }
 
+    quint16 port() const { return m_port; }
+
     // An address of the site under the host name (mapped to 127.0.0.1 by the test).
     QUrl url(const QString& pathAndQuery, const QString& host = QStringLiteral("127.0.0.1")) const
     {

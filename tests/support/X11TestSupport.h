@@ -83,6 +83,21 @@ inline QImage windowImage(const QString& window)
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
 }
 
+// Whether the middle of the picture is dark: a dialog of the acquisition view,
+// centred in its window, stands there over a light page.
+inline bool middleIsDark(const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    const QImage middle = picture.copy(picture.width() / 2 - 10, picture.height() / 2 - 10, 20, 20)
+                              .convertToFormat(QImage::Format_Grayscale8);
+    qint64 sum = 0;
+    for (int y = 0; y < middle.height(); ++y)
+        for (int x = 0; x < middle.width(); ++x)
+            sum += middle.constScanLine(y)[x];
+    return sum < 100 * 400;
+}
+
 // How many pixels of the two pictures differ below their first rows; -1 when
 // they differ in size.
 inline qint64 differingPixels(const QImage& a, const QImage& b, int ignoredTopRows)

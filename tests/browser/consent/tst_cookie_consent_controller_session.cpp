@@ -45,11 +45,7 @@ class TestCookieConsentSession : public QObject
     std::unique_ptr<Kalvent> m_controller;
 
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->window()); }
-    QQuickWebEngineView* view() const
-    {
-        QObject* content = window() ? window()->property("sessionContent").value<QObject*>() : nullptr;
-        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
-    }
+    QQuickWebEngineView* view() const { return KalventTest::currentWebView(window()); }
 
     bool load(const QUrl& url) { return QuickViewTest::loadAndWait(view(), url); }
 

@@ -163,13 +163,19 @@ private slots:
         QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), 1);
         QCOMPARE(windowState().count(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), 1);
 
-        // Two typed addresses: the address field at the top of the window.
+        // Two typed addresses, through the address dialog of the tab bar's go
+        // button (the window is full screen on the 1280 x 1024 screen: the
+        // view's A4 area starts 56 px down, under the 20 px header; the button
+        // is the fourth of the bar, after the 100 px rail and an 8 px margin).
         const auto typeAddress = [&window](const QString& address) {
             toolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
             toolOutput(QStringLiteral("xdotool"),
-                       {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("120"),
-                        QStringLiteral("22"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
-                        QStringLiteral("1")});
+                       {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("218"),
+                        QStringLiteral("95"), QStringLiteral("click"), QStringLiteral("1")});
+            // The dialog darkens the middle of the light page.
+            QVERIFY(
+                QTest::qWaitFor([&] { return TestSupport::middleIsDark(TestSupport::windowImage(window)); }, 20000));
+            toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
             toolOutput(QStringLiteral("xdotool"),
                        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});
             toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
@@ -177,11 +183,10 @@ private slots:
         typeAddress(typed);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), typed) == 1, 60000);
         QCOMPARE(rows(QStringLiteral("User navigated to page"), typed), 1);
-        // The user action names its control, its line feed as a blank, and the page it was taken on.
-        QCOMPARE(rows(QStringLiteral("Open address"), plain), 1);
-        QCOMPARE(SqliteProgram::run(database,
-                                    QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = "
-                                                   "'Open address';")),
+        // The user action names its control and the page it was taken on.
+        QCOMPARE(rows(QStringLiteral("User pressed Go To URL"), plain), 1);
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT DISTINCT Event_Type FROM ChainOfCustody WHERE "
+                                                             "Event_Description = 'User pressed Go To URL';")),
                  QStringLiteral("User"));
         typeAddress(fourth);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), fourth) == 1, 60000);
@@ -207,8 +212,11 @@ private slots:
         // The notice has its outcome once the crash was handled whole.
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Renderer crash notice outcome"), 30000);
         const QByteArray crashLog = browser.log();
-        QCOMPARE(crashLog.count("Renderer crash notice"), 1);
-        QVERIFY(crashLog.contains("Renderer crash notice outcome 1"));
+        // The renderers of the two browser sides may end in one pass of the event
+        // loop or in two: a notice for each pass, each of a crash outside a capture.
+        const qsizetype notices = crashLog.count("Renderer crash notice");
+        QVERIFY2(notices >= 1 && notices <= renderers.size(), QByteArray::number(notices).constData());
+        QCOMPARE(crashLog.count("Renderer crash notice outcome 1"), notices);
         const qsizetype terminated = crashLog.indexOf("\"stage\":\"render-process-terminated\"");
         QVERIFY(terminated > 0);
         const QByteArray terminationRecord = crashLog.mid(terminated, crashLog.indexOf('\n', terminated) - terminated);
@@ -221,7 +229,8 @@ private slots:
         QVERIFY2(crashLog.contains("\"exit_code\":11,"), terminationRecord.constData());
 
         // Closing the window ends the session at once, with the authentication shutdown.
-        QCOMPARE(closeWindowUntilExit(browser), 0);
+        const int exitCode = closeWindowUntilExit(browser);
+        QVERIFY2(exitCode == 0, browser.log().right(8000).constData());
         const QByteArray log = browser.log();
         const qsizetype requested = log.indexOf("Authentication shutdown requested");
         QVERIFY2(requested >= 0, log.constData());

@@ -67,12 +67,7 @@ class TestKalvent : public QObject
 
     QString database() const { return m_storage->AcquisitionDbFile(); }
 
-    QQuickWebEngineView* view() const
-    {
-        QWindow* window = m_controller->window();
-        auto* content = window ? window->property("sessionContent").value<QObject*>() : nullptr;
-        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
-    }
+    QQuickWebEngineView* view() const { return KalventTest::currentWebView(m_controller->window()); }
 
     Event* latestEvent() const { return m_controller->eventModel()->eventAt(0); }
 
@@ -91,9 +86,9 @@ private slots:
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         m_controller->newSession(false);
         QVERIFY(view());
-        // The first page opens once the capture layer has the view: the cases
-        // below take their baselines from a settled view.
-        QTRY_VERIFY_WITH_TIMEOUT(!view()->url().isEmpty() && !view()->isLoading(), 30000);
+        // The tab opens its blank page once the capture layer has the view: the
+        // cases below take their baselines from a settled view.
+        QTRY_VERIFY_WITH_TIMEOUT(view()->url() == QUrl(QStringLiteral("about:blank")) && !view()->isLoading(), 30000);
     }
 
     void cleanupTestCase() { m_controller.reset(); }
@@ -192,7 +187,9 @@ private slots:
         event = latestEvent();
         QCOMPARE(event->url, web->url().toString());
         QCOMPARE(event->ua, QStringLiteral("Main/1"));
-        QCOMPARE(event->pageTitle, web->title());
+        // A blank page keeps the title of the capture layer's marker page, which
+        // is recorded as the blank page it is.
+        QCOMPARE(event->pageTitle, WebEngineLayer::withoutMarker(web->title()));
         QCOMPARE(event->url2, web->url().toString());
         // The split position shows the main view, which runs on the main profile.
         QCOMPARE(event->ua2, QStringLiteral("Main/1"));

@@ -119,11 +119,7 @@ class TestKalventCapture : public QObject
     QString database() const { return m_storage->AcquisitionDbFile(); }
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->window()); }
     // The session's content is attached to the window as its "sessionContent".
-    QQuickWebEngineView* view() const
-    {
-        QObject* content = window() ? window()->property("sessionContent").value<QObject*>() : nullptr;
-        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
-    }
+    QQuickWebEngineView* view() const { return KalventTest::currentWebView(window()); }
     QVariant viewVariant() const { return QVariant::fromValue(static_cast<QObject*>(view())); }
     QVariant contentVariant() const { return QVariant::fromValue(static_cast<QObject*>(window()->contentItem())); }
 
@@ -426,17 +422,15 @@ private slots:
         QVERIFY(descriptions(custodyAfter(before)).contains(QStringLiteral("Page source saved")));
     }
 
-    // Every page load's source is kept, none replacing another, even when the
-    // millisecond of its name is already taken.
+    // Every page load's source is kept by the tab, none replacing another, even
+    // when the millisecond of its name is already taken.
     void browsingRecordsKeepEveryLoad()
     {
         const QString folder = m_storage->AcquisitionDirecotry() + QStringLiteral("/Pages-Source-Code");
         const QString before = lastCustodyId();
         const QStringList existing = QDir(folder).entryList(QDir::Files);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
             QVERIFY(load(m_site.url(QStringLiteral("/page?title=Load%1").arg(i))));
-            m_controller->forensics()->takeSource(viewVariant(), QVariant::fromValue(0), false, false);
-        }
         QTRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5);
         QStringList rows = custodyAfter(before).filter(QStringLiteral("Page source saved|"));
         QCOMPARE(rows.size(), 5);

@@ -116,11 +116,7 @@ class TestKalventDownloads : public QObject
     const QString m_password = QStringLiteral("pass w\xC3\xB6rd 1");
 
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->window()); }
-    QQuickWebEngineView* view() const
-    {
-        QObject* content = window() ? window()->property("sessionContent").value<QObject*>() : nullptr;
-        return content ? content->findChild<QQuickWebEngineView*>(QStringLiteral("mainWebView")) : nullptr;
-    }
+    QQuickWebEngineView* view() const { return KalventTest::currentWebView(window()); }
     QVariant itemVariant() const
     {
         return QVariant::fromValue(static_cast<QObject*>(window()->property("sessionContent").value<QObject*>()));

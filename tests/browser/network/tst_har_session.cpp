@@ -21,7 +21,7 @@ quint64 windowOfProcess(qint64 pid)
 {
     for (const QVariantMap& source : ScreenCapture::Native::sources(true)) {
         if (source.value(QStringLiteral("processId")).toLongLong() == pid &&
-            source.value(QStringLiteral("name")).toString() == QLatin1String("Quorvex Browser"))
+            source.value(QStringLiteral("name")).toString() == QLatin1String("QUORVEX"))
             return source.value(QStringLiteral("id")).toString().toULongLong();
     }
     return 0;

@@ -50,7 +50,7 @@ private slots:
     {
         QTest::addColumn<bool>("tor");
         QTest::addColumn<QString>("title");
-        QTest::newRow("start-up window of the Tor route") << true << "Quorvex Browser";
+        QTest::newRow("start-up window of the Tor route") << true << "QUORVEX";
         QTest::newRow("message box of the direct route") << false << "Unable to start acquisition";
     }
 

@@ -18,29 +18,34 @@ public:
     ~LoopbackProxy() { stop(); }
 
     // False with the reason when tinyproxy is missing or did not start listening.
-    // The free port is chosen before tinyproxy binds it, so a lost race is retried.
-    bool start(QString* error)
+    // A free port is chosen before tinyproxy binds it, so a lost race is retried;
+    // a given port (one a program was told of before the proxy runs) is used as is.
+    bool start(QString* error, quint16 port = 0)
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (startOnce(error))
+        for (int attempt = 0; attempt < (port ? 1 : 3); ++attempt) {
+            if (startOnce(error, port))
                 return true;
             stop();
         }
         return false;
     }
 
-    bool startOnce(QString* error)
+    // A loopback port that nothing listens on at the moment.
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        return probe.serverPort();
+    }
+
+    bool startOnce(QString* error, quint16 port = 0)
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
         if (program.isEmpty()) {
             *error = QStringLiteral("tinyproxy is not installed");
             return false;
         }
-        {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost);
-            m_port = probe.serverPort();
-        }
+        m_port = port ? port : freePort();
         const QString config = m_dir.filePath(QStringLiteral("tinyproxy.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) {

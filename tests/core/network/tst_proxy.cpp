@@ -3,6 +3,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "LoopbackProxy.h"
+#include "tests/support/FixtureHost.h"
 #include "tests/support/StandinServer.h"
 
 #include "core/network/NetworkUtil.h"
@@ -16,34 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-// Qt sends nothing to a literal loopback address through a proxy; the look-up
-// goes to this name, mapped to 127.0.0.1.
-const QString FixtureHost = QStringLiteral("quorvex-fixture.test");
-
-bool mapFixtureHost(QString* error)
-{
-    QFile hosts(QStringLiteral("/etc/hosts"));
-    if (!hosts.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text)) {
-        *error = QStringLiteral("/etc/hosts is not writable");
-        return false;
-    }
-    hosts.seek(0);
-    const QString content = QString::fromUtf8(hosts.readAll());
-    for (const QString& line : content.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.simplified().split(QLatin1Char(' '));
-        if (fields.value(0) == QLatin1String("127.0.0.1") && fields.mid(1).contains(FixtureHost))
-            return true;
-    }
-    hosts.seek(hosts.size());
-    if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
-        hosts.write("\n");
-    hosts.write(QStringLiteral("127.0.0.1 %1\n").arg(FixtureHost).toUtf8());
-    return true;
-}
-
-} // namespace
+using TestSupport::FixtureHost;
+using TestSupport::mapFixtureHost;
 
 class TestProxy : public QObject
 {

@@ -33,7 +33,7 @@ namespace {
 // The domain of the profile's services file, and the main window's title.
 const QString ProfileDomain = QStringLiteral("offline.quorvex.local");
 const QString MainTitle = QStringLiteral("^QUORVEX - Ver\\. ");
-const QString BrowserTitle = QStringLiteral("^Quorvex Browser$");
+const QString BrowserTitle = QStringLiteral("^QUORVEX$");
 const QString SandboxLine = QStringLiteral("running as root: the web engine's sandbox is off");
 
 // Controls of the main window (1250 x 700) and of its forms, from its top left.
@@ -42,8 +42,10 @@ const QPoint CreateCaseButton(762, 560);
 const QPoint NewWebAcquisitionButton(749, 294);
 const QPoint UserAgentBox(533, 308);
 const QPoint StartAcquisitionButton(727, 633);
-// The browser's address field, from its window's top left.
-const QPoint AddressField(300, 31);
+// The go-to-address button of the browser's tab bar, from its full-screen
+// window's top left: its A4 area starts at x 199, with the 100 px rail, an 8 px
+// margin and the 20 px header before the bar.
+const QPoint GoToAddressButton(417, 39);
 // The main window's header with its clock.
 const int HeaderRows = 60;
 
@@ -281,20 +283,25 @@ private slots:
         const QString page =
             QStringLiteral("http://127.0.0.1:%1/support/")
                 .arg(QString::fromLatin1(readBytes(run.profile() + QStringLiteral("/standin.port")).trimmed()));
-        // Its start-up check shows a busy indicator; the session's address row
-        // follows, still but for the text cursor.
+        // Its start-up check shows a busy indicator; the acquisition view
+        // follows, still but for its clock in the header.
         QVERIFY(still(browsers.first()));
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), browsers.first()});
-        click(browsers.first(), AddressField);
-        xdotool({QStringLiteral("type"), page});
-        // The page reports from its own script once it has loaded. The view takes
-        // an address only once the capture layer has attached it: as a person
-        // would, the address is opened again while nothing came.
+        // The page reports from its own script once it has loaded. The address
+        // dialog of the tab bar takes it (Tab selects the field's text to be
+        // typed over); as a person would, the address is opened again while
+        // nothing came.
         const auto loaded = [&run] {
             return readBytes(run.profile() + QStringLiteral("/standin.log")).contains("GET /shell-probe?page=support");
         };
         bool opened = false;
         for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+            click(browsers.first(), GoToAddressButton);
+            // The dialog darkens the middle of the light page.
+            QVERIFY(QTest::qWaitFor(
+                [&] { return TestSupport::middleIsDark(TestSupport::windowImage(browsers.first())); }, 20000));
+            xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+            xdotool({QStringLiteral("type"), page});
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             opened = QTest::qWaitFor(loaded, 20000);
         }

@@ -8,6 +8,7 @@
 
 #include "tests/core/network/LoopbackHttpServer.h"
 #include "tests/core/network/LoopbackProxy.h"
+#include "tests/support/FixtureHost.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -144,7 +145,7 @@ quint16 freePort();
 // The host name that the test machine maps to 127.0.0.1, and whether it does:
 // a look-up service by that name is reached through a proxy on loopback, where
 // one by address would bypass it.
-inline const QString FixtureHost = QStringLiteral("quorvex-fixture.test");
+using TestSupport::FixtureHost;
 bool fixtureHostMapped();
 
 // tinyproxy and, behind it, a public-address service that answers "/ip" with

@@ -78,7 +78,9 @@ struct AutomatedRun
     QProcess manager;
     QDateTime started;
 
-    bool start(bool investigator, QString* error)
+    // With `pageShot` the run is the automatic test run of its page, which ends
+    // the browser session once the page shot is taken, long before its time limit.
+    bool start(bool investigator, QString* error, bool pageShot = false)
     {
         if (!SealingTest::startServices(home.path(), standin, error))
             return false;
@@ -102,9 +104,10 @@ struct AutomatedRun
                 {{QStringLiteral("configuration"),
                   QJsonObject{{QStringLiteral("general"),
                                QJsonObject{{QStringLiteral("logEnabled"), true},
-                                           {QStringLiteral("max_acquisition_time_minutes"), 1}}}}}}) ||
+                                           {QStringLiteral("max_acquisition_time_minutes"), pageShot ? 10 : 1}}}}}}) ||
             !marker.open(QIODevice::WriteOnly) ||
             !SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
+                                                 {QStringLiteral("autoAcquisition"), pageShot},
                                                  {QStringLiteral("autoAcquisitionURL"), standin.url().toString()}}))
             return false;
 
@@ -157,7 +160,9 @@ class TestAutomatedRun : public QObject
 
     // The signed-in run: exit code 0, the case closed into a package whose
     // archives, hash list, time stamp and report pass the standard tools.
-    void checkClosedRun(AutomatedRun& run)
+    // A page-shot run also holds the one evidence of its page, whose picture is
+    // in the sealed acquisition archive, and its browser ended by itself.
+    void checkClosedRun(AutomatedRun& run, bool pageShot = false)
     {
         int code = -1;
         // The run ends with the closure of its case, which ends the program.
@@ -233,13 +238,30 @@ class TestAutomatedRun : public QObject
                 continue;
             ++finished;
             // Exit code 0: the handshake was answered (else 1) and the time
-            // limit, not a failure, ended the session.
+            // limit or the end of the test run, not a failure, ended the session;
+            // the test run well before its limit of ten minutes.
             const QJsonObject browserFinished = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
             QCOMPARE(browserFinished.value("exitCode").toInt(-1), 0);
-            QVERIFY(run.started.secsTo(
-                        QDateTime::fromString(browserFinished.value("utc").toString(), Qt::ISODateWithMs)) >= 60);
+            const qint64 seconds =
+                run.started.secsTo(QDateTime::fromString(browserFinished.value("utc").toString(), Qt::ISODateWithMs));
+            QVERIFY2(pageShot ? seconds < 300 : seconds >= 60, qPrintable(QString::number(seconds)));
         }
         QCOMPARE(finished, 1);
+        if (!pageShot)
+            return;
+        // The acquisition database in the program's data folder (the unpacked copies lie beside it).
+        const QStringList databases = filesBelow(run.home.filePath(Domain), QStringLiteral("A-*-DB.sqlite"));
+        QCOMPARE(databases.size(), 1);
+        // One evidence (its rows are the evidence and its files), the page shot of the page.
+        const QString evidences = SqliteProgram::run(databases.first(), QStringLiteral("SELECT * FROM Evidence;"));
+        const QString evidenceId =
+            SqliteProgram::run(databases.first(), QStringLiteral("SELECT DISTINCT Evidence_ID FROM Evidence;"));
+        QVERIFY2(!evidenceId.contains(QLatin1Char('\n')), qPrintable(evidences));
+        QVERIFY2(evidences.contains(QLatin1String("|Pageshot|")), qPrintable(evidences));
+        QVERIFY(evidenceId.startsWith(QLatin1String("E-")));
+        const QString listed = runTool(QStringLiteral("7zz"), {QStringLiteral("l"), archive}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY2(listed.contains(evidenceId), qPrintable(listed));
     }
 
     // The anonymous run: its acquisition sealed, its closure failed and shown,
@@ -287,14 +309,20 @@ private slots:
 
     void cleanupTestCase() { m_windowManager.stop(); }
 
-    // Both runs at once: each waits out the browser's time limit.
+    // The three runs at once: two wait out the browser's time limit, the
+    // automatic test run of its page ends first.
     void signedInRunClosesItsCaseAnonymousRunShowsWhyNot()
     {
         AutomatedRun signedIn;
         AutomatedRun anonymous;
+        AutomatedRun pageShot;
         QString error;
         QVERIFY2(signedIn.start(true, &error), qPrintable(error));
         QVERIFY2(anonymous.start(false, &error), qPrintable(error));
+        QVERIFY2(pageShot.start(true, &error, true), qPrintable(error));
+        checkClosedRun(pageShot, true);
+        if (QTest::currentTestFailed())
+            return;
         checkClosedRun(signedIn);
         if (QTest::currentTestFailed())
             return;

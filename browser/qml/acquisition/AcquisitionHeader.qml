@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The header row of the acquisition view: the version, the acquisition id (the
+// evidence id in screenshot mode), the public address of the route, the
+// recording's duration and the current time.
+RowLayout {
+    id: header
+
+    property alias miliseconds: videoDurationText.miliseconds
+    property alias durationText: videoDurationText.text
+    property alias timeText: systemTimeText.text
+    readonly property color labelColor: kalvent.isScreenshot ? "black" : "#D8E5F7"
+    readonly property color valueColor: kalvent.isScreenshot ? "black" : "#F9C712"
+    // The width of the row as its owner gives it (the capture area's).
+    property real rowWidth: 0
+    // The four values share the row beside the version cell and the labels.
+    readonly property real valueWidth: Math.max(0, (rowWidth - 100 - identityLabel.implicitWidth
+                                                    - addressLabel.implicitWidth - durationLabel.implicitWidth
+                                                    - timeLabel.implicitWidth - 10) / 4)
+
+    // Each label stands right against its value; the values share what is left.
+    component Label: KalventText {
+        Layout.fillHeight: true
+        elide: Text.ElideNone
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        color: header.labelColor
+    }
+    component Value: KalventText {
+        Layout.fillHeight: true
+        Layout.preferredWidth: header.valueWidth
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        color: header.valueColor
+    }
+
+    spacing: 0
+
+    Item {
+        Layout.preferredWidth: 100
+        Layout.fillHeight: true
+
+        KalventText {
+            objectName: "versionText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 5
+            text: "V " + session.version
+            textFormat: Text.PlainText
+            elide: Text.ElideNone
+            horizontalAlignment: Text.AlignHCenter
+            color: header.labelColor
+        }
+    }
+    Label {
+        id: identityLabel
+        objectName: "identityLabel"
+        text: kalvent.isScreenshot ? qsTr("EVIDENCE ID:") + " " : qsTr("ACQ ID:") + " "
+    }
+    Value {
+        objectName: "identityValue"
+        text: kalvent.isScreenshot ? kalvent.EvidenceId : session.acquisitionId
+    }
+    Label {
+        id: addressLabel
+        text: qsTr("IP:") + " "
+    }
+    Value {
+        objectName: "publicAddressValue"
+        text: kalvent.proxy ? kalvent.proxy.publicIP : ""
+    }
+    Label {
+        id: durationLabel
+        text: qsTr("DURATION:") + " "
+    }
+    Value {
+        id: videoDurationText
+        objectName: "videoDurationText"
+
+        property int miliseconds: 0
+    }
+    Label {
+        id: timeLabel
+        text: qsTr("TIME:") + " "
+    }
+    Value {
+        id: systemTimeText
+        objectName: "systemTimeText"
+        Layout.rightMargin: 10
+    }
+}

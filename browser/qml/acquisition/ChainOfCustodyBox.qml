@@ -1,0 +1,234 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The "Chain of Custody" box of the view's footer: the session's chain of
+// custody, live and newest first, in six resizable columns whose widths live in
+// the model; and, exactly over the table, the host of the progress pop-ups.
+GroupBox {
+    id: controlChain
+    objectName: "controlChain"
+
+    property var eventModel: null
+    readonly property bool screenshotMode: kalvent.isScreenshot
+    readonly property alias progressHost: acquisitionProgressHost
+    readonly property alias table: tableView
+
+    // The table's rule for the width of a column; the last one takes the rest.
+    function columnWidth(column) {
+        const model = tableView.model
+        if (!model)
+            return 0
+        const count = model.columnCount()
+        const hint = model.data(model.index(0, column), Qt.SizeHintRole)
+        if (column === count - 1) {
+            let others = 0
+            for (let i = 0; i < count - 1; ++i)
+                others += shownWidth(i)
+            const rest = tableView.width - others
+            model.setData(model.index(0, column), rest, Qt.SizeHintRole)
+            return Math.max(50, rest)
+        }
+        return shownWidth(column)
+    }
+
+    function shownWidth(column) {
+        const model = tableView.model
+        const hint = model.data(model.index(0, column), Qt.SizeHintRole)
+        if (hint === undefined || hint === null)
+            return 0
+        if (hint !== -1)
+            return hint
+        const automatic = tableView.width / model.columnCount()
+        model.setData(model.index(0, column), automatic, Qt.SizeHintRole)
+        return automatic
+    }
+
+    function setColumnWidth(column, width) {
+        const model = tableView.model
+        if (!model)
+            return
+        model.setData(model.index(0, column), width, Qt.SizeHintRole)
+        tableView.forceLayout()
+    }
+
+    topPadding: 10
+    leftPadding: 0
+    rightPadding: 0
+    bottomPadding: 0
+
+    background: Rectangle {
+        y: controlChain.topPadding - 5
+        width: controlChain.width
+        height: controlChain.height - y
+        color: controlChain.screenshotMode ? "white" : "#0A1628"
+        border.width: 1
+        border.color: controlChain.screenshotMode ? "black" : "#315783"
+        radius: 8
+    }
+
+    label: Rectangle {
+        x: Math.round((controlChain.width - width) / 2)
+        width: titleText.height * titleText.text.length
+        height: 10
+        color: controlChain.screenshotMode ? "white" : "#10233C"
+        border.width: 1
+        border.color: controlChain.screenshotMode ? "black" : "#315783"
+
+        Text {
+            id: titleText
+            anchors.centerIn: parent
+            text: qsTr("Chain of Custody")
+            font.bold: true
+            color: controlChain.screenshotMode ? "black" : "#EAF2FF"
+        }
+    }
+
+    Item {
+        id: acquisitionProgressHost
+        objectName: "acquisitionProgressHost"
+        anchors.fill: parent
+        anchors.margins: 5
+    }
+
+    Item {
+        id: eventTableContainer
+        objectName: "eventTableContainer"
+        anchors.fill: parent
+        anchors.margins: 5
+
+        HorizontalHeaderView {
+            id: horizontalHeader
+            objectName: "horizontalHeader"
+            syncView: tableView
+            implicitHeight: 25
+            interactive: false
+            clip: true
+            anchors.left: tableView.left
+            anchors.bottom: tableView.top
+
+            delegate: Rectangle {
+                id: headerCell
+
+                required property var display
+                required property int column
+
+                implicitWidth: controlChain.columnWidth(column)
+                implicitHeight: 24
+                clip: true
+                color: controlChain.screenshotMode ? "white" : "#10233C"
+                border.width: controlChain.screenshotMode ? 0 : 1
+                border.color: "#315783"
+
+                KalventText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 5
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: headerCell.display !== undefined ? headerCell.display : ""
+                    textFormat: Text.PlainText
+                    font.pointSize: 9
+                    font.bold: true
+                    color: controlChain.screenshotMode ? "black" : "#EAF2FF"
+                }
+
+                MouseArea {
+                    id: resizeHandle
+                    objectName: "columnResizeHandle"
+
+                    property real offset: 0
+                    readonly property bool resizable: !!tableView.model
+                                                      && headerCell.column < tableView.model.columnCount() - 1
+
+                    x: headerCell.width - width / 2 - 0.5
+                    width: 5
+                    height: headerCell.height
+                    enabled: resizable
+                    cursorShape: resizable ? Qt.SplitHCursor : Qt.ArrowCursor
+                    onPressed: function (mouse) {
+                        offset = mouse.x
+                    }
+                    onPositionChanged: function (mouse) {
+                        if (pressed)
+                            controlChain.setColumnWidth(headerCell.column, headerCell.width + mouse.x - offset)
+                    }
+                    onDoubleClicked: controlChain.setColumnWidth(headerCell.column, -1)
+                }
+            }
+        }
+
+        TableView {
+            id: tableView
+            objectName: "eventTable"
+            anchors.fill: parent
+            anchors.topMargin: 35
+            leftMargin: 0
+            rightMargin: 12
+            model: controlChain.eventModel
+            columnSpacing: 0
+            rowSpacing: 2
+            clip: true
+            interactive: false
+            boundsBehavior: Flickable.StopAtBounds
+            focus: true
+            columnWidthProvider: function (column) {
+                return controlChain.columnWidth(column)
+            }
+            onWidthChanged: forceLayout()
+
+            delegate: Rectangle {
+                id: cell
+
+                required property var display
+                required property var tooltip
+                required property int row
+
+                implicitHeight: 25
+                clip: true
+                color: controlChain.screenshotMode ? "white" : row % 2 === 0 ? "#0B1B32" : "#071426"
+
+                KalventText {
+                    anchors.fill: parent
+                    anchors.leftMargin: 2
+                    anchors.rightMargin: 5
+                    verticalAlignment: Text.AlignVCenter
+                    text: cell.display !== undefined && cell.display !== null ? cell.display : ""
+                    textFormat: Text.PlainText
+                    color: controlChain.screenshotMode ? "black" : "#EAF2FF"
+                }
+
+                MouseArea {
+                    id: cellHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                }
+
+                RRToolTip {
+                    text: cell.tooltip !== undefined && cell.tooltip !== null ? cell.tooltip : ""
+                    textFormat: Text.PlainText
+                    below: true
+                    visible: cellHover.containsMouse && text !== ""
+                }
+            }
+
+        }
+
+        // Each wheel turn is a flick: towards the newest rows when turned away.
+        MouseArea {
+            objectName: "eventTableWheel"
+            anchors.fill: tableView
+            acceptedButtons: Qt.NoButton
+            onWheel: function (wheel) {
+                tableView.flick(0, wheel.angleDelta.y > 0 ? 500 : -500)
+            }
+        }
+
+        RRScrollBar {
+            target: tableView
+            anchors.top: tableView.top
+            anchors.bottom: tableView.bottom
+            anchors.right: tableView.right
+        }
+    }
+}

@@ -1,0 +1,527 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "PageAddress.js" as PageAddress
+
+// The acquisition view of a web acquisition, loaded by the controller into the
+// host window. An area of A4 proportions holds the header (acquisition id,
+// public address, recording duration, time), the command rail, the two browser
+// sides and the footer with the notifications and the live chain of custody.
+// The controller calls its functions by name (go2Url, nextTest, the progress
+// calls); a function the view lacks is ignored. Everything the investigator
+// does that matters as evidence is recorded through the controller first.
+Item {
+    id: window
+    objectName: "acquisitionView"
+
+    required property var hostWindow
+    property var pageShotProgress: null
+    property real pageShotProgressAttempt: 0
+    property var videoProgress: null
+    property var crawlerProgress: null
+    property bool cookieTimelineShown: false
+    property bool tlsCertificateTimelineShown: false
+    property bool webArchiveShown: false
+    property bool webArchiveComparisonShown: false
+    property bool webArchiveCollapsed: false
+    property bool acquisitionInformationShown: false
+    property int webArchiveCompareRequestId: 0
+    property int modalProgressPopupCount: 0
+    property real elementAutoscrollCounter: 0
+    property real elementAutoscrollAttempt: 0
+    property real scrollDiscoveryRequest: 0
+    property real pageAutoscrollRequest: 0
+    property real elementAutoscrollRunningAttempt: 0
+    property bool elementDiagnosticBusy: false
+    property bool elementDiagnosticScreenshot: false
+    readonly property bool mainFormBlocked: modalProgressPopupCount > 0
+    readonly property var socialInfoCurrentView: browser.currentTab()
+    readonly property bool socialInfoEnabled: false
+    property int headHeight: 20
+    property int footHeight: 135
+    property real divX: 0
+    property real divY: 0
+    property real divW: 0
+    property real divH: 0
+    readonly property Item acquisitionProgressHost: controlChain.progressHost
+    // The chain-of-custody model, once the controller has published it.
+    readonly property var custodyModel: typeof eventModel !== "undefined" ? eventModel : null
+    // The recorder wait is pending (until the recorder reports).
+    property bool videoWaitPending: false
+
+    parent: hostWindow ? hostWindow.contentItem : null
+    anchors.fill: parent
+
+    onWidthChanged: keepA4()
+    onHeightChanged: keepA4()
+
+    // --- Start and the controller's calls ---
+
+    function startAcquisition() {
+        if (config.isAutoTestEnabled && config.autoTestUrls.length > 0)
+            browser.createNewTab({initialUrl: config.autoTestUrls[0], test_index: 0})
+        else
+            browser.createNewTab({initialUrl: config ? config.InitialPage : ""})
+    }
+
+    function go2Url(url) {
+        browser.go2Url(url)
+    }
+
+    function nextTest() {
+        browser.nextTest()
+    }
+
+    function getGrid() {
+        return grid
+    }
+
+    // The recorder wait; its window follows with the progress pop-ups.
+    function openVideoProgress() {
+        videoWaitPending = true
+    }
+
+    function closeVideoProgress() {
+        if (!videoTimer.running)
+            videoTimer.start()
+        if (!videoWaitPending)
+            return
+        videoWaitPending = false
+        startAcquisition()
+    }
+
+    function closeVideoProgressWithError() {
+        if (!videoWaitPending)
+            return
+        videoWaitPending = false
+        showMessage(qsTr("Video recorder failed to start, video will not be recorded."))
+        startAcquisition()
+    }
+
+    // --- Dialogs ---
+
+    function showMessage(text) {
+        const component = Qt.createComponent("qrc:/Message.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("Cannot show a message:", component.errorString())
+            return null
+        }
+        const box = component.createObject(window, {message: text})
+        if (!box)
+            return null
+        box.closed.connect(box.destroy)
+        box.open()
+        return box
+    }
+
+    function openDialog(source, properties) {
+        const component = Qt.createComponent(source)
+        if (component.status !== Component.Ready) {
+            console.warn("Cannot open", source, component.errorString())
+            return null
+        }
+        const dialog = component.createObject(window, properties)
+        if (!dialog)
+            return null
+        dialog.closed.connect(dialog.destroy)
+        dialog.open()
+        return dialog
+    }
+
+    function secondView() {
+        return kalvent.isDualShown ? splitBrowser.currentTab() : null
+    }
+
+    function changeURL(destination, isSplit) {
+        const current = browser.currentTab()
+        kalvent.userAction(qsTr("User pressed Go To URL"), current, secondView())
+        const dialog = openDialog("qrc:/Go.qml", {currentUrl: destination ? PageAddress.shown(destination.url) : ""})
+        if (!dialog)
+            return
+        dialog.go.connect(function (webappindex, url) {
+            if (url === "")
+                return
+            if (webappindex > -1)
+                url = kalvent.forensics.getWebAppUrlByIndex(webappindex, url)
+            url = PageAddress.withScheme(url)
+            if (!current) {
+                browser.createNewTab({url: url})
+                return
+            }
+            kalvent.navigationChanged(url, isSplit, destination.title, true)
+            destination.url = url
+        })
+    }
+
+    function changeUserAgent(split) {
+        kalvent.userAction(qsTr("User pressed Change UA"), browser.currentTab(), secondView())
+        const dialog = openDialog("qrc:/UA.qml", {
+                                      title: qsTr("Change User Agent"),
+                                      placeHolder: qsTr("type in Your User Agent"),
+                                      currentValue: split ? config.lastSplitAgent : config.lastDefaultAgent,
+                                      hint: qsTr("Press OK to change User Agent, or press Cancel to return to the case overview.")
+                                  })
+        if (!dialog)
+            return
+        dialog.go.connect(function (agent) {
+            if (split) {
+                config.splitAgent = agent
+                config.lastSplitAgent = agent
+            } else {
+                config.defaultAgent = agent
+                config.lastDefaultAgent = agent
+            }
+        })
+    }
+
+    // --- Capture actions (their menu instance follows with the rail menus) ---
+
+    function captureAction(name, argument) {
+        if (kalvent.isBusy || mainFormBlocked)
+            return
+        const action = captureOptions[name]
+        if (typeof action === "function")
+            action.call(captureOptions, argument)
+    }
+
+    function traceElementStage(stage, attempt, state) {
+        try {
+            kalvent.traceElementAutoscroll(stage, attempt, state || {})
+        } catch (error) {
+            // A failing trace never interrupts a capture.
+        }
+    }
+
+    function runningAttempt() {
+        return elementAutoscrollRunningAttempt !== 0 ? elementAutoscrollRunningAttempt : elementAutoscrollAttempt
+    }
+
+    function captureFailed(message) {
+        captureOptions.inAction = false
+        captureOptions.setEvidenceComment("")
+        showMessage(message)
+    }
+
+    // --- Layout ---
+
+    function keepA4() {
+        if (!container)
+            return
+        const h = height - 5
+        let m = width / 297
+        if (m * 210 > h)
+            m = h / 210
+        const areaWidth = m * 297
+        const areaHeight = m * 210
+        container.widthMargin = areaWidth === width ? 0 : Math.trunc((width - areaWidth) / 2)
+        container.heightMargin = areaHeight === h ? 0 : Math.trunc((h - areaHeight) / 2)
+    }
+
+    function durationText(milliseconds) {
+        const pad = function (value) {
+            return value < 10 ? "0" + value : "" + value
+        }
+        const hours = Math.floor(milliseconds / 3600000)
+        const minutes = Math.floor((milliseconds % 3600000) / 60000)
+        const seconds = Math.floor((milliseconds % 60000) / 1000)
+        return pad(hours) + ":" + pad(minutes) + ":" + pad(seconds)
+    }
+
+    function refreshTime() {
+        header.timeText = config ? config.formatDisplayTime(new Date()) : ""
+    }
+
+    QtObject {
+        id: captureOptions
+        objectName: "captureOptions"
+
+        property bool inAction: false
+        property bool visible: false
+
+        function setEvidenceComment(text) {
+            kalvent.evidenceComment = text
+        }
+    }
+
+    Shortcut {
+        objectName: "screenshotShortcut"
+        sequence: "Ctrl+Alt+S"
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        onActivated: window.captureAction("screenshot")
+    }
+    Shortcut {
+        objectName: "regionShortcut"
+        sequence: "Ctrl+Alt+R"
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        onActivated: window.captureAction("manualScreenshot")
+    }
+    Shortcut {
+        objectName: "pageshotShortcut"
+        sequence: "Ctrl+Alt+P"
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        onActivated: window.captureAction("pageshot")
+    }
+    Shortcut {
+        objectName: "pageAutoscrollShortcut"
+        sequence: "Ctrl+Alt+A"
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        onActivated: window.captureAction("page")
+    }
+    Shortcut {
+        objectName: "elementAutoscrollShortcut"
+        sequence: "Ctrl+Alt+E"
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        onActivated: window.captureAction("frame", 2)
+    }
+    Shortcut {
+        objectName: "crawlerShortcut"
+        sequence: "Ctrl+Alt+W"
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        onActivated: window.captureAction("crawl")
+    }
+
+    Connections {
+        target: kalvent
+        function onIsBusyChanged() {
+            if (kalvent.isBusy !== window.elementDiagnosticBusy) {
+                window.elementDiagnosticBusy = kalvent.isBusy
+                window.traceElementStage("busy-changed", window.runningAttempt(), {qmlBusy: kalvent.isBusy})
+            }
+        }
+        function onIsScreenshotChanged() {
+            if (kalvent.isScreenshot !== window.elementDiagnosticScreenshot) {
+                window.elementDiagnosticScreenshot = kalvent.isScreenshot
+                window.traceElementStage("screenshot-changed", window.runningAttempt(), {})
+            }
+        }
+        function onPageCapturePreparationFailed(message) {
+            window.captureFailed(message)
+        }
+        function onVideoEvidenceFailed(message) {
+            window.captureFailed(message)
+        }
+    }
+
+    RendererCrashMessage {
+        backend: kalvent
+    }
+
+    Timer {
+        id: clockTimer
+        interval: 1000
+        repeat: true
+        running: true
+        onTriggered: window.refreshTime()
+    }
+
+    Timer {
+        id: videoTimer
+        interval: 1000
+        repeat: true
+        onTriggered: {
+            window.refreshTime()
+            header.miliseconds += 1000
+            header.durationText = window.durationText(header.miliseconds)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        visible: kalvent.isScreenshot
+    }
+
+    CornerGlowBackground {
+        anchors.fill: parent
+        strength: 0.95
+        visible: !kalvent.isScreenshot
+    }
+
+    ColumnLayout {
+        id: container
+        objectName: "acquisitionContent"
+
+        property int widthMargin: 0
+        property int heightMargin: 0
+
+        anchors.fill: parent
+        anchors.leftMargin: widthMargin
+        anchors.rightMargin: widthMargin
+        anchors.topMargin: heightMargin
+        anchors.bottomMargin: heightMargin
+        enabled: !window.mainFormBlocked
+        spacing: 0
+
+        Rectangle {
+            id: grid
+            objectName: "captureArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: kalvent.isScreenshot ? "white" : "transparent"
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                AcquisitionHeader {
+                    id: header
+                    Layout.fillWidth: true
+                    rowWidth: grid.width
+                    Layout.preferredHeight: window.headHeight
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: window.height - window.footHeight - window.headHeight
+                    spacing: 0
+
+                    ColumnLayout {
+                        id: rail
+                        objectName: "commandRail"
+                        Layout.preferredWidth: 100
+                        Layout.fillHeight: true
+                        spacing: 0
+
+                        Item {
+                            Layout.preferredWidth: 100
+                            Layout.preferredHeight: 50
+                            Image {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.top: parent.top
+                                source: kalvent.logo
+                                sourceSize.height: 50
+                                fillMode: Image.Pad
+                            }
+                        }
+                        Item {
+                            Layout.fillHeight: true
+                        }
+                        CustomButton {
+                            id: captureButton
+                            objectName: "captureButton"
+                            Layout.preferredWidth: 100
+                            Layout.preferredHeight: 35
+                            visualImageSource: "qrc:/svg/camera"
+                            toolTipText: qsTr("Capture")
+                            isPressed: captureOptions.visible
+                            enabled: !kalvent.isBusy && !window.mainFormBlocked
+                        }
+                        RailSeparator {}
+                        CustomButton {
+                            id: optionsButton
+                            objectName: "optionsButton"
+                            Layout.preferredWidth: 100
+                            Layout.preferredHeight: 35
+                            visualImageSource: "qrc:/svg/settings"
+                            toolTipText: qsTr("Options")
+                            enabled: !kalvent.isBusy && !window.mainFormBlocked
+                        }
+                        RailSeparator {}
+                        CustomButton {
+                            id: stopButton
+                            objectName: "stopButton"
+                            Layout.preferredWidth: 100
+                            Layout.preferredHeight: 35
+                            visualImageSource: "qrc:/svg/stop"
+                            toolTipText: qsTr("Stop Acquisition")
+                            enabled: !kalvent.isBusy && !window.mainFormBlocked
+                            onClicked: {
+                                kalvent.userAction(qsTr("User pressed Stop Acquisition"), browser.currentTab(),
+                                                   window.secondView())
+                                kalvent.endSession(0)
+                            }
+                        }
+                        Item {
+                            Layout.fillHeight: true
+                        }
+                    }
+
+                    RowLayout {
+                        objectName: "browserArea"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.rightMargin: 5
+                        spacing: 0
+
+                        WebBrowser {
+                            id: browser
+                            objectName: "mainBrowser"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            isSplit: false
+                            enabled: !kalvent.isBusy && !window.mainFormBlocked
+                        }
+                        // Not shown, the split side has no room and no input and is
+                        // transparent, yet visible to the engine (see WebBrowser).
+                        WebBrowser {
+                            id: splitBrowser
+                            objectName: "splitBrowser"
+                            Layout.fillWidth: shown
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: shown ? 1 : 0
+                            Layout.maximumWidth: shown ? Number.POSITIVE_INFINITY : 0
+                            isSplit: true
+                            shown: kalvent.isDualShown
+                            opacity: shown ? 1 : 0
+                            enabled: shown && !kalvent.isBusy && !window.mainFormBlocked
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: window.footHeight
+                    spacing: 0
+
+                    NotificationBox {
+                        id: controlNotifi
+                        Layout.preferredWidth: 100
+                        Layout.fillHeight: true
+                        Layout.margins: 5
+                        welcomeShown: header.miliseconds <= 10000 && !kalvent.isBusy
+                                      && !window.mainFormBlocked
+                    }
+
+                    ChainOfCustodyBox {
+                        id: controlChain
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.topMargin: 5
+                        Layout.bottomMargin: 5
+                        Layout.leftMargin: 0
+                        Layout.rightMargin: 10
+                        eventModel: window.custodyModel
+                    }
+                }
+            }
+        }
+    }
+
+    // While a modal pop-up is open nothing beneath takes pointer input.
+    Item {
+        id: modalInputBlocker
+        objectName: "modalInputBlocker"
+        anchors.fill: parent
+        z: 10000
+        visible: window.mainFormBlocked
+        enabled: window.mainFormBlocked
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: parent.enabled
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            preventStealing: true
+            onWheel: function (wheel) {
+                wheel.accepted = true
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        keepA4()
+        hostWindow.attachSession(window, kalvent, config.isVideoEnabled)
+    }
+}

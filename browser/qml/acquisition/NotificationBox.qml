@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The notifications of the acquisition view's footer: the welcome of the
+// investigator with the acquisition id while idle, the busy picture and the
+// controller's busy text while an operation runs.
+GroupBox {
+    id: box
+    objectName: "controlNotifi"
+
+    property bool welcomeShown: true
+    readonly property bool screenshotMode: kalvent.isScreenshot
+
+    topPadding: 10
+    leftPadding: 0
+    rightPadding: 0
+    bottomPadding: 0
+
+    background: Rectangle {
+        y: box.topPadding - 5
+        width: box.width
+        height: box.height - y
+        color: box.screenshotMode ? "white" : "#10233C"
+        border.width: 1
+        border.color: box.screenshotMode ? "black" : "#315783"
+        radius: 6
+    }
+
+    label: Rectangle {
+        x: Math.round((box.width - width) / 2)
+        width: box.width * 0.7
+        height: title.implicitHeight
+        color: box.screenshotMode ? "white" : "#10233C"
+
+        Text {
+            id: title
+            anchors.centerIn: parent
+            text: qsTr("Notifications")
+            color: box.screenshotMode ? "black" : "#D8E5F7"
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        Text {
+            id: welcometext
+            objectName: "welcomeText"
+            anchors.centerIn: parent
+            width: parent.width - 10
+            visible: box.welcomeShown
+            text: qsTr("Welcome") + "\n" + session.userName + "\n" + session.userSurname
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: box.screenshotMode ? "black" : "#D8E5F7"
+        }
+        Text {
+            objectName: "welcomeAcquisitionId"
+            anchors.top: welcometext.bottom
+            anchors.topMargin: 10
+            width: parent.width
+            visible: box.welcomeShown
+            text: session.acquisitionId
+            textFormat: Text.PlainText
+            font.pointSize: 6
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: box.screenshotMode ? "black" : "#D8E5F7"
+        }
+
+        AcquisitionBusyIndicator {
+            id: busyIndicator
+            objectName: "acquisitionNotificationBusyIndicator"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 15
+            width: box.height / 2.5
+            height: width
+            source: kalvent.loader
+            visible: kalvent.isBusy
+            running: visible
+        }
+        Text {
+            objectName: "busyText"
+            anchors.top: busyIndicator.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            visible: busyIndicator.visible
+            text: kalvent.busyText
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            color: box.screenshotMode ? "black" : "#F9C712"
+        }
+    }
+}

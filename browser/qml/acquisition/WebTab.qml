@@ -1,0 +1,343 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtWebEngine
+import Qt5Compat.GraphicalEffects
+import "PageAddress.js" as PageAddress
+
+// One browsing tab of a browser side: a web view in a rounded frame, with the
+// optional address and user-agent rows above it and a bubble with the address
+// of a hovered link. The controller gives the view its side's profile; the view
+// navigates only once the controller reports it ready (its traffic observed).
+// Every address change and load goes to the chain of custody, the source of
+// each page loaded outside a capture is kept, and the tab carries the steps of
+// the crawler and of the automatic test run. Reaches `isSplit` of its side and
+// `window`, `grid`, `changeURL` and `changeUserAgent` of the view by scope.
+StackLayout {
+    id: tab
+
+    readonly property string favicon: view.icon.toString() !== "" ? view.icon.toString() : "qrc:/svg/quorvex_logo.svg"
+    property alias icon: view.icon
+    property alias loading: view.loading
+    property alias forensicsVideo: view.forensicsVideo
+    property alias url: view.url
+    property string initialUrl: ""
+    property bool initialNavigationStarted: false
+    // An address given at creation: opened once the view is ready.
+    property string deferredUrl: ""
+    property int test_index: -1
+    // Shown to the investigator: the current tab of a shown side (its stack
+    // keeps every tab visible to the engine).
+    property bool shown: true
+    property alias webEngineView: view
+    property alias lifecycleState: view.lifecycleState
+    property alias recommendedState: view.recommendedState
+    readonly property real webContentTopInset: (addressRow.visible ? 30 : 0) + (agentRow.visible ? 30 : 0)
+    readonly property string title: PageAddress.isBlank(view.url) ? qsTr("New tab")
+                                                                   : view.title !== "" ? view.title
+                                                                                       : view.url.toString()
+    readonly property string statusText: statusLabel.text
+    readonly property Action closeAction: Action {
+        text: qsTr("Close")
+        enabled: !kalvent.isBusy
+        shortcut: tab.shown ? StandardKey.Close : ""
+        onTriggered: tab.closeRequested()
+    }
+
+    signal newTabRequested(var request)
+    signal closeRequested
+
+    function startInitialNavigation() {
+        if (!view.initialized || initialNavigationStarted || initialUrl === "")
+            return
+        initialNavigationStarted = true
+        kalvent.logBrowserStartup(view, "initial-url-assigned", initialUrl)
+        view.url = initialUrl
+    }
+
+    // The view is set up: open what the tab was created with.
+    function viewReady() {
+        if (view.initialized)
+            return
+        view.initialized = true
+        startInitialNavigation()
+        if (deferredUrl !== "") {
+            const address = deferredUrl
+            deferredUrl = ""
+            view.url = address
+        } else if (initialUrl === "" && PageAddress.isBlank(view.url) && view.url.toString() !== "about:blank") {
+            // Nothing to open: the capture layer's marker gives way to a blank page.
+            view.url = "about:blank"
+        }
+    }
+
+    // The view takes over a window that a page opened; it has its side's profile.
+    function adoptWindow(request) {
+        view.acceptAsNewWindow(request)
+        viewReady()
+    }
+
+    function refuseMessage(text) {
+        const component = Qt.createComponent("qrc:/Message.qml")
+        if (component.status !== Component.Ready)
+            return
+        const box = component.createObject(window, {message: text, objectName: "unsupportedClientMessage"})
+        if (!box)
+            return
+        box.closed.connect(box.destroy)
+        box.open()
+    }
+
+    component InfoRow: Rectangle {
+        id: row
+
+        property string text: ""
+        property string iconSource: ""
+        property string toolTipText: ""
+        property string rowName: ""
+
+        signal activated
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: 30
+        color: kalvent.isScreenshot ? "white" : "#1c365e"
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.rightMargin: 4
+            spacing: 4
+
+            TextField {
+                id: field
+                objectName: row.rowName + "Field"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 30
+                text: row.text
+                readOnly: true
+                selectByMouse: true
+                color: kalvent.isScreenshot ? "black" : "white"
+                selectionColor: "#4A90E2"
+                selectedTextColor: "#EAF2FF"
+                background: Item {}
+
+                ReadOnlyCopyMenu {}
+            }
+            ChromeIconButton {
+                objectName: row.rowName + "Button"
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+                Layout.alignment: Qt.AlignVCenter
+                iconSource: row.iconSource
+                iconSize: 18
+                toolTipText: row.toolTipText
+                enabled: !kalvent.isBusy
+                onClicked: row.activated()
+            }
+        }
+    }
+
+    Rectangle {
+        id: browserFrame
+        color: "transparent"
+        border.width: 0
+        radius: 8
+        clip: true
+        layer.enabled: !kalvent.isScreenshot
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: browserFrame.width
+                height: browserFrame.height
+                radius: 8
+            }
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            InfoRow {
+                id: addressRow
+                rowName: "address"
+                visible: kalvent.isURLShown
+                text: PageAddress.shown(view.url)
+                iconSource: "qrc:/svg/go.svg"
+                toolTipText: qsTr("Goto URL")
+                onActivated: changeURL(view, isSplit)
+            }
+            InfoRow {
+                id: agentRow
+                rowName: "userAgent"
+                visible: kalvent.isUAShown
+                text: isSplit ? config.lastSplitAgent : config.lastDefaultAgent
+                iconSource: "qrc:/svg/user.svg"
+                toolTipText: qsTr("Change user agent")
+                onActivated: changeUserAgent(isSplit)
+            }
+
+            WebEngineView {
+                id: view
+                objectName: "webEngineView"
+
+                property bool initialized: false
+                property alias forensicsVideo: videoState
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                enabled: !kalvent.isBusy
+                settings.pdfViewerEnabled: true
+                settings.pluginsEnabled: true
+                settings.fullScreenSupportEnabled: true
+
+                // Until the video check of the capture menu exists.
+                QtObject {
+                    id: videoState
+                    property bool available: false
+                    property bool checked: false
+                }
+
+                Timer {
+                    id: crawlTimer
+                    interval: 3000
+                    onTriggered: {
+                        if (!kalvent.crawler.isCrawling)
+                            return
+                        if (kalvent.crawler.isCanceled) {
+                            kalvent.crawler.next()
+                            return
+                        }
+                        console.info("Crawl step after waiting:", view.url)
+                        kalvent.crawler.addVisitedUrl(view.url.toString())
+                        kalvent.crawler.currentUrl = view.url.toString()
+                        kalvent.pageshot(view, 0, grid, 2, true)
+                    }
+                }
+
+                onUrlChanged: {
+                    console.info("Address changed:", PageAddress.shown(view.url))
+                    kalvent.navigationChanged(view.url.toString(), isSplit, view.title, false)
+                    if (!isSplit && view.initialized) {
+                        videoState.available = false
+                        videoState.checked = false
+                    }
+                    if (view.initialized && kalvent.crawler.isWaiting) {
+                        console.info("Crawler waited for", view.url)
+                        kalvent.crawler.isWaiting = false
+                        crawlTimer.start()
+                    }
+                }
+
+                onNavigationRequested: function (request) {
+                    if (!kalvent.canNavigate)
+                        return
+                    const refused = kalvent.unsupportedWebClient
+                    if (refused !== "" && request.url.toString().startsWith(refused)) {
+                        tab.refuseMessage("Telegram K is not supported by this version of Quorvex, please use Telegram A")
+                        request.action = WebEngineNavigationRequest.IgnoreRequest
+                        return
+                    }
+                    if (request.isMainFrame) {
+                        const domain = kalvent.forensics.getDomainSettings(request.url.toString())
+                        view.settings.javascriptEnabled = !(domain && domain.jsDisabled)
+                    }
+                }
+
+                onLoadingChanged: function (loadRequest) {
+                    if (loadRequest.status === WebEngineView.LoadFailedStatus) {
+                        if (view.initialized && tab.test_index !== -1)
+                            kalvent.screenshot(grid, view, 0, tab.test_index)
+                        return
+                    }
+                    if (loadRequest.status !== WebEngineView.LoadSucceededStatus)
+                        return
+                    kalvent.loadSucceeded(view.url.toString(), isSplit, view.title)
+                    if (!view.initialized)
+                        return
+                    if (kalvent.crawler.isWaiting) {
+                        console.info("Crawler page loaded:", view.url)
+                        kalvent.crawler.isWaiting = false
+                        if (kalvent.crawler.isCanceled)
+                            kalvent.crawler.next()
+                        else if (kalvent.crawler.isClicker)
+                            crawlTimer.start()
+                        else
+                            kalvent.pageshot(view, 0, grid, 2, true)
+                        return
+                    }
+                    const loaded = loadRequest.url.toString()
+                    if (!kalvent.isBusy && loaded !== "" && !PageAddress.isBlank(loaded))
+                        kalvent.forensics.takeSource(view, 0, false, false)
+                    if (tab.test_index !== -1) {
+                        if (config.isBatch)
+                            kalvent.pageshot(view, 0, grid, 2, true)
+                        else
+                            kalvent.screenshot(grid, view, 0, tab.test_index)
+                    }
+                }
+
+                onNewWindowRequested: function (request) {
+                    tab.newTabRequested(request)
+                }
+                onContextMenuRequested: function (request) {
+                    request.accepted = true
+                }
+                onWindowCloseRequested: tab.closeRequested()
+                onLinkHovered: function (hoveredUrl) {
+                    statusLabel.text = hoveredUrl.toString()
+                }
+                onFullScreenRequested: function (request) {
+                    request.accept()
+                }
+                onPrintRequested: kalvent.showMessage("This function is disabled.")
+                onAuthenticationDialogRequested: function (request) {
+                    console.info("Authentication requested by", request.url)
+                }
+                onJavaScriptConsoleMessage: function (level, message, lineNumber, sourceID) {
+                    kalvent.logPageConsoleMessage(message)
+                }
+
+                Component.onCompleted: {
+                    kalvent.logBrowserStartup(view, "view-component-completed")
+                    kalvent.initBrowser(view, grid, isSplit)
+                }
+
+                Connections {
+                    target: kalvent
+                    function onWebViewReady(ready) {
+                        if (ready === view)
+                            tab.viewReady()
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: statusBubble
+            objectName: "statusBubble"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            visible: statusLabel.text !== ""
+            width: Math.min(browserFrame.width - 20, Math.max(260, statusLabel.implicitWidth + 24))
+            height: statusLabel.implicitHeight + 14
+            radius: 6
+            color: kalvent.isScreenshot ? "white" : "#10233C"
+            border.width: 1
+            border.color: kalvent.isScreenshot ? "black" : "#4A75AA"
+
+            KalventText {
+                id: statusLabel
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 7
+                anchors.bottomMargin: 7
+                font.pointSize: 9
+                color: kalvent.isScreenshot ? "black" : "#EAF2FF"
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideMiddle
+                textFormat: Text.PlainText
+            }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQml
+import Quorvex.Test
+
+// The browser configuration as the views see it ("config"): the switches of
+// the start, the automatic test run and the four user agents.
+ConfigurationStandInBase {
+    property bool isVideoEnabled: false
+    property bool isBatch: false
+    property bool isAutoTestEnabled: false
+    property var autoTestUrls: []
+    property string defaultAgent: "Main/1"
+    property string splitAgent: "Split/1"
+    property string lastDefaultAgent: "Main/1"
+    property string lastSplitAgent: "Split/1"
+
+    function formatDisplayTime(dateTime) {
+        return "Thu Dec 17 2026 - 10:00:00"
+    }
+}

@@ -1,0 +1,132 @@
+import QtQml
+import Quorvex.Test
+
+// The acquisition controller as the views see it ("kalvent"), recording every
+// call that the views make, with the state and signals that they read. The
+// calls are {name, args} in order; tests clear them with reset().
+ControllerStandInBase {
+    id: controller
+
+    property var calls: []
+    property bool isBusy: false
+    property bool isScreenshot: false
+    property bool isDualShown: false
+    property bool isURLShown: false
+    property bool isUAShown: false
+    property bool canNavigate: true
+    property string busyText: ""
+    property string loader: ""
+    property string logo: ""
+    property int screen: 0
+    property string evidenceComment: ""
+    property string unsupportedWebClient: "https://messages.example.test/k/"
+    // initBrowser answers webViewReady on the next turn of the event loop.
+    property bool answersReady: true
+    property var acquisitionInformationModel: null
+    property QtObject proxy: QtObject {
+        property string publicIP: "192.0.2.7"
+    }
+    property QtObject forensics: QtObject {
+        property var webApps: ["app.example.test", "other.example.test"]
+        // Hosts whose domain settings turn JavaScript off.
+        property var scriptlessHosts: []
+
+        function getDomainSettings(url) {
+            controller.record("getDomainSettings", [url])
+            const host = url.replace(/^[a-z]+:\/\//, "").split(/[/:?#]/)[0]
+            return scriptlessHosts.indexOf(host) >= 0 ? {jsDisabled: true} : null
+        }
+        function getWebAppUrlByIndex(index, fallback) {
+            controller.record("getWebAppUrlByIndex", [index, fallback])
+            return index === 0 ? "https://app.example.test/start" : fallback
+        }
+        function takeSource(left, right, pageShot, isEvidence) {
+            controller.record("takeSource", [left, right, pageShot, isEvidence])
+        }
+    }
+    property QtObject crawler: QtObject {
+        property bool isWaiting: false
+        property bool isCanceled: false
+        property bool isClicker: false
+        property bool isCrawling: false
+        property string currentUrl: ""
+
+        function next() {
+            controller.record("crawler.next", [])
+        }
+        function addVisitedUrl(url) {
+            controller.record("crawler.addVisitedUrl", [url])
+        }
+    }
+
+    signal rendererCrashMessageRequested(string message)
+    signal pageCapturePreparationFailed(string message)
+    signal videoEvidenceFailed(string message)
+    signal webViewReady(var view)
+
+    function record(name, args) {
+        const list = calls
+        list.push({name: name, args: args})
+        calls = list
+    }
+    function reset() {
+        calls = []
+    }
+    function callsOf(name) {
+        return calls.filter(function (call) {
+            return call.name === name
+        })
+    }
+    function names() {
+        return calls.map(function (call) {
+            return call.name
+        })
+    }
+
+    function userAction(text, web, web2) {
+        record("userAction", [text, web, web2])
+    }
+    function navigationChanged(url, isSplit, title, user) {
+        record("navigationChanged", [url, isSplit, title, user])
+    }
+    function loadSucceeded(url, isSplit, title) {
+        record("loadSucceeded", [url, isSplit, title])
+    }
+    function logBrowserStartup(view, stage, url) {
+        record("logBrowserStartup", [view, stage, url])
+    }
+    function initBrowser(view, window, isSplit) {
+        record("initBrowser", [view, window, isSplit])
+        if (answersReady)
+            Qt.callLater(function () {
+                controller.webViewReady(view)
+            })
+    }
+    function setWindow(window) {
+        record("setWindow", [window])
+    }
+    function hideWindowFromTaskbar() {
+        record("hideWindowFromTaskbar", [])
+    }
+    function startRecording(window, left, top) {
+        record("startRecording", [window, left, top])
+    }
+    function endSession(reason) {
+        record("endSession", [reason])
+    }
+    function screenshot(area, web, web2, testIndex) {
+        record("screenshot", [area, web, web2, testIndex])
+    }
+    function pageshot(left, right, area, type, doSleep) {
+        record("pageshot", [left, right, area, type, doSleep])
+    }
+    function showMessage(message) {
+        record("showMessage", [message])
+    }
+    function logPageConsoleMessage(message) {
+        record("logPageConsoleMessage", [message])
+    }
+    function traceElementAutoscroll(stage, attempt, state) {
+        record("traceElementAutoscroll", [stage, attempt, state])
+    }
+}

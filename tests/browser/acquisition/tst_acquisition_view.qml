@@ -1,0 +1,375 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "qrc:/" as BrowserUi
+
+// The acquisition view against the recording controller and a stand-in host
+// window: its attachment, the A4 area, the first tab, the address and
+// user-agent flows, the controller's failure signals, the recorder wait, the
+// header in both palettes, the notifications, the Stop button and the guards.
+Item {
+    id: root
+    width: 1920
+    height: 1080
+
+    Item {
+        id: hostContent
+        width: 1920
+        height: 1080
+    }
+
+    QtObject {
+        id: hostStandIn
+        property Item contentItem: hostContent
+        property var attached: []
+        function attachSession(content, backend, withVideo) {
+            attached = attached.concat([[content, backend, withVideo]])
+        }
+    }
+
+    Component {
+        id: viewComponent
+        BrowserUi.Container {
+            hostWindow: hostStandIn
+        }
+    }
+
+    // A web view as the address dialog flow sees its destination.
+    Component {
+        id: destinationComponent
+        QtObject {
+            property var url: "https://shown.example.test/page"
+            property string title: "shown page"
+        }
+    }
+
+    TestCase {
+        name: "AcquisitionView"
+        when: windowShown
+
+        function init() {
+            kalvent.reset()
+            kalvent.isBusy = false
+            kalvent.isScreenshot = false
+            kalvent.isDualShown = false
+            kalvent.answersReady = false
+            config.isVideoEnabled = false
+            config.isAutoTestEnabled = false
+            config.autoTestUrls = []
+            config.InitialPage = "https://start.example.test/"
+            config.lastDefaultAgent = "Main/1"
+            config.lastSplitAgent = "Split/1"
+            config.defaultAgent = "Main/1"
+            config.splitAgent = "Split/1"
+            hostStandIn.attached = []
+            hostContent.width = 1920
+            hostContent.height = 1080
+        }
+
+        function makeView() {
+            const view = createTemporaryObject(viewComponent, root)
+            verify(view)
+            return view
+        }
+
+        function mainBrowser(view) {
+            return findChild(view, "mainBrowser")
+        }
+
+        // The view's dialogs are its children, drawn in the window's overlay.
+        function overlayChild(name) {
+            return findChild(root, name)
+        }
+
+        function openMessages() {
+            const found = []
+            const children = root.Overlay.overlay.children
+            for (let i = 0; i < children.length; ++i) {
+                if (findChild(children[i], "messageText") !== null)
+                    found.push(children[i])
+            }
+            return found
+        }
+
+        function test_attachesItselfWhenComplete() {
+            config.isVideoEnabled = true
+            const view = makeView()
+            compare(hostStandIn.attached.length, 1)
+            compare(hostStandIn.attached[0][0], view)
+            compare(hostStandIn.attached[0][1], kalvent)
+            compare(hostStandIn.attached[0][2], true)
+            compare(view.parent, hostContent)
+            compare(mainBrowser(view).tabStack.count, 0, "the first tab waits for the start")
+        }
+
+        function test_keepA4_data() {
+            return [{tag: "1920 x 1080", width: 1920, height: 1080, widthMargin: 199, heightMargin: 0},
+                    {tag: "1280 x 1024", width: 1280, height: 1024, widthMargin: 0, heightMargin: 56},
+                    {tag: "1366 x 768", width: 1366, height: 768, widthMargin: 143, heightMargin: 0}]
+        }
+
+        function test_keepA4(data) {
+            const view = makeView()
+            hostContent.width = data.width
+            hostContent.height = data.height
+            const content = findChild(view, "acquisitionContent")
+            compare(content.widthMargin, data.widthMargin)
+            compare(content.heightMargin, data.heightMargin)
+            compare(content.x, data.widthMargin)
+            compare(content.width, data.width - 2 * data.widthMargin)
+        }
+
+        function test_startOpensTheFirstTab_data() {
+            return [{tag: "initial page", auto: false, urls: [], initial: "https://start.example.test/", index: -1},
+                    {tag: "automatic test run", auto: true, urls: ["https://one.test/", "https://two.test/"],
+                        initial: "https://one.test/", index: 0},
+                    {tag: "test run without addresses", auto: true, urls: [], initial: "https://start.example.test/",
+                        index: -1}]
+        }
+
+        function test_startOpensTheFirstTab(data) {
+            config.isAutoTestEnabled = data.auto
+            config.autoTestUrls = data.urls
+            const view = makeView()
+            view.startAcquisition()
+            const browser = mainBrowser(view)
+            compare(browser.tabStack.count, 1)
+            compare(browser.tabStack.currentTab.initialUrl, data.initial)
+            compare(browser.tabStack.currentTab.test_index, data.index)
+            // Its button is drawn although it came before the strip had a width.
+            const button = findChild(browser, "tabStrip").itemAt(0)
+            tryVerify(function () {
+                const at = button.mapToItem(root, button.width - 40, button.height - 6)
+                const pixel = grabImage(root).pixel(Math.round(at.x), Math.round(at.y))
+                return Math.abs(pixel.r - 0x18 / 255) < 0.03 && Math.abs(pixel.g - 0x37 / 255) < 0.03
+                        && Math.abs(pixel.b - 0x62 / 255) < 0.03
+            }, 3000, "the selected tab's fill")
+        }
+
+        function test_addressDialogFlow_data() {
+            return [{tag: "bare host and path", i: -1, typed: "example.test/p", opened: "http://example.test/p"},
+                    {tag: "web address", i: -1, typed: "https://example.test/", opened: "https://example.test/"},
+                    {tag: "file address", i: -1, typed: "file:///tmp/x.html", opened: "file:///tmp/x.html"},
+                    {tag: "drive path", i: -1, typed: "D:\\page.html", opened: "D:\\page.html"},
+                    {tag: "about:blank", i: -1, typed: "about:blank", opened: "http://about:blank"},
+                    {tag: "special web application", i: 0, typed: "app.example.test",
+                        opened: "https://app.example.test/start"},
+                    {tag: "application without an entry", i: 1, typed: "other.example.test",
+                        opened: "http://other.example.test"}]
+        }
+
+        function test_addressDialogFlow(data) {
+            const view = makeView()
+            view.startAcquisition()
+            const current = mainBrowser(view).currentTab()
+            const destination = createTemporaryObject(destinationComponent, root)
+            view.changeURL(destination, true)
+            const action = kalvent.callsOf("userAction")
+            compare(action.length, 1)
+            compare(action[0].args, ["User pressed Go To URL", current, null])
+            const dialog = overlayChild("addressDialog")
+            verify(dialog)
+            compare(dialog.currentUrl, "https://shown.example.test/page")
+            dialog.go(data.i, "")
+            compare(kalvent.callsOf("navigationChanged").length, 0)
+            dialog.go(data.i, data.typed)
+            const navigation = kalvent.callsOf("navigationChanged")
+            compare(navigation.length, 1)
+            compare(navigation[0].args, [data.opened, true, "shown page", true])
+            compare(destination.url.toString(), data.opened)
+            compare(mainBrowser(view).tabStack.count, 1)
+            dialog.close()
+            tryVerify(function () {
+                return overlayChild("addressDialog") === null
+            })
+        }
+
+        function test_addressWithoutATabOpensOne() {
+            kalvent.isDualShown = true
+            const view = makeView()
+            const destination = createTemporaryObject(destinationComponent, root)
+            view.changeURL(destination, false)
+            compare(kalvent.callsOf("userAction")[0].args[1], 0)
+            overlayChild("addressDialog").go(-1, "example.test")
+            compare(kalvent.callsOf("navigationChanged").length, 0)
+            compare(mainBrowser(view).tabStack.count, 1)
+            compare(mainBrowser(view).tabStack.currentTab.deferredUrl, "http://example.test")
+            overlayChild("addressDialog").close()
+        }
+
+        function test_userAgentDialogFlow_data() {
+            return [{tag: "split browser", split: true, shown: "Split/1"},
+                    {tag: "main browser", split: false, shown: "Main/1"}]
+        }
+
+        function test_userAgentDialogFlow(data) {
+            const view = makeView()
+            view.changeUserAgent(data.split)
+            compare(kalvent.callsOf("userAction")[0].args[0], "User pressed Change UA")
+            const dialog = overlayChild("userAgentDialog")
+            compare(dialog.currentValue, data.shown)
+            compare(dialog.title, "Change User Agent")
+            compare(dialog.hint, "Press OK to change User Agent, or press Cancel to return to the case overview.")
+            dialog.go("Agent/9")
+            if (data.split) {
+                compare([config.splitAgent, config.lastSplitAgent], ["Agent/9", "Agent/9"])
+                compare([config.defaultAgent, config.lastDefaultAgent], ["Main/1", "Main/1"])
+            } else {
+                compare([config.defaultAgent, config.lastDefaultAgent], ["Agent/9", "Agent/9"])
+                compare([config.splitAgent, config.lastSplitAgent], ["Split/1", "Split/1"])
+            }
+            dialog.close()
+            tryVerify(function () {
+                return overlayChild("userAgentDialog") === null
+            })
+            // The next opening starts from the agent applied last.
+            view.changeUserAgent(data.split)
+            compare(overlayChild("userAgentDialog").currentValue, "Agent/9")
+            overlayChild("userAgentDialog").close()
+        }
+
+        function test_failureSignalsShowOneMessageEach() {
+            const view = makeView()
+            kalvent.evidenceComment = "pending comment"
+            const before = openMessages().length
+            kalvent.pageCapturePreparationFailed("The page is no longer available. Please try again.")
+            kalvent.videoEvidenceFailed("Video evidence failed: no video was downloaded.")
+            compare(kalvent.evidenceComment, "")
+            const shown = openMessages()
+            compare(shown.length, before + 2)
+            const texts = shown.map(function (box) {
+                return findChild(box, "messageText").text
+            })
+            verify(texts.indexOf("The page is no longer available. Please try again.") >= 0)
+            verify(texts.indexOf("Video evidence failed: no video was downloaded.") >= 0)
+            for (const box of shown)
+                findChild(box, "messageOkButton").clicked()
+            tryVerify(function () {
+                return openMessages().length === before
+            })
+        }
+
+        function test_recorderWaitStartsTheFirstPageOnce_data() {
+            return [{tag: "recorder started", first: "closeVideoProgress", message: 0},
+                    {tag: "recorder failed", first: "closeVideoProgressWithError", message: 1}]
+        }
+
+        function test_recorderWaitStartsTheFirstPageOnce(data) {
+            const view = makeView()
+            const before = openMessages().length
+            view.openVideoProgress()
+            compare(mainBrowser(view).tabStack.count, 0)
+            view[data.first]()
+            compare(mainBrowser(view).tabStack.count, 1)
+            view.closeVideoProgressWithError()
+            view.closeVideoProgress()
+            compare(mainBrowser(view).tabStack.count, 1)
+            compare(openMessages().length, before + data.message)
+            for (const box of openMessages())
+                findChild(box, "messageOkButton").clicked()
+        }
+
+        function test_durationText() {
+            const view = makeView()
+            compare(view.durationText(3725 * 1000), "01:02:05")
+            compare(view.durationText(100 * 3600000), "100:00:00")
+            compare(view.durationText(0), "00:00:00")
+            compare(findChild(view, "videoDurationText").text, "", "without a recording the duration stays empty")
+        }
+
+        function test_headerInBothPalettes() {
+            const view = makeView()
+            compare(findChild(view, "versionText").text, "V 6.4.6110.4")
+            compare(findChild(view, "identityLabel").text, "ACQ ID: ")
+            compare(findChild(view, "identityValue").text, "A-20261217-100000000UTC")
+            compare(findChild(view, "identityValue").color, "#f9c712")
+            compare(findChild(view, "publicAddressValue").text, "192.0.2.7")
+            // The values share the row: the acquisition id is shown whole.
+            tryVerify(function () {
+                return !findChild(view, "identityValue").truncated
+            })
+            kalvent.isScreenshot = true
+            compare(findChild(view, "identityLabel").text, "EVIDENCE ID: ")
+            compare(findChild(view, "identityValue").text, kalvent.EvidenceId)
+            compare(findChild(view, "identityValue").color, "#000000")
+            compare(findChild(view, "captureArea").color, "#ffffff")
+            compare(findChild(view, "controlChain").background.color, "#ffffff")
+            kalvent.isScreenshot = false
+        }
+
+        function test_notificationsAndBlocking() {
+            const view = makeView()
+            verify(findChild(view, "welcomeText").visible)
+            compare(findChild(view, "welcomeText").text, "Welcome\nAda\nLovelace")
+            verify(!findChild(view, "acquisitionNotificationBusyIndicator").visible)
+            kalvent.busyText = "Taking\nScreenshot"
+            kalvent.isBusy = true
+            verify(!findChild(view, "welcomeText").visible)
+            verify(findChild(view, "acquisitionNotificationBusyIndicator").visible)
+            compare(findChild(view, "busyText").text, "Taking\nScreenshot")
+            for (const name of ["captureButton", "optionsButton", "stopButton"])
+                verify(!findChild(view, name).enabled, name)
+            verify(!mainBrowser(view).enabled)
+            for (const name of ["screenshotShortcut", "pageAutoscrollShortcut"])
+                verify(!findChild(view, name).enabled, name)
+            kalvent.isBusy = false
+            view.modalProgressPopupCount = 1
+            verify(view.mainFormBlocked)
+            verify(!findChild(view, "acquisitionContent").enabled)
+            verify(findChild(view, "modalInputBlocker").visible)
+            verify(!findChild(view, "welcomeText").visible)
+            verify(!findChild(view, "crawlerShortcut").enabled)
+            view.modalProgressPopupCount = 0
+            verify(findChild(view, "acquisitionContent").enabled)
+            verify(!findChild(view, "modalInputBlocker").visible)
+            verify(findChild(view, "crawlerShortcut").enabled)
+        }
+
+        // Hidden, the split side has no room, no input and no shortcut but stays
+        // visible to the engine, its empty tab too.
+        function test_splitSideTakesRoomOnlyWhenShown() {
+            const view = makeView()
+            const split = findChild(view, "splitBrowser")
+            tryCompare(split.tabStack, "count", 1, 3000)
+            verify(split.visible)
+            verify(split.tabStack.currentTab.visible)
+            verify(!split.tabStack.currentTab.shown)
+            compare(split.width, 0)
+            compare(split.opacity, 0)
+            verify(!split.enabled)
+            compare(split.newTabAction.shortcut, "")
+            kalvent.isDualShown = true
+            tryVerify(function () {
+                return split.width > 0 && Math.abs(split.width - mainBrowser(view).width) <= 1
+            }, 3000, "the two sides share the row")
+            compare(split.opacity, 1)
+            verify(split.enabled)
+            verify(split.tabStack.currentTab.shown)
+            verify(split.newTabAction.shortcut !== "")
+        }
+
+        function test_stopButtonEndsTheSession() {
+            kalvent.isDualShown = true
+            const view = makeView()
+            view.startAcquisition()
+            tryCompare(findChild(view, "splitBrowser").tabStack, "count", 1, 3000)
+            const main = mainBrowser(view).currentTab()
+            const split = findChild(view, "splitBrowser").currentTab()
+            kalvent.reset()
+            findChild(view, "stopButton").clicked(findChild(view, "stopButton"))
+            compare(kalvent.names(), ["userAction", "endSession"])
+            compare(kalvent.calls[0].args, ["User pressed Stop Acquisition", main, split])
+            compare(kalvent.calls[1].args, [0])
+        }
+
+        function test_controllerCallsReachTheMainSide() {
+            const view = makeView()
+            view.startAcquisition()
+            const tab = mainBrowser(view).tabStack.currentTab
+            kalvent.webViewReady(tab.webEngineView)
+            view.go2Url("about:blank")
+            tryCompare(tab.webEngineView, "url", "about:blank")
+            compare(view.getGrid(), findChild(view, "captureArea"))
+        }
+    }
+}

@@ -1,0 +1,147 @@
+// Qt Quick Test cases of the web acquisition views (the tst_*.qml files beside
+// this one), loaded from the program's resources with real web views: the
+// controller is a stand-in that records every call the views make, the
+// configuration and session are stand-ins too, and the chain of custody is the
+// program's own model, filled by the "custody" helper.
+
+#include "browser/custody/EventModel.h"
+#include "core/records/Event.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
+#include "tests/support/LoopbackSite.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+#include <QtWebEngineQuick>
+
+// What QML cannot declare of the stand-ins: the controller's and the
+// configuration's properties whose names begin with a capital.
+class ControllerStandInBase : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString EvidenceId MEMBER m_evidenceId NOTIFY evidenceIdChanged)
+
+signals:
+    void evidenceIdChanged();
+
+private:
+    QString m_evidenceId = QStringLiteral("E-20261217-100000001UTC");
+};
+
+class ConfigurationStandInBase : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString InitialPage MEMBER m_initialPage NOTIFY initialPageChanged)
+
+signals:
+    void initialPageChanged();
+
+private:
+    QString m_initialPage;
+};
+
+// The chain-of-custody model of the table's cases and the fixture site of the
+// tab cases.
+class CustodyHelper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* model READ model NOTIFY modelChanged)
+    Q_PROPERTY(QString site READ site CONSTANT)
+
+public:
+    CustodyHelper()
+    {
+        m_site.start(QStringLiteral("acquisition/acquisition-site.py"), {m_folder.filePath(QStringLiteral("log"))});
+    }
+
+    QObject* model() const { return m_model.get(); }
+    // "http://127.0.0.1:<port>" of the fixture site, empty when it did not start.
+    QString site() const
+    {
+        return m_site.port() ? QStringLiteral("http://127.0.0.1:%1").arg(m_site.port()) : QString();
+    }
+
+    // A fresh, empty model.
+    Q_INVOKABLE void reset()
+    {
+        m_model = std::make_unique<EventModel>();
+        emit modelChanged();
+    }
+
+    // An entry, newest first; with a hash, of an evidence file of that SHA-256.
+    Q_INVOKABLE void add(const QString& description, const QString& url, const QString& sha256)
+    {
+        if (!m_model)
+            reset();
+        EvidenceFile* file = nullptr;
+        if (!sha256.isEmpty()) {
+            file = new EvidenceFile(m_folder.filePath(QStringLiteral("evidence.png")), m_folder.path(),
+                                    Enums::EvidenceType::Screenshot, QStringLiteral("E-1"));
+            file->fileInfo()->hashInfo()->setSha2_256(sha256);
+        }
+        m_model->CreateNew(Enums::EventType::User, description, url, {}, {}, {}, {}, {}, file,
+                           file ? Enums::EvidenceType::Screenshot : Enums::EvidenceType::Unknown);
+    }
+
+signals:
+    void modelChanged();
+
+private:
+    QTemporaryDir m_folder;
+    LoopbackSite m_site;
+    std::unique_ptr<EventModel> m_model = std::make_unique<EventModel>();
+};
+
+class AcquisitionViewsSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
+        context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
+        QQmlComponent session(engine);
+        session.setData("import QtQml\nQtObject { property string version: \"6.4.6110.4\"; property string "
+                        "acquisitionId: \"A-20261217-100000000UTC\"; property string userName: \"Ada\"; "
+                        "property string userSurname: \"Lovelace\" }",
+                        QUrl());
+        context->setContextProperty(QStringLiteral("session"), session.create());
+        if (!m_custody)
+            m_custody = std::make_unique<CustodyHelper>();
+        m_custody->reset();
+        context->setContextProperty(QStringLiteral("custody"), m_custody.get());
+        context->setContextProperty(QStringLiteral("eventModel"), QVariant::fromValue<QObject*>(nullptr));
+    }
+
+private:
+    QObject* standIn(QQmlEngine* engine, const char* file)
+    {
+        QQmlComponent component(engine,
+                                QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/") + QLatin1String(file)));
+        QObject* object = component.create();
+        if (!object)
+            qFatal("%s: %s", file, qPrintable(component.errorString()));
+        object->setParent(engine);
+        return object;
+    }
+
+    std::unique_ptr<CustodyHelper> m_custody;
+};
+
+int main(int argc, char** argv)
+{
+    QtWebEngineQuick::initialize();
+    qmlRegisterType<ControllerStandInBase>("Quorvex.Test", 1, 0, "ControllerStandInBase");
+    qmlRegisterType<ConfigurationStandInBase>("Quorvex.Test", 1, 0, "ConfigurationStandInBase");
+    QTEST_SET_MAIN_SOURCE_PATH
+    AcquisitionViewsSetup setup;
+    return quick_test_main_with_setup(argc, argv, "acquisition_views", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
+#include "tst_acquisition_views.moc"

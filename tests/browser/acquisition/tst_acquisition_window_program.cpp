@@ -1,0 +1,437 @@
+// The real acquisition browser on an X server of its own with two monitors and
+// openbox, its connection routed through tinyproxy, the right monitor its
+// acquisition screen, driven with real keys and clicks: the connection strip
+// until the route works (Close before that ends with 78, Retry once tinyproxy
+// runs completes the handshake), the full-screen lock, the automatic test
+// screenshot of the window, typed addresses, the chain of custody read with
+// sqlite3, per-domain JavaScript, refused printing, a flooding console
+// message, a page's new window and closing tabs, and the end through the window
+// manager. Screenshots of each state go to test-output/ for a person to look at.
+
+#include "tests/browser/startup/BrowserHarness.h"
+#include "tests/core/network/LoopbackProxy.h"
+#include "tests/support/FixtureHost.h"
+#include "tests/support/LoopbackSite.h"
+#include "tests/support/OwnDisplay.h"
+#include "tests/support/SqliteProgram.h"
+#include "tests/support/X11TestSupport.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace {
+
+const QRect AcquisitionScreen(1920, 0, 1920, 1080);
+// Where the view lays things out on a 1920 x 1080 window: its A4 area is
+// 1520 px wide from x 199; the rail is 100 px, the header 20 px, a tab bar 39 px.
+const QPoint RetryButton(1525, 1012);
+const QPoint GoToAddressButton(417, 39);
+const QPoint PageOrigin(299, 59);
+
+// The acquisition window of the process, or empty.
+QString acquisitionWindow(const OwnDisplay& display, qint64 pid)
+{
+    const QStringList found = display.windows(pid, QStringLiteral("^QUORVEX$"));
+    return found.isEmpty() ? QString() : found.first();
+}
+
+// sqlite3's answer, waiting for the program's writes to the database to end.
+QString sql(const QString& database, const QString& statement)
+{
+    return SqliteProgram::run(database, QStringLiteral(".timeout 20000\n") + statement);
+}
+
+} // namespace
+
+class TestAcquisitionWindowProgram : public QObject
+{
+    Q_OBJECT
+
+    OwnDisplay m_display;
+    QTemporaryDir m_folder;
+    LoopbackSite m_site;
+    QString m_output;
+
+    QString siteLog() const { return m_folder.filePath(QStringLiteral("site.log")); }
+    QString page(const QString& path, const QString& host = QStringLiteral("127.0.0.1")) const
+    {
+        return QStringLiteral("http://%1:%2%3").arg(host).arg(m_site.port()).arg(path);
+    }
+
+    // A session routed through an HTTP proxy at the port, on the right monitor,
+    // its services reached by the fixture host name (so through the proxy).
+    bool prepare(BrowserHarness& browser, quint16 proxyPort)
+    {
+        browser.writeConfiguration(
+            QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}},
+                        {QStringLiteral("proxy"), QJsonObject{{QStringLiteral("enabled"), true},
+                                                              {QStringLiteral("ip"), QStringLiteral("127.0.0.1")},
+                                                              {QStringLiteral("port"), QString::number(proxyPort)},
+                                                              {QStringLiteral("type"), QStringLiteral("HTTP")}}},
+                        {QStringLiteral("browser.general"),
+                         QJsonObject{{QStringLiteral("initialpage"), page(QStringLiteral("/tab?n=1"))}}},
+                        {QStringLiteral("auto.test"),
+                         QJsonObject{{QStringLiteral("enabled"), true},
+                                     {QStringLiteral("urls"), QJsonArray{page(QStringLiteral("/tab?n=0"))}}}}});
+        QFile domains(browser.appData() + QStringLiteral("/config/domains_settings.json"));
+        if (!domains.open(QIODevice::WriteOnly))
+            return false;
+        domains.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("domains"),
+                                       QJsonArray{QJsonObject{{TestSupport::FixtureHost,
+                                                               QJsonObject{{QStringLiteral("js.disabled"), true}}}}}}})
+                .toJson());
+        domains.close();
+        if (!browser.startServices())
+            return false;
+        browser.useContentServer(
+            browser.standin.url().toString().replace(QStringLiteral("127.0.0.1"), TestSupport::FixtureHost) +
+            QStringLiteral("%1/"));
+        if (!browser.listen())
+            return false;
+        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        browser.environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
+        browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
+        browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
+        // The signed-in investigator's token, which the evidence report of the stand-in needs.
+        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.start();
+        return browser.process.state() == QProcess::Running;
+    }
+
+    // The window, once the start-up check has failed for the first time.
+    QString waitForConnectionError(BrowserHarness& browser)
+    {
+        if (!QTest::qWaitFor([&] { return browser.logContains("Acquisition startup services unavailable:"); }, 90000))
+            return QString();
+        QString window;
+        if (!QTest::qWaitFor(
+                [&] { return !(window = acquisitionWindow(m_display, browser.process.processId())).isEmpty(); }, 30000))
+            qWarning() << "the acquisition window did not show";
+        return window;
+    }
+
+    QRect frame(const QString& window) const
+    {
+        QRect result;
+        const QString info =
+            QString::fromLatin1(m_display.run(QStringLiteral("/usr/bin/xwininfo"), {QStringLiteral("-id"), window}));
+        const auto field = [&info](const char* name) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name))).match(info);
+            return match.hasMatch() ? match.captured(1).toInt() : -1;
+        };
+        result.setRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+        return result;
+    }
+
+    void saveScreenshot(const QString& window, const QString& name)
+    {
+        const QImage image = m_display.grab(window);
+        if (!image.isNull())
+            image.save(m_output + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    void clickAt(const QString& window, QPoint point)
+    {
+        m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                           QString::number(point.y())});
+        m_display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    void keys(const QStringList& sequence)
+    {
+        m_display.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
+                          sequence);
+    }
+
+    // Opens the address dialog of the tab bar's go button (it darkens the
+    // middle of the light page); false when it did not show.
+    bool openAddressDialog(const QString& window)
+    {
+        clickAt(window, GoToAddressButton);
+        return QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
+    }
+
+    // Waits until the dialog over the light page has gone.
+    bool waitForDialogClosed(const QString& window)
+    {
+        return QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000);
+    }
+
+    // Types an address into the address dialog, which closes.
+    void typeAddress(const QString& window, const QString& address)
+    {
+        QVERIFY(openAddressDialog(window));
+        keys({QStringLiteral("Tab")});
+        m_display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), address});
+        keys({QStringLiteral("Return")});
+        QVERIFY(waitForDialogClosed(window));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        if (!TestSupport::mapFixtureHost(&error))
+            QSKIP(qPrintable(error));
+        QVERIFY(m_display.start());
+        QVERIFY(m_site.start(QStringLiteral("acquisition/acquisition-site.py"), {siteLog()}));
+        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/acquisition-window");
+        QDir().mkpath(m_output);
+    }
+
+    // Before the check succeeds the investigator may give up: exit code 78.
+    void closeBeforeTheRouteWorksEndsWith78()
+    {
+        BrowserHarness browser;
+        QVERIFY(prepare(browser, LoopbackProxy::freePort()));
+        const QString window = waitForConnectionError(browser);
+        QVERIFY2(!window.isEmpty(), browser.log().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
+        QVERIFY(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"));
+        saveScreenshot(window, QStringLiteral("connection-error"));
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 10 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            m_display.run(QStringLiteral("/usr/bin/wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+            exitCode = browser.waitForExit(3000);
+        }
+        QCOMPARE(exitCode, 78);
+        QVERIFY(browser.logContains("Acquisition cancelled before startup."));
+        QVERIFY(browser.acquisitionFolder().isEmpty());
+    }
+
+    // One session, from the failed route to the end through the window manager.
+    void routedSessionIsBrowsedAndRecorded()
+    {
+        BrowserHarness browser;
+        // The program's log stays for a person to read.
+        const auto keepLog = qScopeGuard([&] {
+            TestSupport::writeBytes(m_output + QStringLiteral("/routed-session-browser-log.txt"), browser.log());
+        });
+        LoopbackProxy proxy;
+        const quint16 proxyPort = LoopbackProxy::freePort();
+        QVERIFY(prepare(browser, proxyPort));
+        QString window = waitForConnectionError(browser);
+        QVERIFY2(!window.isEmpty(), browser.log().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
+        QVERIFY(!browser.server.hasPendingConnections());
+
+        // The route works now: Retry completes the check and the handshake.
+        QString error;
+        QVERIFY2(proxy.start(&error, proxyPort), qPrintable(error));
+        clickAt(window, RetryButton);
+        QVERIFY2(browser.server.waitForNewConnection(60000), browser.log().constData());
+        QLocalSocket* socket = browser.server.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 20000);
+        QVERIFY(socket->readLine().startsWith("READY "));
+        socket->write("CONTINUE\n");
+        socket->flush();
+        // The route carried the start-up check.
+        QVERIFY2(proxy.log().contains("GET http://"), proxy.log().constData());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        const QString folder = browser.acquisitionFolder();
+        const QString database =
+            folder + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const auto count = [&database](const QString& where) {
+            return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE %1;").arg(where)).toInt();
+        };
+        const auto loads = [&count](const QString& url) {
+            return count(QStringLiteral("Event_Description = 'Page load succeeded' AND URL = '%1'").arg(url));
+        };
+
+        // The view attached: full screen on the acquisition screen, off the
+        // task bar and pager; the test page is taken as a screenshot of the
+        // window, then the first page opens, each once.
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/tab?n=1"))) == 1, 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = acquisitionWindow(m_display, browser.process.processId())).isEmpty(),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_PAGER"), 20000);
+        const QByteArray state = m_display.windowState(window);
+        QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") && state.contains("_NET_WM_STATE_FULLSCREEN"),
+                 state.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 10000);
+        QCOMPARE(loads(page(QStringLiteral("/tab?n=0"))), 1);
+        saveScreenshot(window, QStringLiteral("first-page"));
+
+        // Taken out of full screen by the window manager, it is back at once.
+        m_display.run(QStringLiteral("/usr/bin/wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window,
+                                                          QStringLiteral("-b"), QStringLiteral("remove,fullscreen")});
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 5000);
+        QVERIFY2(clock.elapsed() < 1000 || frame(window) == AcquisitionScreen, "restored within a second");
+        QTRY_COMPARE_WITH_TIMEOUT(frame(window), AcquisitionScreen, 1000);
+
+        // The test run's screenshot of the window: black on white.
+        const QString evidenceId =
+            sql(database, QStringLiteral("SELECT Evidence_ID FROM Evidence WHERE Type = 'Screenshot' "
+                                         "LIMIT 1;"));
+        QVERIFY2(!evidenceId.isEmpty(), qPrintable(sql(database, "SELECT * FROM Evidence;")));
+        // Its image, from the sealed evidence archive.
+        QDirIterator archives(folder, {evidenceId + QStringLiteral("*archive.zip")}, QDir::Files,
+                              QDirIterator::Subdirectories);
+        QVERIFY(archives.hasNext());
+        const QString unpacked = m_folder.filePath(QStringLiteral("evidence"));
+        QCOMPARE(TestSupport::runProgram(
+                     QStringLiteral("/usr/bin/7zz"),
+                     {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + unpacked, archives.next()},
+                     QProcessEnvironment::systemEnvironment(), 60000),
+                 0);
+        QDirIterator images(unpacked, {QStringLiteral("*-Screenshot*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(images.hasNext());
+        const QString shot = images.next();
+        QFile::remove(m_output + QStringLiteral("/window-screenshot-evidence.png"));
+        QFile::copy(shot, m_output + QStringLiteral("/window-screenshot-evidence.png"));
+        const QImage evidence(shot);
+        QVERIFY(!evidence.isNull());
+        // The chain-of-custody table sits in the lowest sixth of the capture area.
+        const QImage table = evidence
+                                 .copy(QRect(evidence.width() / 5, evidence.height() * 88 / 100,
+                                             evidence.width() * 3 / 4, evidence.height() / 10))
+                                 .convertToFormat(QImage::Format_RGB32);
+        // White with black text (its edges are coloured by the subpixel
+        // rendering), none of the dark palette's row and box colours.
+        int white = 0;
+        int dark = 0;
+        int palette = 0;
+        const QList<QColor> rows{QColor(0x0B, 0x1B, 0x32), QColor(0x07, 0x14, 0x26), QColor(0x0A, 0x16, 0x28),
+                                 QColor(0x10, 0x23, 0x3C)};
+        for (int y = 0; y < table.height(); ++y) {
+            for (int x = 0; x < table.width(); ++x) {
+                const QColor colour = table.pixelColor(x, y);
+                if (colour.lightness() > 240)
+                    ++white;
+                else if (colour.lightness() < 80)
+                    ++dark;
+                for (const QColor& row : rows) {
+                    if (qAbs(colour.red() - row.red()) + qAbs(colour.green() - row.green()) +
+                            qAbs(colour.blue() - row.blue()) <
+                        8)
+                        ++palette;
+                }
+            }
+        }
+        const int pixels = table.width() * table.height();
+        QVERIFY2(white > pixels * 7 / 10, qPrintable(QString::number(white)));
+        QVERIFY(dark > 0);
+        QVERIFY2(palette < pixels / 100, qPrintable(QString::number(palette)));
+
+        // A typed address: recorded in order, loaded, its source kept.
+        const QString typed = page(QStringLiteral("/p"));
+        const QString firstTyped = sql(database, QStringLiteral("SELECT max(id) FROM ChainOfCustody;"));
+        const QStringList sourcesBefore =
+            QDir(folder + QStringLiteral("/Pages-Source-Code")).entryList(QDir::Files, QDir::Name);
+        typeAddress(window, QStringLiteral("127.0.0.1:%1/p").arg(m_site.port()));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(typed) == 1, 30000);
+        saveScreenshot(window, QStringLiteral("typed-address"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            count(QStringLiteral("Event_Description = 'Page source saved' AND id > %1").arg(firstTyped)) == 1, 30000);
+        const QStringList order =
+            sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE id > %1 AND "
+                                         "Event_Description IN ('User pressed Go To URL', 'User navigated to "
+                                         "page', 'Page load succeeded', 'Page source saved') ORDER BY id;")
+                              .arg(firstTyped))
+                .split(QLatin1Char('\n'));
+        QCOMPARE(order, QStringList({QStringLiteral("User pressed Go To URL"), QStringLiteral("User navigated to page"),
+                                     QStringLiteral("Page load succeeded"), QStringLiteral("Page source saved")}));
+        QCOMPARE(count(QStringLiteral("Event_Description = 'User navigated to page' AND URL = '%1'").arg(typed)), 1);
+        // The typed page's source is a new file of the folder of page sources.
+        const QStringList sourcesAfter =
+            QDir(folder + QStringLiteral("/Pages-Source-Code")).entryList(QDir::Files, QDir::Name);
+        QStringList typedSources;
+        for (const QString& name : sourcesAfter) {
+            if (!sourcesBefore.contains(name) &&
+                TestSupport::readBytes(folder + QStringLiteral("/Pages-Source-Code/") + name).contains("plain page"))
+                typedSources.append(name);
+        }
+        QCOMPARE(typedSources.size(), 1);
+        QVERIFY(typedSources.first().endsWith(QLatin1String(".txt")));
+
+        // JavaScript stays off on the domain whose settings say so.
+        typeAddress(window, page(QStringLiteral("/script"), TestSupport::FixtureHost));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/script"), TestSupport::FixtureHost)) == 1, 30000);
+        typeAddress(window, page(QStringLiteral("/script")));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/script"))) == 1, 30000);
+        const auto siteRequests = [this] { return QString::fromUtf8(TestSupport::readBytes(siteLog())); };
+        QTRY_VERIFY_WITH_TIMEOUT(siteRequests().contains(QLatin1String("/script-ran?host=127.0.0.1 ")), 10000);
+        QVERIFY(!siteRequests().contains(QLatin1String("/script-ran?host=") + TestSupport::FixtureHost));
+
+        // Printing is refused with a message.
+        typeAddress(window, page(QStringLiteral("/print")));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/print"))) == 1, 30000);
+        clickAt(window, PageOrigin + QPoint(40, 30));
+        QStringList shown;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shown = m_display.windows(browser.process.processId(), QStringLiteral(".*"))).size() > 1, 20000);
+        for (const QString& other : std::as_const(shown)) {
+            if (other != window)
+                saveScreenshot(other, QStringLiteral("print-refused"));
+        }
+        keys({QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(m_display.windows(browser.process.processId(), QStringLiteral(".*")).size(), 1,
+                                  10000);
+
+        // A page's flood of a console message is one bounded log line.
+        typeAddress(window, page(QStringLiteral("/console?size=1048576")));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/console?size=1048576"))) == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("[cut: "), 20000);
+        QList<QByteArray> forged;
+        for (const QByteArray& line : browser.log().split('\n')) {
+            if (line.contains("forged log line"))
+                forged.append(line);
+        }
+        QCOMPARE(forged.size(), 1);
+        QVERIFY2(forged.first().size() < 4096 + 400, QByteArray::number(forged.first().size()).constData());
+        QVERIFY(forged.first().contains("\\nInfo: 20261217-100000000 forged log line"));
+        QVERIFY(forged.first().contains("of 1048576 characters]"));
+
+        // A page's new window is a new current tab of its side; closing it shows
+        // the tab to its left again.
+        typeAddress(window, page(QStringLiteral("/opener")));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/opener"))) == 1, 30000);
+        clickAt(window, PageOrigin + QPoint(100, 30));
+        QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/child"))) == 1, 30000);
+        saveScreenshot(window, QStringLiteral("new-window-tab"));
+        const auto currentAddress = [&] {
+            if (!openAddressDialog(window))
+                return QStringLiteral("no address dialog");
+            keys({QStringLiteral("Escape")});
+            if (!waitForDialogClosed(window))
+                return QStringLiteral("the address dialog stays");
+            return sql(database, QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description "
+                                                "= 'User pressed Go To URL' ORDER BY id DESC LIMIT 1;"));
+        };
+        QCOMPARE(currentAddress(), page(QStringLiteral("/child")));
+        keys({QStringLiteral("ctrl+w")});
+        QCOMPARE(currentAddress(), page(QStringLiteral("/opener")));
+
+        // No record carries the capture layer's marker page.
+        QCOMPARE(count(QStringLiteral("URL LIKE '%quorvex-target%' OR Event_Description LIKE '%quorvex-target%'")), 0);
+        QCOMPARE(sql(database, QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url LIKE "
+                                              "'%quorvex-target%';")),
+                 QStringLiteral("0"));
+        QVERIFY(count(QStringLiteral("URL = 'about:blank'")) > 0);
+        // The test page and the first page opened once each.
+        QCOMPARE(loads(page(QStringLiteral("/tab?n=0"))), 1);
+        QCOMPARE(loads(page(QStringLiteral("/tab?n=1"))), 1);
+
+        // The window manager's close ends the session in order.
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 10 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            m_display.run(QStringLiteral("/usr/bin/wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+            exitCode = browser.waitForExit(5000);
+        }
+        QCOMPARE(exitCode, 0);
+        QVERIFY(count(QStringLiteral("Event_Description LIKE 'User-Initiated Termination%'")) == 1);
+    }
+};
+
+QTEST_MAIN(TestAcquisitionWindowProgram)
+#include "tst_acquisition_window_program.moc"

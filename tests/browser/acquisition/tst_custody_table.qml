@@ -1,0 +1,158 @@
+import QtQuick
+import QtTest
+import "qrc:/" as BrowserUi
+
+// The chain-of-custody table over the program's own model: newest first, the
+// shortened hash with the full one as tool tip, the column width rule and its
+// resizing through the header, the wheel, and the screenshot colours.
+Item {
+    id: root
+    width: 1240
+    height: 400
+
+    Component {
+        id: boxComponent
+        BrowserUi.ChainOfCustodyBox {
+            width: 1210
+            height: 300
+        }
+    }
+
+    readonly property string hash: "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"
+
+    TestCase {
+        name: "ChainOfCustodyTable"
+        when: windowShown
+
+        function init() {
+            kalvent.isScreenshot = false
+            custody.reset()
+        }
+
+        // A box whose table is exactly 1,200 px wide.
+        function makeBox(withModel) {
+            const box = createTemporaryObject(boxComponent, root, {eventModel: withModel ? custody.model : null})
+            verify(box)
+            compare(box.table.width, 1200)
+            return box
+        }
+
+        function cell(box, row, column) {
+            return box.table.itemAtCell(Qt.point(column, row))
+        }
+
+        function cellText(box, row, column) {
+            const item = cell(box, row, column)
+            return item ? item.children[0].text : undefined
+        }
+
+        function test_emptyBeforeTheModelIsPublished() {
+            const box = makeBox(false)
+            compare(box.columnWidth(0), 0)
+            compare(box.columnWidth(5), 0)
+            compare(box.table.rows, 0)
+        }
+
+        function test_newestFirstWithTheShortHash() {
+            custody.add("older", "https://older.example.test/", "")
+            custody.add("newer", "https://newer.example.test/", root.hash)
+            const box = makeBox(true)
+            tryVerify(function () {
+                return cell(box, 1, 3) !== null
+            })
+            compare(cellText(box, 0, 3), "newer")
+            compare(cellText(box, 1, 3), "older")
+            compare(cellText(box, 0, 1), "0123...cdef")
+            compare(cell(box, 0, 1).tooltip, root.hash)
+            compare(cellText(box, 1, 1), "")
+            verify(!cell(box, 0, 0).tooltip)
+            verify(!cell(box, 0, 3).tooltip)
+            compare(cell(box, 0, 5).tooltip, "https://newer.example.test/")
+            // Even and odd rows alternate, row 0 even.
+            compare(cell(box, 0, 3).color, "#0b1b32")
+            compare(cell(box, 1, 3).color, "#071426")
+        }
+
+        function test_columnWidthRule() {
+            custody.add("entry", "", root.hash)
+            const box = makeBox(true)
+            tryVerify(function () {
+                return cell(box, 0, 5) !== null
+            })
+            compare(box.table.columnWidth(0), 170)
+            compare(box.table.columnWidth(3), 200, "automatic: the table's width over six columns")
+            compare(box.table.columnWidth(4), 350)
+            // The last column takes the rest, the automatic ones counted as shown.
+            compare(box.table.columnWidth(5), 1200 - 170 - 70 - 70 - 200 - 350)
+        }
+
+        function test_headerHandlesResize() {
+            custody.add("entry", "", root.hash)
+            const box = makeBox(true)
+            const header = findChild(box, "horizontalHeader")
+            tryVerify(function () {
+                return header.itemAtCell(Qt.point(4, 0)) !== null
+            })
+            const handle = function (column) {
+                return findChild(header.itemAtCell(Qt.point(column, 0)), "columnResizeHandle")
+            }
+            // One move of 100 px to the left on the FileName handle.
+            const fileName = handle(4)
+            mousePress(fileName, 2, 10)
+            mouseMove(fileName, -98, 10)
+            mouseRelease(fileName, -98, 10)
+            compare(custody.model.data(custody.model.index(0, 4), Qt.SizeHintRole), 250)
+            compare(box.table.columnWidth(4), 250)
+            // Not below 50 px.
+            const type = handle(2)
+            mousePress(type, 2, 10)
+            mouseMove(type, -200, 10)
+            mouseRelease(type, -200, 10)
+            compare(box.table.columnWidth(2), 50)
+            // The automatic column keeps its rule; the last column has no handle.
+            const description = handle(3)
+            mousePress(description, 2, 10)
+            mouseMove(description, -80, 10)
+            mouseRelease(description, -80, 10)
+            compare(box.table.columnWidth(3), 200)
+            verify(!handle(5).enabled)
+            verify(handle(4).enabled)
+        }
+
+        function test_wheelScrollsTowardsTheNewest() {
+            for (let i = 0; i < 40; ++i)
+                custody.add("entry " + i, "", "")
+            const box = makeBox(true)
+            tryVerify(function () {
+                return box.table.contentHeight > box.table.height
+            })
+            box.table.contentY = box.table.contentHeight - box.table.height
+            const wheelArea = findChild(box, "eventTableWheel")
+            const before = box.table.contentY
+            mouseWheel(wheelArea, 100, 100, 0, 120)
+            tryVerify(function () {
+                return box.table.contentY < before - 20
+            })
+            box.table.cancelFlick()
+            const top = box.table.contentY
+            mouseWheel(wheelArea, 100, 100, 0, -120)
+            tryVerify(function () {
+                return box.table.contentY > top + 20
+            })
+        }
+
+        function test_screenshotModeIsBlackOnWhite() {
+            custody.add("entry", "", root.hash)
+            const box = makeBox(true)
+            tryVerify(function () {
+                return cell(box, 0, 3) !== null
+            })
+            kalvent.isScreenshot = true
+            compare(cell(box, 0, 3).color, "#ffffff")
+            compare(cell(box, 0, 3).children[0].color, "#000000")
+            compare(box.background.color, "#ffffff")
+            compare(box.background.border.color, "#000000")
+            kalvent.isScreenshot = false
+        }
+    }
+}

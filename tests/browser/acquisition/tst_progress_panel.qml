@@ -1,0 +1,265 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "qrc:/" as BrowserUi
+
+// The progress panel over its host, its bars, texts and buttons, and the
+// storage status's monitoring registrations, counted by a model that records
+// each begin and end.
+Item {
+    id: root
+    width: 900
+    height: 400
+
+    MouseArea {
+        id: below
+        anchors.fill: parent
+        property int clicks: 0
+        onClicked: clicks += 1
+    }
+
+    Item {
+        id: host
+        x: 100
+        y: 200
+        width: 500
+        height: 115
+    }
+
+    Component {
+        id: panelComponent
+        BrowserUi.AcquisitionProgressPanel {
+            progressHost: host
+        }
+    }
+
+    Component {
+        id: statusComponent
+        BrowserUi.AcquisitionStorageStatus {}
+    }
+
+    // What the readout uses of the acquisition information model.
+    Component {
+        id: modelComponent
+        QtObject {
+            property var log: []
+            property bool storageMetricsReady: false
+            property string totalSize: "12.5 MiB"
+            property string diskSpaceLeft: "3.2 GiB"
+            function beginStorageMonitoring() {
+                log = log.concat(["begin"])
+            }
+            function endStorageMonitoring() {
+                log = log.concat(["end"])
+            }
+        }
+    }
+
+    Component {
+        id: displayOnlyComponent
+        QtObject {
+            property bool storageMetricsReady: true
+            property string totalSize: "1 B"
+            property string diskSpaceLeft: "2 B"
+        }
+    }
+
+    TestCase {
+        name: "AcquisitionProgressPanel"
+        when: windowShown
+
+        function makePanel(properties) {
+            const panel = createTemporaryObject(panelComponent, root, properties)
+            verify(panel)
+            return panel
+        }
+
+        function named(panel, name) {
+            return findChild(panel.contentItem, name)
+        }
+
+        function test_coversItsHostExactly() {
+            const panel = makePanel({title: "Capturing page evidence"})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            const origin = panel.background.mapToItem(root, 0, 0)
+            compare(origin.x, host.x)
+            compare(origin.y, host.y)
+            compare(panel.width, host.width)
+            compare(panel.height, host.height)
+            host.width = 640
+            host.height = 90
+            compare(panel.width, 640)
+            compare(panel.height, 90)
+            host.width = 500
+            host.height = 115
+            verify(panel.clip)
+        }
+
+        function test_barsClampTheirValues_data() {
+            return [{tag: "above 1", value: 1.7, fill: 1}, {tag: "below 0", value: -0.4, fill: 0},
+                    {tag: "half", value: 0.5, fill: 0.5}]
+        }
+
+        function test_barsClampTheirValues(data) {
+            const panel = makePanel({progressVisible: true, progressValue: data.value})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            const bar = named(panel, "acquisitionProgressBar")
+            verify(bar.visible)
+            const fill = findChild(bar, "progressFill")
+            fuzzyCompare(fill.width, bar.width * data.fill, 0.5)
+        }
+
+        function test_detailElidesWithoutRetryAndWrapsWithIt() {
+            const longText = "The start-up configuration could not be read from the service; ".repeat(6)
+            const panel = makePanel({title: "Unable to start acquisition", detailText: longText})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            const detail = named(panel, "acquisitionProgressDetail")
+            compare(detail.lineCount, 1)
+            verify(detail.truncated)
+            panel.retryText = "Retry"
+            tryVerify(function () {
+                return detail.lineCount > 1
+            })
+            verify(detail.height <= panel.availableHeight)
+            verify(named(panel, "acquisitionProgressRetryButton").visible)
+        }
+
+        function test_secondaryRow() {
+            const panel = makePanel({secondaryText: "Waiting for content to load: 2 active spinners ".repeat(3)})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            const row = named(panel, "acquisitionProgressSecondaryRow")
+            const text = named(panel, "acquisitionProgressSecondaryText")
+            verify(row.visible)
+            verify(!named(panel, "acquisitionSecondaryProgressBar").visible)
+            compare(text.width, row.width)
+            panel.secondaryProgressVisible = true
+            tryVerify(function () {
+                return text.width <= 180
+            })
+            verify(named(panel, "acquisitionSecondaryProgressBar").visible)
+            panel.secondaryText = ""
+            verify(row.visible)
+            panel.secondaryProgressVisible = false
+            verify(!row.visible)
+        }
+
+        function test_storageStatusWidth_data() {
+            return [{tag: "500 px panel", width: 500, expected: 0.28 * 484},
+                    {tag: "wide panel", width: 900, expected: 240}]
+        }
+
+        function test_storageStatusWidth(data) {
+            const model = createTemporaryObject(modelComponent, root)
+            host.width = data.width
+            const panel = makePanel({acquisitionInformationModel: model})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            const status = named(panel, "acquisitionStorageStatus")
+            verify(status.visible)
+            verify(status.compact)
+            tryVerify(function () {
+                return Math.abs(status.width - data.expected) < 0.01
+            }, 1000, "width " + status.width)
+            host.width = 500
+        }
+
+        function test_textsArePlain() {
+            const panel = makePanel({title: "<b>bold</b> &amp;", detailText: "<i>x</i>"})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            compare(named(panel, "acquisitionProgressTitle").textFormat, Text.PlainText)
+            compare(named(panel, "acquisitionProgressTitle").text, "<b>bold</b> &amp;")
+            compare(named(panel, "acquisitionProgressDetail").textFormat, Text.PlainText)
+        }
+
+        function test_modalWithoutEscape() {
+            const panel = makePanel({title: "Connecting via Tor...", stopVisible: true, stopText: "Close"})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            verify(!panel.dim)
+            below.clicks = 0
+            mouseClick(root, 850, 50)
+            compare(below.clicks, 0)
+            keyClick(Qt.Key_Escape)
+            verify(panel.opened)
+            panel.close()
+            tryCompare(panel, "visible", false)
+            mouseClick(root, 850, 50)
+            compare(below.clicks, 1)
+        }
+
+        function test_buttonsAndLoader() {
+            const panel = makePanel({stopVisible: true, stopText: "STOP", stopEnabled: false, loaderSource: ""})
+            panel.open()
+            tryCompare(panel, "opened", true)
+            verify(!named(panel, "acquisitionProgressBusyIndicator").visible)
+            verify(!named(panel, "acquisitionProgressRetryButton").visible)
+            const stop = named(panel, "acquisitionProgressStopButton")
+            verify(stop.visible)
+            verify(!stop.enabled)
+            panel.loaderSource = "qrc:/loader.gif"
+            verify(named(panel, "acquisitionProgressBusyIndicator").visible)
+            panel.retryText = "Retry"
+            const retry = named(panel, "acquisitionProgressRetryButton")
+            verify(retry.mapToItem(root, 0, 0).x < stop.mapToItem(root, 0, 0).x)
+        }
+
+        function test_reopeningBeginsAndEndsOnce() {
+            const model = createTemporaryObject(modelComponent, root)
+            const panel = panelComponent.createObject(root, {acquisitionInformationModel: model})
+            compare(model.log, [])
+            panel.open()
+            tryCompare(panel, "opened", true)
+            panel.close()
+            tryCompare(panel, "visible", false)
+            panel.open()
+            tryCompare(panel, "opened", true)
+            compare(model.log, ["begin", "end", "begin"])
+            panel.destroy()
+            tryCompare(model, "log", ["begin", "end", "begin", "end"])
+        }
+
+        function test_replacedModelEndsBeforeTheNewBegins() {
+            const first = createTemporaryObject(modelComponent, root)
+            const second = createTemporaryObject(modelComponent, root)
+            const status = createTemporaryObject(statusComponent, root, {acquisitionInformationModel: first, active: true})
+            compare(first.log, ["begin"])
+            status.acquisitionInformationModel = second
+            compare(first.log, ["begin", "end"])
+            compare(second.log, ["begin"])
+            status.acquisitionInformationModel = second
+            compare(second.log, ["begin"])
+            status.active = false
+            compare(second.log, ["begin", "end"])
+            status.active = false
+            compare(second.log, ["begin", "end"])
+        }
+
+        function test_valuesShowOnlyWhenReady() {
+            const model = createTemporaryObject(modelComponent, root)
+            const status = createTemporaryObject(statusComponent, root, {acquisitionInformationModel: model, active: true})
+            const total = findChild(status, "storageTotalCell").children[1]
+            const left = findChild(status, "storageLeftCell").children[1]
+            compare(total.text, "\u2014")
+            compare(left.text, "\u2014")
+            model.storageMetricsReady = true
+            compare(total.text, "12.5 MiB")
+            compare(left.text, "3.2 GiB")
+            compare(findChild(status, "storageTotalCell").children[0].text, "Total disk usage")
+            status.acquisitionInformationModel = null
+            verify(!status.visible)
+        }
+
+        function test_modelWithoutMonitoringIsShown() {
+            const model = createTemporaryObject(displayOnlyComponent, root)
+            const status = createTemporaryObject(statusComponent, root, {acquisitionInformationModel: model, active: true})
+            verify(status.visible)
+            compare(status.monitoredModel, null)
+            compare(findChild(status, "storageLeftCell").children[1].text, "2 B")
+        }
+    }
+}
