@@ -48,10 +48,18 @@ def behaviour():
 
 datadir = option("datadir")
 conf = read_conf(option("conf"))
-with open(os.path.join(datadir, "environment.json"), "w") as f:
-    json.dump(sorted(os.environ.keys()), f)
-with open(os.path.join(datadir, "arguments.json"), "w") as f:
-    json.dump(sys.argv[1:], f)
+
+
+def write_whole(name, value):
+    # Written aside and renamed, so that a reader never sees a part of it.
+    path = os.path.join(datadir, name)
+    with open(path + ".part", "w") as f:
+        json.dump(value, f)
+    os.replace(path + ".part", path)
+
+
+write_whole("arguments.json", sys.argv[1:])
+write_whole("environment.json", sorted(os.environ.keys()))
 if behaviour().get("exitWithError"):
     sys.stderr.write(behaviour()["exitWithError"] + "\n")
     sys.exit(3)
