@@ -84,3 +84,4 @@ int fuzzDeviceInfoHeader(const uint8_t* data, size_t size);
 int fuzzBodyMatcher(const uint8_t* data, size_t size);
 int fuzzBodyTransformer(const uint8_t* data, size_t size);
 int fuzzBlockRules(const uint8_t* data, size_t size);
+int fuzzMailReplies(const uint8_t* data, size_t size);

@@ -6,7 +6,8 @@
 // certificate and host name, and logs out again. Blocking: run it on a worker.
 // The result is an error report of four elements: "<ImapCmdResp>" (the IMAP
 // server's tagged answer), "<PopCmdResp>" (the POP3 server's answer),
-// "<SocketError>" (connection or TLS failure, time-outs) and "<error>" (input
+// "<SocketError>" (connection or TLS failure, time-outs, an answer longer than
+// its bound, see MailDialogue.h) and "<error>" (input
 // refused before contacting the server); empty when the login worked. The
 // password never appears in the report.
 namespace MailAccountCheck {

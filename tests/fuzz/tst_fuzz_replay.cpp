@@ -52,6 +52,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-block-rules"), fuzzBlockRules},
         {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
+        {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
     };
     return all;
 }

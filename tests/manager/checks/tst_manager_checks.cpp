@@ -1,13 +1,15 @@
 // The checks of the acquisition forms against real peers: mail account logins
 // against Dovecot over IMAPS and POP3S (test CA), proxy checks through tinyproxy
 // on a host name mapped to 127.0.0.1, and the configured proxy in the
-// configuration file.
+// configuration file. A server whose line never ends meets the dialogue over
+// plain TCP.
 
 #include "manager/control/KalventController.h"
 
 #include "core/sealing/Telemetry.h"
 #include "manager/settings/Configuration.h"
 #include "shared/mailaccount/MailAccountCheck.h"
+#include "shared/mailaccount/MailDialogue.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
@@ -17,11 +19,83 @@
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
 using LoopbackDovecotSupport::MailPassword;
 using ManagerTestHost::programOutput;
+
+namespace {
+
+// A server on a loopback port, on its own thread, that greets one client with
+// the prefix and then sends bytes without a line end until it has sent the
+// total or the client has gone.
+class EndlessLineServer
+{
+public:
+    EndlessLineServer(const QByteArray& prefix, qint64 total)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listener, 1) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this, prefix, total] {
+            const int client = ::accept(m_listener, nullptr, nullptr);
+            if (client < 0)
+                return;
+            const QByteArray chunk(64 * 1024, 'a');
+            bool open = ::send(client, prefix.constData(), size_t(prefix.size()), MSG_NOSIGNAL) == prefix.size();
+            for (qint64 sent = 0; open && sent < total; sent += chunk.size())
+                open = ::send(client, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL) == chunk.size();
+            ::close(client);
+        });
+    }
+
+    ~EndlessLineServer()
+    {
+        if (m_listener >= 0)
+            ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+
+    quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+};
+
+// A "kB" line of /proc/self/status in bytes; -1 when missing.
+qint64 statusBytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+} // namespace
 
 class TestManagerChecks : public QObject
 {
@@ -110,6 +184,49 @@ private slots:
         QVERIFY(MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"),
                                       QStringLiteral("x\r\naaac LOGOUT"), QStringLiteral("IMAP"), 993)
                     .startsWith(QLatin1String("<error>")));
+    }
+
+    void endlessLineFailsWithinTheBound_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::newRow("IMAP greeting") << "IMAP" << QByteArray("* OK ");
+        QTest::newRow("POP3 greeting") << "POP3" << QByteArray("+OK ");
+        QTest::newRow("IMAP untagged data") << "IMAP" << QByteArray("* OK ready\r\n* ");
+        QTest::newRow("POP3 user answer") << "POP3" << QByteArray("+OK ready\r\n+OK ");
+    }
+
+    // The dialogue over plain TCP; the check runs the same one over TLS.
+    void endlessLineFailsWithinTheBound()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, prefix);
+        EndlessLineServer server(prefix, qint64(100) * 1024 * 1024);
+        QVERIFY(server.port() != 0);
+        const qint64 start = statusBytes("VmRSS:");
+        QVERIFY(start > 0);
+        // Start the peak from here ("5" resets it); without that, the resident
+        // size afterwards stands for it.
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+        clearRefs.close();
+
+        QElapsedTimer clock;
+        clock.start();
+        constexpr int BoundMs = 20000;
+        QString report;
+        {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, server.port());
+            QVERIFY(socket.waitForConnected(5000));
+            MailDialogue::SocketTransport transport(socket, QDeadlineTimer(BoundMs));
+            report = MailDialogue::check(transport, QStringLiteral("ada"), MailPassword, type);
+        }
+        QVERIFY2(clock.elapsed() < BoundMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(report, QStringLiteral("<SocketError>The server's answer is too long</SocketError>"));
+        QCOMPARE(MailAccountCheck::parseCkErr(report), QStringLiteral("The server's answer is too long"));
+        const qint64 peak = statusBytes(peakReset ? "VmHWM:" : "VmRSS:");
+        QVERIFY2(peak - start < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes more").arg(peak - start)));
     }
 
     void errorReportElements_data()

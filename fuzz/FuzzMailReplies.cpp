@@ -1,0 +1,61 @@
+// The account check's IMAP and POP3 dialogues on a server's bytes: the first
+// byte picks the protocol (odd: IMAP) and the size of the pieces the server
+// sends in; the rest is what the server sends. The report holds at most one
+// line of the server, and the investigator's message is taken from it.
+
+#include "fuzz/FuzzTarget.h"
+
+#include "shared/mailaccount/MailAccountCheck.h"
+#include "shared/mailaccount/MailDialogue.h"
+
+namespace {
+
+class BytesTransport : public MailDialogue::Transport
+{
+public:
+    BytesTransport(const QByteArray& bytes, qsizetype piece) : m_bytes(bytes), m_piece(piece) {}
+
+    bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override
+    {
+        FUZZ_CHECK(maxBytes > 0, "a read of no bytes asked for");
+        if (m_offset >= m_bytes.size()) {
+            *error = MailDialogue::element("SocketError", QStringLiteral("The connection failed"));
+            return false;
+        }
+        const QByteArray piece = m_bytes.mid(m_offset, qMin(maxBytes, m_piece));
+        m_offset += piece.size();
+        buffer->append(piece);
+        FUZZ_CHECK(buffer->size() <= MailDialogue::MaxLineBytes, "more than one line held");
+        return true;
+    }
+
+    bool send(const QByteArray& bytes, QString*) override
+    {
+        FUZZ_CHECK(bytes.endsWith("\r\n") && bytes.count('\n') == 1, "a command of other than one line");
+        return true;
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_piece;
+    qsizetype m_offset = 0;
+};
+
+} // namespace
+
+QUORVEX_FUZZ_TARGET(fuzzMailReplies)
+{
+    if (size < 1)
+        return 0;
+    const QString type = (data[0] & 1) ? QStringLiteral("IMAP") : QStringLiteral("POP3");
+    const qsizetype piece = data[0] >> 1 ? data[0] >> 1 : MailDialogue::MaxLineBytes;
+    BytesTransport transport(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)), piece);
+    const QString report =
+        MailDialogue::check(transport, QStringLiteral("ada"), QStringLiteral("fuzz \"pass\\word\""), type);
+    FUZZ_CHECK(report.size() <= MailDialogue::MaxLineBytes + 64, "a report longer than one line");
+    if (!report.isEmpty()) {
+        const QString message = MailAccountCheck::parseCkErr(report);
+        FUZZ_CHECK(message.size() <= report.size() + 64, "a message longer than its report");
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QString>
+
+class QAbstractSocket;
+
+// The IMAP and POP3 dialogues of the account check over any byte transport:
+// the check runs them on its TLS socket, the fuzz target on bytes alone. Every
+// line and every reply of the server is bounded, so an endless answer ends the
+// dialogue with an error instead of filling the memory.
+namespace MailDialogue {
+
+// Longest line of the server, its line end included.
+inline constexpr qsizetype MaxLineBytes = 64 * 1024;
+// Longest reply: the lines up to the IMAP tagged answer, untagged data included.
+inline constexpr qsizetype MaxReplyBytes = 1024 * 1024;
+
+// "<name>text</name>", an element of the check's error report.
+QString element(const char* name, const QString& text);
+
+// A "<SocketError>" element: what failed and the socket's own reason.
+QString socketError(const QAbstractSocket& socket, const QString& what);
+
+class Transport
+{
+public:
+    virtual ~Transport() = default;
+    // Appends what the server sent next, at most maxBytes and at least one
+    // byte; false with the error report set when nothing more comes.
+    virtual bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) = 0;
+    virtual bool send(const QByteArray& bytes, QString* error) = 0;
+};
+
+// A connected socket, plain or TLS, until the deadline. Limits the socket's
+// own read buffer to one line.
+class SocketTransport : public Transport
+{
+public:
+    SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline);
+    bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override;
+    bool send(const QByteArray& bytes, QString* error) override;
+
+private:
+    QAbstractSocket& m_socket;
+    QDeadlineTimer m_deadline;
+};
+
+// Logs in over IMAP ("IMAP" exactly) or POP3 (any other type) from the
+// server's greeting on and logs out; the error report, empty on success.
+QString check(Transport& transport, const QString& user, const QString& password, const QString& type);
+
+} // namespace MailDialogue
