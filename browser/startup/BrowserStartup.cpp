@@ -14,7 +14,7 @@
 #include "browser/startup/EngineArguments.h"
 #include "browser/startup/I2pSession.h"
 #include "browser/startup/KalventI2P.h"
-#include "browser/startup/SessionSecrets.h"
+#include "core/process/SessionSecrets.h"
 #include "browser/startup/StartupAttempt.h"
 #include "browser/startup/StartupEndpointCheck.h"
 #include "browser/startup/WebAcquisitionWindow.h"
