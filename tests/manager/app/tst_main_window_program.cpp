@@ -3,8 +3,12 @@
 // the centred main window follows, its ticking clock, a maximised window moved
 // to the other monitor, the About dialog with its debug switch, the support page
 // from the stand-in, case archives dropped from another program, the close
-// through the window manager, and the cloud workspace's guide window.
+// through the window manager, and the cloud workspace's guide window. The
+// session's secrets the program is started with stay in its memory: no
+// /proc/<pid>/environ of it or of a process below it holds them, and the token
+// reaches the browser's session environment.
 
+#include "core/library/SessionVariables.h"
 #include "tests/manager/app/ManagerRun.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/X11TestSupport.h"
@@ -16,8 +20,10 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
+#include <QUuid>
 
 namespace {
 
@@ -58,6 +64,40 @@ QString jsonValue(const QString& file, const QString& filter)
     jq.start(QStringLiteral("/usr/bin/jq"), {QStringLiteral("-r"), filter, file});
     jq.waitForFinished(10000);
     return QString::fromUtf8(jq.readAllStandardOutput()).trimmed();
+}
+
+// A value of each secret, unlike any other text of the run.
+QMap<QByteArray, QByteArray> secretValues()
+{
+    QMap<QByteArray, QByteArray> values;
+    for (const char* name : SessionVariables::Secrets)
+        values.insert(name, QUuid::createUuid().toByteArray(QUuid::Id128));
+    return values;
+}
+
+// The secrets whose values an exec-time environment block holds.
+QStringList secretsIn(const QByteArray& block, const QMap<QByteArray, QByteArray>& secrets)
+{
+    QStringList found;
+    for (auto secret = secrets.cbegin(); secret != secrets.cend(); ++secret)
+        if (block.contains(secret.value()))
+            found.append(QString::fromLatin1(secret.key()));
+    return found;
+}
+
+// The secrets that /proc/<pid>/environ of the process or of one below it
+// shows, as "<pid> NAME"; the browser, which gets the token, aside.
+QStringList secretsBelow(qint64 root, const QMap<QByteArray, QByteArray>& secrets)
+{
+    QStringList found;
+    for (const qint64 pid : ManagerRunSupport::processTree(root)) {
+        if (ManagerRunSupport::commandLine(pid).value(1).endsWith(QLatin1String("/quorvex-browser")))
+            continue;
+        for (const QString& name :
+             secretsIn(TestSupport::readBytes(QStringLiteral("/proc/%1/environ").arg(pid)), secrets))
+            found.append(QStringLiteral("%1 %2").arg(pid).arg(name));
+    }
+    return found;
 }
 
 } // namespace
@@ -313,10 +353,15 @@ private slots:
 
     // In the cloud workspace the main window stays hidden; the end of the
     // browser run opens the full-screen guide window on the loading page, and
-    // only that page gets the fit style.
+    // only that page gets the fit style. Started with the secrets of a session,
+    // the program keeps them out of every environment block but the browser's
+    // session, which gets the token (the passwords come with an acquisition).
     void cloudWorkspace()
     {
         ManagerRun run;
+        const QMap<QByteArray, QByteArray> secrets = secretValues();
+        for (auto secret = secrets.cbegin(); secret != secrets.cend(); ++secret)
+            run.extraEnvironment.insert(QString::fromLatin1(secret.key()), QString::fromLatin1(secret.value()));
         // The program beside a browser that ends at once.
         const QString folder = run.home.filePath(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(folder));
@@ -329,7 +374,10 @@ private slots:
         }
         QFile browser(folder + QStringLiteral("/quorvex-browser"));
         QVERIFY(browser.open(QIODevice::WriteOnly));
-        browser.write("#!/bin/sh\nexit 1\n");
+        const QString browserEnvironment = run.home.filePath(QStringLiteral("browser.environ"));
+        // Its environment block, copied by the shell itself: no child inherits it.
+        browser.write("#!/bin/bash\nmapfile -d '' entries < /proc/$$/environ\nprintf '%s\\0' \"${entries[@]}\" > '" +
+                      browserEnvironment.toLocal8Bit() + "'\nexit 1\n");
         browser.close();
         QVERIFY(browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         run.program = folder + QStringLiteral("/quorvex");
@@ -338,10 +386,13 @@ private slots:
         QVERIFY(launch(run, {QStringLiteral("--request-log"), log}));
         const qint64 pid = run.process.processId();
 
-        // Full screen on the monitor of the program.
+        // Full screen on the monitor of the program; meanwhile no environment
+        // block of the program or below it shows a secret.
         QStringList guide;
+        QStringList leaks;
         QVERIFY(QTest::qWaitFor(
             [&] {
+                leaks += secretsBelow(pid, secrets);
                 guide.clear();
                 for (const QString& window : m_display.windows(pid, QStringLiteral("^Quorvex$")))
                     if (m_display.geometry(window) == QRect(0, 0, 1920, 1080))
@@ -354,6 +405,17 @@ private slots:
                                  60000);
         QCOMPARE(guide.size(), 1);
         QVERIFY(m_display.windowState(guide.first()).contains("_NET_WM_STATE_FULLSCREEN"));
+        // The web engine's helpers run below the program.
+        QTRY_VERIFY_WITH_TIMEOUT(!engineProcesses(pid).isEmpty(), 30000);
+        leaks += secretsBelow(pid, secrets);
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QStringLiteral(", "))));
+        // The token reached the browser through its session environment, the rest not.
+        const QByteArray browserBlock = '\0' + TestSupport::readBytes(browserEnvironment);
+        QVERIFY(browserBlock.contains(QByteArray(1, '\0') + SessionVariables::Token + '=' +
+                                      secrets.value(SessionVariables::Token) + '\0'));
+        QMap<QByteArray, QByteArray> passwords = secrets;
+        passwords.remove(SessionVariables::Token);
+        QCOMPARE(secretsIn(browserBlock, passwords), QStringList());
         // The main window was never shown.
         const QStringList shown = m_display.windows(pid, QStringLiteral("^QUORVEX CLOUD - Ver"));
         QVERIFY2(shown.isEmpty(),
