@@ -23,7 +23,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QTest>
+
 #include <QUuid>
+#include <functional>
 
 namespace {
 
@@ -95,7 +97,7 @@ QStringList secretsBelow(qint64 root, const QMap<QByteArray, QByteArray>& secret
             continue;
         for (const QString& name :
              secretsIn(TestSupport::readBytes(QStringLiteral("/proc/%1/environ").arg(pid)), secrets))
-            found.append(QStringLiteral("%1 %2").arg(pid).arg(name));
+            found.append(QStringLiteral("%1 %2 (%3)").arg(pid).arg(name, ManagerRunSupport::commandLine(pid).value(0)));
     }
     return found;
 }
@@ -351,76 +353,112 @@ private slots:
         QVERIFY2(seen.contains("Iconic"), seen.constData());
     }
 
-    // In the cloud workspace the main window stays hidden; the end of the
-    // browser run opens the full-screen guide window on the loading page, and
-    // only that page gets the fit style. Started with the secrets of a session,
-    // the program keeps them out of every environment block but the browser's
-    // session, which gets the token (the passwords come with an acquisition).
-    void cloudWorkspace()
+    // The program copied beside a browser that runs the script, started in the
+    // cloud workspace; the process id, or -1.
+    qint64 startCloudWorkspace(ManagerRun& run, const QByteArray& browserScript, const QStringList& standinArguments)
     {
-        ManagerRun run;
-        const QMap<QByteArray, QByteArray> secrets = secretValues();
-        for (auto secret = secrets.cbegin(); secret != secrets.cend(); ++secret)
-            run.extraEnvironment.insert(QString::fromLatin1(secret.key()), QString::fromLatin1(secret.value()));
-        // The program beside a browser that ends at once.
         const QString folder = run.home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(folder));
+        if (!QDir().mkpath(folder))
+            return -1;
         for (const QFileInfo& entry : QDir(TestSupport::binDir()).entryInfoList(QDir::Files)) {
             const QString name = entry.fileName();
-            if (name == QLatin1String("quorvex"))
-                QVERIFY(QFile::copy(entry.filePath(), folder + QStringLiteral("/quorvex")));
-            else if (name.startsWith(QLatin1String("lib")) || name.endsWith(QLatin1String(".gif")))
-                QVERIFY(QFile::link(entry.filePath(), folder + QLatin1Char('/') + name));
+            if (name == QLatin1String("quorvex") && !QFile::copy(entry.filePath(), folder + QStringLiteral("/quorvex")))
+                return -1;
+            if ((name.startsWith(QLatin1String("lib")) || name.endsWith(QLatin1String(".gif"))) &&
+                !QFile::link(entry.filePath(), folder + QLatin1Char('/') + name))
+                return -1;
         }
         QFile browser(folder + QStringLiteral("/quorvex-browser"));
-        QVERIFY(browser.open(QIODevice::WriteOnly));
-        const QString browserEnvironment = run.home.filePath(QStringLiteral("browser.environ"));
-        // Its environment block, copied by the shell itself: no child inherits it.
-        browser.write("#!/bin/bash\nmapfile -d '' entries < /proc/$$/environ\nprintf '%s\\0' \"${entries[@]}\" > '" +
-                      browserEnvironment.toLocal8Bit() + "'\nexit 1\n");
+        if (!browser.open(QIODevice::WriteOnly) || browser.write(browserScript) != browserScript.size())
+            return -1;
         browser.close();
-        QVERIFY(browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (!browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return -1;
         run.program = folder + QStringLiteral("/quorvex");
         run.extraEnvironment.insert(QStringLiteral("QZ_CLOUD_SESSION_ID"), QStringLiteral("cloud-session-1"));
-        const QString log = run.home.filePath(QStringLiteral("requests.log"));
-        QVERIFY(launch(run, {QStringLiteral("--request-log"), log}));
-        const qint64 pid = run.process.processId();
+        return launch(run, standinArguments) ? run.process.processId() : -1;
+    }
 
-        // Full screen on the monitor of the program; meanwhile no environment
-        // block of the program or below it shows a secret.
+    // The full-screen guide window of the process, once shown.
+    QStringList guideWindow(qint64 pid, const std::function<void()>& whileWaiting = {})
+    {
         QStringList guide;
-        QStringList leaks;
-        QVERIFY(QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
-                leaks += secretsBelow(pid, secrets);
+                if (whileWaiting)
+                    whileWaiting();
                 guide.clear();
                 for (const QString& window : m_display.windows(pid, QStringLiteral("^Quorvex$")))
                     if (m_display.geometry(window) == QRect(0, 0, 1920, 1080))
                         guide.append(window);
                 return !guide.isEmpty();
             },
-            90000));
+            90000);
+        return shown ? guide : QStringList();
+    }
+
+    // In the cloud workspace the main window stays hidden; the end of the
+    // browser run opens the full-screen guide window on the loading page, and
+    // only that page gets the fit style.
+    void cloudWorkspace()
+    {
+        ManagerRun run;
+        const QString log = run.home.filePath(QStringLiteral("requests.log"));
+        // A browser that ends at once.
+        const qint64 pid = startCloudWorkspace(run, "#!/bin/sh\nexit 1\n", {QStringLiteral("--request-log"), log});
+        QVERIFY(pid > 0);
+
+        // Full screen on the monitor of the program.
+        const QStringList guide = guideWindow(pid);
+        QVERIFY(!guide.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=loading&fit=1")), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=loading-other&fit=0")),
                                  60000);
         QCOMPARE(guide.size(), 1);
         QVERIFY(m_display.windowState(guide.first()).contains("_NET_WM_STATE_FULLSCREEN"));
+        // The main window was never shown.
+        const QStringList shown = m_display.windows(pid, QStringLiteral("^QUORVEX CLOUD - Ver"));
+        QVERIFY2(shown.isEmpty(),
+                 m_display.run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowname"), shown.value(0)})
+                     .constData());
+    }
+
+    // Started with the secrets of a session, the program keeps them in memory:
+    // once its own start-up has read them, no environment block of it or of a
+    // process below it (the web engine's helpers included) holds one, while the
+    // browser's session environment gets the token (the passwords come with an
+    // acquisition, not from the program's environment).
+    void secretsStayInMemory()
+    {
+        ManagerRun run;
+        const QMap<QByteArray, QByteArray> secrets = secretValues();
+        for (auto secret = secrets.cbegin(); secret != secrets.cend(); ++secret)
+            run.extraEnvironment.insert(QString::fromLatin1(secret.key()), QString::fromLatin1(secret.value()));
+        // The browser copies its environment block by the shell itself: no child inherits it.
+        const QString browserEnvironment = run.home.filePath(QStringLiteral("browser.environ"));
+        const qint64 pid = startCloudWorkspace(
+            run,
+            "#!/bin/bash\nmapfile -d '' entries < /proc/$$/environ\nprintf '%s\\0' \"${entries[@]}\" > '" +
+                browserEnvironment.toLocal8Bit() + "'\nexit 1\n",
+            {});
+        QVERIFY(pid > 0);
+
+        // From exec until its start-up reads them, the program's block holds them.
+        const QString own = QStringLiteral("/proc/%1/environ").arg(pid);
+        QTRY_VERIFY_WITH_TIMEOUT(secretsIn(TestSupport::readBytes(own), secrets).isEmpty(), 30000);
+        QStringList leaks;
+        QVERIFY(!guideWindow(pid, [&] { leaks += secretsBelow(pid, secrets); }).isEmpty());
         // The web engine's helpers run below the program.
         QTRY_VERIFY_WITH_TIMEOUT(!engineProcesses(pid).isEmpty(), 30000);
         leaks += secretsBelow(pid, secrets);
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QStringLiteral(", "))));
-        // The token reached the browser through its session environment, the rest not.
+
         const QByteArray browserBlock = '\0' + TestSupport::readBytes(browserEnvironment);
         QVERIFY(browserBlock.contains(QByteArray(1, '\0') + SessionVariables::Token + '=' +
                                       secrets.value(SessionVariables::Token) + '\0'));
         QMap<QByteArray, QByteArray> passwords = secrets;
         passwords.remove(SessionVariables::Token);
         QCOMPARE(secretsIn(browserBlock, passwords), QStringList());
-        // The main window was never shown.
-        const QStringList shown = m_display.windows(pid, QStringLiteral("^QUORVEX CLOUD - Ver"));
-        QVERIFY2(shown.isEmpty(),
-                 m_display.run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowname"), shown.value(0)})
-                     .constData());
     }
 };
 
