@@ -102,8 +102,9 @@ inline constexpr char ResourceId[] = "VELMO_RESOURCE_ID";
 inline constexpr char AppData[] = "VELMO_APPDATA";
 inline constexpr char UserAgent[] = "VELMO_USAER_AGENT";
 
-// The secrets of a session: read once by the browser, then gone from its
-// environment; no child process ever receives them.
+// The secrets of a session: read once by the browser and by the case manager,
+// then gone from their environments; no child process inherits them (the case
+// manager writes the browser's own into its session environment).
 inline constexpr const char* Secrets[] = {Token, MailPassword, CommandLineMailPassword, SecureDownloadPassword};
 
 } // namespace SessionVariables

@@ -4,6 +4,7 @@
 #include "core/library/Version.h"
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
+#include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Hash.h"
 #include "core/records/SessionEnvironment.h"
@@ -150,6 +151,11 @@ QString ManagerStartup::resourcesMessage(int cores, quint64 memoryMb)
 
 int ManagerStartup::run(int argc, char* argv[])
 {
+    // The environment is read once, before any thread starts; its secrets then
+    // live in memory only, and no child (web-engine helpers included) inherits them.
+    const SessionEnvironment launch = SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment());
+    SessionSecrets::removeFromEnvironment();
+
     if (CrashReporter::isMonitorInvocation(argc, argv)) {
         QCoreApplication monitor(argc, argv);
         return CrashReporter::runMonitor(argc, argv);
@@ -183,7 +189,7 @@ int ManagerStartup::run(int argc, char* argv[])
     const QString version = sessionVersion(systemVars->isCloudSession);
     auto session = QSharedPointer<SessionInfo>::create(version, QLatin1String(QuorvexVersion::ReleaseDate));
     // Who the investigator is comes with the environment the workspace starts the program with.
-    session->readIdentity(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()));
+    session->readIdentity(launch);
 
     QTranslator programTranslator;
     QTranslator libraryTranslator;

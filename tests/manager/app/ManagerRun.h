@@ -8,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -51,6 +52,43 @@ inline bool confirmBox(qint64 pid, const QString& title)
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), boxes.first()});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     return true;
+}
+
+// The process and every process below it.
+inline QList<qint64> processTree(qint64 root)
+{
+    QList<qint64> tree{root};
+    for (qsizetype next = 0; next < tree.size(); ++next) {
+        QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(tree.at(next)), QDir::Dirs | QDir::NoDotAndDotDot);
+        while (tasks.hasNext()) {
+            const QByteArray children = TestSupport::readBytes(tasks.next() + QStringLiteral("/children"));
+            for (const QByteArray& child : children.split(' '))
+                if (child.toLongLong() > 0 && !tree.contains(child.toLongLong()))
+                    tree.append(child.toLongLong());
+        }
+    }
+    return tree;
+}
+
+inline QStringList commandLine(qint64 pid)
+{
+    QStringList words;
+    for (const QByteArray& word : TestSupport::readBytes(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
+        if (!word.isEmpty())
+            words.append(QString::fromLocal8Bit(word));
+    return words;
+}
+
+// The web engine's helper processes below the process.
+inline QList<qint64> engineProcesses(qint64 root)
+{
+    QList<qint64> engines;
+    for (const qint64 pid : processTree(root)) {
+        const QStringList words = commandLine(pid);
+        if (!words.isEmpty() && words.first().endsWith(QLatin1String("/QtWebEngineProcess")))
+            engines.append(pid);
+    }
+    return engines;
 }
 
 inline quint16 closedPort()

@@ -3,8 +3,12 @@
 // the centred main window follows, its ticking clock, a maximised window moved
 // to the other monitor, the About dialog with its debug switch, the support page
 // from the stand-in, case archives dropped from another program, the close
-// through the window manager, and the cloud workspace's guide window.
+// through the window manager, and the cloud workspace's guide window. The
+// session's secrets the program is started with stay in its memory: no
+// /proc/<pid>/environ of it or of a process below it holds them, and the token
+// reaches the browser's session environment.
 
+#include "core/library/SessionVariables.h"
 #include "tests/manager/app/ManagerRun.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/X11TestSupport.h"
@@ -16,8 +20,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
+
+#include <QUuid>
+#include <functional>
 
 namespace {
 
@@ -58,6 +66,40 @@ QString jsonValue(const QString& file, const QString& filter)
     jq.start(QStringLiteral("/usr/bin/jq"), {QStringLiteral("-r"), filter, file});
     jq.waitForFinished(10000);
     return QString::fromUtf8(jq.readAllStandardOutput()).trimmed();
+}
+
+// A value of each secret, unlike any other text of the run.
+QMap<QByteArray, QByteArray> secretValues()
+{
+    QMap<QByteArray, QByteArray> values;
+    for (const char* name : SessionVariables::Secrets)
+        values.insert(name, QUuid::createUuid().toByteArray(QUuid::Id128));
+    return values;
+}
+
+// The secrets whose values an exec-time environment block holds.
+QStringList secretsIn(const QByteArray& block, const QMap<QByteArray, QByteArray>& secrets)
+{
+    QStringList found;
+    for (auto secret = secrets.cbegin(); secret != secrets.cend(); ++secret)
+        if (block.contains(secret.value()))
+            found.append(QString::fromLatin1(secret.key()));
+    return found;
+}
+
+// The secrets that /proc/<pid>/environ of the process or of one below it
+// shows, as "<pid> NAME"; the browser, which gets the token, aside.
+QStringList secretsBelow(qint64 root, const QMap<QByteArray, QByteArray>& secrets)
+{
+    QStringList found;
+    for (const qint64 pid : ManagerRunSupport::processTree(root)) {
+        if (ManagerRunSupport::commandLine(pid).value(1).endsWith(QLatin1String("/quorvex-browser")))
+            continue;
+        for (const QString& name :
+             secretsIn(TestSupport::readBytes(QStringLiteral("/proc/%1/environ").arg(pid)), secrets))
+            found.append(QStringLiteral("%1 %2 (%3)").arg(pid).arg(name, ManagerRunSupport::commandLine(pid).value(0)));
+    }
+    return found;
 }
 
 } // namespace
@@ -311,44 +353,64 @@ private slots:
         QVERIFY2(seen.contains("Iconic"), seen.constData());
     }
 
-    // In the cloud workspace the main window stays hidden; the end of the
-    // browser run opens the full-screen guide window on the loading page, and
-    // only that page gets the fit style.
-    void cloudWorkspace()
+    // The program copied beside a browser that runs the script, started in the
+    // cloud workspace; the process id, or -1.
+    qint64 startCloudWorkspace(ManagerRun& run, const QByteArray& browserScript, const QStringList& standinArguments)
     {
-        ManagerRun run;
-        // The program beside a browser that ends at once.
         const QString folder = run.home.filePath(QStringLiteral("program"));
-        QVERIFY(QDir().mkpath(folder));
+        if (!QDir().mkpath(folder))
+            return -1;
         for (const QFileInfo& entry : QDir(TestSupport::binDir()).entryInfoList(QDir::Files)) {
             const QString name = entry.fileName();
-            if (name == QLatin1String("quorvex"))
-                QVERIFY(QFile::copy(entry.filePath(), folder + QStringLiteral("/quorvex")));
-            else if (name.startsWith(QLatin1String("lib")) || name.endsWith(QLatin1String(".gif")))
-                QVERIFY(QFile::link(entry.filePath(), folder + QLatin1Char('/') + name));
+            if (name == QLatin1String("quorvex") && !QFile::copy(entry.filePath(), folder + QStringLiteral("/quorvex")))
+                return -1;
+            if ((name.startsWith(QLatin1String("lib")) || name.endsWith(QLatin1String(".gif"))) &&
+                !QFile::link(entry.filePath(), folder + QLatin1Char('/') + name))
+                return -1;
         }
         QFile browser(folder + QStringLiteral("/quorvex-browser"));
-        QVERIFY(browser.open(QIODevice::WriteOnly));
-        browser.write("#!/bin/sh\nexit 1\n");
+        if (!browser.open(QIODevice::WriteOnly) || browser.write(browserScript) != browserScript.size())
+            return -1;
         browser.close();
-        QVERIFY(browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (!browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return -1;
         run.program = folder + QStringLiteral("/quorvex");
         run.extraEnvironment.insert(QStringLiteral("QZ_CLOUD_SESSION_ID"), QStringLiteral("cloud-session-1"));
-        const QString log = run.home.filePath(QStringLiteral("requests.log"));
-        QVERIFY(launch(run, {QStringLiteral("--request-log"), log}));
-        const qint64 pid = run.process.processId();
+        return launch(run, standinArguments) ? run.process.processId() : -1;
+    }
 
-        // Full screen on the monitor of the program.
+    // The full-screen guide window of the process, once shown.
+    QStringList guideWindow(qint64 pid, const std::function<void()>& whileWaiting = {})
+    {
         QStringList guide;
-        QVERIFY(QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
+                if (whileWaiting)
+                    whileWaiting();
                 guide.clear();
                 for (const QString& window : m_display.windows(pid, QStringLiteral("^Quorvex$")))
                     if (m_display.geometry(window) == QRect(0, 0, 1920, 1080))
                         guide.append(window);
                 return !guide.isEmpty();
             },
-            90000));
+            90000);
+        return shown ? guide : QStringList();
+    }
+
+    // In the cloud workspace the main window stays hidden; the end of the
+    // browser run opens the full-screen guide window on the loading page, and
+    // only that page gets the fit style.
+    void cloudWorkspace()
+    {
+        ManagerRun run;
+        const QString log = run.home.filePath(QStringLiteral("requests.log"));
+        // A browser that ends at once.
+        const qint64 pid = startCloudWorkspace(run, "#!/bin/sh\nexit 1\n", {QStringLiteral("--request-log"), log});
+        QVERIFY(pid > 0);
+
+        // Full screen on the monitor of the program.
+        const QStringList guide = guideWindow(pid);
+        QVERIFY(!guide.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=loading&fit=1")), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(requestPaths(log).contains(QStringLiteral("/shell-probe?page=loading-other&fit=0")),
                                  60000);
@@ -359,6 +421,44 @@ private slots:
         QVERIFY2(shown.isEmpty(),
                  m_display.run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("getwindowname"), shown.value(0)})
                      .constData());
+    }
+
+    // Started with the secrets of a session, the program keeps them in memory:
+    // once its own start-up has read them, no environment block of it or of a
+    // process below it (the web engine's helpers included) holds one, while the
+    // browser's session environment gets the token (the passwords come with an
+    // acquisition, not from the program's environment).
+    void secretsStayInMemory()
+    {
+        ManagerRun run;
+        const QMap<QByteArray, QByteArray> secrets = secretValues();
+        for (auto secret = secrets.cbegin(); secret != secrets.cend(); ++secret)
+            run.extraEnvironment.insert(QString::fromLatin1(secret.key()), QString::fromLatin1(secret.value()));
+        // The browser copies its environment block by the shell itself: no child inherits it.
+        const QString browserEnvironment = run.home.filePath(QStringLiteral("browser.environ"));
+        const qint64 pid = startCloudWorkspace(
+            run,
+            "#!/bin/bash\nmapfile -d '' entries < /proc/$$/environ\nprintf '%s\\0' \"${entries[@]}\" > '" +
+                browserEnvironment.toLocal8Bit() + "'\nexit 1\n",
+            {});
+        QVERIFY(pid > 0);
+
+        // From exec until its start-up reads them, the program's block holds them.
+        const QString own = QStringLiteral("/proc/%1/environ").arg(pid);
+        QTRY_VERIFY_WITH_TIMEOUT(secretsIn(TestSupport::readBytes(own), secrets).isEmpty(), 30000);
+        QStringList leaks;
+        QVERIFY(!guideWindow(pid, [&] { leaks += secretsBelow(pid, secrets); }).isEmpty());
+        // The web engine's helpers run below the program.
+        QTRY_VERIFY_WITH_TIMEOUT(!engineProcesses(pid).isEmpty(), 30000);
+        leaks += secretsBelow(pid, secrets);
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QStringLiteral(", "))));
+
+        const QByteArray browserBlock = '\0' + TestSupport::readBytes(browserEnvironment);
+        QVERIFY(browserBlock.contains(QByteArray(1, '\0') + SessionVariables::Token + '=' +
+                                      secrets.value(SessionVariables::Token) + '\0'));
+        QMap<QByteArray, QByteArray> passwords = secrets;
+        passwords.remove(SessionVariables::Token);
+        QCOMPARE(secretsIn(browserBlock, passwords), QStringList());
     }
 };
 

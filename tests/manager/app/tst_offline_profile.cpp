@@ -9,6 +9,7 @@
 // each step are kept in the test's home folder.
 
 #include "core/library/SessionVariables.h"
+#include "tests/manager/app/ManagerRun.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -57,42 +58,9 @@ void xdotool(const QStringList& arguments)
 
 using TestSupport::readBytes;
 
-// The process and every process below it.
-QList<qint64> processTree(qint64 root)
-{
-    QList<qint64> tree{root};
-    for (qsizetype next = 0; next < tree.size(); ++next) {
-        QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(tree.at(next)), QDir::Dirs | QDir::NoDotAndDotDot);
-        while (tasks.hasNext()) {
-            const QByteArray children = readBytes(tasks.next() + QStringLiteral("/children"));
-            for (const QByteArray& child : children.split(' '))
-                if (child.toLongLong() > 0 && !tree.contains(child.toLongLong()))
-                    tree.append(child.toLongLong());
-        }
-    }
-    return tree;
-}
-
-QStringList commandLine(qint64 pid)
-{
-    QStringList words;
-    for (const QByteArray& word : readBytes(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
-        if (!word.isEmpty())
-            words.append(QString::fromLocal8Bit(word));
-    return words;
-}
-
-// The web engine's helper processes below the process.
-QList<qint64> engineProcesses(qint64 root)
-{
-    QList<qint64> engines;
-    for (const qint64 pid : processTree(root)) {
-        const QStringList words = commandLine(pid);
-        if (!words.isEmpty() && words.first().endsWith(QLatin1String("/QtWebEngineProcess")))
-            engines.append(pid);
-    }
-    return engines;
-}
+using ManagerRunSupport::commandLine;
+using ManagerRunSupport::engineProcesses;
+using ManagerRunSupport::processTree;
 
 bool underSeccomp(qint64 pid)
 {

@@ -1,4 +1,4 @@
-#include "browser/startup/SessionSecrets.h"
+#include "core/process/SessionSecrets.h"
 
 #include "core/library/SessionVariables.h"
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "velmo_lib_export.h"
+
 // The secrets of a session (mail password, access token, secure-download
-// password) leave the process environment once read, so that no child process
-// (renderers, recorder, downloaders, router) inherits them and no one reads them
+// password) leave the environment of the browser and of the case manager once
+// read, so that no child process (web-engine helpers, recorder, downloaders,
+// router, the browser itself) inherits them and no one reads them
 // from /proc/<pid>/environ.
-class SessionSecrets
+class VELMO_LIB_EXPORT SessionSecrets
 {
 public:
     SessionSecrets() = delete;

@@ -3,7 +3,7 @@
 // /proc/<pid>/environ shows for the whole life of the process. Checked in a child
 // of this test started with the secrets in its environment.
 
-#include "browser/startup/SessionSecrets.h"
+#include "core/process/SessionSecrets.h"
 
 #include <QCoreApplication>
 #include <QFile>
