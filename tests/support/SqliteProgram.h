@@ -14,9 +14,7 @@ namespace SqliteProgram {
 inline QString run(const QString& path, const QString& sql, bool* ok = nullptr)
 {
     QProcess process;
-    // A database that the program under test writes at the moment is waited for.
-    process.start(QStringLiteral("sqlite3"),
-                  {QStringLiteral("-batch"), QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), path});
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path});
     process.write(sql.toUtf8());
     process.closeWriteChannel();
     const bool finished = process.waitForFinished(30000);
