@@ -185,9 +185,11 @@ private slots:
         QCOMPARE(rows(QStringLiteral("User navigated to page"), typed), 1);
         // The user action names its control and the page it was taken on.
         QCOMPARE(rows(QStringLiteral("User pressed Go To URL"), plain), 1);
-        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT DISTINCT Event_Type FROM ChainOfCustody WHERE "
-                                                             "Event_Description = 'User pressed Go To URL';")),
-                 QStringLiteral("User"));
+        // Asked again while the program holds the database for a write.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            SqliteProgram::run(database, QStringLiteral("SELECT DISTINCT Event_Type FROM ChainOfCustody WHERE "
+                                                        "Event_Description = 'User pressed Go To URL';")),
+            QStringLiteral("User"), 20000);
         typeAddress(fourth);
         QTRY_VERIFY_WITH_TIMEOUT(rows(QStringLiteral("Page load succeeded"), fourth) == 1, 60000);
 

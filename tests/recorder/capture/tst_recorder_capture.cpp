@@ -155,10 +155,15 @@ class TestRecorderCapture : public QObject
     {
         const qsizetype from = session.browser.received().size();
         session.browser.send(RecorderIpc::actionLine(RecorderIpc::StopAction));
-        if (!session.browser.waitForBytes("}\n", from, ReadyTimeoutMs))
+        // The stop's own reply, whatever else the recorder sent meanwhile.
+        if (!session.browser.waitForBytes("{\"duration\"", from, ReadyTimeoutMs))
             return -1;
-        const QByteArray reply = session.browser.received().mid(session.browser.received().indexOf("{\"duration\""));
-        const int duration = RecorderIpc::parseRecorderResponse(reply.trimmed()).durationMs;
+        const qsizetype at = session.browser.received().indexOf("{\"duration\"", from);
+        if (!session.browser.waitForBytes("}\n", at, ReadyTimeoutMs))
+            return -1;
+        const qsizetype end = session.browser.received().indexOf("}\n", at);
+        const QByteArray reply = session.browser.received().mid(at, end - at + 1);
+        const int duration = RecorderIpc::parseRecorderResponse(reply).durationMs;
         session.browser.send(RecorderIpc::actionLine(RecorderIpc::ExitAction));
         return session.recorder.waitForExit(ReadyTimeoutMs) == 0 ? duration : -1;
     }
