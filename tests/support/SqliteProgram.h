@@ -3,9 +3,11 @@
 // The sqlite3 program run on a database file, for checks made outside our code.
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 namespace SqliteProgram {
 
@@ -13,17 +15,28 @@ namespace SqliteProgram {
 // ran without error.
 inline QString run(const QString& path, const QString& sql, bool* ok = nullptr)
 {
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path});
-    process.write(sql.toUtf8());
-    process.closeWriteChannel();
-    const bool finished = process.waitForFinished(30000);
-    const bool succeeded = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (ok)
-        *ok = succeeded;
-    if (!succeeded)
-        qWarning().noquote() << "sqlite3 failed:" << process.readAllStandardError();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    // A database that the program under test holds for a write at the moment is
+    // asked again, for at most five seconds.
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QProcess process;
+        process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path});
+        process.write(sql.toUtf8());
+        process.closeWriteChannel();
+        const bool finished = process.waitForFinished(30000);
+        const bool succeeded = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        const QByteArray errors = process.readAllStandardError();
+        if (!succeeded && errors.contains("database is locked") && clock.elapsed() < 5000) {
+            QThread::msleep(50);
+            continue;
+        }
+        if (ok)
+            *ok = succeeded;
+        if (!succeeded)
+            qWarning().noquote() << "sqlite3 failed:" << errors;
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
 }
 
 inline QStringList columns(const QString& path, const QString& table)
