@@ -2,6 +2,7 @@
 
 #include "browser/controller/BrowserStartupTrace.h"
 #include "browser/controller/CaptureDiskSpace.h"
+#include "browser/controller/SessionRecordExports.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
@@ -561,9 +562,9 @@ private:
     void finishRecordingStart(bool started);
     void writeSessionHeader(const QVariant& window);
     void addHeaderEntry(const QString& text);
-    void saveSystemInformation();
     // End of session.
     void closeSession();
+    void closeSessionRecords();
     void endReviewSession();
     void finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,
                           const QString& failureText);
@@ -577,6 +578,7 @@ private:
     QString m_rendererCrashEvidenceId;
     int m_finalizationsInFlight = 0;
     SocialCollectionDiagnostics m_socialDiagnostics;
+    SessionRecordExports m_recordExports;
     bool m_rendererCrashNoticeQueued = false;
     std::function<void()> m_pendingSecureDownloadCancel;
     Forensics* m_forensics = nullptr;

@@ -149,7 +149,13 @@ void Kalvent::closeSession()
                          tr("Browser TLS certificate database finalized (SQLite)"),
                          tr("Browser TLS certificate %1 finalization failed: %2"));
     }
+    // The record files of the session start are sealed with it: whole.
+    m_recordExports.whenDone(this, [this] { closeSessionRecords(); });
+}
 
+void Kalvent::closeSessionRecords()
+{
+    const QString folder = m_storage->AcquisitionDirecotry();
     qDebug() << "setSessionEnd";
     m_session->setSessionEnd(TimeStamp::RawUTC());
     qDebug() << "Session Closed";

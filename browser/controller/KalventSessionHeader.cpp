@@ -10,7 +10,6 @@
 #include "browser/reviewmedia/ReviewVideoMetadata.h"
 #include "browser/startup/AcquisitionStartupClient.h"
 #include "browser/startup/Configuration.h"
-#include "core/process/ChildProcessEnvironment.h"
 #include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -20,7 +19,6 @@
 
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThreadPool>
@@ -33,12 +31,7 @@ namespace {
 
 constexpr int RecorderStartTimeoutMs = 60000;
 constexpr int RecordingConfirmationTimeoutMs = 10000;
-constexpr int SystemInformationTimeoutMs = 30000;
 constexpr int MailLoginDelayMs = 1000;
-
-const char* const SystemInformationCommand =
-    "uname -a && lsb_release -a && hostnamectl && lscpu && free -h &&   lsblk -o NAME,SIZE,TYPE,MOUNTPOINT && lspci "
-    "&& lsusb && ip addr show && df -h";
 
 QString headerFlag(bool value)
 {
@@ -189,14 +182,19 @@ void Kalvent::writeSessionHeader(const QVariant& window)
     addHeaderEntry(tr("Automatic Tests: %1").arg(headerFlag(config.isAutoTestEnabled())));
     addHeaderEntry(tr("Fetch WHOIS Data: %1").arg(headerFlag(config.fetchWhois())));
     addHeaderEntry(tr("Save System Info %1").arg(headerFlag(config.saveSystemInfo())));
-    if (config.saveSystemInfo())
-        saveSystemInformation();
+    SessionRecordExports::Request exports;
+    if (config.saveSystemInfo()) {
+        exports.systemInformationPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/systeminfo.txt");
+        exports.bashProgram = ServiceSettings::value(ServiceSettings::BashProgram);
+    }
     addHeaderEntry(tr("Save Certificates %1").arg(headerFlag(config.certificatesCollectionEnabled())));
     addHeaderEntry(tr("TLS certificate timeline %1").arg(headerFlag(config.certificatesCollectionEnabled())));
     addHeaderEntry(tr("Advanced Resources Collection %1").arg(headerFlag(config.advancedResourcesCollection())));
     addHeaderEntry(tr("Advanced Cookies Collection %1").arg(headerFlag(config.deepCookiesCollectionEnabled())));
     if (config.certificatesCollectionEnabled() && m_evidence)
-        m_evidence->saveCertificates(m_storage->AcquisitionDirecotry() + QStringLiteral("/certificates.txt"));
+        exports.certificatesPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/certificates.txt");
+    if (!exports.systemInformationPath.isEmpty() || !exports.certificatesPath.isEmpty())
+        m_recordExports.start(exports);
     addHeaderEntry(tr("DNS Over HTTPS: %1").arg(dnsModeText(m_dnsMode)));
     if (config.isMail() && m_mailController) {
         const QPointer<MailController> mail = m_mailController;
@@ -204,23 +202,6 @@ void Kalvent::writeSessionHeader(const QVariant& window)
             if (mail)
                 mail->login(window);
         });
-    }
-}
-
-// The output of the system tools, for the record; its failures are not reported.
-void Kalvent::saveSystemInformation()
-{
-    auto process = std::make_unique<QProcess>();
-    ChildProcessEnvironment::apply(*process);
-    process->setStandardOutputFile(m_storage->AcquisitionDirecotry() + QStringLiteral("/systeminfo.txt"),
-                                   QIODevice::Truncate);
-    process->start(ServiceSettings::value(ServiceSettings::BashProgram),
-                   {QStringLiteral("-c"), QString::fromLatin1(SystemInformationCommand)});
-    if (process->waitForStarted(SystemInformationTimeoutMs))
-        process->waitForFinished(SystemInformationTimeoutMs);
-    if (process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(1000);
     }
 }
 

@@ -61,7 +61,6 @@ public:
                         const QString& userAgentRight, const QString& title, const QString& titleRight);
     // Writes the subject and e-mail lines of every certificate of the system's
     // certificate-authority bundle to the file.
-    static void saveCertificates(const QString& path);
 
     // The controller that created the object.
     EvidenceController* controller() const { return m_controller; }

@@ -200,28 +200,3 @@ bool AcquisitionEvidence::splitPageshots(const QString& url, const QString& urlR
     }
     return true;
 }
-
-void AcquisitionEvidence::saveCertificates(const QString& path)
-{
-    // A run that outlasts the wait is left to finish its file; the process
-    // object goes when it ends.
-    auto* process = new QProcess;
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            process->deleteLater();
-    });
-    process->setProcessEnvironment(ChildProcessEnvironment::cleaned());
-    process->setStandardOutputFile(path, QIODevice::Truncate);
-    process->start(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"),
-                    QStringLiteral("awk -v cmd='openssl x509 -noout -subject -email' '/BEGIN/{close(cmd)};{print | "
-                                   "cmd}' < /etc/ssl/certs/ca-certificates.crt")});
-    if (!process->waitForFinished(30000)) {
-        if (process->state() != QProcess::NotRunning)
-            qWarning() << "Certificate authority list export still running after 30000 ms; it goes on writing" << path;
-    } else if (process->exitCode() != 0) {
-        qWarning().noquote() << "Certificate authority list export failed:"
-                             << QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-    }
-}

@@ -285,8 +285,10 @@ private slots:
             ++at;
         }
         QVERIFY(!rows.join(QLatin1Char('\n')).contains(QLatin1String("TOR:")));
-        QVERIFY(QFileInfo(folder + QStringLiteral("/certificates.txt")).size() > 0);
+        // Both files are written off the interface thread while the session runs.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/certificates.txt")).size() > 0, 60000);
         QFile systemInformation(folder + QStringLiteral("/systeminfo.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(systemInformation.size() > 0, 60000);
         QVERIFY(systemInformation.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(systemInformation.readLine()).trimmed(),
                  runTool(QStringLiteral("uname"), {QStringLiteral("-a")}));

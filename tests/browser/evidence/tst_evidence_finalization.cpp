@@ -5,6 +5,7 @@
 
 #include "EvidenceTestController.h"
 
+#include "browser/controller/SessionRecordExports.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/finalization/EvidenceFinalizationGuard.h"
 #include "browser/evidence/finalization/EvidencePackage.h"
@@ -872,21 +873,36 @@ private slots:
     }
 
     // One subject line per certificate of the system's bundle, the file replaced;
-    // a run slower than the export's wait is not cut short.
-    void certificateList()
+    // the exports run off the calling thread, and the wait for them ends with
+    // both files whole.
+    void sessionRecordFiles()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("certificates.txt"));
-        QVERIFY(writeAll(path, "subject=older content\nsubject=older content\n"));
-        AcquisitionEvidence::saveCertificates(path);
+        const QString certificatesPath = dir.filePath(QStringLiteral("certificates.txt"));
+        const QString systemPath = dir.filePath(QStringLiteral("systeminfo.txt"));
+        QVERIFY(writeAll(certificatesPath, "subject=older content\nsubject=older content\n"));
+        SessionRecordExports exports;
+        bool done = false;
+        exports.whenDone(&exports, [&done] { done = true; });
+        QVERIFY(done); // nothing running: at once
+        done = false;
+        exports.start({systemPath, QStringLiteral("/bin/bash"), certificatesPath});
+        QVERIFY(exports.isRunning());
+        exports.whenDone(&exports, [&done] { done = true; });
+        QVERIFY(!done);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 240000);
+        QCOMPARE(exports.errors(), QStringList());
         const int certificates = QString::fromLatin1(readAll(QStringLiteral("/etc/ssl/certs/ca-certificates.crt")))
                                      .count(QStringLiteral("-----BEGIN CERTIFICATE-----"));
         QVERIFY(certificates > 0);
-        // A slow machine may take longer than the export waits; the run goes on
-        // and completes the file.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            QString::fromUtf8(readAll(path)).count(QRegularExpression(QStringLiteral("(^|\\n)subject="))), certificates,
-            300000);
+        QCOMPARE(
+            QString::fromUtf8(readAll(certificatesPath)).count(QRegularExpression(QStringLiteral("(^|\\n)subject="))),
+            certificates);
+        QVERIFY(QString::fromUtf8(readAll(systemPath)).startsWith(QStringLiteral("Linux ")));
+
+        // A missing shell is an error of the run, not a silent empty file.
+        QVERIFY(SessionRecordExports::exportSystemInformation(systemPath, dir.filePath(QStringLiteral("no-bash")), 5000)
+                    .contains(QLatin1String("did not start")));
     }
 };
 
