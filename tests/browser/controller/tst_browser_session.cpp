@@ -419,6 +419,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("command_key")), 1, 10000);
         QCOMPARE(uiActions().last().value(QStringLiteral("key")).toInt(), int(Qt::Key_Escape));
         xdotool({QStringLiteral("keydown"), QStringLiteral("Return")});
+        // Held past the keyboard's auto-repeat delay: the repeats must not count.
         QTest::qWait(1500);
         xdotool({QStringLiteral("keyup"), QStringLiteral("Return")});
         QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("command_key")), 2, 10000);

@@ -177,6 +177,7 @@ private slots:
         QSignalSpy opened(tip, SIGNAL(openedChanged()));
         QVERIFY(movePointer(globalCentre(anchor)));
         QVERIFY(click(1));
+        // That nothing opens: longer than the tool tip's own delay.
         QTest::qWait(1000);
         QCOMPARE(opened.count(), 0);
         QVERIFY(!tip->property("opened").toBool());

@@ -792,6 +792,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_host->reviewCleanupInProgress(), 60000);
         QVERIFY(!QFileInfo::exists(bulk));
         if (cancelled) {
+            // That no browser starts after the cancel: longer than a start takes to show.
             QTest::qWait(1000);
             QCOMPARE(browser()->state(), QProcess::NotRunning);
             QCOMPARE(runs().size(), reviews);

@@ -411,7 +411,7 @@ private slots:
         auto exited = startSession(options);
         QVERIFY(exited);
         QVERIFY(waitForReady(*exited));
-        QTest::qWait(1500);
+        QTest::qWait(1500); // a recording longer than the 1 s checked below
         exited->browser.send(RecorderIpc::actionLine(RecorderIpc::ExitAction));
         QCOMPARE(exited->recorder.waitForExit(ReadyTimeoutMs), 0);
         QCOMPARE(RecorderTest::decodeErrors(exited->recorder.output()), QByteArray());
