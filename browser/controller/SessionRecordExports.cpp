@@ -18,8 +18,9 @@ const char* const SystemInformationCommand =
     "uname -a && lsb_release -a && hostnamectl && lscpu && free -h &&   lsblk -o NAME,SIZE,TYPE,MOUNTPOINT && lspci "
     "&& lsusb && ip addr show && df -h";
 
-const char* const CertificatesCommand = "awk -v cmd='openssl x509 -noout -subject -email' '/BEGIN/{close(cmd)};{print | "
-                                        "cmd}' < /etc/ssl/certs/ca-certificates.crt";
+const char* const CertificatesCommand =
+    "awk -v cmd='openssl x509 -noout -subject -email' '/BEGIN/{close(cmd)};{print | "
+    "cmd}' < /etc/ssl/certs/ca-certificates.crt";
 
 // Runs a shell command into a file; a run over its bound is killed. Without
 // `checkExit` only a start or a timeout fails.
@@ -65,8 +66,8 @@ void SessionRecordExports::start(const Request& request)
         QStringList errors;
         if (!request.systemInformationPath.isEmpty()) {
             // The system tools' own failures are part of the record, not reported.
-            const QString error = exportSystemInformation(request.systemInformationPath, request.bashProgram,
-                                                          SystemInformationTimeoutMs);
+            const QString error =
+                exportSystemInformation(request.systemInformationPath, request.bashProgram, SystemInformationTimeoutMs);
             if (!error.isEmpty())
                 errors << QStringLiteral("System information export failed: ") + error;
         }
