@@ -18,7 +18,9 @@ QUORVEX_FUZZ_TARGET(fuzzRulePackageArchive)
     policy.maxTotalBytes = totalLimit;
     policy.maxEntries = 8;
     policy.allowed = [](const QString& name) { return !name.isEmpty() && name.size() <= 64 && !name.endsWith('/'); };
-    policy.maxEntryBytes = [](const QString& name) { return name == QLatin1String("manifest.json") ? 512 : entryLimit; };
+    policy.maxEntryBytes = [](const QString& name) {
+        return name == QLatin1String("manifest.json") ? 512 : entryLimit;
+    };
     policy.label = QStringLiteral("social-metadata");
     policy.directoryError = QStringLiteral("Unsafe or unsupported social-metadata ZIP directory");
 

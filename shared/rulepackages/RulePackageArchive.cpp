@@ -252,9 +252,9 @@ std::optional<QMap<QString, QByteArray>> readArchive(const QByteArray& bytes, co
     for (const ZipItem& item : items) {
         const QStringList issues = zipIssues(item, policy, accepted);
         if (!issues.isEmpty()) {
-            return refuse(QStringLiteral("Unsafe cookie-consent archive entry '%1': flags=%2 mode=0%3")
-                              .arg(zipDisplayName(item.path), issues.join(QLatin1Char(',')),
-                                   QString::number(item.mode, 8)));
+            return refuse(
+                QStringLiteral("Unsafe cookie-consent archive entry '%1': flags=%2 mode=0%3")
+                    .arg(zipDisplayName(item.path), issues.join(QLatin1Char(',')), QString::number(item.mode, 8)));
         }
         if (!item.sizeKnown || item.size < 0 || !walked.contains(item.path) ||
             walked.value(item.path) != quint64(item.size))

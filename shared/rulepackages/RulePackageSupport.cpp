@@ -15,7 +15,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace RulePackageSupport {
 
 bool linked(const QFileInfo& info)

@@ -10,8 +10,8 @@
 
 #include <QTemporaryDir>
 
-#include <utility>
 #include <QTest>
+#include <utility>
 
 class TestCookieConsentPackage : public QObject
 {
@@ -36,8 +36,8 @@ class TestCookieConsentPackage : public QObject
             file.insert("$schema", "x");
         for (const auto& [name, from] : rules) {
             file.insert(name, QJsonObject{{"from", from},
-                                          {"detectors", QJsonArray{QJsonObject{
-                                                            {"presentMatcher", QJsonObject{{"type", "css"}}}}}}});
+                                          {"detectors",
+                                           QJsonArray{QJsonObject{{"presentMatcher", QJsonObject{{"type", "css"}}}}}}});
         }
         return QJsonDocument(file).toJson();
     }

@@ -53,8 +53,8 @@ inline void makeConsentPackage(const QString& folder, const QString& version,
 {
     const QString work = folder + "/.work-" + version;
     QDir(work).removeRecursively();
-    const QByteArray rules = "{\"test\": {\"detectors\": [{\"presentMatcher\": {\"type\": \"css\"}, \"variant\": " +
-                             rule + "}]}}";
+    const QByteArray rules =
+        "{\"test\": {\"detectors\": [{\"presentMatcher\": {\"type\": \"css\"}, \"variant\": " + rule + "}]}}";
     const QList<std::pair<QString, QByteArray>> files{
         {"LICENSE", "Test licence\n"}, {"overrides.json", "{\"rules\": {}}"}, {"rules/test.json", rules}};
     QJsonArray listed;
@@ -64,8 +64,7 @@ inline void makeConsentPackage(const QString& folder, const QString& version,
     }
     QJsonObject manifest = consentIdentity(version);
     manifest.insert("files", listed);
-    manifest.insert("upstream", QJsonObject{{"repository", repository},
-                                            {"commit", QString(40, QLatin1Char('a'))}});
+    manifest.insert("upstream", QJsonObject{{"repository", repository}, {"commit", QString(40, QLatin1Char('a'))}});
     packageWrite(work + "/manifest.json", QJsonDocument(manifest).toJson());
 
     const QString archiveName = "cookie-consent-" + version + ".zip";

@@ -191,7 +191,8 @@ private slots:
     {
         makeConsentPackage(m_seed, "1.0.0.0");
         makeConsentPackage(m_cache, "1.0.0.0");
-        makeConsentPackage(remote(), "2.0.0.0", "{\"rules\": []}", QString(ConsentRulePackage::UpstreamRepository) + "-fork");
+        makeConsentPackage(remote(), "2.0.0.0", "{\"rules\": []}",
+                           QString(ConsentRulePackage::UpstreamRepository) + "-fork");
         const QMap<QString, QByteArray> before = folderContent(m_cache);
         const QString result = run(m_standin.httpsUrl("content/"));
         QVERIFY2(result.contains("Invalid cookie-consent provenance"), qPrintable(result));

@@ -61,9 +61,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_packages.isValid());
-        QVERIFY(!run("python3",
-                     {QUORVEX_RULE_PACKAGES_SCRIPT, m_packages.path(), ConsentRulePackage::UpstreamRepository,
-                      QUORVEX_SOCIAL_FIXTURE_RULES})
+        QVERIFY(!run("python3", {QUORVEX_RULE_PACKAGES_SCRIPT, m_packages.path(),
+                                 ConsentRulePackage::UpstreamRepository, QUORVEX_SOCIAL_FIXTURE_RULES})
                      .isNull());
     }
 
@@ -82,8 +81,8 @@ private slots:
             const QString manifest = consent ? QStringLiteral("Cookie-consent manifest identity mismatch")
                                              : QStringLiteral("Social-metadata manifest identity mismatch");
             const auto row = [&](const char* name, const QString& property, const QString& message) {
-                QTest::addRow("%s %s", qPrintable(kind), name) << kind << QString::fromLatin1(name) << property
-                                                               << message;
+                QTest::addRow("%s %s", qPrintable(kind), name)
+                    << kind << QString::fromLatin1(name) << property << message;
             };
             row("valid", QString(), QString());
             row("bytes-after-comment", trailing, directory);
@@ -154,10 +153,8 @@ private slots:
         QTest::newRow("plain") << QByteArray(R"({"a": 1, "b": [1, {"c": null}]})") << true << true;
         QTest::newRow("name twice") << QByteArray(R"({"a": 1, "a": 1})") << false << true;
         QTest::newRow("name twice, one escaped") << QByteArray(R"({"a": 1, "\u0061": 2})") << false << true;
-        QTest::newRow("escaped and literal UTF-8")
-            << QByteArray("{\"\\u00e9\": 1, \"\xc3\xa9\": 2}") << false << true;
-        QTest::newRow("escaped quote in a name")
-            << QByteArray(R"({"a\"": 1, "a": 2, "a\u0022": 3})") << false << true;
+        QTest::newRow("escaped and literal UTF-8") << QByteArray("{\"\\u00e9\": 1, \"\xc3\xa9\": 2}") << false << true;
+        QTest::newRow("escaped quote in a name") << QByteArray(R"({"a\"": 1, "a": 2, "a\u0022": 3})") << false << true;
         QTest::newRow("twice in a nested object") << QByteArray(R"({"a": {"c": 1, "c": 2}})") << false << true;
         QTest::newRow("twice in an array's objects") << QByteArray(R"({"a": [{"c": 1}, {"c": 1}]})") << true << true;
         QTest::newRow("parent's name reused") << QByteArray(R"({"a": {"a": {"a": 1}}})") << true << true;
@@ -229,7 +226,8 @@ private slots:
         QTest::addColumn<QByteArray>("overrides");
         QTest::addColumn<bool>("accepted");
         const auto scope = [](int levels) {
-            return QJsonDocument(QJsonObject{{"rules", QJsonObject{{"r", QJsonObject{{"scope", nestedScope(levels)}}}}}})
+            return QJsonDocument(
+                       QJsonObject{{"rules", QJsonObject{{"r", QJsonObject{{"scope", nestedScope(levels)}}}}}})
                 .toJson();
         };
         QTest::newRow("empty rules") << QByteArray(R"({"rules": {}})") << true;
@@ -288,8 +286,8 @@ private slots:
         QTest::newRow("twice but for white space") << list("accept", {"Accept all", "\tAccept \u00a0 all "}) << false;
         QTest::newRow("twice but for composition")
             << list("accept", {QString::fromUtf8("Accept\u00e9"), QString::fromUtf8("Accepte\u0301")}) << false;
-        QTest::newRow("in both lists") << QJsonValue(QJsonObject{{"accept", QJsonArray{"OK"}},
-                                                                 {"reject", QJsonArray{" OK"}}})
+        QTest::newRow("in both lists") << QJsonValue(
+                                              QJsonObject{{"accept", QJsonArray{"OK"}}, {"reject", QJsonArray{" OK"}}})
                                        << false;
     }
 
@@ -310,8 +308,8 @@ private slots:
         QTest::newRow("only a schema") << QByteArray(R"({"$schema": "x"})") << false;
         QTest::newRow("no detectors") << QByteArray(R"({"r": {"detectors": []}})") << false;
         QTest::newRow("empty detector") << QByteArray(R"({"r": {"detectors": [{}]}})") << false;
-        QTest::newRow("unknown type")
-            << QByteArray(R"({"r": {"detectors": [{"presentMatcher": {"type": "xpath"}}]}})") << false;
+        QTest::newRow("unknown type") << QByteArray(R"({"r": {"detectors": [{"presentMatcher": {"type": "xpath"}}]}})")
+                                      << false;
         QTest::newRow("matcher a string")
             << QByteArray(R"({"r": {"detectors": [{"showingMatcher": ["css"]}]}})") << false;
         QTest::newRow("rule not an object") << QByteArray(R"({"r": []})") << false;
