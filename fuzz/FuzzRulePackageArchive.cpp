@@ -17,7 +17,9 @@ QUORVEX_FUZZ_TARGET(fuzzRulePackageArchive)
     policy.maxArchiveBytes = 1048576;
     policy.maxTotalBytes = totalLimit;
     policy.maxEntries = 8;
-    policy.allowed = [](const QString& name) { return !name.isEmpty() && name.size() <= 64 && !name.endsWith('/'); };
+    policy.allowed = [](const QString& name) {
+        return !name.isEmpty() && name.size() <= 64 && !name.endsWith(QLatin1Char('/'));
+    };
     policy.maxEntryBytes = [](const QString& name) {
         return name == QLatin1String("manifest.json") ? 512 : entryLimit;
     };
