@@ -61,6 +61,8 @@ int fuzzTlsCertificate(const uint8_t* data, size_t size);
 int fuzzDownloadSummary(const uint8_t* data, size_t size);
 int fuzzDomainSettings(const uint8_t* data, size_t size);
 int fuzzRulePackageIndex(const uint8_t* data, size_t size);
+int fuzzRulePackageArchive(const uint8_t* data, size_t size);
+int fuzzRulePackageJson(const uint8_t* data, size_t size);
 int fuzzHarHeaders(const uint8_t* data, size_t size);
 int fuzzUpdateAnswer(const uint8_t* data, size_t size);
 int fuzzReadyLine(const uint8_t* data, size_t size);

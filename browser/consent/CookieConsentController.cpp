@@ -156,7 +156,10 @@ void CookieConsentController::attach(QQuickWebEngineView* view)
         return;
     attachedViews.insert(view);
     viewGenerations.insert(view, 0);
-    connect(view, &QQuickWebEngineView::urlChanged, this, [this, view] { ++viewGenerations[view]; });
+    connect(view, &QQuickWebEngineView::urlChanged, this, [this, view] {
+        ++viewGenerations[view];
+        cancelLateDiagnostic(view, QStringLiteral("url-changed"));
+    });
 
     QWebEngineScript ready;
     ready.setName(QStringLiteral("quorvex-cookie-consent-ready"));
@@ -173,6 +176,7 @@ void CookieConsentController::attach(QQuickWebEngineView* view)
             [this, view](const QWebEngineLoadingInfo& info) { loadingChanged(view, info); });
     connect(view, &QQuickWebEngineView::renderProcessTerminated, this, [this, view] {
         ++viewGenerations[view];
+        cancelLateDiagnostic(view, QStringLiteral("renderer-terminated"));
         finishViewAttempts(view, QStringLiteral("renderer-terminated"), true);
     });
     connect(view, &QObject::destroyed, this, [this, view] { viewDestroyed(view); });
@@ -491,6 +495,8 @@ void CookieConsentController::finish(const AttemptPointer& attempt, bool success
             << (hostAttemptLimitsEnabled ? (facebook ? 2 : 1) : 0) << "emptySearchDidNotConsumeAttempt"
             << consentFlag(emptySearchNotCounted) << "all consent observers/timers disconnected; host disabled"
             << consentFlag(disabledHosts.contains(host));
+    if (reason == QLatin1String("no-recognized-dialog-within-search-deadline") && !selected && isTikTokHost(host))
+        scheduleLateDiagnostic(attempt);
     emit hostFinished(host, success);
 }
 
@@ -500,6 +506,7 @@ void CookieConsentController::loadingChanged(QQuickWebEngineView* view, const QW
         loadingViews.insert(view);
         viewHosts.remove(view);
         ++viewGenerations[view];
+        cancelLateDiagnostic(view, QStringLiteral("navigation-or-reload"));
         finishViewAttempts(view, QStringLiteral("navigation"), false);
     } else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         loadingViews.remove(view);
@@ -513,6 +520,7 @@ void CookieConsentController::viewDestroyed(QQuickWebEngineView* view)
     viewHosts.remove(view);
     viewGenerations.remove(view);
     attachedViews.remove(view);
+    cancelLateDiagnostic(view, QStringLiteral("view-destroyed"));
     finishViewAttempts(view, QStringLiteral("view-destroyed"), false, true);
 }
 
@@ -627,6 +635,9 @@ void CookieConsentController::shutdown()
     const QList<AttemptPointer> running = attempts.values();
     for (const AttemptPointer& attempt : running)
         finish(attempt, false, QStringLiteral("acquisition-ended"), true);
+    const QList<QQuickWebEngineView*> sampled = lateDiagnostics.keys();
+    for (QQuickWebEngineView* view : sampled)
+        cancelLateDiagnostic(view, QStringLiteral("shutdown"));
     for (QQuickWebEngineView* view : std::as_const(attachedViews))
         disconnect(view, nullptr, this, nullptr);
     attachedViews.clear();

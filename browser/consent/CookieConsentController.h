@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,10 @@ public:
     static constexpr int TikTokSearchDeadlineMs = 10000;
     static constexpr int HandlingMs = 10000;
     static constexpr int HandlingDeadlineMs = 11000;
+    // Late diagnostics of an empty search on the video platform: three read-only
+    // samples after the attempt, at most this many at once over all views.
+    static constexpr int LateDiagnosticCapacity = 8;
+    static constexpr int LateSampleWatchdogMs = 2000;
 
     // The time limits of an attempt: how long it searches for a dialog (longer
     // on the video platform), how long the page's reactor handles one, and when
@@ -50,6 +55,7 @@ public:
         int tikTokSearchMs = TikTokSearchDeadlineMs;
         int handlingMs = HandlingMs;
         int handlingDeadlineMs = HandlingDeadlineMs;
+        QList<int> lateSampleOffsetsMs{0, 5000, 15000};
     };
 
     // Selects the package (once for the acquisition) and builds the reactor
@@ -131,6 +137,30 @@ private:
     };
     using AttemptPointer = std::shared_ptr<Attempt>;
 
+    // The samples of a page after an empty search; never acts on the page.
+    struct LateDiagnostic
+    {
+        QPointer<QQuickWebEngineView> view;
+        QString host;
+        QString packageVersion;
+        QUrl url;
+        QElapsedTimer elapsed;
+        quint64 generation = 0;
+        int searchDeadlineMs = 0;
+        bool cancelled = false;
+        QList<QPointer<QTimer>> timers;
+        QSet<int> pendingOffsets;
+        QSet<int> completedOffsets;
+    };
+    using LateDiagnosticPointer = std::shared_ptr<LateDiagnostic>;
+
+    void scheduleLateDiagnostic(const AttemptPointer& attempt);
+    void sampleLateDiagnostic(const LateDiagnosticPointer& diagnostic, int offset);
+    void reportLateDiagnostic(const LateDiagnosticPointer& diagnostic, int offset, qint64 requestedMs,
+                              const QVariantMap& answer);
+    void cancelLateDiagnostic(QQuickWebEngineView* view, const QString& reason);
+    QTimer* lateTimer(const LateDiagnosticPointer& diagnostic, int ms);
+
     void ensure(QQuickWebEngineView* view);
     void tick(const AttemptPointer& attempt);
     void answer(const AttemptPointer& attempt, int index, qint64 generation, const QVariant& result,
@@ -162,4 +192,5 @@ private:
     QHash<QString, AttemptPointer> attempts;
     QHash<QString, ClickReport> clickReports;
     QHash<QQuickWebEngineView*, quint64> viewGenerations;
+    QHash<QQuickWebEngineView*, LateDiagnosticPointer> lateDiagnostics;
 };

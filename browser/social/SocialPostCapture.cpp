@@ -130,7 +130,7 @@ SocialPostCapture::FrozenRules SocialPostCapture::freezeRules(const SocialMetada
     if (result.snapshot) {
         frozen.package = result.snapshot;
         frozen.rulesBytes = result.snapshot->rulesBytes;
-        frozen.rules = QJsonDocument::fromJson(result.snapshot->rulesBytes).object();
+        frozen.rules = result.snapshot->rules;
         frozen.manifest = QJsonObject{{QStringLiteral("version"), result.snapshot->version}};
         frozen.status = QStringLiteral("valid");
         qInfo() << "Social metadata acquisition selected" << result.snapshot->directory << "version"

@@ -1,5 +1,6 @@
 #include "shared/rulepackages/ConsentRulePackage.h"
 
+#include "shared/rulepackages/ConsentRuleValidation.h"
 #include "shared/rulepackages/RulePackageFolders.h"
 #include "shared/rulepackages/RulePackageSupport.h"
 
@@ -155,6 +156,11 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
         manifest->value(QLatin1String("version")) != QJsonValue(index->version) ||
         !manifest->value(QLatin1String("files")).isArray())
         return consentRefused(QStringLiteral("Cookie-consent manifest identity mismatch"));
+    const QJsonObject upstream = manifest->value(QLatin1String("upstream")).toObject();
+    const QString commit = upstream.value(QLatin1String("commit")).toString();
+    if (upstream.value(QLatin1String("repository")) != QJsonValue(QLatin1String(UpstreamRepository)) ||
+        !Support::hex(commit, 40))
+        return consentRefused(QStringLiteral("Invalid cookie-consent provenance"));
 
     const QString payloadMismatch = QStringLiteral("Cookie-consent payload manifest/hash mismatch");
     QSet<QString> listed;
@@ -175,10 +181,9 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
     }
     if (listed.size() + 1 != files->size())
         return consentRefused(QStringLiteral("Incomplete cookie-consent payload manifest"));
-    if (!listed.contains(ConsentLicenseName) || !listed.contains(ConsentOverridesName))
-        return consentRefused(QStringLiteral("Invalid cookie-consent license/overrides"));
     const std::optional<QJsonObject> overrides = Support::object(files->value(ConsentOverridesName), ConsentEntryLimit);
-    if (!overrides)
+    if (!listed.contains(ConsentLicenseName) || !listed.contains(ConsentOverridesName) ||
+        !licenceText(files->value(ConsentLicenseName)) || !overrides || !overridesObject(*overrides))
         return consentRefused(QStringLiteral("Invalid cookie-consent license/overrides"));
 
     // Rules files merge in case-insensitive path order; a later file's rule
@@ -193,7 +198,7 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
     QJsonObject rules;
     for (const QString& path : std::as_const(rulesFiles)) {
         const std::optional<QJsonObject> file = Support::object(files->value(path), ConsentEntryLimit);
-        if (!file)
+        if (!file || !ruleObject(*file))
             return consentRefused(QStringLiteral("Invalid cookie-consent detector definitions"));
         for (auto member = file->constBegin(); member != file->constEnd(); ++member) {
             if (member.key() != QLatin1String("$schema"))
@@ -206,7 +211,7 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->rules = rules;
     snapshot->overrides = *overrides;
-    snapshot->commit = manifest->value(QLatin1String("upstream")).toObject().value(QLatin1String("commit")).toString();
+    snapshot->commit = commit;
     snapshot->version = index->version;
     snapshot->sha256 = index->sha256;
     snapshot->indexBytes = indexBytes;

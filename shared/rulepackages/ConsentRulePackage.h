@@ -28,6 +28,9 @@ struct Snapshot : RulePackageSnapshot
 using Result = RulePackageResult<Snapshot>;
 
 inline constexpr qint64 MaxArchiveBytes = 16777216;
+// The upstream rules project whose detector rules a package carries; a package
+// that names another source in its manifest is refused.
+inline constexpr char UpstreamRepository[] = "https://github.com/cavi-au/Consent-O-Matic";
 
 using RulePackageSupport::compareVersions;
 using RulePackageSupport::runtimeLibrary;

@@ -5,71 +5,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QVersionNumber>
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <cmath>
 #include <limits>
-#include <memory>
-
-namespace {
-
-// The reader's messages are written for the cookie-consent kind and relabelled
-// for the policy's kind.
-const QString RulePackageDirectoryMessage = QStringLiteral("Unsafe or unsupported consent ZIP directory");
-const QString RulePackageBoundsMessage = QStringLiteral("Cookie-consent extraction bounds exceeded");
-
-struct RulePackageArchiveFree
-{
-    void operator()(archive* handle) const { archive_read_free(handle); }
-};
-
-bool rulePackageValidUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
-QString rulePackageMessage(const QString& message, const RulePackageSupport::ZipPolicy& policy)
-{
-    if (message == RulePackageDirectoryMessage)
-        return policy.directoryError;
-    QString label = policy.label;
-    QString capitalised = label;
-    if (!capitalised.isEmpty())
-        capitalised[0] = capitalised.at(0).toUpper();
-    QString result = message;
-    result.replace(QLatin1String("Cookie-consent"), capitalised);
-    result.replace(QLatin1String("cookie-consent"), label);
-    return result;
-}
-
-// The last path section, at most 128 characters, "rules/" kept in front, every
-// character outside A-Z, a-z, 0-9, ".", "_", "/" and "-" shown as "?".
-QString rulePackageDisplayName(const QString& path)
-{
-    QString name = path.section(QLatin1Char('/'), -1).left(128);
-    if (path.startsWith(QLatin1String("rules/")))
-        name.prepend(QLatin1String("rules/"));
-    for (QChar& character : name) {
-        const char16_t code = character.unicode();
-        const bool plain = (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z') ||
-                           (code >= u'0' && code <= u'9') || code == u'.' || code == u'_' || code == u'/' ||
-                           code == u'-';
-        if (!plain)
-            character = QLatin1Char('?');
-    }
-    return name;
-}
-
-} // namespace
 
 namespace RulePackageSupport {
 
@@ -122,13 +66,117 @@ bool writeAtomic(const QString& path, const QByteArray& bytes)
     return CheckedFileWriter::writeFile(path, bytes);
 }
 
+bool validUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+bool UniqueKeys::value(int depth)
+{
+    if (depth > MaxDepth)
+        return false;
+    skipSpace();
+    if (position >= bytes.size())
+        return false;
+    const char first = bytes.at(position);
+    if (first == '"')
+        return string();
+    if (first == '{' || first == '[')
+        return container(first == '{', depth);
+    const qint64 start = position;
+    while (position < bytes.size()) {
+        const char c = bytes.at(position);
+        if (c == ',' || c == ']' || c == '}' || c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            break;
+        ++position;
+    }
+    return position > start;
+}
+
+void UniqueKeys::skipSpace()
+{
+    while (position < bytes.size()) {
+        const char c = bytes.at(position);
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return;
+        ++position;
+    }
+}
+
+bool UniqueKeys::string()
+{
+    for (++position; position < bytes.size(); ++position) {
+        const char c = bytes.at(position);
+        if (c == '\\')
+            ++position;
+        else if (c == '"') {
+            ++position;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UniqueKeys::container(bool isObject, int depth)
+{
+    const char closing = isObject ? '}' : ']';
+    ++position;
+    skipSpace();
+    if (position < bytes.size() && bytes.at(position) == closing) {
+        ++position;
+        return true;
+    }
+    QSet<QString> names;
+    for (;;) {
+        skipSpace();
+        if (isObject) {
+            if (position >= bytes.size() || bytes.at(position) != '"')
+                return false;
+            const qint64 start = position;
+            if (!string())
+                return false;
+            // The name with its escapes resolved, read as the one element of an array.
+            const QByteArray quoted = '[' + bytes.mid(start, position - start) + ']';
+            const QJsonArray decoded = QJsonDocument::fromJson(quoted).array();
+            if (decoded.size() != 1 || !decoded.first().isString())
+                return false;
+            const QString name = decoded.first().toString();
+            if (names.contains(name))
+                return false;
+            names.insert(name);
+            skipSpace();
+            if (position >= bytes.size() || bytes.at(position) != ':')
+                return false;
+            ++position;
+        }
+        if (!value(depth + 1))
+            return false;
+        skipSpace();
+        if (position >= bytes.size())
+            return false;
+        const char next = bytes.at(position++);
+        if (next == closing)
+            return true;
+        if (next != ',')
+            return false;
+    }
+}
+
 std::optional<QJsonObject> object(const QByteArray& bytes, qint64 limit)
 {
-    if (bytes.isEmpty() || bytes.size() > limit || !rulePackageValidUtf8(bytes))
+    if (bytes.isEmpty() || bytes.size() > limit || !validUtf8(bytes))
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    UniqueKeys scanner{bytes};
+    if (!scanner.value(0))
+        return std::nullopt;
+    scanner.skipSpace();
+    if (scanner.position != bytes.size())
         return std::nullopt;
     return document.object();
 }
@@ -174,102 +222,6 @@ bool hex(const QString& text, int length)
             return false;
     }
     return true;
-}
-
-std::optional<QMap<QString, QByteArray>> readArchive(const QByteArray& bytes, const QString& library,
-                                                     const ZipPolicy& policy, QString* error)
-{
-    // The archive is read with libarchive; the path of the 7-Zip library is not used.
-    Q_UNUSED(library);
-    const auto refuse = [&](const QString& message) -> std::optional<QMap<QString, QByteArray>> {
-        if (error)
-            *error = rulePackageMessage(message, policy);
-        return std::nullopt;
-    };
-    if (bytes.size() > policy.maxArchiveBytes)
-        return refuse(RulePackageBoundsMessage);
-
-    const std::unique_ptr<archive, RulePackageArchiveFree> handle(archive_read_new());
-    if (!handle)
-        return refuse(QStringLiteral("Cannot read cookie-consent ZIP: out of memory"));
-    archive_read_support_format_zip_seekable(handle.get());
-    if (archive_read_open_memory(handle.get(), bytes.constData(), size_t(bytes.size())) != ARCHIVE_OK)
-        return refuse(RulePackageDirectoryMessage);
-
-    QMap<QString, QByteArray> entries;
-    QSet<QString> folded;
-    quint64 total = 0;
-    quint32 count = 0;
-    for (;;) {
-        archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(handle.get(), &entry);
-        if (status == ARCHIVE_EOF)
-            break;
-        if (status != ARCHIVE_OK) {
-            if (count == 0)
-                return refuse(RulePackageDirectoryMessage);
-            return refuse(QStringLiteral("Cannot read cookie-consent ZIP: ") +
-                          QString::fromUtf8(archive_error_string(handle.get())));
-        }
-        if (++count > policy.maxEntries)
-            return refuse(QStringLiteral("Encrypted or oversized cookie-consent archive"));
-
-        const char* rawName = archive_entry_pathname(entry);
-        const QByteArray name = rawName ? QByteArray(rawName) : QByteArray();
-        if (name.isEmpty() || !rulePackageValidUtf8(name))
-            return refuse(RulePackageDirectoryMessage);
-        QString path = QString::fromUtf8(name);
-        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const unsigned mode = unsigned(archive_entry_mode(entry));
-
-        QStringList issues;
-        if (!policy.allowed(path))
-            issues << QStringLiteral("unlisted-path");
-        if (archive_entry_filetype(entry) == AE_IFDIR)
-            issues << QStringLiteral("directory");
-        if (archive_entry_filetype(entry) == AE_IFLNK)
-            issues << QStringLiteral("symbolic-link");
-        if (archive_entry_is_encrypted(entry))
-            issues << QStringLiteral("encrypted");
-        if (archive_entry_hardlink(entry))
-            issues << QStringLiteral("hard-link");
-        if (folded.contains(path.toCaseFolded()))
-            issues << QStringLiteral("duplicate");
-        if (mode != 0 && (mode & 0170111) != 0100000)
-            issues << QStringLiteral("invalid-mode");
-        if (!issues.isEmpty()) {
-            return refuse(
-                QStringLiteral("Unsafe cookie-consent archive entry '%1': flags=%2 mode=0%3")
-                    .arg(rulePackageDisplayName(path), issues.join(QLatin1Char(',')), QString::number(mode, 8)));
-        }
-
-        const quint64 entryLimit = quint64(std::max<qint64>(0, policy.maxEntryBytes(path)));
-        const quint64 limit = std::min(entryLimit, policy.maxTotalBytes - total);
-        if (archive_entry_size_is_set(entry) && quint64(archive_entry_size(entry)) > limit)
-            return refuse(RulePackageBoundsMessage);
-        QByteArray content("");
-        char buffer[65536];
-        la_ssize_t read = 0;
-        while ((read = archive_read_data(handle.get(), buffer, sizeof buffer)) > 0) {
-            content.append(buffer, qsizetype(read));
-            if (quint64(content.size()) > limit)
-                return refuse(RulePackageBoundsMessage);
-        }
-        if (read < 0) {
-            return refuse(QStringLiteral("Cannot read cookie-consent ZIP: ") +
-                          QString::fromUtf8(archive_error_string(handle.get())));
-        }
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) != content.size()) {
-            return refuse(QStringLiteral(
-                "Cookie-consent ZIP metadata disagreement: entry name or size differs from central directory"));
-        }
-        total += quint64(content.size());
-        folded.insert(path.toCaseFolded());
-        entries.insert(path, content);
-    }
-    if (count == 0)
-        return refuse(RulePackageDirectoryMessage);
-    return entries;
 }
 
 } // namespace RulePackageSupport

@@ -39,7 +39,30 @@ QByteArray readBounded(const QString& path, qint64 limit);
 // Replaces the file in one step; false (the old content intact) when the path is
 // a symbolic link or any step fails.
 bool writeAtomic(const QString& path, const QByteArray& bytes);
-// The JSON object that the text encodes: 1 to limit bytes of valid UTF-8.
+// Bytes that decode as UTF-8 without a single invalid sequence.
+bool validUtf8(const QByteArray& bytes);
+
+// The duplicate-key scan of one JSON text over its raw bytes: every object's
+// member names (escapes resolved) are distinct, containers nest at most
+// MaxDepth levels below the top value. Builds no values.
+struct UniqueKeys
+{
+    static constexpr int MaxDepth = 128;
+    const QByteArray& bytes;
+    qint64 position = 0;
+
+    // Scans one value at the position and moves past it.
+    bool value(int depth);
+    void skipSpace();
+
+private:
+    bool string();
+    bool container(bool isObject, int depth);
+};
+
+// The JSON object that the text encodes: 1 to limit bytes of valid UTF-8, one
+// object and nothing but white space after it, no member name twice in any
+// object, at most UniqueKeys::MaxDepth levels of nesting.
 std::optional<QJsonObject> object(const QByteArray& bytes, qint64 limit);
 // A finite, whole JSON number from 0 to maximum.
 bool sizeValue(const QJsonValue& value, qint64 maximum);
@@ -53,7 +76,10 @@ QString hash(const QByteArray& bytes);
 // Exactly length characters of 0-9 and a-f.
 bool hex(const QString& text, int length);
 // The entries of an in-memory ZIP archive (path and content) after the policy's
-// checks; nothing, and the reason in *error, when the archive is refused.
+// checks: a walk of the central directory over the raw bytes, then a check of
+// every item the archive reader lists, then the extraction. Nothing, and the
+// reason in *error, when the archive is refused. The archive is read with
+// libarchive; library (the 7-Zip runtime) is kept for the callers' records.
 std::optional<QMap<QString, QByteArray>> readArchive(const QByteArray& archive, const QString& library,
                                                      const ZipPolicy& policy, QString* error);
 

@@ -3,6 +3,8 @@
 #include "shared/rulepackages/RulePackageFolders.h"
 #include "shared/rulepackages/RulePackageSupport.h"
 
+#include "forensics/social/SocialPostMetadata.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -203,7 +205,9 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
         return socialRefused(rulesMismatch);
     if (socialRequiredLevel(*rules) > index->rulesApiVersion)
         return socialRefused(QStringLiteral("Social-metadata rules require a newer API declaration"));
-    if (rules->value(QLatin1String("version")) != QJsonValue(index->version))
+    QJsonObject parsed;
+    if (!SocialPostMetadata::parseRules(rulesBytes, &parsed) ||
+        parsed.value(QLatin1String("version")) != QJsonValue(index->version))
         return socialRefused(rulesMismatch);
 
     auto snapshot = std::make_shared<Snapshot>();
@@ -211,6 +215,7 @@ Result validate(const QByteArray& indexBytes, const QByteArray& archiveBytes, co
     snapshot->sha256 = index->sha256;
     snapshot->indexBytes = indexBytes;
     snapshot->archiveBytes = archiveBytes;
+    snapshot->rules = parsed;
     snapshot->rulesBytes = rulesBytes;
     return Result{snapshot, QString()};
 }

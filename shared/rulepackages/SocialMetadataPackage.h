@@ -4,6 +4,7 @@
 #include "shared/rulepackages/RulePackageSupport.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,7 @@ struct Index : RulePackageIndex
 // A validated package, shared read-only.
 struct Snapshot : RulePackageSnapshot
 {
+    QJsonObject rules;     // the rules as the extraction's rule parser returned them
     QByteArray rulesBytes; // exact bytes of "rules.json"
 };
 

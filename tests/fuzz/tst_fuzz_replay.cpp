@@ -30,6 +30,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-download-summary"), fuzzDownloadSummary},
         {QStringLiteral("fuzz-domain-settings"), fuzzDomainSettings},
         {QStringLiteral("fuzz-rule-package-index"), fuzzRulePackageIndex},
+        {QStringLiteral("fuzz-rule-package-archive"), fuzzRulePackageArchive},
+        {QStringLiteral("fuzz-rule-package-json"), fuzzRulePackageJson},
         {QStringLiteral("fuzz-har-headers"), fuzzHarHeaders},
         {QStringLiteral("fuzz-update-answer"), fuzzUpdateAnswer},
         {QStringLiteral("fuzz-ready-line"), fuzzReadyLine},

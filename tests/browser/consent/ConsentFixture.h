@@ -4,6 +4,7 @@
 // tests/fixtures/consent-controller/pages, a rule package whose one rule
 // recognises the fixture's dialog, and the reactor scripts.
 
+#include "shared/rulepackages/ConsentRulePackage.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/TestSupport.h"
 
@@ -111,7 +112,8 @@ inline bool makeConsentPackage(const QString& folder, const ConsentPackageFiles&
         {"format", "quorvex-cookie-consent"}, {"schemaVersion", 1}, {"rulesApiVersion", 3}, {"version", version}};
     QJsonObject manifest = identity;
     manifest.insert("files", listed);
-    manifest.insert("upstream", QJsonObject{{"repository", "upstream"}, {"commit", QString(40, QLatin1Char('a'))}});
+    manifest.insert("upstream", QJsonObject{{"repository", ConsentRulePackage::UpstreamRepository},
+                                            {"commit", QString(40, QLatin1Char('a'))}});
     if (!consentTestWrite(work + QStringLiteral("/manifest.json"), QJsonDocument(manifest).toJson()))
         return false;
     const QString archiveName = QStringLiteral("cookie-consent-%1.zip").arg(version);

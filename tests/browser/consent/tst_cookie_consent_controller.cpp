@@ -236,6 +236,71 @@ private slots:
                                   QStringLiteral("no-recognized-dialog-within-search-deadline")));
     }
 
+    // An empty search on the video platform: three read-only samples of the page
+    // follow, one verdict each, then the sampling ends; nothing is clicked.
+    void lateDiagnostics_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("no banner") << "plain.html"
+                                   << "NOT FOUND AT SAMPLE (does not mean never appeared)";
+        QTest::newRow("hidden banner") << "tiktok-hidden-banner.html"
+                                       << "BANNER FOUND BUT NOT VISIBLE AT SAMPLE";
+    }
+
+    void lateDiagnostics()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, verdict);
+        CookieConsentController::Deadlines deadlines = quickDeadlines();
+        deadlines.lateSampleOffsetsMs = {0, 500, 1500};
+        m_consent = controller(1, m_package, CookieConsentController::Disabled, deadlines);
+        m_consent->attach(m_view);
+        QSignalSpy clicks(m_consent.get(), &CookieConsentController::clicked);
+        const QString title = page == QLatin1String("plain.html") ? "plain" : "hidden banner";
+        QVERIFY(load(m_view, m_site.url(page, QStringLiteral("www.tiktok.com"))));
+        QVERIFY(m_consent->pending({m_view}));
+        const QString prefix = QStringLiteral("CookieConsentLateDiagnostic diagnostic-only; no action");
+        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("sampling ended")), 30000);
+        QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"),
+                                  QStringLiteral("no-recognized-dialog-within-search-deadline")));
+        QStringList verdicts;
+        for (const QString& line : std::as_const(consentTestLog)) {
+            if (line.startsWith(prefix + " www.tiktok.com ") && line.contains(QLatin1String("\"diagnosticOnly\":true")))
+                verdicts.append(line);
+        }
+        QCOMPARE(verdicts.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(verdicts.at(i).contains(verdict), qPrintable(verdicts.at(i)));
+            QVERIFY(verdicts.at(i).contains(
+                QStringLiteral("\"plannedOffsetAfterTimeoutMs\":%1").arg(deadlines.lateSampleOffsetsMs.at(i))));
+        }
+        QVERIFY(consentTestLogged(prefix, QStringLiteral("sampling ended sampling-complete")));
+        QVERIFY(consentTestLogged(QStringLiteral("sampling ended"), QStringLiteral("completedSamples 3")));
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(m_view->title(), title);
+    }
+
+    // A navigation after the first sample ends the sampling; no verdict follows.
+    void lateDiagnosticsEndWithThePage()
+    {
+        CookieConsentController::Deadlines deadlines = quickDeadlines();
+        deadlines.lateSampleOffsetsMs = {0, 3000, 6000};
+        m_consent = controller(1, m_package, CookieConsentController::Disabled, deadlines);
+        m_consent->attach(m_view);
+        QVERIFY(load(m_view, m_site.url(QStringLiteral("plain.html"), QStringLiteral("www.tiktok.com"))));
+        QVERIFY(m_consent->pending({m_view}));
+        const QString prefix = QStringLiteral("CookieConsentLateDiagnostic diagnostic-only; no action");
+        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("\"plannedOffsetAfterTimeoutMs\":0")), 30000);
+        QVERIFY(load(m_view, m_site.url(QStringLiteral("plain.html"), QStringLiteral("other.test"))));
+        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("sampling ended")), 10000);
+        QVERIFY(consentTestLogged(prefix, QStringLiteral("sampling ended navigation-or-reload")) ||
+                consentTestLogged(prefix, QStringLiteral("sampling ended document-changed")) ||
+                consentTestLogged(prefix, QStringLiteral("sampling ended url-changed")));
+        QVERIFY(consentTestLogged(QStringLiteral("sampling ended"), QStringLiteral("completedSamples 1")));
+        QVERIFY(!consentTestLogged(prefix, QStringLiteral("\"plannedOffsetAfterTimeoutMs\":3000")));
+    }
+
     // Shutdown ends the running attempt with "acquisition-ended", which ends a
     // wait with false; afterwards the controller is inert and a second shutdown
     // emits nothing.
@@ -385,7 +450,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             "--disable-gpu --disable-background-networking --disable-component-update --no-first-run "
-            "--disable-sync --host-resolver-rules=\"MAP *.test 127.0.0.1\"");
+            "--disable-sync --host-resolver-rules=\"MAP *.test 127.0.0.1, MAP *.tiktok.com 127.0.0.1\"");
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     if (!registerConsentReactor())

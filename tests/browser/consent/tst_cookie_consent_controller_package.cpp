@@ -9,7 +9,9 @@
 #include "shared/rulepackages/ConsentRulePackage.h"
 
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <utility>
 
 class TestCookieConsentPackage : public QObject
 {
@@ -26,6 +28,20 @@ class TestCookieConsentPackage : public QObject
         return ConsentRulePackage::loadDirectory(folder, QString());
     }
 
+    // A rules file of one-detector rules, each marked with where it came from.
+    static QByteArray rulesFile(const QList<std::pair<QString, QString>>& rules, bool schema = false)
+    {
+        QJsonObject file;
+        if (schema)
+            file.insert("$schema", "x");
+        for (const auto& [name, from] : rules) {
+            file.insert(name, QJsonObject{{"from", from},
+                                          {"detectors",
+                                           QJsonArray{QJsonObject{{"presentMatcher", QJsonObject{{"type", "css"}}}}}}});
+        }
+        return QJsonDocument(file).toJson();
+    }
+
 private slots:
     void snapshotContent()
     {
@@ -33,12 +49,12 @@ private slots:
         const ConsentRulePackage::Result result =
             load({{"LICENSE", "Test licence\n"},
                   {"overrides.json", QJsonDocument(overrides).toJson()},
-                  {"rules/B.json", R"({"shared": {"from": "B"}, "onlyB": {"from": "B"}})"},
-                  {"rules/a.json", R"({"$schema": "x", "shared": {"from": "a"}, "onlyA": {"from": "a"}})"}});
+                  {"rules/B.json", rulesFile({{"shared", "B"}, {"onlyB", "B"}})},
+                  {"rules/a.json", rulesFile({{"shared", "a"}, {"onlyA", "a"}}, true)}});
         QVERIFY2(result.snapshot, qPrintable(result.error));
-        QCOMPARE(result.snapshot->rules, (QJsonObject{{"shared", QJsonObject{{"from", "B"}}},
-                                                      {"onlyA", QJsonObject{{"from", "a"}}},
-                                                      {"onlyB", QJsonObject{{"from", "B"}}}}));
+        QCOMPARE(result.snapshot->rules.keys(), (QStringList{"onlyA", "onlyB", "shared"}));
+        for (const auto& [name, from] : {std::pair{"shared", "B"}, {"onlyA", "a"}, {"onlyB", "B"}})
+            QCOMPARE(result.snapshot->rules.value(name).toObject().value("from"), QJsonValue(from));
         QCOMPARE(result.snapshot->overrides, overrides);
         QCOMPARE(result.snapshot->commit, QString(40, QLatin1Char('a')));
     }
@@ -53,7 +69,7 @@ private slots:
         QTest::newRow("rules file an array")
             << QByteArray(R"({"rules": {}})") << QByteArray("[]") << "Invalid cookie-consent detector definitions";
         QTest::newRow("only a schema") << QByteArray(R"({"rules": {}})") << QByteArray(R"({"$schema": "x"})")
-                                       << "No cookie-consent detector rules";
+                                       << "Invalid cookie-consent detector definitions";
         QTest::newRow("overrides not JSON")
             << QByteArray("rules") << QByteArray(R"({"a": {}})") << "Invalid cookie-consent license/overrides";
     }

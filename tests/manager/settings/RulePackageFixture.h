@@ -3,6 +3,8 @@
 // Cookie-consent packages made for tests with zip: a folder with the archive and
 // its "latest.json".
 
+#include "shared/rulepackages/ConsentRulePackage.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -42,14 +45,18 @@ inline QJsonObject consentIdentity(const QString& version)
 }
 
 // A cookie-consent package made with zip in folder: its archive and "latest.json".
-// rule varies the content, so that two packages of one version differ.
+// rule (any JSON value) varies the content of its one detector rule, so that two
+// packages of one version differ; repository is the manifest's upstream.
 inline void makeConsentPackage(const QString& folder, const QString& version,
-                               const QByteArray& rule = "{\"rules\": []}")
+                               const QByteArray& rule = "{\"rules\": []}",
+                               const QString& repository = ConsentRulePackage::UpstreamRepository)
 {
     const QString work = folder + "/.work-" + version;
     QDir(work).removeRecursively();
+    const QByteArray rules =
+        "{\"test\": {\"detectors\": [{\"presentMatcher\": {\"type\": \"css\"}, \"variant\": " + rule + "}]}}";
     const QList<std::pair<QString, QByteArray>> files{
-        {"LICENSE", "Test licence\n"}, {"overrides.json", "{}"}, {"rules/test.json", rule}};
+        {"LICENSE", "Test licence\n"}, {"overrides.json", "{\"rules\": {}}"}, {"rules/test.json", rules}};
     QJsonArray listed;
     for (const auto& [name, bytes] : files) {
         packageWrite(work + "/" + name, bytes);
@@ -57,6 +64,7 @@ inline void makeConsentPackage(const QString& folder, const QString& version,
     }
     QJsonObject manifest = consentIdentity(version);
     manifest.insert("files", listed);
+    manifest.insert("upstream", QJsonObject{{"repository", repository}, {"commit", QString(40, QLatin1Char('a'))}});
     packageWrite(work + "/manifest.json", QJsonDocument(manifest).toJson());
 
     const QString archiveName = "cookie-consent-" + version + ".zip";
@@ -75,6 +83,16 @@ inline void makeConsentPackage(const QString& folder, const QString& version,
     index.insert("archive",
                  QJsonObject{{"filename", archiveName}, {"sha256", packageSha256(archive)}, {"size", archive.size()}});
     packageWrite(folder + "/latest.json", QJsonDocument(index).toJson());
+}
+
+// Every file below the folder with its bytes.
+inline QMap<QString, QByteArray> folderContent(const QString& folder)
+{
+    QMap<QString, QByteArray> content;
+    const QDir root(folder);
+    for (const QString& name : root.entryList(QDir::Files | QDir::Hidden))
+        content.insert(name, packageBytes(root.filePath(name)));
+    return content;
 }
 
 inline QString indexVersion(const QString& folder)

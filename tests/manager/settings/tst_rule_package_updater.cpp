@@ -185,6 +185,20 @@ private slots:
             QVERIFY(timer.elapsed() >= 14000);
     }
 
+    // A newer package from another upstream project is refused whole: the cache
+    // stays as it was, byte for byte.
+    void otherUpstreamRefused()
+    {
+        makeConsentPackage(m_seed, "1.0.0.0");
+        makeConsentPackage(m_cache, "1.0.0.0");
+        makeConsentPackage(remote(), "2.0.0.0", "{\"rules\": []}",
+                           QString(ConsentRulePackage::UpstreamRepository) + "-fork");
+        const QMap<QString, QByteArray> before = folderContent(m_cache);
+        const QString result = run(m_standin.httpsUrl("content/"));
+        QVERIFY2(result.contains("Invalid cookie-consent provenance"), qPrintable(result));
+        QCOMPARE(folderContent(m_cache), before);
+    }
+
     // An unsafe base address ends the run without any request.
     void unsafeBaseSendsNothing_data()
     {
