@@ -34,6 +34,13 @@ QString checkedCountry(const QString& text)
 
 } // namespace
 
+Proxy::LookupAnswer Proxy::readLookupAnswer(const QByteArray& body)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    return {checkedAddress(answer.value(QLatin1String("ip")).toString()),
+            checkedCountry(answer.value(QLatin1String("ciso2")).toString())};
+}
+
 Proxy::Proxy(const QString& ip, const QString& port)
     : ObjectBase(nullptr), m_ip(ip), m_port(port), m_password(new Password(QString(), this)),
       m_publicIP(tr("Not connected")), m_country(tr("Not connected"))
@@ -170,9 +177,9 @@ void Proxy::lookupReplied(QNetworkReply* reply)
     const QByteArray body = reply->readAll();
     setLocationData(QString::fromUtf8(body));
     qDebug() << "reply from " << reply->url() << body;
-    const QJsonObject answer = QJsonDocument::fromJson(body).object();
-    setPublicIP(checkedAddress(answer.value(QLatin1String("ip")).toString()));
-    setCountry(checkedCountry(answer.value(QLatin1String("ciso2")).toString()));
+    const LookupAnswer answer = readLookupAnswer(body);
+    setPublicIP(answer.address);
+    setCountry(answer.country);
     emit exitNodeAcquired(true);
 }
 
