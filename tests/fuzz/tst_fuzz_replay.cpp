@@ -53,6 +53,13 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
         {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
+        {QStringLiteral("fuzz-ip-lookup"), fuzzIpLookup},
+        {QStringLiteral("fuzz-blockchain-receipt"), fuzzBlockchainReceipt},
+        {QStringLiteral("fuzz-download-file-name"), fuzzDownloadFileName},
+        {QStringLiteral("fuzz-video-progress"), fuzzVideoProgress},
+        {QStringLiteral("fuzz-yt-dlp-release"), fuzzYtDlpRelease},
+        {QStringLiteral("fuzz-devtools-targets"), fuzzDevToolsTargets},
+        {QStringLiteral("fuzz-har-raw-response"), fuzzHarRawResponse},
     };
     return all;
 }
