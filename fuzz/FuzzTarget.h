@@ -92,3 +92,4 @@ int fuzzVideoProgress(const uint8_t* data, size_t size);
 int fuzzYtDlpRelease(const uint8_t* data, size_t size);
 int fuzzDevToolsTargets(const uint8_t* data, size_t size);
 int fuzzHarRawResponse(const uint8_t* data, size_t size);
+int fuzzI2pControl(const uint8_t* data, size_t size);

@@ -60,6 +60,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-yt-dlp-release"), fuzzYtDlpRelease},
         {QStringLiteral("fuzz-devtools-targets"), fuzzDevToolsTargets},
         {QStringLiteral("fuzz-har-raw-response"), fuzzHarRawResponse},
+        {QStringLiteral("fuzz-i2p-control"), fuzzI2pControl},
     };
     return all;
 }
