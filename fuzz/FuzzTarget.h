@@ -93,3 +93,4 @@ int fuzzYtDlpRelease(const uint8_t* data, size_t size);
 int fuzzDevToolsTargets(const uint8_t* data, size_t size);
 int fuzzHarRawResponse(const uint8_t* data, size_t size);
 int fuzzI2pControl(const uint8_t* data, size_t size);
+int fuzzIntegrityRun(const uint8_t* data, size_t size);

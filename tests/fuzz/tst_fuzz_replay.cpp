@@ -61,6 +61,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-devtools-targets"), fuzzDevToolsTargets},
         {QStringLiteral("fuzz-har-raw-response"), fuzzHarRawResponse},
         {QStringLiteral("fuzz-i2p-control"), fuzzI2pControl},
+        {QStringLiteral("fuzz-integrity-run"), fuzzIntegrityRun},
     };
     return all;
 }
