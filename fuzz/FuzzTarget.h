@@ -94,3 +94,4 @@ int fuzzDevToolsTargets(const uint8_t* data, size_t size);
 int fuzzHarRawResponse(const uint8_t* data, size_t size);
 int fuzzI2pControl(const uint8_t* data, size_t size);
 int fuzzIntegrityRun(const uint8_t* data, size_t size);
+int fuzzPageAnswers(const uint8_t* data, size_t size);

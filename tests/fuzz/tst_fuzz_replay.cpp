@@ -62,6 +62,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-har-raw-response"), fuzzHarRawResponse},
         {QStringLiteral("fuzz-i2p-control"), fuzzI2pControl},
         {QStringLiteral("fuzz-integrity-run"), fuzzIntegrityRun},
+        {QStringLiteral("fuzz-page-answers"), fuzzPageAnswers},
     };
     return all;
 }
