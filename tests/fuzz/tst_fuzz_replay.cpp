@@ -63,6 +63,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-i2p-control"), fuzzI2pControl},
         {QStringLiteral("fuzz-integrity-run"), fuzzIntegrityRun},
         {QStringLiteral("fuzz-page-answers"), fuzzPageAnswers},
+        {QStringLiteral("fuzz-case-file-records"), fuzzCaseFileRecords},
     };
     return all;
 }
