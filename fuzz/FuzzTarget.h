@@ -96,3 +96,4 @@ int fuzzI2pControl(const uint8_t* data, size_t size);
 int fuzzIntegrityRun(const uint8_t* data, size_t size);
 int fuzzPageAnswers(const uint8_t* data, size_t size);
 int fuzzCaseFileRecords(const uint8_t* data, size_t size);
+int fuzzCaseImportDatabases(const uint8_t* data, size_t size);

@@ -64,6 +64,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-integrity-run"), fuzzIntegrityRun},
         {QStringLiteral("fuzz-page-answers"), fuzzPageAnswers},
         {QStringLiteral("fuzz-case-file-records"), fuzzCaseFileRecords},
+        {QStringLiteral("fuzz-case-import-databases"), fuzzCaseImportDatabases},
     };
     return all;
 }
