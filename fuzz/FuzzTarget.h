@@ -97,3 +97,4 @@ int fuzzIntegrityRun(const uint8_t* data, size_t size);
 int fuzzPageAnswers(const uint8_t* data, size_t size);
 int fuzzCaseFileRecords(const uint8_t* data, size_t size);
 int fuzzCaseImportDatabases(const uint8_t* data, size_t size);
+int fuzzCaseImport(const uint8_t* data, size_t size);

@@ -65,6 +65,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-page-answers"), fuzzPageAnswers},
         {QStringLiteral("fuzz-case-file-records"), fuzzCaseFileRecords},
         {QStringLiteral("fuzz-case-import-databases"), fuzzCaseImportDatabases},
+        {QStringLiteral("fuzz-case-import"), fuzzCaseImport},
     };
     return all;
 }
