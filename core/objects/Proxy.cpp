@@ -28,7 +28,7 @@ QString checkedAddress(const QString& text)
 
 QString checkedCountry(const QString& text)
 {
-    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}$"));
+    static const QRegularExpression code(QStringLiteral("\\A[A-Za-z]{2,3}\\z"));
     return code.match(text).hasMatch() ? text : QString();
 }
 
