@@ -24,9 +24,8 @@ QUORVEX_FUZZ_TARGET(fuzzHarRawResponse)
         return 0;
     for (qsizetype i = 0; i < parsed.entries.size() && i < 4; ++i) {
         const HarReviewModel::Entry& entry = parsed.entries.at(i);
-        const HarReviewModel::RawResponseResult raw =
-            HarReviewModel::parseRawResponse(file.fileName(), entry.sourceIndex, parsed.sha256, entry.url,
-                                             entry.mimeType, entry.bodyDescriptor, cancel);
+        const HarReviewModel::RawResponseResult raw = HarReviewModel::parseRawResponse(
+            file.fileName(), entry.sourceIndex, parsed.sha256, entry.url, entry.mimeType, entry.bodyDescriptor, cancel);
         FUZZ_CHECK(raw.text.size() <= HarReviewLimits::RawTextCharacters, "a preview beyond its bound");
         FUZZ_CHECK(raw.error.isEmpty() || raw.text.isEmpty(), "a preview beside an error");
         if (!raw.downloadAvailable)

@@ -88,7 +88,8 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
     FUZZ_CHECK(entriesBelow(fixture.cases) == before, "the case folder changed by the check");
     FUZZ_CHECK(!result.records.isEmpty(), "a run with no record");
     for (const IntegrityCheck::Record& record : result.records) {
-        FUZZ_CHECK(record.status >= IntegrityCheck::Status::Verified && record.status <= IntegrityCheck::Status::Altered,
+        FUZZ_CHECK(record.status >= IntegrityCheck::Status::Verified &&
+                       record.status <= IntegrityCheck::Status::Altered,
                    "a status outside the three");
         FUZZ_CHECK(record.issues.size() <= IntegrityCheck::maxKeptIssues && record.issueCount >= record.issues.size(),
                    "issues beyond their bound or their count");

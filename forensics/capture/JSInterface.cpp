@@ -108,11 +108,10 @@ void JSInterface::scrollDiv(bool first, bool recursive, int scrollTop, int scrol
         qDebug() << "JSInterface::setScrollAndHeight scrollDiv";
         f->endWait();
     });
-    forward(reportDelay(), true,
-            [=](Forensics* f) {
-                f->scrollDiv(first, recursive, pageMeasure(scrollTop), pageMeasure(scrollHeight),
-                             pageMeasure(clientHeight), innerHTML);
-            });
+    forward(reportDelay(), true, [=](Forensics* f) {
+        f->scrollDiv(first, recursive, pageMeasure(scrollTop), pageMeasure(scrollHeight), pageMeasure(clientHeight),
+                     innerHTML);
+    });
     qInfo() << "jsinterface scrolldiv exit";
 }
 
