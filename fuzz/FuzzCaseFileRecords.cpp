@@ -48,6 +48,7 @@ bool write(const QString& path, const QByteArray& bytes)
 QUORVEX_FUZZ_TARGET(fuzzCaseFileRecords)
 {
     Fuzz::ensureApplication();
+    Fuzz::quietLog();
     static Fixture fixture;
     if (fixture.caseDirectory.isEmpty())
         std::abort();

@@ -51,6 +51,7 @@ QStringList entriesBelow(const QString& folder)
 QUORVEX_FUZZ_TARGET(fuzzCaseImport)
 {
     Fuzz::ensureApplication();
+    Fuzz::quietLog();
     static Fixture fixture;
     if (fixture.package.isEmpty())
         std::abort();

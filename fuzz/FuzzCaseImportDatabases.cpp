@@ -44,6 +44,7 @@ struct Fixture
 QUORVEX_FUZZ_TARGET(fuzzCaseImportDatabases)
 {
     Fuzz::ensureApplication();
+    Fuzz::quietLog();
     static Fixture fixture;
     if (!fixture.ready)
         std::abort();

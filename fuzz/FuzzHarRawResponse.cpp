@@ -12,6 +12,7 @@
 
 QUORVEX_FUZZ_TARGET(fuzzHarRawResponse)
 {
+    Fuzz::quietLog();
     QTemporaryFile file;
     if (!file.open())
         return 0;

@@ -55,6 +55,7 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
     if (size < 1)
         return 0;
     Fuzz::ensureApplication();
+    Fuzz::quietLog();
     static Fixture fixture;
     if (fixture.cases.isEmpty())
         std::abort();

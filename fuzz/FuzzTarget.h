@@ -46,6 +46,19 @@ inline void ensureApplication()
     new QCoreApplication(argc, argv);
 }
 
+// Targets whose code logs every refusal keep the fuzzer fast by dropping the
+// log in the fuzz build; the replay test keeps it.
+inline void quietLog()
+{
+#ifdef QUORVEX_FUZZ_ENTRY
+    static const bool installed = [] {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return true;
+    }();
+    (void)installed;
+#endif
+}
+
 } // namespace Fuzz
 
 // The targets, for the replay test.
