@@ -111,3 +111,4 @@ int fuzzPageAnswers(const uint8_t* data, size_t size);
 int fuzzCaseFileRecords(const uint8_t* data, size_t size);
 int fuzzCaseImportDatabases(const uint8_t* data, size_t size);
 int fuzzCaseImport(const uint8_t* data, size_t size);
+int fuzzAcquisitionRecords(const uint8_t* data, size_t size);

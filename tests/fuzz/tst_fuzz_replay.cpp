@@ -66,6 +66,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-case-file-records"), fuzzCaseFileRecords},
         {QStringLiteral("fuzz-case-import-databases"), fuzzCaseImportDatabases},
         {QStringLiteral("fuzz-case-import"), fuzzCaseImport},
+        {QStringLiteral("fuzz-acquisition-records"), fuzzAcquisitionRecords},
     };
     return all;
 }
