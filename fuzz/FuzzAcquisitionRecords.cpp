@@ -59,26 +59,24 @@ QUORVEX_FUZZ_TARGET(fuzzAcquisitionRecords)
             continue;
         const QList<QByteArray> fields = line.mid(1).split('\t');
         const auto field = [&fields](int index) { return QString::fromUtf8(fields.value(index)); };
-        if (line.at(0) == 'T') {
-            if (!query.prepare(QStringLiteral("INSERT INTO ChainOfCustody (TimeStamp_UTC) VALUES (?)")))
-                std::abort();
-            query.bindValue(0, field(0));
-        } else if (line.at(0) == 'M') {
-            if (!query.prepare(QStringLiteral("INSERT INTO EvidenceMeta (Evidence_ID, Comment) VALUES (?, ?)")))
-                std::abort();
-            query.bindValue(0, field(0));
-            query.bindValue(1, field(1));
-            comments.append(field(0));
-        } else {
-            if (!query.prepare(QStringLiteral("INSERT INTO Evidence (FilePath, MD5, SHA3_256, SHA2_256, Event_ID, "
-                                              "Case_ID, Acquisition_ID) VALUES (?, ?, ?, ?, ?, 'C-1', 'A-1')")))
-                std::abort();
-            for (int column = 0; column < 5; ++column)
-                query.bindValue(column, field(column));
-            paths.append(field(0));
-        }
-        if (!query.exec())
+        const char table = line.at(0);
+        const QString statement =
+            table == 'T'   ? QStringLiteral("INSERT INTO ChainOfCustody (TimeStamp_UTC) VALUES (?)")
+            : table == 'M' ? QStringLiteral("INSERT INTO EvidenceMeta (Evidence_ID, Comment) VALUES (?, ?)")
+                           : QStringLiteral("INSERT INTO Evidence (FilePath, MD5, SHA3_256, SHA2_256, Event_ID, "
+                                            "Case_ID, Acquisition_ID) VALUES (?, ?, ?, ?, ?, 'C-1', 'A-1')");
+        if (!query.prepare(statement))
             std::abort();
+        const int columns = table == 'T' ? 1 : table == 'M' ? 2 : 5;
+        for (int column = 0; column < columns; ++column)
+            query.bindValue(column, field(column));
+        // A row the schema refuses is left out.
+        if (!query.exec())
+            continue;
+        if (table == 'M')
+            comments.append(field(0));
+        else if (table != 'T')
+            paths.append(field(0));
     }
     query.finish();
 
