@@ -18,8 +18,7 @@ namespace {
 
 struct Fixture
 {
-    QTemporaryDir folder{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                         QStringLiteral("/quorvex-fuzz-acquisition-XXXXXX")};
+    QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("acquisition"))};
     QString path;
     bool ready = false;
 

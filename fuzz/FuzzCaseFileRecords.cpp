@@ -20,8 +20,7 @@ namespace {
 
 struct Fixture
 {
-    QTemporaryDir folder{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                         QStringLiteral("/quorvex-fuzz-case-files-XXXXXX")};
+    QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("case-files"))};
     QString caseDirectory;
     QString files;
 
@@ -36,12 +35,6 @@ struct Fixture
             caseDirectory.clear();
     }
 };
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -58,14 +51,14 @@ QUORVEX_FUZZ_TARGET(fuzzCaseFileRecords)
     const QString summaryPath = fixture.files + QStringLiteral("/report.pdf-summary.json");
     const QString receiptPath = fixture.files + QStringLiteral("/report.pdf.bchain.json");
     QFile::remove(receiptPath);
-    if (!write(summaryPath, summary))
+    if (!Fuzz::writeFile(summaryPath, summary))
         std::abort();
     if (split >= 0) {
         const QString summarySha256 =
             QString::fromLatin1(QCryptographicHash::hash(summary, QCryptographicHash::Sha256).toHex());
         QByteArray receipt = bytes.mid(split + 1);
         receipt.replace('@', CaseFileTimestamp::requestIdForSummary(summarySha256).toLatin1());
-        if (!write(receiptPath, receipt))
+        if (!Fuzz::writeFile(receiptPath, receipt))
             std::abort();
     }
 

@@ -18,8 +18,7 @@ namespace {
 
 struct Fixture
 {
-    QTemporaryDir folder{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                         QStringLiteral("/quorvex-fuzz-import-XXXXXX")};
+    QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("import"))};
     QString package;
     QString user;
     QString temp;
@@ -36,16 +35,6 @@ struct Fixture
     }
 };
 
-QStringList entriesBelow(const QString& folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(it.next());
-    return names;
-}
-
 } // namespace
 
 QUORVEX_FUZZ_TARGET(fuzzCaseImport)
@@ -55,12 +44,8 @@ QUORVEX_FUZZ_TARGET(fuzzCaseImport)
     static Fixture fixture;
     if (fixture.package.isEmpty())
         std::abort();
-    {
-        QFile file(fixture.package);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-            std::abort();
-    }
+    if (!Fuzz::writeFile(fixture.package, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
+        std::abort();
     const CaseImport::Plan plan = CaseImport::plan(fixture.package, fixture.user, fixture.temp);
     FUZZ_CHECK(plan.caseId == QLatin1String("C-1"), "the package's case id not taken from its name");
     if (!QDir().mkpath(plan.workFolder))
@@ -73,9 +58,9 @@ QUORVEX_FUZZ_TARGET(fuzzCaseImport)
         success = outcome.success;
         FUZZ_CHECK(success || !outcome.error.isEmpty(), "a failed import without its reason");
     }
-    FUZZ_CHECK(!QFileInfo::exists(plan.workFolder) && entriesBelow(fixture.temp).isEmpty(),
+    FUZZ_CHECK(!QFileInfo::exists(plan.workFolder) && Fuzz::entriesBelow(fixture.temp).isEmpty(),
                "the working folder left behind");
-    const QStringList published = entriesBelow(fixture.user);
+    const QStringList published = Fuzz::entriesBelow(fixture.user);
     FUZZ_CHECK(success || published.isEmpty(), "a failed import left files in the user folder");
     for (const QString& path : published)
         FUZZ_CHECK(path.startsWith(fixture.user + QStringLiteral("/C-1/")) ||

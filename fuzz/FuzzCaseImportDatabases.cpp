@@ -19,8 +19,7 @@ namespace {
 
 struct Fixture
 {
-    QTemporaryDir folder{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                         QStringLiteral("/quorvex-fuzz-import-db-XXXXXX")};
+    QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("import-db"))};
     QString path;
     bool ready = false;
 

@@ -19,8 +19,7 @@ namespace {
 struct Fixture
 {
     // On memory where the machine has it: every input rewrites the package.
-    QTemporaryDir folder{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                         QStringLiteral("/quorvex-fuzz-integrity-XXXXXX")};
+    QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("integrity"))};
     QString cases;
     QString caseDirectory;
     QString work;
@@ -36,17 +35,6 @@ struct Fixture
             cases.clear();
     }
 };
-
-QStringList entriesBelow(const QString& folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(it.next());
-    names.sort();
-    return names;
-}
 
 } // namespace
 
@@ -64,13 +52,9 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
                                      : fixture.caseDirectory + QStringLiteral("/A-1") + IntegrityCheck::archiveSuffix;
     QFile::remove(fixture.caseDirectory + QStringLiteral(".zip"));
     QFile::remove(fixture.caseDirectory + QStringLiteral("/A-1") + IntegrityCheck::archiveSuffix);
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1)) != qint64(size - 1))
-            std::abort();
-    }
-    const QStringList before = entriesBelow(fixture.cases);
+    if (!Fuzz::writeFile(path, QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))))
+        std::abort();
+    const QStringList before = Fuzz::entriesBelow(fixture.cases);
 
     IntegrityCheck::Request request;
     request.caseId = QStringLiteral("C-1");
@@ -84,9 +68,9 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
         IntegrityCheck::run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
 
     FUZZ_CHECK(!result.cancelled, "a run cancelled by itself");
-    FUZZ_CHECK(result.leftoverDirectory.isEmpty() && entriesBelow(fixture.work).isEmpty(),
+    FUZZ_CHECK(result.leftoverDirectory.isEmpty() && Fuzz::entriesBelow(fixture.work).isEmpty(),
                "the work folder left behind");
-    FUZZ_CHECK(entriesBelow(fixture.cases) == before, "the case folder changed by the check");
+    FUZZ_CHECK(Fuzz::entriesBelow(fixture.cases) == before, "the case folder changed by the check");
     FUZZ_CHECK(!result.records.isEmpty(), "a run with no record");
     for (const IntegrityCheck::Record& record : result.records) {
         FUZZ_CHECK(record.status >= IntegrityCheck::Status::Verified &&
@@ -97,7 +81,7 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
         FUZZ_CHECK(record.issues.isEmpty() || record.status != IntegrityCheck::Status::Verified,
                    "issues in a verified record");
     }
-    const QStringList outside = entriesBelow(fixture.folder.path());
+    const QStringList outside = Fuzz::entriesBelow(fixture.folder.path());
     for (const QString& entry : outside)
         FUZZ_CHECK(entry.startsWith(fixture.cases + QLatin1Char('/')) || entry == fixture.cases ||
                        entry.startsWith(fixture.work + QLatin1Char('/')) || entry == fixture.work,

@@ -5,6 +5,10 @@
 // function and replay the inputs that once made it fail.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +48,31 @@ inline void ensureApplication()
     static char name[] = "quorvex-fuzz";
     static char* argv[] = {name, nullptr};
     new QCoreApplication(argc, argv);
+}
+
+// A template for a target's private folder, on memory where the machine has it.
+inline QString scratchTemplate(const QString& name)
+{
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    return base + QStringLiteral("/quorvex-fuzz-") + name + QStringLiteral("-XXXXXX");
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Every entry below the folder, links and hidden ones included, sorted.
+inline QStringList entriesBelow(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(it.next());
+    names.sort();
+    return names;
 }
 
 // Targets whose code logs every refusal keep the fuzzer fast by dropping the
