@@ -13,16 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
-
 QUORVEX_FUZZ_TARGET(fuzzSummary)
 {
     Fuzz::ensureApplication();
@@ -32,10 +22,10 @@ QUORVEX_FUZZ_TARGET(fuzzSummary)
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype split = bytes.indexOf('\0');
     const QString base = folder.filePath(QStringLiteral("E-1"));
-    if (!writeFile(base + FileInfo::SummarySuffix, split < 0 ? bytes : bytes.first(split)))
+    if (!Fuzz::writeFile(base + FileInfo::SummarySuffix, split < 0 ? bytes : bytes.first(split)))
         std::abort();
     QFile::remove(base + BlockChain::RawFileSuffix);
-    if (split >= 0 && !writeFile(base + BlockChain::RawFileSuffix, bytes.mid(split + 1)))
+    if (split >= 0 && !Fuzz::writeFile(base + BlockChain::RawFileSuffix, bytes.mid(split + 1)))
         std::abort();
 
     FileInfo info(base, nullptr);

@@ -5,6 +5,10 @@
 // function and replay the inputs that once made it fail.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +48,44 @@ inline void ensureApplication()
     static char name[] = "quorvex-fuzz";
     static char* argv[] = {name, nullptr};
     new QCoreApplication(argc, argv);
+}
+
+// A template for a target's private folder, on memory where the machine has it.
+inline QString scratchTemplate(const QString& name)
+{
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    return base + QStringLiteral("/quorvex-fuzz-") + name + QStringLiteral("-XXXXXX");
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Every entry below the folder, links and hidden ones included, sorted.
+inline QStringList entriesBelow(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(it.next());
+    names.sort();
+    return names;
+}
+
+// Targets whose code logs every refusal keep the fuzzer fast by dropping the
+// log in the fuzz build; the replay test keeps it.
+inline void quietLog()
+{
+#ifdef QUORVEX_FUZZ_ENTRY
+    static const bool installed = [] {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return true;
+    }();
+    (void)installed;
+#endif
 }
 
 } // namespace Fuzz
@@ -87,3 +129,17 @@ int fuzzBodyMatcher(const uint8_t* data, size_t size);
 int fuzzBodyTransformer(const uint8_t* data, size_t size);
 int fuzzBlockRules(const uint8_t* data, size_t size);
 int fuzzMailReplies(const uint8_t* data, size_t size);
+int fuzzIpLookup(const uint8_t* data, size_t size);
+int fuzzBlockchainReceipt(const uint8_t* data, size_t size);
+int fuzzDownloadFileName(const uint8_t* data, size_t size);
+int fuzzVideoProgress(const uint8_t* data, size_t size);
+int fuzzYtDlpRelease(const uint8_t* data, size_t size);
+int fuzzDevToolsTargets(const uint8_t* data, size_t size);
+int fuzzHarRawResponse(const uint8_t* data, size_t size);
+int fuzzI2pControl(const uint8_t* data, size_t size);
+int fuzzIntegrityRun(const uint8_t* data, size_t size);
+int fuzzPageAnswers(const uint8_t* data, size_t size);
+int fuzzCaseFileRecords(const uint8_t* data, size_t size);
+int fuzzCaseImportDatabases(const uint8_t* data, size_t size);
+int fuzzCaseImport(const uint8_t* data, size_t size);
+int fuzzAcquisitionRecords(const uint8_t* data, size_t size);

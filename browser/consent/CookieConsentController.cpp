@@ -1,5 +1,7 @@
 #include "browser/consent/CookieConsentController.h"
 
+#include "browser/consent/ConsentReport.h"
+
 #include "core/logging/LogCategories.h"
 
 #include <QCoreApplication>
@@ -19,8 +21,6 @@
 
 namespace {
 
-const QString ConsentReadyPrefix = QStringLiteral("QXV-CONSENT-READY:");
-const QString ConsentReportPrefix = QStringLiteral("QXV-CONSENT:");
 const QString ConsentUpstreamFolder = QStringLiteral(":/consent/upstream/");
 const QString ConsentReactorResource = QStringLiteral(":/consent/Reactor.js");
 const QString ConsentPackageFolder = QStringLiteral("cookie-consent");
@@ -166,7 +166,7 @@ void CookieConsentController::attach(QQuickWebEngineView* view)
     ready.setWorldId(ScriptWorld);
     ready.setInjectionPoint(QWebEngineScript::DocumentReady);
     ready.setRunsOnSubFrames(false);
-    ready.setSourceCode(QStringLiteral("console.info('%1%2');").arg(ConsentReadyPrefix, readyToken));
+    ready.setSourceCode(QStringLiteral("console.info('%1%2');").arg(ConsentReport::ReadyPrefix, readyToken));
     view->userScripts()->insert(ready);
 
     connect(view, &QQuickWebEngineView::javaScriptConsoleMessage, this,
@@ -184,34 +184,22 @@ void CookieConsentController::attach(QQuickWebEngineView* view)
 
 void CookieConsentController::consoleMessage(QQuickWebEngineView* view, const QString& message)
 {
-    if (message == ConsentReadyPrefix + readyToken) {
+    if (message == ConsentReport::ReadyPrefix + readyToken) {
         loadingViews.remove(view);
         ensure(view);
         return;
     }
-    if (!message.startsWith(ConsentReportPrefix))
+    ConsentReport::Click click;
+    if (!ConsentReport::read(message, &click))
         return;
-    const qsizetype colon = message.indexOf(QLatin1Char(':'), ConsentReportPrefix.size());
-    if (colon < 0)
-        return;
-    const QString token = message.mid(ConsentReportPrefix.size(), colon - ConsentReportPrefix.size());
-    const auto found = clickReports.find(token);
+    const auto found = clickReports.find(click.token);
     if (found == clickReports.end() || !found->detected || found->view.data() != view)
         return;
-    const QJsonObject detail = QJsonDocument::fromJson(message.mid(colon + 1).toUtf8()).object();
-    const QJsonValue sequence = detail.value(QLatin1String("sequence"));
-    const QString mode = detail.value(QLatin1String("mode")).toString();
-    const QString match = detail.value(QLatin1String("match")).toString();
-    const QString attribute = detail.value(QLatin1String("matchedAttribute")).toString();
-    const QString selector = detail.value(QLatin1String("selector")).toString();
-    static const QStringList textAttributes{QStringLiteral("innerText"), QStringLiteral("value"),
-                                            QStringLiteral("aria-label")};
-    const bool explicitMatch = match == QLatin1String("explicit-selector") && attribute == QLatin1String("selector");
-    const bool textMatch = match == QLatin1String("exact-text-fallback") && textAttributes.contains(attribute);
-    if (!sequence.isDouble() || sequence.toDouble() != 1 || found->clicks != 0 || mode != QLatin1String("direct") ||
-        !(explicitMatch || textMatch) || detail.value(QLatin1String("matchedText")).toString().isEmpty() ||
-        selector.isEmpty())
+    const QJsonObject& detail = click.detail;
+    if (found->clicks != 0 || !ConsentReport::acceptedClick(detail))
         return;
+    const QString& token = click.token;
+    const QString selector = detail.value(QLatin1String("selector")).toString();
 
     found->clicks = 1;
     const ClickReport report = *found;

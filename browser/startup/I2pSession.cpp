@@ -316,13 +316,43 @@ void I2pSession::poll()
             [this, reply, authenticate] { handleControlReply(reply, authenticate); });
 }
 
+bool I2pSession::readControlReply(const QByteArray& reply, QJsonObject* result)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(reply).object();
+    *result = answer.value(QStringLiteral("result")).toObject();
+    return !answer.contains(QStringLiteral("error"));
+}
+
+I2pSession::RouterState I2pSession::readRouterInfo(const QJsonObject& result)
+{
+    if (!result.value(QStringLiteral("i2p.router.version")).toString().contains(QLatin1String(RouterVersion)))
+        return RouterState::OtherVersion;
+    const QJsonValue addressBook = result.value(QStringLiteral("i2p.addressbook.ready"));
+    if (!addressBook.isBool())
+        return RouterState::NoAddressBookState;
+    const QJsonValue statusValue = result.value(QStringLiteral("i2p.router.status"));
+    bool numeric = false;
+    qint64 status = -1;
+    if (statusValue.isDouble()) {
+        // Only the value 1 counts; comparing the double needs no conversion,
+        // which would be undefined for one outside the integer's range.
+        numeric = true;
+        status = statusValue.toDouble() == 1.0 ? 1 : -1;
+    } else if (statusValue.isString()) {
+        status = statusValue.toString().toLongLong(&numeric);
+    }
+    if (!numeric || status != 1)
+        return RouterState::Connecting;
+    return addressBook.toBool() ? RouterState::Ready : RouterState::AddressBookPending;
+}
+
 void I2pSession::handleControlReply(QNetworkReply* reply, bool authenticate)
 {
     pendingReply.clear();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    const QJsonObject result = answer.value(QStringLiteral("result")).toObject();
+    QJsonObject result;
+    const bool answered = readControlReply(reply->readAll(), &result);
     reply->deleteLater();
-    if (reply->error() == QNetworkReply::NoError && !answer.contains(QStringLiteral("error"))) {
+    if (reply->error() == QNetworkReply::NoError && answered) {
         controlFailures = 0;
         if (authenticate)
             controlToken = result.value(QStringLiteral("Token")).toString();
@@ -338,42 +368,31 @@ void I2pSession::handleRouterInfo(const QJsonObject& result)
 {
     if (stopping)
         return;
-    if (!result.value(QStringLiteral("i2p.router.version")).toString().contains(QLatin1String(RouterVersion))) {
+    switch (readRouterInfo(result)) {
+    case RouterState::OtherVersion:
         fail(tr("The I2P router version does not match the bundled version."));
         return;
-    }
-    const QJsonValue addressBook = result.value(QStringLiteral("i2p.addressbook.ready"));
-    if (!addressBook.isBool()) {
+    case RouterState::NoAddressBookState:
         fail(tr("The bundled I2P router does not support address book readiness. Update the I2P runtime."));
         return;
-    }
-    const QJsonValue statusValue = result.value(QStringLiteral("i2p.router.status"));
-    bool numeric = false;
-    qint64 status = -1;
-    if (statusValue.isDouble()) {
-        const double number = statusValue.toDouble();
-        numeric = number == double(qint64(number));
-        status = qint64(number);
-    } else if (statusValue.isString()) {
-        status = statusValue.toString().toLongLong(&numeric);
-    }
-    if (!numeric || status != 1) {
+    case RouterState::Connecting:
         if (m_ready)
             fail(tr("I2P tunnels became unavailable. Browsing has been stopped."));
         else
             showProgress(tr("I2P: connecting to the network..."));
         return;
-    }
-    if (!addressBook.toBool()) {
+    case RouterState::AddressBookPending:
         if (m_ready)
             fail(tr("I2P name resolution became unavailable. Browsing has been stopped."));
         else
             showProgress(tr("Preparing the I2P address book..."));
         return;
-    }
-    if (!m_ready) {
-        readyAt = nowText();
-        setStatus(tr("I2P ready. Internet sites use the configured outproxy."), true, false, false);
+    case RouterState::Ready:
+        if (!m_ready) {
+            readyAt = nowText();
+            setStatus(tr("I2P ready. Internet sites use the configured outproxy."), true, false, false);
+        }
+        return;
     }
 }
 

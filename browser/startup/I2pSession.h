@@ -56,6 +56,14 @@ public:
     // Writes a file through a temporary one, readable by the owner only.
     static bool writePrivateFile(const QString& path, const QByteArray& bytes);
 
+    // What the router's control interface says about it: another version than
+    // the bundled one, no address book readiness, tunnels not built yet,
+    // address book not ready yet, or ready for browsing.
+    enum class RouterState { OtherVersion, NoAddressBookState, Connecting, AddressBookPending, Ready };
+    static RouterState readRouterInfo(const QJsonObject& result);
+    // The "result" of a control reply; false when the reply is an error.
+    static bool readControlReply(const QByteArray& reply, QJsonObject* result);
+
     // The status: usable for browsing, the last run failed, a start in progress,
     // and the sentence that tells it.
     bool ready() const { return m_ready; }

@@ -1,6 +1,7 @@
 #include "browser/webengine/WebEngineLayer.h"
 
 #include "browser/webengine/DevToolsTarget.h"
+#include "browser/webengine/DevToolsTargetList.h"
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
 #include "core/library/SessionVariables.h"
 #include "core/records/SessionEnvironment.h"
@@ -102,14 +103,12 @@ private:
         QNetworkReply* reply = m_network->get(request);
         connect(reply, &QNetworkReply::finished, this, [=, this] {
             reply->deleteLater();
-            const QString marker = markerUrl(pageKey);
-            const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
-            for (const QJsonValue& value : targets) {
-                const QJsonObject target = value.toObject();
-                if (target.value(QStringLiteral("type")).toString() != QLatin1String("page") ||
-                    target.value(QStringLiteral("url")).toString() != marker)
-                    continue;
-                open(pageKey, profile, target, slot, ids);
+            const DevToolsTargetList::Found found = DevToolsTargetList::find(reply->readAll(), markerUrl(pageKey));
+            if (found.present) {
+                if (!found.error.isEmpty())
+                    emit attachFailed(pageKey, found.error);
+                else
+                    open(pageKey, profile, found, slot, ids);
                 return;
             }
             if (attemptsLeft <= 1) {
@@ -123,15 +122,10 @@ private:
         });
     }
 
-    void open(quint64 pageKey, const QString& profile, const QJsonObject& target, std::shared_ptr<InterceptorSlot> slot,
-              std::shared_ptr<CaptureIds> ids)
+    void open(quint64 pageKey, const QString& profile, const DevToolsTargetList::Found& target,
+              std::shared_ptr<InterceptorSlot> slot, std::shared_ptr<CaptureIds> ids)
     {
-        QUrl socketUrl(target.value(QStringLiteral("webSocketDebuggerUrl")).toString());
-        if (socketUrl.host() != QLatin1String("127.0.0.1")) {
-            emit attachFailed(pageKey, QStringLiteral("the DevTools target is not on 127.0.0.1"));
-            return;
-        }
-        auto* devTools = new DevToolsTarget(target.value(QStringLiteral("id")).toString(), socketUrl, this);
+        auto* devTools = new DevToolsTarget(target.id, target.socketUrl, this);
         auto* capture =
             new NetworkCapture(devTools, profile, qint64(pageKey), std::move(slot), std::move(ids), devTools);
         m_targets.insert(pageKey, devTools);

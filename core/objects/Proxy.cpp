@@ -28,11 +28,18 @@ QString checkedAddress(const QString& text)
 
 QString checkedCountry(const QString& text)
 {
-    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}$"));
+    static const QRegularExpression code(QStringLiteral("\\A[A-Za-z]{2,3}\\z"));
     return code.match(text).hasMatch() ? text : QString();
 }
 
 } // namespace
+
+Proxy::LookupAnswer Proxy::readLookupAnswer(const QByteArray& body)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    return {checkedAddress(answer.value(QLatin1String("ip")).toString()),
+            checkedCountry(answer.value(QLatin1String("ciso2")).toString())};
+}
 
 Proxy::Proxy(const QString& ip, const QString& port)
     : ObjectBase(nullptr), m_ip(ip), m_port(port), m_password(new Password(QString(), this)),
@@ -170,9 +177,9 @@ void Proxy::lookupReplied(QNetworkReply* reply)
     const QByteArray body = reply->readAll();
     setLocationData(QString::fromUtf8(body));
     qDebug() << "reply from " << reply->url() << body;
-    const QJsonObject answer = QJsonDocument::fromJson(body).object();
-    setPublicIP(checkedAddress(answer.value(QLatin1String("ip")).toString()));
-    setCountry(checkedCountry(answer.value(QLatin1String("ciso2")).toString()));
+    const LookupAnswer answer = readLookupAnswer(body);
+    setPublicIP(answer.address);
+    setCountry(answer.country);
     emit exitNodeAcquired(true);
 }
 

@@ -28,6 +28,15 @@ class VELMO_LIB_EXPORT Proxy : public ObjectBase
 public:
     static constexpr int LookupTimeoutMs = 5000;
 
+    // What is kept of a look-up service's answer: a literal address and a
+    // country code of 2 or 3 letters, each empty when the answer has none.
+    struct LookupAnswer
+    {
+        QString address;
+        QString country;
+    };
+    static LookupAnswer readLookupAnswer(const QByteArray& body);
+
     explicit Proxy(const QString& ip = QString(), const QString& port = QString());
     explicit Proxy(const QJsonObject& object, QObject* parent = nullptr);
 

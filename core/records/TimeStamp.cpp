@@ -69,7 +69,7 @@ QDateTime TimeStamp::FromFileName(const QString& prefix, const QString& name)
 
 bool TimeStamp::IsIdentifier(const QString& prefix, const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9]{8}-[0-9]{9}UTC$"));
+    static const QRegularExpression form(QStringLiteral("\\A[0-9]{8}-[0-9]{9}UTC\\z"));
     if (!text.startsWith(prefix))
         return false;
     const QString rest = text.mid(prefix.size());

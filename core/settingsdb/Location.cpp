@@ -15,7 +15,8 @@ const QString TimeZoneOffsetHeader = QStringLiteral("timezone_offset");
 const QString AcceptLanguageHeader = QStringLiteral("Accept-Language");
 const QString Unknown = QStringLiteral("unknown");
 
-// The text when it matches the pattern in full, else empty text.
+// The text when it matches the pattern in full, else empty text. The patterns
+// end with \z: "$" would also take a line feed at the end.
 QString checked(const QJsonValue& value, const QRegularExpression& pattern)
 {
     const QString text = value.isString() ? value.toString() : QString();
@@ -24,19 +25,19 @@ QString checked(const QJsonValue& value, const QRegularExpression& pattern)
 
 const QRegularExpression& codePattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,3}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z]{2,3}\\z"));
     return pattern;
 }
 
 const QRegularExpression& zonePattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_+\\-/]{1,64}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9_+\\-/]{1,64}\\z"));
     return pattern;
 }
 
 const QRegularExpression& coordinatePattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{1,12})?$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A-?[0-9]{1,3}(\\.[0-9]{1,12})?\\z"));
     return pattern;
 }
 

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 JSInterface::JSInterface(QObject* parent) : QObject(parent) {}
 
 Forensics* JSInterface::engine() const
@@ -37,6 +40,18 @@ int JSInterface::reportDelay() const
     return forensics ? forensics->pauses().elementReportMs : CapturePauses().elementReportMs;
 }
 
+double JSInterface::pageMeasure(double reported)
+{
+    if (std::isnan(reported))
+        return 0;
+    return std::clamp(reported, -MaximumPageMeasure, MaximumPageMeasure);
+}
+
+int JSInterface::pageMeasure(int reported)
+{
+    return std::clamp(reported, -int(MaximumPageMeasure), int(MaximumPageMeasure));
+}
+
 int JSInterface::ping()
 {
     return 69;
@@ -48,8 +63,8 @@ void JSInterface::setScrollAndHeight(const double& scrollY, const double& scroll
     if (!forensics)
         return;
     // The values count at once; only the end of the wait belongs to the capture.
-    forensics->scrollY = scrollY;
-    forensics->scrollHeight = scrollHeight;
+    forensics->scrollY = pageMeasure(scrollY);
+    forensics->scrollHeight = pageMeasure(scrollHeight);
     forward(100, true, [](Forensics* f) {
         qDebug() << "JSInterface::setScrollAndHeight emdwait";
         f->endWait();
@@ -80,7 +95,8 @@ void JSInterface::initScrollDiv(int scrollTop, int scrollHeight, int clientHeigh
 {
     qDebug() << "JSInterface::initScrollDiv " << scrollTop << scrollHeight << clientHeight;
     forward(reportDelay(), true, [=](Forensics* f) {
-        f->initScrollDiv(scrollTop, scrollHeight, clientHeight, scrollWidth, clientWidth, innerHTML);
+        f->initScrollDiv(pageMeasure(scrollTop), pageMeasure(scrollHeight), pageMeasure(clientHeight),
+                         pageMeasure(scrollWidth), pageMeasure(clientWidth), innerHTML);
     });
 }
 
@@ -92,8 +108,10 @@ void JSInterface::scrollDiv(bool first, bool recursive, int scrollTop, int scrol
         qDebug() << "JSInterface::setScrollAndHeight scrollDiv";
         f->endWait();
     });
-    forward(reportDelay(), true,
-            [=](Forensics* f) { f->scrollDiv(first, recursive, scrollTop, scrollHeight, clientHeight, innerHTML); });
+    forward(reportDelay(), true, [=](Forensics* f) {
+        f->scrollDiv(first, recursive, pageMeasure(scrollTop), pageMeasure(scrollHeight), pageMeasure(clientHeight),
+                     innerHTML);
+    });
     qInfo() << "jsinterface scrolldiv exit";
 }
 
@@ -102,7 +120,8 @@ void JSInterface::gotDirectionScrollDiv(bool isNegative, int scrollTop, int scro
 {
     qDebug() << "JSInterface::gotDirectionScrollDiv";
     forward(100, true, [=](Forensics* f) {
-        f->gotDirectionScrollDiv(isNegative, scrollTop, scrollHeight, clientHeight, innerHTM);
+        f->gotDirectionScrollDiv(isNegative, pageMeasure(scrollTop), pageMeasure(scrollHeight),
+                                 pageMeasure(clientHeight), innerHTM);
     });
 }
 

@@ -18,7 +18,16 @@ class VELMO_FORENSICS_EXPORT JSInterface : public QObject
 {
     Q_OBJECT
 public:
+    // The largest page or element measure taken from a page, in pixels; a
+    // larger one is cut to it, so that the capture's arithmetic stays defined.
+    static constexpr double MaximumPageMeasure = 1e8;
+
     explicit JSInterface(QObject* parent = nullptr);
+
+    // A measure reported by a page: within plus or minus MaximumPageMeasure, 0
+    // when it is not a number.
+    static double pageMeasure(double reported);
+    static int pageMeasure(int reported);
 
     Q_INVOKABLE int ping();
     Q_INVOKABLE void setScrollAndHeight(const double& scrollY, const double& scrollHeight);

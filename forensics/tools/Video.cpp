@@ -31,6 +31,9 @@ void Video::ytdDownload(CookieExporter* exporter, const QString& url, const QStr
     Q_UNUSED(exporter)
     m_succeeded = false;
     m_error.clear();
+    m_pending.clear();
+    m_errors.clear();
+    m_skipping = false;
     if (m_cancel && m_cancel->load()) {
         m_error = QStringLiteral("cancelled before start");
         return;
@@ -71,23 +74,38 @@ void Video::ytdDownload(CookieExporter* exporter, const QString& url, const QStr
     }
 }
 
-void Video::readProgress()
+int Video::takeProgress(QByteArray* pending, bool* skipping)
 {
-    m_pending += m_process->readAllStandardOutput();
-    m_errors += m_process->readAllStandardError();
     static const QRegularExpression percent(QStringLiteral("^\\[download\\]\\s+([0-9]+(?:\\.[0-9]+)?)%"));
+    int last = -1;
     qsizetype end = 0;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
-        m_pending.remove(0, end + 1);
+    while ((end = pending->indexOf('\n')) >= 0) {
+        const bool skipped = *skipping;
+        *skipping = false;
+        const QString line = skipped ? QString() : QString::fromUtf8(pending->left(end)).trimmed();
+        pending->remove(0, end + 1);
         const QRegularExpressionMatch match = percent.match(line);
         if (!match.hasMatch())
             continue;
         // Bounded before the conversion: a huge number does not fit an int.
-        const int value = int(qBound(0.0, match.captured(1).toDouble(), 100.0));
-        if (m_progress.exchange(value) != value)
-            emit progressChanged();
+        last = int(qBound(0.0, match.captured(1).toDouble(), 100.0));
     }
+    if (pending->size() > MaximumLineBytes) {
+        pending->clear();
+        *skipping = true;
+    }
+    return last;
+}
+
+void Video::readProgress()
+{
+    m_pending += m_process->readAllStandardOutput();
+    m_errors += m_process->readAllStandardError();
+    if (m_errors.size() > KeptErrorBytes)
+        m_errors = m_errors.right(KeptErrorBytes);
+    const int value = takeProgress(&m_pending, &m_skipping);
+    if (value >= 0 && m_progress.exchange(value) != value)
+        emit progressChanged();
 }
 
 void Video::ytdFinish()
@@ -113,7 +131,7 @@ void Video::ytdFinish()
     if (!m_succeeded) {
         m_error = QStringLiteral("yt-dlp ended with %1: %2")
                       .arg(m_process->exitCode())
-                      .arg(QString::fromUtf8(m_errors.right(2000)).trimmed());
+                      .arg(QString::fromUtf8(m_errors).trimmed());
         qWarning().noquote() << "Video download failed:" << m_error;
     }
     m_process.reset();

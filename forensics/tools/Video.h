@@ -20,6 +20,17 @@ class VELMO_FORENSICS_EXPORT Video : public QObject
     Q_OBJECT
 public:
     static constexpr int TerminateWaitMs = 3000;
+    // The longest unfinished line of yt-dlp's output kept; the rest of a longer
+    // line is passed over up to its end.
+    static constexpr qsizetype MaximumLineBytes = 65536;
+    // The end of yt-dlp's standard error kept for the failure message.
+    static constexpr qsizetype KeptErrorBytes = 2000;
+
+    // Takes the complete lines of yt-dlp's output off *pending and returns the
+    // last percentage they report (0 to 100), or -1 when none does. What stays
+    // in *pending is at most MaximumLineBytes; *skipping tells that the line
+    // begun there was too long and is passed over.
+    static int takeProgress(QByteArray* pending, bool* skipping);
 
     explicit Video(QObject* parent = nullptr);
     ~Video() override;
@@ -47,6 +58,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     std::atomic_int m_progress{0};
     QByteArray m_pending;
+    bool m_skipping = false;
     QByteArray m_errors;
     QString m_error;
     bool m_succeeded = false;

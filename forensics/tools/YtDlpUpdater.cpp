@@ -97,6 +97,15 @@ int YtDlpUpdater::compareVersions(const QString& lhs, const QString& rhs)
     return 0;
 }
 
+bool YtDlpUpdater::readReleaseAnswer(const QByteArray& answer, QString* version)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(answer);
+    if (!document.isObject())
+        return false;
+    *version = normalizeVersion(document.object().value(QStringLiteral("tag_name")).toString());
+    return true;
+}
+
 QString YtDlpUpdater::versionCachePath() const
 {
     return QDir(QFileInfo(m_ytDlpPath).absolutePath()).filePath(QLatin1String(VersionCacheFileName));
@@ -211,13 +220,13 @@ void YtDlpUpdater::fetchLatestVersion()
             setBusy(false);
             return;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-        if (!document.isObject()) {
+        QString version;
+        if (!readReleaseAnswer(reply->readAll(), &version)) {
             setStatusText(tr("Invalid response while fetching latest version"));
             setBusy(false);
             return;
         }
-        setLatestVersion(normalizeVersion(document.object().value(QStringLiteral("tag_name")).toString()));
+        setLatestVersion(version);
         setStatusText(m_updateAvailable ? tr("Update available") : tr("Already up to date"));
         setBusy(false);
     });

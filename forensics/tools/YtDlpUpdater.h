@@ -64,6 +64,9 @@ public:
     // -1, 0 or 1 as lhs is older, equal or newer: the runs of digits compared as
     // numbers position by position, a missing or oversized part counting as 0.
     static int compareVersions(const QString& lhs, const QString& rhs);
+    // The normalised "tag_name" of the release service's answer; false when the
+    // answer is not a JSON object.
+    static bool readReleaseAnswer(const QByteArray& answer, QString* version);
 
     QString versionCachePath() const;
     QString readCachedVersion() const;

@@ -30,8 +30,8 @@ QDateTime caseFileRecordTime(const QString& text)
 
 bool caseFileHashesValid(const QJsonObject& group)
 {
-    static const QRegularExpression sha(QStringLiteral("^[0-9a-fA-F]{64}$"));
-    static const QRegularExpression md5(QStringLiteral("^[0-9a-fA-F]{32}$"));
+    static const QRegularExpression sha(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
+    static const QRegularExpression md5(QStringLiteral("\\A[0-9a-fA-F]{32}\\z"));
     return sha.match(group.value(QStringLiteral("SHA2_256 HASH")).toString()).hasMatch() &&
            sha.match(group.value(QStringLiteral("SHA3_256 HASH")).toString()).hasMatch() &&
            md5.match(group.value(QStringLiteral("MD5 HASH")).toString()).hasMatch();

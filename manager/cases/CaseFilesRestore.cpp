@@ -64,7 +64,7 @@ bool restoreLstat(const QString& path, struct stat* info)
 
 const QRegularExpression& restoreHashPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[0-9a-fA-F]{64}\\z"));
     return pattern;
 }
 

@@ -55,6 +55,20 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
         {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
+        {QStringLiteral("fuzz-ip-lookup"), fuzzIpLookup},
+        {QStringLiteral("fuzz-blockchain-receipt"), fuzzBlockchainReceipt},
+        {QStringLiteral("fuzz-download-file-name"), fuzzDownloadFileName},
+        {QStringLiteral("fuzz-video-progress"), fuzzVideoProgress},
+        {QStringLiteral("fuzz-yt-dlp-release"), fuzzYtDlpRelease},
+        {QStringLiteral("fuzz-devtools-targets"), fuzzDevToolsTargets},
+        {QStringLiteral("fuzz-har-raw-response"), fuzzHarRawResponse},
+        {QStringLiteral("fuzz-i2p-control"), fuzzI2pControl},
+        {QStringLiteral("fuzz-integrity-run"), fuzzIntegrityRun},
+        {QStringLiteral("fuzz-page-answers"), fuzzPageAnswers},
+        {QStringLiteral("fuzz-case-file-records"), fuzzCaseFileRecords},
+        {QStringLiteral("fuzz-case-import-databases"), fuzzCaseImportDatabases},
+        {QStringLiteral("fuzz-case-import"), fuzzCaseImport},
+        {QStringLiteral("fuzz-acquisition-records"), fuzzAcquisitionRecords},
     };
     return all;
 }

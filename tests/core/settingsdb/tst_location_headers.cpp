@@ -61,6 +61,11 @@ private slots:
             << R"({"ciso2":"IT\r\nX-Injected: 1","liso2":["it; q=2"],"timezones":[{"zoneName":"../../x y","gmtOffset":"3600"}]})"
             << "-"
             << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", "-,"}};
+        // A line feed after a value that is otherwise in its form.
+        QTest::newRow("line feed at the end")
+            << R"({"ciso2":"IT\n","liso2":["it\n"],"timezones":[{"zoneName":"Europe/Rome\n","gmtOffset":3600}]})"
+            << "-"
+            << "" << Pairs{{"timezone_offset", "60"}, {"Accept-Language", "-,"}};
         QTest::newRow("fractional offset") << R"({"timezones":[{"gmtOffset":3600.5}]})"
                                            << ""
                                            << "" << Pairs{{"timezone_offset", "0"}, {"Accept-Language", ""}};
