@@ -89,6 +89,8 @@ Control {
     component HeaderButton: Button {
         id: headerButton
 
+        required property Item owner
+
         readonly property bool lit: hovered || visualFocus
 
         Layout.preferredWidth: 32
@@ -98,10 +100,10 @@ Control {
         Accessible.role: Accessible.Button
         background: Rectangle {
             radius: 7
-            color: headerButton.pressed ? panel.panelTheme.pressedSurface
-                                        : headerButton.hovered ? panel.panelTheme.hoverSurface : "transparent"
+            color: headerButton.pressed ? owner.panelTheme.pressedSurface
+                                        : headerButton.hovered ? owner.panelTheme.hoverSurface : "transparent"
             border.width: headerButton.lit ? 1 : 0
-            border.color: panel.panelTheme.accent
+            border.color: owner.panelTheme.accent
         }
 
         RRToolTip {
@@ -109,14 +111,15 @@ Control {
             visible: headerButton.hovered
             delay: 600
             below: true
-            screenshotMode: panel.screenshotMode
+            screenshotMode: owner.screenshotMode
         }
     }
 
     component Metric: ColumnLayout {
+        required property Item owner
         property string caption: ""
         property string value: ""
-        property color valueColor: panel.panelTheme.primaryText
+        property color valueColor: owner.panelTheme.primaryText
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -129,7 +132,7 @@ Control {
             font.pixelSize: 10
             font.bold: true
             font.capitalization: Font.AllUppercase
-            color: panel.panelTheme.faintText
+            color: owner.panelTheme.faintText
             elide: Text.ElideRight
         }
         Text {
@@ -147,11 +150,12 @@ Control {
     }
 
     component MetricSeparator: Rectangle {
+        required property Item owner
         Layout.preferredWidth: 1
         Layout.fillHeight: true
         Layout.topMargin: 7
         Layout.bottomMargin: 7
-        color: panel.panelTheme.softBorder
+        color: owner.panelTheme.softBorder
     }
 
     background: Rectangle {
@@ -223,6 +227,7 @@ Control {
                     palette.light: panel.screenshotMode ? panel.panelTheme.surface : panel.palette.light
                 }
                 HeaderButton {
+                    owner: panel
                     id: refreshButton
                     objectName: "refreshButton"
                     enabled: !panel.modelLoading
@@ -242,6 +247,7 @@ Control {
                     onClicked: panel.refresh()
                 }
                 HeaderButton {
+                    owner: panel
                     id: closeButton
                     objectName: "closeButton"
                     Accessible.name: qsTr("Close Acquisition Information")
@@ -278,21 +284,29 @@ Control {
                     spacing: 10
 
                     Metric {
+
+                        owner: panel
                         objectName: "totalSizeMetric"
                         caption: qsTr("Total disk usage")
                         value: panel.acquisitionInformationModel ? String(panel.acquisitionInformationModel.totalSize)
                                                                  : "0 B"
                         valueColor: panel.panelTheme.accent
                     }
-                    MetricSeparator {}
+                    MetricSeparator {
+                        owner: panel
+                    }
                     Metric {
+                        owner: panel
                         objectName: "diskSpaceMetric"
                         caption: qsTr("Disk space left")
                         value: panel.acquisitionInformationModel
                                ? String(panel.acquisitionInformationModel.diskSpaceLeft) : "0 B"
                     }
-                    MetricSeparator {}
+                    MetricSeparator {
+                        owner: panel
+                    }
                     Metric {
+                        owner: panel
                         objectName: "evidenceCountMetric"
                         caption: qsTr("Evidences")
                         value: String(panel.modelEvidenceCount)

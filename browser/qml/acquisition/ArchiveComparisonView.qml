@@ -69,6 +69,8 @@ Item {
     component IdentityRow: Rectangle {
         id: identityRow
 
+        required property Item owner
+
         property string text: ""
         property string iconSource: ""
         property string toolTipText: ""
@@ -77,9 +79,9 @@ Item {
         signal activated
 
         width: parent ? parent.width : 0
-        height: shown ? comparison.identityRowHeight : 0
+        height: shown ? owner.identityRowHeight : 0
         visible: shown
-        color: comparison.shot ? "white" : "#1c365e"
+        color: owner.shot ? "white" : "#1c365e"
 
         RowLayout {
             anchors.fill: parent
@@ -89,11 +91,11 @@ Item {
             TextField {
                 id: field
                 Layout.fillWidth: true
-                Layout.preferredHeight: comparison.identityRowHeight
+                Layout.preferredHeight: owner.identityRowHeight
                 text: identityRow.text
                 readOnly: true
                 selectByMouse: true
-                color: comparison.shot ? "black" : "white"
+                color: owner.shot ? "black" : "white"
                 selectionColor: "#4A90E2"
                 selectedTextColor: "#EAF2FF"
                 background: Item {}
@@ -259,6 +261,7 @@ Item {
 
             IdentityRow {
                 id: replayUrlRow
+                owner: comparison
                 objectName: "replayUrlRow"
                 shown: kalvent.isURLShown
                 text: view.url.toString()
@@ -268,6 +271,7 @@ Item {
             }
             IdentityRow {
                 id: replayUserAgentRow
+                owner: comparison
                 objectName: "replayUserAgentRow"
                 shown: kalvent.isUAShown
                 text: config.lastDefaultAgent

@@ -250,9 +250,11 @@ Control {
     component PanelButton: Button {
         id: pushButton
 
-        property color labelColor: hovered || pressed ? panel.panelTheme.accent : panel.panelTheme.secondaryText
-        property color restSurface: panel.panelTheme.buttonSurface
-        property color restBorder: panel.panelTheme.fieldBorder
+        required property Item owner
+
+        property color labelColor: hovered || pressed ? owner.panelTheme.accent : owner.panelTheme.secondaryText
+        property color restSurface: owner.panelTheme.buttonSurface
+        property color restBorder: owner.panelTheme.fieldBorder
         property int labelSize: 10
         property int radius: 7
 
@@ -270,27 +272,30 @@ Control {
         }
         background: Rectangle {
             radius: pushButton.radius
-            color: pushButton.pressed ? panel.panelTheme.pressedSurface
-                                      : pushButton.hovered ? panel.panelTheme.hoverSurface : pushButton.restSurface
+            color: pushButton.pressed ? owner.panelTheme.pressedSurface
+                                      : pushButton.hovered ? owner.panelTheme.hoverSurface : pushButton.restSurface
             border.width: pushButton.visualFocus ? 2 : 1
-            border.color: pushButton.visualFocus || pushButton.hovered ? panel.panelTheme.accent
+            border.color: pushButton.visualFocus || pushButton.hovered ? owner.panelTheme.accent
                                                                        : pushButton.restBorder
         }
     }
 
     component FieldBackground: Rectangle {
+        required property Item owner
         required property Item field
         radius: 8
-        color: panel.panelTheme.fieldBackground
+        color: owner.panelTheme.fieldBackground
         border.width: field.activeFocus ? 2 : 1
-        border.color: field.activeFocus ? panel.panelTheme.accent : panel.panelTheme.fieldBorder
+        border.color: field.activeFocus ? owner.panelTheme.accent : owner.panelTheme.fieldBorder
     }
 
     component DateField: TextField {
         id: dateField
 
-        property alias pickerButton: pickerButton
+        required property Item owner
+
         property string pickerName: ""
+        property string pickerAccessibleName: ""
 
         Layout.fillWidth: true
         Layout.preferredHeight: 36
@@ -299,19 +304,20 @@ Control {
         topPadding: 0
         bottomPadding: 0
         font.pixelSize: 11
-        color: panel.panelTheme.primaryText
+        color: owner.panelTheme.primaryText
         placeholderText: "YYYY-MM-DD"
-        placeholderTextColor: panel.panelTheme.disabledText
+        placeholderTextColor: owner.panelTheme.disabledText
         maximumLength: 10
         inputMethodHints: Qt.ImhDate
         selectByMouse: true
-        selectionColor: panel.panelTheme.selection
-        selectedTextColor: panel.panelTheme.selectedText
+        selectionColor: owner.panelTheme.selection
+        selectedTextColor: owner.panelTheme.selectedText
         verticalAlignment: TextInput.AlignVCenter
         background: FieldBackground {
+            owner: dateField.owner
             field: dateField
         }
-        onAccepted: panel.startSearch()
+        onAccepted: owner.startSearch()
 
         Button {
             id: pickerButton
@@ -325,29 +331,30 @@ Control {
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
             Accessible.role: Accessible.Button
+            Accessible.name: dateField.pickerAccessibleName
             readonly property bool lit: hovered || visualFocus
             background: Rectangle {
                 radius: 6
-                color: pickerButton.pressed ? panel.panelTheme.pressedSurface
-                                            : pickerButton.hovered ? panel.panelTheme.hoverSurface : "transparent"
+                color: pickerButton.pressed ? owner.panelTheme.pressedSurface
+                                            : pickerButton.hovered ? owner.panelTheme.hoverSurface : "transparent"
                 border.width: pickerButton.lit ? 1 : 0
-                border.color: panel.panelTheme.accent
+                border.color: owner.panelTheme.accent
             }
             contentItem: IconImage {
                 source: "qrc:/svg/calendar.svg"
                 sourceSize.width: 16
                 sourceSize.height: 16
                 fillMode: Image.PreserveAspectFit
-                color: pickerButton.lit ? panel.panelTheme.accent : panel.panelTheme.secondaryText
+                color: pickerButton.lit ? owner.panelTheme.accent : owner.panelTheme.secondaryText
             }
-            onClicked: panel.openDatePicker(dateField)
+            onClicked: owner.openDatePicker(dateField)
 
             RRToolTip {
-                text: pickerButton.Accessible.name
+                text: dateField.pickerAccessibleName
                 visible: pickerButton.hovered
                 delay: 600
                 below: true
-                screenshotMode: panel.screenshotMode
+                screenshotMode: owner.screenshotMode
             }
         }
     }
@@ -497,12 +504,15 @@ Control {
                 placeholderTextColor: panel.panelTheme.disabledText
                 Accessible.name: qsTr("Page URL to search")
                 background: FieldBackground {
+                    owner: panel
                     field: urlField
                 }
                 onAccepted: panel.startSearch()
             }
 
             PanelButton {
+
+                owner: panel
                 id: currentPageButton
                 objectName: "currentPageButton"
                 Layout.fillWidth: true
@@ -530,11 +540,12 @@ Control {
                         verticalAlignment: Text.AlignVCenter
                     }
                     DateField {
+                        owner: panel
                         id: fromDateField
                         objectName: "fromDateField"
                         pickerName: "fromDatePickerButton"
                         Accessible.name: qsTr("First capture date, inclusive, UTC")
-                        pickerButton.Accessible.name: qsTr("Set Start Date")
+                        pickerAccessibleName: qsTr("Set Start Date")
                     }
                 }
                 ColumnLayout {
@@ -551,11 +562,12 @@ Control {
                         verticalAlignment: Text.AlignVCenter
                     }
                     DateField {
+                        owner: panel
                         id: toDateField
                         objectName: "toDateField"
                         pickerName: "toDatePickerButton"
                         Accessible.name: qsTr("Last capture date, inclusive, UTC")
-                        pickerButton.Accessible.name: qsTr("Set End Date")
+                        pickerAccessibleName: qsTr("Set End Date")
                     }
                 }
             }
@@ -569,6 +581,8 @@ Control {
             }
 
             PanelButton {
+
+                owner: panel
                 id: searchButton
                 objectName: "searchButton"
                 Layout.fillWidth: true

@@ -216,6 +216,7 @@ ColumnLayout {
                             elide: Text.ElideRight
                         }
                         SnapshotButton {
+                            owner: results
                             id: openButton
                             objectName: "openSnapshotButton"
                             text: qsTr("OPEN")
@@ -225,6 +226,7 @@ ColumnLayout {
                                                                        row.captureTimestampUtc, row.replayUrl)
                         }
                         SnapshotButton {
+                            owner: results
                             id: compareButton
                             objectName: "compareSnapshotButton"
                             text: qsTr("COMPARE")
@@ -328,6 +330,8 @@ ColumnLayout {
     component SnapshotButton: Button {
         id: snapshotButton
 
+        required property Item owner
+
         property int minimumWidth: 52
         readonly property bool lit: hovered || visualFocus
 
@@ -343,15 +347,15 @@ ColumnLayout {
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: snapshotButton.lit || snapshotButton.pressed ? results.theme.accent : results.theme.snapshotButtonText
+            color: snapshotButton.lit || snapshotButton.pressed ? owner.theme.accent : owner.theme.snapshotButtonText
         }
         background: Rectangle {
             radius: 5
-            color: snapshotButton.pressed ? results.theme.pressedSurface
-                                          : snapshotButton.lit ? results.theme.hoverSurface
-                                                               : results.theme.snapshotButtonSurface
+            color: snapshotButton.pressed ? owner.theme.pressedSurface
+                                          : snapshotButton.lit ? owner.theme.hoverSurface
+                                                               : owner.theme.snapshotButtonSurface
             border.width: 1
-            border.color: snapshotButton.lit ? results.theme.accent : results.theme.snapshotButtonBorder
+            border.color: snapshotButton.lit ? owner.theme.accent : owner.theme.snapshotButtonBorder
         }
     }
 }
