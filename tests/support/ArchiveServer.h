@@ -21,6 +21,7 @@ public:
     {
         int status = 200;
         QByteArray body;
+        QByteArray contentType = "application/json";
     };
 
     explicit ArchiveServer(const QHostAddress& address)
@@ -53,7 +54,7 @@ private:
         const Answer answer = handler ? handler(target) : Answer{404, "{}"};
         if (answer.body.isNull())
             return;
-        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n" +
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: " + answer.contentType + "\r\n" +
                       "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" +
                       answer.body);
         socket->disconnectFromHost();

@@ -85,10 +85,10 @@ Item {
             })
     }
 
+    // The recorders of the root context, once the controller has published them.
     readonly property QtObject recorders: QtObject {
-        readonly property var cookieTimeline: typeof cookieTimeline !== "undefined" ? cookieTimeline : null
-        readonly property var tlsCertificateTimeline: typeof tlsCertificateTimeline !== "undefined"
-                                                      ? tlsCertificateTimeline : null
+        readonly property var cookie: typeof cookieTimeline !== "undefined" ? cookieTimeline : null
+        readonly property var tls: typeof tlsCertificateTimeline !== "undefined" ? tlsCertificateTimeline : null
     }
 
     function toggleCookieTimeline() {
@@ -276,11 +276,11 @@ Item {
                 socialModel.cancel()
         }
     }
-    onCookiePanelChanged: mount(cookiePanel, cookieSlot, "cookieTimeline")
-    onTlsPanelChanged: mount(tlsPanel, tlsSlot, "tlsCertificateTimeline")
+    onCookiePanelChanged: mount(cookiePanel, cookieSlot, "cookie")
+    onTlsPanelChanged: mount(tlsPanel, tlsSlot, "tls")
     Component.onCompleted: {
-        mount(cookiePanel, cookieSlot, "cookieTimeline")
-        mount(tlsPanel, tlsSlot, "tlsCertificateTimeline")
+        mount(cookiePanel, cookieSlot, "cookie")
+        mount(tlsPanel, tlsSlot, "tls")
     }
 
     Connections {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 
 // Modal dialog with the social information of the current page: a busy row
@@ -20,7 +21,7 @@ Dialog {
         screenshotMode: dialog.screenshotMode
     }
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
@@ -45,7 +46,7 @@ Dialog {
         }
     }
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: dialog.panelTheme.modalOverlay
     }
 

@@ -149,6 +149,7 @@ Control {
             return
         }
         const picker = component.createObject(datePickerParent ? datePickerParent : panel, {
+                                                  objectName: "datePicker",
                                                   currentDate: dateForPicker(field.text),
                                                   minimumYear: 1996,
                                                   maximumYear: new Date().getUTCFullYear(),
@@ -167,9 +168,7 @@ Control {
             field.text = text
             localError = ""
         })
-        picker.closed.connect(function () {
-            picker.destroy()
-        })
+        picker.closed.connect(picker.destroy)
         picker.open()
     }
 

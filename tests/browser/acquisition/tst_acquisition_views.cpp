@@ -81,12 +81,7 @@ public slots:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
         context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
-        QQmlComponent session(engine);
-        session.setData("import QtQml\nQtObject { property string version: \"6.4.6110.4\"; property string "
-                        "acquisitionId: \"A-20261217-100000000UTC\"; property string userName: \"Ada\"; "
-                        "property string userSurname: \"Lovelace\" }",
-                        QUrl());
-        context->setContextProperty(QStringLiteral("session"), session.create());
+        context->setContextProperty(QStringLiteral("session"), createSessionStandIn(engine));
         if (!m_custody)
             m_custody = std::make_unique<CustodyHelper>();
         m_custody->reset();

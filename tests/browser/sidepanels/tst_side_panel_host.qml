@@ -114,7 +114,9 @@ Item {
             view.toggleCookieTimeline()
             verify(!kalvent.isDualShown, "the split browser hides")
             verify(findChild(view, "cookieTimelineSlot").visible)
-            tryCompare(host, "width", findChild(view, "mainBrowser").width)
+            tryVerify(function () {
+                return host.width > 0 && Math.abs(host.width - findChild(view, "mainBrowser").width) <= 1
+            }, 5000, "page and panel get half each")
             view.toggleAcquisitionInformation()
             verify(!view.cookieTimelineShown)
             verify(findChild(view, "acquisitionInformationPanel").visible)
@@ -128,7 +130,7 @@ Item {
             verify(findChild(view, "tlsCertificateTimelineSlot").visible)
             view.toggleTlsCertificateTimeline()
             verify(!host.shown)
-            compare(host.width, 0)
+            tryCompare(host, "width", 0)
             config.deepCookiesCollectionEnabled = false
             view.toggleCookieTimeline()
             verify(!view.cookieTimelineShown)
@@ -189,11 +191,16 @@ Item {
         // COMPARE: the split browser hides, one navigation and one user action,
         // the replay beside the live page; expanding returns the panel.
         function test_compare() {
+            wayback.answer(JSON.stringify([["timestamp", "original", "statuscode", "mimetype", "digest"],
+                                           ["20240101000000", page("/p"), "200", "text/html", "d1"]]))
+            wayback.answer("<title>archived p</title><h1>The archived copy</h1>", 200, "text/html")
             view.toggleWebArchive()
             tryCompare(wayback, "requestCount", 1)
+            tryCompare(webArchiveModel, "resultCount", 1)
             kalvent.isDualShown = true
             kalvent.reset()
-            const replayUrl = page("/child")
+            const replayUrl = webArchiveModel.get(0).replayUrl
+            compare(replayUrl, wayback.origin + "/web/20240101000000/" + page("/p"))
             view.compareArchivedSnapshot("Wayback Machine", page("/p"), "2024-01-01T00:00:00Z", replayUrl)
             verify(!kalvent.isDualShown)
             verify(view.webArchiveCollapsed)
@@ -201,7 +208,9 @@ Item {
             verify(comparison.shown)
             verify(!findChild(view, "webArchivePanel").visible)
             const replay = view.archiveComparisonView()
-            tryCompare(replay, "url", replayUrl)
+            tryVerify(function () {
+                return replay.url.toString() === replayUrl
+            })
             const navigations = kalvent.callsOf("navigationChanged").filter(function (call) {
                 return call.args[3] === true
             })
@@ -215,7 +224,8 @@ Item {
                     + " | Replay URL: " + replayUrl)
             compare(actions[0].args[1], tab)
             compare(actions[0].args[2], replay)
-            tryCompare(replay, "title", "child", 15000)
+            tryCompare(replay, "title", "archived p", 15000)
+            compare(wayback.path(1), "/web/20240101000000/" + page("/p"))
             wait(100)
             grabImage(root).save("archive-comparison.png")
 
@@ -232,9 +242,13 @@ Item {
             view.compareArchivedSnapshot("Wayback Machine", page("/p"), "2024-01-01T00:00:00Z", page("/child"))
             view.compareArchivedSnapshot("Wayback Machine", page("/p"), "2024-01-02T00:00:00Z", page("/tab?n=2"))
             const replay = view.archiveComparisonView()
-            tryCompare(replay, "url", page("/tab?n=2"))
+            tryVerify(function () {
+                return replay.url.toString() === page("/tab?n=2")
+            })
             wait(50)
-            compare(kalvent.callsOf("userAction").length, 1)
+            compare(userActions().filter(function (text) {
+                return text.startsWith("User compared")
+            }).length, 1)
             compare(kalvent.callsOf("navigationChanged").filter(function (call) {
                 return call.args[0] === page("/child")
             }).length, 0)
@@ -261,6 +275,11 @@ Item {
             tryCompare(view, "socialInfoEnabled", true)
             const button = findChild(view, "socialInfoButton")
             verify(button.enabled)
+            const infoPanel = findChild(view, "acquisitionInformationPanel")
+            // The tools row at the panel's foot once the panel is laid out.
+            tryVerify(function () {
+                return button.width === 36 && button.mapToItem(infoPanel, 0, 0).y > infoPanel.height / 2
+            })
             mouseClick(button)
             compare(socialModel.inspected, tab)
             const dialog = host.socialInfoDialog

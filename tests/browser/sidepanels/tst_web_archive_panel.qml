@@ -75,7 +75,8 @@ Item {
             item.forceActiveFocus()
             item.selectAll()
             keyClick(Qt.Key_Backspace)
-            keySequence(text)
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
         }
 
         function expectedRange() {
@@ -201,17 +202,17 @@ Item {
             mouseClick(button)
             let picker = null
             tryVerify(function () {
-                const children = root.Overlay.overlay.children
-                for (let i = 0; i < children.length; ++i) {
-                    if (children[i].minimumYear === 1996)
-                        picker = children[i]
-                }
-                return picker !== null
+                picker = findChild(panel, "datePicker")
+                return picker !== null && picker.opened
             })
+            compare(picker.minimumYear, 1996)
             compare(picker.maximumYear, new Date().getUTCFullYear())
             picker.ok(new Date(2003, 6, 9, 12, 0, 0))
             compare(field("fromDateField").text, "2003-07-09")
             picker.close()
+            tryVerify(function () {
+                return findChild(panel, "datePicker") === null
+            }, 5000, "a closed calendar is destroyed")
             // An invalid text opens on the current UTC day, at local noon.
             const today = new Date()
             const preset = panel.dateForPicker("2024-2-5")
@@ -248,9 +249,10 @@ Item {
             const rows = []
             tryVerify(function () {
                 rows.length = 0
-                for (const child of list.contentItem.children) {
-                    if (child.objectName === "snapshotRow")
-                        rows.push(child)
+                const children = list.contentItem.children
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].objectName === "snapshotRow")
+                        rows.push(children[i])
                 }
                 return rows.length === 3
             })
@@ -258,8 +260,9 @@ Item {
                 return a.index - b.index
             })
             compare(findChild(rows[0], "captureDate").text, "2024-01-01")
-            compare(findChild(rows[0], "statusChip").visible, true)
-            compare(findChild(rows[1], "snapshotType").text, "Archived page")
+            compare(findChild(rows[0], "snapshotType").text, "Archived page")
+            compare(findChild(rows[2], "statusChip").visible, true)
+            compare(findChild(rows[1], "snapshotType").text, "text/html")
             // A picture of the results in both palettes, kept with the output.
             grabImage(panel).save("web-archive-panel-dark.png")
             panel.screenshotMode = true

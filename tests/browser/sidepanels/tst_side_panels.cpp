@@ -1,5 +1,5 @@
 // Qt Quick Test cases of the side panels of the web acquisition view (the
-// tst_*.qml files in sidepanels/): the web archive panel and its results with
+// tst_*.qml files beside this one): the web archive panel and its results with
 // the real search model against two loopback archives, the snapshot comparison
 // with a real web view, the acquisition information panel with the real model
 // over an acquisition folder made here, the social info dialog, and the host
@@ -61,7 +61,11 @@ public:
         return QUrlQuery(QUrl::fromEncoded(m_server.targets.value(n)).query(QUrl::FullyEncoded))
             .queryItemValue(key, QUrl::FullyDecoded);
     }
-    Q_INVOKABLE void answer(const QString& body, int status = 200) { m_answers.append({status, body.toUtf8()}); }
+    Q_INVOKABLE void answer(const QString& body, int status = 200, const QString& contentType = QString())
+    {
+        m_answers.append({status, body.toUtf8(),
+                          contentType.isEmpty() ? QByteArray("application/json") : contentType.toUtf8()});
+    }
     Q_INVOKABLE void reset()
     {
         m_answers.clear();
@@ -172,6 +176,7 @@ public slots:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
         context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
+        context->setContextProperty(QStringLiteral("session"), createSessionStandIn(engine));
         context->setContextProperty(QStringLiteral("information"), m_information.get());
         context->setContextProperty(QStringLiteral("eventModel"), m_information->events());
         context->setContextProperty(QStringLiteral("wayback"), m_wayback.get());

@@ -19,8 +19,9 @@ Item {
         }
     }
 
-    // Counts the panel's refreshes; its other members are those of a model.
-    QtObject {
+    // Counts the panel's refreshes; a list without rows with the members of
+    // the information model.
+    ListModel {
         id: countingModel
         property int refreshes: 0
         property bool loading: false
@@ -63,9 +64,10 @@ Item {
         function rows(panel) {
             const list = findChild(panel, "evidenceList")
             const found = []
-            for (const child of list.contentItem.children) {
-                if (child.objectName === "evidenceRow" && child.visible)
-                    found.push(child)
+            const children = list.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].objectName === "evidenceRow" && children[i].visible)
+                    found.push(children[i])
             }
             return found.sort(function (a, b) {
                 return a.index - b.index

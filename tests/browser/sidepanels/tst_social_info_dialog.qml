@@ -25,6 +25,14 @@ Item {
         }
     }
 
+    // The dialog sizes itself against its parent, the window's overlay in the
+    // program; here an item of the size under test.
+    Item {
+        id: stage
+        width: 1000
+        height: 800
+    }
+
     Component {
         id: dialogComponent
         BrowserUi.SocialInfoDialog {
@@ -37,8 +45,8 @@ Item {
         when: windowShown
 
         function init() {
-            root.width = 1000
-            root.height = 800
+            stage.width = 1000
+            stage.height = 800
             socialModel.busy = false
             socialModel.error = ""
             socialModel.rows = []
@@ -53,6 +61,20 @@ Item {
             return dialog
         }
 
+        // The value texts of the rows, in order (the rows are the repeater's).
+        function valueTexts(dialog) {
+            const column = findChild(dialog, "socialInfoRows").contentItem.children[0]
+            const values = []
+            for (let i = 0; i < column.children.length; ++i) {
+                const row = column.children[i]
+                for (let j = 0; j < row.children.length; ++j) {
+                    if (row.children[j].objectName === "socialInfoValue")
+                        values.push(row.children[j])
+                }
+            }
+            return values
+        }
+
         function test_geometry_data() {
             return [{tag: "1000 x 800", w: 1000, h: 800, dw: 760, dh: 620, x: 120, y: 90},
                     {tag: "700 x 500", w: 700, h: 500, dw: 668, dh: 468, x: 16, y: 16},
@@ -61,9 +83,10 @@ Item {
         }
 
         function test_geometry(data) {
-            root.width = data.w
-            root.height = data.h
+            stage.width = data.w
+            stage.height = data.h
             const dialog = openDialog()
+            dialog.parent = stage
             compare(dialog.width, data.dw)
             compare(dialog.height, data.dh)
             compare(dialog.x, data.x)
@@ -75,7 +98,7 @@ Item {
             socialModel.rows = [{field: "Platform", value: "Facebook"}]
             const dialog = openDialog()
             verify(findChild(dialog, "socialInfoBusy").running)
-            compare(findChild(dialog, "socialInfoValue"), null, "no rows while busy")
+            compare(valueTexts(dialog).length, 0, "no rows while busy")
             socialModel.error = "No matching social post metadata was found."
             verify(!findChild(dialog, "socialInfoError").visible)
             socialModel.rows = [{field: "Platform", value: "<b>Facebook</b>"},
@@ -84,10 +107,8 @@ Item {
             const error = findChild(dialog, "socialInfoError")
             verify(error.visible)
             compare(error.text, "No matching social post metadata was found.")
-            tryVerify(function () {
-                return findChild(dialog, "socialInfoValue") !== null
-            })
-            const value = findChild(dialog, "socialInfoValue")
+            tryCompare(valueTexts(dialog), "length", 2)
+            const value = valueTexts(dialog)[0]
             compare(value.text, "<b>Facebook</b>")
             compare(value.textFormat, TextEdit.PlainText)
             verify(value.readOnly)
