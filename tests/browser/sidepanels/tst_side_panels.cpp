@@ -52,10 +52,7 @@ public:
     int requestCount() const { return int(m_server.targets.size()); }
 
     // The path of request n and the value of one of its query keys.
-    Q_INVOKABLE QString path(int n) const
-    {
-        return QUrl::fromEncoded(m_server.targets.value(n)).path();
-    }
+    Q_INVOKABLE QString path(int n) const { return QUrl::fromEncoded(m_server.targets.value(n)).path(); }
     Q_INVOKABLE QString query(int n, const QString& key) const
     {
         return QUrlQuery(QUrl::fromEncoded(m_server.targets.value(n)).query(QUrl::FullyEncoded))
@@ -63,8 +60,8 @@ public:
     }
     Q_INVOKABLE void answer(const QString& body, int status = 200, const QString& contentType = QString())
     {
-        m_answers.append({status, body.toUtf8(),
-                          contentType.isEmpty() ? QByteArray("application/json") : contentType.toUtf8()});
+        m_answers.append(
+            {status, body.toUtf8(), contentType.isEmpty() ? QByteArray("application/json") : contentType.toUtf8()});
     }
     Q_INVOKABLE void reset()
     {
@@ -113,9 +110,9 @@ public:
                            QStringLiteral("CREATE TABLE Evidence (ID INTEGER PRIMARY KEY, Acquisition_ID TEXT,"
                                           " Evidence_ID TEXT, Parent_Type TEXT, Type TEXT, TimeStamp_UTC INTEGER);"),
                            &ok);
-        m_model = std::make_unique<AcquisitionInformationModel>(
-            QStringLiteral("A-%1").arg(m_generation), m_folder, m_folder + QStringLiteral("/Evidences"), m_database,
-            nullptr);
+        m_model =
+            std::make_unique<AcquisitionInformationModel>(QStringLiteral("A-%1").arg(m_generation), m_folder,
+                                                          m_folder + QStringLiteral("/Evidences"), m_database, nullptr);
         emit modelChanged();
         return ok;
     }
