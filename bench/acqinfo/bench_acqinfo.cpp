@@ -5,6 +5,7 @@
 // stall during the scan (lateness of a 1 ms timer) and the ratio of our time
 // to the tools' time.
 
+#include "bench/support/TimedProcess.h"
 #include "browser/information/AcquisitionInformationModel.h"
 
 #include <QCoreApplication>
@@ -69,19 +70,10 @@ bool writeAcquisition(const QString& folder, const QString& database)
 // find's sizes summed by awk, its output dropped; the seconds, or -1.
 double toolSeconds(const QString& folder)
 {
-    QProcess find;
-    QProcess sum;
-    find.setStandardOutputProcess(&sum);
-    sum.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    find.start(QStringLiteral("find"), {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-printf"),
-                                        QStringLiteral("%s\n")});
-    sum.start(QStringLiteral("awk"), {QStringLiteral("{ s += $1 } END { print s }")});
-    const bool done = find.waitForFinished(-1) && sum.waitForFinished(-1);
-    if (!done || find.exitCode() != 0 || sum.exitCode() != 0)
-        return -1;
-    return timer.elapsed() / 1000.0;
+    return timedPipelineSeconds(
+        QStringLiteral("find"),
+        {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-printf"), QStringLiteral("%s\n")},
+        QStringLiteral("awk"), {QStringLiteral("{ s += $1 } END { print s }")});
 }
 
 } // namespace

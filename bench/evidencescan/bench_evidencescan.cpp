@@ -4,6 +4,7 @@
 // same folder; prints the interface thread's longest stall during the scan and
 // the ratio of our time to the tools' time.
 
+#include "bench/support/TimedProcess.h"
 #include "browser/review/EvidenceReviewModel.h"
 
 #include <QCoreApplication>
@@ -41,19 +42,9 @@ bool writeEvidence(const QString& evidenceFolder)
 // find piped into xargs realpath, its output dropped; the seconds, or -1.
 double toolSeconds(const QString& folder)
 {
-    QProcess find;
-    QProcess resolve;
-    find.setStandardOutputProcess(&resolve);
-    resolve.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    find.start(QStringLiteral("find"),
-               {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-print0")});
-    resolve.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("realpath")});
-    const bool done = find.waitForFinished(-1) && resolve.waitForFinished(-1);
-    if (!done || find.exitCode() != 0 || resolve.exitCode() != 0)
-        return -1;
-    return timer.elapsed() / 1000.0;
+    return timedPipelineSeconds(QStringLiteral("find"),
+                                {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-print0")},
+                                QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("realpath")});
 }
 
 } // namespace
