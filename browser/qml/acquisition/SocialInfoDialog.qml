@@ -207,6 +207,8 @@ Dialog {
                     policy: ScrollBar.AsNeeded
                     width: 12
                     hoverEnabled: true
+                    // As needed: drawn only while the rows overflow.
+                    visible: size < 1.0
                     contentItem: Rectangle {
                         implicitWidth: 8
                         radius: 4

@@ -112,6 +112,7 @@ Item {
             compare(value.text, "<b>Facebook</b>")
             compare(value.textFormat, TextEdit.PlainText)
             verify(value.readOnly)
+            verify(!findChild(dialog, "socialInfoScrollBar").visible, "two rows do not overflow")
             const table = findChild(dialog, "socialInfoTable")
             compare(table.width, 728)
             compare(table.fieldWidth, 160)
