@@ -7,7 +7,8 @@ import QtQuick
 // social info dialog. At most one of them, or the split browser, shows at a
 // time; the flags live on the acquisition view, whose toggles call in here.
 // Everything the investigator opens or compares is recorded through the
-// controller first. While a capture runs the toggles do nothing.
+// controller first. While a capture runs the toggles do nothing. Its texts are
+// the acquisition view's (translation context Container).
 Item {
     id: host
     objectName: "sidePanelHost"
@@ -140,7 +141,7 @@ Item {
         closeAcquisitionInformation()
         closeArchiveComparison()
         view.webArchiveShown = true
-        kalvent.userAction(qsTr("User opened Web Archive"), currentTab(), null)
+        kalvent.userAction(qsTranslate("Container", "User opened Web Archive"), currentTab(), null)
         webArchivePanel.showCurrentPage(currentAddress(), true)
         focusWhenVisible(webArchivePanel)
     }
@@ -167,7 +168,7 @@ Item {
         view.tlsCertificateTimelineShown = false
         closeWebArchive()
         view.acquisitionInformationShown = true
-        kalvent.userAction(qsTr("User opened Acquisition Information"), currentTab(), null)
+        kalvent.userAction(qsTranslate("Container", "User opened Acquisition Information"), currentTab(), null)
         acquisitionInformationPanel.refresh()
         focusWhenVisible(acquisitionInformationPanel)
     }
@@ -186,8 +187,8 @@ Item {
     }
 
     function snapshotDescription(provider, originalUrl, captureTimestampUtc, replayUrl) {
-        return qsTr("Provider") + ": " + provider + " | " + qsTr("Original URL") + ": " + originalUrl + " | "
-                + qsTr("Capture UTC") + ": " + captureTimestampUtc + " | " + qsTr("Replay URL") + ": " + replayUrl
+        return qsTranslate("Container", "Provider") + ": " + provider + " | " + qsTranslate("Container", "Original URL") + ": " + originalUrl + " | "
+                + qsTranslate("Container", "Capture UTC") + ": " + captureTimestampUtc + " | " + qsTranslate("Container", "Replay URL") + ": " + replayUrl
     }
 
     function compareArchivedSnapshot(provider, originalUrl, captureTimestampUtc, replayUrl) {
@@ -202,7 +203,7 @@ Item {
         view.webArchiveCollapsed = true
         view.webArchiveCompareRequestId += 1
         const request = view.webArchiveCompareRequestId
-        const text = qsTr("User compared the current page with an archived snapshot | %1")
+        const text = qsTranslate("Container", "User compared the current page with an archived snapshot | %1")
                        .arg(snapshotDescription(provider, originalUrl, captureTimestampUtc, replayUrl))
         // The replay's web view is on the main profile before its first request.
         Qt.callLater(function () {
@@ -249,16 +250,16 @@ Item {
         const tab = currentTab()
         if (!tab || !replayUrl)
             return
-        kalvent.userAction(qsTr("User opened an archived snapshot | %1")
+        kalvent.userAction(qsTranslate("Container", "User opened an archived snapshot | %1")
                            .arg(snapshotDescription(provider, originalUrl, captureTimestampUtc, replayUrl)), tab, null)
         kalvent.navigationChanged(replayUrl, false, provider + " | " + captureTimestampUtc, true)
         tab.url = replayUrl
     }
 
     function recordSearch(provider, url, fromDate, toDate) {
-        kalvent.userAction(qsTr("User searched %1 | %2").arg(provider).arg(
-                               qsTr("Provider") + ": " + provider + " | " + qsTr("Original URL") + ": " + url + " | "
-                               + qsTr("From UTC") + ": " + fromDate + " | " + qsTr("To UTC") + ": " + toDate),
+        kalvent.userAction(qsTranslate("Container", "User searched %1 | %2").arg(provider).arg(
+                               qsTranslate("Container", "Provider") + ": " + provider + " | " + qsTranslate("Container", "Original URL") + ": " + url + " | "
+                               + qsTranslate("Container", "From UTC") + ": " + fromDate + " | " + qsTranslate("Container", "To UTC") + ": " + toDate),
                            currentTab(), null)
     }
 
@@ -341,7 +342,7 @@ Item {
             profileControl: host.profileControl
             contentTopInset: host.browser.webContentTopInset
             archivePanelCollapsed: host.view.webArchiveCollapsed
-            expandAccessibleName: qsTr("Expand Web Archive")
+            expandAccessibleName: qsTranslate("Container", "Expand Web Archive")
             onCloseRequested: host.closeArchiveComparison()
             onExpandArchiveRequested: host.expandWebArchivePanel()
             onUrlChangeRequested: function (targetView) {

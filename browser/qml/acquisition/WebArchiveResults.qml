@@ -7,6 +7,7 @@ import QtQuick.Layouts
 // pages, and the state text (busy, prompt, nothing found, every error shown).
 // Reads the panel's state, changes none of it and asks the model only to load
 // more; the rows emit the panel's snapshot signals with the model's raw texts.
+// Its texts are the panel's (translation context WebArchivePanel).
 ColumnLayout {
     id: results
 
@@ -35,15 +36,15 @@ ColumnLayout {
     }
 
     function countText(count) {
-        return count === 1 ? qsTr("1 snapshot") : qsTr("%1 snapshots").arg(count)
+        return count === 1 ? qsTranslate("WebArchivePanel", "1 snapshot") : qsTranslate("WebArchivePanel", "%1 snapshots").arg(count)
     }
 
     function messageText() {
         if (panel.displayedError !== "")
             return panel.displayedError
         if (panel.hasSearched)
-            return qsTr("No snapshots were found in this date range.")
-        return qsTr("Enter a page URL to search %1.").arg(panel.selectedProviderName)
+            return qsTranslate("WebArchivePanel", "No snapshots were found in this date range.")
+        return qsTranslate("WebArchivePanel", "Enter a page URL to search %1.").arg(panel.selectedProviderName)
     }
 
     RowLayout {
@@ -62,14 +63,14 @@ ColumnLayout {
         Text {
             objectName: "resultsOrder"
             visible: results.panel.modelResultCount > 1
-            text: qsTr("Oldest first")
+            text: qsTranslate("WebArchivePanel", "Oldest first")
             font.pixelSize: 9
             color: results.theme.faintText
         }
         Text {
             objectName: "resultsMore"
             visible: results.panel.canLoadMore
-            text: qsTr("More available")
+            text: qsTranslate("WebArchivePanel", "More available")
             font.pixelSize: 9
             color: results.theme.faintText
         }
@@ -98,7 +99,7 @@ ColumnLayout {
             cacheBuffer: 300
             model: results.panel.archiveModel
             Accessible.role: Accessible.List
-            Accessible.name: qsTr("Snapshots from %1").arg(results.panel.selectedProviderName)
+            Accessible.name: qsTranslate("WebArchivePanel", "Snapshots from %1").arg(results.panel.selectedProviderName)
 
             ScrollBar.vertical: ScrollBar {
                 id: resultsScrollBar
@@ -143,7 +144,7 @@ ColumnLayout {
                 color: highlighted ? results.theme.rowHoverSurface
                                    : index % 2 === 1 ? results.theme.alternateRow : results.theme.surface
                 Accessible.role: Accessible.ListItem
-                Accessible.name: qsTr("Snapshot from %1 captured at %2").arg(provider).arg(captureTimestampUtc)
+                Accessible.name: qsTranslate("WebArchivePanel", "Snapshot from %1 captured at %2").arg(provider).arg(captureTimestampUtc)
                 Accessible.onPressAction: results.panel.snapshotActivated(provider, originalUrl, captureTimestampUtc,
                                                                           replayUrl)
 
@@ -210,7 +211,7 @@ ColumnLayout {
                         Text {
                             objectName: "snapshotType"
                             Layout.fillWidth: true
-                            text: row.mimeType !== "" ? row.mimeType : qsTr("Archived page")
+                            text: row.mimeType !== "" ? row.mimeType : qsTranslate("WebArchivePanel", "Archived page")
                             font.pixelSize: 9
                             color: results.theme.subtleText
                             elide: Text.ElideRight
@@ -219,9 +220,9 @@ ColumnLayout {
                             owner: results
                             id: openButton
                             objectName: "openSnapshotButton"
-                            text: qsTr("OPEN")
+                            text: qsTranslate("WebArchivePanel", "OPEN")
                             minimumWidth: 52
-                            Accessible.name: qsTr("Open archived snapshot")
+                            Accessible.name: qsTranslate("WebArchivePanel", "Open archived snapshot")
                             onClicked: results.panel.snapshotActivated(row.provider, row.originalUrl,
                                                                        row.captureTimestampUtc, row.replayUrl)
                         }
@@ -229,9 +230,9 @@ ColumnLayout {
                             owner: results
                             id: compareButton
                             objectName: "compareSnapshotButton"
-                            text: qsTr("COMPARE")
+                            text: qsTranslate("WebArchivePanel", "COMPARE")
                             minimumWidth: 72
-                            Accessible.name: qsTr("Compare archived snapshot with current page")
+                            Accessible.name: qsTranslate("WebArchivePanel", "Compare archived snapshot with current page")
                             onClicked: results.panel.snapshotCompareRequested(row.provider, row.originalUrl,
                                                                               row.captureTimestampUtc, row.replayUrl)
                         }
@@ -251,12 +252,12 @@ ColumnLayout {
                     anchors.centerIn: parent
                     width: Math.min(210, parent.width - 24)
                     height: 34
-                    text: qsTr("LOAD MORE")
+                    text: qsTranslate("WebArchivePanel", "LOAD MORE")
                     enabled: results.panel.canLoadMore && !results.panel.modelBusy
                     focusPolicy: Qt.StrongFocus
                     hoverEnabled: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Load more %1 snapshots").arg(results.panel.selectedProviderName)
+                    Accessible.name: qsTranslate("WebArchivePanel", "Load more %1 snapshots").arg(results.panel.selectedProviderName)
                     contentItem: Text {
                         text: loadMoreButton.text
                         font.pixelSize: 10
