@@ -5,6 +5,7 @@
 // stall during the scan (lateness of a 1 ms timer) and the ratio of our time
 // to the tools' time.
 
+#include "bench/support/InterfaceStall.h"
 #include "bench/support/TimedProcess.h"
 #include "browser/information/AcquisitionInformationModel.h"
 
@@ -99,24 +100,16 @@ int main(int argc, char* argv[])
     }
 
     // The lateness of a 1 ms timer on the interface thread.
-    qint64 longestStallMs = 0;
-    QElapsedTimer sinceTurn;
-    QTimer heartbeat;
-    heartbeat.setInterval(1);
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&] { longestStallMs = std::max(longestStallMs, sinceTurn.restart() - 1); });
+    InterfaceStall stall;
     QElapsedTimer timer;
     timer.start();
-    sinceTurn.start();
-    heartbeat.start();
+    stall.start();
     model.refresh();
-    longestStallMs = std::max(longestStallMs, sinceTurn.restart());
+    stall.note();
     while (model.loading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    longestStallMs = std::max(longestStallMs, sinceTurn.elapsed());
     const double ours = timer.elapsed() / 1000.0;
-    heartbeat.stop();
+    stall.stop();
     if (model.evidenceCount() != Evidences || !model.lastError().isEmpty()) {
         out << "the refresh listed " << model.evidenceCount() << " evidences: " << model.lastError() << Qt::endl;
         return 1;
@@ -127,7 +120,7 @@ int main(int argc, char* argv[])
         return 1;
     out << QString("%1: %2 s").arg("information refresh (100,000 files)", -38).arg(ours, 0, 'f', 3) << Qt::endl;
     out << QString("%1: %2 s").arg("find -printf | awk", -38).arg(tools, 0, 'f', 3) << Qt::endl;
-    out << QString("interface stall: %1 ms").arg(longestStallMs) << Qt::endl;
+    out << QString("interface stall: %1 ms").arg(stall.longestMs()) << Qt::endl;
     out << QString("ratio: %1").arg(ours / tools, 0, 'f', 2) << Qt::endl;
     return 0;
 }
