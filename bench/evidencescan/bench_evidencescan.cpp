@@ -4,6 +4,8 @@
 // same folder; prints the interface thread's longest stall during the scan and
 // the ratio of our time to the tools' time.
 
+#include "bench/support/InterfaceStall.h"
+#include "bench/support/TimedProcess.h"
 #include "browser/review/EvidenceReviewModel.h"
 
 #include <QCoreApplication>
@@ -41,19 +43,9 @@ bool writeEvidence(const QString& evidenceFolder)
 // find piped into xargs realpath, its output dropped; the seconds, or -1.
 double toolSeconds(const QString& folder)
 {
-    QProcess find;
-    QProcess resolve;
-    find.setStandardOutputProcess(&resolve);
-    resolve.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    find.start(QStringLiteral("find"),
-               {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-print0")});
-    resolve.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("realpath")});
-    const bool done = find.waitForFinished(-1) && resolve.waitForFinished(-1);
-    if (!done || find.exitCode() != 0 || resolve.exitCode() != 0)
-        return -1;
-    return timer.elapsed() / 1000.0;
+    return timedPipelineSeconds(QStringLiteral("find"),
+                                {folder, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-print0")},
+                                QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("realpath")});
 }
 
 } // namespace
@@ -85,23 +77,16 @@ int main(int argc, char* argv[])
     }
 
     // The interface thread's longest gap between two turns of its event loop.
-    qint64 longestStallMs = 0;
-    QElapsedTimer sinceTurn;
-    QTimer heartbeat;
-    heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&] { longestStallMs = std::max(longestStallMs, sinceTurn.restart()); });
+    InterfaceStall stall;
     QElapsedTimer timer;
     timer.start();
-    sinceTurn.start();
-    heartbeat.start();
+    stall.start();
     model.selectEvidence(EvidenceId);
-    longestStallMs = std::max(longestStallMs, sinceTurn.restart());
+    stall.note();
     while (model.loading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    longestStallMs = std::max(longestStallMs, sinceTurn.elapsed());
     const double ours = timer.elapsed() / 1000.0;
-    heartbeat.stop();
+    stall.stop();
     if (model.files().size() != Folders * FilesPerFolder || !model.lastError().isEmpty()) {
         out << "the scan listed " << model.files().size() << " files: " << model.lastError() << Qt::endl;
         return 1;
@@ -112,7 +97,7 @@ int main(int argc, char* argv[])
         return 1;
     out << QString("%1: %2 s").arg("evidence scan (100,000 files)", -34).arg(ours, 0, 'f', 3) << Qt::endl;
     out << QString("%1: %2 s").arg("find | xargs realpath", -34).arg(tools, 0, 'f', 3) << Qt::endl;
-    out << QString("%1: %2 ms").arg("longest interface thread stall", -34).arg(longestStallMs) << Qt::endl;
+    out << QString("%1: %2 ms").arg("longest interface thread stall", -34).arg(stall.longestMs()) << Qt::endl;
     out << QString("ratio: %1").arg(ours / tools, 0, 'f', 2) << Qt::endl;
     return 0;
 }

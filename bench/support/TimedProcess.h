@@ -25,3 +25,24 @@ inline double timedProcessSeconds(const QString& program, const QStringList& arg
     }
     return timer.elapsed() / 1000.0;
 }
+
+// Runs "first | second" to its end, the second's output dropped, and answers
+// the seconds it took, or -1 when either failed.
+inline double timedPipelineSeconds(const QString& first, const QStringList& firstArguments, const QString& second,
+                                   const QStringList& secondArguments)
+{
+    QProcess producer;
+    QProcess consumer;
+    producer.setStandardOutputProcess(&consumer);
+    consumer.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    producer.start(first, firstArguments);
+    consumer.start(second, secondArguments);
+    const bool done = producer.waitForFinished(-1) && consumer.waitForFinished(-1);
+    if (!done || producer.exitCode() != 0 || consumer.exitCode() != 0) {
+        std::fprintf(stderr, "%s | %s failed\n", qPrintable(first), qPrintable(second));
+        return -1;
+    }
+    return timer.elapsed() / 1000.0;
+}

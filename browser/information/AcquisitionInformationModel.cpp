@@ -211,23 +211,19 @@ AcquisitionInformationModel::ScanResult AcquisitionInformationModel::scan(const 
               [](const QString& a, const QString& b) { return a.size() != b.size() ? a.size() > b.size() : a < b; });
     const QString evidenceRoot = informationCanonicalExistingPath(evidenceFolder);
     const bool attribute = !evidenceRoot.isEmpty() && informationPathIsWithin(evidenceRoot, root);
-    QHash<QString, QSet<QString>> counted;
+    // The walk starts at the canonical folder and neither lists nor enters
+    // symbolic links, so every path it gives is canonical and inside it.
+    const QString evidencePrefix = evidenceRoot + QLatin1Char('/');
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        it.next();
-        const QFileInfo entry = it.fileInfo();
-        const QString canonical = informationCanonicalExistingPath(informationNormalizedAbsolutePath(entry.filePath()));
-        if (canonical.isEmpty() || !informationPathIsWithin(canonical, root))
-            continue;
-        const qint64 size = entry.size();
+        const QString path = it.next();
+        const qint64 size = it.fileInfo().size();
         if (size > 0)
             result.metrics.totalBytes = informationSaturatedAdd(result.metrics.totalBytes, size);
-        if (!attribute || !informationPathIsWithin(canonical, evidenceRoot))
+        if (!attribute || !path.startsWith(evidencePrefix))
             continue;
-        const QString relative = QDir(evidenceRoot).relativeFilePath(canonical);
-        if (relative.isEmpty() || relative == QStringLiteral("..") || relative.startsWith(QStringLiteral("../")))
-            continue;
+        const QString relative = path.mid(evidencePrefix.size());
         QString key;
         const qsizetype slash = relative.indexOf(QLatin1Char('/'));
         if (slash < 0) {
@@ -241,16 +237,10 @@ AcquisitionInformationModel::ScanResult AcquisitionInformationModel::scan(const 
         } else if (positions.contains(relative.left(slash))) {
             key = relative.left(slash);
         }
-        if (key.isEmpty())
+        if (key.isEmpty() || size <= 0)
             continue;
-        QSet<QString>& files = counted[key];
-        if (files.contains(canonical))
-            continue;
-        files.insert(canonical);
-        if (size > 0) {
-            EvidenceRow& row = result.rows[positions.value(key)];
-            row.sizeBytes = informationSaturatedAdd(row.sizeBytes, size);
-        }
+        EvidenceRow& row = result.rows[positions.value(key)];
+        row.sizeBytes = informationSaturatedAdd(row.sizeBytes, size);
     }
     for (EvidenceRow& row : result.rows) {
         if (row.evidenceType.isEmpty())
@@ -268,12 +258,9 @@ AcquisitionInformationModel::StorageMetrics AcquisitionInformationModel::scanSto
     metrics.diskSpaceLeftBytes = informationDiskSpaceLeft(root);
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
+    // Canonical paths inside the folder only, as in scan().
     while (it.hasNext()) {
         it.next();
-        const QString canonical =
-            informationCanonicalExistingPath(informationNormalizedAbsolutePath(it.fileInfo().filePath()));
-        if (canonical.isEmpty() || !informationPathIsWithin(canonical, root))
-            continue;
         const qint64 size = it.fileInfo().size();
         if (size > 0)
             metrics.totalBytes = informationSaturatedAdd(metrics.totalBytes, size);

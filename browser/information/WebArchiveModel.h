@@ -26,6 +26,10 @@ class WebArchiveModel : public QAbstractListModel
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
     Q_PROPERTY(int resultCount READ resultCount NOTIFY resultCountChanged)
+    // The Portuguese archive as the panels list it: its display name and the id
+    // that searchProvider takes for it (both from the service settings).
+    Q_PROPERTY(QString arquivoProviderName READ arquivoProviderName CONSTANT)
+    Q_PROPERTY(QString arquivoProviderId READ arquivoProviderId CONSTANT)
 
 public:
     enum Provider { Wayback = 0, Arquivo = 1 };
@@ -88,6 +92,8 @@ public:
     Q_INVOKABLE QVariantMap get(int row) const;
 
     static QString providerName(Provider provider);
+    static QString arquivoProviderName() { return providerName(Arquivo); }
+    static QString arquivoProviderId();
 
     bool busy() const { return m_busy; }
     QString lastError() const { return m_lastError; }

@@ -178,6 +178,11 @@ QString WebArchiveModel::providerName(Provider provider)
     return provider == Arquivo ? arquivoName() : QStringLiteral("Wayback Machine");
 }
 
+QString WebArchiveModel::arquivoProviderId()
+{
+    return ServiceSettings::value(ServiceSettings::WebArchiveArquivoId);
+}
+
 bool WebArchiveModel::parseProviderId(const QString& id, Provider* provider)
 {
     const QString wanted = id.trimmed().toLower();

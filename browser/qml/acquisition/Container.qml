@@ -34,9 +34,9 @@ Item {
     property real elementAutoscrollRunningAttempt: 0
     property bool elementDiagnosticBusy: false
     property bool elementDiagnosticScreenshot: false
-    readonly property bool mainFormBlocked: modalProgressPopupCount > 0
+    readonly property bool mainFormBlocked: modalProgressPopupCount > 0 || sidePanels.socialInfoDialogVisible
     readonly property var socialInfoCurrentView: browser.currentTab()
-    readonly property bool socialInfoEnabled: false
+    readonly property bool socialInfoEnabled: sidePanels.socialInfoEnabled
     property int headHeight: 20
     property int footHeight: 135
     property real divX: 0
@@ -172,6 +172,42 @@ Item {
                 config.lastDefaultAgent = agent
             }
         })
+    }
+
+    // --- Side panels (SidePanelHost keeps them and the split browser exclusive) ---
+
+    function toggleCookieTimeline() {
+        sidePanels.toggleCookieTimeline()
+    }
+    function toggleTlsCertificateTimeline() {
+        sidePanels.toggleTlsCertificateTimeline()
+    }
+    function toggleWebArchive() {
+        sidePanels.toggleWebArchive()
+    }
+    function toggleAcquisitionInformation() {
+        sidePanels.toggleAcquisitionInformation()
+    }
+    function closeWebArchive() {
+        sidePanels.closeWebArchive()
+    }
+    function closeAcquisitionInformation() {
+        sidePanels.closeAcquisitionInformation()
+    }
+    function closeArchiveComparison() {
+        sidePanels.closeArchiveComparison()
+    }
+    function archiveComparisonView() {
+        return sidePanels.archiveComparisonView()
+    }
+    function compareArchivedSnapshot(provider, originalUrl, captureTimestampUtc, replayUrl) {
+        sidePanels.compareArchivedSnapshot(provider, originalUrl, captureTimestampUtc, replayUrl)
+    }
+    function expandWebArchivePanel() {
+        sidePanels.expandWebArchivePanel()
+    }
+    function openSocialInfo() {
+        sidePanels.openSocialInfo()
     }
 
     // --- Capture actions (their menu instance follows with the rail menus) ---
@@ -466,6 +502,20 @@ Item {
                             shown: kalvent.isDualShown
                             opacity: shown ? 1 : 0
                             enabled: shown && !kalvent.isBusy && !window.mainFormBlocked
+                        }
+                        // Kept visible to the engine like the split side (the replay).
+                        SidePanelHost {
+                            id: sidePanels
+                            Layout.fillWidth: shown
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: shown ? 1 : 0
+                            Layout.maximumWidth: shown ? Number.POSITIVE_INFINITY : 0
+                            clip: true
+                            view: window
+                            browser: browser
+                            profileControl: grid
+                            datePickerParent: window.hostWindow && window.hostWindow.contentItem
+                                              ? window.hostWindow.contentItem : null
                         }
                     }
                 }

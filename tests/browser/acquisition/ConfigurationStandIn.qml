@@ -8,6 +8,8 @@ ConfigurationStandInBase {
     property bool isBatch: false
     property bool isAutoTestEnabled: false
     property var autoTestUrls: []
+    property bool deepCookiesCollectionEnabled: true
+    property bool certificatesCollectionEnabled: true
     property string defaultAgent: "Main/1"
     property string splitAgent: "Split/1"
     property string lastDefaultAgent: "Main/1"

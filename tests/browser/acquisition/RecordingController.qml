@@ -23,6 +23,7 @@ ControllerStandInBase {
     // initBrowser answers webViewReady on the next turn of the event loop.
     property bool answersReady: true
     property var acquisitionInformationModel: null
+    property var socialInfoModel: null
     property QtObject proxy: QtObject {
         property string publicIP: "192.0.2.7"
     }

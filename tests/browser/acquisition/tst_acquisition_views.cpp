@@ -9,6 +9,7 @@
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "tests/browser/acquisition/StandInBases.h"
 #include "tests/support/LoopbackSite.h"
 
 #include <QQmlComponent>
@@ -17,32 +18,6 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 #include <QtWebEngineQuick>
-
-// What QML cannot declare of the stand-ins: the controller's and the
-// configuration's properties whose names begin with a capital.
-class ControllerStandInBase : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString EvidenceId MEMBER m_evidenceId NOTIFY evidenceIdChanged)
-
-signals:
-    void evidenceIdChanged();
-
-private:
-    QString m_evidenceId = QStringLiteral("E-20261217-100000001UTC");
-};
-
-class ConfigurationStandInBase : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString InitialPage MEMBER m_initialPage NOTIFY initialPageChanged)
-
-signals:
-    void initialPageChanged();
-
-private:
-    QString m_initialPage;
-};
 
 // The chain-of-custody model of the table's cases and the fixture site of the
 // tab cases.
@@ -106,12 +81,7 @@ public slots:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
         context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
-        QQmlComponent session(engine);
-        session.setData("import QtQml\nQtObject { property string version: \"6.4.6110.4\"; property string "
-                        "acquisitionId: \"A-20261217-100000000UTC\"; property string userName: \"Ada\"; "
-                        "property string userSurname: \"Lovelace\" }",
-                        QUrl());
-        context->setContextProperty(QStringLiteral("session"), session.create());
+        context->setContextProperty(QStringLiteral("session"), createSessionStandIn(engine));
         if (!m_custody)
             m_custody = std::make_unique<CustodyHelper>();
         m_custody->reset();
@@ -137,8 +107,7 @@ private:
 int main(int argc, char** argv)
 {
     QtWebEngineQuick::initialize();
-    qmlRegisterType<ControllerStandInBase>("Quorvex.Test", 1, 0, "ControllerStandInBase");
-    qmlRegisterType<ConfigurationStandInBase>("Quorvex.Test", 1, 0, "ConfigurationStandInBase");
+    registerStandInBases();
     QTEST_SET_MAIN_SOURCE_PATH
     AcquisitionViewsSetup setup;
     return quick_test_main_with_setup(argc, argv, "acquisition_views", QUICK_TEST_SOURCE_DIR, &setup);

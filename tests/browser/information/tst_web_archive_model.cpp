@@ -5,6 +5,7 @@
 
 #include "browser/information/WebArchiveModel.h"
 #include "core/services/ServiceSettings.h"
+#include "tests/support/ArchiveServer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,57 +22,6 @@
 #include <functional>
 
 namespace {
-
-// One archive: answers each GET with what the handler gives for its target;
-// a null body keeps the request waiting.
-class ArchiveServer : public QObject
-{
-public:
-    struct Answer
-    {
-        int status = 200;
-        QByteArray body;
-    };
-
-    explicit ArchiveServer(const QHostAddress& address)
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-        });
-        m_server.listen(address);
-    }
-
-    QString origin() const
-    {
-        return QStringLiteral("http://%1:%2").arg(m_server.serverAddress().toString()).arg(m_server.serverPort());
-    }
-
-    std::function<Answer(const QByteArray& target)> handler;
-    QList<QByteArray> targets;
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        QByteArray& request = m_pending[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray target = request.split(' ').value(1);
-        m_pending.remove(socket);
-        targets.append(target);
-        const Answer answer = handler ? handler(target) : Answer{404, "{}"};
-        if (answer.body.isNull())
-            return;
-        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n" +
-                      "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                      answer.body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_pending;
-};
 
 ArchiveServer* wayback = nullptr;
 ArchiveServer* arquivo = nullptr;
