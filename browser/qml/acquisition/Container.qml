@@ -467,6 +467,32 @@ Item {
                             opacity: shown ? 1 : 0
                             enabled: shown && !kalvent.isBusy && !window.mainFormBlocked
                         }
+
+                        // The live cookie and TLS certificate panels, sharing the row
+                        // with the browser while shown (the options menu sets the flags).
+                        CookieTimeline {
+                            id: cookieTimelinePanel
+                            objectName: "cookieTimelinePanel"
+                            Layout.fillWidth: visible
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: visible ? 1 : 0
+                            timeline: typeof cookieTimeline !== "undefined" ? cookieTimeline : null
+                            screenshotMode: kalvent.isScreenshot
+                            visible: window.cookieTimelineShown && timeline !== null
+                            onCloseRequested: window.cookieTimelineShown = false
+                        }
+                        TlsCertificateTimeline {
+                            id: tlsCertificateTimelinePanel
+                            objectName: "tlsCertificateTimelinePanel"
+                            Layout.fillWidth: visible
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: visible ? 1 : 0
+                            timeline: typeof tlsCertificateTimeline !== "undefined" ? tlsCertificateTimeline : null
+                            screenshotMode: kalvent.isScreenshot
+                            visible: window.tlsCertificateTimelineShown && !window.cookieTimelineShown
+                                     && timeline !== null
+                            onCloseRequested: window.tlsCertificateTimelineShown = false
+                        }
                     }
                 }
 

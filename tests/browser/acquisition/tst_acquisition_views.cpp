@@ -5,6 +5,7 @@
 // program's own model, filled by the "custody" helper.
 
 #include "browser/custody/EventModel.h"
+#include "browser/timelines/TimelineFilterModel.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv)
     QtWebEngineQuick::initialize();
     qmlRegisterType<ControllerStandInBase>("Quorvex.Test", 1, 0, "ControllerStandInBase");
     qmlRegisterType<ConfigurationStandInBase>("Quorvex.Test", 1, 0, "ConfigurationStandInBase");
+    TimelineFilterModel::registerQmlType();
     QTEST_SET_MAIN_SOURCE_PATH
     AcquisitionViewsSetup setup;
     return quick_test_main_with_setup(argc, argv, "acquisition_views", QUICK_TEST_SOURCE_DIR, &setup);
