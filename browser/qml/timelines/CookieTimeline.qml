@@ -336,6 +336,7 @@ Control {
     TimelineFollowLive {
         id: follow
         list: eventTable.list
+        rows: filteredTimeline
     }
 
     TimelineFilterModel {

@@ -2,19 +2,22 @@ import QtQuick
 
 // Follow-live and the unseen counter of a live timeline panel over its list:
 // new rows are scrolled into view while following; while paused, rows that
-// pass the filters are counted. Scroll requests run once the current event
-// processing has finished, merged within one cycle.
+// pass the filters are counted. The count is the filtered model's, which
+// changes with every row (the list signals its count only when it lays out).
+// Scroll requests run once the current event processing has finished, merged
+// within one cycle.
 QtObject {
     id: follow
 
     required property ListView list
+    required property var rows
     property bool followLive: true
     property int unseenEventCount: 0
     // The list's row count last seen (the baseline).
     property int previousFilteredCount: 0
 
     function handleCountChange() {
-        const count = list.count
+        const count = rows.count
         const delta = count - previousFilteredCount
         if (delta > 0) {
             if (followLive) {
@@ -28,7 +31,7 @@ QtObject {
     }
 
     function scrollToLatest() {
-        if (list.count > 0)
+        if (rows.count > 0)
             list.positionViewAtEnd()
     }
 
@@ -38,7 +41,7 @@ QtObject {
     }
 
     function finishFilterChange() {
-        previousFilteredCount = list.count
+        previousFilteredCount = rows.count
         scrollWhenFollowing()
     }
 
@@ -58,7 +61,7 @@ QtObject {
     // Showing the panel: the row count becomes the baseline; the cookie panel
     // also forgets the unseen rows.
     function show(resetCounter) {
-        previousFilteredCount = list.count
+        previousFilteredCount = rows.count
         if (resetCounter)
             unseenEventCount = 0
         Qt.callLater(scrollWhenFollowing)
@@ -70,7 +73,7 @@ QtObject {
     }
 
     property Connections countWatch: Connections {
-        target: follow.list
+        target: follow.rows
         function onCountChanged() {
             follow.handleCountChange()
         }

@@ -178,6 +178,7 @@ Control {
     TimelineFollowLive {
         id: follow
         list: eventTable.list
+        rows: filteredTimeline
     }
 
     TimelineFilterModel {
