@@ -43,37 +43,29 @@ void TimelineFilterModel::setTimeline(QObject* timeline)
 
 void TimelineFilterModel::setQuery(const QString& query)
 {
-    const QString needle = query.trimmed().toLower();
-    if (needle == m_query)
-        return;
-    m_query = needle;
-    refilter();
+    setFilter(m_query, query.trimmed().toLower());
 }
 
 void TimelineFilterModel::setSelectedKey(const QString& key)
 {
-    const QString folded = key.toLower();
-    if (folded == m_selectedKey)
-        return;
-    m_selectedKey = folded;
-    refilter();
+    setFilter(m_selectedKey, key.toLower());
 }
 
 void TimelineFilterModel::setSelectedEvent(const QString& event)
 {
-    const QString upper = event.toUpper();
-    if (upper == m_selectedEvent)
-        return;
-    m_selectedEvent = upper;
-    refilter();
+    setFilter(m_selectedEvent, event.toUpper());
 }
 
 void TimelineFilterModel::setSelectedProfile(const QString& profile)
 {
-    const QString lower = profile.toLower();
-    if (lower == m_selectedProfile)
+    setFilter(m_selectedProfile, profile.toLower());
+}
+
+void TimelineFilterModel::setFilter(QString& filter, const QString& value)
+{
+    if (filter == value)
         return;
-    m_selectedProfile = lower;
+    filter = value;
     refilter();
 }
 

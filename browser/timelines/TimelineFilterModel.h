@@ -67,6 +67,7 @@ private:
     bool acceptsCookie(const QModelIndex& index) const;
     bool acceptsCertificate(const QModelIndex& index) const;
     void readRoles();
+    void setFilter(QString& filter, const QString& value);
     void refilter();
 
     Kind m_kind = CookieEvents;

@@ -13,12 +13,12 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QTimeZone>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtQuickTest>
 
 #include <memory>
@@ -90,7 +90,8 @@ public:
     Q_INVOKABLE int cookieFileEvents() const
     {
         bool ok = false;
-        const QString count = SqliteProgram::run(m_cookiePath, QStringLiteral("SELECT COUNT(*) FROM cookie_events;"), &ok);
+        const QString count =
+            SqliteProgram::run(m_cookiePath, QStringLiteral("SELECT COUNT(*) FROM cookie_events;"), &ok);
         return ok ? count.toInt() : -1;
     }
 
@@ -107,7 +108,8 @@ public:
     }
 
     // An observation of the URL with the leaf and intermediate "a" or "b".
-    Q_INVOKABLE bool observe(const QString& profile, const QString& url, const QString& intermediate = QStringLiteral("a"))
+    Q_INVOKABLE bool observe(const QString& profile, const QString& url,
+                             const QString& intermediate = QStringLiteral("a"))
     {
         if (!m_certificates)
             return false;
@@ -202,7 +204,10 @@ signals:
     void certificatesChanged();
 
 private:
-    static QString screenshotFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"); }
+    static QString screenshotFolder()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    }
     static QString screenshotPath(const QString& name) { return screenshotFolder() + QLatin1Char('/') + name; }
 
     static WebEngineCookie parse(const QString& entry)
