@@ -23,6 +23,8 @@ Control {
     property string selectedDetailSummary: ""
     property string selectedDetailText: ""
     property string detailActionMessage: ""
+    // While the domain list is rebuilt its passing selection changes are no filter changes.
+    property bool filterListRebuilding: false
     // How long the status bar's and the pop-up's messages stay.
     property int actionMessageDuration: 5000
     property int detailMessageDuration: 4000
@@ -72,7 +74,9 @@ Control {
     }
 
     function rebuildDomainFilterModel() {
-        const remembered = domainFilterValue.toLowerCase()
+        const previous = domainFilterValue
+        const remembered = previous.toLowerCase()
+        filterListRebuilding = true
         domainFilterModel.clear()
         domainFilterModel.append({label: qsTr("All domains"), value: ""})
         const domains = modelProperty("domains", [])
@@ -86,6 +90,9 @@ Control {
             }
         }
         domainFilter.currentIndex = selected
+        filterListRebuilding = false
+        if (domainFilterValue !== previous)
+            resetAfterFilterChange()
     }
 
     // --- Follow-live ---
@@ -496,7 +503,10 @@ Control {
                     theme: panel.panelTheme
                     filterControl: domainFilter
                 }
-                onCurrentIndexChanged: panel.resetAfterFilterChange()
+                onCurrentIndexChanged: {
+                    if (!panel.filterListRebuilding)
+                        panel.resetAfterFilterChange()
+                }
             }
             KalventCombo {
                 id: eventFilter

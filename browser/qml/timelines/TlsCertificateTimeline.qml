@@ -25,6 +25,8 @@ Control {
     property string selectedDetailSummary: ""
     property string selectedDetailText: ""
     property string detailActionMessage: ""
+    // While the host list is rebuilt its passing selection changes are no filter changes.
+    property bool filterListRebuilding: false
     // How long the status bar's and the pop-up's messages stay.
     property int actionMessageDuration: 5000
     property int detailMessageDuration: 4000
@@ -81,6 +83,7 @@ Control {
 
     function rebuildHostFilterModel() {
         const remembered = hostFilterValue
+        filterListRebuilding = true
         hostFilterModel.clear()
         hostFilterModel.append({label: qsTr("All hosts"), value: ""})
         const hosts = modelProperty("hosts", [])
@@ -94,6 +97,9 @@ Control {
             }
         }
         hostFilter.currentIndex = selected
+        filterListRebuilding = false
+        if (hostFilterValue !== remembered)
+            resetAfterFilterChange()
     }
 
     // --- Follow-live ---
@@ -366,7 +372,10 @@ Control {
                         filterControl: hostFilter
                         certificateStyle: true
                     }
-                    onCurrentIndexChanged: panel.resetAfterFilterChange()
+                    onCurrentIndexChanged: {
+                    if (!panel.filterListRebuilding)
+                        panel.resetAfterFilterChange()
+                }
                 }
                 KalventCombo {
                     id: eventFilter

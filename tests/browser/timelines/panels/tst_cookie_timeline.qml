@@ -32,6 +32,8 @@ Item {
             panel = createTemporaryObject(panelComponent, root)
             verify(panel)
             tryCompare(panel.timelineList, "count", 1)
+            // The panel takes a new model over once the creation's events are done.
+            wait(0)
         }
 
         function rowItem(index) {
@@ -155,7 +157,7 @@ Item {
             compare(child(panel, "emptyTitle").text, "NO COOKIE EVENTS IN VIEW")
             child(panel, "searchField").text = "nothing like this"
             tryCompare(panel.timelineList, "count", 0)
-            verify(child(panel, "emptyState").visible)
+            tryVerify(() => child(panel, "emptyState").visible)
             compare(child(panel, "emptyHint").text, "Change or clear the active filters to see other events.")
             verify(!child(panel, "clearViewButton").enabled)
             child(panel, "searchField").text = ""
@@ -321,11 +323,11 @@ Item {
         function test_layoutSwitch() {
             panel.width = 1139
             verify(panel.compactLayout)
-            compare(child(panel, "filterBar").height, 174)
+            tryCompare(child(panel, "filterBar"), "height", 174)
             compare(panel.background.radius, 8)
             panel.width = 1140
             verify(!panel.compactLayout)
-            compare(child(panel, "filterBar").height, 42)
+            tryCompare(child(panel, "filterBar"), "height", 42)
             compare(panel.background.radius, 16)
         }
 

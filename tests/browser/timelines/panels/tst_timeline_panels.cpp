@@ -18,7 +18,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QtQuickTest>
 
 #include <memory>
@@ -142,7 +141,7 @@ public:
         if (what.endsWith(QLatin1String("date"))) {
             const QDateTime time =
                 QDateTime::fromString(value.simplified(), QStringLiteral("MMM d HH:mm:ss yyyy 'GMT'"));
-            return time.isValid() ? QDateTime(time.date(), time.time(), QTimeZone::UTC).toString(Qt::ISODateWithMs)
+            return time.isValid() ? QDateTime(time.date(), time.time(), Qt::UTC).toString(Qt::ISODateWithMs)
                                   : value;
         }
         return value;

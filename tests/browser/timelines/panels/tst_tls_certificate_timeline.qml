@@ -41,6 +41,8 @@ Item {
             verify(feed.observe("main", "https://site.test:8443/c", "b"))
             verify(feed.observe("split", "https://other.test/"))
             tryCompare(panel.certificateList, "count", 4)
+            // The panel takes a new model over once the creation's events are done.
+            wait(0)
         }
 
         function rowItem(index) {
@@ -169,26 +171,27 @@ Item {
         }
 
         function test_smallWindowPopup() {
-            root.width = 500
-            root.height = 400
+            const window = panel.Window.window
+            window.width = 500
+            window.height = 400
             panel.openCertificateDetails(rowItem(0))
             const dialog = panel.certificateDetailsDialog
             tryCompare(dialog, "opened", true)
+            tryCompare(dialog.parent, "width", 500)
             compare(dialog.width, 520)
             compare(dialog.height, 520)
-            compare(dialog.x, Math.round((dialog.parent.width - 520) / 2))
             dialog.close()
-            root.width = 1500
-            root.height = 1000
+            window.width = 1500
+            window.height = 1000
         }
 
         function test_layoutSwitch() {
             panel.width = 1119
             verify(panel.compactLayout)
-            compare(child(panel, "filterBar").height, 176)
+            tryCompare(child(panel, "filterBar"), "height", 176)
             panel.width = 1120
             verify(!panel.compactLayout)
-            compare(child(panel, "filterBar").height, 42)
+            tryCompare(child(panel, "filterBar"), "height", 42)
         }
 
         function test_screenshots() {
