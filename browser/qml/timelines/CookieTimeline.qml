@@ -434,182 +434,182 @@ Control {
     }
 
     contentItem: Item {
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: panel.compactLayout ? 12 : 20
-        spacing: panel.compactLayout ? 8 : 12
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: panel.compactLayout ? 12 : 20
+            spacing: panel.compactLayout ? 8 : 12
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 32
-            spacing: 12
-
-            Text {
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                text: qsTr("COOKIE TIMELINE")
-                color: panel.panelTheme.primaryText
-                font.pixelSize: 20
-                font.bold: true
-                elide: Text.ElideRight
-            }
-            TimelineCloseButton {
-                id: timelineCloseButton
-                objectName: "timelineCloseButton"
-                Layout.alignment: Qt.AlignVCenter
-                theme: panel.panelTheme
-                label: qsTr("Close cookie timeline")
-                onClicked: panel.closeRequested()
-            }
-        }
-
-        GridLayout {
-            id: filterBar
-            objectName: "filterBar"
-            Layout.fillWidth: true
-            Layout.preferredHeight: panel.compactLayout ? 174 : 42
-            columns: panel.compactLayout ? 2 : 6
-            columnSpacing: 8
-            rowSpacing: 8
-
-            TimelineSearchField {
-                id: searchField
-                objectName: "searchField"
-                theme: panel.panelTheme
-                Layout.columnSpan: panel.compactLayout ? 2 : 1
-                Layout.fillWidth: true
-                Layout.minimumWidth: panel.compactLayout ? 0 : 280
                 Layout.preferredHeight: 32
-                Layout.alignment: Qt.AlignVCenter
-                placeholderText: qsTr("Search event, profile, domain, cookie name or value")
-                Accessible.name: qsTr("Search cookie events")
-                clearAccessibleName: qsTr("Clear cookie search")
-                onTextChanged: panel.resetAfterFilterChange()
-            }
-            KalventCombo {
-                id: domainFilter
-                objectName: "domainFilter"
-                Layout.columnSpan: panel.compactLayout ? 2 : 1
-                Layout.fillWidth: panel.compactLayout
-                Layout.preferredWidth: 190
-                Layout.preferredHeight: 42
-                model: domainFilterModel
-                textRole: "label"
-                valueRole: "value"
-                placeholderText: qsTr("Domain")
-                screenshotMode: panel.screenshotMode
-                Accessible.name: qsTr("Cookie domain filter")
-                delegate: CompactFilterItem {
-                    theme: panel.panelTheme
-                    filterControl: domainFilter
-                }
-                onCurrentIndexChanged: {
-                    if (!panel.filterListRebuilding)
-                        panel.resetAfterFilterChange()
-                }
-            }
-            KalventCombo {
-                id: eventFilter
-                objectName: "eventFilter"
-                Layout.fillWidth: panel.compactLayout
-                Layout.preferredWidth: 160
-                Layout.preferredHeight: 42
-                model: eventFilterModel
-                textRole: "label"
-                valueRole: "value"
-                currentIndex: 0
-                placeholderText: qsTr("Event")
-                screenshotMode: panel.screenshotMode
-                Accessible.name: qsTr("Event filter")
-                delegate: CompactFilterItem {
-                    theme: panel.panelTheme
-                    filterControl: eventFilter
-                }
-                onCurrentIndexChanged: panel.resetAfterFilterChange()
-            }
-            KalventCombo {
-                id: profileFilter
-                objectName: "profileFilter"
-                Layout.fillWidth: panel.compactLayout
-                Layout.preferredWidth: 140
-                Layout.preferredHeight: 42
-                model: profileFilterModel
-                textRole: "label"
-                valueRole: "value"
-                currentIndex: 0
-                placeholderText: qsTr("Profile")
-                screenshotMode: panel.screenshotMode
-                Accessible.name: qsTr("Profile filter")
-                delegate: CompactFilterItem {
-                    theme: panel.panelTheme
-                    filterControl: profileFilter
-                }
-                onCurrentIndexChanged: panel.resetAfterFilterChange()
-            }
-            ZOLTDialogButton {
-                id: followLiveButton
-                objectName: "followLiveButton"
-                Layout.fillWidth: panel.compactLayout
-                Layout.preferredWidth: 168
-                Layout.preferredHeight: 34
-                text: panel.followLiveText()
-                primary: !panel.followLive
-                screenshotMode: panel.screenshotMode
-                onClicked: follow.toggle()
-            }
-            ZOLTDialogButton {
-                id: clearViewButton
-                objectName: "clearViewButton"
-                Layout.fillWidth: panel.compactLayout
-                Layout.preferredWidth: 112
-                Layout.preferredHeight: 34
-                text: qsTr("CLEAR VIEW")
-                enabled: !!panel.timeline && panel.timelineList.count > 0
-                screenshotMode: panel.screenshotMode
-                onClicked: panel.clearView()
+                spacing: 12
 
-                RRToolTip {
-                    visible: clearViewButton.hovered
-                    text: qsTr("Clears only GUI rows; recorded evidence remains intact.")
-                    delay: 400
-                    below: true
+                Text {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    text: qsTr("COOKIE TIMELINE")
+                    color: panel.panelTheme.primaryText
+                    font.pixelSize: 20
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                TimelineCloseButton {
+                    id: timelineCloseButton
+                    objectName: "timelineCloseButton"
+                    Layout.alignment: Qt.AlignVCenter
+                    theme: panel.panelTheme
+                    label: qsTr("Close cookie timeline")
+                    onClicked: panel.closeRequested()
+                }
+            }
+
+            GridLayout {
+                id: filterBar
+                objectName: "filterBar"
+                Layout.fillWidth: true
+                Layout.preferredHeight: panel.compactLayout ? 174 : 42
+                columns: panel.compactLayout ? 2 : 6
+                columnSpacing: 8
+                rowSpacing: 8
+
+                TimelineSearchField {
+                    id: searchField
+                    objectName: "searchField"
+                    theme: panel.panelTheme
+                    Layout.columnSpan: panel.compactLayout ? 2 : 1
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: panel.compactLayout ? 0 : 280
+                    Layout.preferredHeight: 32
+                    Layout.alignment: Qt.AlignVCenter
+                    placeholderText: qsTr("Search event, profile, domain, cookie name or value")
+                    Accessible.name: qsTr("Search cookie events")
+                    clearAccessibleName: qsTr("Clear cookie search")
+                    onTextChanged: panel.resetAfterFilterChange()
+                }
+                KalventCombo {
+                    id: domainFilter
+                    objectName: "domainFilter"
+                    Layout.columnSpan: panel.compactLayout ? 2 : 1
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 190
+                    Layout.preferredHeight: 42
+                    model: domainFilterModel
+                    textRole: "label"
+                    valueRole: "value"
+                    placeholderText: qsTr("Domain")
                     screenshotMode: panel.screenshotMode
+                    Accessible.name: qsTr("Cookie domain filter")
+                    delegate: CompactFilterItem {
+                        theme: panel.panelTheme
+                        filterControl: domainFilter
+                    }
+                    onCurrentIndexChanged: {
+                        if (!panel.filterListRebuilding)
+                            panel.resetAfterFilterChange()
+                    }
+                }
+                KalventCombo {
+                    id: eventFilter
+                    objectName: "eventFilter"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 160
+                    Layout.preferredHeight: 42
+                    model: eventFilterModel
+                    textRole: "label"
+                    valueRole: "value"
+                    currentIndex: 0
+                    placeholderText: qsTr("Event")
+                    screenshotMode: panel.screenshotMode
+                    Accessible.name: qsTr("Event filter")
+                    delegate: CompactFilterItem {
+                        theme: panel.panelTheme
+                        filterControl: eventFilter
+                    }
+                    onCurrentIndexChanged: panel.resetAfterFilterChange()
+                }
+                KalventCombo {
+                    id: profileFilter
+                    objectName: "profileFilter"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 140
+                    Layout.preferredHeight: 42
+                    model: profileFilterModel
+                    textRole: "label"
+                    valueRole: "value"
+                    currentIndex: 0
+                    placeholderText: qsTr("Profile")
+                    screenshotMode: panel.screenshotMode
+                    Accessible.name: qsTr("Profile filter")
+                    delegate: CompactFilterItem {
+                        theme: panel.panelTheme
+                        filterControl: profileFilter
+                    }
+                    onCurrentIndexChanged: panel.resetAfterFilterChange()
+                }
+                ZOLTDialogButton {
+                    id: followLiveButton
+                    objectName: "followLiveButton"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 168
+                    Layout.preferredHeight: 34
+                    text: panel.followLiveText()
+                    primary: !panel.followLive
+                    screenshotMode: panel.screenshotMode
+                    onClicked: follow.toggle()
+                }
+                ZOLTDialogButton {
+                    id: clearViewButton
+                    objectName: "clearViewButton"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 112
+                    Layout.preferredHeight: 34
+                    text: qsTr("CLEAR VIEW")
+                    enabled: !!panel.timeline && panel.timelineList.count > 0
+                    screenshotMode: panel.screenshotMode
+                    onClicked: panel.clearView()
+
+                    RRToolTip {
+                        visible: clearViewButton.hovered
+                        text: qsTr("Clears only GUI rows; recorded evidence remains intact.")
+                        delay: 400
+                        below: true
+                        screenshotMode: panel.screenshotMode
+                    }
                 }
             }
-        }
 
-        TimelineTable {
-            id: eventTable
-            objectName: "eventTable"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            theme: panel.panelTheme
-            model: filteredTimeline
-            columns: [{title: qsTr("OBSERVED (UTC)"), width: panel.timeColumnWidth},
-                {title: qsTr("EVENT"), width: panel.eventColumnWidth},
-                {title: qsTr("PROFILE"), width: panel.profileColumnWidth},
-                {title: qsTr("DOMAIN"), width: panel.domainColumnWidth},
-                {title: qsTr("COOKIE NAME"), width: panel.nameColumnWidth},
-                {title: qsTr("VALUE"), width: panel.valueColumnWidth}]
-            emptyTitle: !panel.timeline ? qsTr("COOKIE RECORDER NOT CONNECTED") : qsTr("NO COOKIE EVENTS IN VIEW")
-            emptyHint: !panel.timeline ? qsTr("Pass the cookieTimeline model when showing this panel.")
-                                       : (panel.searchNeedle !== "" || panel.domainFilterValue !== ""
-                                          || panel.eventFilterValue !== "" || panel.profileFilterValue !== "")
-                                         ? qsTr("Change or clear the active filters to see other events.")
-                                         : qsTr("New cookie changes will appear here while browsing.")
-            delegate: CookieEventRow {
-                owner: panel
+            TimelineTable {
+                id: eventTable
+                objectName: "eventTable"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                theme: panel.panelTheme
+                model: filteredTimeline
+                columns: [{title: qsTr("OBSERVED (UTC)"), width: panel.timeColumnWidth},
+                    {title: qsTr("EVENT"), width: panel.eventColumnWidth},
+                    {title: qsTr("PROFILE"), width: panel.profileColumnWidth},
+                    {title: qsTr("DOMAIN"), width: panel.domainColumnWidth},
+                    {title: qsTr("COOKIE NAME"), width: panel.nameColumnWidth},
+                    {title: qsTr("VALUE"), width: panel.valueColumnWidth}]
+                emptyTitle: !panel.timeline ? qsTr("COOKIE RECORDER NOT CONNECTED") : qsTr("NO COOKIE EVENTS IN VIEW")
+                emptyHint: !panel.timeline ? qsTr("Pass the cookieTimeline model when showing this panel.")
+                                           : (panel.searchNeedle !== "" || panel.domainFilterValue !== ""
+                                              || panel.eventFilterValue !== "" || panel.profileFilterValue !== "")
+                                             ? qsTr("Change or clear the active filters to see other events.")
+                                             : qsTr("New cookie changes will appear here while browsing.")
+                delegate: CookieEventRow {
+                    owner: panel
+                }
+            }
+
+            TimelineStatusBar {
+                id: statusBar
+                objectName: "statusBar"
+                theme: panel.panelTheme
+                errorText: panel.recorderError
+                messageText: panel.actionMessage
             }
         }
-
-        TimelineStatusBar {
-            id: statusBar
-            objectName: "statusBar"
-            theme: panel.panelTheme
-            errorText: panel.recorderError
-            messageText: panel.actionMessage
-        }
-    }
     }
 
     TimelineDetailsDialog {
