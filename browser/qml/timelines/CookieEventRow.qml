@@ -64,7 +64,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: pointer.containsMouse ? cookieRow.theme.timelineRowHoverSurface
+        color: pointer.hovered ? cookieRow.theme.timelineRowHoverSurface
                                      : cookieRow.index % 2 === 1 ? cookieRow.theme.alternateRow : cookieRow.theme.surface
     }
 
@@ -161,11 +161,12 @@ Item {
         color: cookieRow.theme.divider
     }
 
-    MouseArea {
+    // Handlers, not an area over the cells, so that the cells' tool tips see the pointer too.
+    HoverHandler {
         id: pointer
-        anchors.fill: parent
-        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: cookieRow.owner.openCookieDetails(cookieRow)
+    }
+    TapHandler {
+        onTapped: cookieRow.owner.openCookieDetails(cookieRow)
     }
 }

@@ -37,7 +37,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: pointer.containsMouse ? certificateRow.theme.rowHoverSurface
+        color: pointer.hovered ? certificateRow.theme.rowHoverSurface
                                      : certificateRow.index % 2 === 1 ? certificateRow.theme.alternateRow
                                                                       : certificateRow.theme.surface
     }
@@ -114,11 +114,12 @@ Item {
         color: certificateRow.theme.divider
     }
 
-    MouseArea {
+    // Handlers, not an area over the cells, so that the cells' tool tips see the pointer too.
+    HoverHandler {
         id: pointer
-        anchors.fill: parent
-        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: certificateRow.owner.openCertificateDetails(certificateRow)
+    }
+    TapHandler {
+        onTapped: certificateRow.owner.openCertificateDetails(certificateRow)
     }
 }

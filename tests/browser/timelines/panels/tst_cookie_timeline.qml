@@ -84,8 +84,17 @@ Item {
             compare(String(child(rowItem(2), "eventBadgeLabel").color), "#d8e5f7")
             compare(child(rowItem(0), "eventBadgeLabel").text, "SNAPSHOT")
             verify(child(rowItem(1), "attributeCell").text.indexOf("Session") > 0)
-            // The stripes follow the position in the list.
-            compare(panel.timelineList.count, 5)
+            // A value wider than its cell shows whole in a tool tip while hovered.
+            feed.cookie("main", "add", "long=" + "v".repeat(300) + "@example.test")
+            tryCompare(panel.timelineList, "count", 6)
+            const cell = child(rowItem(5), "valueCell")
+            waitForRendering(cell)
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            const tip = child(cell, "rrToolTip")
+            tryVerify(() => tip.opened)
+            compare(tip.text, "v".repeat(300))
+            mouseMove(root, 1, 1)
+            tryVerify(() => !tip.visible)
         }
 
         function test_formatting_data() {
