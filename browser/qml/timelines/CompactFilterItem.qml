@@ -33,6 +33,7 @@ ItemDelegate {
         leftPadding: 18
         rightPadding: 10
         text: item.filterControl ? String(item.model[item.filterControl.textRole] || "") : ""
+        textFormat: Text.PlainText
         font.pixelSize: 11
         font.bold: item.selected
         verticalAlignment: Text.AlignVCenter

@@ -25,6 +25,8 @@ Text {
     RRToolTip {
         visible: hover.hovered && cell.toolTipText !== "" && cell.implicitWidth > cell.width
         text: cell.toolTipText
+        // Page data, never markup.
+        textFormat: Text.PlainText
         screenshotMode: cell.screenshotMode
     }
 }

@@ -40,6 +40,8 @@ Rectangle {
         RRToolTip {
             visible: bar.toolTipWhenElided && statusHover.hovered && statusText.implicitWidth > statusText.width
             text: statusText.text
+            // Page data, never markup.
+            textFormat: Text.PlainText
             screenshotMode: bar.theme.screenshotMode
         }
     }

@@ -84,15 +84,17 @@ Item {
             compare(String(child(rowItem(2), "eventBadgeLabel").color), "#d8e5f7")
             compare(child(rowItem(0), "eventBadgeLabel").text, "SNAPSHOT")
             verify(child(rowItem(1), "attributeCell").text.indexOf("Session") > 0)
-            // A value wider than its cell shows whole in a tool tip while hovered.
-            feed.cookie("main", "add", "long=" + "v".repeat(300) + "@example.test")
+            // A value wider than its cell shows whole in a tool tip while hovered, as text.
+            const markup = "<img src='http://192.0.2.1/x.png'>" + "v".repeat(300)
+            feed.cookie("main", "add", "long=" + markup + "@example.test")
             tryCompare(panel.timelineList, "count", 6)
             const cell = child(rowItem(5), "valueCell")
             waitForRendering(cell)
             mouseMove(cell, cell.width / 2, cell.height / 2)
             const tip = child(cell, "rrToolTip")
             tryVerify(() => tip.opened)
-            compare(tip.text, "v".repeat(300))
+            compare(tip.text, markup)
+            compare(tip.textFormat, Text.PlainText)
             mouseMove(root, 1, 1)
             tryVerify(() => !tip.visible)
         }
