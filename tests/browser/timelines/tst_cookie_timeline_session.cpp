@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWebEngineProfile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,12 +146,8 @@ void TestCookieTimelineSession::changesOfAPageSession()
 // cookies set by the page's header before those set by its script.
 void TestCookieTimelineSession::checkLivePanel(CookieTimelineRecorder* recorder)
 {
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/CookieTimeline.qml")));
-    std::unique_ptr<QObject> panel(
-        component.createWithInitialProperties({{QStringLiteral("timeline"), QVariant::fromValue<QObject*>(recorder)},
-                                               {QStringLiteral("width"), 1400},
-                                               {QStringLiteral("height"), 800}}));
-    QVERIFY2(panel, qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> panel = livePanel(m_engine, QStringLiteral("CookieTimeline.qml"), recorder);
+    QVERIFY(panel);
     auto* rows = panel->property("filteredTimeline").value<QAbstractItemModel*>();
     QVERIFY(rows);
     QTRY_COMPARE(rows->rowCount(), recorder->rowCount());

@@ -13,7 +13,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,12 +128,8 @@ private:
 // CHANGED observation against openssl's view of the served leaf.
 void TestTlsTimelineSession::checkLivePanel(TlsCertificateTimelineRecorder* recorder)
 {
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/TlsCertificateTimeline.qml")));
-    std::unique_ptr<QObject> panel(
-        component.createWithInitialProperties({{QStringLiteral("timeline"), QVariant::fromValue<QObject*>(recorder)},
-                                               {QStringLiteral("width"), 1400},
-                                               {QStringLiteral("height"), 800}}));
-    QVERIFY2(panel, qPrintable(component.errorString()));
+    const std::unique_ptr<QObject> panel = livePanel(m_engine, QStringLiteral("TlsCertificateTimeline.qml"), recorder);
+    QVERIFY(panel);
     QCOMPARE(panel->findChild<QObject*>(QStringLiteral("countersText"))->property("text").toString(),
              QStringLiteral("4 captured · 2 first observed · 1 reobserved · 1 changed · recording"));
     auto* rows = panel->property("filteredTimeline").value<QAbstractItemModel*>();
