@@ -141,8 +141,7 @@ public:
         if (what.endsWith(QLatin1String("date"))) {
             const QDateTime time =
                 QDateTime::fromString(value.simplified(), QStringLiteral("MMM d HH:mm:ss yyyy 'GMT'"));
-            return time.isValid() ? QDateTime(time.date(), time.time(), Qt::UTC).toString(Qt::ISODateWithMs)
-                                  : value;
+            return time.isValid() ? QDateTime(time.date(), time.time(), Qt::UTC).toString(Qt::ISODateWithMs) : value;
         }
         return value;
     }
