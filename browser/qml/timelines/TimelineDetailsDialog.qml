@@ -165,8 +165,8 @@ Popup {
                     policy: ScrollBar.AsNeeded
                     focusPolicy: Qt.NoFocus
                     hoverEnabled: true
-                    visible: !dialog.nearlyFullHidesScrollBar || policy === ScrollBar.AlwaysOn
-                             || (policy === ScrollBar.AsNeeded && size > 0 && size < 0.999)
+                    visible: policy === ScrollBar.AlwaysOn || (policy === ScrollBar.AsNeeded && size > 0
+                             && size < (dialog.nearlyFullHidesScrollBar ? 0.999 : 1))
                     contentItem: Rectangle {
                         implicitWidth: 6
                         implicitHeight: 40

@@ -75,13 +75,14 @@ Rectangle {
 
             ScrollBar.vertical: ScrollBar {
                 id: scrollBar
+                objectName: "tableScrollBar"
                 width: 12
                 padding: 2
                 policy: ScrollBar.AsNeeded
                 hoverEnabled: true
                 focusPolicy: Qt.NoFocus
-                visible: !frame.nearlyFullHidesScrollBar || policy === ScrollBar.AlwaysOn
-                         || (policy === ScrollBar.AsNeeded && size > 0 && size < 0.999)
+                visible: policy === ScrollBar.AlwaysOn || (policy === ScrollBar.AsNeeded && size > 0
+                         && size < (frame.nearlyFullHidesScrollBar ? 0.999 : 1))
                 contentItem: Rectangle {
                     implicitWidth: 6
                     implicitHeight: 40

@@ -91,6 +91,8 @@ Item {
             compare(child(panel, "countersText").text,
                     "4 captured · 2 first observed · 1 reobserved · 1 changed · recording")
             compare(child(panel, "statusText").text, "View cleared. The certificate evidence was not deleted.")
+            // Nothing to scroll: no scroll bar.
+            tryVerify(() => !child(panel, "tableScrollBar").visible)
             compare(child(panel, "hostFilter").count, 3)
             compare(panel.eventLabel("first_observed"), "FIRST OBSERVED")
         }
