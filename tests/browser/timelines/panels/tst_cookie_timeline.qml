@@ -208,6 +208,13 @@ Item {
             compare(panel.unseenEventCount, 0)
             waitForDeferred()
             compare(panel.previousFilteredCount, 1)
+            // Hidden and shown again, the cookie panel forgets the unseen rows but lists them.
+            panel.visible = false
+            feed.cookie("main", "add", "late2=1@example.test")
+            tryCompare(panel, "unseenEventCount", 1)
+            panel.visible = true
+            compare(panel.unseenEventCount, 0)
+            compare(panel.filteredTimeline.count, 2)
         }
 
         // At the capacity each new row drops the oldest; paused, the counter grows.
