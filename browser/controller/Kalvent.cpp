@@ -13,6 +13,7 @@
 #include "browser/review/SummaryTextPreviewModel.h"
 #include "browser/social/SocialInfoModel.h"
 #include "browser/startup/Configuration.h"
+#include "browser/timelines/TimelineFilterModel.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/objects/ObjectBase.h"
 #include "core/records/Acquisition.h"
@@ -67,6 +68,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
 {
     if (!m_engine)
         m_engine = std::make_unique<QQmlApplicationEngine>();
+    TimelineFilterModel::registerQmlType();
     const bool review = m_session->isAcquisitionReview();
     if (review)
         connectReviewRole();

@@ -516,6 +516,13 @@ Item {
                             profileControl: grid
                             datePickerParent: window.hostWindow && window.hostWindow.contentItem
                                               ? window.hostWindow.contentItem : null
+                            // The live cookie and TLS certificate panels in their slots.
+                            cookiePanel: CookieTimeline {
+                                objectName: "cookieTimelinePanel"
+                            }
+                            tlsPanel: TlsCertificateTimeline {
+                                objectName: "tlsCertificateTimelinePanel"
+                            }
                         }
                     }
                 }

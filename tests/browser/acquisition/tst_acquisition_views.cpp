@@ -5,6 +5,7 @@
 // program's own model, filled by the "custody" helper.
 
 #include "browser/custody/EventModel.h"
+#include "browser/timelines/TimelineFilterModel.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv)
 {
     QtWebEngineQuick::initialize();
     registerStandInBases();
+    TimelineFilterModel::registerQmlType();
     QTEST_SET_MAIN_SOURCE_PATH
     AcquisitionViewsSetup setup;
     return quick_test_main_with_setup(argc, argv, "acquisition_views", QUICK_TEST_SOURCE_DIR, &setup);

@@ -11,7 +11,11 @@
 #include <QMutex>
 #include <QNetworkCookie>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QStringList>
+
+#include <memory>
 
 namespace TimelineTest {
 
@@ -60,6 +64,21 @@ inline QStringList sidecarsOf(const QString& path)
             found.append(QLatin1String(suffix));
     }
     return found;
+}
+
+// A live timeline panel of the program's resources ("CookieTimeline.qml",
+// "TlsCertificateTimeline.qml") over the recorder; null with the errors logged
+// when it cannot be made.
+inline std::unique_ptr<QObject> livePanel(QQmlEngine* engine, const QString& file, QObject* recorder)
+{
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/") + file));
+    std::unique_ptr<QObject> panel(
+        component.createWithInitialProperties({{QStringLiteral("timeline"), QVariant::fromValue(recorder)},
+                                               {QStringLiteral("width"), 1400},
+                                               {QStringLiteral("height"), 800}}));
+    if (!panel)
+        qWarning().noquote() << component.errorString();
+    return panel;
 }
 
 // A cookie as the web-engine layer reports one of Qt's cookie store.

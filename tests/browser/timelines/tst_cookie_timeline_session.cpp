@@ -4,6 +4,7 @@
 // same file.
 
 #include "browser/timelines/CookieTimelineRecorder.h"
+#include "browser/timelines/TimelineFilterModel.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "tests/browser/timelines/TimelineTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -43,6 +44,8 @@ private:
         return QTest::qWaitFor([view] { return view->property("title").toString() == QLatin1String("done"); }, 60000);
     }
 
+    void checkLivePanel(CookieTimelineRecorder* recorder);
+
     WebEngineTest::FixtureSite m_site;
     QQmlApplicationEngine* m_engine = nullptr;
     QTemporaryDir m_dir;
@@ -56,6 +59,7 @@ void TestCookieTimelineSession::initTestCase()
     QString error;
     QVERIFY2(m_site.start(&error), qPrintable(error));
     m_path = m_dir.path() + QStringLiteral("/A-1/A-1-Cookies.sqlite");
+    TimelineFilterModel::registerQmlType();
     m_engine = new QQmlApplicationEngine(this);
     m_engine->load(QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("timelines/views.qml"))));
     QCOMPARE(m_engine->rootObjects().size(), 1);
@@ -87,6 +91,7 @@ void TestCookieTimelineSession::changesOfAPageSession()
     // Both profiles: two removals and two updates each.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.removedCount() >= 4 && recorder.updatedCount() >= 4, 20000);
     QTest::qWait(500);
+    checkLivePanel(&recorder);
     QVERIFY(recorder.finalize());
     QVERIFY(recorder.sqliteFinalizedSuccessfully());
     QCOMPARE(recorder.status(), QStringLiteral("finalized"));
@@ -135,6 +140,38 @@ void TestCookieTimelineSession::changesOfAPageSession()
 
     m_lastSequence = value(m_path, "SELECT MAX(sequence) FROM timeline_records;").toLongLong();
     m_firstRun = rows(m_path, "SELECT * FROM timeline_records ORDER BY rowid;");
+}
+
+// The live panel over the recorder lists every row in the recorder's order: the
+// cookies set by the page's header before those set by its script.
+void TestCookieTimelineSession::checkLivePanel(CookieTimelineRecorder* recorder)
+{
+    const std::unique_ptr<QObject> panel = livePanel(m_engine, QStringLiteral("CookieTimeline.qml"), recorder);
+    QVERIFY(panel);
+    auto* rows = panel->property("filteredTimeline").value<QAbstractItemModel*>();
+    QVERIFY(rows);
+    QTRY_COMPARE(rows->rowCount(), recorder->rowCount());
+    const QHash<int, QByteArray> roles = recorder->roleNames();
+    const int name = roles.key("name");
+    const int type = roles.key("eventType");
+    const int profileRole = roles.key("profileId");
+    QStringList added;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QCOMPARE(rows->index(row, 0).data(name), recorder->index(row, 0).data(name));
+        if (rows->index(row, 0).data(type).toString() == QLatin1String("ADDED") &&
+            rows->index(row, 0).data(profileRole).toString() == QLatin1String("main"))
+            added.append(rows->index(row, 0).data(name).toString());
+    }
+    QCOMPARE(added.size(), 5);
+    QVERIFY2(added.indexOf(QStringLiteral("hdr_keep")) < added.indexOf(QStringLiteral("js_cookie")),
+             qPrintable(added.join(QLatin1Char(' '))));
+    // The search and the event filter of the panel.
+    panel->findChild<QObject*>(QStringLiteral("searchField"))->setProperty("text", QStringLiteral(" REMOVED split "));
+    QTRY_COMPARE(rows->rowCount(), 2);
+    QMetaObject::invokeMethod(panel.get(), "clearView");
+    QCOMPARE(recorder->rowCount(), 0);
+    QCOMPARE(panel->findChild<QObject*>(QStringLiteral("statusText"))->property("text").toString(),
+             QStringLiteral("View cleared. The append-only evidence timeline was not deleted."));
 }
 
 void TestCookieTimelineSession::secondRunSnapshotsTheProfile()

@@ -3,6 +3,7 @@
 // with another intermediate by restarting it; observations come from the
 // web-engine layer's TLS information of each load.
 
+#include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "tests/browser/timelines/TestCertificates.h"
@@ -115,14 +116,54 @@ private:
         return true;
     }
 
+    void checkLivePanel(TlsCertificateTimelineRecorder* recorder);
+
     TestCertificates m_certificates;
     QTemporaryDir m_dir;
     ChainServer m_server;
     QQmlApplicationEngine* m_engine = nullptr;
 };
 
+// The live panel over the recorder: its counters line, and the report of the
+// CHANGED observation against openssl's view of the served leaf.
+void TestTlsTimelineSession::checkLivePanel(TlsCertificateTimelineRecorder* recorder)
+{
+    const std::unique_ptr<QObject> panel = livePanel(m_engine, QStringLiteral("TlsCertificateTimeline.qml"), recorder);
+    QVERIFY(panel);
+    QCOMPARE(panel->findChild<QObject*>(QStringLiteral("countersText"))->property("text").toString(),
+             QStringLiteral("4 captured · 2 first observed · 1 reobserved · 1 changed · recording"));
+    auto* rows = panel->property("filteredTimeline").value<QAbstractItemModel*>();
+    QTRY_COMPARE(rows->rowCount(), 4);
+    QVariantMap changed;
+    const QHash<int, QByteArray> roles = recorder->roleNames();
+    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+        changed.insert(QString::fromLatin1(it.value()), rows->index(2, 0).data(it.key()));
+    QCOMPARE(changed.value(QStringLiteral("eventType")).toString(), QStringLiteral("CHANGED"));
+    QVERIFY(QMetaObject::invokeMethod(panel.get(), "openCertificateDetails", Q_ARG(QVariant, changed)));
+    const QString report = panel->property("selectedDetailText").toString();
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    const auto field = [&lines](const QString& label) {
+        for (const QString& line : lines) {
+            if (line.startsWith(label + QStringLiteral(": ")))
+                return line.mid(label.size() + 2);
+        }
+        return QString();
+    };
+    QCOMPARE(field(QStringLiteral("Leaf SHA-256")), m_certificates.openssl("leaf.pem", "sha256"));
+    QCOMPARE(field(QStringLiteral("Event type")), QStringLiteral("CHANGED"));
+    QCOMPARE(field(QStringLiteral("Subject display name")), QStringLiteral("Quorvex Fixture"));
+    QCOMPARE(field(QStringLiteral("Issuer display name")), QStringLiteral("Quorvex Test Intermediate"));
+    // The leaf's DER as the report gives it is the served leaf.
+    const QByteArray der =
+        QByteArray::fromBase64(lines.value(lines.indexOf(QStringLiteral("Certificate DER (Base64):")) + 1).toLatin1());
+    QCOMPARE(der, m_certificates.der("leaf.pem"));
+    QCOMPARE(panel->property("selectedDetailSummary").toString(),
+             QStringLiteral("#%1 · 127.0.0.1 · CHANGED").arg(changed.value(QStringLiteral("sequence")).toString()));
+}
+
 void TestTlsTimelineSession::initTestCase()
 {
+    TimelineFilterModel::registerQmlType();
     QVERIFY(m_certificates.make());
     QVERIFY(m_server.start(m_certificates.path("chain-a.pem"), m_certificates.path("leaf.key"), m_dir.path()));
     m_engine = new QQmlApplicationEngine(this);
@@ -150,6 +191,7 @@ void TestTlsTimelineSession::loadsOfOneEndpoint()
     QVERIFY(m_server.start(m_certificates.path("chain-b.pem"), m_certificates.path("leaf.key"), m_dir.path()));
     QVERIFY(recordLoad(recorder, "main", m_server.url("/plain.html?restarted")));
     QVERIFY(recordLoad(recorder, "split", m_server.url("/plain.html?split")));
+    checkLivePanel(&recorder);
     QVERIFY(recorder.finalize());
     QVERIFY(recorder.sqliteFinalizedSuccessfully());
 

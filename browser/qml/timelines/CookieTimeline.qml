@@ -1,0 +1,633 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvex.Timelines
+import "TimelinePanelText.js" as PanelText
+
+// The live cookie side panel of the web acquisition window: every cookie event
+// that the recorder keeps for display, searched and filtered, followed live or
+// paused with a count of new rows, cleared from view without touching the
+// evidence, and opened whole in a pop-up. The host hands in the recorder as
+// `timeline` and hides the panel on closeRequested(); every property of the
+// model is read through a guarded accessor, so any list model drives it.
+Control {
+    id: panel
+    objectName: "cookieTimeline"
+
+    property var timeline: null
+    property bool screenshotMode: false
+    property alias followLive: follow.followLive
+    property alias unseenEventCount: follow.unseenEventCount
+    property alias previousFilteredCount: follow.previousFilteredCount
+    property string actionMessage: ""
+    property string selectedDetailSummary: ""
+    property string selectedDetailText: ""
+    property string detailActionMessage: ""
+    // While the domain list is rebuilt its passing selection changes are no filter changes.
+    property bool filterListRebuilding: false
+    // How long the status bar's and the pop-up's messages stay.
+    property int actionMessageDuration: 5000
+    property int detailMessageDuration: 4000
+    readonly property bool compactLayout: width < 1140
+    readonly property string searchNeedle: searchField.text.trim().toLowerCase()
+    readonly property string domainFilterValue: filterValue(domainFilter)
+    readonly property string eventFilterValue: filterValue(eventFilter)
+    readonly property string profileFilterValue: filterValue(profileFilter)
+    readonly property string recorderError: modelText("lastError", "")
+
+    readonly property real tableWidth: Math.max(compactLayout ? 480 : 760, timelineList.width - 14)
+    readonly property real timeColumnWidth: compactLayout ? 128 : 170
+    readonly property real eventColumnWidth: compactLayout ? 105 : 140
+    readonly property real profileColumnWidth: compactLayout ? 60 : 78
+    readonly property real flexibleColumnWidth: tableWidth - timeColumnWidth - eventColumnWidth - profileColumnWidth
+    readonly property real domainColumnWidth: 0.31 * flexibleColumnWidth
+    readonly property real nameColumnWidth: 0.25 * flexibleColumnWidth
+    readonly property real valueColumnWidth: 0.44 * flexibleColumnWidth
+
+    readonly property ForensicPanelTheme panelTheme: ForensicPanelTheme {
+        screenshotMode: panel.screenshotMode
+    }
+    readonly property alias filteredTimeline: filteredTimeline
+    readonly property ListView timelineList: eventTable.list
+    readonly property alias cookieDetailsDialog: cookieDetailsDialog
+
+    signal closeRequested
+
+    padding: 0
+
+    // --- Model access ---
+
+    function modelProperty(propertyName, fallbackValue) {
+        return PanelText.modelProperty(timeline, propertyName, fallbackValue)
+    }
+
+    function modelText(propertyName, fallbackValue) {
+        return safeText(modelProperty(propertyName, fallbackValue))
+    }
+
+    function safeText(value) {
+        return PanelText.safeText(value)
+    }
+
+    function filterValue(combo) {
+        return combo.currentIndex >= 0 ? safeText(combo.currentValue) : ""
+    }
+
+    function rebuildDomainFilterModel() {
+        const previous = domainFilterValue
+        const remembered = previous.toLowerCase()
+        filterListRebuilding = true
+        domainFilterModel.clear()
+        domainFilterModel.append({label: qsTr("All domains"), value: ""})
+        const domains = modelProperty("domains", [])
+        for (let i = 0; i < domains.length; ++i)
+            domainFilterModel.append({label: safeText(domains[i]), value: safeText(domains[i])})
+        let selected = 0
+        for (let row = 1; row < domainFilterModel.count; ++row) {
+            if (domainFilterModel.get(row).value.toLowerCase() === remembered) {
+                selected = row
+                break
+            }
+        }
+        domainFilter.currentIndex = selected
+        filterListRebuilding = false
+        if (domainFilterValue !== previous)
+            resetAfterFilterChange()
+    }
+
+    // --- Follow-live ---
+
+    function scrollToLatest() {
+        follow.scrollToLatest()
+    }
+
+    function resetAfterFilterChange() {
+        follow.resetAfterFilterChange()
+    }
+
+    function activate() {
+        rebuildDomainFilterModel()
+        follow.show(true)
+    }
+
+    function clearView() {
+        if (timeline && typeof timeline.clearView === "function") {
+            timeline.clearView()
+            follow.cleared()
+            actionMessage = qsTr("View cleared. The append-only evidence timeline was not deleted.")
+        } else {
+            actionMessage = qsTr("Clear view is not available for this recorder model.")
+        }
+        actionMessageTimer.restart()
+    }
+
+    function followLiveText() {
+        if (followLive)
+            return qsTr("PAUSE AUTO-SCROLL")
+        return unseenEventCount > 0 ? qsTr("FOLLOW LIVE (%1)").arg(unseenEventCount) : qsTr("FOLLOW LIVE")
+    }
+
+    function afterTimelineChange() {
+        rebuildDomainFilterModel()
+        resetAfterFilterChange()
+    }
+
+    // --- Row formatting ---
+
+    function eventLabel(value) {
+        const type = safeText(value).toUpperCase()
+        if (type === "EXISTING_AT_SESSION_START")
+            return qsTr("EXISTING")
+        if (type === "PRESENT_IN_STARTUP_SNAPSHOT")
+            return qsTr("SNAPSHOT")
+        return type.replace(/_/g, " ")
+    }
+
+    function eventColor(value) {
+        if (screenshotMode)
+            return panelTheme.primaryText
+        const type = safeText(value).toUpperCase()
+        if (type === "ADDED")
+            return "#4DBD8B"
+        if (type === "UPDATED")
+            return "#F9C712"
+        if (type === "REMOVED")
+            return "#F06A73"
+        if (type === "UNCHANGED")
+            return "#B58AE6"
+        if (type.indexOf("EXISTING") >= 0 || type.indexOf("SNAPSHOT") >= 0)
+            return "#73A9E6"
+        return "#8AA0BF"
+    }
+
+    function eventTextColor(value) {
+        if (screenshotMode)
+            return panelTheme.primaryText
+        const color = eventColor(value)
+        return color === "#F9C712" ? "#D8E5F7" : color
+    }
+
+    function displayTimestamp(value) {
+        return PanelText.displayTimestamp(value, qsTr("Unknown time"))
+    }
+
+    function displayedValue(currentValue, previousValue, eventType) {
+        const current = safeText(currentValue)
+        if (current !== "")
+            return current
+        if (safeText(eventType).toUpperCase() === "REMOVED")
+            return safeText(previousValue)
+        return current
+    }
+
+    function cookieFlags(sessionCookie, secure, effectiveSecure, httpOnly, sameSite, expiresUtc, priority, partitioned,
+                         sourceScheme, sourcePort) {
+        const items = [sessionCookie ? qsTr("Session") : qsTr("Persistent")]
+        if (secure)
+            items.push("Secure")
+        else if (effectiveSecure)
+            items.push(qsTr("Effective secure"))
+        if (httpOnly)
+            items.push("HttpOnly")
+        if (safeText(sameSite) !== "")
+            items.push("SameSite=" + safeText(sameSite))
+        if (safeText(priority) !== "")
+            items.push(qsTr("Priority") + "=" + safeText(priority))
+        if (partitioned)
+            items.push("Partitioned")
+        if (safeText(sourceScheme) !== "") {
+            const port = Number(sourcePort)
+            items.push(qsTr("Source") + "=" + safeText(sourceScheme) + (port >= 0 ? ":" + port : ""))
+        }
+        if (!sessionCookie && safeText(expiresUtc) !== "")
+            items.push(qsTr("Expires") + " " + displayTimestamp(expiresUtc))
+        return items.join("  \u00B7  ")
+    }
+
+    // --- Detail text ---
+
+    function completeText(value) {
+        if (value === undefined || value === null)
+            return qsTr("<unavailable>")
+        const result = String(value)
+        return result === "" ? qsTr("<empty>") : result
+    }
+
+    function booleanText(value) {
+        return value ? "true" : "false"
+    }
+
+    function addDetailField(lines, label, value) {
+        lines.push(label + ": " + completeText(value))
+    }
+
+    function addDetailBlock(lines, label, value) {
+        lines.push(label + ":")
+        lines.push(completeText(value))
+        lines.push("")
+    }
+
+    function buildCookieDetailText(row) {
+        const lines = []
+        const heading = function (title, underline) {
+            lines.push(title)
+            lines.push("=".repeat(underline))
+        }
+        const flag = function (label, value) {
+            addDetailField(lines, label, booleanText(value))
+        }
+        heading(qsTr("EVENT IDENTITY"), 14)
+        addDetailField(lines, qsTr("Sequence"), row.sequence)
+        addDetailField(lines, qsTr("Event type"), row.eventType)
+        addDetailField(lines, qsTr("Profile"), row.profileId)
+        addDetailField(lines, qsTr("Observed UTC"), row.observedAtUtc)
+        addDetailField(lines, qsTr("Chromium change cause"), row.changeCause)
+        addDetailField(lines, qsTr("Metadata fidelity"), row.metadataFidelity)
+        lines.push("")
+        heading(qsTr("COOKIE IDENTITY AND PAYLOAD"), 27)
+        addDetailBlock(lines, qsTr("Name (full)"), row.name)
+        addDetailBlock(lines, qsTr("Current value (full)"), row.value)
+        addDetailBlock(lines, qsTr("Previous value (full)"), row.previousValue)
+        addDetailField(lines, qsTr("Domain"), row.domain)
+        addDetailField(lines, qsTr("Path"), row.path)
+        addDetailField(lines, qsTr("Path bytes (Base64)"), row.pathBase64)
+        addDetailBlock(lines, qsTr("Equivalence key (Base64)"), row.equivalenceKey)
+        addDetailBlock(lines, qsTr("Strict unique key (Base64)"), row.strictUniqueKey)
+        heading(qsTr("COOKIE ATTRIBUTES"), 17)
+        flag(qsTr("Session cookie"), row.sessionCookie)
+        flag(qsTr("Persistent"), row.persistent)
+        flag(qsTr("Secure attribute"), row.secure)
+        flag(qsTr("Effective secure"), row.effectiveSecure)
+        flag("HttpOnly", row.httpOnly)
+        addDetailField(lines, "SameSite", row.sameSite)
+        addDetailField(lines, qsTr("Priority"), row.priority)
+        flag(qsTr("Domain cookie"), row.domainCookie)
+        flag(qsTr("Host cookie"), row.hostCookie)
+        lines.push("")
+        heading(qsTr("TIMESTAMPS"), 10)
+        addDetailField(lines, qsTr("Created UTC"), row.creationUtc)
+        addDetailField(lines, qsTr("Created microseconds since Unix epoch"), row.creationTimeMicroseconds)
+        addDetailField(lines, qsTr("Expires UTC"), row.expiresUtc)
+        addDetailField(lines, qsTr("Expires microseconds since Unix epoch"), row.expirationTimeMicroseconds)
+        addDetailField(lines, qsTr("Last access UTC"), row.lastAccessUtc)
+        addDetailField(lines, qsTr("Last access microseconds since Unix epoch"), row.lastAccessTimeMicroseconds)
+        addDetailField(lines, qsTr("Last update UTC"), row.lastUpdateUtc)
+        addDetailField(lines, qsTr("Last update microseconds since Unix epoch"), row.lastUpdateTimeMicroseconds)
+        lines.push("")
+        heading(qsTr("SOURCE"), 6)
+        addDetailField(lines, qsTr("Source scheme"), row.sourceScheme)
+        addDetailField(lines, qsTr("Source port"), row.sourcePort)
+        addDetailField(lines, qsTr("Source type"), row.sourceType)
+        lines.push("")
+        heading(qsTr("PARTITION KEY"), 13)
+        flag(qsTr("Partitioned"), row.partitioned)
+        addDetailField(lines, qsTr("Derived partition key"), row.partitionKey)
+        addDetailField(lines, qsTr("Top-level site"), row.partitionKeyTopLevelSite)
+        addDetailField(lines, qsTr("Site debug string"), row.partitionKeySiteDebugString)
+        flag(qsTr("Site opaque"), row.partitionKeyOpaque)
+        flag(qsTr("Has cross-site ancestor"), row.partitionKeyCrossSiteAncestor)
+        flag(qsTr("Has nonce"), row.partitionKeyHasNonce)
+        addDetailField(lines, qsTr("Nonce"), row.partitionKeyNonce)
+        flag(qsTr("From script"), row.partitionKeyFromScript)
+        flag(qsTr("Serializable"), row.partitionKeySerializable)
+        flag(qsTr("Forbids unpartitioned access"), row.partitionKeyForbidsUnpartitionedAccess)
+        lines.push("")
+        heading(qsTr("RECORDER DETAILS"), 16)
+        addDetailBlock(lines, qsTr("Details"), row.details)
+        heading(qsTr("EVIDENCE RECORD JSON (FORMATTED)"), 32)
+        lines.push(completeText(row.evidenceRecordJson))
+        return lines.join("\n")
+    }
+
+    // --- Details pop-up ---
+
+    function openCookieDetails(row) {
+        selectedDetailSummary = "#" + completeText(row.sequence) + " - " + completeText(row.domain) + " - "
+                + completeText(row.eventType)
+        selectedDetailText = buildCookieDetailText(row)
+        detailActionMessage = ""
+        cookieDetailsDialog.open()
+    }
+
+    function copyAllCookieDetails() {
+        cookieDetailsDialog.copyWholeText()
+        detailActionMessage = qsTr("Complete cookie details copied to clipboard.")
+        detailActionMessageTimer.restart()
+    }
+
+    onTimelineChanged: Qt.callLater(afterTimelineChange)
+    onVisibleChanged: {
+        if (visible)
+            activate()
+        else if (cookieDetailsDialog.opened)
+            cookieDetailsDialog.close()
+    }
+    Component.onCompleted: rebuildDomainFilterModel()
+
+    Keys.onEscapePressed: function (event) {
+        event.accepted = true
+        if (cookieDetailsDialog.opened)
+            cookieDetailsDialog.close()
+        else
+            panel.closeRequested()
+    }
+
+    Connections {
+        target: panel.timeline
+        ignoreUnknownSignals: true
+        function onDomainsChanged() {
+            panel.rebuildDomainFilterModel()
+        }
+    }
+
+    TimelineFollowLive {
+        id: follow
+        list: eventTable.list
+        rows: filteredTimeline
+    }
+
+    TimelineFilterModel {
+        id: filteredTimeline
+        kind: TimelineFilterModel.CookieEvents
+        timeline: panel.timeline
+        query: panel.searchNeedle
+        selectedKey: panel.domainFilterValue.toLowerCase()
+        selectedEvent: panel.eventFilterValue.toUpperCase()
+        selectedProfile: panel.profileFilterValue.toLowerCase()
+    }
+
+    ListModel {
+        id: eventFilterModel
+        ListElement {
+            label: qsTr("All events")
+            value: ""
+        }
+        ListElement {
+            label: qsTr("Added")
+            value: "ADDED"
+        }
+        ListElement {
+            label: qsTr("Updated")
+            value: "UPDATED"
+        }
+        ListElement {
+            label: qsTr("Removed")
+            value: "REMOVED"
+        }
+        ListElement {
+            label: qsTr("Unchanged write")
+            value: "UNCHANGED"
+        }
+        ListElement {
+            label: qsTr("Startup snapshot")
+            value: "PRESENT_IN_STARTUP_SNAPSHOT"
+        }
+    }
+    ListModel {
+        id: profileFilterModel
+        ListElement {
+            label: qsTr("All profiles")
+            value: ""
+        }
+        ListElement {
+            label: qsTr("Main")
+            value: "main"
+        }
+        ListElement {
+            label: qsTr("Split")
+            value: "split"
+        }
+    }
+    ListModel {
+        id: domainFilterModel
+    }
+
+    Timer {
+        id: actionMessageTimer
+        interval: panel.actionMessageDuration
+        onTriggered: panel.actionMessage = ""
+    }
+    Timer {
+        id: detailActionMessageTimer
+        interval: panel.detailMessageDuration
+        onTriggered: panel.detailActionMessage = ""
+    }
+
+    background: Rectangle {
+        radius: panel.compactLayout ? 8 : 16
+        border.width: 1
+        border.color: panel.panelTheme.border
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: panel.panelTheme.gradientStart
+            }
+            GradientStop {
+                position: 0.2
+                color: panel.panelTheme.panelBackground
+            }
+            GradientStop {
+                position: 1
+                color: panel.panelTheme.gradientEnd
+            }
+        }
+    }
+
+    contentItem: Item {
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: panel.compactLayout ? 12 : 20
+            spacing: panel.compactLayout ? 8 : 12
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 32
+                spacing: 12
+
+                Text {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    text: qsTr("COOKIE TIMELINE")
+                    color: panel.panelTheme.primaryText
+                    font.pixelSize: 20
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                TimelineCloseButton {
+                    id: timelineCloseButton
+                    objectName: "timelineCloseButton"
+                    Layout.alignment: Qt.AlignVCenter
+                    theme: panel.panelTheme
+                    label: qsTr("Close cookie timeline")
+                    onClicked: panel.closeRequested()
+                }
+            }
+
+            GridLayout {
+                id: filterBar
+                objectName: "filterBar"
+                Layout.fillWidth: true
+                Layout.preferredHeight: panel.compactLayout ? 174 : 42
+                columns: panel.compactLayout ? 2 : 6
+                columnSpacing: 8
+                rowSpacing: 8
+
+                TimelineSearchField {
+                    id: searchField
+                    objectName: "searchField"
+                    theme: panel.panelTheme
+                    Layout.columnSpan: panel.compactLayout ? 2 : 1
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: panel.compactLayout ? 0 : 280
+                    Layout.preferredHeight: 32
+                    Layout.alignment: Qt.AlignVCenter
+                    placeholderText: qsTr("Search event, profile, domain, cookie name or value")
+                    Accessible.name: qsTr("Search cookie events")
+                    clearAccessibleName: qsTr("Clear cookie search")
+                    onTextChanged: panel.resetAfterFilterChange()
+                }
+                KalventCombo {
+                    id: domainFilter
+                    objectName: "domainFilter"
+                    Layout.columnSpan: panel.compactLayout ? 2 : 1
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 190
+                    Layout.preferredHeight: 42
+                    model: domainFilterModel
+                    textRole: "label"
+                    valueRole: "value"
+                    placeholderText: qsTr("Domain")
+                    screenshotMode: panel.screenshotMode
+                    Accessible.name: qsTr("Cookie domain filter")
+                    delegate: CompactFilterItem {
+                        theme: panel.panelTheme
+                        filterControl: domainFilter
+                    }
+                    onCurrentIndexChanged: {
+                        if (!panel.filterListRebuilding)
+                            panel.resetAfterFilterChange()
+                    }
+                }
+                KalventCombo {
+                    id: eventFilter
+                    objectName: "eventFilter"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 160
+                    Layout.preferredHeight: 42
+                    model: eventFilterModel
+                    textRole: "label"
+                    valueRole: "value"
+                    currentIndex: 0
+                    placeholderText: qsTr("Event")
+                    screenshotMode: panel.screenshotMode
+                    Accessible.name: qsTr("Event filter")
+                    delegate: CompactFilterItem {
+                        theme: panel.panelTheme
+                        filterControl: eventFilter
+                    }
+                    onCurrentIndexChanged: panel.resetAfterFilterChange()
+                }
+                KalventCombo {
+                    id: profileFilter
+                    objectName: "profileFilter"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 140
+                    Layout.preferredHeight: 42
+                    model: profileFilterModel
+                    textRole: "label"
+                    valueRole: "value"
+                    currentIndex: 0
+                    placeholderText: qsTr("Profile")
+                    screenshotMode: panel.screenshotMode
+                    Accessible.name: qsTr("Profile filter")
+                    delegate: CompactFilterItem {
+                        theme: panel.panelTheme
+                        filterControl: profileFilter
+                    }
+                    onCurrentIndexChanged: panel.resetAfterFilterChange()
+                }
+                ZOLTDialogButton {
+                    id: followLiveButton
+                    objectName: "followLiveButton"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 168
+                    Layout.preferredHeight: 34
+                    text: panel.followLiveText()
+                    primary: !panel.followLive
+                    screenshotMode: panel.screenshotMode
+                    onClicked: follow.toggle()
+                }
+                ZOLTDialogButton {
+                    id: clearViewButton
+                    objectName: "clearViewButton"
+                    Layout.fillWidth: panel.compactLayout
+                    Layout.preferredWidth: 112
+                    Layout.preferredHeight: 34
+                    text: qsTr("CLEAR VIEW")
+                    enabled: !!panel.timeline && panel.timelineList.count > 0
+                    screenshotMode: panel.screenshotMode
+                    onClicked: panel.clearView()
+
+                    RRToolTip {
+                        visible: clearViewButton.hovered
+                        text: qsTr("Clears only GUI rows; recorded evidence remains intact.")
+                        delay: 400
+                        below: true
+                        screenshotMode: panel.screenshotMode
+                    }
+                }
+            }
+
+            TimelineTable {
+                id: eventTable
+                objectName: "eventTable"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                theme: panel.panelTheme
+                model: filteredTimeline
+                columns: [{title: qsTr("OBSERVED (UTC)"), width: panel.timeColumnWidth},
+                    {title: qsTr("EVENT"), width: panel.eventColumnWidth},
+                    {title: qsTr("PROFILE"), width: panel.profileColumnWidth},
+                    {title: qsTr("DOMAIN"), width: panel.domainColumnWidth},
+                    {title: qsTr("COOKIE NAME"), width: panel.nameColumnWidth},
+                    {title: qsTr("VALUE"), width: panel.valueColumnWidth}]
+                emptyTitle: !panel.timeline ? qsTr("COOKIE RECORDER NOT CONNECTED") : qsTr("NO COOKIE EVENTS IN VIEW")
+                emptyHint: !panel.timeline ? qsTr("Pass the cookieTimeline model when showing this panel.")
+                                           : (panel.searchNeedle !== "" || panel.domainFilterValue !== ""
+                                              || panel.eventFilterValue !== "" || panel.profileFilterValue !== "")
+                                             ? qsTr("Change or clear the active filters to see other events.")
+                                             : qsTr("New cookie changes will appear here while browsing.")
+                delegate: CookieEventRow {
+                    owner: panel
+                }
+            }
+
+            TimelineStatusBar {
+                id: statusBar
+                objectName: "statusBar"
+                theme: panel.panelTheme
+                errorText: panel.recorderError
+                messageText: panel.actionMessage
+            }
+        }
+    }
+
+    TimelineDetailsDialog {
+        id: cookieDetailsDialog
+        objectName: "cookieDetailsDialog"
+        theme: panel.panelTheme
+        title: qsTr("COOKIE EVENT DETAILS")
+        summary: panel.selectedDetailSummary
+        detailText: panel.selectedDetailText
+        actionMessage: panel.detailActionMessage
+        closeLabel: qsTr("Close details")
+        maximumWidth: 1040
+        maximumHeight: 820
+        onCopyRequested: panel.copyAllCookieDetails()
+        onDismissed: {
+            panel.selectedDetailSummary = ""
+            panel.selectedDetailText = ""
+            panel.detailActionMessage = ""
+        }
+    }
+}

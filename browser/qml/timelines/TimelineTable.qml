@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The framed event table of a live timeline panel: a header strip of column
+// titles over a vertically scrolling list of fixed-height rows, and an empty
+// state in place of the rows while the list has none. The panel hands in the
+// columns, the filtered model, the row delegate and the empty-state texts.
+Rectangle {
+    id: frame
+
+    required property ForensicPanelTheme theme
+    // [{title, width}], left to right.
+    property var columns: []
+    property alias model: list.model
+    property alias delegate: list.delegate
+    property string emptyTitle: ""
+    property string emptyHint: ""
+    property int emptyMaximumWidth: 520
+    // The cookie table hides its bar while 0.999 or more of the rows show.
+    property bool nearlyFullHidesScrollBar: true
+    property string listAccessibleName: ""
+    readonly property alias list: list
+
+    radius: 9
+    color: theme.surface
+    border.width: 1
+    border.color: theme.softBorder
+    clip: true
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 1
+        spacing: 0
+
+        Rectangle {
+            id: header
+            width: parent.width
+            height: 34
+            color: frame.theme.raisedSurface
+            radius: 8
+
+            // Square bottom corners.
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: parent.radius
+                color: parent.color
+            }
+
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    model: frame.columns
+                    HeaderCell {
+                        required property var modelData
+                        theme: frame.theme
+                        width: modelData.width
+                        text: modelData.title
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            width: parent.width
+            height: parent.height - header.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            cacheBuffer: 400
+            Accessible.role: frame.listAccessibleName !== "" ? Accessible.List : Accessible.NoRole
+            Accessible.name: frame.listAccessibleName
+
+            ScrollBar.vertical: ScrollBar {
+                id: scrollBar
+                objectName: "tableScrollBar"
+                width: 12
+                padding: 2
+                policy: ScrollBar.AsNeeded
+                hoverEnabled: true
+                focusPolicy: Qt.NoFocus
+                visible: policy === ScrollBar.AlwaysOn || (policy === ScrollBar.AsNeeded && size > 0
+                         && size < (frame.nearlyFullHidesScrollBar ? 0.999 : 1))
+                contentItem: Rectangle {
+                    implicitWidth: 6
+                    implicitHeight: 40
+                    radius: 3
+                    color: scrollBar.pressed ? frame.theme.accent : scrollBar.hovered ? frame.theme.scrollThumbHover
+                                                                                       : frame.theme.scrollThumb
+                }
+                background: Rectangle {
+                    color: frame.theme.surface
+                    border.width: 1
+                    border.color: frame.theme.divider
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "emptyState"
+        anchors.centerIn: parent
+        width: Math.min(frame.width - 60, frame.emptyMaximumWidth)
+        spacing: 7
+        visible: list.count === 0
+
+        Text {
+            objectName: "emptyTitle"
+            width: parent.width
+            text: frame.emptyTitle
+            color: frame.theme.faintText
+            font.pixelSize: 15
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            objectName: "emptyHint"
+            width: parent.width
+            text: frame.emptyHint
+            color: frame.theme.disabledText
+            font.pixelSize: 11
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        }
+    }
+}

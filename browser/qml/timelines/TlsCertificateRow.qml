@@ -1,0 +1,125 @@
+import QtQuick
+
+// One two-line row of the live TLS certificate table. It takes every role of
+// the recorder, so that a click or the press action hands the whole observation
+// to the details pop-up.
+Item {
+    id: certificateRow
+    objectName: "certificateRow"
+
+    required property var owner
+    required property int index
+    required property var sequence
+    required property string eventType
+    required property string profileId
+    required property string observedAtUtc
+    required property string url
+    required property string host
+    required property int port
+    required property string tlsProtocol
+    required property string leafSubject
+    required property string leafIssuer
+    required property string leafSha256
+    required property string validFromUtc
+    required property string validToUtc
+    required property int chainLength
+    required property var certificateStatus
+    required property bool certificateHasError
+    required property string evidenceRecordJson
+
+    readonly property ForensicPanelTheme theme: owner.panelTheme
+
+    width: ListView.view ? ListView.view.width : 0
+    height: 62
+    Accessible.role: Accessible.ListItem
+    Accessible.name: host + ", " + observedAtUtc + ", " + owner.safeText(certificateStatus)
+    Accessible.onPressAction: owner.openCertificateDetails(certificateRow)
+
+    Rectangle {
+        anchors.fill: parent
+        color: pointer.hovered ? certificateRow.theme.rowHoverSurface
+                                     : certificateRow.index % 2 === 1 ? certificateRow.theme.alternateRow
+                                                                      : certificateRow.theme.surface
+    }
+
+    Row {
+        y: 7
+        ElidedCell {
+            theme: certificateRow.theme
+            width: certificateRow.owner.timeColumnWidth
+            text: certificateRow.owner.displayTimestamp(certificateRow.observedAtUtc)
+        }
+        ElidedCell {
+            theme: certificateRow.theme
+            width: certificateRow.owner.eventColumnWidth
+            text: certificateRow.owner.eventLabel(certificateRow.eventType)
+            font.bold: true
+        }
+        ElidedCell {
+            theme: certificateRow.theme
+            width: certificateRow.owner.profileColumnWidth
+            text: certificateRow.profileId.toUpperCase()
+            color: certificateRow.theme.mutedTextAlt
+            font.bold: true
+        }
+        ElidedCell {
+            objectName: "hostCell"
+            theme: certificateRow.theme
+            width: certificateRow.owner.hostColumnWidth
+            text: certificateRow.host + (certificateRow.port > 0 ? ":" + certificateRow.port : "")
+            color: certificateRow.theme.primaryText
+            font.bold: true
+        }
+        ElidedCell {
+            theme: certificateRow.theme
+            width: certificateRow.owner.subjectColumnWidth
+            text: certificateRow.leafSubject
+        }
+        ElidedCell {
+            objectName: "statusCell"
+            theme: certificateRow.theme
+            width: certificateRow.owner.statusColumnWidth
+            text: certificateRow.owner.safeText(certificateRow.certificateStatus)
+            color: certificateRow.certificateHasError ? certificateRow.theme.certificateErrorText
+                                                      : certificateRow.theme.secondaryText
+        }
+    }
+
+    Row {
+        y: 34
+        ElidedCell {
+            theme: certificateRow.theme
+            width: certificateRow.owner.timeColumnWidth
+            text: "#" + certificateRow.owner.safeText(certificateRow.sequence)
+            color: certificateRow.theme.disabledText
+            font.pixelSize: 10
+        }
+        ElidedCell {
+            objectName: "fingerprintCell"
+            theme: certificateRow.theme
+            width: certificateRow.width - certificateRow.owner.timeColumnWidth
+            text: certificateRow.tlsProtocol + " \u00B7 " + qsTr("Issuer") + ": " + certificateRow.leafIssuer
+                  + " \u00B7 SHA-256 " + certificateRow.leafSha256
+            color: certificateRow.theme.blueMutedText
+            font.pixelSize: 10
+            font.family: "Consolas"
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: certificateRow.theme.divider
+    }
+
+    // Handlers, not an area over the cells, so that the cells' tool tips see the pointer too.
+    HoverHandler {
+        id: pointer
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: certificateRow.owner.openCertificateDetails(certificateRow)
+    }
+}

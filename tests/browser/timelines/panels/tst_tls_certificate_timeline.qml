@@ -1,0 +1,217 @@
+import QtQuick
+import QtTest
+import "qrc:/" as BrowserUi
+
+// The live TLS certificate panel on the real recorder: rows, the counters line,
+// a CHANGED observation after the intermediate changed, the filters and the
+// search, follow-live across hiding, CLEAR VIEW, the pop-up against openssl and
+// COPY ALL by pointer and keys, the layout switch and the screenshot palette.
+Item {
+    id: root
+    width: 1500
+    height: 1000
+
+    Component {
+        id: panelComponent
+        BrowserUi.TlsCertificateTimeline {
+            width: 1400
+            height: 900
+            timeline: feed.certificates
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "TlsCertificateTimeline"
+        when: windowShown
+
+        property var panel: null
+
+        function init() {
+            verify(feed.newCertificateRecorder(2000))
+            panel = createTemporaryObject(panelComponent, root)
+            verify(panel)
+            verify(feed.observe("main", "https://Site.test:8443/a"))
+            verify(feed.observe("main", "https://site.test:8443/b"))
+            verify(feed.observe("main", "https://site.test:8443/c", "b"))
+            verify(feed.observe("split", "https://other.test/"))
+            tryCompare(panel.certificateList, "count", 4)
+            // The panel takes a new model over once the creation's events are done.
+            wait(0)
+        }
+
+        function rowItem(index) {
+            panel.certificateList.positionViewAtIndex(index, 0)
+            return panel.certificateList.itemAtIndex(index)
+        }
+
+        function child(item, name) {
+            return findChild(item, name)
+        }
+
+        function select(combo, value) {
+            for (let i = 0; i < combo.count; ++i) {
+                if (combo.valueAt(i) === value) {
+                    combo.currentIndex = i
+                    return
+                }
+            }
+            fail("no entry " + value)
+        }
+
+        function field(report, label) {
+            const lines = report.split("\n")
+            for (let i = 0; i < lines.length; ++i) {
+                if (lines[i].indexOf(label + ": ") === 0)
+                    return lines[i].substring(label.length + 2)
+            }
+            return "<no line " + label + ">"
+        }
+
+        function test_rowsAndCounters() {
+            const types = []
+            for (let i = 0; i < 4; ++i)
+                types.push(rowItem(i).eventType)
+            compare(types, ["FIRST_OBSERVED", "REOBSERVED", "CHANGED", "FIRST_OBSERVED"])
+            compare(child(rowItem(0), "hostCell").text, "site.test:8443")
+            compare(child(rowItem(3), "hostCell").text, "other.test:443")
+            compare(child(rowItem(0), "statusCell").text, "0")
+            verify(child(rowItem(0), "fingerprintCell").text.indexOf("TLS 1.3 · Issuer: Quorvex Test Intermediate · SHA-256 "
+                                                                     + feed.leaf("sha256")) === 0)
+            compare(rowItem(0).Accessible.name, "site.test, " + rowItem(0).observedAtUtc + ", 0")
+            compare(child(panel, "countersText").text,
+                    "4 captured · 2 first observed · 1 reobserved · 1 changed · recording")
+            mouseClick(child(panel, "clearViewButton"))
+            compare(panel.certificateList.count, 0)
+            compare(child(panel, "countersText").text,
+                    "4 captured · 2 first observed · 1 reobserved · 1 changed · recording")
+            compare(child(panel, "statusText").text, "View cleared. The certificate evidence was not deleted.")
+            // Nothing to scroll: no scroll bar.
+            tryVerify(() => !child(panel, "tableScrollBar").visible)
+            compare(child(panel, "hostFilter").count, 3)
+            compare(panel.eventLabel("first_observed"), "FIRST OBSERVED")
+        }
+
+        function test_filters_data() {
+            return [
+                        {tag: "needle of type and profile", needle: "REOBSERVED main", host: "", event: "", rows: 1},
+                        {tag: "changed", needle: "", host: "", event: "CHANGED", rows: 1},
+                        {tag: "host in other letter case", needle: "", host: "SITE.TEST", event: "", rows: 3},
+                        {tag: "needle in the URL", needle: "8443/c", host: "", event: "", rows: 1},
+                        {tag: "needle in the protocol", needle: "tls 1.3", host: "", event: "", rows: 4},
+                        {tag: "no match", needle: "nothing", host: "", event: "", rows: 0}
+                    ]
+        }
+
+        function test_filters(data) {
+            child(panel, "searchField").text = data.needle
+            if (data.event !== "")
+                select(child(panel, "eventFilter"), data.event)
+            if (data.host !== "")
+                panel.filteredTimeline.selectedKey = data.host
+            compare(panel.certificateList.count, data.rows)
+            if (data.rows === 0)
+                compare(child(panel, "emptyHint").text, "Change or clear the active filters to see other observations.")
+        }
+
+        // Hidden and shown again while paused, the counter keeps the rows that came.
+        function test_followLiveAcrossHiding() {
+            const button = child(panel, "followLiveButton")
+            mouseClick(button)
+            compare(button.text, "FOLLOW LIVE")
+            compare(button.Accessible.name, "Follow live certificate observations")
+            panel.visible = false
+            verify(feed.observe("main", "https://site.test:8443/d"))
+            verify(feed.observe("split", "https://third.test/"))
+            tryCompare(panel, "unseenEventCount", 2)
+            panel.visible = true
+            wait(0)
+            compare(panel.unseenEventCount, 2)
+            compare(button.text, "FOLLOW LIVE (2)")
+            select(child(panel, "hostFilter"), "third.test")
+            compare(panel.unseenEventCount, 0)
+        }
+
+        function test_details() {
+            const row = rowItem(2)
+            compare(row.eventType, "CHANGED")
+            mouseClick(row)
+            const dialog = panel.certificateDetailsDialog
+            tryCompare(dialog, "opened", true)
+            compare(dialog.width, 1080)
+            compare(dialog.height, 840)
+            compare(panel.selectedDetailSummary, "#" + row.sequence + " · site.test · CHANGED")
+            const report = dialog.textArea.text
+            compare(field(report, "Leaf SHA-256"), feed.leaf("sha256"))
+            compare(field(report, "Subject display name"), "Quorvex Fixture")
+            compare(field(report, "Issuer display name"), "Quorvex Test Intermediate")
+            compare(field(report, "Effective UTC").substring(0, 10), rowItem(2).validFromUtc.substring(0, 10))
+            const lines = report.split("\n")
+            const der = lines[lines.indexOf("Certificate DER (Base64):") + 1]
+            compare(feed.derFingerprint(der), feed.leaf("sha256"))
+            compare(new Date(field(report, "Expiry UTC")).getTime(), new Date(feed.leaf("enddate")).getTime())
+            compare(new Date(field(report, "Effective UTC")).getTime(), new Date(feed.leaf("startdate")).getTime())
+            // COPY ALL by keys: Tab reaches it, Space copies.
+            const copy = child(dialog.contentItem, "detailCopyButton")
+            copy.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(feed.clipboardText, report)
+            compare(panel.detailActionMessage, "Complete TLS certificate evidence copied to clipboard.")
+            const marker = "EVIDENCE RECORD JSON (FORMATTED)\n" + "=".repeat(32) + "\n"
+            const section = report.substring(report.indexOf(marker) + marker.length)
+            compare(JSON.stringify(JSON.parse(section)), JSON.stringify(JSON.parse(rowItem(2).evidenceRecordJson)))
+            const closed = signalSpy.createObject(testCase, {target: panel, signalName: "closeRequested"})
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "opened", false)
+            compare(closed.count, 0)
+            compare(panel.selectedDetailText, "")
+        }
+
+        function test_smallWindowPopup() {
+            const window = panel.Window.window
+            window.width = 500
+            window.height = 400
+            panel.openCertificateDetails(rowItem(0))
+            const dialog = panel.certificateDetailsDialog
+            tryCompare(dialog, "opened", true)
+            tryCompare(dialog.parent, "width", 500)
+            compare(dialog.width, 520)
+            compare(dialog.height, 520)
+            dialog.close()
+            window.width = 1500
+            window.height = 1000
+        }
+
+        function test_layoutSwitch() {
+            panel.width = 1119
+            verify(panel.compactLayout)
+            tryCompare(child(panel, "filterBar"), "height", 176)
+            panel.width = 1120
+            verify(!panel.compactLayout)
+            tryCompare(child(panel, "filterBar"), "height", 42)
+        }
+
+        function test_screenshots() {
+            for (const light of [false, true]) {
+                panel.screenshotMode = light
+                const name = light ? "tls-panel-light" : "tls-panel-dark"
+                waitForRendering(panel)
+                verify(feed.saveWindow(panel.Window.window, name + ".png"))
+                panel.openCertificateDetails(rowItem(2))
+                tryCompare(panel.certificateDetailsDialog, "opened", true)
+                waitForRendering(panel.certificateDetailsDialog.contentItem)
+                verify(feed.saveWindow(panel.Window.window, name + "-details.png"))
+                if (light)
+                    verify(feed.onlyGreys(name + "-details.png"))
+                panel.certificateDetailsDialog.close()
+                tryCompare(panel.certificateDetailsDialog, "visible", false)
+            }
+            panel.screenshotMode = false
+        }
+    }
+}
