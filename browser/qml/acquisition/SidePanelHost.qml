@@ -18,10 +18,10 @@ Item {
     property Item profileControl: null
     property Item datePickerParent: null
     property Item cookiePanel: SidePanelPlaceholder {
-        objectName: "cookieTimelinePanel"
+        objectName: "cookieTimelinePlaceholder"
     }
     property Item tlsPanel: SidePanelPlaceholder {
-        objectName: "tlsCertificateTimelinePanel"
+        objectName: "tlsCertificateTimelinePlaceholder"
     }
 
     readonly property bool cookieShown: config.deepCookiesCollectionEnabled && view.cookieTimelineShown

@@ -8,6 +8,7 @@
 #include "browser/custody/EventModel.h"
 #include "browser/information/AcquisitionInformationModel.h"
 #include "browser/information/WebArchiveModel.h"
+#include "browser/timelines/TimelineFilterModel.h"
 #include "core/services/ServiceSettings.h"
 #include "tests/browser/acquisition/StandInBases.h"
 #include "tests/support/ArchiveServer.h"
@@ -223,6 +224,7 @@ int main(int argc, char** argv)
 {
     QtWebEngineQuick::initialize();
     registerStandInBases();
+    TimelineFilterModel::registerQmlType();
     QLocale::setDefault(QLocale::c());
     QTEST_SET_MAIN_SOURCE_PATH
     SidePanelsSetup setup;
