@@ -5,7 +5,7 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
-#include "browser/network/CookieExporter.h"
+#include "forensics/tools/CookieExporter.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"

@@ -28,6 +28,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
+#include "forensics/tools/Video.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
@@ -149,6 +150,7 @@ std::optional<int> StartupSequence::readEnvironment()
 
     initializeLibrary();
     initializeForensicsLibrary();
+    Video::registerQmlType();
     SystemVars* vars = SystemVars::GetInstance();
     m_cloud = vars->isCloudSession;
     m_domain = m_launch.has(SessionVariables::DomainName) ? m_launch.domainName

@@ -2,7 +2,7 @@
 // cookies the profile's store reported during the session, and the failures
 // that leave no file.
 
-#include "browser/network/CookieExporter.h"
+#include "forensics/tools/CookieExporter.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/WebEngineTestSupport.h"
