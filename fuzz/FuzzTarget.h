@@ -85,3 +85,5 @@ int fuzzBodyMatcher(const uint8_t* data, size_t size);
 int fuzzBodyTransformer(const uint8_t* data, size_t size);
 int fuzzBlockRules(const uint8_t* data, size_t size);
 int fuzzMailReplies(const uint8_t* data, size_t size);
+int fuzzYtDlpOutput(const uint8_t* data, size_t size);
+int fuzzYtDlpNames(const uint8_t* data, size_t size);

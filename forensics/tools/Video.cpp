@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QRegularExpression>

@@ -7,6 +7,7 @@
 #include <QMetaEnum>
 #include <QProcess>
 
+#include <algorithm>
 #include <memory>
 
 #include <signal.h>
@@ -127,7 +128,7 @@ QJsonObject YtDlpCollection::finishStage(QProcess& process, const QString& stage
                     stop();
                     break;
                 }
-                process.waitForFinished(int(qBound<qint64>(1, timeoutMs - elapsed, PollMs)));
+                process.waitForFinished(int(std::clamp<qint64>(timeoutMs - elapsed, 1, PollMs)));
             }
         }
     }

@@ -53,6 +53,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
         {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
+        {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
+        {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
     };
     return all;
 }

@@ -214,7 +214,7 @@ private slots:
         Video video;
         video.cancelFlag = std::make_shared<std::atomic<bool>>(false);
         QFuture<void> task = QtConcurrent::run([&] {
-            video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html?pause=200")), folder);
+            video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html?pause=3000")), folder);
             video.ytdFinish();
         });
         QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::filesBelow(folder, QStringLiteral("*.part")).isEmpty(), 60000);
