@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace Artifacts = YtDlpArtifactMetadata;
 
 namespace {
 
@@ -60,7 +59,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, control);
-        QCOMPARE(Artifacts::isControlFile(QStringLiteral("/v/") + name), control);
+        QCOMPARE(YtDlpArtifactMetadata::isControlFile(QStringLiteral("/v/") + name), control);
     }
 
     void timestamps_data()
@@ -79,7 +78,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, stamp);
-        QCOMPARE(Artifacts::downloadTimestamp(QStringLiteral("/v/") + name), stamp);
+        QCOMPARE(YtDlpArtifactMetadata::downloadTimestamp(QStringLiteral("/v/") + name), stamp);
     }
 
     void kinds_data()
@@ -106,7 +105,7 @@ private slots:
         QTest::newRow("no suffix") << QStringLiteral("clip") << QByteArray("{}") << QStringLiteral("Downloaded video")
                                    << QStringList{QStringLiteral("--no-simulate")} << true;
         QTest::newRow("manual stage") << (QStringLiteral("clip-") + S + QStringLiteral(".manual.en.vtt"))
-                                      << QByteArray(R"({"automatic_captions":{"en":[]}})")
+                                      << QByteArray("{\"automatic_captions\":{\"en\":[]}}")
                                       << QStringLiteral("Manual subtitles") << QStringList{QStringLiteral("--write-subs")}
                                       << false;
         QTest::newRow("auto stage") << (QStringLiteral("clip-") + S + QStringLiteral(".auto.en.vtt")) << QByteArray("{}")
@@ -116,26 +115,26 @@ private slots:
             << QStringLiteral("clip.en.srt") << QByteArray("{}") << QStringLiteral("Subtitles") << both << false;
         QTest::newRow("both lists, url among automatic")
             << QStringLiteral("clip.de.vtt")
-            << QByteArray(R"({"subtitles":{"de":[{"url":"m","ext":"vtt"}]},"automatic_captions":{"de":[{"url":"a","ext":"vtt"}]},)"
-                          R"("requested_subtitles":{"de":{"url":"a","ext":"vtt"}}})")
+            << QByteArray("{\"subtitles\":{\"de\":[{\"url\":\"m\",\"ext\":\"vtt\"}]},\"automatic_captions\":{\"de\":[{\"url\":\"a\",\"ext\":\"vtt\"}]},"
+                          "\"requested_subtitles\":{\"de\":{\"url\":\"a\",\"ext\":\"vtt\"}}}")
             << QStringLiteral("Automatic subtitles") << QStringList{QStringLiteral("--write-auto-subs")} << false;
         QTest::newRow("both lists, ext decides")
             << QStringLiteral("clip.de.vtt")
-            << QByteArray(R"({"subtitles":{"de":[{"ext":"vtt"}]},"automatic_captions":{"de":[{"ext":"srv3"}]},)"
-                          R"("requested_subtitles":{"de":{"ext":"vtt"}}})")
+            << QByteArray("{\"subtitles\":{\"de\":[{\"ext\":\"vtt\"}]},\"automatic_captions\":{\"de\":[{\"ext\":\"srv3\"}]},"
+                          "\"requested_subtitles\":{\"de\":{\"ext\":\"vtt\"}}}")
             << QStringLiteral("Manual subtitles") << QStringList{QStringLiteral("--write-subs")} << false;
         QTest::newRow("both lists, no request")
             << QStringLiteral("clip.de.vtt")
-            << QByteArray(R"({"subtitles":{"de":[]},"automatic_captions":{"de":[]},"requested_subtitles":{"de":{}}})")
+            << QByteArray("{\"subtitles\":{\"de\":[]},\"automatic_captions\":{\"de\":[]},\"requested_subtitles\":{\"de\":{}}}")
             << QStringLiteral("Subtitles") << both << false;
         QTest::newRow("filepath names the file")
             << QStringLiteral("clip.vtt")
-            << QByteArray(R"({"subtitles":{"de":[]},"requested_subtitles":{"de":{"filepath":"/elsewhere/CLIP.vtt"}}})")
+            << QByteArray("{\"subtitles\":{\"de\":[]},\"requested_subtitles\":{\"de\":{\"filepath\":\"/elsewhere/CLIP.vtt\"}}}")
             << QStringLiteral("Manual subtitles") << QStringList{QStringLiteral("--write-subs")} << false;
         QTest::newRow("longer code first")
             << QStringLiteral("clip.en-US.vtt")
-            << QByteArray(R"({"automatic_captions":{"en-US":[]},"subtitles":{"en":[]},)"
-                          R"("requested_subtitles":{"en":{"filepath":"clip.en-US.vtt"},"en-US":{}}})")
+            << QByteArray("{\"automatic_captions\":{\"en-US\":[]},\"subtitles\":{\"en\":[]},"
+                          "\"requested_subtitles\":{\"en\":{\"filepath\":\"clip.en-US.vtt\"},\"en-US\":{}}}")
             << QStringLiteral("Automatic subtitles") << QStringList{QStringLiteral("--write-auto-subs")} << false;
     }
 
@@ -146,7 +145,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QStringList, flags);
         QFETCH(bool, primary);
-        const Artifacts::Artifact artifact = Artifacts::describeArtifact(QStringLiteral("/v/") + name, json(metadata));
+        const YtDlpArtifactMetadata::Artifact artifact = YtDlpArtifactMetadata::describeArtifact(QStringLiteral("/v/") + name, json(metadata));
         QCOMPARE(artifact.path, QStringLiteral("/v/") + name);
         QCOMPARE(artifact.artifactType, type);
         QCOMPARE(artifact.creatorFlags, flags);
@@ -161,10 +160,10 @@ private slots:
                                      QStringLiteral("/v/clip-20261217-100000001UTC.info.json"),
                                      QStringLiteral("/v/video-") + S + QStringLiteral(".yt-dlp-dump.json"),
                                      QStringLiteral("/v/clip-") + S + QStringLiteral(".f137.mp4")};
-        QCOMPARE(Artifacts::relatedArtifactPaths(stamped, candidates),
+        QCOMPARE(YtDlpArtifactMetadata::relatedArtifactPaths(stamped, candidates),
                  (QStringList{stamped, QStringLiteral("/v/video-") + S + QStringLiteral(".yt-dlp-dump.json")}));
         const QStringList plain{QStringLiteral("/v/Clip.mp4"), QStringLiteral("/v/clip.en.vtt"), QStringLiteral("/v/Clip2.mp4")};
-        QCOMPARE(Artifacts::relatedArtifactPaths(plain.first(), plain), plain.first(2));
+        QCOMPARE(YtDlpArtifactMetadata::relatedArtifactPaths(plain.first(), plain), plain.first(2));
     }
 
     void originalName_data()
@@ -173,11 +172,11 @@ private slots:
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("spaces kept, suffix added") << QByteArray(R"({"title":"  Talk  "})") << QString()
+        QTest::newRow("spaces kept, suffix added") << QByteArray("{\"title\":\"  Talk  \"}") << QString()
                                                    << QStringLiteral("/v/a.MP4") << QStringLiteral("  Talk  .MP4");
-        QTest::newRow("suffix present") << QByteArray(R"({"title":"My video.mp4"})") << QString()
+        QTest::newRow("suffix present") << QByteArray("{\"title\":\"My video.mp4\"}") << QString()
                                         << QStringLiteral("/v/a.MP4") << QStringLiteral("My video.mp4");
-        QTest::newRow("full title") << QByteArray(R"({"title":" ","fulltitle":"F/G"})") << QString()
+        QTest::newRow("full title") << QByteArray("{\"title\":\" \",\"fulltitle\":\"F/G\"}") << QString()
                                     << QStringLiteral("/v/a.mp4") << QStringLiteral("F/G.mp4");
         QTest::newRow("fallback") << QByteArray("{}") << QStringLiteral("Page") << QStringLiteral("/v/a")
                                   << QStringLiteral("Page");
@@ -190,9 +189,9 @@ private slots:
         QFETCH(QString, fallback);
         QFETCH(QString, path);
         QFETCH(QString, name);
-        Artifacts::Artifact artifact;
+        YtDlpArtifactMetadata::Artifact artifact;
         artifact.path = path;
-        QCOMPARE(Artifacts::originalFileName(artifact, json(metadata), fallback), name);
+        QCOMPARE(YtDlpArtifactMetadata::originalFileName(artifact, json(metadata), fallback), name);
     }
 
     void metadataLoaded()
@@ -201,19 +200,19 @@ private slots:
         const QString info = folder.filePath(QStringLiteral("a.info.json"));
         const QString dump = folder.filePath(QStringLiteral("a.yt-dlp-dump.json"));
         QVERIFY(TestSupport::writeBytes(info, "[]"));
-        QVERIFY(TestSupport::writeBytes(dump, R"({"id":"d"})"));
+        QVERIFY(TestSupport::writeBytes(dump, "{\"id\":\"d\"}"));
         QString source = QStringLiteral("stale");
-        QCOMPARE(Artifacts::loadMetadata({info, dump}, &source).value(QStringLiteral("id")).toString(),
+        QCOMPARE(YtDlpArtifactMetadata::loadMetadata({info, dump}, &source).value(QStringLiteral("id")).toString(),
                  QStringLiteral("d"));
         QCOMPARE(source, dump);
-        QVERIFY(TestSupport::writeBytes(info, R"([{"id":"i"},{"id":"j"}])"));
-        QCOMPARE(Artifacts::loadMetadata({dump, info}, &source).value(QStringLiteral("id")).toString(),
+        QVERIFY(TestSupport::writeBytes(info, "[{\"id\":\"i\"},{\"id\":\"j\"}]"));
+        QCOMPARE(YtDlpArtifactMetadata::loadMetadata({dump, info}, &source).value(QStringLiteral("id")).toString(),
                  QStringLiteral("i"));
-        QVERIFY(Artifacts::loadMetadata({}, &source).isEmpty());
+        QVERIFY(YtDlpArtifactMetadata::loadMetadata({}, &source).isEmpty());
         QVERIFY(source.isEmpty());
         const QJsonObject selected =
-            Artifacts::selectedMetadata(json(R"({"like_count":null,"view_count":0,"age_limit":false,"title":"T",)"
-                                             R"("subtitles":{"fr":[],"De":[],"en":[]},"unknown":1})"));
+            YtDlpArtifactMetadata::selectedMetadata(json("{\"like_count\":null,\"view_count\":0,\"age_limit\":false,\"title\":\"T\","
+                                             "\"subtitles\":{\"fr\":[],\"De\":[],\"en\":[]},\"unknown\":1}"));
         QVERIFY(!selected.contains(QStringLiteral("Like count")));
         QCOMPARE(selected.value(QStringLiteral("View count")).toInt(-1), 0);
         QCOMPARE(selected.value(QStringLiteral("Age limit")).toBool(true), false);
@@ -228,7 +227,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("info");
         QTest::addColumn<bool>("embedded");
-        QTest::newRow("valid") << QByteArray(R"({"id":"vid","title":"Clip","webpage_url":"https://p.example/"})") << true;
+        QTest::newRow("valid") << QByteArray("{\"id\":\"vid\",\"title\":\"Clip\",\"webpage_url\":\"https://p.example/\"}") << true;
         QTest::newRow("broken info") << QByteArray("{\"id\":") << false;
     }
 
@@ -242,11 +241,11 @@ private slots:
         const QList<std::pair<QString, QByteArray>> files{
             {video, QByteArray(4096, 'v')},
             {folder.filePath(S + QStringLiteral(".info.json")), info},
-            {folder.filePath(S + QStringLiteral(".yt-dlp-dump.json")), R"({"id":"vid","title":"Dump"})"},
+            {folder.filePath(S + QStringLiteral(".yt-dlp-dump.json")), "{\"id\":\"vid\",\"title\":\"Dump\"}"},
             {folder.filePath(S + QStringLiteral(".description")), "Beschreibung \xff"},
             {folder.filePath(S + QStringLiteral(".manual.en.vtt")), "WEBVTT\n"},
-            {folder.filePath(S + QStringLiteral(".auto.en.JSON3")), R"({"events":[]})"},
-            {folder.filePath(S + QStringLiteral(".yt-dlp-status.json")), R"({"Attempts":[{"Stage":"video"}]})"},
+            {folder.filePath(S + QStringLiteral(".auto.en.JSON3")), "{\"events\":[]}"},
+            {folder.filePath(S + QStringLiteral(".yt-dlp-status.json")), "{\"Attempts\":[{\"Stage\":\"video\"}]}"},
             {folder.filePath(S + QStringLiteral(".empty.srt")), QByteArray()},
         };
         QStringList paths;
@@ -255,14 +254,14 @@ private slots:
             QVERIFY(QFile::copy(path, copies.filePath(QFileInfo(path).fileName())));
             paths.append(path);
         }
-        const QJsonObject metadata = Artifacts::loadMetadata(paths);
-        QList<Artifacts::Artifact> artifacts;
-        for (const QString& path : Artifacts::relatedArtifactPaths(video, paths))
-            artifacts.append(Artifacts::describeArtifact(path, metadata));
+        const QJsonObject metadata = YtDlpArtifactMetadata::loadMetadata(paths);
+        QList<YtDlpArtifactMetadata::Artifact> artifacts;
+        for (const QString& path : YtDlpArtifactMetadata::relatedArtifactPaths(video, paths))
+            artifacts.append(YtDlpArtifactMetadata::describeArtifact(path, metadata));
         QCOMPARE(artifacts.size(), files.size());
         QJsonArray results;
         QString error;
-        QCOMPARE(Artifacts::embeddedArtifactResults(artifacts, &results, &error), embedded);
+        QCOMPARE(YtDlpArtifactMetadata::embeddedArtifactResults(artifacts, &results, &error), embedded);
         QCOMPARE(results.size(), files.size() - 1);
         QCOMPARE(error.isEmpty(), embedded);
         for (const QJsonValue& value : results) {
@@ -288,10 +287,10 @@ private slots:
             }
         }
         const QString summary = folder.filePath(S + QStringLiteral(".mp4-summary.json"));
-        QVERIFY(TestSupport::writeBytes(summary, R"({"File information":{"a":1}})"));
-        const Artifacts::Artifact primary = Artifacts::describeArtifact(video, metadata);
+        QVERIFY(TestSupport::writeBytes(summary, "{\"File information\":{\"a\":1}}"));
+        const YtDlpArtifactMetadata::Artifact primary = YtDlpArtifactMetadata::describeArtifact(video, metadata);
         for (int run = 0; run < 2; ++run)
-            QVERIFY(Artifacts::enrichSummary(summary, primary, metadata, results, QStringLiteral("  "), &error));
+            QVERIFY(YtDlpArtifactMetadata::enrichSummary(summary, primary, metadata, results, QStringLiteral("  "), &error));
         const QJsonObject root = QJsonDocument::fromJson(TestSupport::readBytes(summary)).object();
         QCOMPARE(root.size(), 2);
         QCOMPARE(TestSupport::readBytes(summary).count("YT-DLP Information"), 1);
@@ -301,33 +300,33 @@ private slots:
         QCOMPARE(block.value(QStringLiteral("Embedded flag results")).toArray(), results);
         QCOMPARE(block.contains(QStringLiteral("Source URL")), embedded);
         if (embedded) {
-            QVERIFY(Artifacts::removeSupplementalArtifacts(artifacts, &error));
+            QVERIFY(YtDlpArtifactMetadata::removeSupplementalArtifacts(artifacts, &error));
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{S + QStringLiteral(".mp4"),
                                                                             S + QStringLiteral(".mp4-summary.json")}));
-            QVERIFY(Artifacts::removeSupplementalArtifacts(artifacts, &error));
+            QVERIFY(YtDlpArtifactMetadata::removeSupplementalArtifacts(artifacts, &error));
         }
     }
 
     void summaryFailures()
     {
         QTemporaryDir folder;
-        Artifacts::Artifact video;
+        YtDlpArtifactMetadata::Artifact video;
         video.path = folder.filePath(QStringLiteral("a.mp4"));
         video.primary = true;
         QString error;
-        QVERIFY(!Artifacts::enrichSummary(folder.filePath(QStringLiteral("missing")), video, {}, {}, {}, &error));
+        QVERIFY(!YtDlpArtifactMetadata::enrichSummary(folder.filePath(QStringLiteral("missing")), video, {}, {}, {}, &error));
         QVERIFY(!error.isEmpty());
         const QString scalar = folder.filePath(QStringLiteral("s-summary.json"));
         QVERIFY(TestSupport::writeBytes(scalar, "[1]"));
-        QVERIFY(!Artifacts::enrichSummary(scalar, video, {}, {}, {}, &error));
+        QVERIFY(!YtDlpArtifactMetadata::enrichSummary(scalar, video, {}, {}, {}, &error));
         QCOMPARE(TestSupport::readBytes(scalar), QByteArray("[1]"));
-        QVERIFY(!Artifacts::embeddedArtifactResults({video}, nullptr, &error));
+        QVERIFY(!YtDlpArtifactMetadata::embeddedArtifactResults({video}, nullptr, &error));
         QCOMPARE(error, QStringLiteral("Embedded result destination is null"));
-        Artifacts::Artifact missing;
+        YtDlpArtifactMetadata::Artifact missing;
         missing.path = folder.filePath(QStringLiteral("gone.description"));
         missing.artifactType = QStringLiteral("Video description");
         QJsonArray results;
-        QVERIFY(!Artifacts::embeddedArtifactResults({missing}, &results, &error));
+        QVERIFY(!YtDlpArtifactMetadata::embeddedArtifactResults({missing}, &results, &error));
         QVERIFY(error.startsWith(QStringLiteral("Cannot read '") + missing.path));
         QVERIFY(!results.first().toObject().contains(QStringLiteral("SHA2_256 HASH")));
     }

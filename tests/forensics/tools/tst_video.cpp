@@ -105,8 +105,9 @@ private slots:
         int encoded = -1;
         runTool(QStringLiteral("ffmpeg"),
                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                 QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=25"), QStringLiteral("-t"),
-                 QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), m_clip},
+                 QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25"), QStringLiteral("-t"),
+                 QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
+                 QStringLiteral("1"), m_clip},
                 &encoded);
         QCOMPARE(encoded, 0);
         QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py"), {m_clip}));
@@ -214,7 +215,7 @@ private slots:
         Video video;
         video.cancelFlag = std::make_shared<std::atomic<bool>>(false);
         QFuture<void> task = QtConcurrent::run([&] {
-            video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html?pause=3000")), folder);
+            video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html?pause=500")), folder);
             video.ytdFinish();
         });
         QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::filesBelow(folder, QStringLiteral("*.part")).isEmpty(), 60000);
