@@ -5,7 +5,6 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
-#include "forensics/tools/CookieExporter.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -13,6 +12,7 @@
 #include "forensics/capture/Crawler.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/scraper/Scrapper.h"
+#include "forensics/tools/CookieExporter.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "shared/tables/TableViewModel.h"
 

@@ -44,8 +44,7 @@ bool isControlFile(const QString& path)
 
 QString downloadTimestamp(const QString& path)
 {
-    static const QRegularExpression timestampExpression(
-        QStringLiteral("(?:^|-)([0-9]{8}-[0-9]{9}UTC)(?=\\.|$)"));
+    static const QRegularExpression timestampExpression(QStringLiteral("(?:^|-)([0-9]{8}-[0-9]{9}UTC)(?=\\.|$)"));
     return timestampExpression.match(QFileInfo(path).fileName()).captured(1);
 }
 

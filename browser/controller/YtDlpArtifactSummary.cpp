@@ -188,8 +188,8 @@ bool embeddedArtifactResults(const QList<Artifact>& artifacts, QJsonArray* resul
             const QJsonDocument document = QJsonDocument::fromJson(content, &parse);
             if (parse.error == QJsonParseError::NoError && (document.isObject() || document.isArray())) {
                 entry.insert(QStringLiteral("Content format"), QStringLiteral("JSON"));
-                entry.insert(QStringLiteral("Content"), document.isObject() ? QJsonValue(document.object())
-                                                                            : QJsonValue(document.array()));
+                entry.insert(QStringLiteral("Content"),
+                             document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
             } else {
                 warn(QStringLiteral("Cannot parse JSON result '%1': %2").arg(artifact.path, parse.errorString()));
                 entry.insert(QStringLiteral("Content format"), QStringLiteral("Base64 (invalid JSON)"));

@@ -28,12 +28,12 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
-#include "forensics/tools/Video.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
+#include "forensics/tools/Video.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 

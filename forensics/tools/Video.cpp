@@ -132,7 +132,8 @@ void Video::setProgress(const int& value)
 {
     if (QThread::currentThread() != thread()) {
         const int raw = value;
-        QMetaObject::invokeMethod(this, [this, raw] { setProgress(raw); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, raw] { setProgress(raw); }, Qt::QueuedConnection);
         return;
     }
     const int bounded = value < 0 || value > 100 ? 0 : value;
@@ -345,9 +346,8 @@ bool Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, cons
               << YtDlpRules::videoDownloadFilter() << QStringLiteral("--extractor-args")
               << QStringLiteral("youtube:player_client=android,web") << QStringLiteral("--cookies") << m_cookiesFile
               << QStringLiteral("-o")
-              << (evidenceStem.isEmpty()
-                      ? YtDlpDownloadNames::outputTemplate(m_outputFolder, m_fileStem, isQuorvex())
-                      : QDir(m_outputFolder).filePath(m_fileStem + QStringLiteral(".%(ext)s")))
+              << (evidenceStem.isEmpty() ? YtDlpDownloadNames::outputTemplate(m_outputFolder, m_fileStem, isQuorvex())
+                                         : QDir(m_outputFolder).filePath(m_fileStem + QStringLiteral(".%(ext)s")))
               << target;
     qDebug().noquote() << "yt-dlp download; source=" + DiagnosticLog::sourceUrl(target);
     m_downloadStarted = true;

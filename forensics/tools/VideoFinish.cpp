@@ -26,7 +26,8 @@ void Video::ytdFinish()
     QProcess* process = m_downloadProcess;
     const auto cancelled = [this] { return cancelFlag && cancelFlag->load(); };
     if (m_downloadStarted) {
-        QJsonObject main = YtDlpCollection::finishStage(*process, QStringLiteral("video"), -1, cancelFlag.get(), m_tree);
+        QJsonObject main =
+            YtDlpCollection::finishStage(*process, QStringLiteral("video"), -1, cancelFlag.get(), m_tree);
         if (!cancelled()) {
             parseOutput();
             {
@@ -34,9 +35,8 @@ void Video::ytdFinish()
                 YtDlpCollection::addDiagnostics(main, m_stderr);
             }
             const QString program = UnixToolRuntime::enabled() ? process->program() : m_program;
-            const YtDlpCollection::Result collected =
-                YtDlpCollection::collectOptional(program, process->arguments(), process->processEnvironment(),
-                                                 StageTimeoutMs, cancelFlag.get());
+            const YtDlpCollection::Result collected = YtDlpCollection::collectOptional(
+                program, process->arguments(), process->processEnvironment(), StageTimeoutMs, cancelFlag.get());
             if (!cancelled()) {
                 {
                     QMutexLocker locker(&m_bufferLock);

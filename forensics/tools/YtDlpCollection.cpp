@@ -151,7 +151,8 @@ QJsonObject YtDlpCollection::finishStage(QProcess& process, const QString& stage
                              << "timedOut=" + boolText(timedOut)
                              << "exitCode=" + QString::number(record.value(QStringLiteral("Exit code")).toInt())
                              << "exitStatus=" + exitStatusName(process.exitStatus())
-                             << "error=" + DiagnosticLog::text(record.value(QStringLiteral("Process error")).toString());
+                             << "error=" +
+                                    DiagnosticLog::text(record.value(QStringLiteral("Process error")).toString());
     }
     return record;
 }

@@ -68,8 +68,8 @@ QString YtDlpDownloadNames::reserveEvidenceStem(const QString& folder, const QSt
     if (!dir.exists())
         return QString();
     // The stem cannot hold a wildcard: it is letters, digits, "_" and "-" only.
-    const QStringList taken = dir.entryList({stem + QLatin1Char('*')},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList taken =
+        dir.entryList({stem + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (!taken.isEmpty())
         return QString();
     QFile placeholder(inFolder(folder, stem + StatusSuffix));

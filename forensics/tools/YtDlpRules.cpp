@@ -52,8 +52,8 @@ QString YtDlpRules::ytDlpPath()
     }
     if (!qEnvironmentVariableIsEmpty(ToolSettings::YtDlpProgramVariable))
         return QDir::toNativeSeparators(ToolSettings::ytDlpProgram());
-    const QString bundled = QCoreApplication::applicationDirPath() + QLatin1Char('/') + ToolFolder +
-                            QLatin1Char('/') + ProgramName;
+    const QString bundled =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + ToolFolder + QLatin1Char('/') + ProgramName;
     const QFileInfo file(bundled);
     if (file.exists() && file.isFile())
         return QDir::toNativeSeparators(bundled);

@@ -743,7 +743,8 @@ private slots:
         const QString stem = QStringLiteral("20261218-100000000UTC");
         const QStringList sideFiles{stem + QStringLiteral(".info.json"), stem + QStringLiteral(".yt-dlp-status.json"),
                                     stem + QStringLiteral(".description")};
-        QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + stem + QStringLiteral(".mp4"), QByteArray(512, 'v')));
+        QVERIFY(
+            TestSupport::writeBytes(folder + QLatin1Char('/') + stem + QStringLiteral(".mp4"), QByteArray(512, 'v')));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(0), info));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(1),
                                         R"({"Generator":"Quorvex","Attempts":[{"Stage":"video"}]})"));

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 namespace {
 
 const QString S = QStringLiteral("20261217-100000000UTC");
@@ -70,7 +69,8 @@ private slots:
         QTest::newRow("at the start") << (S + QStringLiteral(".info.json")) << S;
         QTest::newRow("lower-case utc") << QStringLiteral("clip-20261217-100000000utc.mp4") << QString();
         QTest::newRow("glued") << (QStringLiteral("x") + S + QStringLiteral(".mp4")) << QString();
-        QTest::newRow("followed by underscore") << (QStringLiteral("clip-") + S + QStringLiteral("_b.mp4")) << QString();
+        QTest::newRow("followed by underscore")
+            << (QStringLiteral("clip-") + S + QStringLiteral("_b.mp4")) << QString();
         QTest::newRow("at the end") << (QStringLiteral("clip-") + S) << S;
     }
 
@@ -89,12 +89,12 @@ private slots:
         QTest::addColumn<QStringList>("flags");
         QTest::addColumn<bool>("primary");
         const QStringList both{QStringLiteral("--write-subs"), QStringLiteral("--write-auto-subs")};
-        QTest::newRow("info in capitals") << QStringLiteral("VIDEO-X.INFO.JSON") << QByteArray("{}")
-                                          << QStringLiteral("yt-dlp information JSON")
-                                          << QStringList{QStringLiteral("--write-info-json")} << false;
-        QTest::newRow("dump") << (QStringLiteral("video-") + S + QStringLiteral(".yt-dlp-dump.json")) << QByteArray("{}")
-                              << QStringLiteral("yt-dlp metadata dump") << QStringList{QStringLiteral("--dump-json")}
-                              << false;
+        QTest::newRow("info in capitals")
+            << QStringLiteral("VIDEO-X.INFO.JSON") << QByteArray("{}") << QStringLiteral("yt-dlp information JSON")
+            << QStringList{QStringLiteral("--write-info-json")} << false;
+        QTest::newRow("dump") << (QStringLiteral("video-") + S + QStringLiteral(".yt-dlp-dump.json"))
+                              << QByteArray("{}") << QStringLiteral("yt-dlp metadata dump")
+                              << QStringList{QStringLiteral("--dump-json")} << false;
         QTest::newRow("status") << QStringLiteral("a.yt-dlp-status.json") << QByteArray("{}")
                                 << QStringLiteral("yt-dlp collection status") << QStringList() << false;
         QTest::newRow("description") << QStringLiteral("a.description") << QByteArray("{}")
@@ -106,30 +106,34 @@ private slots:
                                    << QStringList{QStringLiteral("--no-simulate")} << true;
         QTest::newRow("manual stage") << (QStringLiteral("clip-") + S + QStringLiteral(".manual.en.vtt"))
                                       << QByteArray("{\"automatic_captions\":{\"en\":[]}}")
-                                      << QStringLiteral("Manual subtitles") << QStringList{QStringLiteral("--write-subs")}
-                                      << false;
-        QTest::newRow("auto stage") << (QStringLiteral("clip-") + S + QStringLiteral(".auto.en.vtt")) << QByteArray("{}")
-                                    << QStringLiteral("Automatic subtitles")
+                                      << QStringLiteral("Manual subtitles")
+                                      << QStringList{QStringLiteral("--write-subs")} << false;
+        QTest::newRow("auto stage") << (QStringLiteral("clip-") + S + QStringLiteral(".auto.en.vtt"))
+                                    << QByteArray("{}") << QStringLiteral("Automatic subtitles")
                                     << QStringList{QStringLiteral("--write-auto-subs")} << false;
         QTest::newRow("no stage, no metadata")
             << QStringLiteral("clip.en.srt") << QByteArray("{}") << QStringLiteral("Subtitles") << both << false;
         QTest::newRow("both lists, url among automatic")
             << QStringLiteral("clip.de.vtt")
-            << QByteArray("{\"subtitles\":{\"de\":[{\"url\":\"m\",\"ext\":\"vtt\"}]},\"automatic_captions\":{\"de\":[{\"url\":\"a\",\"ext\":\"vtt\"}]},"
+            << QByteArray("{\"subtitles\":{\"de\":[{\"url\":\"m\",\"ext\":\"vtt\"}]},\"automatic_captions\":{\"de\":[{"
+                          "\"url\":\"a\",\"ext\":\"vtt\"}]},"
                           "\"requested_subtitles\":{\"de\":{\"url\":\"a\",\"ext\":\"vtt\"}}}")
             << QStringLiteral("Automatic subtitles") << QStringList{QStringLiteral("--write-auto-subs")} << false;
         QTest::newRow("both lists, ext decides")
             << QStringLiteral("clip.de.vtt")
-            << QByteArray("{\"subtitles\":{\"de\":[{\"ext\":\"vtt\"}]},\"automatic_captions\":{\"de\":[{\"ext\":\"srv3\"}]},"
-                          "\"requested_subtitles\":{\"de\":{\"ext\":\"vtt\"}}}")
+            << QByteArray(
+                   "{\"subtitles\":{\"de\":[{\"ext\":\"vtt\"}]},\"automatic_captions\":{\"de\":[{\"ext\":\"srv3\"}]},"
+                   "\"requested_subtitles\":{\"de\":{\"ext\":\"vtt\"}}}")
             << QStringLiteral("Manual subtitles") << QStringList{QStringLiteral("--write-subs")} << false;
         QTest::newRow("both lists, no request")
             << QStringLiteral("clip.de.vtt")
-            << QByteArray("{\"subtitles\":{\"de\":[]},\"automatic_captions\":{\"de\":[]},\"requested_subtitles\":{\"de\":{}}}")
+            << QByteArray(
+                   "{\"subtitles\":{\"de\":[]},\"automatic_captions\":{\"de\":[]},\"requested_subtitles\":{\"de\":{}}}")
             << QStringLiteral("Subtitles") << both << false;
         QTest::newRow("filepath names the file")
             << QStringLiteral("clip.vtt")
-            << QByteArray("{\"subtitles\":{\"de\":[]},\"requested_subtitles\":{\"de\":{\"filepath\":\"/elsewhere/CLIP.vtt\"}}}")
+            << QByteArray("{\"subtitles\":{\"de\":[]},\"requested_subtitles\":{\"de\":{\"filepath\":\"/elsewhere/"
+                          "CLIP.vtt\"}}}")
             << QStringLiteral("Manual subtitles") << QStringList{QStringLiteral("--write-subs")} << false;
         QTest::newRow("longer code first")
             << QStringLiteral("clip.en-US.vtt")
@@ -145,7 +149,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QStringList, flags);
         QFETCH(bool, primary);
-        const YtDlpArtifactMetadata::Artifact artifact = YtDlpArtifactMetadata::describeArtifact(QStringLiteral("/v/") + name, json(metadata));
+        const YtDlpArtifactMetadata::Artifact artifact =
+            YtDlpArtifactMetadata::describeArtifact(QStringLiteral("/v/") + name, json(metadata));
         QCOMPARE(artifact.path, QStringLiteral("/v/") + name);
         QCOMPARE(artifact.artifactType, type);
         QCOMPARE(artifact.creatorFlags, flags);
@@ -155,14 +160,14 @@ private slots:
     void grouping()
     {
         const QString stamped = QStringLiteral("/v/clip-") + S + QStringLiteral(".mp4");
-        const QStringList candidates{stamped,
-                                     QStringLiteral("/v/sub/clip-") + S + QStringLiteral(".info.json"),
+        const QStringList candidates{stamped, QStringLiteral("/v/sub/clip-") + S + QStringLiteral(".info.json"),
                                      QStringLiteral("/v/clip-20261217-100000001UTC.info.json"),
                                      QStringLiteral("/v/video-") + S + QStringLiteral(".yt-dlp-dump.json"),
                                      QStringLiteral("/v/clip-") + S + QStringLiteral(".f137.mp4")};
         QCOMPARE(YtDlpArtifactMetadata::relatedArtifactPaths(stamped, candidates),
                  (QStringList{stamped, QStringLiteral("/v/video-") + S + QStringLiteral(".yt-dlp-dump.json")}));
-        const QStringList plain{QStringLiteral("/v/Clip.mp4"), QStringLiteral("/v/clip.en.vtt"), QStringLiteral("/v/Clip2.mp4")};
+        const QStringList plain{QStringLiteral("/v/Clip.mp4"), QStringLiteral("/v/clip.en.vtt"),
+                                QStringLiteral("/v/Clip2.mp4")};
         QCOMPARE(YtDlpArtifactMetadata::relatedArtifactPaths(plain.first(), plain), plain.first(2));
     }
 
@@ -180,7 +185,8 @@ private slots:
                                     << QStringLiteral("/v/a.mp4") << QStringLiteral("F/G.mp4");
         QTest::newRow("fallback") << QByteArray("{}") << QStringLiteral("Page") << QStringLiteral("/v/a")
                                   << QStringLiteral("Page");
-        QTest::newRow("nothing") << QByteArray("{}") << QString() << QStringLiteral("/v/a.mp4") << QStringLiteral("a.mp4");
+        QTest::newRow("nothing") << QByteArray("{}") << QString() << QStringLiteral("/v/a.mp4")
+                                 << QStringLiteral("a.mp4");
     }
 
     void originalName()
@@ -210,9 +216,9 @@ private slots:
                  QStringLiteral("i"));
         QVERIFY(YtDlpArtifactMetadata::loadMetadata({}, &source).isEmpty());
         QVERIFY(source.isEmpty());
-        const QJsonObject selected =
-            YtDlpArtifactMetadata::selectedMetadata(json("{\"like_count\":null,\"view_count\":0,\"age_limit\":false,\"title\":\"T\","
-                                             "\"subtitles\":{\"fr\":[],\"De\":[],\"en\":[]},\"unknown\":1}"));
+        const QJsonObject selected = YtDlpArtifactMetadata::selectedMetadata(
+            json("{\"like_count\":null,\"view_count\":0,\"age_limit\":false,\"title\":\"T\","
+                 "\"subtitles\":{\"fr\":[],\"De\":[],\"en\":[]},\"unknown\":1}"));
         QVERIFY(!selected.contains(QStringLiteral("Like count")));
         QCOMPARE(selected.value(QStringLiteral("View count")).toInt(-1), 0);
         QCOMPARE(selected.value(QStringLiteral("Age limit")).toBool(true), false);
@@ -227,7 +233,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("info");
         QTest::addColumn<bool>("embedded");
-        QTest::newRow("valid") << QByteArray("{\"id\":\"vid\",\"title\":\"Clip\",\"webpage_url\":\"https://p.example/\"}") << true;
+        QTest::newRow("valid") << QByteArray(
+                                      "{\"id\":\"vid\",\"title\":\"Clip\",\"webpage_url\":\"https://p.example/\"}")
+                               << true;
         QTest::newRow("broken info") << QByteArray("{\"id\":") << false;
     }
 
@@ -279,18 +287,22 @@ private slots:
             if (name.endsWith(QLatin1String(".info.json")) && !embedded) {
                 QCOMPARE(format, QStringLiteral("Base64 (invalid JSON)"));
                 QCOMPARE(entry.value(QStringLiteral("Content")).toString(), QString::fromLatin1(info.toBase64()));
-                QVERIFY(entry.value(QStringLiteral("Warning")).toString().startsWith(QLatin1String("Cannot parse JSON result '")));
+                QVERIFY(entry.value(QStringLiteral("Warning"))
+                            .toString()
+                            .startsWith(QLatin1String("Cannot parse JSON result '")));
             }
             if (name.endsWith(QLatin1String("status.json"))) {
                 QCOMPARE(entry.value(QStringLiteral("Generator")).toString(), QStringLiteral("Quorvex"));
-                QVERIFY(!entry.contains(QStringLiteral("Created by flag")) && !entry.contains(QStringLiteral("Created by flags")));
+                QVERIFY(!entry.contains(QStringLiteral("Created by flag")) &&
+                        !entry.contains(QStringLiteral("Created by flags")));
             }
         }
         const QString summary = folder.filePath(S + QStringLiteral(".mp4-summary.json"));
         QVERIFY(TestSupport::writeBytes(summary, "{\"File information\":{\"a\":1}}"));
         const YtDlpArtifactMetadata::Artifact primary = YtDlpArtifactMetadata::describeArtifact(video, metadata);
         for (int run = 0; run < 2; ++run)
-            QVERIFY(YtDlpArtifactMetadata::enrichSummary(summary, primary, metadata, results, QStringLiteral("  "), &error));
+            QVERIFY(YtDlpArtifactMetadata::enrichSummary(summary, primary, metadata, results, QStringLiteral("  "),
+                                                         &error));
         const QJsonObject root = QJsonDocument::fromJson(TestSupport::readBytes(summary)).object();
         QCOMPARE(root.size(), 2);
         QCOMPARE(TestSupport::readBytes(summary).count("YT-DLP Information"), 1);
@@ -301,8 +313,8 @@ private slots:
         QCOMPARE(block.contains(QStringLiteral("Source URL")), embedded);
         if (embedded) {
             QVERIFY(YtDlpArtifactMetadata::removeSupplementalArtifacts(artifacts, &error));
-            QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{S + QStringLiteral(".mp4"),
-                                                                            S + QStringLiteral(".mp4-summary.json")}));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                     (QStringList{S + QStringLiteral(".mp4"), S + QStringLiteral(".mp4-summary.json")}));
             QVERIFY(YtDlpArtifactMetadata::removeSupplementalArtifacts(artifacts, &error));
         }
     }
@@ -314,7 +326,8 @@ private slots:
         video.path = folder.filePath(QStringLiteral("a.mp4"));
         video.primary = true;
         QString error;
-        QVERIFY(!YtDlpArtifactMetadata::enrichSummary(folder.filePath(QStringLiteral("missing")), video, {}, {}, {}, &error));
+        QVERIFY(!YtDlpArtifactMetadata::enrichSummary(folder.filePath(QStringLiteral("missing")), video, {}, {}, {},
+                                                      &error));
         QVERIFY(!error.isEmpty());
         const QString scalar = folder.filePath(QStringLiteral("s-summary.json"));
         QVERIFY(TestSupport::writeBytes(scalar, "[1]"));

@@ -65,8 +65,9 @@ bool running(const QString& pattern)
 }
 
 const QString FakeYtDlp = QStringLiteral("tests/support/fake-yt-dlp.sh");
-const QStringList DurationProbe{QStringLiteral("-v"),        QStringLiteral("error"),   QStringLiteral("-show_entries"),
-                                QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0")};
+const QStringList DurationProbe{
+    QStringLiteral("-v"),  QStringLiteral("error"),  QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+    QStringLiteral("-of"), QStringLiteral("csv=p=0")};
 
 } // namespace
 
@@ -196,11 +197,16 @@ private slots:
                  runTool(QStringLiteral("ffprobe"), DurationProbe + QStringList{m_clip}));
         const QString stem = QFileInfo(path).completeBaseName();
         const QString status = QDir(folder).filePath(stem + QStringLiteral(".yt-dlp-status.json"));
-        const QByteArray stages = runTool(QStringLiteral("jq"), {QStringLiteral("-c"), QStringLiteral("[.Attempts[].Stage]"), status});
-        QCOMPARE(stages, QByteArray(R"(["video","--dump-json","--write-info-json","--write-description","--write-subs","--write-auto-subs"])"));
+        const QByteArray stages =
+            runTool(QStringLiteral("jq"), {QStringLiteral("-c"), QStringLiteral("[.Attempts[].Stage]"), status});
+        QCOMPARE(
+            stages,
+            QByteArray(
+                R"(["video","--dump-json","--write-info-json","--write-description","--write-subs","--write-auto-subs"])"));
         QCOMPARE(runTool(QStringLiteral("jq"), {QStringLiteral("-r"), QStringLiteral(".Generator"), status}),
                  QByteArray("Quorvex"));
-        QCOMPARE(runTool(QStringLiteral("jq"), {QStringLiteral("-r"), QStringLiteral(".Attempts[0][\"Completed successfully\"]"), status}),
+        QCOMPARE(runTool(QStringLiteral("jq"),
+                         {QStringLiteral("-r"), QStringLiteral(".Attempts[0][\"Completed successfully\"]"), status}),
                  QByteArray("true"));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("cks"))));
         QVERIFY(files.contains(QStringLiteral("url.txt")));
@@ -254,8 +260,8 @@ private slots:
         const QString folder = newFolder(QStringLiteral("refused"));
         Video video;
         video.cancelFlag = std::make_shared<std::atomic<bool>>(true);
-        QVERIFY(!video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html")), folder, QString(),
-                                   QString()));
+        QVERIFY(
+            !video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html")), folder, QString(), QString()));
         video.ytdFinish();
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("url.txt"))));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("cks"))));
@@ -292,8 +298,8 @@ private slots:
         video.ytdFinish();
         const QString log = logText();
         QVERIFY(log.contains(QLatin1String("yt-dlp stage failed; stage=video")));
-        for (const QString& secret : {QStringLiteral("a=b"), QStringLiteral("tok3n-secret"), QStringLiteral("s3ss10n-value"),
-                                      QStringLiteral("page-t0ken")})
+        for (const QString& secret : {QStringLiteral("a=b"), QStringLiteral("tok3n-secret"),
+                                      QStringLiteral("s3ss10n-value"), QStringLiteral("page-t0ken")})
             QVERIFY2(!log.contains(secret), qPrintable(secret));
         const QStringList status = TestSupport::filesBelow(folder, QStringLiteral("*.yt-dlp-status.json"));
         QCOMPARE(status.size(), 1);
@@ -317,11 +323,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readBytes(ready).endsWith('\n'), 30000);
         const QString cookies = QString::fromUtf8(TestSupport::readBytes(ready).trimmed());
         QCOMPARE(cookies, QDir(folder).filePath(QStringLiteral("cks")));
-        QCOMPARE(runTool(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%a"), cookies}), QByteArray("600"));
+        QCOMPARE(runTool(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%a"), cookies}),
+                 QByteArray("600"));
         const QString copy = traces.filePath(QStringLiteral("copy.txt"));
         QVERIFY(QFile::copy(cookies, copy));
-        QCOMPARE(runTool(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-b"), copy,
-                                                  siteUrl(QStringLiteral("/echo-cookies"))}),
+        QCOMPARE(runTool(QStringLiteral("curl"),
+                         {QStringLiteral("-s"), QStringLiteral("-b"), copy, siteUrl(QStringLiteral("/echo-cookies"))}),
                  QByteArray("sid=s3ss10n-value"));
         QVERIFY(TestSupport::writeBytes(traces.filePath(QStringLiteral("go")), "go"));
         QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 60000);
@@ -339,7 +346,8 @@ private slots:
             const QString path = planted.filePath(name);
             QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
             QVERIFY(TestSupport::writeBytes(path, script));
-            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+            QVERIFY(
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         }
         const QString previous = QDir::currentPath();
         const QByteArray path = qgetenv("PATH");

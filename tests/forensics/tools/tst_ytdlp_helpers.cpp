@@ -30,7 +30,10 @@ class TestYtDlpHelpers : public QObject
 {
     Q_OBJECT
 
-    QString fake() const { return QDir(TestSupport::sourceDir()).filePath(QStringLiteral("tests/support/fake-yt-dlp.sh")); }
+    QString fake() const
+    {
+        return QDir(TestSupport::sourceDir()).filePath(QStringLiteral("tests/support/fake-yt-dlp.sh"));
+    }
 
 private slots:
     void redactedText_data()
@@ -43,9 +46,10 @@ private slots:
                                        << QStringLiteral("ok\n[authentication details redacted]\nnext");
         QTest::newRow("authorization") << QStringLiteral("Authorization: Bearer x")
                                        << QStringLiteral("[authentication details redacted]");
-        QTest::newRow("token after a brace") << QStringLiteral("{\"token\": \"x\"}")
-                                             << QStringLiteral("[authentication details redacted]");
-        QTest::newRow("c_user after semicolon") << QStringLiteral("a;C_USER=1") << QStringLiteral("[authentication details redacted]");
+        QTest::newRow("token after a brace")
+            << QStringLiteral("{\"token\": \"x\"}") << QStringLiteral("[authentication details redacted]");
+        QTest::newRow("c_user after semicolon")
+            << QStringLiteral("a;C_USER=1") << QStringLiteral("[authentication details redacted]");
         QTest::newRow("password option") << QStringLiteral("run --password hunter2")
                                          << QStringLiteral("[authentication details redacted]");
         QTest::newRow("glued key word") << QStringLiteral("x-auth-token: 1 https://a.example/p")
@@ -59,7 +63,8 @@ private slots:
         QTest::newRow("tabs and trim") << QStringLiteral("\n\na\tb\r\n\nc\n\n") << QStringLiteral("a b \n\nc");
         QTest::newRow("exact limit") << QString(8192, QLatin1Char('x')) << QString(8192, QLatin1Char('x'));
         QTest::newRow("over the limit") << (QStringLiteral("y") + QString(8192, QLatin1Char('x')))
-                                        << (QStringLiteral("[diagnostics truncated]\n") + QString(8192, QLatin1Char('x')));
+                                        << (QStringLiteral("[diagnostics truncated]\n") +
+                                            QString(8192, QLatin1Char('x')));
     }
 
     void redactedText()
@@ -78,11 +83,12 @@ private slots:
             << QStringLiteral("https://www.youtube.com:8443/watch?v=abc_-1");
         QTest::newRow("long v") << (QStringLiteral("https://a.example/p?v=") + QString(129, QLatin1Char('a')))
                                 << QStringLiteral("https://a.example/p");
-        QTest::newRow("v with a dot") << QStringLiteral("https://a.example/p?v=a.b") << QStringLiteral("https://a.example/p");
+        QTest::newRow("v with a dot") << QStringLiteral("https://a.example/p?v=a.b")
+                                      << QStringLiteral("https://a.example/p");
         QTest::newRow("video_id after v") << QStringLiteral("https://a.example/p?video_id=2&token=s&v=1")
                                           << QStringLiteral("https://a.example/p?v=1&video_id=2");
-        QTest::newRow("user and password") << QStringLiteral("https://u:pw@a.example/p")
-                                           << QStringLiteral("https://a.example/p");
+        QTest::newRow("user and password")
+            << QStringLiteral("https://u:pw@a.example/p") << QStringLiteral("https://a.example/p");
         QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << QStringLiteral("[invalid or local URL]");
         QTest::newRow("no host") << QStringLiteral("/relative/path") << QStringLiteral("[invalid or local URL]");
         QTest::newRow("empty") << QString() << QStringLiteral("[invalid or local URL]");
@@ -204,8 +210,9 @@ private slots:
             QCOMPARE(TestSupport::readBytes(placeholder), QByteArray("{}"));
             QCOMPARE(YtDlpDownloadNames::reserveEvidenceStem(folder.path(), stem), QString());
         }
-        QCOMPARE(YtDlpDownloadNames::reserveEvidenceStem(folder.filePath(QStringLiteral("missing")), QStringLiteral("z")),
-                 QString());
+        QCOMPARE(
+            YtDlpDownloadNames::reserveEvidenceStem(folder.filePath(QStringLiteral("missing")), QStringLiteral("z")),
+            QString());
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
     }
 
@@ -231,10 +238,17 @@ private slots:
 
     void stageArguments()
     {
-        const QStringList main{QStringLiteral("--print-to-file"), QStringLiteral("a"),     QStringLiteral("b"),
-                               QStringLiteral("--progress"),      QStringLiteral("-o"),    QStringLiteral("/f/x.%(ext)s.%(ext)s"),
-                               QStringLiteral("--newline"),       QStringLiteral("--print-to-file"), QStringLiteral("c"),
-                               QStringLiteral("d"),               QStringLiteral("https://u.example/")};
+        const QStringList main{QStringLiteral("--print-to-file"),
+                               QStringLiteral("a"),
+                               QStringLiteral("b"),
+                               QStringLiteral("--progress"),
+                               QStringLiteral("-o"),
+                               QStringLiteral("/f/x.%(ext)s.%(ext)s"),
+                               QStringLiteral("--newline"),
+                               QStringLiteral("--print-to-file"),
+                               QStringLiteral("c"),
+                               QStringLiteral("d"),
+                               QStringLiteral("https://u.example/")};
         const QStringList subs = YtDlpCollection::stageArguments(main, QStringLiteral("--write-subs"));
         QCOMPARE(subs.first(3), (QStringList{QStringLiteral("-o"), QStringLiteral("/f/x.%(ext)s.manual.%(ext)s"),
                                              QStringLiteral("--skip-download")}));
@@ -247,8 +261,9 @@ private slots:
         QCOMPARE(YtDlpCollection::stageArguments(main, QStringLiteral("--dump-json")).at(1),
                  QStringLiteral("/f/x.%(ext)s.%(ext)s"));
         // A list that ends in "--print-to-file" loses it with what follows.
-        QCOMPARE(YtDlpCollection::stageArguments({QStringLiteral("--print-to-file"), QStringLiteral("x"), QStringLiteral("u")},
-                                                 QStringLiteral("--dump-json"))
+        QCOMPARE(YtDlpCollection::stageArguments(
+                     {QStringLiteral("--print-to-file"), QStringLiteral("x"), QStringLiteral("u")},
+                     QStringLiteral("--dump-json"))
                      .size(),
                  13);
     }
@@ -279,7 +294,8 @@ private slots:
         {
             QProcess process;
             process.start(traces.filePath(QStringLiteral("missing")), {QStringLiteral("https://u.example/")});
-            const QJsonObject record = YtDlpCollection::finishStage(process, QStringLiteral("video"), -1, nullptr, nullptr);
+            const QJsonObject record =
+                YtDlpCollection::finishStage(process, QStringLiteral("video"), -1, nullptr, nullptr);
             QCOMPARE(record.value(QStringLiteral("Started")).toBool(), false);
             QCOMPARE(record.value(QStringLiteral("Exit code")).toInt(), -1);
             QVERIFY(record.contains(QStringLiteral("Process error")));
@@ -290,7 +306,8 @@ private slots:
             QProcess process;
             auto* tree = new DownloadProcessTree(&process);
             process.start(fake(), {QStringLiteral("https://u.example/")});
-            const QJsonObject record = YtDlpCollection::finishStage(process, QStringLiteral("--dump-json"), 300, &cancel, tree);
+            const QJsonObject record =
+                YtDlpCollection::finishStage(process, QStringLiteral("--dump-json"), 300, &cancel, tree);
             QCOMPARE(record.value(QStringLiteral("Timed out")).toBool(), true);
             QCOMPARE(record.value(QStringLiteral("Completed successfully")).toBool(), false);
             QVERIFY(record.contains(QStringLiteral("Process error")));
@@ -335,7 +352,8 @@ private slots:
         const QString url = QStringLiteral("https://www.facebook.com/watch/?v=1");
         const QStringList arguments = YtDlpFacebookPlugin::arguments(url, cache.path());
         QCOMPARE(arguments.size(), 3);
-        QCOMPARE(arguments.first(2), (QStringList{QStringLiteral("--no-plugin-dirs"), QStringLiteral("--plugin-dirs")}));
+        QCOMPARE(arguments.first(2),
+                 (QStringList{QStringLiteral("--no-plugin-dirs"), QStringLiteral("--plugin-dirs")}));
         const QString module =
             QDir(arguments.last()).filePath(QStringLiteral("quorvex/yt_dlp_plugins/extractor/quorvex_facebook.py"));
         QFile resource(QString::fromLatin1(YtDlpFacebookPlugin::Resource));
