@@ -89,7 +89,7 @@ void Video::cleanUpDownload()
     if (cancelFlag) {
         delete process;
     } else if (process) {
-        process->disconnect(this);
+        process->disconnect();
         process->deleteLater();
     }
     m_tree = nullptr;
