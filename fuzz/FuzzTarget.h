@@ -143,3 +143,5 @@ int fuzzCaseFileRecords(const uint8_t* data, size_t size);
 int fuzzCaseImportDatabases(const uint8_t* data, size_t size);
 int fuzzCaseImport(const uint8_t* data, size_t size);
 int fuzzAcquisitionRecords(const uint8_t* data, size_t size);
+int fuzzYtDlpOutput(const uint8_t* data, size_t size);
+int fuzzYtDlpNames(const uint8_t* data, size_t size);

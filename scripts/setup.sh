@@ -41,7 +41,7 @@ packages=(
   wmctrl
   x11-xserver-utils
   dovecot-imapd dovecot-pop3d
-  yt-dlp
+  yt-dlp curl procps
   xterm
   # DNS peers of the text security tests: a name server and its query tool;
   # the folder model of Qt Quick's own file dialog (the security CSV export)

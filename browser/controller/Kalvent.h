@@ -6,7 +6,6 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
-#include "browser/network/CookieExporter.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -14,6 +13,7 @@
 #include "forensics/capture/Crawler.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/scraper/Scrapper.h"
+#include "forensics/tools/CookieExporter.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "shared/tables/TableViewModel.h"
 

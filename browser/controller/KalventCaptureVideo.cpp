@@ -5,6 +5,7 @@
 #include "browser/controller/Kalvent.h"
 
 #include "browser/controller/VideoEvidenceCleanup.h"
+#include "browser/controller/YtDlpArtifactMetadata.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
@@ -28,8 +29,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -46,27 +48,6 @@ QQuickWebEngineView* videoView(const QVariant& value)
 QVariant videoViewVariant(QQuickWebEngineView* view)
 {
     return view ? QVariant::fromValue(static_cast<QObject*>(view)) : QVariant::fromValue(0);
-}
-
-// yt-dlp's control and temporary files, never evidence: the address and cookie
-// files, partial downloads and their fragments, and the per-format parts
-// ("<stamp>.f137.mp4") that are merged into the video.
-bool videoIsControlFile(const QString& path)
-{
-    static const QRegularExpression formatPart(QStringLiteral("\\.f[0-9]+\\.[A-Za-z0-9]+$"));
-    const QString name = QFileInfo(path).fileName();
-    return name == QLatin1String("url.txt") || name == QLatin1String("cks.txt") ||
-           name.endsWith(QLatin1String(".part")) || name.contains(QLatin1String(".part-frag"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".ytdl")) || name.endsWith(QLatin1String("-summary.json")) ||
-           formatPart.match(name).hasMatch();
-}
-
-// The downloaded media themselves, by their extension.
-bool videoIsMedia(const QString& path)
-{
-    static const QStringList extensions{"mp4", "webm", "mkv", "mov", "m4v",  "flv", "avi", "ogv", "ogg",
-                                        "3gp", "ts",   "m4a", "mp3", "opus", "wav", "aac", "mpg", "mpeg"};
-    return extensions.contains(QFileInfo(path).suffix().toLower());
 }
 
 } // namespace
@@ -133,7 +114,7 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
         return cleanup();
 
     auto* video = new Video(this);
-    video->setCancelFlag(cancelFlag);
+    video->cancelFlag = cancelFlag;
     // Progress comes from the worker; a report that arrives after the download is
     // gone finds no object.
     const QPointer<Video> reporting(video);
@@ -251,21 +232,28 @@ bool Kalvent::deferSessionEndForVideo(int reason)
 
 bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
 {
+    namespace Artifacts = YtDlpArtifactMetadata;
     if (noVideo)
         *noVideo = false;
     const QString folder = m_storage->VideoDirectory();
-    QStringList videos;
-    bool anyVideo = false;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList candidates;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (videoIsControlFile(path) || !videoIsMedia(path))
+        if (!Artifacts::isControlFile(path))
+            candidates.append(path);
+    }
+    const QJsonObject folderMetadata = Artifacts::loadMetadata(candidates);
+    QList<Artifacts::Artifact> videos;
+    bool anyVideo = false;
+    for (const QString& path : std::as_const(candidates)) {
+        const Artifacts::Artifact artifact = Artifacts::describeArtifact(path, folderMetadata);
+        if (!artifact.primary)
             continue;
         anyVideo = true;
         if (isNonEmptyArtifact(path, QStringLiteral("downloaded video artifact")))
-            videos.append(path);
+            videos.append(artifact);
     }
-    videos.sort();
     if (videos.isEmpty()) {
         if (noVideo)
             *noVideo = true;
@@ -279,7 +267,7 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
     QString sourceUrl;
     QFile urlFile(QDir(folder).filePath(QStringLiteral("url.txt")));
     if (urlFile.open(QIODevice::ReadOnly))
-        sourceUrl = QString::fromUtf8(urlFile.readAll()).trimmed();
+        sourceUrl = QString::fromUtf8(urlFile.readAll().trimmed());
     urlFile.close();
 
     EventModel* model = eventModel();
@@ -290,7 +278,20 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
     const QString urlRight = m_forensics->urlRight().toString();
     const QString titleLeft = m_forensics->pageTitleLeft();
     const QString titleRight = m_forensics->pageTitleRight();
-    for (const QString& path : std::as_const(videos)) {
+    QList<Artifacts::Artifact> removals;
+    for (const Artifacts::Artifact& video : std::as_const(videos)) {
+        const QString& path = video.path;
+        const QStringList relatedPaths = Artifacts::relatedArtifactPaths(path, candidates);
+        const QJsonObject metadata = Artifacts::loadMetadata(relatedPaths);
+        QList<Artifacts::Artifact> related;
+        for (const QString& relatedPath : relatedPaths)
+            related.append(Artifacts::describeArtifact(relatedPath, metadata));
+        QJsonArray embedded;
+        QString error;
+        const bool allEmbedded = Artifacts::embeddedArtifactResults(related, &embedded, &error);
+        if (!allEmbedded)
+            qWarning().noquote() << "Some yt-dlp results could not be embedded; preserving sidecars and video" << error;
+
         auto* file = new EvidenceFile(path, m_storage->AcquisitionDirecotry(),
                                       Enums::EvidenceType::FileDownloadAsPartOfEvidence, m_session->evidenceId());
         file->moveToThread(thread());
@@ -307,6 +308,9 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
                                               event->domain, QString(), sourceUrl, false);
         if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("downloaded video summary")))
             return false;
+        const bool enriched = Artifacts::enrichSummary(summary, video, metadata, embedded, sourceUrl, &error);
+        if (!enriched)
+            qWarning().noquote() << "Failed to enrich video summary; preserving sidecars and video" << summary << error;
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId());
         summaryFile->moveToThread(thread());
@@ -319,7 +323,12 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
         bool summaryHistory = false;
         if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
             return false;
+        if (allEmbedded && enriched)
+            removals += related;
     }
+    QString error;
+    if (!Artifacts::removeSupplementalArtifacts(removals, &error))
+        qWarning().noquote() << "Could not remove embedded yt-dlp sidecars; video is preserved" << error;
     QFile::remove(QDir(folder).filePath(QStringLiteral("url.txt")));
     return true;
 }

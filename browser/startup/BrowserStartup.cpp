@@ -33,6 +33,7 @@
 #include "core/sealing/Telemetry.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/library/ForensicsLibrary.h"
+#include "forensics/tools/Video.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
@@ -149,6 +150,7 @@ std::optional<int> StartupSequence::readEnvironment()
 
     initializeLibrary();
     initializeForensicsLibrary();
+    Video::registerQmlType();
     SystemVars* vars = SystemVars::GetInstance();
     m_cloud = vars->isCloudSession;
     m_domain = m_launch.has(SessionVariables::DomainName) ? m_launch.domainName

@@ -1,138 +1,411 @@
 #include "forensics/tools/Video.h"
 
 #include "core/process/ChildProcessEnvironment.h"
-#include "forensics/tools/ToolSettings.h"
+#include "core/records/Enums.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "forensics/library/ForensicsDownloads.h"
+#include "forensics/tools/DiagnosticLog.h"
+#include "forensics/tools/UnixToolRuntime.h"
+#include "forensics/tools/YtDlpCollection.h"
+#include "forensics/tools/YtDlpDownloadNames.h"
+#include "forensics/tools/YtDlpFacebookPlugin.h"
+#include "forensics/tools/YtDlpRules.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QMetaEnum>
+#include <QPointer>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+
+#include <QtQml/qqml.h>
+
+struct Video::Life
+{
+    QMutex guard; // short: the object pointer
+    QMutex check; // a probe holds it for its whole run
+    Video* video = nullptr;
+};
 
 namespace {
 
-constexpr int VideoPollMs = 100;
+constexpr int StartWaitMs = 30000;
+
+QString trueOrFalse(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+template <typename Enum> QString enumName(Enum value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(value));
+}
+
+bool isQuorvex()
+{
+    return SystemVars::GetInstance()->appType == int(Enums::AppTypes::Quorvex);
+}
+
+// The environment of every yt-dlp run: cleaned, with the tool folders in
+// front of the search path.
+QProcessEnvironment ytDlpEnvironment(const QString& program)
+{
+    QProcessEnvironment environment = ChildProcessEnvironment::cleaned();
+    environment.insert(QStringLiteral("PATH"), YtDlpRules::ytDlpToolPathPrefix(program) + QLatin1Char(':') +
+                                                   environment.value(QStringLiteral("PATH")));
+    return environment;
+}
+
+// The unfinished last line of a buffer: after its last line feed or carriage return.
+QByteArray unfinishedLine(const QByteArray& buffer)
+{
+    const qsizetype end = qMax(buffer.lastIndexOf('\n'), buffer.lastIndexOf('\r'));
+    return end < 0 ? buffer : buffer.mid(end + 1);
+}
 
 } // namespace
 
-Video::Video(QObject* parent) : QObject(parent) {}
+bool Video::saveWhole(const QString& path, const QByteArray& content, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+Video::Video(QObject* parent) : QObject(parent), m_life(std::make_shared<Life>())
+{
+    m_life->video = this;
+    if (!UnixToolRuntime::enabled())
+        m_program = YtDlpRules::ytDlpPath();
+}
 
 Video::~Video()
 {
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(TerminateWaitMs);
+    m_destroying = true;
+    {
+        QMutexLocker guard(&m_life->guard);
+        m_life->video = nullptr;
     }
+    {
+        QMutexLocker locker(&m_processLock);
+        if (m_probeProcess)
+            m_probeProcess->kill();
+    }
+    // A running probe is waited for; a queued one finds no object.
+    QMutexLocker check(&m_life->check);
 }
 
-void Video::ytdDownload(CookieExporter* exporter, const QString& url, const QString& outputFolder)
+void Video::registerQmlType()
 {
-    Q_UNUSED(exporter)
-    m_succeeded = false;
-    m_error.clear();
-    m_pending.clear();
-    m_errors.clear();
-    m_skipping = false;
-    if (m_cancel && m_cancel->load()) {
-        m_error = QStringLiteral("cancelled before start");
+    qmlRegisterType<Video>("Velmo.Forensics.Video", 1, 0, "ForensicsVideo");
+}
+
+void Video::setChecked(const bool& value)
+{
+    if (!value)
+        setAvailable(false);
+    if (m_checked.exchange(value) != value)
+        emit checkedChanged();
+}
+
+void Video::setAvailable(const bool& value)
+{
+    if (m_available.exchange(value) != value)
+        emit availableChanged();
+}
+
+void Video::setChecking(const bool& value)
+{
+    if (m_checking.exchange(value) != value)
+        emit checkingChanged();
+}
+
+void Video::setProgress(const int& value)
+{
+    if (QThread::currentThread() != thread()) {
+        const int raw = value;
+        QMetaObject::invokeMethod(
+            this, [this, raw] { setProgress(raw); }, Qt::QueuedConnection);
         return;
     }
-    if (!QDir().mkpath(outputFolder)) {
-        m_error = QStringLiteral("cannot create the video folder %1").arg(outputFolder);
-        qCritical().noquote() << "Video download:" << m_error;
-        return;
-    }
-    QSaveFile address(QDir(outputFolder).filePath(QStringLiteral("url.txt")));
-    if (address.open(QIODevice::WriteOnly)) {
-        address.write(url.toUtf8());
-        address.commit();
-    }
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz'UTC'"));
-    const QString program = ToolSettings::ytDlpProgram();
-    // The address is the last argument, after "--", so that it is never read as an option.
-    const QStringList arguments{QStringLiteral("--ignore-config"),
-                                QStringLiteral("--no-cache-dir"),
-                                QStringLiteral("--newline"),
-                                QStringLiteral("--no-colors"),
-                                QStringLiteral("--no-playlist"),
-                                QStringLiteral("--no-mtime"),
-                                QStringLiteral("--write-info-json"),
-                                QStringLiteral("-o"),
-                                QDir(outputFolder).filePath(stamp + QStringLiteral(".%(ext)s")),
-                                QStringLiteral("--"),
-                                url};
-    m_process = std::make_unique<QProcess>();
-    ChildProcessEnvironment::apply(*m_process);
-    m_process->setProgram(program);
-    m_process->setArguments(arguments);
-    m_process->start();
-    if (!m_process->waitForStarted()) {
-        m_error = QStringLiteral("%1 could not start: %2").arg(program, m_process->errorString());
-        qCritical().noquote() << "Video download:" << m_error;
-        m_process.reset();
-    }
-}
-
-int Video::takeProgress(QByteArray* pending, bool* skipping)
-{
-    static const QRegularExpression percent(QStringLiteral("^\\[download\\]\\s+([0-9]+(?:\\.[0-9]+)?)%"));
-    int last = -1;
-    qsizetype end = 0;
-    while ((end = pending->indexOf('\n')) >= 0) {
-        const bool skipped = *skipping;
-        *skipping = false;
-        const QString line = skipped ? QString() : QString::fromUtf8(pending->left(end)).trimmed();
-        pending->remove(0, end + 1);
-        const QRegularExpressionMatch match = percent.match(line);
-        if (!match.hasMatch())
-            continue;
-        // Bounded before the conversion: a huge number does not fit an int.
-        last = int(qBound(0.0, match.captured(1).toDouble(), 100.0));
-    }
-    if (pending->size() > MaximumLineBytes) {
-        pending->clear();
-        *skipping = true;
-    }
-    return last;
-}
-
-void Video::readProgress()
-{
-    m_pending += m_process->readAllStandardOutput();
-    m_errors += m_process->readAllStandardError();
-    if (m_errors.size() > KeptErrorBytes)
-        m_errors = m_errors.right(KeptErrorBytes);
-    const int value = takeProgress(&m_pending, &m_skipping);
-    if (value >= 0 && m_progress.exchange(value) != value)
+    const int bounded = value < 0 || value > 100 ? 0 : value;
+    if (m_progress.exchange(bounded) != bounded)
         emit progressChanged();
 }
 
-void Video::ytdFinish()
+void Video::check(CookieExporter* cookieExporter, QString url)
 {
-    if (!m_process)
-        return;
-    while (m_process->state() != QProcess::NotRunning) {
-        if (m_cancel && m_cancel->load()) {
-            m_process->terminate();
-            if (!m_process->waitForFinished(TerminateWaitMs)) {
-                m_process->kill();
-                m_process->waitForFinished(TerminateWaitMs);
-            }
-            m_error = QStringLiteral("cancelled");
-            m_process.reset();
-            return;
+    check(cookieExporter, url, QString());
+}
+
+void Video::check(CookieExporter* cookieExporter, QString url, QString proxyUrl)
+{
+    const std::shared_ptr<Life> life = m_life;
+    const QPointer<CookieExporter> exporter(cookieExporter);
+    QThreadPool::globalInstance()->start([life, exporter, url, proxyUrl] {
+        {
+            QMutexLocker guard(&life->guard);
+            if (!life->video)
+                return;
+            // A newer check ends an older probe.
+            QMutexLocker locker(&life->video->m_processLock);
+            if (life->video->m_probeProcess)
+                life->video->m_probeProcess->kill();
         }
-        m_process->waitForReadyRead(VideoPollMs);
-        readProgress();
+        QMutexLocker check(&life->check);
+        Video* video = nullptr;
+        {
+            QMutexLocker guard(&life->guard);
+            video = life->video;
+        }
+        // The destructor waits for the check lock, so the object outlives this probe.
+        if (video && !video->m_destroying)
+            video->probe(exporter.data(), url, proxyUrl);
+    });
+}
+
+void Video::probe(CookieExporter* cookieExporter, const QString& url, const QString& proxyUrl)
+{
+    setAvailable(false);
+    setChecking(true);
+    if (!cookieExporter) {
+        qWarning().noquote() << "yt-dlp check failed: browser cookie exporter is unavailable; source=" +
+                                    DiagnosticLog::sourceUrl(url);
+        setChecking(false);
+        return;
     }
-    readProgress();
-    m_succeeded = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
-    if (!m_succeeded) {
-        m_error = QStringLiteral("yt-dlp ended with %1: %2")
-                      .arg(m_process->exitCode())
-                      .arg(QString::fromUtf8(m_errors).trimmed());
-        qWarning().noquote() << "Video download failed:" << m_error;
+    const QString cookiesFile = cookieExporter->getCookieDBDirecotry() + QStringLiteral("/ck");
+    QString error;
+    if (!cookieExporter->tryGenerateCookiesTxtFromDb(cookiesFile, &error)) {
+        qWarning().noquote() << "yt-dlp check cookie export failed; source=" + DiagnosticLog::sourceUrl(url)
+                             << DiagnosticLog::text(error);
+        setChecking(false);
+        QFile::remove(cookiesFile);
+        return;
     }
-    m_process.reset();
+    const bool result = isVideoDownloadable(cookiesFile, url, proxyUrl);
+    if (!m_destroying) {
+        setAvailable(result);
+        setChecking(false);
+    }
+    QFile::remove(cookiesFile);
+}
+
+bool Video::isVideoDownloadable(const QString& cookiesFile, const QString& url)
+{
+    return isVideoDownloadable(cookiesFile, url, QString());
+}
+
+bool Video::isVideoDownloadable(const QString& cookiesFile, const QString& url, const QString& proxyUrl)
+{
+    const QString program = UnixToolRuntime::enabled() ? YtDlpRules::ytDlpPath() : m_program;
+    auto* process = new QProcess;
+    {
+        QMutexLocker locker(&m_processLock);
+        m_probeProcess = process;
+    }
+    const auto release = [this, process] {
+        QMutexLocker locker(&m_processLock);
+        m_probeProcess = nullptr;
+        delete process;
+    };
+    const QString target = YtDlpRules::normalizedYouTubeVideoUrl(url);
+    QProcessEnvironment environment = ytDlpEnvironment(program);
+    QStringList arguments = YtDlpFacebookPlugin::prepare(program, target, environment);
+    process->setProcessEnvironment(environment);
+    if (!proxyUrl.isEmpty())
+        arguments << QStringLiteral("--proxy") << proxyUrl;
+    arguments << QStringLiteral("--ignore-config") << QStringLiteral("--cookies") << cookiesFile
+              << QStringLiteral("--no-playlist") << QStringLiteral("--extractor-args")
+              << QStringLiteral("youtube:player_client=android,web") << QStringLiteral("--simulate")
+              << QStringLiteral("--dump-json") << QStringLiteral("--match-filters") << YtDlpRules::videoDownloadFilter()
+              << target;
+    process->start(program, arguments, QIODevice::ReadWrite);
+    // A destructor that came before the start missed the process: it ends here.
+    if (m_destroying)
+        process->kill();
+    if (!process->waitForStarted(StartWaitMs)) {
+        qWarning().noquote() << "yt-dlp check failed: start failure; source=" + DiagnosticLog::sourceUrl(target)
+                             << "program=" + program << "error=" + DiagnosticLog::text(process->errorString());
+        release();
+        return false;
+    }
+    bool waited = true;
+    if (process->state() != QProcess::NotRunning)
+        waited = process->waitForFinished(-1);
+    if (m_destroying) {
+        release();
+        return false;
+    }
+    const bool downloadable = waited && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    qDebug().noquote() << "URL:" << DiagnosticLog::sourceUrl(target) << "Downloadable:" << trueOrFalse(downloadable)
+                       << "Exit code:" << process->exitCode();
+    const QString output = QString::fromUtf8(process->readAllStandardOutput());
+    const QString errors = QString::fromUtf8(process->readAllStandardError());
+    const bool emptyPlaylist = output.contains(QLatin1String("Downloading 0 items"));
+    bool videoDetected = false;
+    for (const QJsonObject& object : YtDlpRules::dumpedJsonObjects(output.toUtf8())) {
+        if (YtDlpRules::describesVideo(object)) {
+            videoDetected = true;
+            break;
+        }
+    }
+    const bool result = downloadable && videoDetected && !emptyPlaylist;
+    if (result && !errors.trimmed().isEmpty()) {
+        qWarning().noquote() << "yt-dlp check diagnostics; source=" + DiagnosticLog::sourceUrl(target)
+                             << DiagnosticLog::text(errors);
+    } else if (!result) {
+        qWarning().noquote() << "yt-dlp check failed; source=" + DiagnosticLog::sourceUrl(target)
+                             << "program=" + program << "exitCode=" + QString::number(process->exitCode())
+                             << "exitStatus=" + enumName(process->exitStatus())
+                             << "processError=" + enumName(process->error())
+                             << "emptyPlaylist=" + trueOrFalse(emptyPlaylist)
+                             << "videoDetected=" + trueOrFalse(videoDetected) << "stderr=" + DiagnosticLog::text(errors)
+                             << "stdout=" + DiagnosticLog::text(output);
+    }
+    release();
+    return result;
+}
+
+void Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, const QString& outputDirectory)
+{
+    ytdDownload(cookieExporter, url, outputDirectory, QString(), QString());
+}
+
+void Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, const QString& outputDirectory,
+                        const QString& proxyUrl)
+{
+    ytdDownload(cookieExporter, url, outputDirectory, proxyUrl, QString());
+}
+
+bool Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, const QString& outputDirectory,
+                        const QString& proxyUrl, const QString& evidenceStem)
+{
+    const QString program = UnixToolRuntime::enabled() ? YtDlpRules::ytDlpPath() : m_program;
+    auto* process = new QProcess;
+    {
+        QMutexLocker locker(&m_processLock);
+        m_downloadProcess = process;
+    }
+    m_downloadStarted = false;
+    m_tree = nullptr;
+    if (cancelFlag) {
+        m_tree = new DownloadProcessTree(process);
+        if (cancelFlag->load())
+            return false;
+    }
+    {
+        QMutexLocker locker(&m_bufferLock);
+        m_stdout.clear();
+        m_stderr.clear();
+    }
+    const QString target = YtDlpRules::normalizedYouTubeVideoUrl(url);
+    QProcessEnvironment environment = ytDlpEnvironment(program);
+    const QStringList plugin = YtDlpFacebookPlugin::prepare(program, target, environment);
+    process->setProcessEnvironment(environment);
+    connect(process, &QProcess::readyReadStandardOutput, process, [this] { parseOutput(); });
+    connect(process, &QProcess::readyReadStandardError, process, [this] { parseOutput(); });
+    m_cookiesFile = outputDirectory + QStringLiteral("/cks");
+    m_outputFolder = outputDirectory;
+    m_fileStem = isQuorvex() ? ForensicsDownloads::nextTimestamp(outputDirectory) : TimeStamp::ForFileName(QString());
+    m_dumpJsonPath.clear();
+    QDir().mkpath(outputDirectory);
+    process->setProperty("evidenceNames", !evidenceStem.isEmpty());
+    if (!evidenceStem.isEmpty()) {
+        m_fileStem = YtDlpDownloadNames::reserveEvidenceStem(outputDirectory, evidenceStem);
+        if (m_fileStem.isEmpty()) {
+            qWarning() << "Cannot reserve a video evidence filename";
+            return false;
+        }
+    }
+    QString error;
+    if (!cookieExporter)
+        error = QStringLiteral("Browser cookie exporter is unavailable");
+    if (!cookieExporter || !cookieExporter->tryGenerateCookiesTxtFromDb(m_cookiesFile, &error)) {
+        qWarning().noquote() << "yt-dlp download cookie export failed; source=" + DiagnosticLog::sourceUrl(target)
+                             << DiagnosticLog::text(error);
+        return false;
+    }
+    if (!saveWhole(QDir(m_outputFolder).filePath(QStringLiteral("url.txt")), target.toUtf8(), &error))
+        qWarning().noquote() << "Could not save video source URL" << error;
+    QStringList arguments = plugin;
+    if (!evidenceStem.isEmpty())
+        arguments << YtDlpDownloadNames::evidenceArguments(m_outputFolder, m_fileStem);
+    if (!proxyUrl.isEmpty())
+        arguments << QStringLiteral("--proxy") << proxyUrl;
+    arguments << QStringLiteral("--ignore-config") << QStringLiteral("--no-simulate") << QStringLiteral("--progress")
+              << QStringLiteral("--newline") << QStringLiteral("--no-playlist") << QStringLiteral("--match-filters")
+              << YtDlpRules::videoDownloadFilter() << QStringLiteral("--extractor-args")
+              << QStringLiteral("youtube:player_client=android,web") << QStringLiteral("--cookies") << m_cookiesFile
+              << QStringLiteral("-o")
+              << (evidenceStem.isEmpty() ? YtDlpDownloadNames::outputTemplate(m_outputFolder, m_fileStem, isQuorvex())
+                                         : QDir(m_outputFolder).filePath(m_fileStem + QStringLiteral(".%(ext)s")))
+              << target;
+    qDebug().noquote() << "yt-dlp download; source=" + DiagnosticLog::sourceUrl(target);
+    m_downloadStarted = true;
+    process->start(program, arguments, QIODevice::ReadWrite);
+    return true;
+}
+
+void Video::parseOutput()
+{
+    QByteArray newOutput;
+    QByteArray newErrors;
+    {
+        QMutexLocker locker(&m_processLock);
+        if (!m_downloadProcess)
+            return;
+        newOutput = m_downloadProcess->readAllStandardOutput();
+        newErrors = m_downloadProcess->readAllStandardError();
+    }
+    QByteArray errorText;
+    QByteArray outputText;
+    {
+        QMutexLocker locker(&m_bufferLock);
+        if (!newErrors.isEmpty())
+            errorText = unfinishedLine(m_stderr) + newErrors;
+        if (!newOutput.isEmpty())
+            outputText = unfinishedLine(m_stdout) + newOutput;
+        m_stdout += newOutput;
+        m_stderr += newErrors;
+    }
+    int percent = lastProgress(outputText);
+    {
+        QMutexLocker locker(&m_processLock);
+        if (!m_downloadProcess)
+            return;
+        if (percent >= 0)
+            m_downloadProcess->setProperty("ytDlpStdoutProgress", true);
+        else if (!m_downloadProcess->property("ytDlpStdoutProgress").toBool())
+            percent = lastProgress(errorText);
+    }
+    if (percent >= 0)
+        setProgress(percent);
+}
+
+int Video::lastProgress(const QByteArray& text)
+{
+    static const QRegularExpression progressLine(
+        QStringLiteral("(?:^|[\\r\\n])\\[download\\][ \\t]+([^ \\t\\r\\n%]+)[ \\t]*%"));
+    QString captured;
+    bool found = false;
+    QRegularExpressionMatchIterator it = progressLine.globalMatch(QString::fromUtf8(text));
+    while (it.hasNext()) {
+        captured = it.next().captured(1);
+        found = true;
+    }
+    if (!found)
+        return -1;
+    bool ok = false;
+    // Bounded before the conversion: a huge number does not fit an int.
+    const double value = captured.toDouble(&ok);
+    return ok && value >= 0 && value <= 100 ? int(value) : 0;
 }

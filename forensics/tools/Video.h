@@ -2,64 +2,107 @@
 
 #include "velmo_forensics_export.h"
 
+#include "forensics/tools/CookieExporter.h"
+
+#include <QByteArray>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <memory>
 
-class CookieExporter;
+class DownloadProcessTree;
 class QProcess;
 
-// The video download of a page with yt-dlp. `ytdDownload` starts the program
-// and `ytdFinish` waits for it; both may run on a worker thread (the object
-// then only reports its progress across threads). A shared cancel flag, once
-// set, keeps a download from starting and ends a running one.
+// The video of one web page, with yt-dlp: the probe (is there a video to
+// download?) on the global pool, and the download into an evidence folder with
+// progress and a shared cancel flag. `ytdDownload` starts yt-dlp on the calling
+// thread; `ytdFinish`, on the same thread, waits for it, runs the metadata
+// stages, writes the status file and always removes the cookie file. QML type
+// "ForensicsVideo".
 class VELMO_FORENSICS_EXPORT Video : public QObject
 {
     Q_OBJECT
-public:
-    static constexpr int TerminateWaitMs = 3000;
-    // The longest unfinished line of yt-dlp's output kept; the rest of a longer
-    // line is passed over up to its end.
-    static constexpr qsizetype MaximumLineBytes = 65536;
-    // The end of yt-dlp's standard error kept for the failure message.
-    static constexpr qsizetype KeptErrorBytes = 2000;
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged)
+    Q_PROPERTY(bool available READ available WRITE setAvailable NOTIFY availableChanged)
+    Q_PROPERTY(bool checking READ checking WRITE setChecking NOTIFY checkingChanged)
+    Q_PROPERTY(int progress READ progress WRITE setProgress NOTIFY progressChanged)
 
-    // Takes the complete lines of yt-dlp's output off *pending and returns the
-    // last percentage they report (0 to 100), or -1 when none does. What stays
-    // in *pending is at most MaximumLineBytes; *skipping tells that the line
-    // begun there was too long and is passed over.
-    static int takeProgress(QByteArray* pending, bool* skipping);
+public:
+    static constexpr int StageTimeoutMs = 120000;
 
     explicit Video(QObject* parent = nullptr);
     ~Video() override;
 
-    void setCancelFlag(std::shared_ptr<std::atomic_bool> flag) { m_cancel = std::move(flag); }
-    // The last reported percentage, 0 to 100.
-    int progress() const { return m_progress.load(); }
-    // Whether the last download ended with the program's success.
-    bool succeeded() const { return m_succeeded; }
-    QString errorText() const { return m_error; }
+    static void registerQmlType();
+    // The last percentage that yt-dlp's "[download]" lines in the text report,
+    // 0 to 100 (0 for one that is not a number in range), or -1 when none does.
+    static int lastProgress(const QByteArray& text);
 
-    // Writes the address to "url.txt" in the folder and starts yt-dlp on it,
-    // the output named by the download's time stamp; returns once started.
-    void ytdDownload(CookieExporter* exporter, const QString& url, const QString& outputFolder);
-    // Waits for the started download to end or be cancelled; nothing when none runs.
+    bool checked() const { return m_checked; }
+    bool available() const { return m_available; }
+    bool checking() const { return m_checking; }
+    int progress() const { return m_progress; }
+    void setChecked(const bool& value);
+    void setAvailable(const bool& value);
+    void setChecking(const bool& value);
+    // Outside 0..100 stores 0; from another thread it moves to the object's.
+    void setProgress(const int& value);
+
+    // Blocking probe; true when yt-dlp describes a downloadable video.
+    bool isVideoDownloadable(const QString& cookiesFile, const QString& url);
+    bool isVideoDownloadable(const QString& cookiesFile, const QString& url, const QString& proxyUrl);
+
+    // True once yt-dlp was asked to start; false when nothing was started.
+    // Call `ytdFinish` afterwards whatever the result.
+    bool ytdDownload(CookieExporter* cookieExporter, const QString& url, const QString& outputDirectory,
+                     const QString& proxyUrl, const QString& evidenceStem);
+    void ytdDownload(CookieExporter* cookieExporter, const QString& url, const QString& outputDirectory,
+                     const QString& proxyUrl);
+    void ytdDownload(CookieExporter* cookieExporter, const QString& url, const QString& outputDirectory);
     void ytdFinish();
+    void writeDumpJsonArtifact();
+
+    // Set by the owner before `ytdDownload`; true asks the download to stop.
+    std::shared_ptr<std::atomic<bool>> cancelFlag;
 
 signals:
+    void availableChanged();
     void progressChanged();
+    void checkingChanged();
+    void checkedChanged();
+
+public slots:
+    void check(CookieExporter* cookieExporter, QString url);
+    void check(CookieExporter* cookieExporter, QString url, QString proxyUrl);
+    void parseOutput();
 
 private:
-    void readProgress();
+    struct Life;
+    void probe(CookieExporter* cookieExporter, const QString& url, const QString& proxyUrl);
+    void cleanUpDownload();
+    // Whole-file save: the old content or the new one, never a part.
+    static bool saveWhole(const QString& path, const QByteArray& content, QString* error);
 
-    std::shared_ptr<std::atomic_bool> m_cancel;
-    std::unique_ptr<QProcess> m_process;
-    std::atomic_int m_progress{0};
-    QByteArray m_pending;
-    bool m_skipping = false;
-    QByteArray m_errors;
-    QString m_error;
-    bool m_succeeded = false;
+    QString m_program;
+    QProcess* m_probeProcess = nullptr;
+    QProcess* m_downloadProcess = nullptr;
+    DownloadProcessTree* m_tree = nullptr;
+    bool m_downloadStarted = false;
+    QString m_cookiesFile;
+    QString m_dumpJsonPath;
+    QString m_outputFolder;
+    QString m_fileStem;
+    QByteArray m_stdout;
+    QByteArray m_stderr;
+    std::atomic<bool> m_available{false};
+    std::atomic<bool> m_checked{false};
+    std::atomic<bool> m_checking{false};
+    std::atomic<int> m_progress{0};
+    std::atomic<bool> m_destroying{false};
+    // The check lock and the object pointer, shared with queued probe tasks.
+    std::shared_ptr<Life> m_life;
+    QMutex m_processLock;
+    QMutex m_bufferLock;
 };

@@ -69,6 +69,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-case-import-databases"), fuzzCaseImportDatabases},
         {QStringLiteral("fuzz-case-import"), fuzzCaseImport},
         {QStringLiteral("fuzz-acquisition-records"), fuzzAcquisitionRecords},
+        {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
+        {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
     };
     return all;
 }

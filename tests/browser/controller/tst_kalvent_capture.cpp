@@ -629,6 +629,16 @@ private slots:
         QCOMPARE(run(QStringLiteral("ffprobe"), probe + QStringList{video}),
                  run(QStringLiteral("ffprobe"), probe + QStringList{clip}));
         QVERIFY(!QFileInfo::exists(m_storage->VideoDirectory() + QStringLiteral("/url.txt")));
+        // yt-dlp's side files and the status of every stage are in the
+        // video's summary, and only the video and its summary stay.
+        const QJsonObject block =
+            QJsonDocument::fromJson(TestSupport::readBytes(video + QStringLiteral("-summary.json")))
+                .object()
+                .value(QStringLiteral("YT-DLP Information"))
+                .toObject();
+        QCOMPARE(block.value(QStringLiteral("Collection attempts")).toArray().size(), 6);
+        QVERIFY(!block.value(QStringLiteral("Embedded flag results")).toArray().isEmpty());
+        QCOMPARE(QDir(QFileInfo(video).absolutePath()).entryList(QDir::Files).size(), 2);
     }
 
     // A page without a video: the failure is recorded and shown, the evidence
@@ -708,6 +718,53 @@ private slots:
         QCOMPARE(texts.count(QStringLiteral("Evidence summary saved (JSON)")), videos);
         if (videos > 0)
             QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/url.txt")));
+        m_session->setEvidenceId(QString());
+    }
+
+    // The side files of a download go into the video's summary and are then
+    // removed; one that cannot be embedded keeps them all.
+    void downloadedVideoSideFilesFolded_data()
+    {
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<bool>("folded");
+        QTest::newRow("valid side files") << QByteArray(R"({"id":"v1","title":"Clip"})") << true;
+        QTest::newRow("broken info JSON") << QByteArray("{\"id\"") << false;
+    }
+
+    void downloadedVideoSideFilesFolded()
+    {
+        QFETCH(QByteArray, info);
+        QFETCH(bool, folded);
+        static int run = 0;
+        m_session->setEvidenceId(QStringLiteral("E-20261218-%1UTC").arg(300000000 + ++run));
+        m_session->setEvidenceType(Enums::EvidenceType::Video);
+        const QString folder = m_storage->VideoDirectory();
+        QVERIFY(QDir().mkpath(folder));
+        const QString stem = QStringLiteral("20261218-100000000UTC");
+        const QStringList sideFiles{stem + QStringLiteral(".info.json"), stem + QStringLiteral(".yt-dlp-status.json"),
+                                    stem + QStringLiteral(".description")};
+        QVERIFY(
+            TestSupport::writeBytes(folder + QLatin1Char('/') + stem + QStringLiteral(".mp4"), QByteArray(512, 'v')));
+        QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(0), info));
+        QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(1),
+                                        R"({"Generator":"Quorvex","Attempts":[{"Stage":"video"}]})"));
+        QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(2), "About the clip"));
+        QVERIFY(TestSupport::writeBytes(folder + QStringLiteral("/url.txt"), "http://127.0.0.1/video.html"));
+        bool none = true;
+        QVERIFY(m_controller->processDownloadedVideos(true, &none));
+        QVERIFY(!none);
+        for (const QString& name : sideFiles)
+            QCOMPARE(QFileInfo::exists(folder + QLatin1Char('/') + name), !folded);
+        const QStringList summaries = TestSupport::filesBelow(folder, QStringLiteral("*-summary.json"));
+        QCOMPARE(summaries.size(), 1);
+        const QJsonObject block = QJsonDocument::fromJson(TestSupport::readBytes(summaries.first()))
+                                      .object()
+                                      .value(QStringLiteral("YT-DLP Information"))
+                                      .toObject();
+        QCOMPARE(block.value(QStringLiteral("Source URL")).toString(), QStringLiteral("http://127.0.0.1/video.html"));
+        QCOMPARE(block.value(QStringLiteral("Embedded flag results")).toArray().size(), 3);
+        QCOMPARE(block.value(QStringLiteral("Collection attempts")).toArray().size(), 1);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/url.txt")));
         m_session->setEvidenceId(QString());
     }
 

@@ -2,8 +2,8 @@
 // cookies the profile's store reported during the session, and the failures
 // that leave no file.
 
-#include "browser/network/CookieExporter.h"
 #include "browser/webengine/WebEngineLayer.h"
+#include "forensics/tools/CookieExporter.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/WebEngineTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "browser/network/CookieExporter.h"
+#include "forensics/tools/CookieExporter.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -175,6 +175,14 @@ bool CookieExporter::tryGenerateCookiesTxtFromDb(const QString& outputPath, QStr
     if (!output.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (error)
             *error = QStringLiteral("Unable to create yt-dlp cookie file: %1").arg(output.errorString());
+        return false;
+    }
+    // The file holds the session's cookies in clear: readable by the owner only,
+    // set while it is still empty.
+    if (!output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        output.cancelWriting();
+        if (error)
+            *error = QStringLiteral("Unable to restrict yt-dlp cookie file: %1").arg(output.errorString());
         return false;
     }
     QTextStream stream(&output);

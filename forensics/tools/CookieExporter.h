@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmo_forensics_export.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
@@ -14,7 +16,7 @@ class QWebEngineCookieStore;
 // the web engine's cookie database in the profile folder, overlaid with every
 // cookie the profile's cookie store reported added or removed during the
 // session (those win, and stand in when the database cannot be read).
-class CookieExporter : public QObject
+class VELMO_FORENSICS_EXPORT CookieExporter : public QObject
 {
     Q_OBJECT
 
