@@ -502,8 +502,11 @@ bool GstRecorder::drainAudioEncoder()
     const int frameSize = audioCodecContext->frame_size > 0 ? audioCodecContext->frame_size : DefaultAudioFrameSize;
     const bool shortLastFrame =
         audioCodecContext->codec->capabilities & (AV_CODEC_CAP_VARIABLE_FRAME_SIZE | AV_CODEC_CAP_SMALL_LAST_FRAME);
-    bool ok = true;
-    while (audioFifo && av_audio_fifo_size(audioFifo) > 0) {
+    // The capture's last moments are still in the recorder's buffer when it
+    // stops: silence fills the sound up to the cut-off, so that the sound ends
+    // with the picture.
+    bool ok = !timeline.stopped.load() || padAudioToElapsedClock(timeline.elapsedMs());
+    while (ok && audioFifo && av_audio_fifo_size(audioFifo) > 0) {
         qint64 samples = std::min(av_audio_fifo_size(audioFifo), frameSize);
         if (timeline.stopped.load()) {
             const qint64 cutoffMs = timeline.elapsedMs();
