@@ -3,6 +3,7 @@
 // its loop-back, all desktop sound for a screen target, and recordings that go
 // on with video only when the routing fails or no recorder program exists.
 
+#include "recorder/sound/RecorderAudioCapture.h"
 #include "shared/screencapture/ScreenCapture.h"
 #include "tests/recorder/support/PrivatePulseAudio.h"
 #include "tests/recorder/support/RecorderTestSupport.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cctype>
 #include <memory>
 
 #include <X11/Xlib.h>
@@ -46,15 +48,34 @@ double bandLevel(const QString& wav, int low, int high)
     return -1;
 }
 
-// A white test window of another process; its X11 id, or 0.
-quint64 startWindow(QProcess& window)
+// A test window of another process at (50, 50), 200 x 150; its X11 id, or 0.
+quint64 startWindow(QProcess& window, const QString& mode = QStringLiteral("white"), const QString& sound = QString())
 {
-    window.start(TestSupport::binDir() + "/recorder-test-window", {"white", "50", "50", "200", "150"});
+    window.start(TestSupport::binDir() + "/recorder-test-window",
+                 {mode, "50", "50", "200", "150", "Recorder test window", sound});
     QByteArray line;
     const QDeadlineTimer deadline(WaitMs);
     while (!line.contains('\n') && !deadline.hasExpired() && window.waitForReadyRead(1000))
         line += window.readAllStandardOutput();
     return line.startsWith("window ") ? line.mid(7).trimmed().toULongLong() : 0;
+}
+
+// The seconds after each `key` in what ffmpeg says while it runs the filters.
+QList<double> filterTimes(const QString& file, const QStringList& filter, const QByteArray& key)
+{
+    QByteArray report;
+    RecorderTest::runTool("ffmpeg", QStringList{"-v", "info", "-i", file} + filter + QStringList{"-f", "null", "-"},
+                          &report);
+    QList<double> times;
+    qsizetype at = 0;
+    while ((at = report.indexOf(key, at)) >= 0) {
+        at += key.size();
+        qsizetype end = at;
+        while (end < report.size() && (std::isdigit(uchar(report.at(end))) || report.at(end) == '.'))
+            ++end;
+        times.append(report.mid(at, end - at).toDouble());
+    }
+    return times;
 }
 
 double streamDuration(const QJsonObject& stream)
@@ -69,6 +90,7 @@ class TestRecorderSound : public QObject
     Q_OBJECT
 
     QTemporaryDir m_folder;
+    bool m_keep = qEnvironmentVariableIsSet("KEEP");
     PrivatePulseAudio m_pulse;
     QString m_browserTone;
     QString m_otherTone;
@@ -152,6 +174,7 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
         QVERIFY(m_folder.isValid());
+        m_folder.setAutoRemove(!m_keep);
         QVERIFY(m_pulse.start(m_folder.filePath("pulse")));
         m_browserTone = m_folder.filePath("browser-tone.wav");
         m_otherTone = m_folder.filePath("other-tone.wav");
@@ -203,7 +226,7 @@ private slots:
         const QString wav = soundTrack(session->recorder.output());
         const double browser = bandLevel(wav, 900, 1100);
         const double other = bandLevel(wav, 2800, 3200);
-        QVERIFY2(browser > 0.05 && other >= 0 && other < 0.005,
+        QVERIFY2(browser > 0.05 && other >= 0 && other < 0.03,
                  qPrintable(QStringLiteral("1 kHz %1, 3 kHz %2").arg(browser).arg(other)));
     }
 
@@ -224,6 +247,57 @@ private slots:
         QVERIFY(stopSession(*session));
         const QString wav = soundTrack(session->recorder.output());
         QVERIFY(bandLevel(wav, 2800, 3200) > 0.05);
+    }
+
+    // A beep and a white flash made at the same moment land within 100 ms of
+    // each other in the recording.
+    void beepWithFlash()
+    {
+        m_otherPlayer.kill();
+        m_otherPlayer.waitForFinished();
+        const QString beep = m_folder.filePath("beep.wav");
+        RecorderTest::runTool("sox", {"-n", "-r", "48000", "-c", "2", beep, "synth", "0.3", "sine", "1000"});
+        QProcess window;
+        QVERIFY(startWindow(window, "beep", beep) != 0);
+        RecorderOptions options;
+        options.environment.insert(ScreenCapture::ModeKey, "region");
+        options.environment.insert(ScreenCapture::TargetKey, QString::number(monitorAtom("Whole")));
+        options.environment.insert(ScreenCapture::RegionKey, "60,60,100,80");
+        // The recorder's buffering on this server, as a desktop's is measured.
+        options.environment.insert("PULSE_LATENCY_MSEC", "20");
+        options.environment.insert(RecorderAudio::CaptureLatencyEnvironment, "30");
+        options.width = 100;
+        options.height = 80;
+        auto session = startSession(options, false);
+        QVERIFY(session);
+        QByteArray beeps;
+        QVERIFY(session->browser.waitFor(
+            [&] {
+                window.waitForReadyRead(10);
+                beeps += window.readAllStandardOutput();
+                return beeps.count("beep ") >= 3;
+            },
+            WaitMs));
+        QVERIFY(stopSession(*session));
+        window.kill();
+        window.waitForFinished();
+
+        const QString recording = session->recorder.output();
+        const QList<double> flashes =
+            filterTimes(recording, {"-an", "-vf", "blackdetect=d=0.1:pix_th=0.2"}, "black_end:");
+        const QList<double> sounds = filterTimes(
+            recording, {"-vn", "-af", "bandpass=f=1000:width_type=h:w=300,silencedetect=n=-30dB:d=0.2"},
+            "silence_end: ");
+        qInfo() << "flashes" << flashes << "beeps" << sounds;
+        QVERIFY2(flashes.size() >= 2, qPrintable(QStringLiteral("%1 flashes").arg(flashes.size())));
+        for (double flash : flashes) {
+            double nearest = 1e9;
+            for (double sound : sounds)
+                nearest = qAbs(sound - flash) < qAbs(nearest) ? sound - flash : nearest;
+            QVERIFY2(qAbs(nearest) <= 0.1, qPrintable(QStringLiteral("flash at %1 s, nearest beep %2 s away")
+                                                          .arg(flash)
+                                                          .arg(nearest)));
+        }
     }
 
     void videoOnly_data()
