@@ -85,3 +85,4 @@ int fuzzBodyMatcher(const uint8_t* data, size_t size);
 int fuzzBodyTransformer(const uint8_t* data, size_t size);
 int fuzzBlockRules(const uint8_t* data, size_t size);
 int fuzzMailReplies(const uint8_t* data, size_t size);
+int fuzzSoundToolOutput(const uint8_t* data, size_t size);

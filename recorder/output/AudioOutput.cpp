@@ -40,8 +40,9 @@ const AVSampleFormat PreferredSampleFormats[] = {AV_SAMPLE_FMT_FLTP, AV_SAMPLE_F
 qint64 captureLatencyMs()
 {
     bool number = false;
-    const qint64 value =
-        QProcessEnvironment::systemEnvironment().value(QLatin1String(RecorderAudio::CaptureLatencyEnvironment)).toLongLong(&number);
+    const qint64 value = QProcessEnvironment::systemEnvironment()
+                             .value(QLatin1String(RecorderAudio::CaptureLatencyEnvironment))
+                             .toLongLong(&number);
     return number ? std::clamp<qint64>(value, 0, MaximumCaptureLatencyMs) : DefaultCaptureLatencyMs;
 }
 
@@ -260,8 +261,8 @@ bool GstRecorder::padAudioFifoWithSilence(qint32 samples)
         return true;
     const int channels = audioCodecContext->ch_layout.nb_channels;
     uint8_t** buffer = nullptr;
-    int result = av_samples_alloc_array_and_samples(&buffer, nullptr, channels, samples,
-                                                    audioCodecContext->sample_fmt, 0);
+    int result =
+        av_samples_alloc_array_and_samples(&buffer, nullptr, channels, samples, audioCodecContext->sample_fmt, 0);
     if (result < 0) {
         qWarning().noquote() << "Unable to allocate silence audio samples:" << avErrorString(result);
         return false;
@@ -282,8 +283,7 @@ bool GstRecorder::padAudioFifoWithSilence(qint32 samples)
 
 bool GstRecorder::encodePendingAudio()
 {
-    if (timeline.stopped.load() || !audioActive || !audioCapture || !audioCodecContext || !audioResampler ||
-        !audioFifo)
+    if (timeline.stopped.load() || !audioActive || !audioCapture || !audioCodecContext || !audioResampler || !audioFifo)
         return true;
     const qint64 latency = captureLatencyMs();
     const QList<RecorderAudioCapture::Chunk> chunks = audioCapture->readAvailable();
@@ -325,9 +325,8 @@ bool GstRecorder::encodePendingAudio()
             qDebug() << "Unix audio capture received PCM" << chunk.data.size() << "bytes" << chunk.frames << "frames"
                      << "peak" << peakOf(chunk.data);
         }
-        const qint64 capacity =
-            av_rescale_rnd(swr_get_delay(audioResampler, captureRate) + chunk.frames, encoderRate, captureRate,
-                           AV_ROUND_UP);
+        const qint64 capacity = av_rescale_rnd(swr_get_delay(audioResampler, captureRate) + chunk.frames, encoderRate,
+                                               captureRate, AV_ROUND_UP);
         if (capacity <= 0 || capacity > std::numeric_limits<int>::max())
             continue;
         uint8_t** converted = nullptr;

@@ -26,10 +26,10 @@ QString quotedArguments(const QStringList& arguments)
 } // namespace
 
 RecorderAudioCapture::RecorderAudioCapture(const QString& audioTarget)
-    : m_requestedTarget(audioTarget.trimmed())
-    , m_appOnlyRequired(ScreenCapture::Target::fromEnvironment(QProcessEnvironment::systemEnvironment()).mode ==
-                        QLatin1String("window"))
-    , m_process(std::make_unique<QProcess>())
+    : m_requestedTarget(audioTarget.trimmed()),
+      m_appOnlyRequired(ScreenCapture::Target::fromEnvironment(QProcessEnvironment::systemEnvironment()).mode ==
+                        QLatin1String("window")),
+      m_process(std::make_unique<QProcess>())
 {
     initialize();
 }
@@ -200,8 +200,8 @@ QList<RecorderAudioCapture::Chunk> RecorderAudioCapture::readAvailable()
     if (m_process->state() != QProcess::Running) {
         if (!m_stopReported) {
             m_stopReported = true;
-            qWarning() << m_recorder.program << "audio capture stopped:"
-                       << QString::fromLocal8Bit(m_process->readAllStandardError());
+            qWarning() << m_recorder.program
+                       << "audio capture stopped:" << QString::fromLocal8Bit(m_process->readAllStandardError());
         }
         m_running = false;
         return {};

@@ -204,9 +204,8 @@ QString defaultPulseSinkName()
             }
         }
     }
-    output = soundToolOutput({QStringLiteral("pactl"), QStringLiteral("list"), QStringLiteral("short"),
-                              QStringLiteral("sinks")},
-                             &ok);
+    output = soundToolOutput(
+        {QStringLiteral("pactl"), QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")}, &ok);
     if (ok) {
         for (const QString& line : output.split(QLatin1Char('\n'))) {
             const QStringList fields = simplifiedFields(line);
@@ -222,9 +221,8 @@ QString defaultPulseSinkName()
 bool pulseSourceExists(const QString& source)
 {
     bool ok = false;
-    const QString output = soundToolOutput({QStringLiteral("pactl"), QStringLiteral("list"), QStringLiteral("short"),
-                                            QStringLiteral("sources")},
-                                           &ok);
+    const QString output = soundToolOutput(
+        {QStringLiteral("pactl"), QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")}, &ok);
     if (!ok || output.trimmed().isEmpty())
         return true;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
@@ -251,9 +249,8 @@ QString defaultPulseMonitorDevice()
 QString defaultPipeWireSinkTarget()
 {
     bool ok = false;
-    const QString output =
-        soundToolOutput({QStringLiteral("wpctl"), QStringLiteral("inspect"), QStringLiteral("@DEFAULT_AUDIO_SINK@")},
-                        &ok);
+    const QString output = soundToolOutput(
+        {QStringLiteral("wpctl"), QStringLiteral("inspect"), QStringLiteral("@DEFAULT_AUDIO_SINK@")}, &ok);
     if (ok) {
         QString target = valueFromWpctlInspect(output, QStringLiteral("node.name"));
         if (target.isEmpty())
@@ -277,23 +274,30 @@ QString pipeWireSinkTargetFromDump()
     const QString output = soundToolOutput({QStringLiteral("pw-dump")}, &ok);
     if (!ok || output.trimmed().isEmpty())
         return QString();
+    const QString target = parsePipeWireDumpSinkTarget(output);
+    if (!target.isEmpty())
+        qDebug() << "Unix audio capture found PipeWire sink with pw-dump" << target;
+    return target;
+}
+
+QString parsePipeWireDumpSinkTarget(const QString& output)
+{
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(output.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return QString();
     const QJsonArray objects = document.array();
     for (const QJsonValue& object : objects) {
-        const QJsonObject props = object.toObject().value(QLatin1String("info")).toObject().value(QLatin1String("props")).toObject();
+        const QJsonObject props =
+            object.toObject().value(QLatin1String("info")).toObject().value(QLatin1String("props")).toObject();
         if (props.value(QLatin1String("media.class")) != QJsonValue(QStringLiteral("Audio/Sink")))
             continue;
         const QJsonValue nodeName = props.value(QLatin1String("node.name"));
         const QString target = nodeName.isString() && !nodeName.toString().isEmpty()
                                    ? nodeName.toString()
                                    : jsonValueToString(props.value(QLatin1String("object.serial")));
-        if (!target.isEmpty()) {
-            qDebug() << "Unix audio capture found PipeWire sink with pw-dump" << target;
+        if (!target.isEmpty())
             return target;
-        }
     }
     return QString();
 }
@@ -310,6 +314,14 @@ QString pipeWireMonitorTargetFromListTargets(const QString& recorderPath)
     const QString output = commandOutput(recorderPath, {QStringLiteral("--list-targets")}, &ok);
     if (!ok || output.trimmed().isEmpty())
         return QString();
+    const QString best = parsePipeWireMonitorTargets(output);
+    if (!best.isEmpty())
+        qDebug() << "Unix audio capture found PipeWire monitor target with list-targets" << best;
+    return best;
+}
+
+QString parsePipeWireMonitorTargets(const QString& output)
+{
     QString best;
     qint32 bestPriority = std::numeric_limits<qint32>::min();
     for (const QString& line : output.split(QLatin1Char('\n'))) {
@@ -324,8 +336,6 @@ QString pipeWireMonitorTargetFromListTargets(const QString& recorderPath)
             bestPriority = priority;
         }
     }
-    if (!best.isEmpty())
-        qDebug() << "Unix audio capture found PipeWire monitor target with list-targets" << best;
     return best;
 }
 
@@ -391,11 +401,15 @@ template <typename Record> void takeProcessProperty(Record& record, const QStrin
 
 QMap<QString, PulseClient> pulseClients()
 {
-    QMap<QString, PulseClient> clients;
     bool ok = false;
-    const QString output = soundToolOutput({QStringLiteral("pactl"), QStringLiteral("list"), QStringLiteral("clients")}, &ok);
-    if (!ok || output.trimmed().isEmpty())
-        return clients;
+    const QString output =
+        soundToolOutput({QStringLiteral("pactl"), QStringLiteral("list"), QStringLiteral("clients")}, &ok);
+    return ok ? parsePulseClients(output) : QMap<QString, PulseClient>();
+}
+
+QMap<QString, PulseClient> parsePulseClients(const QString& output)
+{
+    QMap<QString, PulseClient> clients;
     PulseClient open;
     bool hasOpen = false;
     const auto close = [&] {
@@ -418,12 +432,17 @@ QMap<QString, PulseClient> pulseClients()
 
 QList<PulseSinkInput> pulseSinkInputs()
 {
-    QList<PulseSinkInput> inputs;
     bool ok = false;
     const QString output =
         soundToolOutput({QStringLiteral("pactl"), QStringLiteral("list"), QStringLiteral("sink-inputs")}, &ok);
     if (!ok || output.trimmed().isEmpty())
-        return inputs;
+        return {};
+    return parsePulseSinkInputs(output, pulseClients());
+}
+
+QList<PulseSinkInput> parsePulseSinkInputs(const QString& output, const QMap<QString, PulseClient>& clients)
+{
+    QList<PulseSinkInput> inputs;
     PulseSinkInput open;
     bool hasOpen = false;
     const auto close = [&] {
@@ -444,7 +463,6 @@ QList<PulseSinkInput> pulseSinkInputs()
         }
     }
     close();
-    const QMap<QString, PulseClient> clients = pulseClients();
     for (PulseSinkInput& input : inputs) {
         const auto client = clients.constFind(input.client);
         if (client == clients.cend())
@@ -469,7 +487,8 @@ bool movePulseSinkInput(const QString& sinkInput, const QString& sink)
 QString loadPulseModule(const QString& module, const QStringList& arguments)
 {
     bool ok = false;
-    const QString output = soundToolOutput(QStringList{QStringLiteral("pactl"), QStringLiteral("load-module"), module} + arguments, &ok);
+    const QString output =
+        soundToolOutput(QStringList{QStringLiteral("pactl"), QStringLiteral("load-module"), module} + arguments, &ok);
     return ok ? firstNonEmptyLine(output) : QString();
 }
 

@@ -79,7 +79,13 @@ bool movePulseSinkInput(const QString& sinkInput, const QString& sink);
 QString loadPulseModule(const QString& module, const QStringList& arguments);
 void unloadPulseModule(const QString& index);
 
-// Parsers of tool output.
+// Parsers of tool output: pw-dump, a recorder's --list-targets, "pactl list
+// clients" and "pactl list sink-inputs" (fields a sink input does not print
+// are taken from its client).
+QString parsePipeWireDumpSinkTarget(const QString& output);
+QString parsePipeWireMonitorTargets(const QString& output);
+QMap<QString, PulseClient> parsePulseClients(const QString& output);
+QList<PulseSinkInput> parsePulseSinkInputs(const QString& output, const QMap<QString, PulseClient>& clients);
 QString firstNonEmptyLine(const QString& text);
 QString assignmentValue(const QString& line);
 QString pulseProperty(const QString& line, const QString& key);

@@ -81,11 +81,9 @@ QSet<QString> linuxProcessTreePids(const QString& rootPid)
 }
 
 UnixAppAudioRouter::UnixAppAudioRouter(const QString& rootPid)
-    : m_rootPid(rootPid)
-    , m_sinkName(QStringLiteral("quorvex_recorder_%1_%2").arg(rootPid, ownProcessId()))
-    , m_monitorSource(m_sinkName + QStringLiteral(".monitor"))
-{
-}
+    : m_rootPid(rootPid), m_sinkName(QStringLiteral("quorvex_recorder_%1_%2").arg(rootPid, ownProcessId())),
+      m_monitorSource(m_sinkName + QStringLiteral(".monitor"))
+{}
 
 UnixAppAudioRouter::~UnixAppAudioRouter()
 {
@@ -106,10 +104,10 @@ bool UnixAppAudioRouter::initialize()
         return false;
     }
     if (!m_defaultSink.isEmpty()) {
-        m_loopbackModule = loadPulseModule(QStringLiteral("module-loopback"),
-                                           {QStringLiteral("source=%1").arg(m_monitorSource),
-                                            QStringLiteral("sink=%1").arg(m_defaultSink),
-                                            QStringLiteral("latency_msec=20")});
+        m_loopbackModule =
+            loadPulseModule(QStringLiteral("module-loopback"),
+                            {QStringLiteral("source=%1").arg(m_monitorSource),
+                             QStringLiteral("sink=%1").arg(m_defaultSink), QStringLiteral("latency_msec=20")});
         if (m_loopbackModule.isEmpty())
             qWarning() << "Unable to loop Quorvex-only audio sink back to the default output; recording may be "
                           "audible only in the video.";

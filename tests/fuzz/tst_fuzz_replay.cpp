@@ -53,6 +53,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
         {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
+        {QStringLiteral("fuzz-sound-tool-output"), fuzzSoundToolOutput},
     };
     return all;
 }

@@ -178,10 +178,10 @@ private slots:
         QVERIFY(m_pulse.start(m_folder.filePath("pulse")));
         m_browserTone = m_folder.filePath("browser-tone.wav");
         m_otherTone = m_folder.filePath("other-tone.wav");
-        RecorderTest::runTool("sox", {"-n", "-r", "48000", "-c", "2", m_browserTone, "synth", "60", "sine", "1000",
-                                      "vol", "0.5"});
-        RecorderTest::runTool("sox", {"-n", "-r", "48000", "-c", "2", m_otherTone, "synth", "60", "sine", "3000",
-                                      "vol", "0.5"});
+        RecorderTest::runTool(
+            "sox", {"-n", "-r", "48000", "-c", "2", m_browserTone, "synth", "60", "sine", "1000", "vol", "0.5"});
+        RecorderTest::runTool(
+            "sox", {"-n", "-r", "48000", "-c", "2", m_otherTone, "synth", "60", "sine", "3000", "vol", "0.5"});
         QVERIFY(QFileInfo(m_browserTone).size() > 0 && QFileInfo(m_otherTone).size() > 0);
         QProcess xrandr;
         xrandr.start("xrandr", {"--setmonitor", "Whole", "800/211x600/158+0+0", "screen"});
@@ -285,18 +285,17 @@ private slots:
         const QString recording = session->recorder.output();
         const QList<double> flashes =
             filterTimes(recording, {"-an", "-vf", "blackdetect=d=0.1:pix_th=0.2"}, "black_end:");
-        const QList<double> sounds = filterTimes(
-            recording, {"-vn", "-af", "bandpass=f=1000:width_type=h:w=300,silencedetect=n=-30dB:d=0.2"},
-            "silence_end: ");
+        const QList<double> sounds =
+            filterTimes(recording, {"-vn", "-af", "bandpass=f=1000:width_type=h:w=300,silencedetect=n=-30dB:d=0.2"},
+                        "silence_end: ");
         qInfo() << "flashes" << flashes << "beeps" << sounds;
         QVERIFY2(flashes.size() >= 2, qPrintable(QStringLiteral("%1 flashes").arg(flashes.size())));
         for (double flash : flashes) {
             double nearest = 1e9;
             for (double sound : sounds)
                 nearest = qAbs(sound - flash) < qAbs(nearest) ? sound - flash : nearest;
-            QVERIFY2(qAbs(nearest) <= 0.1, qPrintable(QStringLiteral("flash at %1 s, nearest beep %2 s away")
-                                                          .arg(flash)
-                                                          .arg(nearest)));
+            QVERIFY2(qAbs(nearest) <= 0.1,
+                     qPrintable(QStringLiteral("flash at %1 s, nearest beep %2 s away").arg(flash).arg(nearest)));
         }
     }
 
@@ -304,10 +303,11 @@ private slots:
     {
         QTest::addColumn<QString>("tools");
         QTest::addColumn<QByteArray>("warning");
-        QTest::newRow("window routing fails") << "pactl-without-modules" << QByteArray(
-            "Selected application audio routing failed; system audio will not be recorded");
-        QTest::newRow("no recorder program") << "pactl-only" << QByteArray(
-            "No Pulse/PipeWire audio recorder executable was found");
+        QTest::newRow("window routing fails")
+            << "pactl-without-modules"
+            << QByteArray("Selected application audio routing failed; system audio will not be recorded");
+        QTest::newRow("no recorder program")
+            << "pactl-only" << QByteArray("No Pulse/PipeWire audio recorder executable was found");
     }
 
     // Without the sound asked for the recording goes on with its video alone.

@@ -81,24 +81,60 @@ private slots:
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first line after blanks") << "firstNonEmptyLine" << "\n  \n\t sink_a \nsink_b\n" << "sink_a";
-        QTest::newRow("no line") << "firstNonEmptyLine" << " \n\n" << "";
-        QTest::newRow("double quoted") << "assignmentValue" << "node.name = \"alsa_output\"" << "alsa_output";
-        QTest::newRow("lone quote") << "assignmentValue" << "key = \"" << "\"";
-        QTest::newRow("single quoted") << "assignmentValue" << "key = ' x '" << "x";
-        QTest::newRow("no equals") << "assignmentValue" << "key value" << "";
-        QTest::newRow("id before colon") << "targetId" << "  57: Monitor of Dummy prio=5" << "57";
-        QTest::newRow("star tab space id") << "targetId" << "*\t 62: monitor" << "62";
-        QTest::newRow("no id") << "targetId" << "monitor of nothing" << "";
-        QTest::newRow("no prio") << "priority" << "57: monitor" << "0";
-        QTest::newRow("negative prio") << "priority" << "57: monitor prio=-3," << "-3";
-        QTest::newRow("letter prio") << "priority" << "57: monitor prio=x3" << "0";
-        QTest::newRow("prio too large") << "priority" << "prio=99999999999" << "0";
-        QTest::newRow("monitor target untrimmed") << "monitorTarget" << "pipewire-monitor-target: 5" << " 5";
-        QTest::newRow("sink target") << "sinkTarget" << "pipewire-default-sink-monitor:57" << "57";
-        QTest::newRow("app pid trimmed") << "appPid" << "app-pid: 77 " << "77";
-        QTest::newRow("app pid capitals") << "appPid" << "APP-PID:77" << "";
-        QTest::newRow("app pid empty") << "appPid" << "app-pid:" << "";
+        QTest::newRow("first line after blanks") << "firstNonEmptyLine"
+                                                 << "\n  \n\t sink_a \nsink_b\n"
+                                                 << "sink_a";
+        QTest::newRow("no line") << "firstNonEmptyLine"
+                                 << " \n\n"
+                                 << "";
+        QTest::newRow("double quoted") << "assignmentValue"
+                                       << "node.name = \"alsa_output\""
+                                       << "alsa_output";
+        QTest::newRow("lone quote") << "assignmentValue"
+                                    << "key = \""
+                                    << "\"";
+        QTest::newRow("single quoted") << "assignmentValue"
+                                       << "key = ' x '"
+                                       << "x";
+        QTest::newRow("no equals") << "assignmentValue"
+                                   << "key value"
+                                   << "";
+        QTest::newRow("id before colon") << "targetId"
+                                         << "  57: Monitor of Dummy prio=5"
+                                         << "57";
+        QTest::newRow("star tab space id") << "targetId"
+                                           << "*\t 62: monitor"
+                                           << "62";
+        QTest::newRow("no id") << "targetId"
+                               << "monitor of nothing"
+                               << "";
+        QTest::newRow("no prio") << "priority"
+                                 << "57: monitor"
+                                 << "0";
+        QTest::newRow("negative prio") << "priority"
+                                       << "57: monitor prio=-3,"
+                                       << "-3";
+        QTest::newRow("letter prio") << "priority"
+                                     << "57: monitor prio=x3"
+                                     << "0";
+        QTest::newRow("prio too large") << "priority"
+                                        << "prio=99999999999"
+                                        << "0";
+        QTest::newRow("monitor target untrimmed") << "monitorTarget"
+                                                  << "pipewire-monitor-target: 5"
+                                                  << " 5";
+        QTest::newRow("sink target") << "sinkTarget"
+                                     << "pipewire-default-sink-monitor:57"
+                                     << "57";
+        QTest::newRow("app pid trimmed") << "appPid"
+                                         << "app-pid: 77 "
+                                         << "77";
+        QTest::newRow("app pid capitals") << "appPid"
+                                          << "APP-PID:77"
+                                          << "";
+        QTest::newRow("app pid empty") << "appPid"
+                                       << "app-pid:"
+                                       << "";
     }
 
     void parsers()
@@ -174,14 +210,18 @@ private slots:
         QTest::addColumn<QString>("sink");
         QTest::addColumn<QString>("monitor");
         CannedOutputs blankFirst{{"pactl get-default-sink", "\n \nsink_one \n"},
-                                          {"pactl list short sources", "0 sink_one.monitor module s16le\n"}};
-        QTest::newRow("get-default-sink") << blankFirst << "sink_one" << "sink_one.monitor";
+                                 {"pactl list short sources", "0 sink_one.monitor module s16le\n"}};
+        QTest::newRow("get-default-sink") << blankFirst << "sink_one"
+                                          << "sink_one.monitor";
         CannedOutputs info{{"pactl info", "Server: x\nDefault Sink: (null)\n  Default Sink:  sink_two\n"},
-                                    {"pactl list short sources", "0 other x\n1 x sink_two.monitor\n"}};
-        QTest::newRow("info after null; monitor only as field 2") << info << "sink_two" << "";
+                           {"pactl list short sources", "0 other x\n1 x sink_two.monitor\n"}};
+        QTest::newRow("info after null; monitor only as field 2") << info << "sink_two"
+                                                                  << "";
         CannedOutputs shortList{{"pactl list short sinks", "lonely\n3\tsink_three\tmodule\n"}};
-        QTest::newRow("short list; sources unreadable") << shortList << "sink_three" << "sink_three.monitor";
-        QTest::newRow("nothing") << CannedOutputs() << "" << "";
+        QTest::newRow("short list; sources unreadable") << shortList << "sink_three"
+                                                        << "sink_three.monitor";
+        QTest::newRow("nothing") << CannedOutputs() << ""
+                                 << "";
     }
 
     void defaultSink()
@@ -207,7 +247,8 @@ private slots:
                               {"info":{"props":{"media.class":"Audio/Sink","node.name":"","object.serial":57}}}])");
         QCOMPARE(pipeWireSinkTargetFromDump(), QStringLiteral("57"));
         QCOMPARE(pipeWireDefaultSinkMonitorDevice(), QStringLiteral("pipewire-default-sink-monitor:57"));
-        canned("wpctl inspect @DEFAULT_AUDIO_SINK@", "id 40\n    object.serial = \"40\"\n    node.name = \"alsa_out\"\n");
+        canned("wpctl inspect @DEFAULT_AUDIO_SINK@",
+               "id 40\n    object.serial = \"40\"\n    node.name = \"alsa_out\"\n");
         QCOMPARE(defaultPipeWireSinkTarget(), QStringLiteral("alsa_out"));
 
         const QString recorder = m_shims + "/pw-record";
@@ -254,8 +295,9 @@ private slots:
         UnixAppAudioRouter router("4242");
         QCOMPARE(router.sinkName(), QStringLiteral("quorvex_recorder_4242_%1").arg(QCoreApplication::applicationPid()));
         QCOMPARE(router.monitorSource(), router.sinkName() + ".monitor");
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Unable to create Quorvex-only Pulse/PipeWire audio sink; continuing without app-only audio.");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "Unable to create Quorvex-only Pulse/PipeWire audio sink; continuing without app-only audio.");
         QVERIFY(!router.initialize());
         UnixAppAudioRouter empty("");
         QVERIFY(!empty.initialize());
@@ -270,22 +312,31 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("device");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("parec source") << "parec" << "src" << QStringList{"--raw", "--format=s16le", "--rate=48000",
-                                                                          "--channels=2", "--device=src"};
-        QTest::newRow("pacat") << "pacat" << "src"
-                               << QStringList{"--record", "--raw", "--format=s16le", "--rate=48000", "--channels=2",
-                                              "--device=src"};
+        QTest::newRow("parec source") << "parec"
+                                      << "src"
+                                      << QStringList{"--raw", "--format=s16le", "--rate=48000", "--channels=2",
+                                                     "--device=src"};
+        QTest::newRow("pacat") << "pacat"
+                               << "src" << QStringList{"--record",     "--raw",        "--format=s16le",
+                                                       "--rate=48000", "--channels=2", "--device=src"};
         const QStringList pw{"--media-type=Audio", "--media-category=Capture", "-a", "-P",
                              "{ stream.capture.sink = true }"};
         QTest::newRow("pw-record sink monitor")
-            << "pw-record" << "pipewire-default-sink-monitor:57"
+            << "pw-record"
+            << "pipewire-default-sink-monitor:57"
             << pw + QStringList{"--format=s16", "--rate=48000", "--channels=2", "--target=57", "-"};
         QTest::newRow("pw-cat sink monitor")
-            << "pw-cat" << "pipewire-default-sink-monitor:57"
+            << "pw-cat"
+            << "pipewire-default-sink-monitor:57"
             << pw + QStringList{"--record", "--format=s16", "--rate=48000", "--channels=2", "--target=57", "-"};
-        QTest::newRow("pw-record default") << "pw-record" << "default"
-                                           << QStringList{"--media-type=Audio", "--media-category=Capture", "-a",
-                                                          "--format=s16", "--rate=48000", "--channels=2", "-"};
+        QTest::newRow("pw-record default") << "pw-record"
+                                           << "default" << QStringList{"--media-type=Audio",
+                                                                       "--media-category=Capture",
+                                                                       "-a",
+                                                                       "--format=s16",
+                                                                       "--rate=48000",
+                                                                       "--channels=2",
+                                                                       "-"};
     }
 
     // The capture's arguments for each recorder; "app-pid:" with nothing after
