@@ -30,6 +30,11 @@ namespace {
 constexpr qint64 DefaultCaptureLatencyMs = 120;
 constexpr qint64 MaximumCaptureLatencyMs = 500;
 constexpr qint64 ChunkLeadMs = 250;
+// How far captured sound may arrive early or late against the timeline and
+// still continue the sound already queued: the recorder delivers in fragments
+// and each pass reads at the frame loop's pace, so the placement of a chunk
+// jitters by some tens of milliseconds.
+constexpr qint64 DeliveryJitterMs = 80;
 constexpr int DefaultAudioFrameSize = 1024;
 constexpr AVRational AudioMillisecondTimeBase{1, 1000};
 const char* const Mp4AudioEncoders[] = {"aac", "libmp3lame", "mp3"};
@@ -358,11 +363,18 @@ bool GstRecorder::encodePendingAudio()
         }
         if (started) {
             const qint64 end = start + av_rescale_q(samples, audioCodecContext->time_base, AudioMillisecondTimeBase);
-            const bool padded = padAudioToElapsedClock(start);
-            const qint64 queued = audioSamplesSent + av_audio_fifo_size(audioFifo);
+            // Sound that continues what is queued within the jitter of the
+            // recorder's delivery and of this pass is kept whole: silence
+            // fills only a real gap, and only a real overlap is cut.
             const qint64 startSample =
                 start > 0 ? av_rescale_q(start, AudioMillisecondTimeBase, audioCodecContext->time_base) : 0;
-            if (queued > startSample) {
+            const qint64 jitter =
+                av_rescale_q(DeliveryJitterMs, AudioMillisecondTimeBase, audioCodecContext->time_base);
+            const bool padded = audioSamplesSent + av_audio_fifo_size(audioFifo) < startSample - jitter
+                                    ? padAudioToElapsedClock(start)
+                                    : true;
+            const qint64 queued = audioSamplesSent + av_audio_fifo_size(audioFifo);
+            if (queued > startSample + jitter) {
                 skipped = std::min(queued - startSample, samples);
                 samples -= skipped;
             }
@@ -416,7 +428,7 @@ bool GstRecorder::encodePendingAudio()
         return true;
     bool ok = true;
     if (started && !chunks.isEmpty())
-        ok = padAudioToElapsedClock(std::max<qint64>(0, timeline.elapsedMs() - latency));
+        ok = padAudioToElapsedClock(std::max<qint64>(0, timeline.elapsedMs() - latency - DeliveryJitterMs));
     const int frameSize = audioCodecContext->frame_size > 0 ? audioCodecContext->frame_size : DefaultAudioFrameSize;
     while (ok && !timeline.stopped.load() && av_audio_fifo_size(audioFifo) >= frameSize)
         ok = encodeAudioSamples(frameSize);
@@ -463,35 +475,10 @@ bool GstRecorder::encodeAudioSamples(qint32 samples)
 
 bool GstRecorder::receiveAudioPackets(qint32 samples, bool draining)
 {
-    AVPacket* packet = av_packet_alloc();
-    if (!packet)
-        return false;
-    bool ok = true;
-    while (true) {
-        const int result = avcodec_receive_packet(audioCodecContext, packet);
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
-            break;
-        if (result < 0) {
-            qWarning().noquote() << (draining ? "Unable to receive flushed audio packet:"
-                                              : "Unable to receive FFmpeg audio packet:")
-                                 << avErrorString(result);
-            ok = false;
-            break;
-        }
-        packet->stream_index = audioStream->index;
-        av_packet_rescale_ts(packet, audioCodecContext->time_base, audioStream->time_base);
-        if (packet->duration <= 0)
-            packet->duration =
-                std::max<int64_t>(1, av_rescale_q(samples, audioCodecContext->time_base, audioStream->time_base));
-        const bool written = writePacket(packet, audioStream);
-        av_packet_unref(packet);
-        if (!written) {
-            ok = false;
-            break;
-        }
-    }
-    av_packet_free(&packet);
-    return ok;
+    return receiveEncodedPackets(
+        audioCodecContext, audioStream, av_rescale_q(samples, audioCodecContext->time_base, audioStream->time_base),
+        QtWarningMsg, draining ? "Unable to receive flushed audio packet:" : "Unable to receive FFmpeg audio packet:",
+        [this](AVPacket* packet) { return writePacket(packet, audioStream); });
 }
 
 bool GstRecorder::drainAudioEncoder()

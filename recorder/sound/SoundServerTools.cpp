@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QtDebug>
 
+#include <functional>
 #include <limits>
 
 bool isPipeWireRecorder(UnixAudioRecorderKind kind)
@@ -397,6 +398,34 @@ template <typename Record> void takeProcessProperty(Record& record, const QStrin
         record.processBinary = value;
 }
 
+// Walks pactl's listing of records that each open with a line starting with
+// `header` (the id is the rest of that line, trimmed): `take` sees every other
+// trimmed line of a record with an id, `store` each record with an id.
+template <typename Record>
+void walkPulseRecords(const QString& output, QLatin1String header,
+                      const std::function<void(Record&, const QString&)>& take,
+                      const std::function<void(const Record&)>& store)
+{
+    Record open;
+    bool hasOpen = false;
+    const auto close = [&] {
+        if (hasOpen && !open.id.isEmpty())
+            store(open);
+    };
+    for (const QString& raw : output.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(header)) {
+            close();
+            open = Record{};
+            open.id = line.mid(header.size()).trimmed();
+            hasOpen = true;
+        } else if (hasOpen && !open.id.isEmpty()) {
+            take(open, line);
+        }
+    }
+    close();
+}
+
 } // namespace
 
 QMap<QString, PulseClient> pulseClients()
@@ -410,23 +439,8 @@ QMap<QString, PulseClient> pulseClients()
 QMap<QString, PulseClient> parsePulseClients(const QString& output)
 {
     QMap<QString, PulseClient> clients;
-    PulseClient open;
-    bool hasOpen = false;
-    const auto close = [&] {
-        if (hasOpen && !open.id.isEmpty())
-            clients.insert(open.id, open);
-    };
-    for (const QString& raw : output.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1String("Client #"))) {
-            close();
-            open = PulseClient{line.mid(8).trimmed(), {}, {}, {}};
-            hasOpen = true;
-        } else if (hasOpen && !open.id.isEmpty()) {
-            takeProcessProperty(open, line);
-        }
-    }
-    close();
+    walkPulseRecords<PulseClient>(output, QLatin1String("Client #"), takeProcessProperty<PulseClient>,
+                                  [&clients](const PulseClient& client) { clients.insert(client.id, client); });
     return clients;
 }
 
@@ -443,26 +457,15 @@ QList<PulseSinkInput> pulseSinkInputs()
 QList<PulseSinkInput> parsePulseSinkInputs(const QString& output, const QMap<QString, PulseClient>& clients)
 {
     QList<PulseSinkInput> inputs;
-    PulseSinkInput open;
-    bool hasOpen = false;
-    const auto close = [&] {
-        if (hasOpen && !open.id.isEmpty())
-            inputs.append(open);
-    };
-    for (const QString& raw : output.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1String("Sink Input #"))) {
-            close();
-            open = PulseSinkInput{line.mid(12).trimmed(), {}, {}, {}, {}};
-            hasOpen = true;
-        } else if (hasOpen && !open.id.isEmpty()) {
+    walkPulseRecords<PulseSinkInput>(
+        output, QLatin1String("Sink Input #"),
+        [](PulseSinkInput& input, const QString& line) {
             if (line.startsWith(QLatin1String("Client:")))
-                open.client = line.mid(line.indexOf(QLatin1Char(':')) + 1).trimmed();
+                input.client = line.mid(line.indexOf(QLatin1Char(':')) + 1).trimmed();
             else
-                takeProcessProperty(open, line);
-        }
-    }
-    close();
+                takeProcessProperty(input, line);
+        },
+        [&inputs](const PulseSinkInput& input) { inputs.append(input); });
     for (PulseSinkInput& input : inputs) {
         const auto client = clients.constFind(input.client);
         if (client == clients.cend())

@@ -223,6 +223,14 @@ private slots:
                  qPrintable(QStringLiteral("video %1 s, audio %2 s").arg(videoSeconds).arg(streamDuration(audio))));
         QVERIFY(RecorderTest::decodeErrors(session->recorder.output()).isEmpty());
 
+        // The tone runs on without a gap from its first sound until the
+        // capture's last moments, which the stop fills with silence.
+        const QList<double> gaps = filterTimes(
+            session->recorder.output(),
+            {"-vn", "-af", "bandpass=f=1000:width_type=h:w=300,silencedetect=n=-30dB:d=0.01"}, "silence_start: ");
+        for (double gap : gaps)
+            QVERIFY2(gap < 0.01 || gap > videoSeconds - 0.3, qPrintable(QStringLiteral("a gap at %1 s").arg(gap)));
+
         const QString wav = soundTrack(session->recorder.output());
         const double browser = bandLevel(wav, 900, 1100);
         const double other = bandLevel(wav, 2800, 3200);
