@@ -50,6 +50,8 @@ packages=(
   # file-system watch of its tests
   qml6-module-qtmultimedia gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   inotify-tools
+  # the browser's own table (its per-column delegates)
+  qml6-module-qt-labs-qmlmodels
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
