@@ -30,7 +30,7 @@ ReviewRequestGuard* ReviewRequestGuard::instance()
     return guard;
 }
 
-bool ReviewRequestGuard::allowed(const QUrl& request, const QUrl& firstParty)
+bool ReviewRequestGuard::allowed(const QUrl& request, const QUrl& firstParty, bool topLevelNavigation)
 {
     if (!request.isValid())
         return false;
@@ -38,15 +38,18 @@ bool ReviewRequestGuard::allowed(const QUrl& request, const QUrl& firstParty)
     if (scheme == QLatin1String("data") || scheme == QLatin1String("blob") || engineScheme(scheme))
         return true;
     // A file only as the shown document itself: its own load and the PDF
-    // viewer's read of it. A file page cannot reach a neighbour.
+    // viewer's read of it. A file page cannot reach a neighbour, not even in a
+    // frame.
     if (scheme == QLatin1String("file"))
-        return request.isLocalFile() && request.host().isEmpty() && withoutFragment(request) == withoutFragment(firstParty);
+        return request.isLocalFile() && request.host().isEmpty() &&
+               (topLevelNavigation || withoutFragment(request) == withoutFragment(firstParty));
     return false;
 }
 
 void ReviewRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
-    if (allowed(info.requestUrl(), info.firstPartyUrl()))
+    if (allowed(info.requestUrl(), info.firstPartyUrl(),
+                info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame))
         return;
     qCInfo(reviewGuard) << "Review request blocked" << info.requestUrl().scheme() << info.resourceType();
     info.block(true);

@@ -17,9 +17,10 @@ public:
     // application.
     static ReviewRequestGuard* instance();
 
-    // Whether a request for that address may go on from a page whose top-level
-    // address is the first party.
-    static bool allowed(const QUrl& request, const QUrl& firstParty);
+    // Whether a request for that address may go on: a top-level navigation
+    // (which the view itself limits to the shown file) or a request of a page
+    // whose top-level address is the first party.
+    static bool allowed(const QUrl& request, const QUrl& firstParty, bool topLevelNavigation);
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 };

@@ -17,10 +17,16 @@ WebEngineView {
     property bool savesOwnUrl: true
     // Restyled in the review's colours after each successful load.
     property bool reviewTheme: false
-    // Denies the page any access to remote and other file addresses.
+    // Denies the page any access to remote and other file addresses, and
+    // keeps the view on the address it was given.
     property bool isolated: false
 
     onUrlChanged: successfulDownloadUrl = ""
+    onNavigationRequested: request => {
+                               const target = request.url.toString()
+                               if (isolated && target !== view.url.toString() && !target.startsWith("data:"))
+                                   request.reject()
+                           }
     onLoadingChanged: loadingInfo => {
                           window.trackReviewWebLoad(view, loadingInfo)
                           if (reviewTheme && loadingInfo.status === WebEngineView.LoadSucceededStatus

@@ -35,6 +35,7 @@ public:
     QString databaseFile() const { return m_storage->AcquisitionDbFile(); }
     QString cookiesFile() const { return m_storage->AcquisitionCookiesDbFile(); }
     QString certificatesFile() const { return m_storage->AcquisitionCertificatesDbFile(); }
+    const Storage& storage() const { return *m_storage; }
 
     // Starts the review; the window, shown and exposed, or null.
     QQuickWindow* start()
