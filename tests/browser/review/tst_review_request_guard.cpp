@@ -19,12 +19,14 @@ private slots:
         const QString page = QStringLiteral("file:///cases/A%231/Downloads/page.html");
         QTest::newRow("the shown file") << page << page << false << true;
         QTest::newRow("the shown file, another fragment") << page + QStringLiteral("#part") << page << false << true;
-        QTest::newRow("the PDF viewer") << QStringLiteral("chrome-extension://mhjfbmdgcfjbbpaeojofohoefgiehjai/index.html")
+        QTest::newRow("the PDF viewer") << QStringLiteral(
+                                               "chrome-extension://mhjfbmdgcfjbbpaeojofohoefgiehjai/index.html")
                                         << page << false << true;
         QTest::newRow("inline picture") << QStringLiteral("data:image/png;base64,AAAA") << page << false << true;
         QTest::newRow("blob") << QStringLiteral("blob:file:///0a1b") << page << false << true;
         QTest::newRow("blank page") << QStringLiteral("about:blank") << page << false << true;
-        QTest::newRow("loopback beacon") << QStringLiteral("http://127.0.0.1:8080/beacon.png") << page << false << false;
+        QTest::newRow("loopback beacon") << QStringLiteral("http://127.0.0.1:8080/beacon.png") << page << false
+                                         << false;
         QTest::newRow("remote script") << QStringLiteral("https://tracker.test/t.js") << page << false << false;
         QTest::newRow("web socket") << QStringLiteral("ws://127.0.0.1:9/") << page << false << false;
         QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/x") << page << false << false;
@@ -34,16 +36,16 @@ private slots:
         QTest::newRow("file on a host") << QStringLiteral("file://server/share/page.html")
                                         << QStringLiteral("file://server/share/page.html") << false << false;
         QTest::newRow("program resources") << QStringLiteral("qrc:/EvidenceReview.qml") << page << false << false;
-        QTest::newRow("file system scheme") << QStringLiteral("filesystem:file:///temporary/x") << page << false << false;
+        QTest::newRow("file system scheme")
+            << QStringLiteral("filesystem:file:///temporary/x") << page << false << false;
         QTest::newRow("unknown scheme") << QStringLiteral("quorvex-x://a") << page << false << false;
-        QTest::newRow("navigation to the shown file")
-            << page << QStringLiteral("file:///") << true << true;
+        QTest::newRow("navigation to the shown file") << page << QStringLiteral("file:///") << true << true;
         QTest::newRow("navigation to a remote page") << QStringLiteral("https://site.test/") << page << true << false;
         QTest::newRow("navigation to a file on a host")
             << QStringLiteral("file://server/share/page.html") << page << true << false;
         QTest::newRow("invalid") << QStringLiteral("http://[::1") << page << false << false;
-        QTest::newRow("file page of a remote top")
-            << QStringLiteral("file:///cases/A%231/Downloads/page.html") << QStringLiteral("http://127.0.0.1/") << false << false;
+        QTest::newRow("file page of a remote top") << QStringLiteral("file:///cases/A%231/Downloads/page.html")
+                                                   << QStringLiteral("http://127.0.0.1/") << false << false;
     }
 
     void requests()

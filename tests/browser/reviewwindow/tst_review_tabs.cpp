@@ -129,8 +129,8 @@ class TestReviewTabs : public QObject
     // Real keys through the X server, 20 ms apart.
     static void typeText(const QString& text)
     {
-        QVERIFY(!XInput::runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                             QStringLiteral("20"), text})
+        QVERIFY(!XInput::runTool(QStringLiteral("xdotool"),
+                                 {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
                      .isNull());
     }
 
@@ -146,13 +146,12 @@ class TestReviewTabs : public QObject
     // file beside it by picture; its title tells whether the file was read.
     QByteArray hostilePage() const
     {
-        const QByteArray site = m_site.url(QString()).toEncoded();
+        const QByteArray site = m_site.url(QStringLiteral("/")).toEncoded();
         return "<html><head><title>pending</title><script src='" + site +
                "beacon.js'></script></head><body style='color:#fff'><h1>Hostile page</h1>"
                "<img id='beacon' src='" +
                site + "beacon.png'><img id='canary' src='" + QUrl::fromLocalFile(m_canary).toEncoded() +
-               "'><iframe src='" + site +
-               "frame.html'></iframe><script>fetch('" + site +
+               "'><iframe src='" + site + "frame.html'></iframe><script>fetch('" + site +
                "fetch').catch(function(){});addEventListener('load',function(){document.title='canary:'+"
                "document.getElementById('canary').naturalWidth;});</script></body></html>";
     }
@@ -207,8 +206,8 @@ void TestReviewTabs::makeAcquisition()
     QVERIFY(QFile::link(m_outside.filePath(QStringLiteral("secret.txt")), evidences + "Texts/out-link.txt"));
     QVERIFY(writeFile(m_outside.filePath(QStringLiteral("secret.txt")), "outside\n"));
     QVERIFY(recording(evidences + VideoEvidence + "/screen-Video.mp4", 3));
-    QVERIFY(writeFile(evidences + VideoEvidence + "/no-word.mp4", readFile(evidences + VideoEvidence +
-                                                                            "/screen-Video.mp4")));
+    QVERIFY(writeFile(evidences + VideoEvidence + "/no-word.mp4",
+                      readFile(evidences + VideoEvidence + "/screen-Video.mp4")));
     const QString capture = m_review->storage().ArtifactsNetworkTSharkPCAPNGFile();
     QVERIFY(writeFile(capture, QByteArray("\x0a\x0d\x0d\x0a binary capture", 20)));
     QVERIFY(writeFile(capture + "-summary.json", R"({"Capture summary":"four packets"})"));
@@ -227,6 +226,9 @@ void TestReviewTabs::makeAcquisition()
                                                                                  {"Original File Name", "original.txt"},
                                                                                  {"Download Timestamp", Stamp}}}})
                           .toJson()));
+    // The custody page shows with the engine's own settings: only the guard
+    // keeps it from its neighbours.
+    QVERIFY(writeFile(m_review->storage().ActivityHtmlFile(), hostilePage()));
     storeExchanges();
 }
 
@@ -270,11 +272,10 @@ QString TestReviewTabs::writeHar()
 {
     m_harBody = ReviewFixtures::png(20, 10);
     QJsonArray entries;
-    const QList<std::pair<int, QString>> rows = {
-        {200, "https://alpha.test/picture.png"},
-        {0, "https://beta.test/refused"},
-        {404, "https://beta.test/missing"},
-        {302, "https://gamma.test/moved"}};
+    const QList<std::pair<int, QString>> rows = {{200, "https://alpha.test/picture.png"},
+                                                 {0, "https://beta.test/refused"},
+                                                 {404, "https://beta.test/missing"},
+                                                 {302, "https://gamma.test/moved"}};
     for (int i = 0; i < rows.size(); ++i) {
         QJsonObject content{{"size", i == 0 ? m_harBody.size() : 0}, {"mimeType", i == 0 ? "image/png" : "text/html"}};
         if (i == 0) {
@@ -284,9 +285,10 @@ QString TestReviewTabs::writeHar()
         entries.append(QJsonObject{
             {"startedDateTime", QStringLiteral("2026-12-18T10:00:0%1.000Z").arg(i)},
             {"time", 100 + i * 50},
-            {"request",
-             QJsonObject{{"method", "GET"}, {"url", rows.at(i).second}, {"httpVersion", "HTTP/1.1"},
-                         {"headers", QJsonArray{QJsonObject{{"name", "Accept"}, {"value", "*/*"}}}}}},
+            {"request", QJsonObject{{"method", "GET"},
+                                    {"url", rows.at(i).second},
+                                    {"httpVersion", "HTTP/1.1"},
+                                    {"headers", QJsonArray{QJsonObject{{"name", "Accept"}, {"value", "*/*"}}}}}},
             {"response", QJsonObject{{"status", rows.at(i).first},
                                      {"statusText", ""},
                                      {"httpVersion", "HTTP/1.1"},
@@ -318,9 +320,9 @@ void TestReviewTabs::initTestCase()
     makeAcquisition();
     QVERIFY(!writeHar().isEmpty());
     // The acquisition was recorded with video.
-    QVERIFY(ReviewFixtures::writeFile(m_home.filePath(FileSystemUtil::ConfigDirName + QLatin1Char('/') +
-                                                      FileSystemUtil::ConfigFileName),
-                                      R"({"configuration":{"video":{"enabled":true}}})"));
+    QVERIFY(ReviewFixtures::writeFile(
+        m_home.filePath(FileSystemUtil::ConfigDirName + QLatin1Char('/') + FileSystemUtil::ConfigFileName),
+        R"({"configuration":{"video":{"enabled":true}}})"));
     m_window = m_review->start();
     QVERIFY(m_window);
     m_window->requestActivate();
@@ -353,10 +355,10 @@ void TestReviewTabs::summaryTreeOpensToTheAcquisition()
         20000);
     QCOMPARE(acquisitionLabel->x(), 50.0);
     QList<QQuickItem*> labels;
-    QTRY_VERIFY_WITH_TIMEOUT((labels.clear(), collectNamed(tree, QStringLiteral("summaryFileLabel"), &labels),
-                              std::count_if(labels.cbegin(), labels.cend(),
-                                            [](QQuickItem* label) { return label->isVisible(); }) > 2),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (labels.clear(), collectNamed(tree, QStringLiteral("summaryFileLabel"), &labels),
+         std::count_if(labels.cbegin(), labels.cend(), [](QQuickItem* label) { return label->isVisible(); }) > 2),
+        20000);
     for (QQuickItem* label : labels) {
         const QString path = label->parentItem()->property("filePath").toString();
         QCOMPARE(label->isVisible(), path.startsWith(folder()));
@@ -385,8 +387,8 @@ void TestReviewTabs::summaryPreviewsTheLastChoice()
     screenshot(QStringLiteral("summary-text"));
 
     call(page, "chooseFile", {m_review->storage().ArtifactsNetworkTSharkPCAPNGFile()});
-    QTRY_COMPARE_WITH_TIMEOUT(model->property("text").toString(), QStringLiteral(R"({"Capture summary":"four packets"})"),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(model->property("text").toString(),
+                              QStringLiteral(R"({"Capture summary":"four packets"})"), 10000);
     QVERIFY(model->property("textPreview").toBool());
 
     call(page, "chooseFile", {texts + QStringLiteral("out-link.txt")});
@@ -396,7 +398,8 @@ void TestReviewTabs::summaryPreviewsTheLastChoice()
     QTRY_VERIFY(item(QStringLiteral("summaryPreviewError"))->isVisible());
 
     QQuickItem* player = item(QStringLiteral("summaryVideoPlayer"));
-    call(page, "chooseFile", {folder() + QStringLiteral("/Evidences/") + VideoEvidence + QStringLiteral("/screen-Video.mp4")});
+    call(page, "chooseFile",
+         {folder() + QStringLiteral("/Evidences/") + VideoEvidence + QStringLiteral("/screen-Video.mp4")});
     QVERIFY(player->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(player->property("mediaDurationMs").toDouble() > 2000, 20000);
     QVERIFY(!player->property("isPlaying").toBool());
@@ -406,8 +409,8 @@ void TestReviewTabs::summaryPreviewsTheLastChoice()
 }
 
 // The page tries the site three ways and the file beside it in SUMMARY,
-// DOWNLOADS and EMAILS: the site hears nothing and the picture of the file
-// stays unread.
+// DOWNLOADS, EMAILS and as the custody page: the site hears nothing and the
+// picture of the file stays unread.
 void TestReviewTabs::hostilePageReachesNothing()
 {
     m_site.requests.clear();
@@ -434,6 +437,10 @@ void TestReviewTabs::hostilePageReachesNothing()
     bar->setProperty("currentIndex", 2);
     screenshot(QStringLiteral("emails-hostile-html"));
     bar->setProperty("currentIndex", 0);
+
+    showTab(QStringLiteral("cocTabButton"));
+    QObject* custody = named(QStringLiteral("logView"));
+    QTRY_COMPARE_WITH_TIMEOUT(custody->property("title").toString(), QStringLiteral("canary:0"), 30000);
     // A late request would still be logged: give the pages a moment of their own
     // by one more load of each, then look.
     QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("mailView"))->property("loading").toBool(), false, 30000);
@@ -555,7 +562,8 @@ void TestReviewTabs::harView()
     QCOMPARE(har->property("totalRequestCount").toInt(), 4);
 
     QList<QQuickItem*> statuses;
-    QTRY_VERIFY((statuses.clear(), collectNamed(item(QStringLiteral("harRequestList")), QStringLiteral("harStatusCell"), &statuses),
+    QTRY_VERIFY((statuses.clear(),
+                 collectNamed(item(QStringLiteral("harRequestList")), QStringLiteral("harStatusCell"), &statuses),
                  statuses.size() == 4));
     QStringList texts;
     for (QQuickItem* status : statuses)
@@ -592,10 +600,10 @@ void TestReviewTabs::harView()
     QQuickItem* search = item(QStringLiteral("resourceSearch"));
     focusSearch(search);
     typeText(QStringLiteral("beta"));
-    const QString jq = run(QStringLiteral("/usr/bin/jq"),
-                           {"[.log.entries[] | select(.request.url | test(\"beta\"; \"i\"))] | length",
-                            m_review->storage().ArtifactsNetworkApplicationHarFile()})
-                           .trimmed();
+    const QString jq =
+        run(QStringLiteral("/usr/bin/jq"), {"[.log.entries[] | select(.request.url | test(\"beta\"; \"i\"))] | length",
+                                            m_review->storage().ArtifactsNetworkApplicationHarFile()})
+            .trimmed();
     QTRY_COMPARE(named(QStringLiteral("harNoticeText"))->property("text").toString(),
                  QStringLiteral("Showing %1 of 4 requests.").arg(jq));
     QCOMPARE(jq, QStringLiteral("2"));
@@ -612,8 +620,9 @@ void TestReviewTabs::downloads()
     QObject* list = named(QStringLiteral("downloadList"));
     QObject* summary = named(QStringLiteral("downloadsWebViewSummary"));
     list->setProperty("currentIndex", 0);
-    QTRY_COMPARE_WITH_TIMEOUT(QUrl(named(QStringLiteral("downloadsWebViewImage"))->property("url").toUrl()).toLocalFile(),
-                              folder() + "/Evidences/" + DownloadEvidence + "/hostile.html", 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QUrl(named(QStringLiteral("downloadsWebViewImage"))->property("url").toUrl()).toLocalFile(),
+        folder() + "/Evidences/" + DownloadEvidence + "/hostile.html", 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!summary->property("successfulDownloadUrl").toString().isEmpty(), 30000);
     QCOMPARE(named(QStringLiteral("downloadsPreviewError"))->property("text").toString(), QString());
 
