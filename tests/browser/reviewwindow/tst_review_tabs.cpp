@@ -515,6 +515,7 @@ void TestReviewTabs::rawExchanges()
     QCOMPARE(shown.size(), notice.size() + 131072);
     QVERIFY(raw->property("rawResponsePreviewTruncated").toBool());
     QVERIFY(item(QStringLiteral("rrSaveButton"))->isEnabled());
+    screenshot(QStringLiteral("resources-rr-selected"));
     {
         const QString target = m_outside.filePath(QStringLiteral("long-body.bin"));
         const QString expected = m_outside.filePath(QStringLiteral("long-body.expected"));
@@ -576,6 +577,7 @@ void TestReviewTabs::harView()
     QObject* view = named(QStringLiteral("harReview"));
     call(view, "selectEntry", {0});
     QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("harDownloadButton"))->isEnabled(), 20000);
+    screenshot(QStringLiteral("resources-har-selected"));
     {
         const QString target = m_outside.filePath(QStringLiteral("har-body.png"));
         DialogAnswer answer(target);
@@ -689,6 +691,10 @@ void TestReviewTabs::reportLoadsOnce()
     const QUrl shown = report->property("url").toUrl();
     QCOMPARE(shown.toLocalFile(), m_review->controller()->report());
     QVERIFY(report->property("loaded").toBool());
+    // The PDF viewer draws the white page behind the guard.
+    auto* reportItem = qobject_cast<QQuickItem*>(report);
+    const QPoint page = reportItem->mapToScene(QPointF(reportItem->width() / 2, reportItem->height() / 3)).toPoint();
+    QTRY_VERIFY_WITH_TIMEOUT(XInput::colourNear(m_window->grabWindow().pixelColor(page), "#FFFFFF", 12), 30000);
     screenshot(QStringLiteral("report"));
     showTab(QStringLiteral("cocTabButton"));
     showTab(QStringLiteral("reportTabButton"));
