@@ -28,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QtWebEngineQuick>
 
+using ReviewFixtures::call;
+using ReviewFixtures::run;
+using ReviewFixtures::sameBytes;
 using XInput::findNamed;
 
 namespace {
@@ -43,39 +46,6 @@ const QString Stamp = QStringLiteral("20261218-100600123UTC");
 const QString ArchivePassword = QStringLiteral("open sesame");
 const QString MarkupName = QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:9/name.png\">shot.png");
 const int LongBody = 200000;
-
-QString run(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray(),
-            int* exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-bool sameBytes(const QString& first, const QString& second)
-{
-    int code = -1;
-    run(QStringLiteral("/usr/bin/cmp"), {first, second}, QByteArray(), &code);
-    return code == 0;
-}
-
-QVariant call(QObject* object, const char* function, const QVariantList& arguments = {})
-{
-    QVariant result;
-    QGenericArgument a[6];
-    QVariantList values = arguments;
-    for (qsizetype i = 0; i < values.size() && i < 6; ++i)
-        a[i] = QGenericArgument("QVariant", &values[i]);
-    if (!QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2], a[3], a[4],
-                                   a[5]))
-        qWarning() << "cannot call" << function;
-    return result;
-}
 
 // Every item below the root with that object name.
 void collectNamed(QQuickItem* root, const QString& name, QList<QQuickItem*>* found)
