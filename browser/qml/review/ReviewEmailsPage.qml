@@ -55,6 +55,7 @@ Item {
             highlight: Rectangle {
                 x: 6
                 width: emailList.width - 12
+                height: 20
                 radius: 6
                 color: "#284A79"
             }

@@ -22,6 +22,8 @@ ColumnLayout {
     readonly property alias harView: harReview
 
     spacing: 5
+    // A choice in the selector holds until the captured exchanges come or go.
+    onRrAvailableChanged: resourceViewSelector.currentIndex = rrAvailable ? 0 : 1
 
     RowLayout {
         objectName: "resourceHeader"
