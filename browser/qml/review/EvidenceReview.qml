@@ -103,7 +103,11 @@ Window {
     minimumWidth: 1100
     minimumHeight: 700
 
+    // Set once the window closes: the previews stop without navigating.
+    property bool closingReview: false
+
     onClosing: {
+        closingReview = true
         secureDownloadPassword.close()
         secureDownloadExportMessage.close()
         summaryPage.preview.clearPreview()

@@ -21,6 +21,13 @@ WebEngineView {
     // keeps the view on the address it was given.
     property bool isolated: false
 
+    // Empties the view; no navigation when it is empty already, so that
+    // nothing navigates while the window goes away.
+    function blank() {
+        if (url.toString() !== "about:blank")
+            url = "about:blank"
+    }
+
     onUrlChanged: successfulDownloadUrl = ""
     onNavigationRequested: request => {
                                const target = request.url.toString()

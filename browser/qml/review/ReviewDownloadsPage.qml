@@ -42,9 +42,9 @@ Item {
                 downloadsVideoPlayer.visible = false
                 downloadsWebViewImage.visible = false
                 downloadsWebViewImage.downloadSourcePath = ""
-                downloadsWebViewImage.url = "about:blank"
+                downloadsWebViewImage.blank()
                 downloadsWebViewSummary.downloadSourcePath = ""
-                downloadsWebViewSummary.url = "about:blank"
+                downloadsWebViewSummary.blank()
                 downloadsPreviewError.unavailableMessage = ""
                 if (!page.visible || currentIndex < 0 || currentIndex >= count)
                     return

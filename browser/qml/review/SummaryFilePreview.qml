@@ -32,7 +32,10 @@ WebEngineView {
         visible = false
         path = ""
         requestedUrl = "about:blank"
-        url = requestedUrl
+        // No navigation to the page already shown, nor while the window
+        // closes: a navigation answered after the views are gone is lost.
+        if (url.toString() !== requestedUrl.toString() && !(typeof window !== "undefined" && window.closingReview))
+            url = requestedUrl
     }
 
     function showPreview(filePath, previewUrl) {
