@@ -391,6 +391,8 @@ Window {
                                 summaryPage.tree.refreshView()
                             else if (currentIndex === bar.reportIndex && !reportImage.loaded)
                                 reportImage.url = kalvent.reviewFileUrl(kalvent.report)
+                            else if (currentIndex === bar.cocIndex && logView.url.toString() === "")
+                                logView.url = kalvent.reviewFileUrl(logHtml)
                         }
 
                         ReviewSummaryPage {
@@ -466,7 +468,6 @@ Window {
                                     anchors.fill: parent
                                     savesOwnUrl: false
                                     downloadSourcePath: logHtml
-                                    url: kalvent.reviewFileUrl(logHtml)
                                 }
                             }
                         }

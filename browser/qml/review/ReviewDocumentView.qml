@@ -24,7 +24,7 @@ WebEngineView {
     // Empties the view; no navigation when it is empty already, so that
     // nothing navigates while the window goes away.
     function blank() {
-        if (url.toString() !== "about:blank")
+        if (url.toString() !== "" && url.toString() !== "about:blank")
             url = "about:blank"
     }
 

@@ -21,12 +21,19 @@ Item {
             return
         const stored = record.filePath ? String(record.filePath) : ""
         emailText.text = stored
+        // The web views load only while the page is shown: a view that
+        // navigates while the window goes away takes the program down.
+        if (!page.visible)
+            return
         const previewUrl = kalvent.mailForWebEngine(stored, false)
         console.debug("Mail preview", previewUrl)
         mailView.url = previewUrl !== "" ? previewUrl : "about:blank"
         const htmlUrl = kalvent.mailForWebEngine(stored, true)
         mailViewHtml.url = htmlUrl !== "" ? htmlUrl : "about:blank"
     }
+
+    onVisibleChanged: if (visible)
+                          showCurrent()
 
     Rectangle {
         anchors.fill: parent

@@ -34,7 +34,8 @@ WebEngineView {
         requestedUrl = "about:blank"
         // No navigation to the page already shown, nor while the window
         // closes: a navigation answered after the views are gone is lost.
-        if (url.toString() !== requestedUrl.toString() && !(typeof window !== "undefined" && window.closingReview))
+        if (url.toString() !== "" && url.toString() !== requestedUrl.toString()
+                && !(typeof window !== "undefined" && window.closingReview))
             url = requestedUrl
     }
 
@@ -78,7 +79,6 @@ WebEngineView {
     }
 
     visible: false
-    url: "about:blank"
     backgroundColor: "#071426"
     profile: ReviewWebProfile {
         onDownloadRequested: download => view.handlePreviewDownload(download)
