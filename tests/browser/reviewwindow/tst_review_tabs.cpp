@@ -707,16 +707,7 @@ void TestReviewTabs::recordingsAndScreenshots()
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync --no-pings");
-    WebEngineLayer::prepareEngineStart();
-    QtWebEngineQuick::initialize();
-    QApplication app(argc, argv);
-    TestReviewTabs test;
-    return QTest::qExec(&test, argc, argv);
+    return reviewTestMain<TestReviewTabs>(argc, argv);
 }
 
 #include "tst_review_tabs.moc"

@@ -820,17 +820,7 @@ void TestReviewWindow::supportPage()
 
 int main(int argc, char* argv[])
 {
-    // The user's folders of the dialogs lie in the test's own home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync --no-pings");
-    WebEngineLayer::prepareEngineStart();
-    QtWebEngineQuick::initialize();
-    QApplication app(argc, argv);
-    TestReviewWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return reviewTestMain<TestReviewWindow>(argc, argv);
 }
 
 #include "tst_review_window.moc"
