@@ -54,6 +54,8 @@ packages=(
   # parec, pw-dump, wpctl, pw-record); for its tests a private PulseAudio
   # daemon and sox
   pulseaudio-utils pipewire-bin wireplumber pulseaudio sox
+  # the browser's own table (its per-column delegates)
+  qml6-module-qt-labs-qmlmodels
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -10,6 +10,7 @@
 #include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/recording/GstRecorder.h"
+#include "browser/review/ReviewWebProfile.h"
 #include "browser/review/SummaryTextPreviewModel.h"
 #include "browser/social/SocialInfoModel.h"
 #include "browser/startup/Configuration.h"
@@ -72,6 +73,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     const bool review = m_session->isAcquisitionReview();
     if (review)
         connectReviewRole();
+    ReviewWebProfile::registerQmlType();
     setHarReviewModel(new HarReviewModel(this));
     m_summaryTextPreviewModel = new SummaryTextPreviewModel(this);
     m_socialInfoModel = new SocialInfoModel(this);

@@ -181,12 +181,21 @@ bool Kalvent::needExpandTree(const QString& path) const
     return reviewTreeRoot(m_storage->AcquisitionDirecotry()).startsWith(path.toLower(), Qt::CaseInsensitive);
 }
 
+// The encoded file address of a stored mail path under the acquisition folder
+// (its ".html" rendering when asked), or "" for an empty path or one that
+// steps out of the folder.
 QString Kalvent::mailForWebEngine(const QString& path, bool html) const
 {
     QString file = path;
+    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (file.startsWith(QLatin1Char('/')))
+        file.remove(0, 1);
+    if (file.isEmpty() || file.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return QString();
     if (html)
         file.replace(QLatin1String(".eml"), QLatin1String(".html"));
-    return QStringLiteral("file:///") + m_storage->AcquisitionDirecotry() + file;
+    return QUrl::fromLocalFile(m_storage->AcquisitionDirecotry() + QLatin1Char('/') + file)
+        .toString(QUrl::FullyEncoded);
 }
 
 QString Kalvent::reviewFileUrl(const QString& file) const

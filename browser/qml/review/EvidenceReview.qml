@@ -103,9 +103,14 @@ Window {
     minimumWidth: 1100
     minimumHeight: 700
 
+    // Set once the window closes: the previews stop without navigating.
+    property bool closingReview: false
+
     onClosing: {
+        closingReview = true
         secureDownloadPassword.close()
         secureDownloadExportMessage.close()
+        summaryPage.preview.clearPreview()
     }
 
     Component.onCompleted: {
@@ -381,10 +386,19 @@ Window {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         currentIndex: bar.currentIndex
+                        onCurrentIndexChanged: {
+                            if (currentIndex === bar.summaryIndex)
+                                summaryPage.tree.refreshView()
+                            else if (currentIndex === bar.reportIndex && !reportImage.loaded)
+                                reportImage.url = kalvent.reviewFileUrl(kalvent.report)
+                            else if (currentIndex === bar.cocIndex && logView.url.toString() === "")
+                                logView.url = kalvent.reviewFileUrl(logHtml)
+                        }
 
-                        Item {
+                        ReviewSummaryPage {
                             id: summaryPage
                             objectName: "summaryPage"
+                            active: bar.currentIndex === bar.summaryIndex
                         }
                         Item {
                             id: timelinePage
@@ -406,27 +420,62 @@ Window {
                             }
                             onDownloadRequested: path => kalvent.saveFileAs(path)
                         }
-                        Item {
+                        ReviewVideoPage {
                             id: videoPage
                             objectName: "videoPage"
                         }
-                        Item {
+                        ReviewScreenshotsPage {
                             id: screenshotsPage
                             objectName: "screenshotsPage"
                         }
                         Item {
-                            id: reportPage
+                            id: reportTab
                             objectName: "reportPage"
+
+                            ReviewFrame {
+                                anchors.fill: parent
+                                anchors.margins: 10
+
+                                // Loaded once, on the first visit; nothing in
+                                // the report navigates.
+                                ReviewDocumentView {
+                                    id: reportImage
+                                    objectName: "reportImage"
+                                    property bool loaded: false
+                                    anchors.fill: parent
+                                    onNavigationRequested: request => {
+                                                               if (loaded) {
+                                                                   request.reject()
+                                                                   return
+                                                               }
+                                                               loaded = true
+                                                           }
+                                    onPrintRequested: kalvent.openFile(url.toString())
+                                }
+                            }
                         }
                         Item {
-                            id: cocPage
+                            id: logsTab
                             objectName: "cocPage"
+
+                            ReviewFrame {
+                                anchors.fill: parent
+                                anchors.margins: 10
+
+                                ReviewDocumentView {
+                                    id: logView
+                                    objectName: "logView"
+                                    anchors.fill: parent
+                                    savesOwnUrl: false
+                                    downloadSourcePath: logHtml
+                                }
+                            }
                         }
-                        Item {
-                            id: downloadsPage
+                        ReviewDownloadsPage {
+                            id: downloadTab
                             objectName: "downloadsPage"
                         }
-                        Item {
+                        ReviewResourcesPage {
                             id: resourcesPage
                             objectName: "resourcesPage"
                         }
@@ -438,7 +487,7 @@ Window {
                             id: cookiesPage
                             objectName: "cookiesPage"
                         }
-                        Item {
+                        ReviewEmailsPage {
                             id: emailsPage
                             objectName: "emailsPage"
                         }

@@ -311,10 +311,18 @@ private slots:
         QVERIFY(m_controller->needExpandTree(parent));
         QVERIFY(m_controller->needExpandTree(folder));
         QVERIFY(!m_controller->needExpandTree(parent + QStringLiteral("/A-20261217-200000000UTC")));
+        const auto fileUrl = [&folder](const QString& relative) {
+            return QUrl::fromLocalFile(folder + relative).toString(QUrl::FullyEncoded);
+        };
         QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/1.eml"), true),
-                 QStringLiteral("file:///") + folder + QStringLiteral("/Mails/1.html"));
+                 fileUrl(QStringLiteral("/Mails/1.html")));
         QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/1.eml"), false),
-                 QStringLiteral("file:///") + folder + QStringLiteral("/Mails/1.eml"));
+                 fileUrl(QStringLiteral("/Mails/1.eml")));
+        // Characters that a URL reads as its own parts stay in the path.
+        const QString odd = m_controller->mailForWebEngine(QStringLiteral("\\Mails\\a #1 %41?.eml"), false);
+        QCOMPARE(QUrl(odd).toLocalFile(), folder + QStringLiteral("/Mails/a #1 %41?.eml"));
+        QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/../../other/1.eml"), false), QString());
+        QCOMPARE(m_controller->mailForWebEngine(QString(), false), QString());
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("/tmp/a b.mp4")), QStringLiteral("file:///tmp/a%20b.mp4"));
         QCOMPARE(m_controller->reviewFileUrl(QStringLiteral("https://example.test/a.mp4")), QString());
     }

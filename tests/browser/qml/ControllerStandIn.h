@@ -2,8 +2,8 @@
 
 // What the browser's controls read of the acquisition controller, published to
 // their tests as the context object kalvent: the screenshot flag (a signal on
-// every write, as the controller's setter does), the busy picture and the
-// existence test of the review's file menus.
+// every write, as the controller's setter does), the busy picture, the
+// existence test of the review's file menus and a mail controller for the table.
 
 #include <QFileInfo>
 #include <QObject>
@@ -14,6 +14,7 @@ class ControllerStandIn : public QObject
     Q_OBJECT
     Q_PROPERTY(bool isScreenshot READ isScreenshot WRITE setIsScreenshot NOTIFY isScreenshotChanged)
     Q_PROPERTY(QString loader READ loader CONSTANT)
+    Q_PROPERTY(QObject* mailController READ mailController CONSTANT)
 
 public:
     explicit ControllerStandIn(QString loader = {}) : m_loader(std::move(loader)) {}
@@ -25,6 +26,9 @@ public:
         emit isScreenshotChanged();
     }
     QString loader() const { return m_loader; }
+    // The mail controller whose list model the table's check boxes write to.
+    QObject* mailController() const { return m_mailController; }
+    void setMailController(QObject* controller) { m_mailController = controller; }
     // As the controller's: anything at the path, file or folder.
     Q_INVOKABLE bool fileExist(const QString& path) const { return QFileInfo::exists(path); }
 
@@ -34,4 +38,5 @@ signals:
 private:
     bool m_isScreenshot = false;
     QString m_loader;
+    QObject* m_mailController = nullptr;
 };

@@ -18,9 +18,47 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStringList>
+#include <QVariant>
 #include <QtDebug>
 
 namespace ReviewFixtures {
+
+// Runs the program to its end with the input on its standard input; its
+// standard output. The exit code, when asked, is -1 for a crash.
+inline QString run(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray(),
+                   int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Whether cmp finds both files equal, byte for byte.
+inline bool sameBytes(const QString& first, const QString& second)
+{
+    int code = -1;
+    run(QStringLiteral("/usr/bin/cmp"), {first, second}, QByteArray(), &code);
+    return code == 0;
+}
+
+// Calls a QML function of the object with up to six arguments; its result.
+inline QVariant call(QObject* object, const char* function, const QVariantList& arguments = {})
+{
+    QVariant result;
+    QGenericArgument a[6];
+    QVariantList values = arguments;
+    for (qsizetype i = 0; i < values.size() && i < 6; ++i)
+        a[i] = QGenericArgument("QVariant", &values[i]);
+    if (!QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2], a[3], a[4],
+                                   a[5]))
+        qWarning() << "cannot call" << function;
+    return result;
+}
 
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {

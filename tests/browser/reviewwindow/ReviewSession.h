@@ -10,8 +10,13 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
+#include "browser/webengine/WebEngineLayer.h"
+
+#include <QApplication>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtWebEngineQuick>
 
 class ReviewSession
 {
@@ -35,6 +40,7 @@ public:
     QString databaseFile() const { return m_storage->AcquisitionDbFile(); }
     QString cookiesFile() const { return m_storage->AcquisitionCookiesDbFile(); }
     QString certificatesFile() const { return m_storage->AcquisitionCertificatesDbFile(); }
+    const Storage& storage() const { return *m_storage; }
 
     // Starts the review; the window, shown and exposed, or null.
     QQuickWindow* start()
@@ -59,3 +65,19 @@ private:
     Proxy m_route{QStringLiteral("127.0.0.1"), QStringLiteral("9050")};
     std::unique_ptr<Kalvent> m_controller;
 };
+
+// The main of a review window test: the user's folders of the dialogs in the
+// test's own home, the web engine started quietly, then the test case.
+template <typename Test> int reviewTestMain(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
+                                          "--no-first-run --disable-sync --no-pings");
+    WebEngineLayer::prepareEngineStart();
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

@@ -41,6 +41,8 @@
 
 #include <sys/mount.h>
 
+using ReviewFixtures::run;
+using ReviewFixtures::sameBytes;
 using XInput::findNamed;
 
 namespace {
@@ -55,24 +57,6 @@ const QString SecureEvidence = QStringLiteral("E-20261217-100006000UTC");
 const QString Stamp = QStringLiteral("20261217-100500123UTC");
 const QString ArchivePassword = QStringLiteral("s3cret pass");
 const QString Utf16Text = QStringLiteral("Beweisstück \u00E9t\u00E9 \u65E5\u672C\u8A9E\nline two\n");
-
-QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Whether cmp finds both files equal, byte for byte.
-bool sameBytes(const QString& first, const QString& second)
-{
-    int code = -1;
-    run(QStringLiteral("/usr/bin/cmp"), {first, second}, &code);
-    return code == 0;
-}
 
 QVariantMap map(const QVariant& value)
 {
@@ -107,15 +91,7 @@ class TestReviewWindow : public QObject
 
     static QVariant call(QObject* object, const char* function, const QVariantList& arguments = {})
     {
-        QVariant result;
-        QGenericArgument a[6];
-        QVariantList values = arguments;
-        for (qsizetype i = 0; i < values.size() && i < 6; ++i)
-            a[i] = QGenericArgument("QVariant", &values[i]);
-        if (!QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2], a[3], a[4],
-                                       a[5]))
-            qWarning() << "cannot call" << function;
-        return result;
+        return ReviewFixtures::call(object, function, arguments);
     }
 
     QPoint centreOf(const QQuickItem* target) const
@@ -844,17 +820,7 @@ void TestReviewWindow::supportPage()
 
 int main(int argc, char* argv[])
 {
-    // The user's folders of the dialogs lie in the test's own home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync --no-pings");
-    WebEngineLayer::prepareEngineStart();
-    QtWebEngineQuick::initialize();
-    QApplication app(argc, argv);
-    TestReviewWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return reviewTestMain<TestReviewWindow>(argc, argv);
 }
 
 #include "tst_review_window.moc"

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtWebEngine
+
+// DOWNLOADS: the downloaded files beside a preview of the selected one (the
+// player for a video, else an isolated web view) above its "-summary.json". The
+// previews exist only while the page is shown.
+Item {
+    id: page
+
+    readonly property alias list: downloadList
+    readonly property alias preview: downloadsWebViewImage
+    readonly property alias summary: downloadsWebViewSummary
+    readonly property alias player: downloadsVideoPlayer
+    readonly property alias message: downloadsPreviewError
+
+    onVisibleChanged: Qt.callLater(downloadList.loadCurrentDownload)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 5
+        color: window.reviewPanel
+        border.width: 1
+        border.color: window.reviewBorder
+    }
+
+    SplitView {
+        anchors.fill: parent
+        anchors.margins: 10
+        orientation: Qt.Horizontal
+        handle: ReviewSplitHandle {}
+
+        ListView {
+            id: downloadList
+            objectName: "downloadList"
+
+            readonly property int rowTextPadding: 14
+
+            function loadCurrentDownload() {
+                downloadsVideoPlayer.clear()
+                downloadsVideoPlayer.visible = false
+                downloadsWebViewImage.visible = false
+                downloadsWebViewImage.downloadSourcePath = ""
+                downloadsWebViewImage.blank()
+                downloadsWebViewSummary.downloadSourcePath = ""
+                downloadsWebViewSummary.blank()
+                downloadsPreviewError.unavailableMessage = ""
+                if (!page.visible || currentIndex < 0 || currentIndex >= count)
+                    return
+                const record = model[currentIndex]
+                if (!record || !record.filePath)
+                    return
+                const fullPath = kalvent.reviewAcquisitionPath + record.filePath
+                const summaryPath = fullPath + "-summary.json"
+                if (kalvent.fileExist(fullPath)) {
+                    if (window.isReviewVideoPath(fullPath)) {
+                        downloadsVideoPlayer.visible = true
+                        downloadsVideoPlayer.loadFile(fullPath, false)
+                    } else {
+                        const previewUrl = kalvent.fixFileForWebEngine(fullPath)
+                        if (previewUrl !== "") {
+                            downloadsWebViewImage.downloadSourcePath = fullPath
+                            downloadsWebViewImage.visible = true
+                            downloadsWebViewImage.url = previewUrl
+                        } else {
+                            downloadsPreviewError.unavailableMessage = qsTr("Downloaded file not available")
+                        }
+                    }
+                } else {
+                    downloadsPreviewError.unavailableMessage = qsTr("Downloaded file not available")
+                }
+                const summaryUrl = kalvent.fileExist(summaryPath) ? kalvent.fixFileForWebEngine(summaryPath) : ""
+                if (summaryUrl !== "") {
+                    downloadsWebViewSummary.downloadSourcePath = summaryPath
+                    downloadsWebViewSummary.url = summaryUrl
+                } else {
+                    downloadsWebViewSummary.loadHtml(window.unavailableReviewHtml(qsTr("Summary file not available")), "")
+                }
+            }
+
+            SplitView.preferredWidth: 500
+            SplitView.minimumWidth: 260
+            clip: true
+            focus: false
+            keyNavigationEnabled: false
+            model: kalvent.reviewAcquisition ? kalvent.reviewAcquisition.downloads : []
+            Component.onCompleted: Qt.callLater(loadCurrentDownload)
+            onCountChanged: Qt.callLater(loadCurrentDownload)
+            onCurrentItemChanged: loadCurrentDownload()
+            ScrollBar.vertical: DravoScrollBar {}
+
+            delegate: Item {
+                id: downloadRow
+                required property int index
+                required property var modelData
+                width: ListView.view.width
+                height: 20
+
+                KalventText {
+                    x: downloadList.rowTextPadding
+                    width: Math.max(0, parent.width - 22)
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pointSize: 9
+                    clip: true
+                    textFormat: Text.PlainText
+                    color: downloadRow.index === downloadList.currentIndex ? window.reviewAccent : window.reviewText
+                    text: {
+                        const shownName = kalvent.reviewFileDisplayName(
+                                            kalvent.reviewAcquisitionPath + (downloadRow.modelData.filePath || ""))
+                        return shownName !== "" ? shownName : downloadRow.modelData.fileName
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: mouse => {
+                                   const path = window.originalReviewFilePath(downloadRow.modelData.filePath)
+                                   downloadList.currentIndex = downloadRow.index
+                                   downloadList.loadCurrentDownload()
+                                   if (mouse.button === Qt.RightButton)
+                                       reviewFileMenu.openForFile(path, true, downloadRow, mouse.x, mouse.y, true)
+                               }
+                }
+            }
+        }
+
+        ColumnLayout {
+            SplitView.minimumWidth: 350
+            SplitView.fillWidth: true
+            spacing: 10
+
+            ReviewFrame {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+
+                ReviewDocumentView {
+                    id: downloadsWebViewImage
+                    objectName: "downloadsWebViewImage"
+                    anchors.fill: parent
+                    visible: false
+                    savesOwnUrl: false
+                    reviewTheme: true
+                    isolated: true
+                    backgroundColor: window.reviewSurface
+                    onPrintRequested: kalvent.openFile(url.toString())
+                }
+
+                ReviewVideoPlayer {
+                    id: downloadsVideoPlayer
+                    objectName: "downloadsVideoPlayer"
+                    anchors.fill: parent
+                    visible: false
+                    onVisibleChanged: if (!visible)
+                                          clear()
+                }
+
+                Text {
+                    id: downloadsPreviewError
+                    objectName: "downloadsPreviewError"
+                    property string unavailableMessage: ""
+                    anchors.fill: parent
+                    anchors.margins: 18
+                    text: unavailableMessage !== "" ? unavailableMessage
+                                                    : downloadsVideoPlayer.visible ? downloadsVideoPlayer.lastError : ""
+                    visible: text !== ""
+                    textFormat: Text.PlainText
+                    color: window.reviewMutedText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                }
+            }
+
+            ReviewFrame {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+
+                ReviewDocumentView {
+                    id: downloadsWebViewSummary
+                    objectName: "downloadsWebViewSummary"
+                    anchors.fill: parent
+                    savesOwnUrl: false
+                    reviewTheme: true
+                    isolated: true
+                    backgroundColor: window.reviewSurface
+                    onLoadingChanged: loadingInfo => {
+                                          if (loadingInfo.status === WebEngineView.LoadFailedStatus
+                                              && loadingInfo.errorCode === -6)
+                                              loadHtml(window.unavailableReviewHtml(qsTr("Summary file not available")), "")
+                                      }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// EMAILS: the downloaded mails beside three views of the selected one: its
+// stored path (SOURCE), the mail file (PREVIEW) and its HTML rendering (HTML),
+// both in isolated web views that reach neither the network nor another file.
+Item {
+    id: page
+
+    readonly property alias list: emailList
+    readonly property alias bar: emailBar
+    readonly property alias source: emailText
+    readonly property alias preview: mailView
+    readonly property alias html: mailViewHtml
+
+    function showCurrent() {
+        const record = emailList.currentIndex >= 0 && emailList.currentIndex < emailList.count
+                ? emailList.model[emailList.currentIndex] : null
+        if (!record)
+            return
+        const stored = record.filePath ? String(record.filePath) : ""
+        emailText.text = stored
+        // The web views load only while the page is shown: a view that
+        // navigates while the window goes away takes the program down.
+        if (!page.visible)
+            return
+        const previewUrl = kalvent.mailForWebEngine(stored, false)
+        console.debug("Mail preview", previewUrl)
+        mailView.url = previewUrl !== "" ? previewUrl : "about:blank"
+        const htmlUrl = kalvent.mailForWebEngine(stored, true)
+        mailViewHtml.url = htmlUrl !== "" ? htmlUrl : "about:blank"
+    }
+
+    onVisibleChanged: if (visible)
+                          showCurrent()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 5
+        color: window.reviewPanel
+        border.width: 1
+        border.color: window.reviewBorder
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: emailList
+            objectName: "emailList"
+            Layout.margins: 10
+            Layout.preferredWidth: 500
+            Layout.fillHeight: true
+            clip: true
+            focus: false
+            keyNavigationEnabled: false
+            model: kalvent.reviewAcquisition ? kalvent.reviewAcquisition.mails : []
+            onCurrentItemChanged: page.showCurrent()
+            highlightMoveDuration: 1
+            highlight: Rectangle {
+                x: 6
+                width: emailList.width - 12
+                height: 20
+                radius: 6
+                color: "#284A79"
+            }
+            ScrollBar.vertical: DravoScrollBar {}
+
+            delegate: Item {
+                id: mailRow
+                required property int index
+                required property var modelData
+                width: ListView.view.width
+                height: 20
+
+                KalventText {
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pointSize: 9
+                    textFormat: Text.PlainText
+                    color: mailRow.index === emailList.currentIndex ? window.reviewAccent : window.reviewText
+                    text: mailRow.modelData.fileName
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: mouse => {
+                                   const path = window.originalReviewFilePath(mailRow.modelData.filePath)
+                                   emailList.currentIndex = mailRow.index
+                                   if (mouse.button === Qt.RightButton)
+                                       reviewFileMenu.openForFile(path, true, mailRow, mouse.x, mouse.y)
+                               }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.rightMargin: 30
+            Layout.bottomMargin: 5
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 25
+                color: window.reviewPanel
+
+                TabBar {
+                    id: emailBar
+                    objectName: "emailBar"
+                    x: 5
+                    spacing: 5
+                    currentIndex: 0
+                    background: Item {}
+
+                    CustomTabButton {
+                        text: qsTr("SOURCE")
+                        font.pointSize: 8
+                    }
+                    CustomTabButton {
+                        text: qsTr("PREVIEW")
+                        font.pointSize: 8
+                    }
+                    CustomTabButton {
+                        text: qsTr("HTML")
+                        font.pointSize: 8
+                    }
+                }
+            }
+
+            StackLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: emailBar.currentIndex
+
+                ScrollView {
+                    ScrollBar.vertical: DravoScrollBar {
+                        policy: ScrollBar.AlwaysOn
+                    }
+                    background: Rectangle {
+                        radius: 8
+                        color: window.reviewSurface
+                        border.width: 1
+                        border.color: emailText.activeFocus ? window.reviewAccent : window.reviewBorder
+                    }
+
+                    TextArea {
+                        id: emailText
+                        objectName: "emailText"
+                        readOnly: true
+                        selectByMouse: true
+                        textFormat: TextEdit.PlainText
+                        color: window.reviewText
+                        selectionColor: "#4A90E2"
+                        selectedTextColor: "#EAF2FF"
+                        background: null
+
+                        ReadOnlyCopyMenu {
+                            target: emailText
+                        }
+                    }
+                }
+
+                ReviewDocumentView {
+                    id: mailView
+                    objectName: "mailView"
+                    isolated: true
+                }
+
+                ReviewDocumentView {
+                    id: mailViewHtml
+                    objectName: "mailViewHtml"
+                    isolated: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// RESOURCES: the captured exchanges (RR) or the application HAR, chosen in the
+// header when both exist, with one search text for both. The HAR is loaded
+// only when its view is shown.
+ColumnLayout {
+    id: resTab
+
+    readonly property bool rrAvailable: !!kalvent.rrModel && kalvent.rrModel.sourceRowCount > 0
+    readonly property bool harRequested: !!kalvent.reviewAcquisition && kalvent.reviewAcquisition.doApplicationNetworkHar
+    readonly property bool harAvailable: kalvent.applicationNetworkHarAvailable
+    readonly property bool harChoiceVisible: harRequested || harAvailable
+    readonly property string resourceViewTitle: rrAvailable && !harAvailable
+                                                ? qsTr("Network resource view (RR)")
+                                                : harAvailable && !rrAvailable ? qsTr("Network resource view (HAR)")
+                                                                               : qsTr("Network resource view")
+    readonly property alias search: resourceSearch
+    readonly property alias selector: resourceViewSelector
+    readonly property alias rrView: rrRaw
+    readonly property alias harView: harReview
+
+    spacing: 5
+    // A choice in the selector holds until the captured exchanges come or go.
+    onRrAvailableChanged: resourceViewSelector.currentIndex = rrAvailable ? 0 : 1
+
+    RowLayout {
+        objectName: "resourceHeader"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 30
+        Layout.maximumHeight: 30
+        spacing: 8
+        visible: resTab.rrAvailable || resTab.harChoiceVisible
+
+        KalventText {
+            objectName: "resourceViewTitle"
+            text: resTab.resourceViewTitle
+            font.pointSize: 9
+            color: window.reviewText
+            elide: Text.ElideNone
+            Layout.alignment: Qt.AlignVCenter
+        }
+
+        TabBar {
+            id: resourceViewSelector
+            objectName: "resourceViewSelector"
+            Layout.preferredWidth: 184
+            Layout.preferredHeight: 30
+            visible: resTab.rrAvailable && resTab.harAvailable
+            currentIndex: resTab.rrAvailable ? 0 : 1
+            background: Item {}
+
+            CustomTabButton {
+                objectName: "resourceRrButton"
+                text: qsTr("RR")
+                fixedTabWidth: 90
+                font.pointSize: 8
+                enabled: resTab.rrAvailable
+            }
+            CustomTabButton {
+                objectName: "resourceHarButton"
+                text: qsTr("HAR")
+                fixedTabWidth: 90
+                font.pointSize: 8
+                enabled: resTab.harChoiceVisible
+            }
+        }
+
+        Rectangle {
+            Layout.preferredWidth: 300
+            Layout.minimumWidth: 220
+            Layout.preferredHeight: 30
+            radius: 7
+            color: window.reviewHeader
+            border.width: 1
+            border.color: resourceSearch.activeFocus ? window.reviewAccent : window.reviewBorder
+
+            TextField {
+                id: resourceSearch
+                objectName: "resourceSearch"
+                anchors.fill: parent
+                anchors.margins: 1
+                placeholderText: qsTr("Type in to search")
+                placeholderTextColor: window.reviewMutedText
+                color: window.reviewText
+                selectionColor: "#4A90E2"
+                selectedTextColor: "#EAF2FF"
+                font.pointSize: 9
+                leftPadding: 10
+                rightPadding: 10
+                topPadding: 0
+                bottomPadding: 0
+                background: null
+                enabled: resourceViewSelector.currentIndex === 1 ? resTab.harAvailable : resTab.rrAvailable
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+    }
+
+    StackLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        currentIndex: resTab.harChoiceVisible ? resourceViewSelector.currentIndex : 0
+
+        RRRaw {
+            id: rrRaw
+            objectName: "rrRaw"
+            visible: true
+            filterText: resourceSearch.text
+        }
+
+        Item {
+            id: harPage
+
+            function loadWhenShown() {
+                if (harPage.visible && resTab.harAvailable)
+                    kalvent.loadApplicationNetworkHarForReview()
+            }
+
+            onVisibleChanged: loadWhenShown()
+            Component.onCompleted: loadWhenShown()
+
+            HarReview {
+                id: harReview
+                objectName: "harReview"
+                anchors.fill: parent
+                harModel: kalvent.harReviewModel
+                filterText: resourceSearch.text
+            }
+        }
+    }
+}

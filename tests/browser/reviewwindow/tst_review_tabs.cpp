@@ -1,0 +1,713 @@
+// The review window's tabs with the real controller in this process, under an X
+// server with openbox, over a mail acquisition unpacked below a folder named
+// with "#" and "%": the summary tree and its previews, the traffic as stored
+// exchanges and as HAR, downloads, mails, the report, recordings and
+// screenshots. A hostile page, previewed in every tab that shows downloaded
+// content, tries a loopback site and a neighbouring file: the site sees no
+// request and the file is not read. Pictures go to SCREENSHOT_FOLDER.
+
+#include "ReviewFixtures.h"
+#include "ReviewSession.h"
+
+#include "../startup/FakeHttpServer.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "core/archive/Bit7zWrapper.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/RequestResponse.h"
+#include "shared/tables/TableViewModel.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/X11TestSupport.h"
+#include "tests/support/XInputTestSupport.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtWebEngineQuick>
+
+using ReviewFixtures::call;
+using ReviewFixtures::run;
+using ReviewFixtures::sameBytes;
+using XInput::findNamed;
+
+namespace {
+
+const QString AcquisitionId = QStringLiteral("A-20261218-100000000UTC");
+const QString DownloadEvidence = QStringLiteral("E-20261218-100001000UTC");
+const QString MissingEvidence = QStringLiteral("E-20261218-100002000UTC");
+const QString MailEvidence = QStringLiteral("E-20261218-100003000UTC");
+const QString ShotEvidence = QStringLiteral("E-20261218-100004000UTC");
+const QString VideoEvidence = QStringLiteral("E-20261218-100005000UTC");
+const QString SecureEvidence = QStringLiteral("E-20261218-100006000UTC");
+const QString Stamp = QStringLiteral("20261218-100600123UTC");
+const QString ArchivePassword = QStringLiteral("open sesame");
+const QString MarkupName = QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:9/name.png\">shot.png");
+const int LongBody = 200000;
+
+// Every item below the root with that object name.
+void collectNamed(QQuickItem* root, const QString& name, QList<QQuickItem*>* found)
+{
+    if (!root)
+        return;
+    if (root->objectName() == name)
+        found->append(root);
+    for (QQuickItem* item : root->childItems())
+        collectNamed(item, name, found);
+}
+
+} // namespace
+
+class TestReviewTabs : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::WindowManager m_windowManager;
+    QTemporaryDir m_home;
+    QTemporaryDir m_outside;
+    FakeHttpServer m_site;
+    std::unique_ptr<ReviewSession> m_review;
+    QQuickWindow* m_window = nullptr;
+    QString m_canary;
+    QString m_archive;
+    QByteArray m_harBody;
+    QByteArray m_longBody;
+
+    QObject* named(const QString& name) const { return findNamed(m_window, name); }
+    QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(named(name)); }
+    QString folder() const { return m_review->folder(); }
+
+    void showTab(const QString& button)
+    {
+        QQuickItem* tab = item(button);
+        QVERIFY(tab);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, tab->mapToScene(QPointF(tab->width() / 2, 15)).toPoint());
+        QTRY_VERIFY(tab->property("checked").toBool());
+    }
+
+    // A click into the field as a person makes it, in the active window.
+    void focusSearch(QQuickItem* search)
+    {
+        m_window->requestActivate();
+        QTRY_VERIFY(m_window->isActive());
+        QVERIFY(XInput::clickAt(XInput::globalCentre(search), 1));
+        QTRY_VERIFY(search->hasActiveFocus());
+    }
+
+    // Real keys through the X server, 20 ms apart.
+    static void typeText(const QString& text)
+    {
+        QVERIFY(!XInput::runTool(QStringLiteral("xdotool"),
+                                 {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+                     .isNull());
+    }
+
+    void screenshot(const QString& name)
+    {
+        const QString target = QStringLiteral(SCREENSHOT_FOLDER);
+        QDir().mkpath(target);
+        QTest::qWait(0);
+        m_window->grabWindow().save(target + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // A page that tries the loopback site by script, picture and fetch, and a
+    // file beside it by picture; its title tells whether the file was read.
+    QByteArray hostilePage() const
+    {
+        const QByteArray site = m_site.url(QStringLiteral("/")).toEncoded();
+        return "<html><head><title>pending</title><script src='" + site +
+               "beacon.js'></script></head><body style='color:#fff'><h1>Hostile page</h1>"
+               "<img id='beacon' src='" +
+               site + "beacon.png'><img id='canary' src='" + QUrl::fromLocalFile(m_canary).toEncoded() +
+               "'><iframe src='" + site + "frame.html'></iframe><script>fetch('" + site +
+               "fetch').catch(function(){});addEventListener('load',function(){document.title='canary:'+"
+               "document.getElementById('canary').naturalWidth;});</script></body></html>";
+    }
+
+    void makeAcquisition();
+    void storeExchanges();
+    QString writeHar();
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void summaryTreeOpensToTheAcquisition();
+    void summaryPreviewsTheLastChoice();
+    void hostilePageReachesNothing();
+    void rawExchanges();
+    void harView();
+    void downloads();
+    void unencryptedDownloadDestination();
+    void reportLoadsOnce();
+    void recordingsAndScreenshots();
+};
+
+void TestReviewTabs::makeAcquisition()
+{
+    using namespace ReviewFixtures;
+    QString rows;
+    rows += evidence(AcquisitionId, DownloadEvidence, 1797588001000, "FileDownload", "hostile.html",
+                     "/Evidences/" + DownloadEvidence + "/hostile.html");
+    rows += evidence(AcquisitionId, MissingEvidence, 1797588002000, "FileDownload", "missing.bin",
+                     "/Evidences/" + MissingEvidence + "/missing.bin");
+    rows += evidence(AcquisitionId, SecureEvidence, 1797588002500, "FileDownload", Stamp + ".7z",
+                     "/Evidences/" + SecureEvidence + "/" + Stamp + ".7z");
+    rows += evidence(AcquisitionId, MailEvidence, 1797588003000, "Mail", "E1-Mail.eml",
+                     "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    rows += evidence(AcquisitionId, ShotEvidence, 1797588004000, "Screenshot", MarkupName,
+                     "/Evidences/" + ShotEvidence + "/shot.png");
+    QVERIFY(database(m_review->databaseFile(), AcquisitionId, Meta{2, false, false}, rows));
+
+    const QString evidences = folder() + QStringLiteral("/Evidences/");
+    m_canary = m_outside.filePath(QStringLiteral("canary.png"));
+    QVERIFY(writeFile(m_canary, png(40, 30)));
+    QVERIFY(writeFile(evidences + DownloadEvidence + "/hostile.html", hostilePage()));
+    QVERIFY(writeFile(evidences + DownloadEvidence + "/hostile.html-summary.json", R"({"File information":{}})"));
+    QVERIFY(writeFile(evidences + MissingEvidence + "/missing.bin-summary.json", R"({"File information":{}})"));
+    QVERIFY(writeFile(evidences + MailEvidence + "/E1-Mail.eml",
+                      "From: a@example.test\r\nSubject: hostile\r\nContent-Type: text/html\r\n\r\n" + hostilePage()));
+    QVERIFY(writeFile(evidences + MailEvidence + "/E1-Mail.html", hostilePage()));
+    QVERIFY(writeFile(evidences + ShotEvidence + "/shot.png", png(64, 48)));
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        QVERIFY(writeFile(evidences + "Texts/" + name, QByteArray("text of ") + name));
+    QVERIFY(QFile::link(m_outside.filePath(QStringLiteral("secret.txt")), evidences + "Texts/out-link.txt"));
+    QVERIFY(writeFile(m_outside.filePath(QStringLiteral("secret.txt")), "outside\n"));
+    QVERIFY(recording(evidences + VideoEvidence + "/screen-Video.mp4", 3));
+    QVERIFY(writeFile(evidences + VideoEvidence + "/no-word.mp4",
+                      readFile(evidences + VideoEvidence + "/screen-Video.mp4")));
+    const QString capture = m_review->storage().ArtifactsNetworkTSharkPCAPNGFile();
+    QVERIFY(writeFile(capture, QByteArray("\x0a\x0d\x0d\x0a binary capture", 20)));
+    QVERIFY(writeFile(capture + "-summary.json", R"({"Capture summary":"four packets"})"));
+    QVERIFY(writeFile(m_review->storage().CaseDirecotry() + QLatin1Char('/') + AcquisitionId + Storage::reportSuffix +
+                          QStringLiteral("pdf"),
+                      pdf({"Acquisition report"}, m_site.url(QStringLiteral("/from-report")).toString())));
+
+    m_archive = evidences + SecureEvidence + "/" + Stamp + ".7z";
+    QDir().mkpath(QFileInfo(m_archive).path());
+    Bit7zWrapper archiver;
+    QVERIFY(archiver.compressSecureData(m_archive, QByteArray("original download\n").repeated(50),
+                                        QStringLiteral("original.txt"), ArchivePassword, nullptr));
+    QVERIFY(writeFile(m_archive + "-summary.json",
+                      QJsonDocument(QJsonObject{{"File information", QJsonObject{{"File Name", Stamp + ".7z"},
+                                                                                 {"Secure Archive Name", Stamp + ".7z"},
+                                                                                 {"Original File Name", "original.txt"},
+                                                                                 {"Download Timestamp", Stamp}}}})
+                          .toJson()));
+    // The custody page shows with the engine's own settings: only the guard
+    // keeps it from its neighbours.
+    QVERIFY(writeFile(m_review->storage().ActivityHtmlFile(), hostilePage()));
+    storeExchanges();
+}
+
+// Three stored exchanges: an empty body, a long one and one that is no UTF-8.
+void TestReviewTabs::storeExchanges()
+{
+    m_longBody = QByteArray(LongBody, 'x');
+    const QSharedPointer<AcquisitionDatabase> database =
+        AcquisitionDatabase::create(m_review->databaseFile(), AcquisitionId, 2, false);
+    QVERIFY(database->isReady());
+    const QList<QByteArray> bodies = {QByteArray(), m_longBody, QByteArray("\xff\xfe\xc3(\x80 not utf-8", 14)};
+    for (int i = 0; i < bodies.size(); ++i) {
+        const QString captureId = QStringLiteral("capture-%1").arg(i);
+        const QByteArray& body = bodies.at(i);
+        const RequestResponseBodyStore::BodyKey key{captureId, RequestResponseBodyStore::Direction::Response, 0, 0};
+        QVERIFY(database->beginRequestResponseBody(key, -1, QString()).ok());
+        for (qint64 offset = 0, sequence = 0; offset < body.size(); offset += 65536, ++sequence)
+            QVERIFY(database->appendRequestResponseBodyChunk(key, sequence, offset, body.mid(offset, 65536)).ok());
+        QVERIFY(database
+                    ->finishRequestResponseBody(key, RequestResponseBodyStore::State::Complete, body.size(),
+                                                QByteArray(), QString())
+                    .ok());
+        const qint64 at = 1797588001000 + i * 1000;
+        RequestResponse record(quint32(i + 1), QStringLiteral("GET / HTTP/1.1"), 0, 1, QStringLiteral("GET"),
+                               QUrl(QStringLiteral("https://site.test/body-%1").arg(i)), QUrl(), QUrl(), at, at + 5,
+                               QString(), QString());
+        record.setRequestTimeStamp(at);
+        record.setStatusCode(QStringLiteral("200"));
+        record.setResponseMimeType(QStringLiteral("text/plain"));
+        record.setResponseBodySize(body.size());
+        record.setCaptureId(captureId);
+        record.setRedirectIndex(0);
+        database->AddRequestResponse(&record);
+    }
+    database->Close();
+}
+
+// Four entries: statuses 200, 0 (failed), 404 and 302; the first with a base64
+// body.
+QString TestReviewTabs::writeHar()
+{
+    m_harBody = ReviewFixtures::png(20, 10);
+    QJsonArray entries;
+    const QList<std::pair<int, QString>> rows = {{200, "https://alpha.test/picture.png"},
+                                                 {0, "https://beta.test/refused"},
+                                                 {404, "https://beta.test/missing"},
+                                                 {302, "https://gamma.test/moved"}};
+    for (int i = 0; i < rows.size(); ++i) {
+        QJsonObject content{{"size", i == 0 ? m_harBody.size() : 0}, {"mimeType", i == 0 ? "image/png" : "text/html"}};
+        if (i == 0) {
+            content.insert("text", QString::fromLatin1(m_harBody.toBase64()));
+            content.insert("encoding", "base64");
+        }
+        entries.append(QJsonObject{
+            {"startedDateTime", QStringLiteral("2026-12-18T10:00:0%1.000Z").arg(i)},
+            {"time", 100 + i * 50},
+            {"request", QJsonObject{{"method", "GET"},
+                                    {"url", rows.at(i).second},
+                                    {"httpVersion", "HTTP/1.1"},
+                                    {"headers", QJsonArray{QJsonObject{{"name", "Accept"}, {"value", "*/*"}}}}}},
+            {"response", QJsonObject{{"status", rows.at(i).first},
+                                     {"statusText", ""},
+                                     {"httpVersion", "HTTP/1.1"},
+                                     {"headers", QJsonArray()},
+                                     {"content", content},
+                                     {"bodySize", i == 0 ? m_harBody.size() : 0}}},
+            {"timings", QJsonObject{{"send", 1}, {"wait", 50}, {"receive", 49}}}});
+    }
+    const QString file = m_review->storage().ArtifactsNetworkApplicationHarFile();
+    const QJsonObject har{{"log", QJsonObject{{"version", "1.2"},
+                                              {"creator", QJsonObject{{"name", "test"}, {"version", "1"}}},
+                                              {"entries", entries}}}};
+    if (!ReviewFixtures::writeFile(file, QJsonDocument(har).toJson()))
+        return QString();
+    return file;
+}
+
+void TestReviewTabs::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    QVERIFY(m_windowManager.start());
+    FileSystemUtil::AppDataDir = m_home.path();
+    FileSystemUtil::UserDataDir = m_home.path();
+    for (const char* path : {"/beacon.js", "/beacon.png", "/fetch", "/frame.html", "/from-report"})
+        m_site.routes.insert(QString::fromLatin1(path), {200, "beacon", -1, false, "text/plain"});
+    // Characters that a URL reads as its own parts, in every path of the review.
+    m_review = std::make_unique<ReviewSession>(m_home.filePath(QStringLiteral("data #1 %41")), AcquisitionId);
+    makeAcquisition();
+    QVERIFY(!writeHar().isEmpty());
+    // The acquisition was recorded with video.
+    QVERIFY(ReviewFixtures::writeFile(
+        m_home.filePath(FileSystemUtil::ConfigDirName + QLatin1Char('/') + FileSystemUtil::ConfigFileName),
+        R"({"configuration":{"video":{"enabled":true}}})"));
+    m_window = m_review->start();
+    QVERIFY(m_window);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestReviewTabs::cleanupTestCase()
+{
+    m_review.reset();
+    m_windowManager.stop();
+}
+
+// The chain of folders down to the acquisition opens by itself; its rows line
+// up at the left and no row outside it shows.
+void TestReviewTabs::summaryTreeOpensToTheAcquisition()
+{
+    QQuickItem* tree = item(QStringLiteral("summaryTree"));
+    QVERIFY(tree);
+    QQuickItem* acquisitionLabel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QList<QQuickItem*> labels;
+            collectNamed(tree, QStringLiteral("summaryFileLabel"), &labels);
+            for (QQuickItem* label : labels) {
+                if (label->isVisible() && label->property("text").toString() == AcquisitionId)
+                    acquisitionLabel = label;
+            }
+            return acquisitionLabel != nullptr;
+        }(),
+        20000);
+    QCOMPARE(acquisitionLabel->x(), 50.0);
+    QList<QQuickItem*> labels;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (labels.clear(), collectNamed(tree, QStringLiteral("summaryFileLabel"), &labels),
+         std::count_if(labels.cbegin(), labels.cend(), [](QQuickItem* label) { return label->isVisible(); }) > 2),
+        20000);
+    for (QQuickItem* label : labels) {
+        const QString path = label->parentItem()->property("filePath").toString();
+        QCOMPARE(label->isVisible(), path.startsWith(folder()));
+        // A row directly in the acquisition folder lines up with it.
+        if (label->isVisible() && QFileInfo(path).path() == folder())
+            QCOMPARE(label->x(), 50.0);
+    }
+    screenshot(QStringLiteral("summary-tree"));
+}
+
+// Files chosen within the pause: only the last is read. The capture shows its
+// summary; a video goes to the player; a link out of the folder is refused.
+void TestReviewTabs::summaryPreviewsTheLastChoice()
+{
+    QObject* page = named(QStringLiteral("summaryPage"));
+    QObject* pane = named(QStringLiteral("summaryPreviewPane"));
+    QObject* model = m_review->controller()->summaryTextPreviewModel();
+    QSignalSpy started(model, SIGNAL(requestStarted(QString)));
+    const QString texts = folder() + QStringLiteral("/Evidences/Texts/");
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        call(page, "chooseFile", {texts + QLatin1String(name)});
+    QTRY_COMPARE_WITH_TIMEOUT(model->property("text").toString(), QStringLiteral("text of c.txt"), 10000);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().first().toString(), texts + QStringLiteral("c.txt"));
+    QTRY_VERIFY(item(QStringLiteral("summaryNativeText"))->isVisible());
+    screenshot(QStringLiteral("summary-text"));
+
+    call(page, "chooseFile", {m_review->storage().ArtifactsNetworkTSharkPCAPNGFile()});
+    QTRY_COMPARE_WITH_TIMEOUT(model->property("text").toString(),
+                              QStringLiteral(R"({"Capture summary":"four packets"})"), 10000);
+    QVERIFY(model->property("textPreview").toBool());
+
+    call(page, "chooseFile", {texts + QStringLiteral("out-link.txt")});
+    QTRY_COMPARE_WITH_TIMEOUT(pane->property("errorText").toString(),
+                              QStringLiteral("The selected file is not an available local file in this acquisition."),
+                              10000);
+    QTRY_VERIFY(item(QStringLiteral("summaryPreviewError"))->isVisible());
+
+    QQuickItem* player = item(QStringLiteral("summaryVideoPlayer"));
+    call(page, "chooseFile",
+         {folder() + QStringLiteral("/Evidences/") + VideoEvidence + QStringLiteral("/screen-Video.mp4")});
+    QVERIFY(player->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("mediaDurationMs").toDouble() > 2000, 20000);
+    QVERIFY(!player->property("isPlaying").toBool());
+    call(page, "chooseFolder");
+    QVERIFY(!player->isVisible());
+    QCOMPARE(player->property("currentFile").toString(), QString());
+}
+
+// The page tries the site three ways and the file beside it in SUMMARY,
+// DOWNLOADS, EMAILS and as the custody page: the site hears nothing and the
+// picture of the file stays unread.
+void TestReviewTabs::hostilePageReachesNothing()
+{
+    m_site.requests.clear();
+    const QString page = folder() + QStringLiteral("/Evidences/") + DownloadEvidence + QStringLiteral("/hostile.html");
+    call(named(QStringLiteral("summaryPage")), "chooseFile", {page});
+    QObject* web = named(QStringLiteral("summaryWebPreview"));
+    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QStringLiteral("canary:0"), 30000);
+    QTRY_VERIFY(web->property("visible").toBool());
+    screenshot(QStringLiteral("summary-hostile-page"));
+
+    showTab(QStringLiteral("downloadsTabButton"));
+    QObject* preview = named(QStringLiteral("downloadsWebViewImage"));
+    QTRY_COMPARE_WITH_TIMEOUT(preview->property("title").toString(), QStringLiteral("canary:0"), 30000);
+    screenshot(QStringLiteral("downloads-hostile-page"));
+
+    showTab(QStringLiteral("emailsTabButton"));
+    QObject* html = named(QStringLiteral("mailViewHtml"));
+    QTRY_COMPARE_WITH_TIMEOUT(html->property("title").toString(), QStringLiteral("canary:0"), 30000);
+    QObject* source = named(QStringLiteral("emailText"));
+    QCOMPARE(source->property("text").toString(), "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    QCOMPARE(QUrl(named(QStringLiteral("mailView"))->property("url").toUrl()).toLocalFile(),
+             folder() + "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    QObject* bar = named(QStringLiteral("emailBar"));
+    bar->setProperty("currentIndex", 2);
+    screenshot(QStringLiteral("emails-hostile-html"));
+    bar->setProperty("currentIndex", 0);
+
+    showTab(QStringLiteral("cocTabButton"));
+    QObject* custody = named(QStringLiteral("logView"));
+    QTRY_COMPARE_WITH_TIMEOUT(custody->property("title").toString(), QStringLiteral("canary:0"), 30000);
+    // A late request would still be logged: give the pages a moment of their own
+    // by one more load of each, then look.
+    QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("mailView"))->property("loading").toBool(), false, 30000);
+    QCOMPARE(m_site.requests, QList<QByteArray>());
+}
+
+// The stored exchanges newest first, sorted by size both ways, a long body cut
+// with its notice, the save of the whole stored body, and a filter that waits
+// for the typing to stop.
+void TestReviewTabs::rawExchanges()
+{
+    showTab(QStringLiteral("resourcesTabButton"));
+    QObject* resources = named(QStringLiteral("resourcesPage"));
+    QVERIFY(resources->property("rrAvailable").toBool());
+    QVERIFY(resources->property("harAvailable").toBool());
+    QVERIFY(item(QStringLiteral("resourceViewSelector"))->isVisible());
+    QObject* raw = named(QStringLiteral("rrRaw"));
+    QObject* table = named(QStringLiteral("rrTable"));
+    auto* model = m_review->controller()->rrModel();
+    QCOMPARE(model->rowCountReal(), 3);
+    const auto cell = [model](int row, int column) { return model->data(model->index(row, column), Qt::DisplayRole); };
+    int sizeColumn = -1;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() == QLatin1String("Size"))
+            sizeColumn = column;
+    }
+    QVERIFY(sizeColumn >= 0);
+    QVERIFY(cell(0, 0).toString() > cell(2, 0).toString());
+    screenshot(QStringLiteral("resources-rr"));
+
+    call(table, "sortBy", {sizeColumn});
+    QCOMPARE(cell(0, sizeColumn).toLongLong() >= cell(2, sizeColumn).toLongLong(), true);
+    QVERIFY(model->headerData(sizeColumn, Qt::Horizontal, Qt::DecorationRole).toString().contains("descending"));
+    call(table, "sortBy", {sizeColumn});
+    QVERIFY(model->headerData(sizeColumn, Qt::Horizontal, Qt::DecorationRole).toString().contains("ascending"));
+
+    // A drag of the first column's edge far to the left stops at 50 px.
+    // The header cells are made anew after each sort: ask for the strip each time.
+    const auto firstStrip = [table]() -> QQuickItem* {
+        QList<QQuickItem*> strips;
+        collectNamed(qobject_cast<QQuickItem*>(table), QStringLiteral("tableReviewResize"), &strips);
+        for (QQuickItem* strip : strips) {
+            if (strip->parentItem()->parentItem()->property("column").toInt() == 0 && strip->isVisible())
+                return strip;
+        }
+        return nullptr;
+    };
+    QQuickItem* strip = nullptr;
+    QTRY_VERIFY((strip = firstStrip()) && strip->width() > 0);
+    // A real drag through the X server, as a person makes it.
+    const QPoint from = XInput::global(strip, QPointF(4, strip->height() / 2));
+    QVERIFY(XInput::movePointer(from));
+    QTRY_VERIFY((strip = firstStrip()) && strip->property("containsMouse").toBool());
+    QVERIFY(!XInput::runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}).isNull());
+    QTRY_VERIFY((strip = firstStrip()) && strip->property("pressed").toBool());
+    for (int step = 1; step <= 10; ++step)
+        QVERIFY(XInput::movePointer(QPoint(qMax(1, from.x() - step * 40), from.y())));
+    QTRY_COMPARE(model->headerData(0, Qt::Horizontal, Qt::SizeHintRole).toInt(), 50);
+    QVERIFY(!XInput::runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}).isNull());
+
+    // The long body: the notice, a blank line and the first 131072 characters.
+    int longRow = -1;
+    for (int row = 0; row < model->rowCountReal(); ++row) {
+        if (cell(row, sizeColumn).toLongLong() == LongBody)
+            longRow = row;
+    }
+    QVERIFY(longRow >= 0);
+    call(table, "select", {longRow});
+    const QString notice = QStringLiteral("[Response preview truncated]\n\n");
+    const QString shown = named(QStringLiteral("rrRawResponse"))->property("text").toString();
+    QVERIFY(shown.startsWith(notice));
+    QCOMPARE(shown.size(), notice.size() + 131072);
+    QVERIFY(raw->property("rawResponsePreviewTruncated").toBool());
+    QVERIFY(item(QStringLiteral("rrSaveButton"))->isEnabled());
+    screenshot(QStringLiteral("resources-rr-selected"));
+    {
+        const QString target = m_outside.filePath(QStringLiteral("long-body.bin"));
+        const QString expected = m_outside.filePath(QStringLiteral("long-body.expected"));
+        QVERIFY(ReviewFixtures::writeFile(expected, m_longBody));
+        DialogAnswer answer(target);
+        call(raw, "saveSelected");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 20000);
+        QVERIFY(sameBytes(target, expected));
+    }
+
+    // Three keys: the panes empty at once, one filter 200 ms after the last.
+    QSignalSpy filtered(model, &TableViewModel::filterChanged);
+    QQuickItem* search = item(QStringLiteral("resourceSearch"));
+    focusSearch(search);
+    typeText(QStringLiteral("y-1"));
+    QCOMPARE(named(QStringLiteral("rrRawResponse"))->property("text").toString(), QString());
+    QTRY_COMPARE(model->filter(), QStringLiteral("y-1"));
+    QCOMPARE(filtered.count(), 1);
+    QCOMPARE(model->rowCountReal(), 1);
+    search->setProperty("text", QString());
+    QTRY_COMPARE(model->rowCountReal(), 3);
+}
+
+// The HAR loads once, when its view is first shown; the banner counts as jq
+// does; a failed request reads "ERR"; the download writes the entry's body.
+void TestReviewTabs::harView()
+{
+    QObject* har = m_review->controller()->harReviewModel();
+    QSignalSpy loads(har, SIGNAL(loadingChanged()));
+    QCOMPARE(har->property("loaded").toBool(), false);
+    QObject* selector = named(QStringLiteral("resourceViewSelector"));
+    showTab(QStringLiteral("resourcesTabButton"));
+    QTest::mouseClick(m_window, Qt::LeftButton, {},
+                      item(QStringLiteral("resourceHarButton"))->mapToScene(QPointF(45, 15)).toPoint());
+    QTRY_COMPARE(selector->property("currentIndex").toInt(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(har->property("loaded").toBool(), 20000);
+    const int loadsAfterFirst = loads.count();
+    QTest::mouseClick(m_window, Qt::LeftButton, {},
+                      item(QStringLiteral("resourceRrButton"))->mapToScene(QPointF(45, 15)).toPoint());
+    QTRY_COMPARE(selector->property("currentIndex").toInt(), 0);
+    QTest::mouseClick(m_window, Qt::LeftButton, {},
+                      item(QStringLiteral("resourceHarButton"))->mapToScene(QPointF(45, 15)).toPoint());
+    QTRY_COMPARE(selector->property("currentIndex").toInt(), 1);
+    QCOMPARE(loads.count(), loadsAfterFirst);
+    QCOMPARE(har->property("totalRequestCount").toInt(), 4);
+
+    QList<QQuickItem*> statuses;
+    QTRY_VERIFY((statuses.clear(),
+                 collectNamed(item(QStringLiteral("harRequestList")), QStringLiteral("harStatusCell"), &statuses),
+                 statuses.size() == 4));
+    QStringList texts;
+    for (QQuickItem* status : statuses)
+        texts.append(status->property("text").toString());
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"200", "302", "404", "ERR"}));
+    screenshot(QStringLiteral("resources-har"));
+
+    // The body of the picture's entry, saved whole.
+    QObject* view = named(QStringLiteral("harReview"));
+    call(view, "selectEntry", {0});
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("harDownloadButton"))->isEnabled(), 20000);
+    screenshot(QStringLiteral("resources-har-selected"));
+    {
+        const QString target = m_outside.filePath(QStringLiteral("har-body.png"));
+        DialogAnswer answer(target);
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          item(QStringLiteral("harDownloadButton"))->mapToScene(QPointF(12, 12)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 20000);
+        // The stored text as base64 -d reads it.
+        const QString decoded = m_outside.filePath(QStringLiteral("har-body.decoded"));
+        const QJsonDocument document =
+            QJsonDocument::fromJson(ReviewFixtures::readFile(m_review->storage().ArtifactsNetworkApplicationHarFile()));
+        const QByteArray text = document["log"]["entries"][0]["response"]["content"]["text"].toString().toLatin1();
+        QProcess decode;
+        decode.setStandardOutputFile(decoded);
+        decode.start(QStringLiteral("/usr/bin/base64"), {"-d"});
+        decode.write(text);
+        decode.closeWriteChannel();
+        QVERIFY(decode.waitForFinished(20000));
+        QVERIFY(sameBytes(target, decoded));
+    }
+
+    // The banner counts the filter's matches as jq does.
+    QQuickItem* search = item(QStringLiteral("resourceSearch"));
+    focusSearch(search);
+    typeText(QStringLiteral("beta"));
+    const QString jq =
+        run(QStringLiteral("/usr/bin/jq"), {"[.log.entries[] | select(.request.url | test(\"beta\"; \"i\"))] | length",
+                                            m_review->storage().ArtifactsNetworkApplicationHarFile()})
+            .trimmed();
+    QTRY_COMPARE(named(QStringLiteral("harNoticeText"))->property("text").toString(),
+                 QStringLiteral("Showing %1 of 4 requests.").arg(jq));
+    QCOMPARE(jq, QStringLiteral("2"));
+    screenshot(QStringLiteral("resources-har-filtered"));
+    search->setProperty("text", QString());
+    QTRY_COMPARE(har->property("visibleRequestCount").toInt(), 4);
+}
+
+// A download previews above its summary; a missing file says so above its
+// summary.
+void TestReviewTabs::downloads()
+{
+    showTab(QStringLiteral("downloadsTabButton"));
+    QObject* list = named(QStringLiteral("downloadList"));
+    QObject* summary = named(QStringLiteral("downloadsWebViewSummary"));
+    list->setProperty("currentIndex", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QUrl(named(QStringLiteral("downloadsWebViewImage"))->property("url").toUrl()).toLocalFile(),
+        folder() + "/Evidences/" + DownloadEvidence + "/hostile.html", 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!summary->property("successfulDownloadUrl").toString().isEmpty(), 30000);
+    QCOMPARE(named(QStringLiteral("downloadsPreviewError"))->property("text").toString(), QString());
+
+    list->setProperty("currentIndex", 1);
+    QTRY_COMPARE(named(QStringLiteral("downloadsPreviewError"))->property("text").toString(),
+                 QStringLiteral("Downloaded file not available"));
+    QVERIFY(!item(QStringLiteral("downloadsWebViewImage"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!summary->property("successfulDownloadUrl").toString().isEmpty(), 30000);
+    QVERIFY(summary->property("url").toString().startsWith(QLatin1String("file:")));
+    screenshot(QStringLiteral("downloads-missing"));
+
+    // Leaving the tab releases both views.
+    showTab(QStringLiteral("summaryTabButton"));
+    QTRY_COMPARE(summary->property("url").toString(), QStringLiteral("about:blank"));
+}
+
+// The decrypted copy is refused inside the acquisition folder, given outside
+// with the right password and refused with a wrong one.
+void TestReviewTabs::unencryptedDownloadDestination()
+{
+    Kalvent* controller = m_review->controller();
+    QVERIFY(controller->canDownloadUnencrypted(m_archive));
+    QSignalSpy failed(controller, &Kalvent::secureDownloadExportFailed);
+    {
+        DialogAnswer answer(folder() + QStringLiteral("/inside.txt"));
+        controller->saveUnencryptedFileAs(m_archive, ArchivePassword);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QCOMPARE(failed.last().first().toString(),
+                 QStringLiteral("Choose a destination outside the acquisition folder. Original evidence must remain "
+                                "unchanged."));
+        QVERIFY(!QFile::exists(folder() + QStringLiteral("/inside.txt")));
+    }
+    QTRY_VERIFY(controller->canDownloadUnencrypted(m_archive));
+    {
+        const QString target = m_outside.filePath(QStringLiteral("original.txt"));
+        DialogAnswer answer(target);
+        controller->saveUnencryptedFileAs(m_archive, ArchivePassword);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && controller->canDownloadUnencrypted(m_archive), 30000);
+        QCOMPARE(ReviewFixtures::readFile(target), QByteArray("original download\n").repeated(50));
+    }
+    {
+        DialogAnswer answer(m_outside.filePath(QStringLiteral("never.txt")));
+        controller->saveUnencryptedFileAs(m_archive, QStringLiteral("wrong"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 30000);
+        QCOMPARE(failed.last().first().toString(),
+                 QStringLiteral("Unable to decrypt and save the file. Check the password, destination and available "
+                                "disk space."));
+    }
+    QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
+    QTRY_VERIFY(message->property("opened").toBool());
+    QVERIFY(QMetaObject::invokeMethod(message, "close"));
+    QTRY_VERIFY(!message->property("visible").toBool());
+}
+
+// The report loads on the first visit, under a folder whose name holds "#" and
+// "%", once; its link leads nowhere.
+void TestReviewTabs::reportLoadsOnce()
+{
+    QObject* report = named(QStringLiteral("reportImage"));
+    QVERIFY(!report->property("loaded").toBool());
+    QCOMPARE(report->property("url").toString(), QString());
+    showTab(QStringLiteral("reportTabButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!report->property("successfulDownloadUrl").toString().isEmpty(), 30000);
+    const QUrl shown = report->property("url").toUrl();
+    QCOMPARE(shown.toLocalFile(), m_review->controller()->report());
+    QVERIFY(report->property("loaded").toBool());
+    // The PDF viewer draws the white page behind the guard.
+    auto* reportItem = qobject_cast<QQuickItem*>(report);
+    const QPoint page = reportItem->mapToScene(QPointF(reportItem->width() / 2, reportItem->height() / 3)).toPoint();
+    QTRY_VERIFY_WITH_TIMEOUT(XInput::colourNear(m_window->grabWindow().pixelColor(page), "#FFFFFF", 12), 30000);
+    screenshot(QStringLiteral("report"));
+    showTab(QStringLiteral("cocTabButton"));
+    showTab(QStringLiteral("reportTabButton"));
+    QCOMPARE(report->property("url").toUrl(), shown);
+    QCOMPARE(report->property("successfulDownloadUrl").toString(), shown.toString());
+    QVERIFY(!m_site.requests.contains("GET /from-report HTTP/1.1"));
+}
+
+// VIDEO lists the recordings named with "Video" only, the first loaded and
+// paused at its length; a screenshot's stored name shows as written.
+void TestReviewTabs::recordingsAndScreenshots()
+{
+    const QList<QObject*> videos = m_review->controller()->videos();
+    QCOMPARE(videos.size(), 1);
+    QCOMPARE(videos.first()->property("name").toString(), QStringLiteral("screen-Video.mp4"));
+    showTab(QStringLiteral("videoTabButton"));
+    QObject* player = named(QStringLiteral("videoTabPlayer"));
+    const QString recording = folder() + "/Evidences/" + VideoEvidence + "/screen-Video.mp4";
+    QTRY_COMPARE(QUrl(player->property("currentFile").toString()).toLocalFile(), recording);
+    const qint64 probed = ReviewFixtures::probedDurationMs(recording);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->property("mediaDurationMs").toDouble() - probed) < 100, 20000);
+    QVERIFY(!player->property("isPlaying").toBool());
+    screenshot(QStringLiteral("video"));
+
+    showTab(QStringLiteral("screenshotsTabButton"));
+    QList<QQuickItem*> labels;
+    collectNamed(item(QStringLiteral("screenshotList")), QString(), &labels);
+    bool literal = false;
+    for (QQuickItem* label : labels) {
+        if (label->property("text").toString() == MarkupName) {
+            QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+            literal = true;
+        }
+    }
+    QVERIFY(literal);
+    QObject* image = named(QStringLiteral("screenshotImage"));
+    QTRY_COMPARE(image->property("downloadPath").toString(), folder() + "/Evidences/" + ShotEvidence + "/shot.png");
+    screenshot(QStringLiteral("screenshots"));
+}
+
+int main(int argc, char* argv[])
+{
+    return reviewTestMain<TestReviewTabs>(argc, argv);
+}
+
+#include "tst_review_tabs.moc"
