@@ -34,7 +34,7 @@ Item {
     property real elementAutoscrollRunningAttempt: 0
     property bool elementDiagnosticBusy: false
     property bool elementDiagnosticScreenshot: false
-    readonly property bool mainFormBlocked: modalProgressPopupCount > 0
+    readonly property bool mainFormBlocked: modalProgressPopupCount > 0 || videoDownloadProgress.visible
     readonly property var socialInfoCurrentView: browser.currentTab()
     readonly property bool socialInfoEnabled: false
     property int headHeight: 20
@@ -46,8 +46,6 @@ Item {
     readonly property Item acquisitionProgressHost: controlChain.progressHost
     // The chain-of-custody model, once the controller has published it.
     readonly property var custodyModel: typeof eventModel !== "undefined" ? eventModel : null
-    // The recorder wait is pending (until the recorder reports).
-    property bool videoWaitPending: false
 
     parent: hostWindow ? hostWindow.contentItem : null
     anchors.fill: parent
@@ -76,26 +74,116 @@ Item {
         return grid
     }
 
-    // The recorder wait; its window follows with the progress pop-ups.
+    // --- Progress pop-ups over the chain-of-custody box ---
+
+    function trackModalProgressPopup(popup) {
+        if (!popup)
+            return
+        modalProgressPopupCount += 1
+        popup.closed.connect(function () {
+            window.modalProgressPopupCount = Math.max(0, window.modalProgressPopupCount - 1)
+        })
+    }
+
+    onModalProgressPopupCountChanged: traceElementStage("modal-count-changed", runningAttempt(),
+                                                        {count: modalProgressPopupCount})
+    onMainFormBlockedChanged: {
+        if (mainFormBlocked)
+            hideRailMenus()
+    }
+
+    function createProgress(source) {
+        const component = Qt.createComponent(source)
+        if (component.status !== Component.Ready) {
+            console.warn("Cannot open", source, component.errorString())
+            return null
+        }
+        return component.createObject(window, {progressHost: acquisitionProgressHost})
+    }
+
+    function openPageShotProgress() {
+        openPageShotProgressForAttempt(0)
+    }
+
+    function openPageShotProgressForAttempt(attempt) {
+        pageShotProgressAttempt = attempt
+        const popup = createProgress("qrc:/PageShotProgress.qml")
+        pageShotProgress = popup
+        if (!popup)
+            return
+        trackModalProgressPopup(popup)
+        popup.closed.connect(function () {
+            window.traceElementStage("progress-closed", attempt, {})
+            if (window.elementAutoscrollRunningAttempt === attempt)
+                window.elementAutoscrollRunningAttempt = 0
+            if (window.elementAutoscrollAttempt === attempt)
+                window.elementAutoscrollAttempt = 0
+            if (window.pageShotProgressAttempt === attempt)
+                window.pageShotProgressAttempt = 0
+            if (window.pageShotProgress === popup)
+                window.pageShotProgress = null
+            popup.destroy()
+        })
+        popup.open()
+        traceElementStage("progress-opened", attempt, {})
+    }
+
+    function closePageShotProgress() {
+        traceElementStage("progress-close-requested", pageShotProgressAttempt, {})
+        if (pageShotProgress)
+            pageShotProgress.close()
+    }
+
     function openVideoProgress() {
-        videoWaitPending = true
+        const popup = createProgress("qrc:/VideoProgress.qml")
+        videoProgress = popup
+        if (!popup)
+            return
+        trackModalProgressPopup(popup)
+        popup.closed.connect(function () {
+            if (window.videoProgress === popup)
+                window.videoProgress = null
+            popup.destroy()
+        })
+        popup.open()
     }
 
     function closeVideoProgress() {
         if (!videoTimer.running)
             videoTimer.start()
-        if (!videoWaitPending)
+        if (!videoProgress)
             return
-        videoWaitPending = false
+        videoProgress.close()
+        videoProgress = null
         startAcquisition()
     }
 
     function closeVideoProgressWithError() {
-        if (!videoWaitPending)
+        if (!videoProgress)
             return
-        videoWaitPending = false
+        videoProgress.close()
+        videoProgress = null
         showMessage(qsTr("Video recorder failed to start, video will not be recorded."))
         startAcquisition()
+    }
+
+    function openCrawlerProgress() {
+        const popup = createProgress("qrc:/CrawlerProgress.qml")
+        crawlerProgress = popup
+        if (!popup)
+            return
+        trackModalProgressPopup(popup)
+        popup.closed.connect(function () {
+            if (window.crawlerProgress === popup)
+                window.crawlerProgress = null
+            popup.destroy()
+        })
+        popup.open()
+    }
+
+    function closeCrawlerProgress() {
+        if (crawlerProgress)
+            crawlerProgress.close()
     }
 
     // --- Dialogs ---
@@ -202,6 +290,64 @@ Item {
         showMessage(message)
     }
 
+    // The right view of screenshots and region screenshots: the archive
+    // comparison while it is shown collapsed, else the split browser's tab.
+    function secondaryCaptureView() {
+        if (webArchiveComparisonShown && webArchiveCollapsed && typeof webArchiveReplayView !== "undefined"
+                && webArchiveReplayView)
+            return webArchiveReplayView
+        return kalvent.isDualShown ? splitBrowser.currentTab() : null
+    }
+
+    // --- Rail menus and the options' switches ---
+
+    function hideRailMenus() {
+        captureOptions.visible = false
+        appOptions.visible = false
+        browserOptions.visible = false
+        supportOptions.visible = false
+    }
+
+    // Opens a rail menu beside its button while the view takes input.
+    function openRailMenu(menu, button) {
+        if (kalvent.isBusy || mainFormBlocked)
+            return
+        menu.centerY = button.y + 35 + container.heightMargin
+        menu.visible = true
+    }
+
+    // A side panel's switch: the panel's own toggle where the view has one,
+    // else its shown flag.
+    function togglePanel(toggle, flag) {
+        if (typeof window[toggle] === "function")
+            window[toggle]()
+        else
+            window[flag] = !window[flag]
+    }
+
+    function closePanel(close, flag) {
+        if (typeof window[close] === "function")
+            window[close]()
+        else
+            window[flag] = false
+    }
+
+    function switchDual() {
+        if (kalvent.isBusy)
+            return
+        cookieTimelineShown = false
+        tlsCertificateTimelineShown = false
+        closePanel("closeWebArchive", "webArchiveShown")
+        closePanel("closeAcquisitionInformation", "acquisitionInformationShown")
+        kalvent.isDualShown = !kalvent.isDualShown
+        kalvent.isUAShown = kalvent.isDualShown
+        kalvent.isURLShown = kalvent.isDualShown
+        const main = browser.currentTab()
+        const split = splitBrowser.currentTab()
+        if (main && split && String(split.url) === "about:blank")
+            split.url = main.url
+    }
+
     // --- Layout ---
 
     function keepA4() {
@@ -231,16 +377,200 @@ Item {
         header.timeText = config ? config.formatDisplayTime(new Date()) : ""
     }
 
-    QtObject {
+    CaptureOptions {
         id: captureOptions
-        objectName: "captureOptions"
 
         property bool inAction: false
-        property bool visible: false
+        property string pendingEvidenceComment: ""
 
-        function setEvidenceComment(text) {
-            kalvent.evidenceComment = text
+        z: 20
+        centerX: container.widthMargin + 105
+        centerY: 0
+
+        onInActionChanged: window.traceElementStage("in-action-changed", window.runningAttempt(),
+                                                    {inAction: inAction})
+        onDoScreenshot: screenshot()
+        onDoManualScreenshot: manualScreenshot()
+        onDoPageshot: pageshot()
+        onDoPage: if (typeof page === "function") page()
+        onDoFrame: if (typeof frame === "function") frame(1)
+        onDoCrawl: if (typeof crawl === "function") crawl()
+
+        function setEvidenceComment(comment) {
+            const text = comment === undefined || comment === null ? "" : String(comment)
+            pendingEvidenceComment = text.replace(/[\r\n]+/g, " ").substring(0, 200)
+            kalvent.evidenceComment = pendingEvidenceComment
         }
+
+        function askForEvidenceComment(continueAction, diagnosticAttempt) {
+            const attempt = diagnosticAttempt || 0
+            const trace = function (stage) {
+                if (attempt !== 0)
+                    window.traceElementStage(stage, attempt, {})
+            }
+            if (!config.ask4Comment) {
+                trace("comment-skipped")
+                setEvidenceComment("")
+                continueAction()
+                return
+            }
+            const component = Qt.createComponent("qrc:/Comment.qml")
+            if (component.status === Component.Error) {
+                trace("comment-unavailable")
+                console.warn("Cannot open the evidence comment:", component.errorString())
+                setEvidenceComment("")
+                continueAction()
+                return
+            }
+            const dialog = component.createObject(window)
+            if (!dialog) {
+                trace("comment-unavailable")
+                setEvidenceComment("")
+                inAction = false
+                return
+            }
+            let accepted = null
+            dialog.ok.connect(function (comment, doNotAskAgain) {
+                trace("comment-accepted")
+                accepted = {comment: comment, doNotAskAgain: doNotAskAgain}
+            })
+            dialog.closed.connect(function () {
+                if (!accepted)
+                    trace("comment-cancelled")
+                dialog.destroy()
+                if (!accepted) {
+                    captureOptions.setEvidenceComment("")
+                    captureOptions.inAction = false
+                    return
+                }
+                captureOptions.setEvidenceComment(accepted.comment)
+                if (accepted.doNotAskAgain)
+                    config.ask4Comment = false
+                continueAction()
+            })
+            dialog.open()
+            trace("comment-opened")
+        }
+
+        // Whether a capture may start now; a refused continuation drops its comment.
+        function idle() {
+            return !kalvent.isBusy && !inAction
+        }
+
+        function screenshot() {
+            if (!idle())
+                return
+            askForEvidenceComment(function () {
+                if (!captureOptions.idle()) {
+                    captureOptions.setEvidenceComment("")
+                    return
+                }
+                const right = window.secondaryCaptureView()
+                kalvent.userAction(qsTr("User pressed Screenshot"), browser.currentTab(), right)
+                kalvent.screenshot(grid, browser.currentTab(), right ? right : 0, -1)
+            })
+        }
+
+        function pageshot() {
+            if (!idle())
+                return
+            askForEvidenceComment(function () {
+                if (!captureOptions.idle()) {
+                    captureOptions.setEvidenceComment("")
+                    return
+                }
+                const right = kalvent.isDualShown ? splitBrowser.currentTab() : null
+                kalvent.userAction("User pressed Pageshot", browser.currentTab(), right)
+                kalvent.pageshot(browser.currentTab(), right ? right : 0, grid, 2, false)
+            })
+        }
+
+        function manualScreenshot() {
+            if (!idle())
+                return
+            askForEvidenceComment(function () {
+                if (!captureOptions.idle()) {
+                    captureOptions.setEvidenceComment("")
+                    return
+                }
+                const current = browser.currentTab()
+                const right = window.secondaryCaptureView()
+                kalvent.userAction(qsTr("User pressed Manual Screenshot"), current, right)
+                rectangleSelector.selectionTargets = !config.isWeb ? [] : right ? [current, right] : [current]
+                rectangleSelector.visible = true
+            })
+        }
+    }
+
+    AppOptions {
+        id: appOptions
+
+        z: 20
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        centerX: container.widthMargin + 105
+        centerY: 0
+        cookiesEnabled: config.deepCookiesCollectionEnabled
+        cookiesShown: config.deepCookiesCollectionEnabled && window.cookieTimelineShown
+        certificatesEnabled: config.certificatesCollectionEnabled
+        certificatesShown: config.certificatesCollectionEnabled && window.tlsCertificateTimelineShown
+        webArchiveShown: window.webArchiveShown
+        acquisitionInformationShown: window.acquisitionInformationShown
+
+        onUrl: kalvent.isURLShown = !kalvent.isURLShown
+        onUa: kalvent.isUAShown = !kalvent.isUAShown
+        onDual: window.switchDual()
+        onCookies: window.togglePanel("toggleCookieTimeline", "cookieTimelineShown")
+        onCertificates: window.togglePanel("toggleTlsCertificateTimeline", "tlsCertificateTimelineShown")
+        onWebArchive: window.togglePanel("toggleWebArchive", "webArchiveShown")
+        onAcquisitionInformation: window.togglePanel("toggleAcquisitionInformation", "acquisitionInformationShown")
+    }
+
+    BrowserOptions {
+        id: browserOptions
+
+        z: 20
+        centerX: container.widthMargin + 105
+
+        onBack: {
+            kalvent.userAction(qsTr("User pressed Back"), browser.currentTab(), window.secondView())
+            if (browser.currentTab())
+                browser.currentTab().goBack()
+        }
+        onForward: {
+            kalvent.userAction(qsTr("User pressed Forward"), browser.currentTab(), window.secondView())
+            if (browser.currentTab())
+                browser.currentTab().goForward()
+        }
+        onTourl: window.changeURL(browser.currentTab() ? browser.currentTab() : null, false)
+    }
+
+    SupportOptions {
+        id: supportOptions
+
+        z: 20
+        centerX: container.widthMargin + 105
+        centerY: 0
+
+        onOk: function (title) {
+            kalvent.userAction(qsTr("User pressed Support") + " " + title, browser.currentTab(), window.secondView())
+            window.openDialog("qrc:/Support.qml", {title: title})
+        }
+    }
+
+    RectangleSelector {
+        id: rectangleSelector
+
+        visible: false
+        z: 20
+        onVisibleChanged: captureOptions.inAction = visible
+        // A comment given for a region that was not taken never lands on a later evidence.
+        onDismissed: captureOptions.setEvidenceComment("")
+    }
+
+    VideoDownloadProgress {
+        id: videoDownloadProgress
+
+        progressHost: window.acquisitionProgressHost
     }
 
     Shortcut {
@@ -406,6 +736,7 @@ Item {
                             toolTipText: qsTr("Capture")
                             isPressed: captureOptions.visible
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
+                            onMouseEnter: window.openRailMenu(captureOptions, captureButton)
                         }
                         RailSeparator {}
                         CustomButton {
@@ -415,7 +746,9 @@ Item {
                             Layout.preferredHeight: 35
                             visualImageSource: "qrc:/svg/settings"
                             toolTipText: qsTr("Options")
+                            isPressed: appOptions.visible
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
+                            onMouseEnter: window.openRailMenu(appOptions, optionsButton)
                         }
                         RailSeparator {}
                         CustomButton {

@@ -5,10 +5,12 @@
 // program's own model, filled by the "custody" helper.
 
 #include "browser/custody/EventModel.h"
+#include "browser/startup/BrowserQmlTypes.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "forensics/capture/DiscoveryScripts.h"
 #include "tests/support/LoopbackSite.h"
 
 #include <QQmlComponent>
@@ -96,6 +98,22 @@ private:
     std::unique_ptr<EventModel> m_model = std::make_unique<EventModel>();
 };
 
+// The capture engine's scan scripts, for the stand-in's "forensics".
+class EngineScripts : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString source(const QString& name) const
+    {
+        if (name == QLatin1String("divs"))
+            return DiscoveryScripts::scan();
+        if (name == QLatin1String("filter"))
+            return DiscoveryScripts::filter();
+        return DiscoveryScripts::modalContext();
+    }
+};
+
 class AcquisitionViewsSetup : public QObject
 {
     Q_OBJECT
@@ -104,6 +122,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("scripts"), &m_scripts);
         context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
         context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
         QQmlComponent session(engine);
@@ -132,11 +151,13 @@ private:
     }
 
     std::unique_ptr<CustodyHelper> m_custody;
+    EngineScripts m_scripts;
 };
 
 int main(int argc, char** argv)
 {
     QtWebEngineQuick::initialize();
+    BrowserQmlTypes::registerTypes();
     qmlRegisterType<ControllerStandInBase>("Quorvex.Test", 1, 0, "ControllerStandInBase");
     qmlRegisterType<ConfigurationStandInBase>("Quorvex.Test", 1, 0, "ConfigurationStandInBase");
     QTEST_SET_MAIN_SOURCE_PATH
