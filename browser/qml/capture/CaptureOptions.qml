@@ -167,6 +167,26 @@ MeasuredRailMenu {
             return
         }
         const modalHost = ScrollableDiscovery.modalUrlState(url) === true
+        const recommendationPass = function (count) {
+            try {
+                view.runJavaScript(autoScrollRecommendationScript(), 42, function (result) {
+                    if (!menuDiscoveryCurrent(view, generation, url))
+                        return
+                    discoveryPending = false
+                    if (!result || ["neutral", "page", "element"].indexOf(result.recommendation) < 0) {
+                        autoScrollRecommendation = "neutral"
+                        return
+                    }
+                    autoScrollRecommendation = result.recommendation
+                    console.debug("autoscroll recommendation", result.recommendation, "elements", count,
+                                  "pageScrollable", result.pageScrollable, "overlay",
+                                  result.hasOverlayScrollableElement)
+                })
+            } catch (error) {
+                autoScrollRecommendation = "neutral"
+                discoveryPending = false
+            }
+        }
         const filterPass = function () {
             try {
                 view.runJavaScript(ScrollableDiscovery.script(kalvent.forensics.getScrollableDivFilterScript()), 42,
@@ -203,26 +223,6 @@ MeasuredRailMenu {
                                    })
             } catch (error) {
                 discoveryFailed(view, generation, url)
-            }
-        }
-        const recommendationPass = function (count) {
-            try {
-                view.runJavaScript(autoScrollRecommendationScript(), 42, function (result) {
-                    if (!menuDiscoveryCurrent(view, generation, url))
-                        return
-                    discoveryPending = false
-                    if (!result || ["neutral", "page", "element"].indexOf(result.recommendation) < 0) {
-                        autoScrollRecommendation = "neutral"
-                        return
-                    }
-                    autoScrollRecommendation = result.recommendation
-                    console.debug("autoscroll recommendation", result.recommendation, "elements", count,
-                                  "pageScrollable", result.pageScrollable, "overlay",
-                                  result.hasOverlayScrollableElement)
-                })
-            } catch (error) {
-                autoScrollRecommendation = "neutral"
-                discoveryPending = false
             }
         }
         const rawPass = function () {

@@ -5,6 +5,8 @@ import QtQuick.Layouts
 // The evidence comment dialog: one line of at most 200 characters for the next
 // evidence and the "Do not ask again" choice. It only collects and normalises
 // the text; its opener stores it. Only its two buttons (or Return) close it.
+// The field is cut at 200 after its line breaks are joined, so that a pasted
+// text keeps its first 200 characters however its lines end.
 Popup {
     id: dialog
     objectName: "evidenceCommentDialog"
@@ -73,7 +75,6 @@ Popup {
             Layout.fillWidth: true
             caption: qsTr("Enter a comment")
             topPadding: 16
-            maximumLength: 200
             onTextChanged: {
                 const clean = dialog.sanitize(text)
                 if (clean !== text)

@@ -38,6 +38,10 @@ Item {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
+            onEntered: {
+                if (menu.outside(mouseX, mouseY))
+                    menu.visible = false
+            }
             onPositionChanged: function (mouse) {
                 if (menu.outside(mouse.x, mouse.y))
                     menu.visible = false

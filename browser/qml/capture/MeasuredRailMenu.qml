@@ -53,9 +53,13 @@ Item {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
-            onPositionChanged: function (mouse) {
-                if (!menu.inKeepOpenArea(mouse.x, mouse.y) && !menu.inCorridor(mouse.x, mouse.y))
+            function follow(x, y) {
+                if (!menu.inKeepOpenArea(x, y) && !menu.inCorridor(x, y))
                     menu.visible = false
+            }
+            onEntered: follow(mouseX, mouseY)
+            onPositionChanged: function (mouse) {
+                follow(mouse.x, mouse.y)
             }
             onClicked: menu.visible = false
         }

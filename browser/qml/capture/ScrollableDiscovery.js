@@ -12,7 +12,8 @@ var ValueLimit = 10000000
 var Tags = ["DIV", "UL", "SECTION", "IFRAME", "OTHER"]
 
 function script(source) {
-    return source + "\n(function () {\n"
+    // The leading semicolon keeps a source without a final one from calling the wrapper.
+    return source + "\n;(function () {\n"
             + "  var elements = typeof retDivs === 'undefined' ? [] : retDivs;\n"
             + "  var diagnostics = null;\n"
             + "  try { if (typeof getDivs === 'function') diagnostics = getDivs.diagnostics === undefined ? null : getDivs.diagnostics; } catch (e) { diagnostics = null; }\n"

@@ -114,6 +114,50 @@ public:
     }
 };
 
+// The program's messages, for the cases that look for a log line.
+class LogLines : public QObject
+{
+    Q_OBJECT
+
+public:
+    LogLines() { s_lines = this; }
+    // Installed once the test library has its own handler in place (the first
+    // clear() of a running case), which gets every message after this one.
+    void install()
+    {
+        if (!m_installed)
+            s_previous = qInstallMessageHandler(&LogLines::handle);
+        m_installed = true;
+    }
+    ~LogLines() override
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines = nullptr;
+    }
+
+    // How many messages read exactly so.
+    Q_INVOKABLE int count(const QString& text) const { return int(m_messages.count(text)); }
+    Q_INVOKABLE void clear()
+    {
+        install();
+        m_messages.clear();
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (s_lines)
+            s_lines->m_messages.append(message);
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline LogLines* s_lines = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    QStringList m_messages;
+    bool m_installed = false;
+};
+
 class AcquisitionViewsSetup : public QObject
 {
     Q_OBJECT
@@ -123,6 +167,7 @@ public slots:
     {
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("scripts"), &m_scripts);
+        context->setContextProperty(QStringLiteral("logLines"), &m_logLines);
         context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
         context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
         QQmlComponent session(engine);
@@ -152,6 +197,7 @@ private:
 
     std::unique_ptr<CustodyHelper> m_custody;
     EngineScripts m_scripts;
+    LogLines m_logLines;
 };
 
 int main(int argc, char** argv)

@@ -90,6 +90,26 @@ Item {
             return findChild(root, "evidenceCommentDialog")
         }
 
+        // The message boxes open in the window's overlay.
+        function openMessages() {
+            const found = []
+            const children = root.Overlay.overlay.children
+            for (let i = 0; i < children.length; ++i) {
+                if (findChild(children[i], "messageText") !== null && children[i].visible)
+                    found.push(children[i])
+            }
+            return found
+        }
+
+        // A menu's panel once its rows are laid out.
+        function laidOut(menu, name) {
+            const panel = findChild(menu, name)
+            tryVerify(function () {
+                return panel.height > 0
+            })
+            return panel
+        }
+
         function clickItem(item) {
             mouseClick(item, item.width / 2, item.height / 2)
         }
@@ -241,10 +261,12 @@ Item {
             kalvent.videoEvidenceFailed("Video evidence failed: no video was downloaded.")
             verify(!capture().inAction)
             compare(kalvent.evidenceComment, "")
-            const message = findChild(root, "messageText")
-            verify(message)
-            compare(message.text, "Video evidence failed: no video was downloaded.")
-            clickItem(findChild(root, "messageOkButton"))
+            tryVerify(function () {
+                return openMessages().length === 1
+            })
+            const box = openMessages()[0]
+            compare(findChild(box, "messageText").text, "Video evidence failed: no video was downloaded.")
+            clickItem(findChild(box, "messageOkButton"))
         }
 
         // --- Region selector ---
@@ -354,14 +376,15 @@ Item {
             mouseMove(area, corner.x + 400, corner.y + 130)
             mouseRelease(area, corner.x + 400, corner.y + 130)
             compare(selector.highlightItem.width, 4)
-            compare(selector.highlightItem.x + selector.highlightItem.width, corner.x + 200)
+            compare(selector.highlightItem.x + selector.highlightItem.width, current.mapToItem(selector, 0, 0).x + 200)
             // A move against the view's edge stops there, the size unchanged.
             mousePress(area, corner.x + 198, corner.y + 130)
             mouseMove(area, corner.x - 100, corner.y - 500)
             mouseMove(area, corner.x - 500, corner.y - 900)
             mouseRelease(area, corner.x - 500, corner.y - 900)
-            compare(selector.highlightItem.x, corner.x)
-            compare(selector.highlightItem.y, corner.y)
+            const edge = current.mapToItem(selector, 0, 0)
+            compare(selector.highlightItem.x, edge.x)
+            compare(selector.highlightItem.y, edge.y)
             compare(selector.highlightItem.width, 4)
             // A press outside the target draws nothing.
             clickItem(findChild(selector, "redefineAreaButton"))
@@ -377,6 +400,7 @@ Item {
         function openOptions() {
             const menu = findChild(view, "appOptions")
             menu.centerY = 400
+            mouseMove(root, menu.centerX - 50, menu.centerY)
             menu.visible = true
             return menu
         }
@@ -384,7 +408,7 @@ Item {
         function test_optionsRowsAndCorridor() {
             makeView()
             const menu = openOptions()
-            const panel = findChild(menu, "appOptionsPanel")
+            const panel = laidOut(menu, "appOptionsPanel")
             compare(panel.height, 250, "five rows")
             verify(!findChild(menu, "appOptionLabel5").parent.visible)
             const right = panel.x + panel.width
@@ -392,6 +416,7 @@ Item {
             verify(menu.visible)
             mouseMove(menu, right + 26, panel.y + 10)
             verify(!menu.visible)
+            mouseMove(root, menu.centerX - 50, menu.centerY)
             menu.visible = true
             mouseMove(menu, menu.centerX - 100, menu.centerY + 30)
             verify(menu.visible)
@@ -399,14 +424,16 @@ Item {
             verify(!menu.visible)
             config.deepCookiesCollectionEnabled = true
             config.certificatesCollectionEnabled = true
+            mouseMove(root, menu.centerX - 50, menu.centerY)
             menu.visible = true
-            compare(panel.height, 350)
+            tryCompare(panel, "height", 350)
             menu.visible = false
         }
 
         function test_optionsRowHidesBeforeItsSignal() {
             makeView()
             const menu = openOptions()
+            laidOut(menu, "appOptionsPanel")
             let seen = null
             menu.url.connect(function () {
                 seen = menu.visible
@@ -420,6 +447,7 @@ Item {
             makeView()
             view.webArchiveShown = true
             const menu = openOptions()
+            laidOut(menu, "appOptionsPanel")
             clickItem(findChild(menu, "appOptionLabel2").parent)
             verify(kalvent.isDualShown)
             verify(kalvent.isUAShown)
@@ -451,6 +479,7 @@ Item {
             const menu = findChild(view, data.name)
             menu.centerX = 105
             menu.centerY = 300
+            mouseMove(root, 60, 300)
             menu.visible = true
             mouseMove(menu, data.x, data.y)
             compare(menu.visible, data.open)
@@ -462,6 +491,7 @@ Item {
             const menu = findChild(view, "supportOptions")
             menu.centerX = 105
             menu.centerY = 300
+            mouseMove(root, 60, 300)
             menu.visible = true
             const titles = []
             menu.ok.connect(function (title) {
@@ -477,7 +507,9 @@ Item {
         function openCapture() {
             const menu = capture()
             menu.centerY = 300
+            mouseMove(root, menu.centerX - 50, menu.centerY)
             menu.visible = true
+            laidOut(menu, "captureMenuPanel")
             return menu
         }
 
@@ -485,7 +517,7 @@ Item {
             makeView(custody.site + "/element")
             const tab = findChild(view, "mainBrowser").currentTab()
             tryVerify(function () {
-                return !tab.loading && String(tab.url).indexOf("/element") > 0
+                return !tab.loading && tab.title === "element"
             }, 10000)
             const menu = openCapture()
             verify(menu.discoveryPending)
@@ -510,14 +542,15 @@ Item {
             makeView(custody.site + "/long")
             const tab = findChild(view, "mainBrowser").currentTab()
             tryVerify(function () {
-                return !tab.loading && String(tab.url).indexOf("/long") > 0
+                return !tab.loading && tab.title === "long"
             }, 10000)
-            ignoreMessage(QtDebugMsg, "autoscroll recommendation page elements 0")
+            logLines.clear()
             const menu = openCapture()
             tryVerify(function () {
                 return !menu.discoveryPending
             }, 2000)
             compare(menu.autoScrollRecommendation, "page")
+            compare(logLines.count("autoscroll recommendation page elements 0"), 1)
             verify(!findChild(menu, "captureElementMouse").enabled)
             verify(findChild(menu, "capturePageMouse").enabled)
             menu.visible = false
@@ -527,7 +560,7 @@ Item {
             makeView(custody.site + "/element")
             const tab = findChild(view, "mainBrowser").currentTab()
             tryVerify(function () {
-                return !tab.loading && String(tab.url).indexOf("/element") > 0
+                return !tab.loading && tab.title === "element"
             }, 10000)
             const menu = openCapture()
             menu.visible = false
@@ -656,7 +689,7 @@ Item {
             compare(tabs.count, 2, "the first page opens once more, after the wait")
             view.closeVideoProgressWithError()
             compare(tabs.count, 2)
-            compare(findChild(root, "messageText"), null)
+            compare(openMessages().length, 0)
         }
 
         function test_videoDownloadPopup() {

@@ -218,8 +218,8 @@ TestCase {
     }
 
     function test_wrappedScript() {
-        const text = ScrollableDiscovery.script("var retDivs = [1];")
-        verify(text.indexOf("var retDivs = [1];\n") === 0)
+        const text = ScrollableDiscovery.script("var retDivs = [1]; var getDivs = function () {}\ngetDivs()")
+        verify(text.indexOf("var retDivs = [1];") === 0)
         // The answer expression, run here without a page, gives the envelope.
         const answer = eval(text)
         compare(JSON.parse(answer).elements, [1])
