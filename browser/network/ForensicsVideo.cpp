@@ -41,7 +41,8 @@ void ForensicsVideo::setChecking(bool checking)
 bool ForensicsVideo::probe(CookieExporter* cookieExporter, const QString& url, QString* error)
 {
     const QUrl address(url);
-    if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
+    if (!address.isValid() ||
+        (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
         *error = QStringLiteral("not a web address");
         return false;
     }

@@ -6,6 +6,7 @@
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/startup/BrowserHarness.h"
+#include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
@@ -21,7 +22,11 @@ namespace {
 const QRect AcquisitionScreen(1920, 0, 1920, 1080);
 const QPoint CaptureButton(249, 459);
 const QPoint OffTheMenu(1200, 700);
+// The Cancel button of the video download pop-up over the chain-of-custody box.
+const QPoint VideoCancelButton(1646, 1017);
 const int MenuRowX = 390;
+// Inside the panel's left padding, beside the icons: the panel's own colour.
+const int MenuPaddingX = 306;
 const int FirstMenuRowY = 307;
 
 QString sql(const QString& database, const QString& statement)
@@ -76,13 +81,15 @@ class TestCaptureProgram : public QObject
         moveTo(window, OffTheMenu);
         moveTo(window, CaptureButton + QPoint(40, 0));
         moveTo(window, CaptureButton);
-        return QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 const QImage shot = m_display.grab(window);
-                return !shot.isNull() && shot.pixelColor(MenuRowX, FirstMenuRowY + 100).blue() < 0x60 &&
-                       shot.pixelColor(MenuRowX, FirstMenuRowY + 100).blue() > 0x30;
+                return !shot.isNull() && shot.pixelColor(MenuPaddingX, FirstMenuRowY + 100) == QColor(0x14, 0x2A, 0x4B);
             },
             10000);
+        if (!shown)
+            saveScreenshot(window, QStringLiteral("capture-menu-not-shown"));
+        return shown;
     }
 
     QPoint menuRow(int row) const { return QPoint(MenuRowX, FirstMenuRowY + 50 * row); }
@@ -92,14 +99,14 @@ private slots:
     {
         QVERIFY(m_display.start());
         const QString clip = m_folder.filePath(QStringLiteral("clip.mp4"));
-        QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/ffmpeg"),
-                                         {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                                          QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                          QStringLiteral("testsrc=size=320x240:rate=25"), QStringLiteral("-t"),
-                                          QStringLiteral("4"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                                          clip},
-                                         QProcessEnvironment::systemEnvironment(), 60000),
-                 0);
+        QCOMPARE(
+            TestSupport::runProgram(QStringLiteral("/usr/bin/ffmpeg"),
+                                    {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                                     QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                     QStringLiteral("testsrc=size=320x240:rate=25"), QStringLiteral("-t"),
+                                     QStringLiteral("4"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), clip},
+                                    QProcessEnvironment::systemEnvironment(), 60000),
+            0);
         QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py"), {clip}));
         m_output = TestSupport::binDir() + QStringLiteral("/../test-output/capture-window");
         QDir().mkpath(m_output);
@@ -111,11 +118,11 @@ private slots:
         const auto keepLog = qScopeGuard([&] {
             TestSupport::writeBytes(m_output + QStringLiteral("/capture-session-browser-log.txt"), browser.log());
         });
-        browser.writeConfiguration(QJsonObject{
-            {QStringLiteral("general"),
-             QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), true}}},
-            {QStringLiteral("browser.general"),
-             QJsonObject{{QStringLiteral("initialpage"), page(QStringLiteral("/video.html?pause=400"))}}}});
+        browser.writeConfiguration(
+            QJsonObject{{QStringLiteral("general"),
+                         QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), true}}},
+                        {QStringLiteral("browser.general"),
+                         QJsonObject{{QStringLiteral("initialpage"), page(QStringLiteral("/video.html?pause=400"))}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
         browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
@@ -140,14 +147,14 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Event_Description = 'Page load succeeded'")) >= 1, 90000);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = [&] {
-                 const QStringList found =
-                     m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$"));
-                 return found.isEmpty() ? QString() : found.first();
-             }())
-                 .isEmpty(),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window =
+                                       [&] {
+                                           const QStringList found = m_display.windows(browser.process.processId(),
+                                                                                       QStringLiteral("^QUORVEX$"));
+                                           return found.isEmpty() ? QString() : found.first();
+                                       }())
+                                      .isEmpty(),
+                                 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
         saveScreenshot(window, QStringLiteral("first-page"));
 
@@ -206,6 +213,30 @@ private slots:
         saveScreenshot(window, QStringLiteral("video-download-progress"));
         keys({QStringLiteral("Escape")});
         saveScreenshot(window, QStringLiteral("video-download-progress-after-escape"));
+        // Its Cancel stops the download and is audited once.
+        clickAt(window, VideoCancelButton);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("video_evidence_cancel_requested"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.log().count("video_evidence_cancel_requested") == 1, 30000);
+
+        // A region drawn on the page and taken as evidence; no comment is asked.
+        const QString regionShots = QStringLiteral("SELECT count(*) FROM Evidence WHERE Type LIKE '%egion%';");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                keys({QStringLiteral("ctrl+alt+r")});
+                return count(QStringLiteral("Event_Description = 'User pressed Manual Screenshot'")) == 1;
+            },
+            60000));
+        moveTo(window, QPoint(700, 400));
+        m_display.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        moveTo(window, QPoint(800, 450));
+        moveTo(window, QPoint(900, 500));
+        m_display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        keys({QStringLiteral("Escape"), QStringLiteral("Return")});
+        moveTo(window, QPoint(1000, 600));
+        saveScreenshot(window, QStringLiteral("region-selector"));
+        // Take Evidence, the third button of the toolbar above the region.
+        clickAt(window, QPoint(788, 380));
+        QTRY_COMPARE_WITH_TIMEOUT(sql(database, regionShots).toInt(), 1, 60000);
     }
 };
 

@@ -562,7 +562,10 @@ Item {
             tryVerify(function () {
                 return !tab.loading && tab.title === "element"
             }, 10000)
-            const menu = openCapture()
+            const menu = capture()
+            mouseMove(root, menu.centerX - 50, menu.centerY)
+            // Closed and opened again in the same turn: the first scan cannot answer in time.
+            menu.visible = true
             menu.visible = false
             menu.visible = true
             tryVerify(function () {

@@ -7,6 +7,7 @@
 #include "tests/support/LoopbackSite.h"
 
 #include <QDir>
+#include <QNetworkCookie>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,17 +26,22 @@ private slots:
     {
         const QString clip = m_dir.filePath(QStringLiteral("clip.mp4"));
         QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                QStringLiteral("testsrc=size=160x120:rate=10"), QStringLiteral("-t"),
-                                                QStringLiteral("1"), QStringLiteral("-pix_fmt"),
-                                                QStringLiteral("yuv420p"), clip});
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=10"),
+                      QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                      clip});
         QVERIFY(ffmpeg.waitForFinished(60000));
         QCOMPARE(ffmpeg.exitCode(), 0);
         QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py"), {clip}));
         const QString profile = m_dir.filePath(QStringLiteral("profile"));
         QVERIFY(QDir().mkpath(profile));
         m_exporter = std::make_unique<CookieExporter>(profile, nullptr);
+        // A cookie of the session, as the profile's store reports it; there is no cookie database.
+        QNetworkCookie cookie("session", "1");
+        cookie.setDomain(QStringLiteral("127.0.0.1"));
+        cookie.setPath(QStringLiteral("/"));
+        m_exporter->recordCookieAdded(cookie);
     }
 
     // check() reports through its properties: checking while it runs, then
