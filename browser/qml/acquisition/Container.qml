@@ -92,13 +92,29 @@ Item {
             hideRailMenus()
     }
 
-    function createProgress(source) {
+    // Creates, tracks and opens a progress pop-up kept in the named property;
+    // when it has closed the reference is cleared, whenClosed runs and the
+    // pop-up is destroyed. The pop-up, or null when it cannot be created.
+    function openTrackedProgress(source, reference, whenClosed) {
         const component = Qt.createComponent(source)
         if (component.status !== Component.Ready) {
             console.warn("Cannot open", source, component.errorString())
             return null
         }
-        return component.createObject(window, {progressHost: acquisitionProgressHost})
+        const popup = component.createObject(window, {progressHost: acquisitionProgressHost})
+        window[reference] = popup
+        if (!popup)
+            return null
+        trackModalProgressPopup(popup)
+        popup.closed.connect(function () {
+            if (window[reference] === popup)
+                window[reference] = null
+            if (whenClosed)
+                whenClosed()
+            popup.destroy()
+        })
+        popup.open()
+        return popup
     }
 
     function openPageShotProgress() {
@@ -107,12 +123,7 @@ Item {
 
     function openPageShotProgressForAttempt(attempt) {
         pageShotProgressAttempt = attempt
-        const popup = createProgress("qrc:/PageShotProgress.qml")
-        pageShotProgress = popup
-        if (!popup)
-            return
-        trackModalProgressPopup(popup)
-        popup.closed.connect(function () {
+        const popup = openTrackedProgress("qrc:/PageShotProgress.qml", "pageShotProgress", function () {
             window.traceElementStage("progress-closed", attempt, {})
             if (window.elementAutoscrollRunningAttempt === attempt)
                 window.elementAutoscrollRunningAttempt = 0
@@ -120,12 +131,9 @@ Item {
                 window.elementAutoscrollAttempt = 0
             if (window.pageShotProgressAttempt === attempt)
                 window.pageShotProgressAttempt = 0
-            if (window.pageShotProgress === popup)
-                window.pageShotProgress = null
-            popup.destroy()
         })
-        popup.open()
-        traceElementStage("progress-opened", attempt, {})
+        if (popup)
+            traceElementStage("progress-opened", attempt, {})
     }
 
     function closePageShotProgress() {
@@ -135,17 +143,7 @@ Item {
     }
 
     function openVideoProgress() {
-        const popup = createProgress("qrc:/VideoProgress.qml")
-        videoProgress = popup
-        if (!popup)
-            return
-        trackModalProgressPopup(popup)
-        popup.closed.connect(function () {
-            if (window.videoProgress === popup)
-                window.videoProgress = null
-            popup.destroy()
-        })
-        popup.open()
+        openTrackedProgress("qrc:/VideoProgress.qml", "videoProgress", null)
     }
 
     function closeVideoProgress() {
@@ -168,17 +166,7 @@ Item {
     }
 
     function openCrawlerProgress() {
-        const popup = createProgress("qrc:/CrawlerProgress.qml")
-        crawlerProgress = popup
-        if (!popup)
-            return
-        trackModalProgressPopup(popup)
-        popup.closed.connect(function () {
-            if (window.crawlerProgress === popup)
-                window.crawlerProgress = null
-            popup.destroy()
-        })
-        popup.open()
+        openTrackedProgress("qrc:/CrawlerProgress.qml", "crawlerProgress", null)
     }
 
     function closeCrawlerProgress() {
@@ -377,11 +365,8 @@ Item {
         header.timeText = config ? config.formatDisplayTime(new Date()) : ""
     }
 
-    CaptureOptions {
+    ViewCaptureOptions {
         id: captureOptions
-
-        property bool inAction: false
-        property string pendingEvidenceComment: ""
 
         z: 20
         centerX: container.widthMargin + 105
@@ -395,111 +380,6 @@ Item {
         onDoPage: if (typeof page === "function") page()
         onDoFrame: if (typeof frame === "function") frame(1)
         onDoCrawl: if (typeof crawl === "function") crawl()
-
-        function setEvidenceComment(comment) {
-            const text = comment === undefined || comment === null ? "" : String(comment)
-            pendingEvidenceComment = text.replace(/[\r\n]+/g, " ").substring(0, 200)
-            kalvent.evidenceComment = pendingEvidenceComment
-        }
-
-        function askForEvidenceComment(continueAction, diagnosticAttempt) {
-            const attempt = diagnosticAttempt || 0
-            const trace = function (stage) {
-                if (attempt !== 0)
-                    window.traceElementStage(stage, attempt, {})
-            }
-            if (!config.ask4Comment) {
-                trace("comment-skipped")
-                setEvidenceComment("")
-                continueAction()
-                return
-            }
-            const component = Qt.createComponent("qrc:/Comment.qml")
-            if (component.status === Component.Error) {
-                trace("comment-unavailable")
-                console.warn("Cannot open the evidence comment:", component.errorString())
-                setEvidenceComment("")
-                continueAction()
-                return
-            }
-            const dialog = component.createObject(window)
-            if (!dialog) {
-                trace("comment-unavailable")
-                setEvidenceComment("")
-                inAction = false
-                return
-            }
-            let accepted = null
-            dialog.ok.connect(function (comment, doNotAskAgain) {
-                trace("comment-accepted")
-                accepted = {comment: comment, doNotAskAgain: doNotAskAgain}
-            })
-            dialog.closed.connect(function () {
-                if (!accepted)
-                    trace("comment-cancelled")
-                dialog.destroy()
-                if (!accepted) {
-                    captureOptions.setEvidenceComment("")
-                    captureOptions.inAction = false
-                    return
-                }
-                captureOptions.setEvidenceComment(accepted.comment)
-                if (accepted.doNotAskAgain)
-                    config.ask4Comment = false
-                continueAction()
-            })
-            dialog.open()
-            trace("comment-opened")
-        }
-
-        // Whether a capture may start now; a refused continuation drops its comment.
-        function idle() {
-            return !kalvent.isBusy && !inAction
-        }
-
-        function screenshot() {
-            if (!idle())
-                return
-            askForEvidenceComment(function () {
-                if (!captureOptions.idle()) {
-                    captureOptions.setEvidenceComment("")
-                    return
-                }
-                const right = window.secondaryCaptureView()
-                kalvent.userAction(qsTr("User pressed Screenshot"), browser.currentTab(), right)
-                kalvent.screenshot(grid, browser.currentTab(), right ? right : 0, -1)
-            })
-        }
-
-        function pageshot() {
-            if (!idle())
-                return
-            askForEvidenceComment(function () {
-                if (!captureOptions.idle()) {
-                    captureOptions.setEvidenceComment("")
-                    return
-                }
-                const right = kalvent.isDualShown ? splitBrowser.currentTab() : null
-                kalvent.userAction("User pressed Pageshot", browser.currentTab(), right)
-                kalvent.pageshot(browser.currentTab(), right ? right : 0, grid, 2, false)
-            })
-        }
-
-        function manualScreenshot() {
-            if (!idle())
-                return
-            askForEvidenceComment(function () {
-                if (!captureOptions.idle()) {
-                    captureOptions.setEvidenceComment("")
-                    return
-                }
-                const current = browser.currentTab()
-                const right = window.secondaryCaptureView()
-                kalvent.userAction(qsTr("User pressed Manual Screenshot"), current, right)
-                rectangleSelector.selectionTargets = !config.isWeb ? [] : right ? [current, right] : [current]
-                rectangleSelector.visible = true
-            })
-        }
     }
 
     AppOptions {

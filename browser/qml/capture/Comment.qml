@@ -7,7 +7,7 @@ import QtQuick.Layouts
 // the text; its opener stores it. Only its two buttons (or Return) close it.
 // The field is cut at 200 after its line breaks are joined, so that a pasted
 // text keeps its first 200 characters however its lines end.
-Popup {
+DialogFrame {
     id: dialog
     objectName: "evidenceCommentDialog"
 
@@ -24,37 +24,12 @@ Popup {
         dialog.close()
     }
 
-    parent: Overlay.overlay
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 2) : 0
     width: parent ? Math.min(parent.width - 80, 460) : 460
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    height: implicitHeight
-    padding: 18
-    bottomPadding: 22
-    modal: true
-    focus: true
     closePolicy: Popup.NoAutoClose
 
     onOpened: {
         field.forceActiveFocus()
         field.selectAll()
-    }
-
-    background: Rectangle {
-        radius: 14
-        border.width: 1
-        border.color: "#42699A"
-        gradient: Gradient {
-            GradientStop {
-                position: 0.0
-                color: "#243A5C"
-            }
-            GradientStop {
-                position: 1.0
-                color: "#071426"
-            }
-        }
     }
 
     contentItem: ColumnLayout {

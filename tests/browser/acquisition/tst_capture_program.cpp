@@ -2,7 +2,8 @@
 // openbox, driven with real keys and pointer moves: the evidence comment of
 // Ctrl+Alt+S with a pasted three-line text and "Do not ask again" (read back
 // with sqlite3 and jq), the capture menu opened from the rail, the video check
-// and download with its pop-up and Cancel, and a region drawn and taken.
+// and download with its pop-up and Cancel, a region drawn and taken, and the
+// crash notice of renderers ended with SIGKILL.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/startup/BrowserHarness.h"
@@ -14,6 +15,8 @@
 #include <QImage>
 #include <QScopeGuard>
 
+#include <csignal>
+
 namespace {
 
 // The acquisition screen and where the view lays its rail and capture menu out
@@ -22,6 +25,8 @@ namespace {
 const QRect AcquisitionScreen(1920, 0, 1920, 1080);
 const QPoint CaptureButton(249, 459);
 const QPoint OffTheMenu(1200, 700);
+// The reload button of the tab bar.
+const QPoint ReloadButton(385, 40);
 // The Cancel button of the video download pop-up over the chain-of-custody box.
 const QPoint VideoCancelButton(1646, 1017);
 const int MenuRowX = 390;
@@ -93,6 +98,38 @@ class TestCaptureProgram : public QObject
     }
 
     QPoint menuRow(int row) const { return QPoint(MenuRowX, FirstMenuRowY + 50 * row); }
+
+    // The page renderers below the browser process.
+    static QList<qint64> renderers(qint64 browser)
+    {
+        QHash<qint64, QByteArray> commandLines;
+        const QMultiHash<qint64, qint64> children = childProcesses(&commandLines);
+        QList<qint64> found;
+        QList<qint64> pending{browser};
+        while (!pending.isEmpty()) {
+            const qint64 parent = pending.takeFirst();
+            for (const qint64 child : children.values(parent)) {
+                pending.append(child);
+                if (commandLines.value(child).contains("--type=renderer"))
+                    found.append(child);
+            }
+        }
+        return found;
+    }
+
+    // Ends the renderers with SIGKILL and waits for the crash notice, which OK closes.
+    void crashRenderersAndDismiss(BrowserHarness& browser, const QString& window, const QString& screenshot)
+    {
+        const QList<qint64> pids = renderers(browser.process.processId());
+        QVERIFY(!pids.isEmpty());
+        for (const qint64 pid : pids)
+            ::kill(pid_t(pid), SIGKILL);
+        QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 30000));
+        if (!screenshot.isEmpty())
+            saveScreenshot(window, screenshot);
+        keys({QStringLiteral("Return")});
+        QVERIFY(QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000));
+    }
 
 private slots:
     void initTestCase()
@@ -233,10 +270,25 @@ private slots:
         m_display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         keys({QStringLiteral("Escape"), QStringLiteral("Return")});
         moveTo(window, QPoint(1000, 600));
+        // The finished region's 2 px yellow border along its left edge.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QColor border = m_display.grab(window).pixelColor(700, 450);
+                return border.red() > 0xE0 && border.green() > 0xB0 && border.blue() < 0x40;
+            },
+            20000));
         saveScreenshot(window, QStringLiteral("region-selector"));
         // Take Evidence, the third button of the toolbar above the region.
         clickAt(window, QPoint(788, 380));
         QTRY_COMPARE_WITH_TIMEOUT(sql(database, regionShots).toInt(), 1, 60000);
+
+        // A renderer ended with SIGKILL brings one crash notice; OK closes it
+        // and the next crash opens it again. Reload brings a renderer back.
+        QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 30000);
+        crashRenderersAndDismiss(browser, window, QStringLiteral("renderer-crash-notice"));
+        clickAt(window, ReloadButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!renderers(browser.process.processId()).isEmpty(), 30000);
+        crashRenderersAndDismiss(browser, window, QString());
     }
 };
 
