@@ -25,6 +25,9 @@ namespace {
 const QRect AcquisitionScreen(1920, 0, 1920, 1080);
 const QPoint CaptureButton(249, 459);
 const QPoint OffTheMenu(1200, 700);
+// The OK button of the renderer-crash notice, centred in the window (its
+// label is dark; its fill 36 px to the left is yellow).
+const QPoint CrashNoticeOkButton(1121, 562);
 // The reload button of the tab bar.
 const QPoint ReloadButton(385, 40);
 // The Cancel button of the video download pop-up over the chain-of-custody box.
@@ -99,7 +102,8 @@ class TestCaptureProgram : public QObject
 
     QPoint menuRow(int row) const { return QPoint(MenuRowX, FirstMenuRowY + 50 * row); }
 
-    // The page renderers below the browser process.
+    // The page renderers below the browser process: started as renderers, or
+    // forked by a zygote, whose command line they keep.
     static QList<qint64> renderers(qint64 browser)
     {
         QHash<qint64, QByteArray> commandLines;
@@ -110,11 +114,20 @@ class TestCaptureProgram : public QObject
             const qint64 parent = pending.takeFirst();
             for (const qint64 child : children.values(parent)) {
                 pending.append(child);
-                if (commandLines.value(child).contains("--type=renderer"))
+                const QByteArray line = commandLines.value(child);
+                if (line.contains("--type=renderer") ||
+                    (line.contains("--type=zygote") && commandLines.value(parent).contains("--type=zygote")))
                     found.append(child);
             }
         }
         return found;
+    }
+
+    // Whether the crash notice's yellow OK button shows in the middle of the window.
+    bool crashNoticeShown(const QString& window) const
+    {
+        const QColor button = m_display.grab(window).pixelColor(CrashNoticeOkButton - QPoint(36, 0));
+        return button.red() > 0xE0 && button.green() > 0xB0 && button.blue() < 0x40;
     }
 
     // Ends the renderers with SIGKILL and waits for the crash notice, which OK closes.
@@ -124,11 +137,14 @@ class TestCaptureProgram : public QObject
         QVERIFY(!pids.isEmpty());
         for (const qint64 pid : pids)
             ::kill(pid_t(pid), SIGKILL);
-        QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 30000));
+        const bool shown = QTest::qWaitFor([&] { return crashNoticeShown(window); }, 30000);
+        if (!shown)
+            saveScreenshot(window, QStringLiteral("renderer-crash-notice-missing"));
+        QVERIFY(shown);
         if (!screenshot.isEmpty())
             saveScreenshot(window, screenshot);
-        keys({QStringLiteral("Return")});
-        QVERIFY(QTest::qWaitFor([&] { return !TestSupport::middleIsDark(m_display.grab(window)); }, 20000));
+        clickAt(window, CrashNoticeOkButton);
+        QVERIFY(QTest::qWaitFor([&] { return !crashNoticeShown(window); }, 20000));
     }
 
 private slots:
