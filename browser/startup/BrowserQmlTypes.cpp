@@ -3,6 +3,7 @@
 #include "browser/network/ForensicsVideo.h"
 #include "core/services/ServiceSettings.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 QString SocialDomains::facebook() const
@@ -17,7 +18,23 @@ QString SocialDomains::instagram() const
 
 void BrowserQmlTypes::registerTypes()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     qmlRegisterType<ForensicsVideo>("Velmo.Forensics.Video", 1, 0, "ForensicsVideo");
     qmlRegisterSingletonType<SocialDomains>("Quorvex.Browser.Social", 1, 0, "SocialDomains",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new SocialDomains; });
 }
+
+namespace {
+
+void registerBrowserQmlTypesAtStart()
+{
+    BrowserQmlTypes::registerTypes();
+}
+
+} // namespace
+
+// Every program and test of the library has the views' types before its first engine.
+Q_COREAPP_STARTUP_FUNCTION(registerBrowserQmlTypesAtStart)

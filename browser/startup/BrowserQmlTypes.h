@@ -22,7 +22,9 @@ namespace BrowserQmlTypes {
 
 // The QML names of the views' own types: "ForensicsVideo" (module
 // "Velmo.Forensics.Video" 1.0) and the singleton "SocialDomains" (module
-// "Quorvex.Browser.Social" 1.0). Called once, before the first engine.
+// "Quorvex.Browser.Social" 1.0). Runs when the application object is created
+// (and again does nothing), so that every user of the library has them before
+// its first engine.
 void registerTypes();
 
 } // namespace BrowserQmlTypes
