@@ -1,9 +1,11 @@
 // Entry of the acquisition browser: one acquisition or one review per process,
 // the session handed over in the environment by the case manager.
 
+#include "browser/startup/BrowserQmlTypes.h"
 #include "browser/startup/BrowserStartup.h"
 
 int main(int argc, char* argv[])
 {
+    BrowserQmlTypes::registerTypes();
     return BrowserStartup::run(argc, argv);
 }

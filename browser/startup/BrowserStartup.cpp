@@ -150,7 +150,6 @@ std::optional<int> StartupSequence::readEnvironment()
 
     initializeLibrary();
     initializeForensicsLibrary();
-    Video::registerQmlType();
     SystemVars* vars = SystemVars::GetInstance();
     m_cloud = vars->isCloudSession;
     m_domain = m_launch.has(SessionVariables::DomainName) ? m_launch.domainName

@@ -5,6 +5,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/capture/AutoscrollGuard.h"
+#include "forensics/capture/DiscoveryScripts.h"
 #include "forensics/capture/Forensics.h"
 
 namespace {
@@ -23,20 +24,35 @@ QString discoveryModalContext()
 
 } // namespace
 
-QString Forensics::getDivsScript()
+QString DiscoveryScripts::scan()
 {
     return discoveryModalContext() + QLatin1Char('\n') +
            QString::fromUtf8(FileSystemUtil::readFile(QStringLiteral(":/divs.txt")));
 }
 
-QString Forensics::getScrollableDivFilterScript()
+QString DiscoveryScripts::filter()
 {
     return discoveryModalContext() + QLatin1Char('\n') +
            QString::fromUtf8(FileSystemUtil::readFile(QStringLiteral(":/scrollable-div-filter.js")));
 }
 
-QString Forensics::getFacebookModalContextScript()
+QString DiscoveryScripts::modalContext()
 {
     return discoveryModalContext() +
            QStringLiteral("\nJSON.stringify({ active: !!velmoFacebookModalContext(false).active });");
+}
+
+QString Forensics::getDivsScript()
+{
+    return DiscoveryScripts::scan();
+}
+
+QString Forensics::getScrollableDivFilterScript()
+{
+    return DiscoveryScripts::filter();
+}
+
+QString Forensics::getFacebookModalContextScript()
+{
+    return DiscoveryScripts::modalContext();
 }

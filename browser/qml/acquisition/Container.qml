@@ -34,7 +34,8 @@ Item {
     property real elementAutoscrollRunningAttempt: 0
     property bool elementDiagnosticBusy: false
     property bool elementDiagnosticScreenshot: false
-    readonly property bool mainFormBlocked: modalProgressPopupCount > 0 || sidePanels.socialInfoDialogVisible
+    readonly property bool mainFormBlocked: modalProgressPopupCount > 0 || videoDownloadProgress.visible
+                                            || sidePanels.socialInfoDialogVisible
     readonly property var socialInfoCurrentView: browser.currentTab()
     readonly property bool socialInfoEnabled: sidePanels.socialInfoEnabled
     property int headHeight: 20
@@ -46,8 +47,6 @@ Item {
     readonly property Item acquisitionProgressHost: controlChain.progressHost
     // The chain-of-custody model, once the controller has published it.
     readonly property var custodyModel: typeof eventModel !== "undefined" ? eventModel : null
-    // The recorder wait is pending (until the recorder reports).
-    property bool videoWaitPending: false
 
     parent: hostWindow ? hostWindow.contentItem : null
     anchors.fill: parent
@@ -76,26 +75,104 @@ Item {
         return grid
     }
 
-    // The recorder wait; its window follows with the progress pop-ups.
+    // --- Progress pop-ups over the chain-of-custody box ---
+
+    function trackModalProgressPopup(popup) {
+        if (!popup)
+            return
+        modalProgressPopupCount += 1
+        popup.closed.connect(function () {
+            window.modalProgressPopupCount = Math.max(0, window.modalProgressPopupCount - 1)
+        })
+    }
+
+    onModalProgressPopupCountChanged: traceElementStage("modal-count-changed", runningAttempt(),
+                                                        {count: modalProgressPopupCount})
+    onMainFormBlockedChanged: {
+        if (mainFormBlocked)
+            hideRailMenus()
+    }
+
+    // Creates, tracks and opens a progress pop-up kept in the named property;
+    // when it has closed the reference is cleared, whenClosed runs and the
+    // pop-up is destroyed. The pop-up, or null when it cannot be created.
+    function openTrackedProgress(source, reference, whenClosed) {
+        const component = Qt.createComponent(source)
+        if (component.status !== Component.Ready) {
+            console.warn("Cannot open", source, component.errorString())
+            return null
+        }
+        const popup = component.createObject(window, {progressHost: acquisitionProgressHost})
+        window[reference] = popup
+        if (!popup)
+            return null
+        trackModalProgressPopup(popup)
+        popup.closed.connect(function () {
+            if (window[reference] === popup)
+                window[reference] = null
+            if (whenClosed)
+                whenClosed()
+            popup.destroy()
+        })
+        popup.open()
+        return popup
+    }
+
+    function openPageShotProgress() {
+        openPageShotProgressForAttempt(0)
+    }
+
+    function openPageShotProgressForAttempt(attempt) {
+        pageShotProgressAttempt = attempt
+        const popup = openTrackedProgress("qrc:/PageShotProgress.qml", "pageShotProgress", function () {
+            window.traceElementStage("progress-closed", attempt, {})
+            if (window.elementAutoscrollRunningAttempt === attempt)
+                window.elementAutoscrollRunningAttempt = 0
+            if (window.elementAutoscrollAttempt === attempt)
+                window.elementAutoscrollAttempt = 0
+            if (window.pageShotProgressAttempt === attempt)
+                window.pageShotProgressAttempt = 0
+        })
+        if (popup)
+            traceElementStage("progress-opened", attempt, {})
+    }
+
+    function closePageShotProgress() {
+        traceElementStage("progress-close-requested", pageShotProgressAttempt, {})
+        if (pageShotProgress)
+            pageShotProgress.close()
+    }
+
     function openVideoProgress() {
-        videoWaitPending = true
+        openTrackedProgress("qrc:/VideoProgress.qml", "videoProgress", null)
     }
 
     function closeVideoProgress() {
         if (!videoTimer.running)
             videoTimer.start()
-        if (!videoWaitPending)
+        if (!videoProgress)
             return
-        videoWaitPending = false
+        videoProgress.close()
+        videoProgress = null
         startAcquisition()
     }
 
     function closeVideoProgressWithError() {
-        if (!videoWaitPending)
+        if (!videoProgress)
             return
-        videoWaitPending = false
+        videoProgress.close()
+        videoProgress = null
         showMessage(qsTr("Video recorder failed to start, video will not be recorded."))
         startAcquisition()
+    }
+
+    function openCrawlerProgress() {
+        openTrackedProgress("qrc:/CrawlerProgress.qml", "crawlerProgress", null)
+    }
+
+    function closeCrawlerProgress() {
+        if (crawlerProgress)
+            crawlerProgress.close()
     }
 
     // --- Dialogs ---
@@ -238,6 +315,64 @@ Item {
         showMessage(message)
     }
 
+    // The right view of screenshots and region screenshots: the archive
+    // comparison while it is shown collapsed, else the split browser's tab.
+    function secondaryCaptureView() {
+        if (webArchiveComparisonShown && webArchiveCollapsed && typeof webArchiveReplayView !== "undefined"
+                && webArchiveReplayView)
+            return webArchiveReplayView
+        return kalvent.isDualShown ? splitBrowser.currentTab() : null
+    }
+
+    // --- Rail menus and the options' switches ---
+
+    function hideRailMenus() {
+        captureOptions.visible = false
+        appOptions.visible = false
+        browserOptions.visible = false
+        supportOptions.visible = false
+    }
+
+    // Opens a rail menu beside its button while the view takes input.
+    function openRailMenu(menu, button) {
+        if (kalvent.isBusy || mainFormBlocked)
+            return
+        menu.centerY = button.y + 35 + container.heightMargin
+        menu.visible = true
+    }
+
+    // A side panel's switch: the panel's own toggle where the view has one,
+    // else its shown flag.
+    function togglePanel(toggle, flag) {
+        if (typeof window[toggle] === "function")
+            window[toggle]()
+        else
+            window[flag] = !window[flag]
+    }
+
+    function closePanel(close, flag) {
+        if (typeof window[close] === "function")
+            window[close]()
+        else
+            window[flag] = false
+    }
+
+    function switchDual() {
+        if (kalvent.isBusy)
+            return
+        cookieTimelineShown = false
+        tlsCertificateTimelineShown = false
+        closePanel("closeWebArchive", "webArchiveShown")
+        closePanel("closeAcquisitionInformation", "acquisitionInformationShown")
+        kalvent.isDualShown = !kalvent.isDualShown
+        kalvent.isUAShown = kalvent.isDualShown
+        kalvent.isURLShown = kalvent.isDualShown
+        const main = browser.currentTab()
+        const split = splitBrowser.currentTab()
+        if (main && split && String(split.url) === "about:blank")
+            split.url = main.url
+    }
+
     // --- Layout ---
 
     function keepA4() {
@@ -267,16 +402,92 @@ Item {
         header.timeText = config ? config.formatDisplayTime(new Date()) : ""
     }
 
-    QtObject {
+    ViewCaptureOptions {
         id: captureOptions
-        objectName: "captureOptions"
 
-        property bool inAction: false
-        property bool visible: false
+        z: 20
+        centerX: container.widthMargin + 105
+        centerY: 0
 
-        function setEvidenceComment(text) {
-            kalvent.evidenceComment = text
+        onInActionChanged: window.traceElementStage("in-action-changed", window.runningAttempt(),
+                                                    {inAction: inAction})
+        onDoScreenshot: screenshot()
+        onDoManualScreenshot: manualScreenshot()
+        onDoPageshot: pageshot()
+        onDoPage: if (typeof page === "function") page()
+        onDoFrame: if (typeof frame === "function") frame(1)
+        onDoCrawl: if (typeof crawl === "function") crawl()
+    }
+
+    AppOptions {
+        id: appOptions
+
+        z: 20
+        enabled: !kalvent.isBusy && !window.mainFormBlocked
+        centerX: container.widthMargin + 105
+        centerY: 0
+        cookiesEnabled: config.deepCookiesCollectionEnabled
+        cookiesShown: config.deepCookiesCollectionEnabled && window.cookieTimelineShown
+        certificatesEnabled: config.certificatesCollectionEnabled
+        certificatesShown: config.certificatesCollectionEnabled && window.tlsCertificateTimelineShown
+        webArchiveShown: window.webArchiveShown
+        acquisitionInformationShown: window.acquisitionInformationShown
+
+        onUrl: kalvent.isURLShown = !kalvent.isURLShown
+        onUa: kalvent.isUAShown = !kalvent.isUAShown
+        onDual: window.switchDual()
+        onCookies: window.togglePanel("toggleCookieTimeline", "cookieTimelineShown")
+        onCertificates: window.togglePanel("toggleTlsCertificateTimeline", "tlsCertificateTimelineShown")
+        onWebArchive: window.togglePanel("toggleWebArchive", "webArchiveShown")
+        onAcquisitionInformation: window.togglePanel("toggleAcquisitionInformation", "acquisitionInformationShown")
+    }
+
+    BrowserOptions {
+        id: browserOptions
+
+        z: 20
+        centerX: container.widthMargin + 105
+
+        onBack: {
+            kalvent.userAction(qsTr("User pressed Back"), browser.currentTab(), window.secondView())
+            if (browser.currentTab())
+                browser.currentTab().goBack()
         }
+        onForward: {
+            kalvent.userAction(qsTr("User pressed Forward"), browser.currentTab(), window.secondView())
+            if (browser.currentTab())
+                browser.currentTab().goForward()
+        }
+        onTourl: window.changeURL(browser.currentTab() ? browser.currentTab() : null, false)
+    }
+
+    SupportOptions {
+        id: supportOptions
+
+        z: 20
+        centerX: container.widthMargin + 105
+        centerY: 0
+
+        onOk: function (title) {
+            kalvent.userAction(qsTr("User pressed Support") + " " + title, browser.currentTab(), window.secondView())
+            window.openDialog("qrc:/Support.qml", {title: title})
+        }
+    }
+
+    RectangleSelector {
+        id: rectangleSelector
+
+        visible: false
+        z: 20
+        onVisibleChanged: captureOptions.inAction = visible
+        // A comment given for a region that was not taken never lands on a later evidence.
+        onDismissed: captureOptions.setEvidenceComment("")
+    }
+
+    VideoDownloadProgress {
+        id: videoDownloadProgress
+
+        progressHost: window.acquisitionProgressHost
     }
 
     Shortcut {
@@ -442,6 +653,7 @@ Item {
                             toolTipText: qsTr("Capture")
                             isPressed: captureOptions.visible
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
+                            onMouseEnter: window.openRailMenu(captureOptions, captureButton)
                         }
                         RailSeparator {}
                         CustomButton {
@@ -451,7 +663,9 @@ Item {
                             Layout.preferredHeight: 35
                             visualImageSource: "qrc:/svg/settings"
                             toolTipText: qsTr("Options")
+                            isPressed: appOptions.visible
                             enabled: !kalvent.isBusy && !window.mainFormBlocked
+                            onMouseEnter: window.openRailMenu(appOptions, optionsButton)
                         }
                         RailSeparator {}
                         CustomButton {

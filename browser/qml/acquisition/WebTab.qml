@@ -1,4 +1,5 @@
 import QtQuick
+import Velmo.Forensics.Video 1.0
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
@@ -188,11 +189,8 @@ StackLayout {
                 settings.pluginsEnabled: true
                 settings.fullScreenSupportEnabled: true
 
-                // Until the video check of the capture menu exists.
-                QtObject {
+                ForensicsVideo {
                     id: videoState
-                    property bool available: false
-                    property bool checked: false
                 }
 
                 Timer {

@@ -14,6 +14,11 @@ ConfigurationStandInBase {
     property string splitAgent: "Split/1"
     property string lastDefaultAgent: "Main/1"
     property string lastSplitAgent: "Split/1"
+    property bool ask4Comment: true
+    property bool isWeb: true
+    property bool i2pEnabled: false
+    property bool deepCookiesCollectionEnabled: false
+    property bool certificatesCollectionEnabled: false
 
     function formatDisplayTime(dateTime) {
         return "Thu Dec 17 2026 - 10:00:00"

@@ -24,6 +24,10 @@ ControllerStandInBase {
     property bool answersReady: true
     property var acquisitionInformationModel: null
     property var socialInfoModel: null
+    property bool debug: false
+    property bool videoDownloadActive: false
+    property bool videoDownloadCancelling: false
+    property var cookieExporter: null
     property QtObject proxy: QtObject {
         property string publicIP: "192.0.2.7"
     }
@@ -44,6 +48,29 @@ ControllerStandInBase {
         function takeSource(left, right, pageShot, isEvidence) {
             controller.record("takeSource", [left, right, pageShot, isEvidence])
         }
+        // The capture engine's own scan scripts (scripts.source names them).
+        function getDivsScript() {
+            return scripts.source("divs")
+        }
+        function getScrollableDivFilterScript() {
+            return scripts.source("filter")
+        }
+        function getFacebookModalContextScript() {
+            return scripts.source("modal")
+        }
+        property bool doScreenshots: true
+        property bool doSource: false
+        property bool doExpand: false
+        property int pageShotContentLength: 0
+        property int pageShotSourceLength: 0
+        property int imagesTaken: 0
+        property bool rendererCrashed: false
+        property int contentLoadingSpinners: 0
+        property int expanderRetries: 0
+        property int expanderRetriesMax: 0
+        property int pageShotRetries: 0
+        property int pageShotRetriesMax: 0
+        property bool pageShotCancelled: false
     }
     property QtObject crawler: QtObject {
         property bool isWaiting: false
@@ -51,6 +78,8 @@ ControllerStandInBase {
         property bool isClicker: false
         property bool isCrawling: false
         property string currentUrl: ""
+        property int current: 0
+        property int total: 0
 
         function next() {
             controller.record("crawler.next", [])
@@ -64,6 +93,7 @@ ControllerStandInBase {
     signal pageCapturePreparationFailed(string message)
     signal videoEvidenceFailed(string message)
     signal webViewReady(var view)
+    signal videoDownloadStateChanged
 
     function record(name, args) {
         const list = calls
@@ -120,6 +150,20 @@ ControllerStandInBase {
     }
     function pageshot(left, right, area, type, doSleep) {
         record("pageshot", [left, right, area, type, doSleep])
+    }
+    function manualScreenshotWeb(area, web, x, y, width, height) {
+        record("manualScreenshotWeb", [area, web, x, y, width, height])
+    }
+    function manualScreenshot(area, x, y, width, height) {
+        record("manualScreenshot", [area, x, y, width, height])
+    }
+    function downloadVideo(area, web, web2) {
+        record("downloadVideo", [area, web, web2])
+    }
+    function cancelVideoDownload() {
+        record("cancelVideoDownload", [])
+        videoDownloadCancelling = true
+        videoDownloadStateChanged()
     }
     function showMessage(message) {
         record("showMessage", [message])

@@ -6,11 +6,13 @@
 
 #include "browser/custody/EventModel.h"
 #include "browser/timelines/TimelineFilterModel.h"
+#include "browser/startup/BrowserQmlTypes.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "tests/browser/acquisition/StandInBases.h"
+#include "forensics/capture/DiscoveryScripts.h"
 #include "tests/support/LoopbackSite.h"
 
 #include <QQmlComponent>
@@ -72,6 +74,66 @@ private:
     std::unique_ptr<EventModel> m_model = std::make_unique<EventModel>();
 };
 
+// The capture engine's scan scripts, for the stand-in's "forensics".
+class EngineScripts : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString source(const QString& name) const
+    {
+        if (name == QLatin1String("divs"))
+            return DiscoveryScripts::scan();
+        if (name == QLatin1String("filter"))
+            return DiscoveryScripts::filter();
+        return DiscoveryScripts::modalContext();
+    }
+};
+
+// The program's messages, for the cases that look for a log line.
+class LogLines : public QObject
+{
+    Q_OBJECT
+
+public:
+    LogLines() { s_lines = this; }
+    // Installed once the test library has its own handler in place (the first
+    // clear() of a running case), which gets every message after this one.
+    void install()
+    {
+        if (!m_installed)
+            s_previous = qInstallMessageHandler(&LogLines::handle);
+        m_installed = true;
+    }
+    ~LogLines() override
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines = nullptr;
+    }
+
+    // How many messages read exactly so.
+    Q_INVOKABLE int count(const QString& text) const { return int(m_messages.count(text)); }
+    Q_INVOKABLE void clear()
+    {
+        install();
+        m_messages.clear();
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (s_lines)
+            s_lines->m_messages.append(message);
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline LogLines* s_lines = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    QStringList m_messages;
+    bool m_installed = false;
+};
+
 class AcquisitionViewsSetup : public QObject
 {
     Q_OBJECT
@@ -80,6 +142,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("scripts"), &m_scripts);
+        context->setContextProperty(QStringLiteral("logLines"), &m_logLines);
         context->setContextProperty(QStringLiteral("kalvent"), standIn(engine, "RecordingController.qml"));
         context->setContextProperty(QStringLiteral("config"), standIn(engine, "ConfigurationStandIn.qml"));
         context->setContextProperty(QStringLiteral("session"), createSessionStandIn(engine));
@@ -103,6 +167,8 @@ private:
     }
 
     std::unique_ptr<CustodyHelper> m_custody;
+    EngineScripts m_scripts;
+    LogLines m_logLines;
 };
 
 int main(int argc, char** argv)
@@ -110,6 +176,7 @@ int main(int argc, char** argv)
     QtWebEngineQuick::initialize();
     registerStandInBases();
     TimelineFilterModel::registerQmlType();
+    BrowserQmlTypes::registerTypes();
     QTEST_SET_MAIN_SOURCE_PATH
     AcquisitionViewsSetup setup;
     return quick_test_main_with_setup(argc, argv, "acquisition_views", QUICK_TEST_SOURCE_DIR, &setup);

@@ -1,0 +1,312 @@
+// The captures of the real acquisition browser on an X server of its own with
+// openbox, driven with real keys and pointer moves: the evidence comment of
+// Ctrl+Alt+S with a pasted three-line text and "Do not ask again" (read back
+// with sqlite3 and jq), the capture menu opened from the rail, the video check
+// and download with its pop-up and Cancel, a region drawn and taken, and the
+// crash notice of renderers ended with SIGKILL.
+// Screenshots of each state go to test-output/ for a person to look at.
+
+#include "tests/browser/startup/BrowserHarness.h"
+#include "tests/support/LoopbackSite.h"
+#include "tests/support/OwnDisplay.h"
+#include "tests/support/SqliteProgram.h"
+#include "tests/support/X11TestSupport.h"
+
+#include <QImage>
+#include <QScopeGuard>
+
+#include <csignal>
+
+namespace {
+
+// The acquisition screen and where the view lays its rail and capture menu out
+// on a 1920 x 1080 window: the A4 area starts at x 199, the Capture button
+// sits in the middle of the rail and the menu's rows are 50 px high.
+const QRect AcquisitionScreen(1920, 0, 1920, 1080);
+const QPoint CaptureButton(249, 459);
+const QPoint OffTheMenu(1200, 700);
+// The OK button of the renderer-crash notice, centred in the window (its
+// label is dark; its fill 36 px to the left is yellow).
+const QPoint CrashNoticeOkButton(1121, 562);
+// The reload button of the tab bar.
+const QPoint ReloadButton(385, 40);
+// The Cancel button of the video download pop-up over the chain-of-custody box.
+const QPoint VideoCancelButton(1646, 1017);
+const int MenuRowX = 390;
+// Inside the panel's left padding, beside the icons: the panel's own colour.
+const int MenuPaddingX = 306;
+const int FirstMenuRowY = 307;
+
+QString sql(const QString& database, const QString& statement)
+{
+    return SqliteProgram::run(database, QStringLiteral(".timeout 20000\n") + statement);
+}
+
+} // namespace
+
+class TestCaptureProgram : public QObject
+{
+    Q_OBJECT
+
+    OwnDisplay m_display;
+    QTemporaryDir m_folder;
+    LoopbackSite m_site;
+    QString m_output;
+
+    QString page(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_site.port()).arg(path);
+    }
+
+    void saveScreenshot(const QString& window, const QString& name)
+    {
+        const QImage image = m_display.grab(window);
+        if (!image.isNull())
+            image.save(m_output + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    void moveTo(const QString& window, QPoint point)
+    {
+        m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                           QString::number(point.y())});
+    }
+
+    void clickAt(const QString& window, QPoint point)
+    {
+        moveTo(window, point);
+        m_display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    void keys(const QStringList& sequence)
+    {
+        m_display.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+                          sequence);
+    }
+
+    // The capture menu, opened by moving onto the Capture button from the right.
+    bool openCaptureMenu(const QString& window)
+    {
+        moveTo(window, OffTheMenu);
+        moveTo(window, CaptureButton + QPoint(40, 0));
+        moveTo(window, CaptureButton);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QImage shot = m_display.grab(window);
+                return !shot.isNull() && shot.pixelColor(MenuPaddingX, FirstMenuRowY + 100) == QColor(0x14, 0x2A, 0x4B);
+            },
+            10000);
+        if (!shown)
+            saveScreenshot(window, QStringLiteral("capture-menu-not-shown"));
+        return shown;
+    }
+
+    QPoint menuRow(int row) const { return QPoint(MenuRowX, FirstMenuRowY + 50 * row); }
+
+    // The page renderers below the browser process: started as renderers, or
+    // forked by a zygote, whose command line they keep.
+    static QList<qint64> renderers(qint64 browser)
+    {
+        QHash<qint64, QByteArray> commandLines;
+        const QMultiHash<qint64, qint64> children = childProcesses(&commandLines);
+        QList<qint64> found;
+        QList<qint64> pending{browser};
+        while (!pending.isEmpty()) {
+            const qint64 parent = pending.takeFirst();
+            for (const qint64 child : children.values(parent)) {
+                pending.append(child);
+                const QByteArray line = commandLines.value(child);
+                if (line.contains("--type=renderer") ||
+                    (line.contains("--type=zygote") && commandLines.value(parent).contains("--type=zygote")))
+                    found.append(child);
+            }
+        }
+        return found;
+    }
+
+    // Whether the crash notice's yellow OK button shows in the middle of the window.
+    bool crashNoticeShown(const QString& window) const
+    {
+        const QColor button = m_display.grab(window).pixelColor(CrashNoticeOkButton - QPoint(36, 0));
+        return button.red() > 0xE0 && button.green() > 0xB0 && button.blue() < 0x40;
+    }
+
+    // Ends the renderers with SIGKILL and waits for the crash notice, which OK closes.
+    void crashRenderersAndDismiss(BrowserHarness& browser, const QString& window, const QString& screenshot)
+    {
+        const QList<qint64> pids = renderers(browser.process.processId());
+        QVERIFY(!pids.isEmpty());
+        for (const qint64 pid : pids)
+            ::kill(pid_t(pid), SIGKILL);
+        const bool shown = QTest::qWaitFor([&] { return crashNoticeShown(window); }, 30000);
+        if (!shown)
+            saveScreenshot(window, QStringLiteral("renderer-crash-notice-missing"));
+        QVERIFY(shown);
+        if (!screenshot.isEmpty())
+            saveScreenshot(window, screenshot);
+        clickAt(window, CrashNoticeOkButton);
+        QVERIFY(QTest::qWaitFor([&] { return !crashNoticeShown(window); }, 20000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_display.start());
+        const QString clip = m_folder.filePath(QStringLiteral("clip.mp4"));
+        QCOMPARE(
+            TestSupport::runProgram(QStringLiteral("/usr/bin/ffmpeg"),
+                                    {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                                     QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                     QStringLiteral("testsrc=size=320x240:rate=25"), QStringLiteral("-t"),
+                                     QStringLiteral("4"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), clip},
+                                    QProcessEnvironment::systemEnvironment(), 60000),
+            0);
+        QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py"), {clip}));
+        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/capture-window");
+        QDir().mkpath(m_output);
+    }
+
+    void capturesFromTheWindow()
+    {
+        BrowserHarness browser;
+        const auto keepLog = qScopeGuard([&] {
+            TestSupport::writeBytes(m_output + QStringLiteral("/capture-session-browser-log.txt"), browser.log());
+        });
+        browser.writeConfiguration(
+            QJsonObject{{QStringLiteral("general"),
+                         QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), true}}},
+                        {QStringLiteral("browser.general"),
+                         QJsonObject{{QStringLiteral("initialpage"), page(QStringLiteral("/video.html?pause=400"))}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        browser.environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
+        browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
+        browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
+        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.start();
+        QVERIFY2(browser.server.waitForNewConnection(90000), browser.log().constData());
+        QLocalSocket* socket = browser.server.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 20000);
+        QVERIFY(socket->readLine().startsWith("READY "));
+        socket->write("CONTINUE\n");
+        socket->flush();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
+                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const auto count = [&database](const QString& where) {
+            return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE %1;").arg(where)).toInt();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Event_Description = 'Page load succeeded'")) >= 1, 90000);
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window =
+                                       [&] {
+                                           const QStringList found = m_display.windows(browser.process.processId(),
+                                                                                       QStringLiteral("^QUORVEX$"));
+                                           return found.isEmpty() ? QString() : found.first();
+                                       }())
+                                      .isEmpty(),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+        saveScreenshot(window, QStringLiteral("first-page"));
+
+        // Ctrl+Alt+S asks for the comment; Escape leaves the dialog open.
+        keys({QStringLiteral("ctrl+alt+s")});
+        QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 20000));
+        keys({QStringLiteral("Escape")});
+        QVERIFY(TestSupport::middleIsDark(m_display.grab(window)));
+        // A pasted text of three lines and 250 characters, "Do not ask again", OK.
+        QString pasted = QStringLiteral("first line of the comment\nsecond line\n");
+        while (pasted.size() < 250)
+            pasted += QLatin1Char('z');
+        QProcess clipboard;
+        clipboard.setProcessEnvironment([&] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+            return environment;
+        }());
+        clipboard.start(QStringLiteral("/usr/bin/xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        QVERIFY(clipboard.waitForStarted());
+        clipboard.write(pasted.toUtf8());
+        clipboard.closeWriteChannel();
+        QVERIFY(clipboard.waitForFinished(10000));
+        keys({QStringLiteral("ctrl+v")});
+        saveScreenshot(window, QStringLiteral("comment-dialog"));
+        keys({QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("shift+Tab"), QStringLiteral("Return")});
+        const QString expected = QString(pasted).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(200);
+        QTRY_COMPARE_WITH_TIMEOUT(sql(database, QStringLiteral("SELECT Comment FROM EvidenceMeta;")), expected, 60000);
+        QCOMPARE(count(QStringLiteral("Event_Description = 'User pressed Screenshot'")), 1);
+        QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/jq"),
+                                         {QStringLiteral("-e"),
+                                          QStringLiteral(".configuration.general.ask4comment == false"),
+                                          browser.appData() + QStringLiteral("/config/config.json")},
+                                         QProcessEnvironment::systemEnvironment(), 10000),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 30000);
+
+        // The capture menu from the rail; its video row checks the page.
+        QVERIFY(openCaptureMenu(window));
+        saveScreenshot(window, QStringLiteral("capture-menu"));
+        clickAt(window, menuRow(6));
+        QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Event_Description LIKE 'User pressed check video%'")) == 1,
+                                 20000);
+        saveScreenshot(window, QStringLiteral("capture-menu-video-checking"));
+        // Once the check has found the video the row downloads it (no comment is asked any more).
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (count(QStringLiteral("Event_Description LIKE 'User pressed download video%'")) == 1)
+                    return true;
+                if (!openCaptureMenu(window))
+                    return false;
+                clickAt(window, menuRow(6));
+                return false;
+            },
+            120000));
+        saveScreenshot(window, QStringLiteral("video-download-progress"));
+        keys({QStringLiteral("Escape")});
+        saveScreenshot(window, QStringLiteral("video-download-progress-after-escape"));
+        // Its Cancel stops the download and is audited once.
+        clickAt(window, VideoCancelButton);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("video_evidence_cancel_requested"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.log().count("video_evidence_cancel_requested") == 1, 30000);
+
+        // A region drawn on the page and taken as evidence; no comment is asked.
+        const QString regionShots = QStringLiteral("SELECT count(*) FROM Evidence WHERE Type LIKE '%egion%';");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                keys({QStringLiteral("ctrl+alt+r")});
+                return count(QStringLiteral("Event_Description = 'User pressed Manual Screenshot'")) == 1;
+            },
+            60000));
+        moveTo(window, QPoint(700, 400));
+        m_display.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        moveTo(window, QPoint(800, 450));
+        moveTo(window, QPoint(900, 500));
+        m_display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        keys({QStringLiteral("Escape"), QStringLiteral("Return")});
+        moveTo(window, QPoint(1000, 600));
+        // The finished region's 2 px yellow border along its left edge.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QColor border = m_display.grab(window).pixelColor(700, 450);
+                return border.red() > 0xE0 && border.green() > 0xB0 && border.blue() < 0x40;
+            },
+            20000));
+        saveScreenshot(window, QStringLiteral("region-selector"));
+        // Take Evidence, the third button of the toolbar above the region.
+        clickAt(window, QPoint(788, 380));
+        QTRY_COMPARE_WITH_TIMEOUT(sql(database, regionShots).toInt(), 1, 60000);
+
+        // A renderer ended with SIGKILL brings one crash notice; OK closes it
+        // and the next crash opens it again. Reload brings a renderer back.
+        QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 30000);
+        crashRenderersAndDismiss(browser, window, QStringLiteral("renderer-crash-notice"));
+        clickAt(window, ReloadButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!renderers(browser.process.processId()).isEmpty(), 30000);
+        crashRenderersAndDismiss(browser, window, QString());
+    }
+};
+
+QTEST_MAIN(TestCaptureProgram)
+#include "tst_capture_program.moc"
