@@ -17,8 +17,6 @@ ConfigurationStandInBase {
     property bool ask4Comment: true
     property bool isWeb: true
     property bool i2pEnabled: false
-    property bool deepCookiesCollectionEnabled: false
-    property bool certificatesCollectionEnabled: false
 
     function formatDisplayTime(dateTime) {
         return "Thu Dec 17 2026 - 10:00:00"

@@ -5,14 +5,14 @@
 // program's own model, filled by the "custody" helper.
 
 #include "browser/custody/EventModel.h"
-#include "browser/timelines/TimelineFilterModel.h"
 #include "browser/startup/BrowserQmlTypes.h"
+#include "browser/timelines/TimelineFilterModel.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
-#include "tests/browser/acquisition/StandInBases.h"
 #include "forensics/capture/DiscoveryScripts.h"
+#include "tests/browser/acquisition/StandInBases.h"
 #include "tests/support/LoopbackSite.h"
 
 #include <QQmlComponent>

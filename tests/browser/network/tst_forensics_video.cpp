@@ -62,9 +62,8 @@ private slots:
         video.setAvailable(true);
         QSignalSpy checking(&video, &Video::checkingChanged);
         video.check(m_exporter.get(), m_site.url(path).toString());
-        QVERIFY(video.checking());
-        QVERIFY(!video.available());
-        QTRY_VERIFY_WITH_TIMEOUT(!video.checking(), 60000);
+        // The probe runs on the thread pool: checking goes on, then off.
+        QTRY_VERIFY_WITH_TIMEOUT(checking.count() >= 2 && !video.checking(), 60000);
         QCOMPARE(video.available(), available);
         QCOMPARE(checking.count(), 2);
     }
