@@ -318,9 +318,9 @@ Item {
     // The right view of screenshots and region screenshots: the archive
     // comparison while it is shown collapsed, else the split browser's tab.
     function secondaryCaptureView() {
-        if (webArchiveComparisonShown && webArchiveCollapsed && typeof webArchiveReplayView !== "undefined"
-                && webArchiveReplayView)
-            return webArchiveReplayView
+        const replay = archiveComparisonView()
+        if (webArchiveComparisonShown && webArchiveCollapsed && replay)
+            return replay
         return kalvent.isDualShown ? splitBrowser.currentTab() : null
     }
 
