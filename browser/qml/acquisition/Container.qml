@@ -731,11 +731,15 @@ Item {
                             datePickerParent: window.hostWindow && window.hostWindow.contentItem
                                               ? window.hostWindow.contentItem : null
                             // The live cookie and TLS certificate panels in their slots.
+                            // Visible only with their slot: left visible under a hidden slot,
+                            // they kept the page's HTML snapshots of this window unanswered.
                             cookiePanel: CookieTimeline {
                                 objectName: "cookieTimelinePanel"
+                                visible: sidePanels.cookieShown
                             }
                             tlsPanel: TlsCertificateTimeline {
                                 objectName: "tlsCertificateTimelinePanel"
+                                visible: sidePanels.tlsShown
                             }
                         }
                     }
