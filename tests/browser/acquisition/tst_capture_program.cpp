@@ -102,27 +102,6 @@ class TestCaptureProgram : public QObject
 
     QPoint menuRow(int row) const { return QPoint(MenuRowX, FirstMenuRowY + 50 * row); }
 
-    // The page renderers below the browser process: started as renderers, or
-    // forked by a zygote, whose command line they keep.
-    static QList<qint64> renderers(qint64 browser)
-    {
-        QHash<qint64, QByteArray> commandLines;
-        const QMultiHash<qint64, qint64> children = childProcesses(&commandLines);
-        QList<qint64> found;
-        QList<qint64> pending{browser};
-        while (!pending.isEmpty()) {
-            const qint64 parent = pending.takeFirst();
-            for (const qint64 child : children.values(parent)) {
-                pending.append(child);
-                const QByteArray line = commandLines.value(child);
-                if (line.contains("--type=renderer") ||
-                    (line.contains("--type=zygote") && commandLines.value(parent).contains("--type=zygote")))
-                    found.append(child);
-            }
-        }
-        return found;
-    }
-
     // Whether the crash notice's yellow OK button shows in the middle of the window.
     bool crashNoticeShown(const QString& window) const
     {
@@ -133,7 +112,7 @@ class TestCaptureProgram : public QObject
     // Ends the renderers with SIGKILL and waits for the crash notice, which OK closes.
     void crashRenderersAndDismiss(BrowserHarness& browser, const QString& window, const QString& screenshot)
     {
-        const QList<qint64> pids = renderers(browser.process.processId());
+        const QList<qint64> pids = rendererProcesses(browser.process.processId());
         QVERIFY(!pids.isEmpty());
         for (const qint64 pid : pids)
             ::kill(pid_t(pid), SIGKILL);
@@ -303,7 +282,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 30000);
         crashRenderersAndDismiss(browser, window, QStringLiteral("renderer-crash-notice"));
         clickAt(window, ReloadButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!renderers(browser.process.processId()).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!rendererProcesses(browser.process.processId()).isEmpty(), 30000);
         crashRenderersAndDismiss(browser, window, QString());
     }
 };

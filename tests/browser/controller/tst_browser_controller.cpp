@@ -48,27 +48,6 @@ int closeWindowUntilExit(BrowserHarness& browser)
     return exitCode;
 }
 
-// The page renderers below the root: processes that say so on their command
-// line, or that the engine's zygote forked (they keep the zygote's line).
-QList<qint64> rendererProcesses(qint64 root)
-{
-    QHash<qint64, QByteArray> commandLines;
-    const QMultiHash<qint64, qint64> children = childProcesses(&commandLines);
-    QList<qint64> found;
-    QList<qint64> pending{root};
-    while (!pending.isEmpty()) {
-        const qint64 parent = pending.takeFirst();
-        for (const qint64 child : children.values(parent)) {
-            pending.append(child);
-            const QByteArray line = commandLines.value(child);
-            if (line.contains("--type=renderer") ||
-                (line.contains("--type=zygote") && commandLines.value(parent).contains("--type=zygote")))
-                found.append(child);
-        }
-    }
-    return found;
-}
-
 // The "browser_startup" records of the log: each line's JSON part, between the
 // level and time stamp and the source location.
 QList<QByteArray> startupRecordLines(const QByteArray& log)

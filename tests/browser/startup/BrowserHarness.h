@@ -45,6 +45,27 @@ inline QMultiHash<qint64, qint64> childProcesses(QHash<qint64, QByteArray>* comm
     return children;
 }
 
+// The page renderers below the root: processes that say so on their command
+// line, or that the engine's zygote forked (they keep the zygote's line).
+inline QList<qint64> rendererProcesses(qint64 root)
+{
+    QHash<qint64, QByteArray> commandLines;
+    const QMultiHash<qint64, qint64> children = childProcesses(&commandLines);
+    QList<qint64> found;
+    QList<qint64> pending{root};
+    while (!pending.isEmpty()) {
+        const qint64 parent = pending.takeFirst();
+        for (const qint64 child : children.values(parent)) {
+            pending.append(child);
+            const QByteArray line = commandLines.value(child);
+            if (line.contains("--type=renderer") ||
+                (line.contains("--type=zygote") && commandLines.value(parent).contains("--type=zygote")))
+                found.append(child);
+        }
+    }
+    return found;
+}
+
 class BrowserHarness
 {
 public:
