@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int NativeHtmlWaitMs = 300000;
-constexpr int NativeHtmlRetryMs = 15000;
 
 // What a snapshot request hands back, shared by the waiting call and the callback.
 struct NativeHtmlSnapshot
@@ -109,27 +108,12 @@ bool Forensics::takeNativeHtml(QString& html)
             },
             Qt::QueuedConnection);
     };
-    QTimer again;
-    if (extension) {
+    if (extension)
         request = extension->fetchHtmlSnapshot(webView, callback);
-        // A request sent while the page changes documents may never be
-        // answered: it is sent again, read-only as it is, until the bound.
-        again.setInterval(NativeHtmlRetryMs);
-        connect(&again, &QTimer::timeout, waiter, [&request, extension, view, callback, epoch] {
-            if (!view)
-                return;
-            if (request)
-                extension->cancelHtmlSnapshot(request);
-            qInfo() << "Native HTML snapshot asked again epoch" << epoch;
-            request = extension->fetchHtmlSnapshot(view, callback);
-        });
-        again.start();
-    } else {
+    else
         callback(QString(), QStringLiteral("no HTML snapshot support in this program"));
-    }
 
     loop.exec();
-    again.stop();
     if (!self) {
         (void)waiterOwner.release(); // went with the engine
         return false;
