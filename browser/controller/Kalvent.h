@@ -221,6 +221,9 @@ public:
                                              int scrollDir);
     Q_INVOKABLE void navigationChanged(const QString& url, bool isSplit, const QString& pt, bool user);
     Q_INVOKABLE void loadSucceeded(const QString& url, bool isSplit, const QString& pt);
+    // The page source after a finished load, unless a capture runs. Taken once
+    // the engine's own task has ended when the load arrives inside one.
+    Q_INVOKABLE void takeLoadedPageSource(const QVariant& view);
     Q_INVOKABLE void exitNodeAcquired(bool success);
     // Records an automatic cookie-consent click of the cookie consent controller.
     void cookieConsentClicked(const QString& url, const QString& rule, const QString& action, const QString& selector,

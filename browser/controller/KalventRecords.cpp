@@ -10,6 +10,7 @@
 #include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "forensics/capture/EngineTaskProbe.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
@@ -120,6 +121,15 @@ void Kalvent::loadSucceeded(const QString& url, bool isSplit, const QString& pt)
     recordEvent(new Event(Enums::EventType::Browser, tr("Page load succeeded"), url, QString(), agent, QString(), pt,
                           QString(), Enums::EvidenceType::Unknown),
                 true);
+}
+
+void Kalvent::takeLoadedPageSource(const QVariant& view)
+{
+    QPointer<QObject> target(view.value<QObject*>());
+    EngineTaskProbe::whenOutside(this, [this, target] {
+        if (target && !isBusy())
+            m_forensics->takeSource(QVariant::fromValue(target.data()), QVariant::fromValue(0), false, false);
+    });
 }
 
 void Kalvent::exitNodeAcquired(bool success)

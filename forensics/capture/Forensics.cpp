@@ -1,5 +1,7 @@
 #include "forensics/capture/Forensics.h"
 
+#include "forensics/capture/EngineTaskProbe.h"
+
 #include "core/records/FileSystemUtil.h"
 #include "core/util/Util.h"
 #include "forensics/capture/AutoscrollGuard.h"
@@ -70,6 +72,7 @@ Forensics::Forensics(QString configDir, FinalizeCallback finalize, SavePageSourc
 {
     setNoEvidence(false);
     initializeForensicsLibrary();
+    EngineTaskProbe::install();
 
     mshtmlRequestType = Enums::MSHTMLRequestTypes::None;
     scriptWaiter = new JsWaiter(this);

@@ -1,5 +1,6 @@
 // Page sources (the live document's HTML) and MHTML archives of a view.
 
+#include "forensics/capture/EngineTaskProbe.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/JsWaiter.h"
 #include "forensics/capture/WebViewExtension.h"
@@ -61,10 +62,17 @@ bool Forensics::takeNativeHtml(QString& html)
     if (!webView)
         return false;
     WebViewExtension* extension = WebViewExtension::installed();
+    const quint64 epoch = captureGeneration;
+    // Called from inside one of the engine's own tasks, the engine could not
+    // answer before that task ends, which waits for this call.
+    if (EngineTaskProbe::inside()) {
+        qWarning() << "Native HTML snapshot failed epoch" << epoch << "reason"
+                   << "engine-task-running";
+        return false;
+    }
 
     QPointer<Forensics> self(this);
     QPointer<QQuickWebEngineView> view(webView);
-    const quint64 epoch = captureGeneration;
     auto snapshot = std::make_shared<NativeHtmlSnapshot>();
     auto live = std::make_shared<bool>(true);
     QPointer<JsWaiter> waiter(new JsWaiter(this));

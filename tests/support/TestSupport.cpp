@@ -66,14 +66,20 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs))
         return -1;
-    if (!process.waitForFinished(timeoutMs)) {
+    const bool finished = process.waitForFinished(timeoutMs);
+    if (!finished) {
         process.kill();
         process.waitForFinished();
-        return -1;
     }
-    if (standardError)
+    // What it printed, also when it had to be stopped or crashed, for the failure message.
+    if (standardError) {
         *standardError = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        if (!finished)
+            standardError->append("\n[stopped after " + QByteArray::number(timeoutMs) + " ms]");
+        else if (process.exitStatus() != QProcess::NormalExit)
+            standardError->append("\n[crashed]");
+    }
+    return finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input, int* exitCode,

@@ -263,7 +263,7 @@ StackLayout {
                     }
                     const loaded = loadRequest.url.toString()
                     if (!kalvent.isBusy && loaded !== "" && !PageAddress.isBlank(loaded))
-                        kalvent.forensics.takeSource(view, 0, false, false)
+                        kalvent.takeLoadedPageSource(view)
                     if (tab.test_index !== -1) {
                         if (config.isBatch)
                             kalvent.pageshot(view, 0, grid, 2, true)

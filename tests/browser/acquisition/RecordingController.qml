@@ -123,6 +123,11 @@ ControllerStandInBase {
     function loadSucceeded(url, isSplit, title) {
         record("loadSucceeded", [url, isSplit, title])
     }
+    // As the controller outside an engine task: the source unless a capture runs.
+    function takeLoadedPageSource(view) {
+        if (!isBusy)
+            forensics.takeSource(view, 0, false, false)
+    }
     function logBrowserStartup(view, stage, url) {
         record("logBrowserStartup", [view, stage, url])
     }

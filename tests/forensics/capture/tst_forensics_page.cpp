@@ -3,6 +3,8 @@
 // grab's wait for content still loading, and the domain's before-shot hook.
 
 #include "forensics/capture/AutoscrollGuard.h"
+#include "forensics/capture/EngineTaskProbe.h"
+#include "forensics/capture/PageScript.h"
 #include "tests/forensics/capture/CaptureFixture.h"
 
 #include <QElapsedTimer>
@@ -27,6 +29,7 @@ private slots:
     // Run first: after the guard and shot cases it has been seen to wait on.
     void grabWaitsForLoadingContent();
     void sourceAsChangedAfterLoad();
+    void sourceInsideAnEngineTask();
     void mhtmlIsMultipartRelated();
     void mhtmlWithoutDownloadEnds();
     void pushStateStopsGuardedCapture();
@@ -97,6 +100,45 @@ void TestForensicsPage::sourceAsChangedAfterLoad()
     engine.setNoEvidence(true);
     engine.takeSource(QVariant::fromValue<QObject*>(m_harness.view), QVariant(), false, true);
     engine.setNoEvidence(false);
+    QCOMPARE(recorded.sources.size(), 1);
+}
+
+// A script's answer runs inside one of the engine's own tasks, where the engine
+// answers nothing until the task ends: the snapshot is refused at once instead of
+// waited for until its limit, and a step for outside runs after the task.
+void TestForensicsPage::sourceInsideAnEngineTask()
+{
+    Forensics& engine = *m_harness.engine;
+    const QVariant view = QVariant::fromValue<QObject*>(m_harness.view);
+    QVERIFY(!EngineTaskProbe::inside());
+    bool answered = false;
+    bool inside = false;
+    bool ranAtOnce = false;
+    bool ranInside = true;
+    bool ran = false;
+    QObject scope;
+    QVERIFY(PageScript::run(m_harness.view, 0, QStringLiteral("1"), &scope, [&](const QVariant&) {
+        inside = EngineTaskProbe::inside();
+        engine.takeSource(view, QVariant(), false, true);
+        EngineTaskProbe::whenOutside(&scope, [&] {
+            ran = true;
+            ranInside = EngineTaskProbe::inside();
+        });
+        ranAtOnce = ran;
+        answered = true;
+    }));
+    QTRY_VERIFY(answered);
+    QVERIFY(inside);
+    QVERIFY(recorded.sources.isEmpty());
+    QVERIFY(engine.pageShotCancelled());
+    QVERIFY(!ranAtOnce);
+    QTRY_VERIFY(ran);
+    QVERIFY(!ranInside);
+
+    // Outside the engine's tasks the same call takes the source.
+    engine.resetCaptureContext();
+    engine.completeCaptureContext();
+    engine.takeSource(view, QVariant(), false, true);
     QCOMPARE(recorded.sources.size(), 1);
 }
 

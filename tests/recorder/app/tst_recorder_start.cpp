@@ -24,7 +24,7 @@ private slots:
         QByteArray error;
         const int code = TestSupport::runProgram(TestSupport::binDir() + "/quorvex-recorder", arguments(dir.path(), 9),
                                                  TestSupport::programEnvironment(dir.path()), 30000, &error);
-        QCOMPARE(code, 0);
+        QVERIFY2(code == 0, error.constData());
         QVERIFY2(error.contains("invalid param count"), error.constData());
         QVERIFY(QDir(dir.path()).entryList({"*-quorvex-recorder-log.txt"}).isEmpty());
     }
@@ -36,7 +36,7 @@ private slots:
         const int code = TestSupport::runProgram(TestSupport::binDir() + "/quorvex-recorder", arguments(dir.path(), 10),
                                                  TestSupport::programEnvironment(dir.path()), 30000, &error);
         // No channel in the environment: nothing is recorded, the exit code says why.
-        QCOMPARE(code, 2);
+        QVERIFY2(code == 2, (QByteArray::number(code) + ": " + error).constData());
         const QStringList logs = QDir(dir.path()).entryList({"*-quorvex-recorder-log.txt"});
         QCOMPARE(logs.size(), 1);
         QFile log(dir.filePath(logs.first()));
