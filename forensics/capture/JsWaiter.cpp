@@ -1,5 +1,7 @@
 #include "forensics/capture/JsWaiter.h"
 
+#include "forensics/capture/EngineTaskProbe.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -39,6 +41,9 @@ void JsWaiter::endWait()
 void JsWaiter::timedOut()
 {
     qCritical() << "JsWaiter-timedout";
+    // The reason when the wait began inside one of the engine's own tasks.
+    if (EngineTaskProbe::inside())
+        qWarning() << "JsWaiter timed out inside a web engine task, where the engine answers nothing";
     ok = false;
     endWait();
 }

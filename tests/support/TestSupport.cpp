@@ -89,7 +89,10 @@ QByteArray runWithInput(const QString& program, const QStringList& arguments, co
     process.start(program, arguments);
     bool finished = process.waitForStarted(timeoutMs);
     if (finished) {
+        // The input is written whole before the end of input is sent.
         process.write(input);
+        if (!input.isEmpty())
+            process.waitForBytesWritten(timeoutMs);
         process.closeWriteChannel();
         finished = process.waitForFinished(timeoutMs);
         if (!finished) {
