@@ -289,7 +289,7 @@ Item {
 
     // A fixed palette: the colours the live panels show outside screenshot mode.
     ForensicPanelTheme {
-        id: palette
+        id: reviewPalette
         screenshotMode: false
     }
 
@@ -314,7 +314,7 @@ Item {
             TimelineSearchField {
                 id: searchField
                 objectName: "searchField"
-                theme: palette
+                theme: reviewPalette
                 Layout.fillWidth: true
                 Layout.minimumWidth: 220
                 Layout.preferredWidth: 360
@@ -706,7 +706,7 @@ Item {
         valueRole: "value"
         currentIndex: 0
         delegate: CompactFilterItem {
-            theme: palette
+            theme: reviewPalette
             filterControl: combo
             certificateStyle: view.certificateStyle
             followsComboHover: true

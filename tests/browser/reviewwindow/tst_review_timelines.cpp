@@ -73,7 +73,10 @@ class TestReviewTimelines : public QObject
         QTRY_VERIFY(tab->property("checked").toBool());
     }
 
-    QString caption(QObject* tab) const { return findNamed(tab, QStringLiteral("listCaption"))->property("text").toString(); }
+    QString caption(QObject* tab) const
+    {
+        return findNamed(tab, QStringLiteral("listCaption"))->property("text").toString();
+    }
 
     // A click at the bottom of the list's scroll bar, until the caption reads the text.
     void scrollToEnd(QObject* tab, const QString& text)
@@ -236,8 +239,8 @@ void TestReviewTimelines::certificatesPageByPage()
     QQuickItem* search = itemIn(tab, QStringLiteral("searchField"));
     QVERIFY(XInput::clickAt(XInput::globalCentre(search), 1));
     QTRY_VERIFY(search->hasActiveFocus());
-    QVERIFY(!XInput::runTool(QStringLiteral("xdotool"),
-                             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("bet")})
+    QVERIFY(!XInput::runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                         QStringLiteral("60"), QStringLiteral("bet")})
                  .isNull());
     QTRY_COMPARE(resets.count(), 1);
     QTest::qWait(400); // no second application follows
@@ -273,11 +276,12 @@ void TestReviewTimelines::certificateReportCopied()
     QVERIFY(der > 0);
     const QString base64 = report.mid(der + derLabel.size()).section(QLatin1Char('\n'), 0, 0);
     QTemporaryDir scratch;
-    QVERIFY(ReviewFixtures::writeFile(scratch.filePath(QStringLiteral("leaf.der")), QByteArray::fromBase64(base64.toLatin1())));
-    const QString fingerprint = ReviewFixtures::run(QStringLiteral("openssl"),
-                                                    {"x509", "-inform", "der", "-in", scratch.filePath("leaf.der"),
-                                                     "-noout", "-fingerprint", "-sha256"})
-                                    .trimmed();
+    QVERIFY(ReviewFixtures::writeFile(scratch.filePath(QStringLiteral("leaf.der")),
+                                      QByteArray::fromBase64(base64.toLatin1())));
+    const QString fingerprint =
+        ReviewFixtures::run(QStringLiteral("openssl"), {"x509", "-inform", "der", "-in", scratch.filePath("leaf.der"),
+                                                        "-noout", "-fingerprint", "-sha256"})
+            .trimmed();
     QCOMPARE(fingerprint.mid(fingerprint.indexOf(QLatin1Char('=')) + 1).remove(QLatin1Char(':')).toLower(), leaf);
     screenshot(QStringLiteral("certificates-copied"));
 }
@@ -308,15 +312,16 @@ void TestReviewTimelines::cookieReportCopied()
              QStringLiteral("Complete cookie evidence record copied to clipboard."));
     QVERIFY(report.contains(QStringLiteral("Event type: ADDED\n")));
     QVERIFY(report.contains(QStringLiteral("Previous value (full):\n<unavailable>\n")));
-    const QString heading = QStringLiteral("EVIDENCE RECORD JSON (FORMATTED)\n") + QString(32, QLatin1Char('=')) +
-                            QLatin1Char('\n');
+    const QString heading =
+        QStringLiteral("EVIDENCE RECORD JSON (FORMATTED)\n") + QString(32, QLatin1Char('=')) + QLatin1Char('\n');
     const QString json = report.mid(report.indexOf(heading) + heading.size());
     const QString sequence = tab->property("selectedRecord").toMap().value(QStringLiteral("sequenceText")).toString();
     const QString stored = TimelineTest::value(
         m_review->cookiesFile(),
         QStringLiteral("SELECT evidence_json FROM timeline_records WHERE sequence = %1;").arg(sequence));
     const QString jq = QStringLiteral("jq");
-    QCOMPARE(ReviewFixtures::run(jq, {"-S", "."}, json.toUtf8()), ReviewFixtures::run(jq, {"-S", "."}, stored.toUtf8()));
+    QCOMPARE(ReviewFixtures::run(jq, {"-S", "."}, json.toUtf8()),
+             ReviewFixtures::run(jq, {"-S", "."}, stored.toUtf8()));
     screenshot(QStringLiteral("cookies-copied"));
 }
 

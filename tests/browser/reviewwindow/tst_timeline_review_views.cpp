@@ -130,7 +130,7 @@ public:
             " ('run', 999, 1, 'SEMANTIC_COOKIE_EVENT', '2026-12-18T10:59:00.000Z', 'main', 'UPDATED', 'broken',"
             " 'broken.test', '/', '{\"cookie\":');");
         m_ready = make(cookies, cookieSchema() + QString(events).replace(QStringLiteral("@record@"),
-                                                                             QString::fromLatin1(AddedRecord)));
+                                                                         QString::fromLatin1(AddedRecord)));
         m_ready = m_ready && make(path(QStringLiteral("cookies-empty")), cookieSchema());
 
         const QString observations = QStringLiteral(
@@ -181,14 +181,15 @@ public:
     }
 
     // The matching records by the independent filter; -1 when it failed.
-    Q_INVOKABLE int expectedCount(const QString& name, const QString& kind, const QString& search,
-                                  const QString& event, const QString& profile, const QString& key) const
+    Q_INVOKABLE int expectedCount(const QString& name, const QString& kind, const QString& search, const QString& event,
+                                  const QString& profile, const QString& key) const
     {
         bool ok = false;
-        const int count = runProgram(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(PythonFilter),
-                                                                 path(name), kind, search, event, profile, key})
-                              .trimmed()
-                              .toInt(&ok);
+        const int count =
+            runProgram(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(PythonFilter), path(name),
+                                                   kind, search, event, profile, key})
+                .trimmed()
+                .toInt(&ok);
         return ok ? count : -1;
     }
 
