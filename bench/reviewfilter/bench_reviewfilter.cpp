@@ -46,7 +46,8 @@ QString cookieRows()
 {
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
            QString::number(Records) +
-           QStringLiteral(")"
+           QStringLiteral(
+               ")"
                " INSERT INTO timeline_records (run_id, sequence, schema_version, record_type, observed_at_utc,"
                " profile_id, event_type, chromium_change_cause, cookie_name, cookie_value, cookie_domain, cookie_path,"
                " evidence_json) SELECT 'run', i, 1, 'SEMANTIC_COOKIE_EVENT',"
@@ -61,7 +62,8 @@ QString certificateRows()
 {
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
            QString::number(Records) +
-           QStringLiteral(")"
+           QStringLiteral(
+               ")"
                " INSERT INTO timeline_records (run_id, sequence, schema_version, record_type, observed_at_utc,"
                " profile_id, event_type, url, host, port, tls_protocol, leaf_subject, leaf_issuer, leaf_sha256,"
                " certificate_status, certificate_has_error, record_json, terminal_status)"
@@ -118,7 +120,8 @@ QString cookieStatements(const Setting& s)
                           "THEN 'base64:' || cookie_name_base64 ELSE '' END, COALESCE(event_type, ''), "
                           "COALESCE(profile_id, ''), COALESCE(chromium_change_cause, ''), COALESCE(cookie_path, '') "
                           "FROM timeline_records WHERE ") +
-           where + QStringLiteral(" ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC LIMIT 250;\n");
+           where +
+           QStringLiteral(" ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC LIMIT 250;\n");
 }
 
 QString certificateStatements(const Setting& s)
@@ -151,7 +154,8 @@ QString certificateStatements(const Setting& s)
                           "COALESCE(leaf_sha256, ''), COALESCE(valid_from_utc, ''), COALESCE(valid_to_utc, ''), "
                           "COALESCE(chain_length, 0), COALESCE(certificate_status, 0), "
                           "COALESCE(certificate_has_error, 0) FROM timeline_records WHERE ") +
-           where + QStringLiteral(" ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC LIMIT 250;\n");
+           where +
+           QStringLiteral(" ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC LIMIT 250;\n");
 }
 
 // Every setting in turn through the model; seconds, or -1 when one failed.
@@ -176,10 +180,10 @@ double toolSeconds(const QString& database, const QString& script)
     if (!out.open(QIODevice::WriteOnly) || out.write(script.toUtf8()) < 0)
         return -1;
     out.close();
-    return timedProcessSeconds(QStringLiteral("sqlite3"),
-                               {QStringLiteral("-readonly"), QStringLiteral("-init"), file, database,
-                                QStringLiteral(".quit")},
-                               QStringLiteral("/dev/null"));
+    return timedProcessSeconds(
+        QStringLiteral("sqlite3"),
+        {QStringLiteral("-readonly"), QStringLiteral("-init"), file, database, QStringLiteral(".quit")},
+        QStringLiteral("/dev/null"));
 }
 
 } // namespace

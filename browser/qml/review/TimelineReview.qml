@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
+import Quorvex.Review
 
 // What the cookie and the certificate review tabs share: a search field and
 // three filter combos over a split view of a paged event list and the details
@@ -277,6 +278,12 @@ Item {
         onTriggered: view.actionMessage = ""
     }
 
+    // The list reads the next page only when it reaches the end of the loaded rows.
+    ReviewPageGate {
+        id: pagedRows
+        source: view.reviewModel
+    }
+
     ListModel {
         id: eventFilterModel
     }
@@ -414,13 +421,14 @@ Item {
                         ListView {
                             id: list
                             objectName: view.listName
-                            anchors.fill: parent
-                            anchors.rightMargin: 12
-                            anchors.bottomMargin: 6
+                            // Never negative: a list of negative height makes
+                            // every row, and so asks for the next page at once.
+                            width: Math.max(0, parent.width - 12)
+                            height: Math.max(0, parent.height - 6)
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
                             visible: view.listShown
-                            model: view.reviewModel
+                            model: pagedRows
                             delegate: view.rowDelegate
                             reuseItems: view.reuseRows
                             currentIndex: -1
@@ -705,11 +713,13 @@ Item {
         textRole: "label"
         valueRole: "value"
         currentIndex: 0
-        delegate: CompactFilterItem {
-            theme: reviewPalette
-            filterControl: combo
-            certificateStyle: view.certificateStyle
-            followsComboHover: true
+        delegate: Component {
+            CompactFilterItem {
+                theme: reviewPalette
+                filterControl: combo
+                certificateStyle: view.certificateStyle
+                followsComboHover: true
+            }
         }
         onActivated: view.applyFilters()
     }

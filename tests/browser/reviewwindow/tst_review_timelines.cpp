@@ -86,7 +86,7 @@ class TestReviewTimelines : public QObject
         QTRY_VERIFY(bar->isVisible());
         for (int attempt = 0; attempt < 10 && caption(tab) != text; ++attempt) {
             QVERIFY(XInput::clickAt(XInput::global(bar, QPointF(bar->width() / 2, bar->height() - 3)), 1));
-            QTest::qWaitFor([&] { return caption(tab) == text; }, 1500);
+            (void)QTest::qWaitFor([&] { return caption(tab) == text; }, 1500);
         }
         QCOMPARE(caption(tab), text);
     }
@@ -108,7 +108,7 @@ class TestReviewTimelines : public QObject
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         if (!XInput::clickAt(XInput::globalCentre(button), 1))
             return QStringLiteral("<click failed>");
-        QTest::qWaitFor([&] { return !tab->property("actionMessage").toString().isEmpty(); }, 5000);
+        (void)QTest::qWaitFor([&] { return !tab->property("actionMessage").toString().isEmpty(); }, 5000);
         return XInput::clipboardFromXclip();
     }
 

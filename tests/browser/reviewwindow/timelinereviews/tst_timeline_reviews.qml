@@ -89,6 +89,8 @@ Item {
             // The list reads the next pages only when scrolled to its end.
             view.list.currentIndex = 3
             const identity = view.selectedIdentity
+            wait(0) // the new selection's viewport reset
+            verify(view.detailsFlick.contentHeight > view.detailsFlick.height + 40)
             view.detailsFlick.contentY = 40
             scrollUntil(view, "500 of 600 records loaded")
             scrollUntil(view, "600 of 600 records loaded")
