@@ -334,6 +334,8 @@ Item {
             // The details pane shows only its prompt.
             verify(named(view, "selectionHint").visible)
             verify(!named(view, "detailsContent").visible)
+            // For a person to look at, beside the test program.
+            grabImage(view).save("empty-state-" + data.tag.replace(/ /g, "-") + ".png")
         }
 
         function test_copyAll_data() {
