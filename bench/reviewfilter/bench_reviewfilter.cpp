@@ -2,8 +2,8 @@
 // TLS certificate timeline of 1,000,000 observations: each setFilters of a
 // table of settings (the count and the first page of 250) through the review
 // models, and the sqlite3 program running the same two statements on the same
-// files, with the values as bound parameters; prints the ratio of our time to
-// the tool's time.
+// files, as SQLite traced them with their values; prints the ratio of our time
+// to the tool's time.
 
 #include "bench/support/TimedProcess.h"
 
@@ -14,8 +14,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -75,87 +79,48 @@ QString certificateRows()
                " 'TLS 1.3', 'CN=site', 'CN=issuer', printf('%064x', i), 0, 0, '{}', 'SUCCEEDED' FROM n;");
 }
 
-QString quoted(const char* value)
+// The statements the models run, as SQLite expands them with their bound
+// values: every connection of the review models is traced.
+QStringList traced;
+
+int traceStatement(unsigned type, void*, void* statement, void*)
 {
-    return QLatin1Char('\'') + QString::fromUtf8(value).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
+    if (type != SQLITE_TRACE_STMT)
+        return 0;
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+    if (sql) {
+        traced.append(QString::fromUtf8(sql));
+        sqlite3_free(sql);
+    }
+    return 0;
 }
 
-// The two statements of one setting for the sqlite3 program, the values bound
-// as parameters, as the models bind them (trimmed, event upper-cased, profile
-// and host lower-cased).
-QString cookieStatements(const Setting& s)
+bool traceReviewConnections()
 {
-    QStringList conditions{QStringLiteral("record_type = 'SEMANTIC_COOKIE_EVENT'")};
-    QString parameters = QStringLiteral(".parameter clear\n");
-    if (QByteArray(s.event) == "PRESENT_IN_STARTUP_SNAPSHOT")
-        conditions.append(QStringLiteral("(INSTR(UPPER(COALESCE(event_type, '')), 'SNAPSHOT') > 0 OR "
-                                         "INSTR(UPPER(COALESCE(event_type, '')), 'EXISTING') > 0)"));
-    else if (*s.event) {
-        conditions.append(QStringLiteral("UPPER(COALESCE(event_type, '')) = :event_filter"));
-        parameters += QStringLiteral(".parameter set :event_filter \"%1\"\n").arg(quoted(s.event));
+    int connections = 0;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QVariant handle = QSqlDatabase::database(name, false).driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            continue;
+        sqlite3* database = *static_cast<sqlite3* const*>(handle.data());
+        if (database && sqlite3_trace_v2(database, SQLITE_TRACE_STMT, traceStatement, nullptr) == SQLITE_OK)
+            ++connections;
     }
-    if (*s.profile) {
-        conditions.append(QStringLiteral("LOWER(COALESCE(profile_id, '')) = :profile_filter"));
-        parameters += QStringLiteral(".parameter set :profile_filter \"%1\"\n").arg(quoted(s.profile));
-    }
-    if (*s.key) {
-        conditions.append(QStringLiteral("COALESCE(cookie_domain, '') COLLATE NOCASE = :domain_filter"));
-        parameters += QStringLiteral(".parameter set :domain_filter \"%1\"\n").arg(quoted(s.key));
-    }
-    if (*s.search) {
-        conditions.append(
-            QStringLiteral("INSTR(LOWER(CAST(sequence AS TEXT) || ' ' || COALESCE(observed_at_utc, '') || ' ' || "
-                           "COALESCE(profile_id, '') || ' ' || COALESCE(event_type, '') || ' ' || "
-                           "COALESCE(chromium_change_cause, '') || ' ' || COALESCE(cookie_domain, '') || ' ' || "
-                           "COALESCE(cookie_path, '') || ' ' || COALESCE(cookie_name, '') || ' ' || "
-                           "COALESCE(cookie_name_base64, '') || ' ' || COALESCE(cookie_value, '') || ' ' || "
-                           "COALESCE(cookie_value_base64, '')), LOWER(:search_filter)) > 0"));
-        parameters += QStringLiteral(".parameter set :search_filter \"%1\"\n").arg(quoted(s.search));
-    }
-    const QString where = conditions.join(QStringLiteral(" AND "));
-    return parameters + QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + where +
-           QStringLiteral(";\nSELECT run_id, sequence, observed_at_utc, COALESCE(cookie_domain, ''), "
-                          "CASE WHEN cookie_name IS NOT NULL THEN cookie_name WHEN cookie_name_base64 IS NOT NULL "
-                          "THEN 'base64:' || cookie_name_base64 ELSE '' END, COALESCE(event_type, ''), "
-                          "COALESCE(profile_id, ''), COALESCE(chromium_change_cause, ''), COALESCE(cookie_path, '') "
-                          "FROM timeline_records WHERE ") +
-           where +
-           QStringLiteral(" ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC LIMIT 250;\n");
+    return connections == 2;
 }
 
-QString certificateStatements(const Setting& s)
+// The count and the summary statement of each setting as the tool runs them;
+// the tool reads the first page, as the model does.
+QString toolScript(const QStringList& statements)
 {
-    QStringList conditions{QStringLiteral("record_type = 'TLS_CERTIFICATE_OBSERVATION'")};
-    QString parameters = QStringLiteral(".parameter clear\n");
-    const auto add = [&](const char* value, const char* condition, const char* name) {
-        if (!*value)
-            return;
-        conditions.append(QString::fromLatin1(condition));
-        parameters += QStringLiteral(".parameter set %1 \"%2\"\n").arg(QLatin1String(name), quoted(value));
-    };
-    add(s.event, "UPPER(COALESCE(event_type, '')) = :event_filter", ":event_filter");
-    add(s.profile, "LOWER(COALESCE(profile_id, '')) = :profile_filter", ":profile_filter");
-    add(s.key, "LOWER(COALESCE(host, '')) = :host_filter", ":host_filter");
-    add(s.search,
-        "INSTR(LOWER(COALESCE(CAST(sequence AS TEXT), '') || ' ' || COALESCE(observed_at_utc, '') || ' ' || "
-        "COALESCE(profile_id, '') || ' ' || COALESCE(event_type, '') || ' ' || COALESCE(url, '') || ' ' || "
-        "COALESCE(host, '') || ' ' || CAST(COALESCE(port, -1) AS TEXT) || ' ' || COALESCE(terminal_status, '') "
-        "|| ' ' || COALESCE(tls_protocol, '') || ' ' || COALESCE(leaf_subject, '') || ' ' || "
-        "COALESCE(leaf_issuer, '') || ' ' || COALESCE(leaf_sha256, '') || ' ' || "
-        "COALESCE(verified_chain_sha256, '') || ' ' || COALESCE(received_chain_sha256, '')), "
-        "LOWER(:search_filter)) > 0",
-        ":search_filter");
-    const QString where = conditions.join(QStringLiteral(" AND "));
-    return parameters + QStringLiteral("SELECT COUNT(*) FROM timeline_records WHERE ") + where +
-           QStringLiteral(";\nSELECT run_id, sequence, COALESCE(event_type, ''), COALESCE(profile_id, ''), "
-                          "observed_at_utc, COALESCE(url, ''), COALESCE(host, ''), COALESCE(port, -1), "
-                          "COALESCE(tls_protocol, ''), COALESCE(leaf_subject, ''), COALESCE(leaf_issuer, ''), "
-                          "COALESCE(leaf_sha256, ''), COALESCE(valid_from_utc, ''), COALESCE(valid_to_utc, ''), "
-                          "COALESCE(chain_length, 0), COALESCE(certificate_status, 0), "
-                          "COALESCE(certificate_has_error, 0) FROM timeline_records WHERE ") +
-           where +
-           QStringLiteral(" ORDER BY observed_at_utc DESC, run_id COLLATE BINARY ASC, sequence DESC LIMIT 250;\n");
+    QString script;
+    for (const QString& statement : statements) {
+        if (statement.startsWith(QLatin1String("SELECT COUNT(*) FROM timeline_records WHERE")))
+            script += statement + QStringLiteral(";\n");
+        else if (statement.startsWith(QLatin1String("SELECT run_id")))
+            script += statement + QStringLiteral(" LIMIT 250;\n");
+    }
+    return script;
 }
 
 // Every setting in turn through the model; seconds, or -1 when one failed.
@@ -206,13 +171,21 @@ int main(int argc, char* argv[])
         out << "the models refused the timelines" << Qt::endl;
         return 1;
     }
-    const double ours = modelSeconds(cookieModel, CookieSettings) + modelSeconds(certificateModel, CertificateSettings);
-    QString cookieScript;
-    for (const Setting& s : CookieSettings)
-        cookieScript += cookieStatements(s);
-    QString certificateScript;
-    for (const Setting& s : CertificateSettings)
-        certificateScript += certificateStatements(s);
+    if (!traceReviewConnections()) {
+        out << "cannot trace the models' connections" << Qt::endl;
+        return 1;
+    }
+    const double cookieSeconds = modelSeconds(cookieModel, CookieSettings);
+    const QString cookieScript = toolScript(traced);
+    traced.clear();
+    const double certificateSeconds = modelSeconds(certificateModel, CertificateSettings);
+    const QString certificateScript = toolScript(traced);
+    const double ours = cookieSeconds + certificateSeconds;
+    if (cookieScript.count(QLatin1Char('\n')) != 2 * int(std::size(CookieSettings)) ||
+        certificateScript.count(QLatin1Char('\n')) != 2 * int(std::size(CertificateSettings))) {
+        out << "the models ran other statements than expected" << Qt::endl;
+        return 1;
+    }
     const double tools = toolSeconds(cookies, cookieScript) + toolSeconds(certificates, certificateScript);
     if (ours <= 0 || tools <= 0) {
         out << "a run failed" << Qt::endl;
