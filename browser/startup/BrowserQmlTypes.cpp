@@ -1,5 +1,6 @@
 #include "browser/startup/BrowserQmlTypes.h"
 
+#include "browser/review/ReviewPageGate.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/tools/Video.h"
 
@@ -23,6 +24,7 @@ void BrowserQmlTypes::registerTypes()
         return;
     registered = true;
     Video::registerQmlType();
+    ReviewPageGate::registerQmlType();
     qmlRegisterSingletonType<SocialDomains>("Quorvex.Browser.Social", 1, 0, "SocialDomains",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new SocialDomains; });
 }

@@ -482,10 +482,20 @@ Window {
                         Item {
                             id: certificatesPage
                             objectName: "certificatesPage"
+
+                            TlsCertificateReview {
+                                anchors.fill: parent
+                                reviewModel: kalvent.tlsCertificateReviewModel
+                            }
                         }
                         Item {
                             id: cookiesPage
                             objectName: "cookiesPage"
+
+                            CookieReview {
+                                anchors.fill: parent
+                                reviewModel: kalvent.cookieReviewModel
+                            }
                         }
                         ReviewEmailsPage {
                             id: emailsPage
