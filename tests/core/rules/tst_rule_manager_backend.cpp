@@ -36,9 +36,9 @@ QVariantList rulesFromJson(const QByteArray& json)
 // A valid Request rule with one Log action; the row's own members replace its.
 QByteArray requestRule(const QByteArray& members = {})
 {
-    QJsonObject rule = QJsonDocument::fromJson(R"({"id":"r","scope":"Request","direction":"Outbound",
-                                                   "actions":[{"type":"Log"}]})")
-                           .object();
+    QJsonObject rule =
+        QJsonDocument::fromJson(R"({"id":"r","scope":"Request","direction":"Outbound","actions":[{"type":"Log"}]})")
+            .object();
     const QJsonObject extra = QJsonDocument::fromJson("{" + members + "}").object();
     for (auto it = extra.begin(); it != extra.end(); ++it)
         rule.insert(it.key(), it.value());
@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("Log cooldown -1") << withAction(R"({"type":"Log","cooldown_seconds":-1})")
                                          << "Rule r action Log cooldown_seconds must be a non-negative integer";
         QTest::newRow("redirect cooldown")
-            << withAction(R"({"type":"RedirectToUrl","url":"https://example.com/","cooldown_seconds":30})")
+            << withAction(R"({"type":"RedirectToUrl","url":"https:\/\/example.com\/","cooldown_seconds":30})")
             << "Rule r action RedirectToUrl does not support cooldown_seconds";
         QTest::newRow("Alert cooldown 2.5") << withAction(R"({"type":"Alert","cooldown_seconds":2.5})")
                                             << "Rule r action Alert cooldown_seconds must be a non-negative integer";
@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("redirect about:blank") << withAction(R"({"type":"RedirectToUrl","url":"about:blank"})") << valid;
         QTest::newRow("redirect on a url condition")
             << QByteArray(R"([{"id":"r","scope":"Request","direction":"Outbound","conditions":{"in":["x",{"var":"url"}]},
-                              "actions":[{"type":"RedirectToUrl","url":"https://example.com/"}]}])")
+                              "actions":[{"type":"RedirectToUrl","url":"https:\/\/example.com\/"}]}])")
             << "Rule r action RedirectToUrl is not valid for all condition properties";
         QTest::newRow("CreateEvent blank name and bad severity")
             << withAction(R"({"type":"CreateEvent","name":"  ","severity":"x"})")
@@ -302,7 +302,7 @@ private slots:
     void invalidRegexNamesTheEngineError()
     {
         const QVariantMap result = m_backend.validateRules(
-            rulesFromJson(withAction(R"({"type":"TranslateOnReceive","mode":"regex","pattern":"("})", "Response",
+            rulesFromJson(withAction("{\"type\":\"TranslateOnReceive\",\"mode\":\"regex\",\"pattern\":\"(\"}", "Response",
                                      "Inbound")));
         QVERIFY(!result.value("ok").toBool());
         const QString message = result.value("message").toString();
@@ -443,7 +443,7 @@ private slots:
     void previewOfAnEmptyList()
     {
         const QString preview = m_backend.previewJson({});
-        QVERIFY(QRegularExpression(QStringLiteral(
+        QVERIFY2(QRegularExpression(QStringLiteral(
                                        "\\A\\{\n    \"generated_at\": \"[0-9T:-]{19}Z\",\n    \"rules\": \\[\n    \\],\n"
                                        "    \"version\": 1\n\\}\n\\z"))
                     .match(preview)
