@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -99,7 +98,6 @@ Rectangle {
     palette.buttonText: textMain
     palette.highlight: accent
     palette.highlightedText: windowBg
-    palette.placeholderText: textMuted
 
     QtObject {
         id: unavailableRuleAssistant

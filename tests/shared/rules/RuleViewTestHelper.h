@@ -13,8 +13,6 @@
 #include <QObject>
 #include <QTemporaryDir>
 
-#include <memory>
-#include <vector>
 
 class RuleViewTestHelper : public QObject
 {
@@ -23,12 +21,11 @@ class RuleViewTestHelper : public QObject
 public:
     RuleViewTestHelper() = default;
 
-    // A backend whose default rules file is the name in the helper's folder.
+    // A backend whose default rules file is the name in the helper's folder;
+    // the helper owns it (QML would collect an object without a parent).
     Q_INVOKABLE QObject* backend(const QString& name)
     {
-        m_backends.push_back(
-            std::make_unique<RuleManagerBackend>(path(name), QStringLiteral("ZOLT Rule Manager - test"), nullptr));
-        return m_backends.back().get();
+        return new RuleManagerBackend(path(name), QStringLiteral("ZOLT Rule Manager - test"), this);
     }
 
     Q_INVOKABLE QString path(const QString& name) const { return m_folder.filePath(name); }
@@ -80,5 +77,4 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    std::vector<std::unique_ptr<RuleManagerBackend>> m_backends;
 };

@@ -192,7 +192,7 @@ Item {
             verify(!child(view, "noConditionsNotice").visible)
             child(view, "nameField").text = "Renamed"
             child(view, "domainField").text = ""
-            tryCompare(view.rules[0], "name", "Renamed", 2000)
+            tryVerify(function () { return view.rules[0].name === "Renamed" }, 2000)
             view.saveRules()
             compare(status(view), "Saved 1 rules to " + testHelper.path(name))
             compare(testHelper.jq(".rules[0].conditions", name), before)
