@@ -1138,6 +1138,8 @@ Rectangle {
         id: spin
         implicitWidth: 116
         implicitHeight: 34
+        leftPadding: 0
+        rightPadding: 0
         font.pixelSize: 12
         contentItem: TextInput {
             leftPadding: 10
@@ -1250,6 +1252,7 @@ Rectangle {
     component AppScrollBar: ScrollBar {
         id: bar
         policy: ScrollBar.AsNeeded
+        visible: policy === ScrollBar.AlwaysOn || (policy === ScrollBar.AsNeeded && size < 1.0)
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         minimumSize: 0.08

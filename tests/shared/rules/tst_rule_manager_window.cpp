@@ -137,6 +137,40 @@ private slots:
         QVERIFY(m_window->setProperty("embedded", false));
     }
 
+    // A scope picked with the pointer and keys on a rule with conditions asks
+    // first; Cancel keeps the rule as it was.
+    void scopeChangeThroughThePointer()
+    {
+        QQuickItem* scope = itemNamed(m_window, QStringLiteral("scopeCombo"));
+        QVERIFY(scope);
+        QVERIFY(clickAt(globalCentre(scope), 1));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("rule-manager-scope-list"));
+        QVERIFY(pressKey(QStringLiteral("Up")));
+        QVERIFY(pressKey(QStringLiteral("Return")));
+        QObject* warning = findNamed(m_window, QStringLiteral("scopeChangeWarning"));
+        QVERIFY(warning);
+        QTRY_VERIFY_WITH_TIMEOUT(warning->property("opened").toBool(), 10000);
+        QTest::qWait(300); // drawn for the screenshot
+        screenshot(QStringLiteral("rule-manager-scope-warning"));
+        QQuickItem* cancel = itemNamed(m_window, QStringLiteral("scopeCancelButton"));
+        QVERIFY(cancel);
+        QVERIFY(clickAt(globalCentre(cancel), 1));
+        QObject* status = findNamed(m_window, QStringLiteral("statusLabel"));
+        QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Scope change cancelled"), 10000);
+        QCOMPARE(scope->property("currentText").toString(), QStringLiteral("Request"));
+
+        // The save menu offers Save As.
+        QQuickItem* menuPart = itemNamed(m_window, QStringLiteral("saveMenuPart"));
+        QVERIFY(clickAt(globalCentre(menuPart), 1));
+        QObject* menu = findNamed(m_window, QStringLiteral("saveMenu"));
+        QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 10000);
+        QTest::qWait(300); // drawn for the screenshot
+        screenshot(QStringLiteral("rule-manager-save-menu"));
+        QVERIFY(pressKey(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->property("visible").toBool(), 10000);
+    }
+
     void closeButtonClosesTheWindow()
     {
         QTRY_VERIFY(itemNamed(m_window, QStringLiteral("closeButton"))->isVisible());
