@@ -12,8 +12,8 @@ namespace {
 
 const QStringList& outboundScopes()
 {
-    static const QStringList scopes{"FormSubmit",     "Request",    "RequestHeader",     "RequestBody", "ScriptDownload",
-                                    "FileUpload",     "PermissionRequest", "XHR", "Fetch"};
+    static const QStringList scopes{"FormSubmit", "Request",           "RequestHeader", "RequestBody", "ScriptDownload",
+                                    "FileUpload", "PermissionRequest", "XHR",           "Fetch"};
     return scopes;
 }
 
@@ -31,14 +31,12 @@ const QString Both = QStringLiteral("Both");
 
 RuleManagerBackend::RuleManagerBackend(const QString& filePath, const QString& applicationTitle, QObject* parent)
     : QObject(parent), m_filePath(QDir::fromNativeSeparators(filePath)), m_applicationTitle(applicationTitle)
-{
-}
+{}
 
 RuleManagerBackend::RuleManagerBackend(QObject* parent)
     : RuleManagerBackend(QDir::homePath() + QStringLiteral("/zolt/rules.json"),
                          tr("ZOLT Rule Manager - %1").arg(QStringLiteral("0.0.0.0")), parent)
-{
-}
+{}
 
 QString RuleManagerBackend::defaultFilePath() const
 {

@@ -56,7 +56,8 @@ QByteArray withAction(const QByteArray& action, const QByteArray& scope = "Reque
 QByteArray jq(const QString& filter, const QString& path)
 {
     int code = 0;
-    const QByteArray out = TestSupport::runWithInput(QStringLiteral("jq"), {QStringLiteral("-c"), filter, path}, {}, &code);
+    const QByteArray out =
+        TestSupport::runWithInput(QStringLiteral("jq"), {QStringLiteral("-c"), filter, path}, {}, &code);
     return code == 0 ? out.trimmed() : QByteArray("jq failed");
 }
 
@@ -123,16 +124,26 @@ private slots:
         QTest::addColumn<QString>("direction");
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<QString>("defaultDirection");
-        QTest::newRow("Request Outbound") << "Request" << "Outbound" << true << "Outbound";
-        QTest::newRow("lower-case direction") << "Request" << "outbound" << false << "Outbound";
-        QTest::newRow("Request Both") << "Request" << "Both" << false << "Outbound";
-        QTest::newRow("direction with a blank") << "Request" << " Outbound" << false << "Outbound";
-        QTest::newRow("scope with a blank") << " Request" << "Outbound" << false << "Both";
-        QTest::newRow("PageLoad Both") << "PageLoad" << "Both" << true << "Both";
-        QTest::newRow("Fetch Inbound") << "Fetch" << "Inbound" << false << "Outbound";
-        QTest::newRow("FileDownload Inbound") << "FileDownload" << "Inbound" << true << "Inbound";
-        QTest::newRow("unknown scope Both") << "Nowhere" << "Both" << false << "Both";
-        QTest::newRow("empty scope") << "" << "Both" << false << "Both";
+        QTest::newRow("Request Outbound") << "Request"
+                                          << "Outbound" << true << "Outbound";
+        QTest::newRow("lower-case direction") << "Request"
+                                              << "outbound" << false << "Outbound";
+        QTest::newRow("Request Both") << "Request"
+                                      << "Both" << false << "Outbound";
+        QTest::newRow("direction with a blank") << "Request"
+                                                << " Outbound" << false << "Outbound";
+        QTest::newRow("scope with a blank") << " Request"
+                                            << "Outbound" << false << "Both";
+        QTest::newRow("PageLoad Both") << "PageLoad"
+                                       << "Both" << true << "Both";
+        QTest::newRow("Fetch Inbound") << "Fetch"
+                                       << "Inbound" << false << "Outbound";
+        QTest::newRow("FileDownload Inbound") << "FileDownload"
+                                              << "Inbound" << true << "Inbound";
+        QTest::newRow("unknown scope Both") << "Nowhere"
+                                            << "Both" << false << "Both";
+        QTest::newRow("empty scope") << ""
+                                     << "Both" << false << "Both";
     }
 
     void directions()
@@ -189,7 +200,8 @@ private slots:
         QCOMPARE(m_backend.folderUrlForPath(m_dir.filePath(QStringLiteral("later/none.json"))),
                  QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("later"))));
         QCOMPARE(m_backend.folderUrlForPath(QStringLiteral("relative.json")), QUrl::fromLocalFile(QDir::currentPath()));
-        QCOMPARE(m_backend.pathFromUrl(QUrl::fromLocalFile(QStringLiteral("/a b/c.json"))), QStringLiteral("/a b/c.json"));
+        QCOMPARE(m_backend.pathFromUrl(QUrl::fromLocalFile(QStringLiteral("/a b/c.json"))),
+                 QStringLiteral("/a b/c.json"));
         QCOMPARE(m_backend.pathFromUrl(QUrl(QStringLiteral("https://example.com/rules.json"))), QString());
     }
 
@@ -204,14 +216,15 @@ private slots:
             << "[" + requestRule(R"("id":"a")") + "," + requestRule(R"("id":"b")") + "," +
                    requestRule(R"("id":"  ","cooldown_seconds":"5")") + "]"
             << "Rule 3 cooldown_seconds must be a non-negative integer";
-        QTest::newRow("third rule: blank id")
-            << "[" + requestRule(R"("id":"a")") + "," + requestRule(R"("id":"b")") + "," + requestRule(R"("id":"  ")") +
-                   "]"
-            << "Rule 3 has empty id";
-        QTest::newRow("id missing") << "[" + requestRule() + R"(,{"scope":"Request"}])" << "Rule 2 has empty id";
+        QTest::newRow("third rule: blank id") << "[" + requestRule(R"("id":"a")") + "," + requestRule(R"("id":"b")") +
+                                                     "," + requestRule(R"("id":"  ")") + "]"
+                                              << "Rule 3 has empty id";
+        QTest::newRow("id missing") << "[" + requestRule() + R"(,{"scope":"Request"}])"
+                                    << "Rule 2 has empty id";
         QTest::newRow("rule not an object") << QByteArray(R"(["Request"])") << "Rule 1 has empty id";
         QTest::newRow("duplicate after trimming")
-            << "[" + requestRule(R"("id":"a")") + "," + requestRule(R"("id":" a ")") + "]" << "Duplicate rule id: a";
+            << "[" + requestRule(R"("id":"a")") + "," + requestRule(R"("id":" a ")") + "]"
+            << "Duplicate rule id: a";
         QTest::newRow("conditions array") << "[" + requestRule(R"("conditions":[])") + "]"
                                           << "Rule r conditions must be an object";
         QTest::newRow("conditions text") << "[" + requestRule(R"("id":"","conditions":"x")") + "]"
@@ -230,20 +243,19 @@ private slots:
         QTest::newRow("second action Block on Click")
             << withAction(R"({"type":"Log"},{"type":"Block"})", "Click", "Both")
             << "Rule r has invalid action Block for scope Click at position 2";
-        QTest::newRow("bare action name") << withAction(R"("Log")")
-                                          << "Rule r has invalid action  for scope Request at position 1";
-        QTest::newRow("Log level number") << withAction(R"({"type":"Log","level":3})")
-                                          << "Rule r Log action has unsupported level 3";
+        QTest::newRow("bare action name")
+            << withAction(R"("Log")") << "Rule r has invalid action  for scope Request at position 1";
+        QTest::newRow("Log level number")
+            << withAction(R"({"type":"Log","level":3})") << "Rule r Log action has unsupported level 3";
         QTest::newRow("Log level null") << withAction(R"({"type":"Log","level":null})")
                                         << "Rule r Log action has unsupported level ";
-        QTest::newRow("Alert severity null") << withAction(R"({"type":"Alert","severity":null})")
-                                             << "Rule r Alert action has unsupported severity ";
+        QTest::newRow("Alert severity null")
+            << withAction(R"({"type":"Alert","severity":null})") << "Rule r Alert action has unsupported severity ";
         QTest::newRow("CreateEvent numeric name") << withAction(R"({"type":"CreateEvent","name":5})") << valid;
         QTest::newRow("Log cooldown 30") << withAction(R"({"type":"Log","cooldown_seconds":30})") << valid;
         QTest::newRow("Log cooldown 1.0") << withAction(R"({"type":"Log","cooldown_seconds":1.0})") << valid;
-        QTest::newRow("Log cooldown 2^31")
-            << withAction(R"({"type":"Log","cooldown_seconds":2147483648})")
-            << "Rule r action Log cooldown_seconds must be a non-negative integer";
+        QTest::newRow("Log cooldown 2^31") << withAction(R"({"type":"Log","cooldown_seconds":2147483648})")
+                                           << "Rule r action Log cooldown_seconds must be a non-negative integer";
         QTest::newRow("Log cooldown -1") << withAction(R"({"type":"Log","cooldown_seconds":-1})")
                                          << "Rule r action Log cooldown_seconds must be a non-negative integer";
         QTest::newRow("redirect cooldown")
@@ -252,9 +264,8 @@ private slots:
         QTest::newRow("Alert cooldown 2.5") << withAction(R"({"type":"Alert","cooldown_seconds":2.5})")
                                             << "Rule r action Alert cooldown_seconds must be a non-negative integer";
         QTest::newRow("Log with blanks passes") << withAction(R"({"type":" Log ","level":"nonsense"})") << valid;
-        QTest::newRow("Log with blanks and a cooldown")
-            << withAction(R"({"type":" Log ","cooldown_seconds":1})")
-            << "Rule r action  Log  does not support cooldown_seconds";
+        QTest::newRow("Log with blanks and a cooldown") << withAction(R"({"type":" Log ","cooldown_seconds":1})")
+                                                        << "Rule r action  Log  does not support cooldown_seconds";
         QTest::newRow("screenshot JPEG") << withAction(R"({"type":"TakeScreenshot","format":" JPEG "})") << valid;
         QTest::newRow("screenshot gif") << withAction(R"({"type":"TakeScreenshot","format":"gif"})")
                                         << "Rule r TakeScreenshot action has unsupported format gif";
@@ -267,7 +278,8 @@ private slots:
                                           << "Rule r RedirectToUrl action requires an absolute target URL";
         QTest::newRow("redirect about:blank") << withAction(R"({"type":"RedirectToUrl","url":"about:blank"})") << valid;
         QTest::newRow("redirect on a url condition")
-            << QByteArray(R"([{"id":"r","scope":"Request","direction":"Outbound","conditions":{"in":["x",{"var":"url"}]},
+            << QByteArray(
+                   R"([{"id":"r","scope":"Request","direction":"Outbound","conditions":{"in":["x",{"var":"url"}]},
                               "actions":[{"type":"RedirectToUrl","url":"https:\/\/example.com\/"}]}])")
             << "Rule r action RedirectToUrl is not valid for all condition properties";
         QTest::newRow("CreateEvent blank name and bad severity")
@@ -277,16 +289,19 @@ private slots:
                                                   << "Rule r CreateEvent action has unsupported severity x";
         QTest::newRow("translate regex matching empty")
             << withAction(R"({"type":"TranslateOnReceive","mode":"Regex ","pattern":"a*"})", "Response", "Inbound")
-            << "Rule r TranslateOnReceive action is invalid: regex patterns that match an empty string are not supported";
-        QTest::newRow("translate exact blank") << withAction(R"({"type":"TranslateBeforeUpload","pattern":" "})")
-                                               << valid;
-        QTest::newRow("translate no pattern") << withAction(R"({"type":"TranslateBeforeUpload"})")
-                                              << "Rule r TranslateBeforeUpload action is invalid: pattern must be a string";
-        QTest::newRow("translate mode number") << withAction(R"({"type":"TranslateBeforeUpload","mode":1,"pattern":"a"})")
-                                               << "Rule r TranslateBeforeUpload action is invalid: mode must be a string";
+            << "Rule r TranslateOnReceive action is invalid: regex patterns that match an empty string are not "
+               "supported";
+        QTest::newRow("translate exact blank")
+            << withAction(R"({"type":"TranslateBeforeUpload","pattern":" "})") << valid;
+        QTest::newRow("translate no pattern")
+            << withAction(R"({"type":"TranslateBeforeUpload"})")
+            << "Rule r TranslateBeforeUpload action is invalid: pattern must be a string";
+        QTest::newRow("translate mode number")
+            << withAction(R"({"type":"TranslateBeforeUpload","mode":1,"pattern":"a"})")
+            << "Rule r TranslateBeforeUpload action is invalid: mode must be a string";
         // Hostile ids stay literal in the message.
-        QTest::newRow("percent in the id") << QByteArray(R"([{"id":"%1%2","scope":"x"}])")
-                                           << "Rule %1%2 has invalid scope: x";
+        QTest::newRow("percent in the id")
+            << QByteArray(R"([{"id":"%1%2","scope":"x"}])") << "Rule %1%2 has invalid scope: x";
     }
 
     void validation()
@@ -301,9 +316,8 @@ private slots:
 
     void invalidRegexNamesTheEngineError()
     {
-        const QVariantMap result = m_backend.validateRules(
-            rulesFromJson(withAction("{\"type\":\"TranslateOnReceive\",\"mode\":\"regex\",\"pattern\":\"(\"}", "Response",
-                                     "Inbound")));
+        const QVariantMap result = m_backend.validateRules(rulesFromJson(withAction(
+            "{\"type\":\"TranslateOnReceive\",\"mode\":\"regex\",\"pattern\":\"(\"}", "Response", "Inbound")));
         QVERIFY(!result.value("ok").toBool());
         const QString message = result.value("message").toString();
         QVERIFY2(message.startsWith("Rule r TranslateOnReceive action is invalid: regex is invalid: ") &&
@@ -353,7 +367,8 @@ private slots:
         const QString missing = m_dir.filePath(QStringLiteral("missing/rules.json"));
         QVariantMap result = m_backend.loadRules(missing);
         QVERIFY(result.value("ok").toBool());
-        QCOMPARE(result.value("message").toString(), QStringLiteral("File does not exist yet. Empty rules file is ready."));
+        QCOMPARE(result.value("message").toString(),
+                 QStringLiteral("File does not exist yet. Empty rules file is ready."));
         QCOMPARE(result.value("rules").toList(), QVariantList());
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("missing"))));
 
@@ -387,8 +402,9 @@ private slots:
 
         // The same holds in a file saved straight from the old list.
         const QString saved = m_dir.filePath(QStringLiteral("legacy-saved.json"));
-        QVERIFY(m_backend.saveRules(saved, rulesFromJson(QJsonDocument(QJsonDocument::fromJson(file)["rules"].toArray())
-                                                             .toJson()))
+        QVERIFY(m_backend
+                    .saveRules(saved,
+                               rulesFromJson(QJsonDocument(QJsonDocument::fromJson(file)["rules"].toArray()).toJson()))
                     .value("ok")
                     .toBool());
         QCOMPARE(jq(QStringLiteral("[.rules[] | has(\"cooldown_seconds\")]"), saved), QByteArray("[false,false]"));
@@ -443,11 +459,11 @@ private slots:
     void previewOfAnEmptyList()
     {
         const QString preview = m_backend.previewJson({});
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                                       "\\A\\{\n    \"generated_at\": \"[0-9T:-]{19}Z\",\n    \"rules\": \\[\n    \\],\n"
-                                       "    \"version\": 1\n\\}\n\\z"))
-                    .match(preview)
-                    .hasMatch(),
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("\\A\\{\n    \"generated_at\": \"[0-9T:-]{19}Z\",\n    \"rules\": \\[\n    \\],\n"
+                                    "    \"version\": 1\n\\}\n\\z"))
+                     .match(preview)
+                     .hasMatch(),
                  qPrintable(preview));
     }
 
@@ -507,7 +523,8 @@ private slots:
                                   &code);
         if (code != 0)
             QSKIP("a small tmpfs cannot be mounted here (needs root)");
-        const auto unmount = qScopeGuard([&] { TestSupport::runWithInput(QStringLiteral("umount"), {mountPoint}, {}, &code); });
+        const auto unmount =
+            qScopeGuard([&] { TestSupport::runWithInput(QStringLiteral("umount"), {mountPoint}, {}, &code); });
 
         const QString path = mountPoint + QStringLiteral("/rules.json");
         QVariantList rules;
@@ -563,8 +580,9 @@ private slots:
                 rule.insert("domain", index % 8 == 1 ? "*.example.test" : "other.test");
             if (index % 2 == 0) {
                 const QJsonObject var{{"var", fields.at(kind)}};
-                rule.insert("conditions", kind == 1 ? QJsonObject{{">=", QJsonArray{var, 200 + index}}}
-                                                    : QJsonObject{{"in", QJsonArray{index % 4 == 0 ? "e" : "zz", var}}});
+                rule.insert("conditions", kind == 1
+                                              ? QJsonObject{{">=", QJsonArray{var, 200 + index}}}
+                                              : QJsonObject{{"in", QJsonArray{index % 4 == 0 ? "e" : "zz", var}}});
             }
             rules.append(rule);
         }

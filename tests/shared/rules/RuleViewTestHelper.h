@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QTemporaryDir>
 
-
 class RuleViewTestHelper : public QObject
 {
     Q_OBJECT

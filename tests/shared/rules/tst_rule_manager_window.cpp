@@ -80,7 +80,8 @@ private slots:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->setInitialProperties(
             {{QStringLiteral("manager"), QVariant::fromValue(m_helper.backend(QStringLiteral("rules.json")))}});
-        m_window = showWindow(*m_engine, TestSupport::sourceDir() + QStringLiteral("/tests/shared/rules/RuleManagerHost.qml"));
+        m_window =
+            showWindow(*m_engine, TestSupport::sourceDir() + QStringLiteral("/tests/shared/rules/RuleManagerHost.qml"));
         QVERIFY(m_window);
         QTRY_VERIFY_WITH_TIMEOUT(xGeometry(m_window->winId()).width() == 980, 10000);
     }
