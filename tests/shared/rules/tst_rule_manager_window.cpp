@@ -69,9 +69,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        QVERIFY(m_windowManager.waitForStarted());
-        QVERIFY(TestSupport::waitForOpenbox());
+        QVERIFY(TestSupport::startOpenbox(m_windowManager));
 
         QVERIFY(m_helper.writeFile(QStringLiteral("rules.json"),
                                    QStringLiteral(R"({"rules":[{"id":"shown","name":"Shown rule","scope":"Request",
