@@ -367,6 +367,15 @@ Item {
                                   "list.json"), "[\"Edited\",[\"Block\",\"Log\"],0]")
             engineLoads("list.json")
 
+            // A failed Save As reports the backend's reason and keeps the path.
+            view.saveRulesAs(testHelper.path("list.json") + "/inside/other.json")
+            var failed = openedDialog(view, "saveErrorDialog")
+            compare(child(failed.contentItem, "dialogMessage").text,
+                    "Could not create folder " + testHelper.path("list.json") + "/inside")
+            compare(child(view, "filePathField").text, testHelper.path("list.json"))
+            failed.close()
+            tryVerify(function () { return !failed.visible })
+
             view.createRulesFile(testHelper.path("fresh/new.json"))
             compare(view.rules.length, 0)
             compare(view.selectedIndex, -1)
