@@ -32,6 +32,8 @@ packages=(
   openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full libarchive-tools unzip zip tar binutils tinyproxy-bin
   fonts-crosextra-carlito
   fonts-liberation2
+  # the rule manager's monospaced JSON text
+  fonts-dejavu-core
   qpdf
   tzdata xxd
   xvfb xauth python3 ffmpeg

@@ -118,6 +118,12 @@ bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
         timeoutMs);
 }
 
+bool startOpenbox(QProcess& windowManager)
+{
+    windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
+    return windowManager.waitForStarted() && waitForOpenbox();
+}
+
 QList<int> childProcesses(const QByteArray& command)
 {
     QList<int> children;
