@@ -71,6 +71,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-acquisition-records"), fuzzAcquisitionRecords},
         {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
+        {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},
+        {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
     };
     return all;
 }
