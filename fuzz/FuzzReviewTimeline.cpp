@@ -75,24 +75,23 @@ struct Fixture
                 QStringLiteral("CREATE TABLE AcquisitionMeta (AcquisitionID TEXT, CreationTime INTEGER,"
                                " ClosureTime INTEGER, VideoDuration INTEGER)")},
             QStringList{QStringLiteral("PRAGMA user_version=1;") +
-                    QString::fromLatin1(timelineMetadata).arg(QStringLiteral("quorvex-cookie-timeline-sqlite")) +
-                    QStringLiteral(
-                        "CREATE TABLE timeline_records (run_id TEXT, sequence INTEGER, schema_version INTEGER,"
-                        " record_type TEXT, observed_at_utc TEXT, profile_id TEXT, event_type TEXT,"
-                        " chromium_change_cause TEXT, cookie_name TEXT, cookie_name_base64 TEXT, cookie_value TEXT,"
-                        " cookie_value_base64 TEXT, cookie_domain TEXT, cookie_path TEXT, evidence_json TEXT)")},
-            QStringList{QStringLiteral("PRAGMA user_version=1;") +
-                    QString::fromLatin1(timelineMetadata)
-                        .arg(QStringLiteral("quorvex-tls-certificate-timeline-sqlite")) +
-                    QStringLiteral(
-                        "CREATE TABLE timeline_records (run_id TEXT, sequence INTEGER, schema_version INTEGER,"
-                        " record_type TEXT, observed_at_utc TEXT, profile_id TEXT, event_type TEXT, url TEXT,"
-                        " host TEXT, port INTEGER, tls_protocol TEXT, leaf_subject TEXT, leaf_issuer TEXT,"
-                        " leaf_sha256 TEXT, valid_from_utc TEXT, valid_to_utc TEXT, chain_length INTEGER,"
-                        " certificate_status INTEGER, certificate_has_error INTEGER, record_json TEXT,"
-                        " terminal_status TEXT, verified_chain_sha256 TEXT, received_chain_sha256 TEXT);"
-                        "CREATE TABLE tls_certificates (run_id TEXT, sequence INTEGER, chain_kind TEXT,"
-                        " chain_index INTEGER, sha256 TEXT, der_base64 TEXT, certificate_json TEXT)")}};
+                        QString::fromLatin1(timelineMetadata).arg(QStringLiteral("quorvex-cookie-timeline-sqlite")) +
+                        QStringLiteral(
+                            "CREATE TABLE timeline_records (run_id TEXT, sequence INTEGER, schema_version INTEGER,"
+                            " record_type TEXT, observed_at_utc TEXT, profile_id TEXT, event_type TEXT,"
+                            " chromium_change_cause TEXT, cookie_name TEXT, cookie_name_base64 TEXT, cookie_value TEXT,"
+                            " cookie_value_base64 TEXT, cookie_domain TEXT, cookie_path TEXT, evidence_json TEXT)")},
+            QStringList{
+                QStringLiteral("PRAGMA user_version=1;") +
+                QString::fromLatin1(timelineMetadata).arg(QStringLiteral("quorvex-tls-certificate-timeline-sqlite")) +
+                QStringLiteral("CREATE TABLE timeline_records (run_id TEXT, sequence INTEGER, schema_version INTEGER,"
+                               " record_type TEXT, observed_at_utc TEXT, profile_id TEXT, event_type TEXT, url TEXT,"
+                               " host TEXT, port INTEGER, tls_protocol TEXT, leaf_subject TEXT, leaf_issuer TEXT,"
+                               " leaf_sha256 TEXT, valid_from_utc TEXT, valid_to_utc TEXT, chain_length INTEGER,"
+                               " certificate_status INTEGER, certificate_has_error INTEGER, record_json TEXT,"
+                               " terminal_status TEXT, verified_chain_sha256 TEXT, received_chain_sha256 TEXT);"
+                               "CREATE TABLE tls_certificates (run_id TEXT, sequence INTEGER, chain_kind TEXT,"
+                               " chain_index INTEGER, sha256 TEXT, der_base64 TEXT, certificate_json TEXT)")}};
         for (int file = 0; file < 3; ++file) {
             QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection(file));
             writer.setDatabaseName(paths.at(file));
@@ -147,9 +146,9 @@ QUORVEX_FUZZ_TARGET(fuzzReviewTimeline)
         for (int column = 0; column < table->count; ++column)
             marks.append(QStringLiteral("?"));
         QSqlQuery query(QSqlDatabase::database(Fixture::connection(table->file)));
-        if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(QLatin1String(table->name), QLatin1String(table->columns),
-                                    marks.join(QLatin1Char(',')))))
+        if (!query.prepare(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(QLatin1String(table->name), QLatin1String(table->columns), marks.join(QLatin1Char(',')))))
             std::abort();
         for (int column = 0; column < table->count; ++column) {
             const QByteArray field = fields.value(column);
@@ -185,13 +184,12 @@ QUORVEX_FUZZ_TARGET(fuzzReviewTimeline)
         }
     }
     if (model.count() > 0)
-        FUZZ_CHECK(model
-                           .eventsInRange(model.get(0).value(QStringLiteral("timestampUtcMs")).toLongLong(),
-                                          model.get(model.count() - 1)
-                                              .value(QStringLiteral("timestampUtcMs"))
-                                              .toLongLong())
-                           .size() == model.count(),
-                   "the whole range does not hold every row");
-    FUZZ_CHECK(model.acquisitionStartUtcMs() <= model.acquisitionEndUtcMs(), "an acquisition that ends before it starts");
+        FUZZ_CHECK(
+            model.eventsInRange(model.get(0).value(QStringLiteral("timestampUtcMs")).toLongLong(),
+                                model.get(model.count() - 1).value(QStringLiteral("timestampUtcMs")).toLongLong())
+                    .size() == model.count(),
+            "the whole range does not hold every row");
+    FUZZ_CHECK(model.acquisitionStartUtcMs() <= model.acquisitionEndUtcMs(),
+               "an acquisition that ends before it starts");
     return 0;
 }

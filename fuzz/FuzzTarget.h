@@ -147,3 +147,4 @@ int fuzzYtDlpOutput(const uint8_t* data, size_t size);
 int fuzzYtDlpNames(const uint8_t* data, size_t size);
 int fuzzSocialTicket(const uint8_t* data, size_t size);
 int fuzzReviewTimeline(const uint8_t* data, size_t size);
+int fuzzTrafficTables(const uint8_t* data, size_t size);

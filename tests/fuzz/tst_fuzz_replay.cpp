@@ -73,6 +73,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
         {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},
         {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
+        {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
     };
     return all;
 }
