@@ -102,7 +102,31 @@ struct Fixture
         writer.setPassword(FirebirdEmbedded::password());
         ready = table->hasBodyStore() && writer.open();
     }
+
+    // Runs before the engine's own exit handlers, which were set at the first
+    // connection: no Firebird connection may outlive them.
+    ~Fixture()
+    {
+        table.reset();
+        writer.close();
+        writer = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("fuzz-rr-writer"));
+    }
 };
+
+} // namespace
+
+#ifdef QUORVEX_FUZZ_ENTRY
+// LeakSanitizer cannot walk the embedded engine's threads (its tracer faults),
+// and the engine keeps its caches for the process's life: the address and
+// undefined-behaviour checks stay, the leak check is off for this target.
+extern "C" int __lsan_is_turned_off()
+{
+    return 1;
+}
+#endif
+
+namespace {
 
 QVariant fieldValue(char kind, const QByteArray& field)
 {
