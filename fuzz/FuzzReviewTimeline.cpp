@@ -130,18 +130,11 @@ QUORVEX_FUZZ_TARGET(fuzzReviewTimeline)
     static Fixture fixture;
     if (!fixture.ready || !clear(fixture))
         std::abort();
-    const QList<QByteArray> rows = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
-    for (qsizetype index = 0; index < rows.size() && index < 24; ++index) {
-        const QByteArray& line = rows.at(index);
-        if (line.isEmpty())
-            continue;
-        const Table* table = nullptr;
-        for (const Table& candidate : tables)
-            if (candidate.tag == line.at(0))
-                table = &candidate;
+    for (const Fuzz::TaggedRow& row : Fuzz::taggedRows(data, size, 24)) {
+        const Table* table = Fuzz::tableOf(tables, row.tag);
         if (!table)
             continue;
-        const QList<QByteArray> fields = line.mid(1).split('\t');
+        const QList<QByteArray>& fields = row.fields;
         QStringList marks;
         for (int column = 0; column < table->count; ++column)
             marks.append(QStringLiteral("?"));

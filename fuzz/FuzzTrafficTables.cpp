@@ -143,20 +143,13 @@ QVariant fieldValue(char kind, const QByteArray& field)
     return QString::fromUtf8(field);
 }
 
-void insertRows(QSqlDatabase& writer, const QByteArray& input)
+void insertRows(QSqlDatabase& writer, const uint8_t* data, size_t size)
 {
-    const QList<QByteArray> rows = input.split('\n');
-    for (qsizetype index = 0; index < rows.size() && index < 24; ++index) {
-        const QByteArray& line = rows.at(index);
-        if (line.isEmpty())
-            continue;
-        const Table* table = nullptr;
-        for (const Table& candidate : tables)
-            if (candidate.tag == line.at(0))
-                table = &candidate;
+    for (const Fuzz::TaggedRow& row : Fuzz::taggedRows(data, size, 24)) {
+        const Table* table = Fuzz::tableOf(tables, row.tag);
         if (!table)
             continue;
-        const QList<QByteArray> fields = line.mid(1).split('\t');
+        const QList<QByteArray>& fields = row.fields;
         QStringList names;
         QStringList marks;
         const int count = int(qstrlen(table->kinds));
@@ -201,7 +194,7 @@ QUORVEX_FUZZ_TARGET(fuzzTrafficTables)
     for (const char* name : {"RRBodyLink", "RRBodyChunk", "RRBody", "RequestResponse"})
         if (!clear.exec(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(name))))
             std::abort();
-    insertRows(fixture.writer, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    insertRows(fixture.writer, data, size);
 
     TableRequestResponse& table = *fixture.table;
     QList<QObject*> records;
