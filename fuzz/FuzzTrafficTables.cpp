@@ -190,11 +190,18 @@ QUORVEX_FUZZ_TARGET(fuzzTrafficTables)
     static Fixture fixture;
     if (!fixture.ready)
         std::abort();
-    QSqlQuery clear(fixture.writer);
-    for (const char* name : {"RRBodyLink", "RRBodyChunk", "RRBody", "RequestResponse"})
-        if (!clear.exec(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(name))))
-            std::abort();
+    // The rows are in place, and the writer holds no transaction, before any read.
+    if (!fixture.writer.transaction())
+        std::abort();
+    {
+        QSqlQuery clear(fixture.writer);
+        for (const char* name : {"RRBodyLink", "RRBodyChunk", "RRBody", "RequestResponse"})
+            if (!clear.exec(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(name))))
+                std::abort();
+    }
     insertRows(fixture.writer, data, size);
+    if (!fixture.writer.commit())
+        std::abort();
 
     TableRequestResponse& table = *fixture.table;
     QList<QObject*> records;
