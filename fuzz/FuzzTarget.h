@@ -4,16 +4,19 @@
 // "make fuzz") it is also libFuzzer's entry; the ordinary tests link the same
 // function and replay the inputs that once made it fail.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QList>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #ifdef QUORVEX_FUZZ_ENTRY
 #define QUORVEX_FUZZ_TARGET(name)                                                                                      \
@@ -73,6 +76,36 @@ inline QStringList entriesBelow(const QString& folder)
         names.append(it.next());
     names.sort();
     return names;
+}
+
+// One row of a target whose input is table rows: the input is cut at line
+// feeds into rows and each row at tabs after its first byte, the row's tag.
+struct TaggedRow
+{
+    char tag = 0;
+    QList<QByteArray> fields;
+};
+
+// The rows of the input's first `limit` lines; empty lines give none.
+inline QList<TaggedRow> taggedRows(const uint8_t* data, size_t size, qsizetype limit)
+{
+    QList<TaggedRow> rows;
+    const QList<QByteArray> lines = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
+    for (qsizetype index = 0; index < lines.size() && index < limit; ++index) {
+        const QByteArray& line = lines.at(index);
+        if (!line.isEmpty())
+            rows.append({line.at(0), line.mid(1).split('\t')});
+    }
+    return rows;
+}
+
+// The table of a row's tag among tables that each have a `tag`; null for none.
+template <typename Tables> auto tableOf(const Tables& tables, char tag) -> decltype(&*std::begin(tables))
+{
+    for (const auto& table : tables)
+        if (table.tag == tag)
+            return &table;
+    return nullptr;
 }
 
 // Targets whose code logs every refusal keep the fuzzer fast by dropping the
@@ -146,3 +179,6 @@ int fuzzAcquisitionRecords(const uint8_t* data, size_t size);
 int fuzzYtDlpOutput(const uint8_t* data, size_t size);
 int fuzzYtDlpNames(const uint8_t* data, size_t size);
 int fuzzTimelineReview(const uint8_t* data, size_t size);
+int fuzzSocialTicket(const uint8_t* data, size_t size);
+int fuzzReviewTimeline(const uint8_t* data, size_t size);
+int fuzzTrafficTables(const uint8_t* data, size_t size);

@@ -3,6 +3,7 @@
 #include "browser/review/AcquisitionTimelineText.h"
 
 #include <algorithm>
+#include <limits>
 
 const QStringList AcquisitionTimelineModel::EvidenceTypes{QStringLiteral("SCREENSHOT"),
                                                           QStringLiteral("REGIONSHOT"),
@@ -287,10 +288,24 @@ void AcquisitionTimelineModel::applyRange(qint64 start, qint64 end)
         if (end == 0 || end < last)
             end = last;
     }
-    if (start == 0 && end != 0)
-        start = end - 1000;
-    if (start != 0 && (end == 0 || end == start))
-        end = start + 1000;
+    // A single known time gets a second of range, kept inside the integer range.
+    constexpr qint64 width = 1000;
+    if (start == 0 && end != 0) {
+        if (end >= std::numeric_limits<qint64>::min() + width) {
+            start = end - width;
+        } else {
+            start = end;
+            end = start + width;
+        }
+    }
+    if (start != 0 && (end == 0 || end == start)) {
+        if (start <= std::numeric_limits<qint64>::max() - width) {
+            end = start + width;
+        } else {
+            end = start;
+            start = end - width;
+        }
+    }
     if (!m_rows.isEmpty() && start == 0 && end == 0)
         end = 1000;
     m_acquisitionStartUtcMs = start;

@@ -72,6 +72,9 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
         {QStringLiteral("fuzz-timeline-review"), fuzzTimelineReview},
+        {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},
+        {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
+        {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
     };
     return all;
 }
