@@ -1,11 +1,14 @@
 #include "browser/review/AcquisitionTimelineText.h"
 
+#include "browser/controller/RecordingMarkTexts.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTranslator>
 #include <QUrl>
 
 namespace AcquisitionTimelineText {
@@ -97,11 +100,25 @@ QString foldedDescription(const QString& description)
 
 namespace {
 
-QSet<QString> timelineFoldedSet(const QStringList& texts)
+// The table's texts with the browser's own translation of `source` from every
+// catalogue that the program ships (a language may be shipped that the table
+// lacks, or translated otherwise).
+QSet<QString> timelineFoldedSet(const QStringList& texts, const char* source)
 {
     QSet<QString> set;
     for (const QString& text : texts)
         set.insert(foldedDescription(text));
+    const QDir folder(QLatin1String(RecordingMarkTexts::CatalogueFolder));
+    const QStringList catalogues = folder.entryList(
+        {QLatin1String(RecordingMarkTexts::CatalogueName) + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& catalogue : catalogues) {
+        QTranslator translator;
+        if (!translator.load(folder.filePath(catalogue)))
+            continue;
+        const QString translated = translator.translate(RecordingMarkTexts::Context, source);
+        if (!translated.trimmed().isEmpty())
+            set.insert(foldedDescription(translated));
+    }
     return set;
 }
 
@@ -113,7 +130,8 @@ const QSet<QString>& recordingStartedDescriptions()
         {QStringLiteral("Recording Started"), QStringLiteral("بدء التسجيل"), QStringLiteral("Aufnahme gestartet"),
          QStringLiteral("Grabación Iniciada"), QStringLiteral("रिकॉर्डिंग शुरू हुई"),
          QStringLiteral("Registrazione avviata"), QStringLiteral("Enregistrement démarré"),
-         QStringLiteral("Gravação Iniciada"), QStringLiteral("录制已开始"), QStringLiteral("Înregistrare începută")});
+         QStringLiteral("Gravação Iniciada"), QStringLiteral("录制已开始"), QStringLiteral("Înregistrare începută")},
+        RecordingMarkTexts::Started);
     return started;
 }
 
@@ -123,7 +141,8 @@ const QSet<QString>& recordingEndedDescriptions()
         {QStringLiteral("Recording Ended"), QStringLiteral("انتهى التسجيل"), QStringLiteral("Aufnahme beendet"),
          QStringLiteral("Grabación Finalizada"), QStringLiteral("रिकॉर्डिंग समाप्त हुई"),
          QStringLiteral("Registrazione Terminata"), QStringLiteral("Enregistrement terminé"),
-         QStringLiteral("Gravação Encerrada"), QStringLiteral("录制已结束"), QStringLiteral("Înregistrare Încheiată")});
+         QStringLiteral("Gravação Encerrada"), QStringLiteral("录制已结束"), QStringLiteral("Înregistrare Încheiată")},
+        RecordingMarkTexts::Ended);
     return ended;
 }
 
