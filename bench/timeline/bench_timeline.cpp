@@ -104,10 +104,9 @@ double sqliteSeconds(const QString& path, const QString& sql, const QString& out
     if (!file.open(QIODevice::WriteOnly) || file.write(sql.toUtf8()) < 0)
         return -1;
     file.close();
-    return timedProcessSeconds(QStringLiteral("sqlite3"),
-                               {QStringLiteral("-readonly"), QStringLiteral("-batch"), path,
-                                QStringLiteral(".read ") + script},
-                               outputFile);
+    return timedProcessSeconds(
+        QStringLiteral("sqlite3"),
+        {QStringLiteral("-readonly"), QStringLiteral("-batch"), path, QStringLiteral(".read ") + script}, outputFile);
 }
 
 bool writeVideo(const QString& path)
@@ -126,8 +125,7 @@ bool writeVideo(const QString& path)
 }
 
 // Best of three runs of a measure, or a negative value when one failed.
-template <typename Measure>
-double bestOfThree(Measure measure)
+template <typename Measure> double bestOfThree(Measure measure)
 {
     double best = -1;
     for (int run = 0; run < 3; ++run) {
@@ -167,11 +165,12 @@ int main(int argc, char* argv[])
                                "SELECT ID, TimeStamp_UTC, COALESCE(Event_Description,'') FROM ChainOfCustody"
                                " ORDER BY TimeStamp_UTC, ID;\n")
                     .arg(AcquisitionTimelineModel::EvidenceTypes.join(QStringLiteral("','")));
-    const QString cookieSql = quick + QStringLiteral("SELECT run_id, sequence, observed_at_utc, COALESCE(event_type,''),"
-                                                     " COALESCE(cookie_name,''), COALESCE(cookie_domain,''),"
-                                                     " COALESCE(cookie_path,''), COALESCE(profile_id,''),"
-                                                     " COALESCE(chromium_change_cause,'') FROM timeline_records"
-                                                     " WHERE record_type='SEMANTIC_COOKIE_EVENT';\n");
+    const QString cookieSql =
+        quick + QStringLiteral("SELECT run_id, sequence, observed_at_utc, COALESCE(event_type,''),"
+                               " COALESCE(cookie_name,''), COALESCE(cookie_domain,''),"
+                               " COALESCE(cookie_path,''), COALESCE(profile_id,''),"
+                               " COALESCE(chromium_change_cause,'') FROM timeline_records"
+                               " WHERE record_type='SEMANTIC_COOKIE_EVENT';\n");
     const QString certificateSql =
         quick + QStringLiteral("SELECT run_id, sequence, observed_at_utc, COALESCE(event_type,''),"
                                " COALESCE(profile_id,''), COALESCE(url,''), COALESCE(host,''), COALESCE(port,-1),"

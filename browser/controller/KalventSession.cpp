@@ -112,7 +112,8 @@ void Kalvent::closeSession()
             duration = m_recorder->stop();
         }
         qDebug() << "Recording Ended duration" << duration;
-        recordEvent(new Event(Enums::EventType::System, tr(RecordingMarkTexts::Ended), Enums::EvidenceType::Unknown), false);
+        recordEvent(new Event(Enums::EventType::System, tr(RecordingMarkTexts::Ended), Enums::EvidenceType::Unknown),
+                    false);
     }
     qDebug() << "AddVideoDuration";
     if (!AcquisitionMetaOperations::AddVideoDuration(m_database.data(), m_session, duration))

@@ -63,4 +63,3 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
 };
-

@@ -38,8 +38,7 @@ QString output(const QString& program, const QStringList& arguments, const QByte
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning().noquote() << program << arguments << "failed:" << process.readAllStandardError();
         return {};
     }
@@ -192,8 +191,8 @@ private:
         m_durationMs = qRound64(seconds.toDouble(&ok) * 1000);
         if (!ok || m_durationMs < 1)
             return false;
-        SqliteProgram::run(m_database,
-                           QStringLiteral("UPDATE AcquisitionMeta SET VideoDuration=%1;").arg(m_durationMs), &ok);
+        SqliteProgram::run(m_database, QStringLiteral("UPDATE AcquisitionMeta SET VideoDuration=%1;").arg(m_durationMs),
+                           &ok);
         return ok;
     }
 
@@ -215,9 +214,9 @@ private:
     // it, recorded as one observation.
     bool makeCertificates()
     {
-        if (!m_certificateFiles.make() || !m_server.start(m_certificateFiles.path(QStringLiteral("chain-a.pem")),
-                                                          m_certificateFiles.path(QStringLiteral("leaf.key")),
-                                                          m_dir.path()))
+        if (!m_certificateFiles.make() ||
+            !m_server.start(m_certificateFiles.path(QStringLiteral("chain-a.pem")),
+                            m_certificateFiles.path(QStringLiteral("leaf.key")), m_dir.path()))
             return false;
         const QUrl url = m_server.url(QStringLiteral("/"));
         QSslSocket socket;
@@ -234,8 +233,8 @@ private:
         observation.observedAt = QDateTime::fromMSecsSinceEpoch(RecordingStart + 2000, Qt::UTC);
         observation.receivedChain = socket.peerCertificateChain();
         observation.verifiedChain = observation.receivedChain;
-        observation.tlsProtocol = socket.sessionProtocol() == QSsl::TlsV1_3 ? QStringLiteral("TLS 1.3")
-                                                                            : QStringLiteral("TLS 1.2");
+        observation.tlsProtocol =
+            socket.sessionProtocol() == QSsl::TlsV1_3 ? QStringLiteral("TLS 1.3") : QStringLiteral("TLS 1.2");
         socket.disconnectFromHost();
         m_server.stop();
         TlsCertificateTimelineRecorder recorder(m_certificates);
