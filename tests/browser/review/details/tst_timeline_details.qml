@@ -220,12 +220,8 @@ TestCase {
             compare(report, data.text)
         if (data.last !== undefined)
             verify(report.endsWith("\n" + data.last), report)
-        if (data.after !== undefined) {
-            const lines = report.split("\n")
-            const at = lines.indexOf(data.after[0])
-            verify(at >= 0, report)
-            compare(lines.slice(at, at + data.after.length), data.after)
-        }
+        if (data.after !== undefined)
+            verify(("\n" + report + "\n").indexOf("\n" + data.after.join("\n") + "\n") >= 0, report)
         if (data.fields !== undefined) {
             for (const label in data.fields)
                 compare(field(report, label), data.fields[label], label)
