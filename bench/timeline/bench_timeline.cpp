@@ -5,6 +5,7 @@
 // 2 GiB video with its stored SHA-256, beside sha256sum of it. Prints the two
 // ratios (ours / the tools') in that order.
 
+#include "bench/support/RandomFile.h"
 #include "bench/support/TimedProcess.h"
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "tests/browser/review/TimelineFixtures.h"
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -109,21 +109,6 @@ double sqliteSeconds(const QString& path, const QString& sql, const QString& out
         {QStringLiteral("-readonly"), QStringLiteral("-batch"), path, QStringLiteral(".read ") + script}, outputFile);
 }
 
-bool writeVideo(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QRandomGenerator generator(7);
-    QByteArray block(4 << 20, Qt::Uninitialized);
-    for (qint64 written = 0; written < VideoBytes; written += block.size()) {
-        generator.fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
-        if (file.write(block) != block.size())
-            return false;
-    }
-    return true;
-}
-
 // Best of three runs of a measure, or a negative value when one failed.
 template <typename Measure> double bestOfThree(Measure measure)
 {
@@ -208,7 +193,7 @@ int main(int argc, char* argv[])
 
     // A 2 GiB video evidence with its digest as sha256sum gives it.
     const QString video = folder + QStringLiteral("/Evidences/E-V/recording.mp4");
-    if (!writeVideo(video)) {
+    if (!writeRandomFile(video, VideoBytes, 7)) {
         out << "cannot write the 2 GiB video" << Qt::endl;
         return 1;
     }
