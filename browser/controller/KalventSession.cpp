@@ -5,6 +5,7 @@
 #include "browser/consent/CookieConsentController.h"
 
 #include "browser/controller/BrowserShutdown.h"
+#include "browser/controller/RecordingMarkTexts.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/mobile/MobileController.h"
@@ -111,7 +112,8 @@ void Kalvent::closeSession()
             duration = m_recorder->stop();
         }
         qDebug() << "Recording Ended duration" << duration;
-        recordEvent(new Event(Enums::EventType::System, tr("Recording Ended"), Enums::EvidenceType::Unknown), false);
+        recordEvent(new Event(Enums::EventType::System, tr(RecordingMarkTexts::Ended), Enums::EvidenceType::Unknown),
+                    false);
     }
     qDebug() << "AddVideoDuration";
     if (!AcquisitionMetaOperations::AddVideoDuration(m_database.data(), m_session, duration))
