@@ -14,6 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -109,6 +112,39 @@ double sqliteSeconds(const QString& path, const QString& sql, const QString& out
         {QStringLiteral("-readonly"), QStringLiteral("-batch"), path, QStringLiteral(".read ") + script}, outputFile);
 }
 
+// Qt's SQL layer running the same statements and reading every column as the
+// model does (a QVariant each): the floor of any reader built on it.
+double qtSqlSeconds(const QString& path, const QString& sql)
+{
+    static int connections = 0;
+    const QString name = QStringLiteral("floor-%1").arg(++connections);
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = false;
+    qint64 nulls = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        ok = database.open();
+        for (const QString& statement : sql.split(QStringLiteral(";\n"), Qt::SkipEmptyParts)) {
+            QSqlQuery query(database);
+            query.setForwardOnly(true);
+            if (!ok || !query.exec(statement)) {
+                ok = false;
+                break;
+            }
+            const int columns = query.record().count();
+            while (query.next()) {
+                for (int column = 0; column < columns; ++column)
+                    nulls += query.value(column).isNull();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok && nulls >= 0 ? timer.nsecsElapsed() / 1e9 : -1;
+}
+
 // Best of three runs of a measure, or a negative value when one failed.
 template <typename Measure> double bestOfThree(Measure measure)
 {
@@ -171,6 +207,12 @@ int main(int argc, char* argv[])
         const double c = sqliteSeconds(certificates, certificateSql, sink);
         return a < 0 || b < 0 || c < 0 ? -1 : a + b + c;
     });
+    const double floor = bestOfThree([&] {
+        const double a = qtSqlSeconds(database, evidenceSql);
+        const double b = qtSqlSeconds(cookies, cookieSql);
+        const double c = qtSqlSeconds(certificates, certificateSql);
+        return a < 0 || b < 0 || c < 0 ? -1 : a + b + c;
+    });
     int events = 0;
     QString error;
     const double ours = bestOfThree([&] {
@@ -183,12 +225,14 @@ int main(int argc, char* argv[])
         error = model.error() + model.cookieError() + model.certificateError();
         return opened && error.isEmpty() ? seconds : -1.0;
     });
-    if (tools <= 0 || ours < 0 || events != EvidenceRows + CookieEvents + CertificateEvents + 2) {
+    if (tools <= 0 || floor < 0 || ours < 0 || events != EvidenceRows + CookieEvents + CertificateEvents + 2) {
         out << "the timeline could not be opened (" << events << " events): " << error << Qt::endl;
         return 1;
     }
     out << QString("%1: %2 s").arg("sqlite3 checks and SELECTs", -30).arg(tools, 0, 'f', 3) << Qt::endl;
+    out << QString("%1: %2 s").arg("Qt SQL, same SELECTs (floor)", -30).arg(floor, 0, 'f', 3) << Qt::endl;
     out << QString("%1: %2 s").arg("AcquisitionTimelineModel::open", -30).arg(ours, 0, 'f', 3) << Qt::endl;
+    out << QString("floor ratio (Qt SQL / sqlite3): %1").arg(floor / tools, 0, 'f', 2) << Qt::endl;
     const double openRatio = ours / tools;
 
     // A 2 GiB video evidence with its digest as sha256sum gives it.
