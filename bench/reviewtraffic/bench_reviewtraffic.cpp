@@ -13,7 +13,7 @@
 #include "shared/tables/TableViewModel.h"
 #include "tests/browser/reviewwindow/ReviewFixtures.h"
 #include "tests/browser/reviewwindow/ReviewSession.h"
-#include "tests/support/SqliteProgram.h"
+#include "tests/core/firebird/FirebirdTestSupport.h"
 #include "tests/support/XInputTestSupport.h"
 
 #include <QDateTime>
@@ -42,29 +42,50 @@ QString hostOf(int index)
     return QStringLiteral("host-%1.bench.test").arg(index % 100);
 }
 
-// The stored exchanges in one statement: a host of a hundred, every seventh a
-// POST, sizes spread over 0 to 99,999 bytes.
-bool storeExchanges(const QString& database)
+// The traffic store made as a capture makes it, then the stored exchanges in
+// one block run by isql-fb: a host of a hundred, every seventh a POST, sizes
+// spread over 0 to 99,999 bytes.
+bool storeExchanges(const ReviewSession& review)
 {
-    bool ok = false;
-    SqliteProgram::run(
-        database,
+    {
+        const QSharedPointer<AcquisitionDatabase> store =
+            AcquisitionDatabase::create(review.databaseFile(), AcquisitionId, 2, false);
+        if (!store->isReady())
+            return false;
+        store->Close();
+    }
+    const QFileInfo database(review.databaseFile());
+    const QString traffic = database.dir().filePath(database.completeBaseName() + QStringLiteral(".FDB"));
+    int exitCode = -1;
+    const QString output = FirebirdTestSupport::runIsql(
         QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
-            "INSERT INTO \"RequestResponse\" (\"TimeStamp_UTC\", \"Request_Id\", \"Request_Raw_Headers\", "
-            "\"Request_Resource_Type_id\", \"Request_Navigation_Type_id\", \"Request_Request_Method\", \"Request_Url\", "
-            "\"Request_First_Party_Url\", \"Request_Initiator\", \"Response_Raw_Headers\", \"Response_Mime_Type\", "
-            "\"Response_Remote_Endpoint\", \"Response_Data_Length\", \"Request_Data_Length\", \"Request_Time\", "
-            "\"Response_Time\") SELECT %2 + i * 10, i + 1, "
-            "CASE WHEN i % 7 = 0 THEN 'POST' ELSE 'GET' END || ' /item/' || i || ' HTTP/1.1', 0, 1, "
-            "CASE WHEN i % 7 = 0 THEN 'POST' ELSE 'GET' END, "
-            "'https://host-' || (i % 100) || '.bench.test/item/' || i, 'https://bench.test/', '', "
-            "'HTTP/1.1 200 OK', 'text/plain', '127.0.0.1:443', (i * 7919) % 100000, 0, %2 + i * 10, "
-            "%2 + i * 10 + 5 FROM n;")
+            "SET TERM ^ ;\n"
+            "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE method VARCHAR(8); BEGIN\n"
+            "  WHILE (i < %1) DO BEGIN\n"
+            "    method = CASE WHEN MOD(i, 7) = 0 THEN 'POST' ELSE 'GET' END;\n"
+            "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\", \"Request_Raw_Headers\",\n"
+            "      \"Request_Resource_Type_id\", \"Request_Navigation_Type_id\", \"Request_Request_Method\",\n"
+            "      \"Request_Url\", \"Request_First_Party_Url\", \"Request_Initiator\", \"Response_Raw_Headers\",\n"
+            "      \"Response_Mime_Type\", \"Response_Remote_Endpoint\", \"Request_Data_Length\",\n"
+            "      \"Response_Data_Length\", \"Request_Time\", \"Response_Time\")\n"
+            "    VALUES (NEXT VALUE FOR RequestResponse_seq, %2 + :i * 10, :i + 1,\n"
+            "      :method || ' /item/' || :i || ' HTTP/1.1', 0, 1, :method,\n"
+            "      'https://host-' || MOD(:i, 100) || '.bench.test/item/' || :i, 'https://bench.test/', '',\n"
+            "      'HTTP/1.1 200 OK', 'text/plain', '127.0.0.1:443', 0, MOD(:i * 7919, 100000), %2 + :i * 10,\n"
+            "      %2 + :i * 10 + 5);\n"
+            "    i = i + 1;\n"
+            "  END\n"
+            "END^\n"
+            "SET TERM ; ^\n"
+            "COMMIT;\n")
             .arg(Exchanges)
             .arg(FirstStampMs),
-        &ok);
-    return ok;
+        traffic, &exitCode);
+    if (exitCode != 0 || !output.trimmed().isEmpty()) {
+        std::fprintf(stderr, "isql-fb: %s\n", qPrintable(output));
+        return false;
+    }
+    return true;
 }
 
 // The HAR of the same requests, written in pieces: statuses 200, 404 and 0
@@ -80,21 +101,21 @@ bool writeHar(const QString& path)
         const int status = i % 50 == 0 ? 0 : i % 20 == 0 ? 404 : 200;
         const QString method = i % 7 == 0 ? QStringLiteral("POST") : QStringLiteral("GET");
         const QString body = QStringLiteral("body of item %1").arg(i);
-        out += QStringLiteral(R"(%1{"startedDateTime":"%2","time":%3,"request":{"method":"%4","url":"https://%5/item/%6",)"
-                              R"("httpVersion":"HTTP/1.1","headers":[{"name":"Accept","value":"*/*"}]},"response":)"
-                              R"({"status":%7,"statusText":"%8","httpVersion":"HTTP/1.1","headers":[{"name":)"
-                              R"("Content-Type","value":"text/plain"}],"content":{"size":%9,"mimeType":"text/plain",)"
-                              R"("text":"%10"},"bodySize":%9},"timings":{"send":1,"wait":%11,"receive":2}})")
-                   .arg(i == 0 ? QString() : QStringLiteral(","),
-                        QDateTime::fromMSecsSinceEpoch(FirstStampMs + i * 10, Qt::UTC)
-                            .toString(Qt::ISODateWithMs),
-                        QString::number(3 + i % 97), method, hostOf(i), QString::number(i), QString::number(status),
-                        status == 200   ? QStringLiteral("OK")
-                        : status == 404 ? QStringLiteral("Not Found")
-                                        : QString(),
-                        QString::number(body.size()))
-                   .arg(body, QString::number(i % 97))
-                   .toUtf8();
+        out +=
+            QStringLiteral(R"(%1{"startedDateTime":"%2","time":%3,"request":{"method":"%4","url":"https://%5/item/%6",)"
+                           R"("httpVersion":"HTTP/1.1","headers":[{"name":"Accept","value":"*/*"}]},"response":)"
+                           R"({"status":%7,"statusText":"%8","httpVersion":"HTTP/1.1","headers":[{"name":)"
+                           R"("Content-Type","value":"text/plain"}],"content":{"size":%9,"mimeType":"text/plain",)"
+                           R"("text":"%10"},"bodySize":%9},"timings":{"send":1,"wait":%11,"receive":2}})")
+                .arg(i == 0 ? QString() : QStringLiteral(","),
+                     QDateTime::fromMSecsSinceEpoch(FirstStampMs + i * 10, Qt::UTC).toString(Qt::ISODateWithMs),
+                     QString::number(3 + i % 97), method, hostOf(i), QString::number(i), QString::number(status),
+                     status == 200   ? QStringLiteral("OK")
+                     : status == 404 ? QStringLiteral("Not Found")
+                                     : QString(),
+                     QString::number(body.size()))
+                .arg(body, QString::number(i % 97))
+                .toUtf8();
         if (out.size() > (1 << 20)) {
             if (file.write(out) != out.size())
                 return false;
@@ -206,9 +227,11 @@ public:
         stall.start();
         search->setProperty("text", text);
         stall.note();
-        const bool done = turnUntil([&] {
-            return m_controller->rrModel()->filter() == text && har->property("filter").toString() == text;
-        }) && m_frames.drawn();
+        const bool done =
+            turnUntil([&] {
+                return m_controller->rrModel()->filter() == text && har->property("filter").toString() == text;
+            }) &&
+            m_frames.drawn();
         stall.stop();
         *stallMs = stall.longestMs();
         return done;
@@ -228,7 +251,8 @@ public:
         stall.stop();
         *seconds = timer.elapsed() / 1000.0;
         *stallMs = stall.longestMs();
-        return loaded && har->property("totalRequestCount").toInt() == Entries && named(QStringLiteral("harStatusCell"));
+        return loaded && har->property("totalRequestCount").toInt() == Entries &&
+               named(QStringLiteral("harStatusCell"));
     }
 
 private:
@@ -244,8 +268,7 @@ double modelLoadSeconds(const QString& path)
     QElapsedTimer timer;
     timer.start();
     model.load(path);
-    if (!turnUntil([&model] { return !model.loading(); }) || !model.loaded() ||
-        model.totalRequestCount() != Entries) {
+    if (!turnUntil([&model] { return !model.loading(); }) || !model.loaded() || model.totalRequestCount() != Entries) {
         std::fprintf(stderr, "HarReviewModel::load failed: %s\n", qPrintable(model.errorString()));
         return -1;
     }
@@ -266,7 +289,10 @@ QString quoted(const QString& text)
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false");
+    if (qEnvironmentVariableIsEmpty(FirebirdEmbedded::SeedVariable))
+        qputenv(FirebirdEmbedded::SeedVariable, QUORVEX_BENCH_SEED);
     QTemporaryDir work(QDir::currentPath() + QStringLiteral("/bench-reviewtraffic-XXXXXX"));
     if (!work.isValid())
         return 1;
@@ -280,7 +306,7 @@ int main(int argc, char* argv[])
     ReviewSession review(work.filePath(QStringLiteral("data")), AcquisitionId);
     const QString harFile = review.storage().ArtifactsNetworkApplicationHarFile();
     if (!ReviewFixtures::database(review.databaseFile(), AcquisitionId, ReviewFixtures::Meta{}) ||
-        !storeExchanges(review.databaseFile()) || !writeHar(harFile) || !warm(harFile)) {
+        !storeExchanges(review) || !writeHar(harFile) || !warm(harFile)) {
         std::fprintf(stderr, "could not write the acquisition\n");
         return 1;
     }
@@ -288,6 +314,7 @@ int main(int argc, char* argv[])
                 QFileInfo(harFile).size() / 1e6);
 
     QQuickWindow* window = review.start();
+
     if (!window) {
         std::fprintf(stderr, "the review window did not open\n");
         return 1;

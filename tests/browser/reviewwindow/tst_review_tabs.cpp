@@ -763,8 +763,8 @@ void TestReviewTabs::reportSaveCopiesOnly()
              QStringList{QStringLiteral("report-copy.pdf")});
     QCOMPARE(QDir(downloads).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     const QDir engineData(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        engineData.entryList({QStringLiteral(".org.chromium.*")}, QDir::Files | QDir::Hidden), QStringList(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(engineData.entryList({QStringLiteral(".org.chromium.*")}, QDir::Files | QDir::Hidden),
+                              QStringList(), 10000);
 }
 
 // VIDEO lists the recordings named with "Video" only, the first loaded and
