@@ -313,12 +313,14 @@ int main(int argc, char* argv[])
     std::printf("%d stored exchanges, HAR of %d entries (%.1f MB)\n", Exchanges, Entries,
                 QFileInfo(harFile).size() / 1e6);
 
+    QElapsedTimer opening;
+    opening.start();
     QQuickWindow* window = review.start();
-
     if (!window) {
         std::fprintf(stderr, "the review window did not open\n");
         return 1;
     }
+    std::printf("review window opened with the exchanges listed: %.3f s\n", opening.elapsed() / 1000.0);
     Bench bench(window, review.controller());
     qint64 stall = 0;
     double seconds = 0;
