@@ -29,8 +29,8 @@ bool ratiosMatch(double first, double second)
 class ZoomPreparation : public QObject
 {
 public:
-    ZoomPreparation(QObject* owner, const QList<QQuickWebEngineView*>& list,
-                    CaptureZoomPreparation::Callback callback, int deadlineMs);
+    ZoomPreparation(QObject* owner, const QList<QQuickWebEngineView*>& list, CaptureZoomPreparation::Callback callback,
+                    int deadlineMs);
     ~ZoomPreparation() override;
 
     void begin();
@@ -58,7 +58,7 @@ private:
     void continuation();
     bool unchanged(const ViewState& state) const;
     void dropConnections();
-    template<typename Sender, typename Signal, typename Slot>
+    template <typename Sender, typename Signal, typename Slot>
     void watch(Sender* sender, Signal signal, Slot slot, Qt::ConnectionType type = Qt::AutoConnection)
     {
         connections.append(connect(sender, signal, this, std::move(slot), type));
@@ -83,8 +83,7 @@ private:
 ZoomPreparation::ZoomPreparation(QObject* owner, const QList<QQuickWebEngineView*>& list,
                                  CaptureZoomPreparation::Callback callback, int deadlineMs)
     : QObject(owner), owner(owner), callback(std::move(callback)),
-      key(QStringLiteral("__quorvexCaptureZoom_") + QUuid::createUuid().toString(QUuid::Id128)),
-      deadlineMs(deadlineMs)
+      key(QStringLiteral("__quorvexCaptureZoom_") + QUuid::createUuid().toString(QUuid::Id128)), deadlineMs(deadlineMs)
 {
     QList<QQuickWebEngineView*> taken;
     for (QQuickWebEngineView* view : list) {
@@ -165,8 +164,8 @@ void ZoomPreparation::begin()
             return;
         }
         ++resets;
-        qInfo().noquote() << "Capture zoom preparation: reset view" << resets << "from" << factor
-                          << "to 1; display DPR" << state.devicePixelRatio;
+        qInfo().noquote() << "Capture zoom preparation: reset view" << resets << "from" << factor << "to 1; display DPR"
+                          << state.devicePixelRatio;
     }
     if (resets == 0) {
         finish(true, QString());
@@ -187,12 +186,12 @@ void ZoomPreparation::begin()
             continue;
         state.requestPending = true;
         state.probeInstalled = true;
-        state.mainFrame.runJavaScript(
-            CaptureZoomPreparation::ScriptWorld, CaptureZoomPreparationScripts::begin(key, state.devicePixelRatio),
-            this, [self, index](const QVariant& result, const QUrl&) {
-                if (self)
-                    self->beginResult(index, result);
-            });
+        state.mainFrame.runJavaScript(CaptureZoomPreparation::ScriptWorld,
+                                      CaptureZoomPreparationScripts::begin(key, state.devicePixelRatio), this,
+                                      [self, index](const QVariant& result, const QUrl&) {
+                                          if (self)
+                                              self->beginResult(index, result);
+                                      });
         if (finished)
             return;
     }

@@ -325,9 +325,7 @@ private slots:
             views.at(index)->setUrl(m_site.url(QStringLiteral("plain.html"), hosts.last()));
         }
         const QString prefix = QStringLiteral("CookieConsentLateDiagnostic diagnostic-only; no action ");
-        const auto logged = [&prefix](const QString& what) {
-            return consentTestLog.filter(prefix).filter(what);
-        };
+        const auto logged = [&prefix](const QString& what) { return consentTestLog.filter(prefix).filter(what); };
         const QString unavailable = QStringLiteral("unavailable: native diagnostic capacity limit");
         QTRY_COMPARE_WITH_TIMEOUT(logged("scheduled at timeout").size() + logged(unavailable).size(), Views, 60000);
         const QStringList refused = logged(unavailable);

@@ -17,9 +17,9 @@
 #include "tests/support/QuickViewLoad.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -424,7 +424,8 @@ private slots:
         QCOMPARE(count("Capture zoom preparation: reset view"), resets);
         if (resets > 0)
             QVERIFY2(ZoomPreparationTest::lines.contains("Capture zoom preparation: reset view 1 from 1.5 to 1; "
-                                                         "display DPR " + ratio),
+                                                         "display DPR " +
+                                                         ratio),
                      qPrintable(ZoomPreparationTest::lines.join('\n')));
         QCOMPARE(count("Capture zoom preparation: renderer ready; frames"), resets);
         for (const QString& line : ZoomPreparationTest::lines.filter("renderer ready")) {
@@ -481,9 +482,9 @@ private slots:
         QVERIFY(load(m_right, m_site.url(QStringLiteral("/page?title=Right"))));
         QVERIFY(zoomViews(1.5, 1.0));
         int subFrameRequests = 0;
-        const QMetaObject::Connection requests = connect(
-            m_left, &QQuickWebEngineView::navigationRequested, this,
-            [&](QWebEngineNavigationRequest* request) { subFrameRequests += request->isMainFrame() ? 0 : 1; });
+        const QMetaObject::Connection requests =
+            connect(m_left, &QQuickWebEngineView::navigationRequested, this,
+                    [&](QWebEngineNavigationRequest* request) { subFrameRequests += request->isMainFrame() ? 0 : 1; });
         auto report = std::make_shared<ZoomPreparationTest::Report>();
         QObject owner;
         CaptureZoomPreparation::start(&owner, {m_left, m_right},
@@ -528,16 +529,16 @@ private slots:
         QObject owner;
         QVERIFY(!CaptureZoomPreparation::needsReset({}));
         QVERIFY(!CaptureZoomPreparation::needsReset({nullptr}));
-        QVERIFY(CaptureZoomPreparation::start(&owner, {nullptr, nullptr},
-                                              ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>())));
+        QVERIFY(CaptureZoomPreparation::start(
+            &owner, {nullptr, nullptr}, ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>())));
         QCOMPARE(report->calls, 0);
         QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
         QVERIFY(!report->ok);
         QCOMPARE(report->reason, QStringLiteral("no-web-view"));
 
         auto dropped = std::make_shared<ZoomPreparationTest::Report>();
-        QVERIFY(!CaptureZoomPreparation::start(nullptr, {m_left},
-                                               ZoomPreparationTest::reporter(dropped, std::make_shared<QElapsedTimer>())));
+        QVERIFY(!CaptureZoomPreparation::start(
+            nullptr, {m_left}, ZoomPreparationTest::reporter(dropped, std::make_shared<QElapsedTimer>())));
         QCOMPARE(dropped.use_count(), 1);
     }
 
