@@ -95,6 +95,7 @@ ZoomPreparation::ZoomPreparation(QObject* owner, const QList<QQuickWebEngineView
         views.append(state);
     }
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, this, [this] { finish(false, QStringLiteral("zoom-layout-timeout")); });
     pollTimer.setInterval(CaptureZoomPreparation::PollMs);
     connect(&pollTimer, &QTimer::timeout, this, [this] { pollViews(); });

@@ -307,10 +307,12 @@ private slots:
     {
         constexpr int Views = CookieConsentController::LateDiagnosticCapacity + 1;
         QCOMPARE(Views, 9);
-        m_engine->loadData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Window\nimport QtWebEngine\n"
-                                             "Window { width: 450; height: 60; visible: true\n"
-                                             "  Row { Repeater { model: 9\n"
-                                             "    WebEngineView { objectName: 'many'; width: 50; height: 60 } } } }"));
+        QByteArray scene = "import QtQuick\nimport QtQuick.Window\nimport QtWebEngine\n"
+                           "Window { width: 450; height: 60; visible: true\n";
+        for (int index = 0; index < Views; ++index)
+            scene += "WebEngineView { objectName: 'many'; x: " + QByteArray::number(index * 50) +
+                     "; width: 50; height: 60 }\n";
+        m_engine->loadData(scene + "}");
         std::unique_ptr<QObject> window(m_engine->rootObjects().last());
         const QList<QQuickWebEngineView*> views = window->findChildren<QQuickWebEngineView*>(QStringLiteral("many"));
         QCOMPARE(views.size(), Views);

@@ -177,23 +177,24 @@ private slots:
     }
 
     // A batch run's page shot of the dialog's page: its baseline waits while
-    // the host's attempt runs, lets the answered page settle, then captures;
-    // the run then ends the session.
+    // the host's attempt runs, lets the answered page settle, then captures.
     void batchCaptureWaitsForConsent()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(custody().contains(QStringLiteral("Session Closed|")), 90000);
-        const QStringList rows = custody();
-        const qsizetype click = rows.indexOf(clickRow(batchPage()));
-        const qsizetype shot = rows.indexOf(QRegularExpression(QStringLiteral("^ScreenShot taken \\(PNG\\)\\|")));
-        QVERIFY2(click >= 0 && shot > click, qPrintable(rows.join(QLatin1Char('\n'))));
+        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(QStringLiteral("Evidence baseline"), QStringLiteral("\" ready")),
+                                 60000);
+        QVERIFY(custody().contains(clickRow(batchPage())));
         const qsizetype waiting = loggedAt(QStringLiteral("batch_consent_wait"));
         const qsizetype finished = loggedAt(QStringLiteral("Cookie consent: finished"));
         const qsizetype settling = loggedAt(QStringLiteral("batch_consent_settling"));
-        QVERIFY2(waiting >= 0 && finished > waiting && settling > finished,
-                 qPrintable(QStringLiteral("%1 %2 %3").arg(waiting).arg(finished).arg(settling)));
+        const qsizetype ready = loggedAt(QStringLiteral("batch_consent_ready"));
+        QVERIFY2(waiting >= 0 && finished > waiting && settling > finished && ready > settling,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(waiting).arg(finished).arg(settling).arg(ready)));
         QVERIFY(consentTestLog.at(finished).contains(QLatin1String("dialog-closed")));
-        QVERIFY(loggedAt(QStringLiteral("batch_consent_ready")) > settling);
+        QVERIFY(loggedAt(QStringLiteral("Evidence baseline")) < waiting);
         QCOMPARE(loggedAt(QStringLiteral("batch_consent_wait_timeout")), -1);
+        // The page shot itself went on without a second wait.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isScreenshot(), 60000);
+        QCOMPARE(loggedAt(QStringLiteral("preparation-consent-wait")), -1);
     }
 
     // Ending the session ends the running attempt; the capture that waited for

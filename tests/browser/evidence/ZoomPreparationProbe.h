@@ -6,6 +6,7 @@
 #include "browser/consent/ConsentFrame.h"
 #include "browser/controller/CaptureZoomPreparation.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTest>
@@ -18,7 +19,8 @@ namespace ZoomPreparationTest {
 
 inline QStringList lines;
 inline QtMessageHandler previousHandler = nullptr;
-// Runs once on the next "complete" line, inside the preparation's report.
+// Runs once after the next "complete" line, before the preparation reports:
+// posted at once, ahead of the report (a message handler may not log).
 inline std::function<void()> onComplete;
 
 inline void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -26,7 +28,7 @@ inline void handler(QtMsgType type, const QMessageLogContext& context, const QSt
     if (message.startsWith(QLatin1String("Capture zoom preparation: "))) {
         lines.append(message);
         if (message == QLatin1String("Capture zoom preparation: complete") && onComplete)
-            std::exchange(onComplete, nullptr)();
+            QMetaObject::invokeMethod(qApp, std::exchange(onComplete, nullptr), Qt::QueuedConnection);
     }
     if (previousHandler)
         previousHandler(type, context, message);
@@ -74,7 +76,8 @@ inline QVariantMap probeState(QQuickWebEngineView* view)
                                                     answered = true;
                                                     state = result.toMap();
                                                 });
-    QTest::qWaitFor([&] { return answered; }, 10000);
+    if (!QTest::qWaitFor([&] { return answered; }, 10000))
+        return {};
     return state;
 }
 

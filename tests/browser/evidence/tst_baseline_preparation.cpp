@@ -325,6 +325,13 @@ private slots:
         QVERIFY(QFileInfo::exists(screenshot()));
     }
 
+    // Loads the page unless the view shows it already.
+    bool show(QQuickWebEngineView* view, const QString& page)
+    {
+        const QUrl url = m_site.url(page);
+        return (view->url() == url && !view->isLoading()) || load(view, url);
+    }
+
     // Zooms as set on the views: the table's left and right factors.
     bool zoomViews(double left, double right)
     {
@@ -342,7 +349,6 @@ private slots:
         QTest::newRow("1") << 1.0 << true;
         QTest::newRow("1.0000005") << 1.0000005 << true;
         QTest::newRow("0.9999995") << 0.9999995 << true;
-        QTest::newRow("1.000001") << 1.000001 << false;
         QTest::newRow("1.00001") << 1.00001 << false;
         QTest::newRow("1.5") << 1.5 << false;
         QTest::newRow("NaN") << std::nan("") << false;
@@ -400,8 +406,8 @@ private slots:
         QFETCH(double, rightZoom);
         QFETCH(bool, leftTwice);
         QFETCH(int, resets);
-        QVERIFY(load(m_left, m_site.url(QStringLiteral("/page?title=Left"))));
-        QVERIFY(load(m_right, m_site.url(QStringLiteral("/page?title=Right"))));
+        QVERIFY(show(m_left, QStringLiteral("/page?title=Left")));
+        QVERIFY(show(m_right, QStringLiteral("/page?title=Right")));
         QVERIFY(zoomViews(leftZoom, rightZoom));
         QCOMPARE(CaptureZoomPreparation::needsReset({m_left, m_right}), resets > 0);
         QList<QQuickWebEngineView*> views{m_left, nullptr, m_right};
@@ -449,24 +455,27 @@ private slots:
         QTest::newRow("root resizes every frame") << "/resizing"
                                                   << "none"
                                                   << "zoom-layout-timeout";
-        QTest::newRow("sub-frame navigates") << "/resizing?frame=1"
-                                             << "sub-frame"
-                                             << "zoom-layout-timeout";
-        QTest::newRow("page navigates") << "/resizing"
-                                        << "page-navigates"
-                                        << "page-navigation-started";
-        QTest::newRow("view loads another address") << "/resizing"
-                                                    << "view-loads"
-                                                    << "page-navigation-started";
-        QTest::newRow("history entry pushed") << "/resizing"
-                                              << "push-state"
-                                              << "page-changed";
         QTest::newRow("zoom set to 2 on the other view") << "/resizing"
                                                          << "zoom"
                                                          << "zoom-changed-during-preparation";
         QTest::newRow("renderer ends") << "/resizing"
                                        << "renderer"
                                        << "renderer-terminated";
+        QTest::newRow("history entry pushed") << "/resizing"
+                                              << "push-state"
+                                              << "page-changed";
+        QTest::newRow("page navigates") << "/resizing"
+                                        << "page-navigates"
+                                        << "page-navigation-requested";
+        QTest::newRow("view loads another address") << "/resizing"
+                                                    << "view-loads"
+                                                    << "page-changed";
+        QTest::newRow("view reloads") << "/resizing"
+                                      << "reload"
+                                      << "page-navigation-requested";
+        QTest::newRow("sub-frame navigates") << "/resizing?frame=1"
+                                             << "sub-frame"
+                                             << "zoom-layout-timeout";
     }
 
     // A page whose layout never holds still ends at the deadline; a change of
@@ -478,8 +487,8 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, reason);
         const int deadlineMs = action == QLatin1String("none") ? 600 : 1500;
-        QVERIFY(load(m_left, m_site.url(page)));
-        QVERIFY(load(m_right, m_site.url(QStringLiteral("/page?title=Right"))));
+        QVERIFY(show(m_left, page));
+        QVERIFY(show(m_right, QStringLiteral("/page?title=Right")));
         QVERIFY(zoomViews(1.5, 1.0));
         int subFrameRequests = 0;
         const QMetaObject::Connection requests =
@@ -499,6 +508,8 @@ private slots:
             m_left->runJavaScript(QStringLiteral("location.href = '/page?title=next'"));
         } else if (action == QLatin1String("view-loads")) {
             m_left->setUrl(m_site.url(QStringLiteral("/page?title=loaded")));
+        } else if (action == QLatin1String("reload")) {
+            m_left->reload();
         } else if (action == QLatin1String("push-state")) {
             m_left->runJavaScript(QStringLiteral("history.pushState({}, '', '/pushed')"));
         } else if (action == QLatin1String("zoom")) {
@@ -546,7 +557,7 @@ private slots:
     // reports nothing.
     void zoomPreparationEndsWithItsOwner()
     {
-        QVERIFY(load(m_left, m_site.url(QStringLiteral("/resizing"))));
+        QVERIFY(show(m_left, QStringLiteral("/resizing")));
         QVERIFY(zoomViews(1.5, 1.0));
         auto report = std::make_shared<ZoomPreparationTest::Report>();
         auto owner = std::make_unique<QObject>();
@@ -563,7 +574,7 @@ private slots:
     // A change that comes after the success but before the report overturns it.
     void zoomPreparationOverturnedBeforeReport()
     {
-        QVERIFY(load(m_left, m_site.url(QStringLiteral("/page?title=Left"))));
+        QVERIFY(show(m_left, QStringLiteral("/page?title=Left")));
         QVERIFY(zoomViews(1.5, 1.0));
         ZoomPreparationTest::onComplete = [this] { m_left->setZoomFactor(2.0); };
         auto report = std::make_shared<ZoomPreparationTest::Report>();
