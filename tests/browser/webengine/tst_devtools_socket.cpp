@@ -162,6 +162,8 @@ private slots:
     void unbalancedRepliesAreRefused();
     void bodyRepliesAreDecoded_data();
     void bodyRepliesAreDecoded();
+    void refusedBodiesFailTheCommand_data();
+    void refusedBodiesFailTheCommand();
 
 private:
     QTemporaryDir m_settings;
@@ -513,6 +515,55 @@ void TestDevToolsSocket::bodyRepliesAreDecoded()
     QVERIFY(body == expected);
     QVERIFY(!rest.contains(QStringLiteral("body")));
     QVERIFY(rest.contains(QStringLiteral("base64Encoded")));
+}
+
+// Whatever form the engine's "error" takes, the command fails: a refused body
+// is never delivered as an empty one.
+void TestDevToolsSocket::refusedBodiesFailTheCommand_data()
+{
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<QString>("expected");
+    const QString fallback = QStringLiteral("DevTools command failed");
+    QTest::newRow("the engine's refusal") << QByteArray("{\"code\":-32000,\"message\":\"No resource with given identifier found\"}")
+                                          << QStringLiteral("No resource with given identifier found");
+    QTest::newRow("no message") << QByteArray("{\"code\":-32000}") << fallback;
+    QTest::newRow("an empty message") << QByteArray("{\"code\":-32000,\"message\":\"\"}") << fallback;
+    QTest::newRow("an empty object") << QByteArray("{}") << fallback;
+    QTest::newRow("a string") << QByteArray("\"refused\"") << fallback;
+    QTest::newRow("a number") << QByteArray("-32000") << fallback;
+}
+
+void TestDevToolsSocket::refusedBodiesFailTheCommand()
+{
+    QFETCH(QByteArray, error);
+    QFETCH(QString, expected);
+    Peer peer;
+    QVERIFY(peer.start());
+    DevToolsTarget target(QStringLiteral("T1"), peer.url());
+    QSignalSpy opened(&target, &DevToolsTarget::opened);
+    target.open();
+    QByteArray request;
+    QVERIFY(peer.handshake(&request));
+    QTRY_COMPARE(opened.size(), 1);
+
+    QByteArray body = "unset";
+    QString text;
+    int replies = 0;
+    target.sendForBody(QStringLiteral("Network.getResponseBody"), {{QStringLiteral("requestId"), QStringLiteral("9")}},
+                       [&](const QJsonObject&, const QByteArray& b, const QString& e) {
+                           body = b;
+                           text = e;
+                           ++replies;
+                       });
+    ClientFrame command;
+    QVERIFY(peer.readFrame(&command));
+    const qint64 id = QJsonDocument::fromJson(command.payload).object().value(QStringLiteral("id")).toInteger();
+    peer.write(serverFrame(0x1, "{\"id\":" + QByteArray::number(id) + ",\"error\":" + error +
+                                    ",\"result\":{\"body\":\"\",\"base64Encoded\":false}}"));
+    QTRY_COMPARE(replies, 1);
+    QCOMPARE(text, expected);
+    QVERIFY(body.isEmpty());
+    QVERIFY(target.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestDevToolsSocket)
