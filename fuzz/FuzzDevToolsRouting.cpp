@@ -109,7 +109,6 @@ struct Routing
                    "a message answered commands it was not for");
         checkTable();
     }
-
 };
 
 } // namespace

@@ -18,8 +18,7 @@ void DevToolsPendingCommands::Delivery::answer()
         command.answer(result, std::move(body), error);
 }
 
-DevToolsPendingCommands::Delivery DevToolsPendingCommands::route(const QByteArray& message,
-                                                                 qsizetype largeMessageBytes)
+DevToolsPendingCommands::Delivery DevToolsPendingCommands::route(const QByteArray& message, qsizetype largeMessageBytes)
 {
     Delivery delivery;
     DevToolsBodyReply::Message read;

@@ -34,8 +34,7 @@ public:
     // What one message from the engine comes to.
     struct Delivery
     {
-        enum class Kind
-        {
+        enum class Kind {
             Nothing,   // a reply to no waiting command, or neither reply nor event
             Reply,     // `command`, taken from the table, is answered
             Event,     // `method` with its `params`

@@ -41,7 +41,7 @@ void DevToolsTarget::sendForBody(const QString& method, const QJsonObject& param
 }
 
 qint64 DevToolsTarget::sendCommand(const QString& method, const QJsonObject& params,
-                                  DevToolsPendingCommands::Command command)
+                                   DevToolsPendingCommands::Command command)
 {
     const qint64 id = m_nextCommandId++;
     QJsonObject message{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}};

@@ -524,8 +524,9 @@ void TestDevToolsSocket::refusedBodiesFailTheCommand_data()
     QTest::addColumn<QByteArray>("error");
     QTest::addColumn<QString>("expected");
     const QString fallback = QStringLiteral("DevTools command failed");
-    QTest::newRow("the engine's refusal") << QByteArray("{\"code\":-32000,\"message\":\"No resource with given identifier found\"}")
-                                          << QStringLiteral("No resource with given identifier found");
+    QTest::newRow("the engine's refusal")
+        << QByteArray("{\"code\":-32000,\"message\":\"No resource with given identifier found\"}")
+        << QStringLiteral("No resource with given identifier found");
     QTest::newRow("no message") << QByteArray("{\"code\":-32000}") << fallback;
     QTest::newRow("an empty message") << QByteArray("{\"code\":-32000,\"message\":\"\"}") << fallback;
     QTest::newRow("an empty object") << QByteArray("{}") << fallback;
