@@ -126,6 +126,7 @@ inline void quietLog()
 // The targets, for the replay test.
 int fuzzDevToolsFrames(const uint8_t* data, size_t size);
 int fuzzDevToolsBodyReply(const uint8_t* data, size_t size);
+int fuzzDevToolsRouting(const uint8_t* data, size_t size);
 int fuzzStartupReply(const uint8_t* data, size_t size);
 int fuzzRecorderChannel(const uint8_t* data, size_t size);
 int fuzzZipArchive(const uint8_t* data, size_t size);

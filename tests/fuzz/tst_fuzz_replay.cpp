@@ -19,6 +19,7 @@ const QMap<QString, Target>& targets()
     static const QMap<QString, Target> all{
         {QStringLiteral("fuzz-devtools-frames"), fuzzDevToolsFrames},
         {QStringLiteral("fuzz-devtools-body-reply"), fuzzDevToolsBodyReply},
+        {QStringLiteral("fuzz-devtools-routing"), fuzzDevToolsRouting},
         {QStringLiteral("fuzz-startup-reply"), fuzzStartupReply},
         {QStringLiteral("fuzz-recorder-channel"), fuzzRecorderChannel},
         {QStringLiteral("fuzz-zip-archive"), fuzzZipArchive},
