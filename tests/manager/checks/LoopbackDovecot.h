@@ -3,6 +3,8 @@
 // Dovecot with IMAPS and POP3S on free loopback ports, a test CA and one
 // passwd-file user "ada", for the tests of the mail account check.
 
+#include "tests/support/TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -32,15 +34,7 @@ inline quint16 freePort()
 class LoopbackDovecot
 {
 public:
-    ~LoopbackDovecot()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    ~LoopbackDovecot() { TestSupport::stopProcess(m_process); }
 
     bool start(QString* error)
     {
