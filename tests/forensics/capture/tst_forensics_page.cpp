@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -30,6 +31,7 @@ private slots:
     void grabWaitsForLoadingContent();
     void sourceAsChangedAfterLoad();
     void sourceInsideAnEngineTask();
+    void sourceFromTheMainWorldWithoutDevToolsAnswer();
     void mhtmlIsMultipartRelated();
     void mhtmlWithoutDownloadEnds();
     void pushStateStopsGuardedCapture();
@@ -140,6 +142,37 @@ void TestForensicsPage::sourceInsideAnEngineTask()
     engine.completeCaptureContext();
     engine.takeSource(view, QVariant(), false, true);
     QCOMPARE(recorded.sources.size(), 1);
+}
+
+// With no answer from the view's DevTools target within the limit, the
+// snapshot is the document text of the page's main world, given once.
+void TestForensicsPage::sourceFromTheMainWorldWithoutDevToolsAnswer()
+{
+    WebEngineViewExtension::setDevToolsAnswerLimitMs(0);
+    const auto restore = qScopeGuard([] { WebEngineViewExtension::setDevToolsAnswerLimitMs(10000); });
+    int calls = 0;
+    QString html;
+    QString error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^HTML snapshot: no DevTools answer within 0 ms"));
+    const quint64 request = WebViewExtension::installed()->fetchHtmlSnapshot(
+        m_harness.view, [&](const QString& text, const QString& failure) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&, text, failure] {
+                    ++calls;
+                    html = text;
+                    error = failure;
+                },
+                Qt::QueuedConnection);
+        });
+    QVERIFY(request);
+    // The DevTools route gives no answer to this request.
+    WebEngineLayer::instance()->cancelHtmlSnapshot(request);
+    QTRY_COMPARE(calls, 1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(html.startsWith(QLatin1String("<html")));
+    QVERIFY(html.contains(QLatin1String("changed after load")));
+    WebViewExtension::installed()->cancelHtmlSnapshot(request);
 }
 
 void TestForensicsPage::mhtmlIsMultipartRelated()
