@@ -150,7 +150,7 @@ QSet<QString> timelineFoldedSet(const QStringList& texts, const char* source)
     QSet<QString> set;
     for (const QString& text : texts)
         set.insert(foldedDescription(text));
-    const QDir folder(QLatin1String(RecordingMarkTexts::CatalogueFolder));
+    const QDir folder{QLatin1String(RecordingMarkTexts::CatalogueFolder)};
     const QStringList catalogues = folder.entryList(
         {QLatin1String(RecordingMarkTexts::CatalogueName) + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString& catalogue : catalogues) {
