@@ -132,23 +132,10 @@ class TestAcquisitionWindowProgram : public QObject
 
     void saveScreenshot(const QString& window, const QString& name)
     {
-        const QImage image = m_display.grab(window);
-        if (!image.isNull())
-            image.save(m_output + QLatin1Char('/') + name + QStringLiteral(".png"));
+        m_display.saveScreenshot(window, m_output, name);
     }
-
-    void clickAt(const QString& window, QPoint point)
-    {
-        m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
-                           QString::number(point.y())});
-        m_display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-    void keys(const QStringList& sequence)
-    {
-        m_display.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
-                          sequence);
-    }
+    void clickAt(const QString& window, QPoint point) { m_display.clickAt(window, point); }
+    void keys(const QStringList& sequence) { m_display.keys(sequence, 60); }
 
     // Opens the address dialog of the tab bar's go button (it darkens the
     // middle of the light page); false when it did not show.

@@ -60,28 +60,11 @@ class TestCaptureProgram : public QObject
 
     void saveScreenshot(const QString& window, const QString& name)
     {
-        const QImage image = m_display.grab(window);
-        if (!image.isNull())
-            image.save(m_output + QLatin1Char('/') + name + QStringLiteral(".png"));
+        m_display.saveScreenshot(window, m_output, name);
     }
-
-    void moveTo(const QString& window, QPoint point)
-    {
-        m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
-                           QString::number(point.y())});
-    }
-
-    void clickAt(const QString& window, QPoint point)
-    {
-        moveTo(window, point);
-        m_display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-    void keys(const QStringList& sequence)
-    {
-        m_display.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
-                          sequence);
-    }
+    void moveTo(const QString& window, QPoint point) { m_display.moveTo(window, point); }
+    void clickAt(const QString& window, QPoint point) { m_display.clickAt(window, point); }
+    void keys(const QStringList& sequence) { m_display.keys(sequence, 80); }
 
     // The capture menu, opened by moving onto the Capture button from the right.
     bool openCaptureMenu(const QString& window)
