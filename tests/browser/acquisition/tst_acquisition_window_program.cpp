@@ -39,10 +39,9 @@ QString acquisitionWindow(const OwnDisplay& display, qint64 pid)
     return found.isEmpty() ? QString() : found.first();
 }
 
-// sqlite3's answer, waiting for the program's writes to the database to end.
 QString sql(const QString& database, const QString& statement)
 {
-    return SqliteProgram::run(database, QStringLiteral(".timeout 20000\n") + statement);
+    return SqliteProgram::runAfterWrites(database, statement);
 }
 
 } // namespace

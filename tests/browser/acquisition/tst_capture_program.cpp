@@ -39,7 +39,7 @@ const int FirstMenuRowY = 307;
 
 QString sql(const QString& database, const QString& statement)
 {
-    return SqliteProgram::run(database, QStringLiteral(".timeout 20000\n") + statement);
+    return SqliteProgram::runAfterWrites(database, statement);
 }
 
 } // namespace
