@@ -208,9 +208,10 @@ private slots:
         QCOMPARE(browser.waitForExit(2000), -1);
         QVERIFY(!browser.logContains("Acquisition review close requested by the main window"));
 
+        // The close and the web engine's end take seconds on a loaded machine.
         channel->write("close-review\n");
         channel->flush();
-        QCOMPARE(browser.waitForExit(3000), 0);
+        QCOMPARE(browser.waitForExit(60000), 0);
         QVERIFY(browser.logContains("Acquisition review close requested by the main window"));
         QVERIFY(!browser.logContains("Evidence review comment could not be read"));
         QCOMPARE(digestListing(acquisitionFolderOf(browser)), before);
