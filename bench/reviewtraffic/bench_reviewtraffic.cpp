@@ -198,7 +198,8 @@ public:
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    // The tab shown and its table drawn; the longest stall.
+    // The tab shown, every exchange listed as the worker hands them over and
+    // the table drawn; the longest stall.
     bool openTab(qint64* stallMs, double* seconds)
     {
         InterfaceStall stall;
@@ -208,15 +209,17 @@ public:
         click(QStringLiteral("resourcesTabButton"));
         stall.note();
         auto* raw = qobject_cast<QQuickItem*>(named(QStringLiteral("rrRaw")));
-        const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) && m_frames.drawn();
+        TableViewModel* model = m_controller->rrModel();
+        const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) &&
+                           turnUntil([model] { return !model->loading(); }) && m_frames.drawn();
         stall.stop();
         *stallMs = stall.longestMs();
         *seconds = timer.elapsed() / 1000.0;
         return shown && m_controller->rrModel()->rowCountReal() == Exchanges;
     }
 
-    // A change of the search text until both views filtered by it and the
-    // shown one is drawn; the longest stall.
+    // A change of the search text until both views filtered by it (the
+    // exchanges on their worker) and the shown one is drawn; the longest stall.
     bool filter(const QString& text, qint64* stallMs)
     {
         QObject* search = named(QStringLiteral("resourceSearch"));
@@ -229,7 +232,7 @@ public:
         stall.note();
         const bool done =
             turnUntil([&] {
-                return m_controller->rrModel()->filter() == text && har->property("filter").toString() == text;
+                return m_controller->rrModel()->shownFilter() == text && har->property("filter").toString() == text;
             }) &&
             m_frames.drawn();
         stall.stop();
@@ -320,7 +323,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the review window did not open\n");
         return 1;
     }
-    std::printf("review window opened with the exchanges listed: %.3f s\n", opening.elapsed() / 1000.0);
+    std::printf("review window opened: %.3f s\n", opening.elapsed() / 1000.0);
     Bench bench(window, review.controller());
     qint64 stall = 0;
     double seconds = 0;
@@ -328,7 +331,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the RESOURCES tab did not show the exchanges\n");
         return 1;
     }
-    printStall(QStringLiteral("RESOURCES opened (%1 s):").arg(seconds, 0, 'f', 3), stall);
+    printStall(QStringLiteral("RESOURCES opened, all listed (%1 s):").arg(seconds, 0, 'f', 3), stall);
     for (const QString& text : Filters) {
         if (!bench.filter(text, &stall))
             return 1;
