@@ -293,59 +293,72 @@ void TableViewModel::forgetRows()
     m_judged.clear();
 }
 
-// The worker gets the rows' texts as they are now (shared, not copied); rows
-// added meanwhile are matched here when the result is shown.
+// The worker gets the rows and their texts as they are now (shared, not
+// copied); rows added meanwhile are matched here when the result is shown.
 void TableViewModel::startBackgroundFilter()
 {
     const quint64 generation = ++*m_filterGeneration;
+    QList<QObject*> order;
     if (m_source && m_source->rowList()) {
-        for (QObject* row : std::as_const(*m_source->rowList())) {
-            if (row)
-                rowTexts(row);
+        order = *m_source->rowList();
+        // Every row has its texts unless some came by another way than addRows.
+        if (m_rowTexts.size() < order.size()) {
+            for (QObject* row : std::as_const(order)) {
+                if (row)
+                    rowTexts(row);
+            }
         }
     }
     const QHash<const QObject*, QStringList> texts = m_rowTexts;
     const QString text = m_filter;
     const std::shared_ptr<std::atomic<quint64>> current = m_filterGeneration;
-    m_filterPool->start([this, texts, text, generation, current] {
+    m_filterPool->start([this, texts, order, text, generation, current] {
         const QString wanted = text.trimmed();
-        QHash<const QObject*, bool> judged;
-        judged.reserve(texts.size());
-        int counted = 0;
-        for (auto row = texts.cbegin(); row != texts.cend(); ++row) {
-            if ((++counted & 1023) == 0 && current->load() != generation)
+        FilterResult result{generation, text, order, {}, {}};
+        result.judged.reserve(texts.size());
+        for (int position = 0; position < order.size(); ++position) {
+            if ((position & 1023) == 1023 && current->load() != generation)
                 return;
-            judged.insert(row.key(), textsHold(row.value(), wanted));
+            const auto row = texts.constFind(order.at(position));
+            if (row == texts.cend())
+                continue;
+            const bool holds = textsHold(row.value(), wanted);
+            result.judged.insert(row.key(), holds);
+            if (holds)
+                result.visibleRows.append(position);
         }
         if (current->load() != generation)
             return;
         // The model waits for this worker before it goes, so it is here.
         QMetaObject::invokeMethod(
-            this,
-            [this, generation, text, judged = std::move(judged)]() mutable {
-                applyBackgroundFilter(generation, text, std::move(judged));
-            },
+            this, [this, result = std::move(result)]() mutable { applyBackgroundFilter(std::move(result)); },
             Qt::QueuedConnection);
     });
 }
 
-void TableViewModel::applyBackgroundFilter(quint64 generation, const QString& text,
-                                           QHash<const QObject*, bool> judged)
+void TableViewModel::applyBackgroundFilter(FilterResult result)
 {
     // A result for a filter that has changed since is dropped.
-    if (generation != m_filterGeneration->load() || text != m_filter)
+    if (result.generation != m_filterGeneration->load() || result.text != m_filter)
         return;
-    m_judged = std::move(judged);
+    std::swap(m_judged, result.judged);
     if (m_editing) {
-        m_shownFilter = text;
+        m_shownFilter = result.text;
         emit filterPendingChanged();
         return;
     }
     const int oldVisible = rowCountReal();
     const int oldSource = m_lastSourceRowCount;
     beginResetModel();
-    m_shownFilter = text;
-    rebuildVisibleRows();
+    m_shownFilter = result.text;
+    const QList<QObject*>* rows = m_source ? m_source->rowList() : nullptr;
+    // The rows as the worker saw them: its positions hold.
+    if (rows && rows->constData() == result.order.constData() && rows->size() == result.order.size()) {
+        m_visibleRows = std::move(result.visibleRows);
+        m_lastSourceRowCount = sourceRowCount();
+    } else {
+        rebuildVisibleRows();
+    }
     endResetModel();
     emit filterPendingChanged();
     notifyCountChanges(oldVisible, oldSource);

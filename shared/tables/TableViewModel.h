@@ -128,7 +128,16 @@ private:
     const QStringList& rowTexts(QObject* row);
     void forgetRows();
     void startBackgroundFilter();
-    void applyBackgroundFilter(quint64 generation, const QString& text, QHash<const QObject*, bool> judged);
+    // A filter matched on the worker over the rows in `order`.
+    struct FilterResult
+    {
+        quint64 generation = 0;
+        QString text;
+        QList<QObject*> order;
+        QHash<const QObject*, bool> judged;
+        QList<int> visibleRows;
+    };
+    void applyBackgroundFilter(FilterResult result);
     void notifyCountChanges(int oldVisible, int oldSource);
     // Model reset around `change`, then the rows shown anew.
     template <typename Change> void resetWithRebuild(Change change);
