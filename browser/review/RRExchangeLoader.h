@@ -2,23 +2,25 @@
 
 #include <QAtomicInteger>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QThread;
 
 // Reads the stored exchanges of a reviewed acquisition on a thread of its own,
 // with its own connection to the traffic store, and hands them to the thread
-// that made the loader in batches, newest first. Each exchange comes once; the
-// records handed over are children of the loader. After `stop` (or the
-// loader's end) no batch comes, and records read but not handed over are
-// deleted.
+// that made the loader in batches, newest first, one batch per turn of its
+// event loop. Each exchange comes once; the records handed over are children
+// of the loader. After `stop` (or the loader's end) no batch comes, and
+// records read but not handed over are deleted.
 class RRExchangeLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int DefaultBatchSize = 1000;
+    static constexpr int DefaultBatchSize = 500;
 
     explicit RRExchangeLoader(QObject* parent = nullptr, int batchSize = DefaultBatchSize);
     ~RRExchangeLoader() override;
@@ -38,14 +40,22 @@ signals:
     void finished(bool ok);
 
 private:
-    struct Batch;
-
-    void deliver(Batch& batch);
-    void finish(bool ok, const QString& error);
+    // Called on the worker.
+    void queue(QList<QObject*> exchanges);
+    void queueEnd(bool ok, const QString& error);
+    void handOver();
 
     const int m_batchSize;
     QThread* m_thread = nullptr;
     QAtomicInteger<bool> m_stopping{false};
+    QTimer m_handOver;
     bool m_loading = false;
     QString m_error;
+
+    // Shared with the worker.
+    QMutex m_lock;
+    QList<QList<QObject*>> m_ready;
+    bool m_read = false;
+    bool m_readOk = false;
+    QString m_readError;
 };
