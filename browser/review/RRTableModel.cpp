@@ -145,7 +145,7 @@ bool RRTableModel::rowsFollow(const QList<QObject*>& rows) const
     const QList<QObject*>* list = rowList();
     if (!list || list->isEmpty() || rows.isEmpty())
         return true;
-    const auto first = std::min_element(rows.cbegin(), rows.cend(),
-                                        [this](QObject* a, QObject* b) { return before(a, b); });
+    const auto first =
+        std::min_element(rows.cbegin(), rows.cend(), [this](QObject* a, QObject* b) { return before(a, b); });
     return !before(*first, list->last());
 }

@@ -32,8 +32,7 @@ using Store = RequestResponseBodyStore;
 
 TableRequestResponse::TableRequestResponse(const QSqlDatabase& acquisitionDb, int& mode, QObject* parent)
     : TableRequestResponse(acquisitionDb.databaseName(), mode, parent)
-{
-}
+{}
 
 TableRequestResponse::TableRequestResponse(const QString& acquisitionDbFile, int mode, QObject* parent)
     : QObject(parent)

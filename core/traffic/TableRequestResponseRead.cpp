@@ -37,14 +37,17 @@ template <typename T> T storeUnavailableWith()
 void TableRequestResponse::loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& records)
 {
     QString error;
-    const bool read = readExchanges(fallback, 4096, [this, &records](QList<RequestResponse*>& batch) {
-        for (RequestResponse* record : std::as_const(batch)) {
-            record->QObject::setParent(this);
-            records.append(record);
-        }
-        batch.clear();
-        return true;
-    }, &error);
+    const bool read = readExchanges(
+        fallback, 4096,
+        [this, &records](QList<RequestResponse*>& batch) {
+            for (RequestResponse* record : std::as_const(batch)) {
+                record->QObject::setParent(this);
+                records.append(record);
+            }
+            batch.clear();
+            return true;
+        },
+        &error);
     if (!read)
         qCritical() << "TableRequestResponse::loadQuorvex" << error;
 }

@@ -99,23 +99,22 @@ private slots:
         // them), a host of 50 each, every seventh a POST.
         int exitCode = -1;
         const QString output = FirebirdTestSupport::runIsql(
-            QStringLiteral(
-                "SET TERM ^ ;\n"
-                "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE method VARCHAR(8); BEGIN\n"
-                "  WHILE (i < %1) DO BEGIN\n"
-                "    method = CASE WHEN MOD(i, 7) = 0 THEN 'POST' ELSE 'GET' END;\n"
-                "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\",\n"
-                "      \"Request_Raw_Headers\", \"Request_Request_Method\", \"Request_Url\",\n"
-                "      \"Response_Raw_Headers\", \"Response_Mime_Type\", \"Response_Data_Length\")\n"
-                "    VALUES (NEXT VALUE FOR RequestResponse_seq, %2 + MOD(:i * 7919, %1) * 10, :i + 1,\n"
-                "      :method || ' /item/' || :i || ' HTTP/1.1', :method,\n"
-                "      'https://host-' || MOD(:i, 50) || '.load.test/item/' || :i, 'HTTP/1.1 200 OK',\n"
-                "      'text/plain', MOD(:i * 31, 1000));\n"
-                "    i = i + 1;\n"
-                "  END\n"
-                "END^\n"
-                "SET TERM ; ^\n"
-                "COMMIT;\n")
+            QStringLiteral("SET TERM ^ ;\n"
+                           "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE method VARCHAR(8); BEGIN\n"
+                           "  WHILE (i < %1) DO BEGIN\n"
+                           "    method = CASE WHEN MOD(i, 7) = 0 THEN 'POST' ELSE 'GET' END;\n"
+                           "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\",\n"
+                           "      \"Request_Raw_Headers\", \"Request_Request_Method\", \"Request_Url\",\n"
+                           "      \"Response_Raw_Headers\", \"Response_Mime_Type\", \"Response_Data_Length\")\n"
+                           "    VALUES (NEXT VALUE FOR RequestResponse_seq, %2 + MOD(:i * 7919, %1) * 10, :i + 1,\n"
+                           "      :method || ' /item/' || :i || ' HTTP/1.1', :method,\n"
+                           "      'https://host-' || MOD(:i, 50) || '.load.test/item/' || :i, 'HTTP/1.1 200 OK',\n"
+                           "      'text/plain', MOD(:i * 31, 1000));\n"
+                           "    i = i + 1;\n"
+                           "  END\n"
+                           "END^\n"
+                           "SET TERM ; ^\n"
+                           "COMMIT;\n")
                 .arg(Exchanges)
                 .arg(FirstStampMs),
             TableRequestResponse::trafficFile(m_database), &exitCode);
@@ -154,8 +153,7 @@ private slots:
         QVERIFY(ordered);
         QCOMPARE(inserted.count(), (Exchanges + 96) / 97);
         QCOMPARE(reset.count(), 0);
-        QCOMPARE(exchangeOf(review.rows, 0)->requestDateTime.toMSecsSinceEpoch(),
-                 FirstStampMs + (Exchanges - 1) * 10);
+        QCOMPARE(exchangeOf(review.rows, 0)->requestDateTime.toMSecsSinceEpoch(), FirstStampMs + (Exchanges - 1) * 10);
         // The newest is the row whose time is the last of the permutation.
         int newest = 0;
         while ((newest * 7919) % Exchanges != Exchanges - 1)
