@@ -58,28 +58,20 @@ bool storeExchanges(const ReviewSession& review)
     const QString traffic = database.dir().filePath(database.completeBaseName() + QStringLiteral(".FDB"));
     int exitCode = -1;
     const QString output = FirebirdTestSupport::runIsql(
-        QStringLiteral(
-            "SET TERM ^ ;\n"
-            "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE method VARCHAR(8); BEGIN\n"
-            "  WHILE (i < %1) DO BEGIN\n"
-            "    method = CASE WHEN MOD(i, 7) = 0 THEN 'POST' ELSE 'GET' END;\n"
-            "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\", \"Request_Raw_Headers\",\n"
-            "      \"Request_Resource_Type_id\", \"Request_Navigation_Type_id\", \"Request_Request_Method\",\n"
-            "      \"Request_Url\", \"Request_First_Party_Url\", \"Request_Initiator\", \"Response_Raw_Headers\",\n"
-            "      \"Response_Mime_Type\", \"Response_Remote_Endpoint\", \"Request_Data_Length\",\n"
-            "      \"Response_Data_Length\", \"Request_Time\", \"Response_Time\")\n"
-            "    VALUES (NEXT VALUE FOR RequestResponse_seq, %2 + :i * 10, :i + 1,\n"
-            "      :method || ' /item/' || :i || ' HTTP/1.1', 0, 1, :method,\n"
-            "      'https://host-' || MOD(:i, 100) || '.bench.test/item/' || :i, 'https://bench.test/', '',\n"
-            "      'HTTP/1.1 200 OK', 'text/plain', '127.0.0.1:443', 0, MOD(:i * 7919, 100000), %2 + :i * 10,\n"
-            "      %2 + :i * 10 + 5);\n"
-            "    i = i + 1;\n"
-            "  END\n"
-            "END^\n"
-            "SET TERM ; ^\n"
-            "COMMIT;\n")
-            .arg(Exchanges)
-            .arg(FirstStampMs),
+        FirebirdTestSupport::exchangeLoopScript(
+            Exchanges,
+            QStringLiteral(
+                "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\", \"Request_Raw_Headers\",\n"
+                "      \"Request_Resource_Type_id\", \"Request_Navigation_Type_id\", \"Request_Request_Method\",\n"
+                "      \"Request_Url\", \"Request_First_Party_Url\", \"Request_Initiator\", \"Response_Raw_Headers\",\n"
+                "      \"Response_Mime_Type\", \"Response_Remote_Endpoint\", \"Request_Data_Length\",\n"
+                "      \"Response_Data_Length\", \"Request_Time\", \"Response_Time\")\n"
+                "    VALUES (NEXT VALUE FOR RequestResponse_seq, %1 + :i * 10, :i + 1,\n"
+                "      :method || ' /item/' || :i || ' HTTP/1.1', 0, 1, :method,\n"
+                "      'https://host-' || MOD(:i, 100) || '.bench.test/item/' || :i, 'https://bench.test/', '',\n"
+                "      'HTTP/1.1 200 OK', 'text/plain', '127.0.0.1:443', 0, MOD(:i * 7919, 100000), %1 + :i * 10,\n"
+                "      %1 + :i * 10 + 5);\n")
+                .arg(FirstStampMs)),
         traffic, &exitCode);
     if (exitCode != 0 || !output.trimmed().isEmpty()) {
         std::fprintf(stderr, "isql-fb: %s\n", qPrintable(output));

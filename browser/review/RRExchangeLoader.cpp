@@ -43,7 +43,7 @@ void RRExchangeLoader::start(const QString& acquisitionDbFile)
                 error = QStringLiteral("the traffic store %1 cannot be opened").arg(traffic);
             } else {
                 ok = table.readExchanges(
-                    nullptr, m_batchSize,
+                    nullptr, TableRequestResponse::ExchangeOrder::NewestFirst, m_batchSize,
                     [this, target](QList<RequestResponse*>& read) {
                         if (m_stopping.loadAcquire())
                             return false;

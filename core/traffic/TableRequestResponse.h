@@ -73,16 +73,17 @@ public:
     void AddQuorvex(QSqlDatabase* db, RequestResponse* record, const QByteArray& responseBody);
 
     // Reading. The fallback connection is used when the table's own is not open.
-    // Every stored exchange, children of this table, newest first.
+    // Every stored exchange, children of this table, in the order stored.
     void loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& records);
     // Answers false to stop the reading; the batch's records are its own.
     using ExchangeBatchConsumer = std::function<bool(QList<RequestResponse*>& batch)>;
-    // The stored exchanges newest first (by time stamp, then row), made on the
-    // calling thread without a parent and handed over in batches of at most
-    // `batchSize`. False with the reason when the table cannot be read; true
-    // also when the consumer stopped the reading.
-    bool readExchanges(QSqlDatabase* fallback, int batchSize, const ExchangeBatchConsumer& consumer,
-                       QString* error = nullptr);
+    enum class ExchangeOrder { Stored, NewestFirst };
+    // The stored exchanges in the order stored, or newest first (by time
+    // stamp, then row), made on the calling thread without a parent and handed
+    // over in batches of at most `batchSize`. False with the reason when the
+    // table cannot be read; true also when the consumer stopped the reading.
+    bool readExchanges(QSqlDatabase* fallback, ExchangeOrder order, int batchSize,
+                       const ExchangeBatchConsumer& consumer, QString* error = nullptr);
     Q_INVOKABLE void loadResponseData(QSqlDatabase& Database, RequestResponse* rr);
     QByteArray getResponseData(QSqlDatabase& fallback, const RequestResponse* record);
     QString getDataFileName(const QString& root, const RequestResponse* record) const;

@@ -38,7 +38,7 @@ void TableRequestResponse::loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& 
 {
     QString error;
     const bool read = readExchanges(
-        fallback, 4096,
+        fallback, ExchangeOrder::Stored, 4096,
         [this, &records](QList<RequestResponse*>& batch) {
             for (RequestResponse* record : std::as_const(batch)) {
                 record->QObject::setParent(this);
@@ -52,8 +52,8 @@ void TableRequestResponse::loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& 
         qCritical() << "TableRequestResponse::loadQuorvex" << error;
 }
 
-bool TableRequestResponse::readExchanges(QSqlDatabase* fallback, int batchSize, const ExchangeBatchConsumer& consumer,
-                                         QString* error)
+bool TableRequestResponse::readExchanges(QSqlDatabase* fallback, ExchangeOrder order, int batchSize,
+                                         const ExchangeBatchConsumer& consumer, QString* error)
 {
     const auto failed = [error](const QString& reason) {
         if (error)
@@ -76,8 +76,11 @@ bool TableRequestResponse::readExchanges(QSqlDatabase* fallback, int batchSize, 
     }
     query.finish();
     query.setForwardOnly(true);
-    const QString statement = QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY \"%3\" DESC, \"ID\" DESC")
-                                  .arg(names.join(QStringLiteral(", ")), m_tableName, TimeStamp_UTC);
+    const QString sorted = order == ExchangeOrder::NewestFirst
+                               ? QStringLiteral("\"%1\" DESC, \"ID\" DESC").arg(TimeStamp_UTC)
+                               : QStringLiteral("\"ID\"");
+    const QString statement =
+        QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY %3").arg(names.join(QStringLiteral(", ")), m_tableName, sorted);
     if (!query.exec(statement))
         return failed(query.lastError().text());
     const bool hasCapture = columns.indexOf(QStringLiteral("Capture_Id")) >= 0;

@@ -48,12 +48,23 @@ class TestRRLoading : public QObject
         RRTableModel model{&rows, nullptr, nullptr};
         TableViewModel view{&model, nullptr};
         RRExchangeLoader loader;
+        QSignalSpy finished{&loader, &RRExchangeLoader::finished};
+        QSignalSpy batches{&loader, &RRExchangeLoader::batchReady};
 
         explicit Review(int batchSize) : loader(nullptr, batchSize)
         {
             view.setBackgroundFilter(true);
             QObject::connect(&loader, &RRExchangeLoader::batchReady, &view, &TableViewModel::addRows);
         }
+
+        // Started; false when no batch came in time.
+        bool firstBatch(const QString& database)
+        {
+            loader.start(database);
+            return batches.wait(60000);
+        }
+        // False when the loader did not end in time.
+        bool end() { return !finished.isEmpty() || finished.wait(60000); }
     };
 
     // The positions a filter shows, as the view matches it without a worker.
@@ -99,24 +110,17 @@ private slots:
         // them), a host of 50 each, every seventh a POST.
         int exitCode = -1;
         const QString output = FirebirdTestSupport::runIsql(
-            QStringLiteral("SET TERM ^ ;\n"
-                           "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE method VARCHAR(8); BEGIN\n"
-                           "  WHILE (i < %1) DO BEGIN\n"
-                           "    method = CASE WHEN MOD(i, 7) = 0 THEN 'POST' ELSE 'GET' END;\n"
-                           "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\",\n"
-                           "      \"Request_Raw_Headers\", \"Request_Request_Method\", \"Request_Url\",\n"
-                           "      \"Response_Raw_Headers\", \"Response_Mime_Type\", \"Response_Data_Length\")\n"
-                           "    VALUES (NEXT VALUE FOR RequestResponse_seq, %2 + MOD(:i * 7919, %1) * 10, :i + 1,\n"
-                           "      :method || ' /item/' || :i || ' HTTP/1.1', :method,\n"
-                           "      'https://host-' || MOD(:i, 50) || '.load.test/item/' || :i, 'HTTP/1.1 200 OK',\n"
-                           "      'text/plain', MOD(:i * 31, 1000));\n"
-                           "    i = i + 1;\n"
-                           "  END\n"
-                           "END^\n"
-                           "SET TERM ; ^\n"
-                           "COMMIT;\n")
-                .arg(Exchanges)
-                .arg(FirstStampMs),
+            FirebirdTestSupport::exchangeLoopScript(
+                Exchanges,
+                QStringLiteral("    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\",\n"
+                               "      \"Request_Raw_Headers\", \"Request_Request_Method\", \"Request_Url\",\n"
+                               "      \"Response_Raw_Headers\", \"Response_Mime_Type\", \"Response_Data_Length\")\n"
+                               "    VALUES (NEXT VALUE FOR RequestResponse_seq, %2 + MOD(:i * 7919, %1) * 10, :i + 1,\n"
+                               "      :method || ' /item/' || :i || ' HTTP/1.1', :method,\n"
+                               "      'https://host-' || MOD(:i, 50) || '.load.test/item/' || :i, 'HTTP/1.1 200 OK',\n"
+                               "      'text/plain', MOD(:i * 31, 1000));\n")
+                    .arg(Exchanges)
+                    .arg(FirstStampMs)),
             TableRequestResponse::trafficFile(m_database), &exitCode);
         QCOMPARE(exitCode, 0);
         QCOMPARE(output.trimmed(), QString());
@@ -127,16 +131,15 @@ private slots:
     void everyExchangeOnceNewestFirst()
     {
         Review review(97);
-        QSignalSpy finished(&review.loader, &RRExchangeLoader::finished);
         QSignalSpy inserted(&review.view, &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(&review.view, &QAbstractItemModel::modelReset);
         bool ordered = true;
         connect(&review.view, &QAbstractItemModel::rowsInserted, &review.owner,
                 [&review, &ordered] { ordered = ordered && newestFirst(review.rows); });
-        review.loader.start(m_database);
+        QVERIFY(review.firstBatch(m_database));
         QVERIFY(review.loader.loading());
-        QVERIFY(finished.wait(60000));
-        QCOMPARE(finished.first().first().toBool(), true);
+        QVERIFY(review.end());
+        QCOMPARE(review.finished.first().first().toBool(), true);
         QVERIFY(!review.loader.loading());
         QCOMPARE(review.loader.errorString(), QString());
 
@@ -166,12 +169,9 @@ private slots:
     void sortedWhileLoading()
     {
         Review review(250);
-        QSignalSpy finished(&review.loader, &RRExchangeLoader::finished);
-        QSignalSpy batches(&review.loader, &RRExchangeLoader::batchReady);
-        review.loader.start(m_database);
-        QVERIFY(batches.wait(60000));
+        QVERIFY(review.firstBatch(m_database));
         review.view.sort(4);
-        QVERIFY(finished.wait(60000));
+        QVERIFY(review.end());
         QCOMPARE(review.rows.size(), Exchanges);
         for (int position = 1; position < review.rows.size(); ++position)
             QVERIFY(exchangeOf(review.rows, position - 1)->responseBodySize() >=
@@ -183,14 +183,11 @@ private slots:
     void filterChangeDuringLoading()
     {
         Review review(100);
-        QSignalSpy finished(&review.loader, &RRExchangeLoader::finished);
-        QSignalSpy batches(&review.loader, &RRExchangeLoader::batchReady);
-        review.loader.start(m_database);
-        QVERIFY(batches.wait(60000));
+        QVERIFY(review.firstBatch(m_database));
         QVERIFY(review.rows.size() < Exchanges);
         review.view.setFilter(QStringLiteral("HOST-7."));
         QCOMPARE(review.view.filter(), QStringLiteral("HOST-7."));
-        QVERIFY(finished.wait(60000));
+        QVERIFY(review.end());
         QTRY_VERIFY_WITH_TIMEOUT(!review.view.filterPending(), 30000);
         QCOMPARE(review.view.shownFilter(), QStringLiteral("HOST-7."));
         const QList<int> expected = expectedRows(review.model, QStringLiteral("HOST-7."));
@@ -218,9 +215,8 @@ private slots:
     {
         QFETCH(QString, second);
         Review review(1000);
-        QSignalSpy finished(&review.loader, &RRExchangeLoader::finished);
-        review.loader.start(m_database);
-        QVERIFY(finished.wait(60000));
+        QVERIFY(review.firstBatch(m_database));
+        QVERIFY(review.end());
         QStringList shown;
         connect(&review.view, &QAbstractItemModel::modelReset, &review.owner,
                 [&review, &shown] { shown.append(review.view.shownFilter()); });
@@ -246,16 +242,13 @@ private slots:
         QList<QPointer<QObject>> handedOver;
         {
             Review review(10);
-            QSignalSpy finished(&review.loader, &RRExchangeLoader::finished);
-            QSignalSpy batches(&review.loader, &RRExchangeLoader::batchReady);
             connect(&review.loader, &RRExchangeLoader::batchReady, &review.owner, [&review] { review.loader.stop(); });
-            review.loader.start(m_database);
-            QVERIFY(batches.wait(60000));
+            QVERIFY(review.firstBatch(m_database));
             QVERIFY(!review.loader.loading());
-            QCOMPARE(batches.count(), 1);
+            QCOMPARE(review.batches.count(), 1);
             QCoreApplication::processEvents();
-            QCOMPARE(batches.count(), 1);
-            QCOMPARE(finished.count(), 0);
+            QCOMPARE(review.batches.count(), 1);
+            QCOMPARE(review.finished.count(), 0);
             QCOMPARE(review.rows.size(), 10);
             for (QObject* row : std::as_const(review.rows))
                 handedOver.append(row);
@@ -267,9 +260,8 @@ private slots:
             QVERIFY(row.isNull());
 
         Review again(Exchanges);
-        QSignalSpy finished(&again.loader, &RRExchangeLoader::finished);
-        again.loader.start(m_database);
-        QVERIFY(finished.wait(60000));
+        QVERIFY(again.firstBatch(m_database));
+        QVERIFY(again.end());
         QCOMPARE(again.rows.size(), Exchanges);
     }
 
