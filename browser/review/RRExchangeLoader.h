@@ -20,7 +20,7 @@ class RRExchangeLoader : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int DefaultBatchSize = 500;
+    static constexpr int DefaultBatchSize = 1000;
 
     explicit RRExchangeLoader(QObject* parent = nullptr, int batchSize = DefaultBatchSize);
     ~RRExchangeLoader() override;
