@@ -58,28 +58,20 @@ bool storeExchanges(const ReviewSession& review)
     const QString traffic = database.dir().filePath(database.completeBaseName() + QStringLiteral(".FDB"));
     int exitCode = -1;
     const QString output = FirebirdTestSupport::runIsql(
-        QStringLiteral(
-            "SET TERM ^ ;\n"
-            "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE method VARCHAR(8); BEGIN\n"
-            "  WHILE (i < %1) DO BEGIN\n"
-            "    method = CASE WHEN MOD(i, 7) = 0 THEN 'POST' ELSE 'GET' END;\n"
-            "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\", \"Request_Raw_Headers\",\n"
-            "      \"Request_Resource_Type_id\", \"Request_Navigation_Type_id\", \"Request_Request_Method\",\n"
-            "      \"Request_Url\", \"Request_First_Party_Url\", \"Request_Initiator\", \"Response_Raw_Headers\",\n"
-            "      \"Response_Mime_Type\", \"Response_Remote_Endpoint\", \"Request_Data_Length\",\n"
-            "      \"Response_Data_Length\", \"Request_Time\", \"Response_Time\")\n"
-            "    VALUES (NEXT VALUE FOR RequestResponse_seq, %2 + :i * 10, :i + 1,\n"
-            "      :method || ' /item/' || :i || ' HTTP/1.1', 0, 1, :method,\n"
-            "      'https://host-' || MOD(:i, 100) || '.bench.test/item/' || :i, 'https://bench.test/', '',\n"
-            "      'HTTP/1.1 200 OK', 'text/plain', '127.0.0.1:443', 0, MOD(:i * 7919, 100000), %2 + :i * 10,\n"
-            "      %2 + :i * 10 + 5);\n"
-            "    i = i + 1;\n"
-            "  END\n"
-            "END^\n"
-            "SET TERM ; ^\n"
-            "COMMIT;\n")
-            .arg(Exchanges)
-            .arg(FirstStampMs),
+        FirebirdTestSupport::exchangeLoopScript(
+            Exchanges,
+            QStringLiteral(
+                "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\", \"Request_Raw_Headers\",\n"
+                "      \"Request_Resource_Type_id\", \"Request_Navigation_Type_id\", \"Request_Request_Method\",\n"
+                "      \"Request_Url\", \"Request_First_Party_Url\", \"Request_Initiator\", \"Response_Raw_Headers\",\n"
+                "      \"Response_Mime_Type\", \"Response_Remote_Endpoint\", \"Request_Data_Length\",\n"
+                "      \"Response_Data_Length\", \"Request_Time\", \"Response_Time\")\n"
+                "    VALUES (NEXT VALUE FOR RequestResponse_seq, %1 + :i * 10, :i + 1,\n"
+                "      :method || ' /item/' || :i || ' HTTP/1.1', 0, 1, :method,\n"
+                "      'https://host-' || MOD(:i, 100) || '.bench.test/item/' || :i, 'https://bench.test/', '',\n"
+                "      'HTTP/1.1 200 OK', 'text/plain', '127.0.0.1:443', 0, MOD(:i * 7919, 100000), %1 + :i * 10,\n"
+                "      %1 + :i * 10 + 5);\n")
+                .arg(FirstStampMs)),
         traffic, &exitCode);
     if (exitCode != 0 || !output.trimmed().isEmpty()) {
         std::fprintf(stderr, "isql-fb: %s\n", qPrintable(output));
@@ -198,7 +190,8 @@ public:
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    // The tab shown and its table drawn; the longest stall.
+    // The tab shown, every exchange listed as the worker hands them over and
+    // the table drawn; the longest stall.
     bool openTab(qint64* stallMs, double* seconds)
     {
         InterfaceStall stall;
@@ -208,15 +201,17 @@ public:
         click(QStringLiteral("resourcesTabButton"));
         stall.note();
         auto* raw = qobject_cast<QQuickItem*>(named(QStringLiteral("rrRaw")));
-        const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) && m_frames.drawn();
+        TableViewModel* model = m_controller->rrModel();
+        const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) &&
+                           turnUntil([model] { return !model->loading(); }) && m_frames.drawn();
         stall.stop();
         *stallMs = stall.longestMs();
         *seconds = timer.elapsed() / 1000.0;
         return shown && m_controller->rrModel()->rowCountReal() == Exchanges;
     }
 
-    // A change of the search text until both views filtered by it and the
-    // shown one is drawn; the longest stall.
+    // A change of the search text until both views filtered by it (the
+    // exchanges on their worker) and the shown one is drawn; the longest stall.
     bool filter(const QString& text, qint64* stallMs)
     {
         QObject* search = named(QStringLiteral("resourceSearch"));
@@ -229,7 +224,7 @@ public:
         stall.note();
         const bool done =
             turnUntil([&] {
-                return m_controller->rrModel()->filter() == text && har->property("filter").toString() == text;
+                return m_controller->rrModel()->shownFilter() == text && har->property("filter").toString() == text;
             }) &&
             m_frames.drawn();
         stall.stop();
@@ -320,7 +315,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the review window did not open\n");
         return 1;
     }
-    std::printf("review window opened with the exchanges listed: %.3f s\n", opening.elapsed() / 1000.0);
+    std::printf("review window opened: %.3f s\n", opening.elapsed() / 1000.0);
     Bench bench(window, review.controller());
     qint64 stall = 0;
     double seconds = 0;
@@ -328,7 +323,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the RESOURCES tab did not show the exchanges\n");
         return 1;
     }
-    printStall(QStringLiteral("RESOURCES opened (%1 s):").arg(seconds, 0, 'f', 3), stall);
+    printStall(QStringLiteral("RESOURCES opened, all listed (%1 s):").arg(seconds, 0, 'f', 3), stall);
     for (const QString& text : Filters) {
         if (!bench.filter(text, &stall))
             return 1;

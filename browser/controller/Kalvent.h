@@ -46,6 +46,7 @@ class AcquisitionDatabase;
 class Case;
 class CookieTimelineRecorder;
 class MobileController;
+class RRExchangeLoader;
 class RRTableModel;
 class TlsCertificateTimelineRecorder;
 class AcquisitionEvidence;
@@ -557,6 +558,7 @@ private:
     // Session start per role and acquisition kind.
     void startBrowser();
     void startReview();
+    void startReviewExchanges();
     QHash<QString, QString> reviewEvidenceComments(const QList<QObject*>& evidences) const;
     void startAcquisition();
     void startWebAcquisition();
@@ -643,6 +645,7 @@ private:
     QList<QObject*> m_videos;
     TableViewModel* m_rrModel = nullptr;
     RRTableModel* m_rrTable = nullptr;
+    RRExchangeLoader* m_rrLoader = nullptr;
     bool m_debug = false;
 };
 

@@ -322,6 +322,7 @@ void TestReviewTabs::initTestCase()
         R"({"configuration":{"video":{"enabled":true}}})"));
     m_window = m_review->start();
     QVERIFY(m_window);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_review->controller()->rrModel()->loading(), 30000);
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
@@ -523,6 +524,8 @@ void TestReviewTabs::rawExchanges()
     QCOMPARE(named(QStringLiteral("rrRawResponse"))->property("text").toString(), QString());
     QTRY_COMPARE(model->filter(), QStringLiteral("y-1"));
     QCOMPARE(filtered.count(), 1);
+    // Matched on a worker, shown when done.
+    QTRY_VERIFY(!model->filterPending());
     QCOMPARE(model->rowCountReal(), 1);
     search->setProperty("text", QString());
     QTRY_COMPARE(model->rowCountReal(), 3);
