@@ -17,13 +17,13 @@ const QString SocialScriptsKey = QStringLiteral("scripts");
 const QString SocialDiagnosticsKey = QStringLiteral("captureDiagnostics");
 const QString SocialSnapshotFileKey = QStringLiteral("snapshotFile");
 
-qsizetype compactSize(const QJsonObject& object)
+qsizetype socialCompactSize(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).size();
 }
 
 // ASCII letters, digits, "-", "_" and non-ASCII letters and numbers.
-bool tokenCharacter(char32_t c)
+bool socialTokenCharacter(char32_t c)
 {
     if (c < 0x80) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -33,7 +33,7 @@ bool tokenCharacter(char32_t c)
 }
 
 // The code point that ends just before position i, or starts at it.
-char32_t codePointBefore(const QString& text, qsizetype i)
+char32_t socialCodePointBefore(const QString& text, qsizetype i)
 {
     const QChar last = text.at(i - 1);
     if (last.isLowSurrogate() && i >= 2 && text.at(i - 2).isHighSurrogate())
@@ -41,7 +41,7 @@ char32_t codePointBefore(const QString& text, qsizetype i)
     return last.unicode();
 }
 
-char32_t codePointAt(const QString& text, qsizetype i)
+char32_t socialCodePointAt(const QString& text, qsizetype i)
 {
     const QChar first = text.at(i);
     if (first.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -49,7 +49,7 @@ char32_t codePointAt(const QString& text, qsizetype i)
     return first.unicode();
 }
 
-struct Source
+struct SocialSource
 {
     QJsonObject entry;
     qint64 textBytes = 0;
@@ -68,8 +68,8 @@ bool SocialPostCapture::containsTargetToken(const QString& text, const QString& 
         if (i < 0)
             return false;
         const qsizetype after = i + token.size();
-        const bool freeBefore = i == 0 || !tokenCharacter(codePointBefore(text, i));
-        const bool freeAfter = after >= text.size() || !tokenCharacter(codePointAt(text, after));
+        const bool freeBefore = i == 0 || !socialTokenCharacter(socialCodePointBefore(text, i));
+        const bool freeAfter = after >= text.size() || !socialTokenCharacter(socialCodePointAt(text, after));
         if (freeBefore && freeAfter)
             return true;
         from = after;
@@ -102,18 +102,18 @@ void SocialPostCapture::appendResponses(QJsonObject& snapshot, const QJsonArray&
 
     qint64 dropped = 0;
     qint64 droppedTextBytes = 0;
-    const auto drop = [&](const Source& source, const char* responseCode, const char* scriptCode) {
+    const auto drop = [&](const SocialSource& source, const char* responseCode, const char* scriptCode) {
         ++dropped;
         droppedTextBytes += source.textBytes;
         reason(snapshot, QString::fromLatin1(source.response ? responseCode : scriptCode));
     };
 
-    std::array<QList<Source>, 3> buckets;
+    std::array<QList<SocialSource>, 3> buckets;
     const auto collect = [&](const QJsonArray& elements, bool response) {
         for (const QJsonValue& element : elements) {
             const QJsonValue text = element.toObject().value(QStringLiteral("text"));
             const QString content = text.toString();
-            Source source{element.toObject(), content.toUtf8().size(), response};
+            SocialSource source{element.toObject(), content.toUtf8().size(), response};
             if (!element.isObject() || !text.isString() || source.textBytes > MaximumEntryTextBytes) {
                 drop(source, "response_size_limit", "script_size_limit");
                 continue;
@@ -128,15 +128,15 @@ void SocialPostCapture::appendResponses(QJsonObject& snapshot, const QJsonArray&
     collect(pageScripts, false);
 
     snapshot.insert(SocialScriptsKey, QJsonArray());
-    qsizetype total = compactSize(snapshot);
+    qsizetype total = socialCompactSize(snapshot);
     QJsonArray kept;
-    for (const QList<Source>& bucket : buckets) {
-        for (const Source& source : bucket) {
+    for (const QList<SocialSource>& bucket : buckets) {
+        for (const SocialSource& source : bucket) {
             if (kept.size() >= MaximumEntries) {
                 drop(source, "response_count_limit", "script_count_limit");
                 continue;
             }
-            const qsizetype next = total + compactSize(source.entry) + (kept.isEmpty() ? 0 : 1);
+            const qsizetype next = total + socialCompactSize(source.entry) + (kept.isEmpty() ? 0 : 1);
             if (next > MergeBudgetBytes) {
                 drop(source, "response_total_limit", "snapshot_size_limit");
                 continue;
@@ -182,7 +182,7 @@ SocialPostCapture::Evaluation SocialPostCapture::evaluate(const FrozenRules& rul
         record = unavailableRecord(url, rulesValid ? outcome.status : rules.status, version);
     }
 
-    if (compactSize(snapshot) > Ticket::MaximumSnapshotBytes) {
+    if (socialCompactSize(snapshot) > Ticket::MaximumSnapshotBytes) {
         const QString limit = QStringLiteral("snapshot_size_limit");
         snapshot = unavailableSnapshot(url, limit);
         if (!snapshotFile.isEmpty())

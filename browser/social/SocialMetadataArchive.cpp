@@ -21,17 +21,17 @@ namespace {
 
 const QString SocialArchiveFolder = QStringLiteral("social-metadata");
 
-QByteArray compactJson(const QJsonObject& object)
+QByteArray socialCompactJson(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QString metadataFileName(const QString& evidenceId)
+QString socialMetadataFileName(const QString& evidenceId)
 {
     return evidenceId + QStringLiteral("-social-media-metadata.json");
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes)
+bool socialWriteWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
@@ -46,7 +46,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
 
 // The staging folder becomes the target, never replacing anything there (an
 // empty folder included, which a plain rename would replace).
-bool publishFolder(const QString& staging, const QString& target)
+bool socialPublishFolder(const QString& staging, const QString& target)
 {
     return ::renameat2(AT_FDCWD, QFile::encodeName(staging).constData(), AT_FDCWD,
                        QFile::encodeName(target).constData(), RENAME_NOREPLACE) == 0;
@@ -81,13 +81,13 @@ SocialPostCapture::Bundle SocialPostCapture::archiveFrozen(const QString& eviden
     for (const Evaluation& evaluation : evaluations) {
         const QString side = evaluation.record.value(QStringLiteral("side")).toString();
         if ((side != QLatin1String("left") && side != QLatin1String("right")) || seen.contains(side) ||
-            compactJson(evaluation.snapshot).size() > Ticket::MaximumSnapshotBytes)
+            socialCompactJson(evaluation.snapshot).size() > Ticket::MaximumSnapshotBytes)
             return refused("capture_scope_invalid");
         seen.insert(side);
     }
     const QString version = ruleVersion(rules);
 
-    const QString metadataPath = QStringLiteral("social-metadata/") + metadataFileName(evidenceId);
+    const QString metadataPath = QStringLiteral("social-metadata/") + socialMetadataFileName(evidenceId);
     QMap<QString, QByteArray> outputs;
     for (const Evaluation& evaluation : evaluations) {
         const QString side = evaluation.record.value(QStringLiteral("side")).toString();
@@ -97,7 +97,7 @@ SocialPostCapture::Bundle SocialPostCapture::archiveFrozen(const QString& eviden
             return refused("snapshot_scope_invalid");
         QJsonObject snapshot = evaluation.snapshot;
         snapshot.insert(QStringLiteral("snapshotFile"), path);
-        QByteArray bytes = compactJson(snapshot);
+        QByteArray bytes = socialCompactJson(snapshot);
         if (bytes.size() > Ticket::MaximumSnapshotBytes)
             return refused("snapshot_size_limit");
         outputs.insert(path.mid(SocialArchiveFolder.size() + 1), bytes);
@@ -107,16 +107,16 @@ SocialPostCapture::Bundle SocialPostCapture::archiveFrozen(const QString& eviden
         record.insert(QStringLiteral("side"), side);
         bundle.records.append(record);
     }
-    outputs.insert(metadataFileName(evidenceId),
-                   compactJson(QJsonObject{{QStringLiteral("schemaVersion"), 1},
+    outputs.insert(socialMetadataFileName(evidenceId),
+                   socialCompactJson(QJsonObject{{QStringLiteral("schemaVersion"), 1},
                                            {QStringLiteral("records"), bundle.records}}));
 
     const QString target = QDir(evidenceFolder).filePath(SocialArchiveFolder);
     QTemporaryDir staging(QDir(evidenceFolder).filePath(QStringLiteral(".social-metadata-XXXXXX")));
     bool published = staging.isValid() && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink();
     for (auto output = outputs.cbegin(); published && output != outputs.cend(); ++output)
-        published = writeWhole(QDir(staging.path()).filePath(output.key()), output.value());
-    published = published && publishFolder(staging.path(), target);
+        published = socialWriteWhole(QDir(staging.path()).filePath(output.key()), output.value());
+    published = published && socialPublishFolder(staging.path(), target);
     if (published) {
         staging.setAutoRemove(false);
         for (auto output = outputs.cbegin(); output != outputs.cend(); ++output)

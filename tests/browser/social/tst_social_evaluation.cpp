@@ -7,6 +7,7 @@
 #include "forensics/social/SocialPostMetadata.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,8 +56,15 @@ QJsonObject entry(const QString& text, const QString& id = QString())
 
 QJsonObject response(const QString& text, int n)
 {
-    return QJsonObject{{"id", QStringLiteral("response-%1").arg(n)}, {"type", "application/json"},
-                       {"sourceKind", "captured_response"}, {"text", text}};
+    return QJsonObject{{"id", QStringLiteral("response-%1").arg(n)},
+                       {"type", "application/json"},
+                       {"sourceKind", "captured_response"},
+                       {"sourceUrl", "https://www.facebook.test/api/graphql/"},
+                       {"capturedAtUtc", "2026-12-19T09:00:00.000Z"},
+                       {"sha256", QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(),
+                                                                               QCryptographicHash::Sha256)
+                                                          .toHex())},
+                       {"text", text}};
 }
 
 QStringList codes(const QJsonObject& object)

@@ -46,7 +46,8 @@ SocialPostCapture::Ticket::Outcome takeOnWorker(const QSharedPointer<SocialPostC
     SocialPostCapture::Ticket::Outcome outcome;
     QThread* worker = QThread::create([&] { outcome = ticket->take(); });
     worker->start();
-    QTest::qWaitFor([&] { return worker->isFinished(); }, 10000);
+    if (!QTest::qWaitFor([&] { return worker->isFinished(); }, 10000))
+        qWarning("the worker took longer than its ticket's deadline");
     worker->wait();
     delete worker;
     return outcome;
