@@ -1,7 +1,10 @@
 #include "forensics/scraper/Scrapper.h"
 
+#include "forensics/scraper/HiddenScraperRequest.h"
+
 #include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
+#include "core/workspace/TargetDatabase.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -61,21 +64,22 @@ bool scrapperStorePosts(const QString& path, const QMap<QString, SocialPost::dat
             *error = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            const QString table = QStringLiteral("post");
+            const QString& table = TargetDatabase::TablePostsName;
             if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` text, "
                                            "`%4` text, `%5` BLOB, `%6` BLOB)")
-                                .arg(table, QStringLiteral("id"), QStringLiteral("uid"), QStringLiteral("url"),
-                                     QStringLiteral("html"), QStringLiteral("thumb")))) {
+                                .arg(table, TargetDatabase::FieldId, TargetDatabase::FieldUid,
+                                     TargetDatabase::FieldUrl, TargetDatabase::FieldHtml,
+                                     TargetDatabase::FieldThumb))) {
                 qDebug().noquote() << "Scrapper::dump createQuery " + table << query.lastError().text();
                 *error = query.lastError().text();
             } else if (!db.transaction()) {
                 *error = db.lastError().text();
             } else {
                 stored = query.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                                           .arg(table, QStringLiteral("uid"), QStringLiteral("url"),
-                                                QStringLiteral("html"), QStringLiteral("thumb")));
+                                           .arg(table, TargetDatabase::FieldUid, TargetDatabase::FieldUrl,
+                                                TargetDatabase::FieldHtml, TargetDatabase::FieldThumb));
                 for (auto post = posts.cbegin(); stored && post != posts.cend(); ++post) {
-                    query.bindValue(0, post->uid.isNull() ? QString(QLatin1String("")) : post->uid);
+                    query.bindValue(0, post->id.isNull() ? QString(QLatin1String("")) : post->id);
                     query.bindValue(1, post->url.isNull() ? QString(QLatin1String("")) : post->url);
                     query.bindValue(2, post->html.isNull() ? QString(QLatin1String("")) : post->html);
                     query.bindValue(3, post->thumb.isNull() ? QByteArray("") : post->thumb);
@@ -112,24 +116,7 @@ void Scrapper::data::clear()
 
 Scrapper::Scrapper(QObject* parent) : QObject(parent) {}
 
-void Scrapper::initScrap(const QString& target, QQuickWebEngineView* view)
-{
-    initScrapAsync(target, view, {});
-}
-
-void Scrapper::initScrapAsync(const QString& path, QQuickWebEngineView* view, std::function<void(bool)> done)
-{
-    Q_UNUSED(view)
-    cancelInitScrap();
-    clear();
-    m_evidencePrefix = path;
-    if (!path.isEmpty())
-        QDir().mkpath(QFileInfo(path).absolutePath());
-    if (done)
-        done(true);
-}
-
-void Scrapper::cancelInitScrap() {}
+Scrapper::~Scrapper() = default;
 
 void Scrapper::discardScrap()
 {
@@ -300,8 +287,6 @@ void Scrapper::dump(const QString& targetDatabase, const QString& evidenceId)
         {&Scrapper::m_instagramFollowers, ".instagram_followers.csv"},
         {&Scrapper::m_telegramSubscribers, ".telegram_subscibers.csv"},
     }};
-    if (!targetDatabase.isEmpty())
-        qWarning() << "Scrapper::dump records no target database; evidence" << evidenceId << "kept in its own files";
     bool kept = false;
     for (const ScrapperListFile& file : files) {
         data& list = this->*file.list;
@@ -314,6 +299,12 @@ void Scrapper::dump(const QString& targetDatabase, const QString& evidenceId)
             qWarning() << "Scrapper::dump could not write" << path << "; its rows are kept for a later dump";
             kept = true;
         }
+    }
+    if (!targetDatabase.isEmpty()) {
+        auto* target = new TargetDatabase(targetDatabase, this);
+        target->addEvidence(evidenceId, QFileInfo(m_evidencePrefix).absolutePath() + QStringLiteral(".zip"));
+        target->addPosts(m_posts);
+        target->deleteLater();
     }
     QString error;
     if (scrapperStorePosts(m_evidencePrefix + QStringLiteral(".sqlite"), m_posts, &error)) {

@@ -6,14 +6,17 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 
+class HiddenScraperRequest;
 class QQuickWebEngineView;
 
 // The social scraper of a browser session: reads the sources of captured
@@ -22,9 +25,8 @@ class QQuickWebEngineView;
 // followers and subscribers, and the posts with their thumbnails, until a dump
 // writes them as CSV files and a posts database beside the evidence.
 //
-// Profile preparation is not built: every page counts as one with nothing to
-// prepare, so the Facebook lists carry empty owner columns unless an owner
-// file of the evidence exists.
+// Before a Facebook list page is captured, the list owner's page is loaded in a
+// hidden view to learn whose list it is (the owner columns of its rows).
 class VELMO_FORENSICS_EXPORT Scrapper : public QObject
 {
     Q_OBJECT
@@ -41,11 +43,20 @@ public:
     using ThumbnailFetcher = std::function<QByteArray(const QUrl&)>;
 
     explicit Scrapper(QObject* parent = nullptr);
+    ~Scrapper() override;
+
+    // The hidden view of the owner page loads (kept weakly; anything that is
+    // not a web view clears it).
+    Q_INVOKABLE void initScrapperBrowser(const QVariant& view);
 
     // Prepares the scraping of the page in the view for the evidence named by
-    // `target` (evidence folder, slash, evidence id); returns once done.
+    // `target` (evidence folder, slash, evidence id): for a Facebook list page,
+    // the owner's page is loaded in the hidden view and the owner's identity
+    // written beside the evidence. Returns once done, running events meanwhile.
     void initScrap(const QString& target, QQuickWebEngineView* view);
-    // The same, reporting through `done`: true unless cancelled.
+    // The same, reporting through `done`: false when cancelled. A preparation
+    // that failed reports true (the capture goes on) and emits
+    // metadataUnavailable.
     void initScrapAsync(const QString& path, QQuickWebEngineView* view, std::function<void(bool)> done);
     void cancelInitScrap();
     // Forgets everything collected and the evidence prefix.
@@ -57,8 +68,10 @@ public:
     void clear();
 
     // Writes the collected lists and posts under the prefix (evidence folder,
-    // slash, evidence id) and clears them; a prefix whose folder cannot be made
-    // keeps them for a later dump. Target databases are not recorded.
+    // slash, evidence id) and clears them; a prefix whose folder cannot be made,
+    // a list file or a posts database that cannot be written keeps them for a
+    // later dump. A target database, when named, also gets the evidence and
+    // its posts.
     void dump(const QString& targetDatabase, const QString& evidenceId, const QString& prefix);
     void dump(const QString& targetDatabase, const QString& evidenceId);
     // The CSV text of one list: header, then numbered rows.
@@ -99,6 +112,7 @@ private:
     void scrapTikTokPosts(const QString& html);
     bool validateTikTokPost(const QString& post, const bool& profileLayout);
     QByteArray fetchThumbnail(const QString& source) const;
+    void scrapFacebookProfile(const QString& html, const QString& url, const QString& evidenceId);
 
     ThumbnailFetcher m_thumbnailFetcher;
     QString m_lastHtml;
@@ -106,6 +120,8 @@ private:
     bool m_hasLast = false;
     QMap<QString, SocialPost::data> m_posts;
     QString m_evidencePrefix;
+    QPointer<HiddenScraperRequest> m_pendingRequest;
+    QPointer<QQuickWebEngineView> m_hiddenView;
     data m_telegramSubscribers;
     data m_instagramFollowers;
     data m_facebookFriends;
