@@ -342,6 +342,26 @@ private slots:
         QCOMPARE(SqliteProgram::run(database, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
     }
 
+    // A dump given a target database records the evidence and its posts there
+    // too; the file passes the foreign key and integrity checks.
+    void targetDatabase()
+    {
+        const QString evidence = prefix();
+        const QString target = m_folder.filePath(QStringLiteral("target.sqlite"));
+        Scrapper scrapper;
+        scrapper.scrap(QStringLiteral("<a href=\"/p/ABC/\"></a><a href=\"/p/DEF/\"></a>"),
+                       QStringLiteral("https://www.instagram.test/"));
+        scrapper.dump(target, QStringLiteral("E-77"), evidence);
+        QCOMPARE(SqliteProgram::run(target, QStringLiteral("SELECT id, path FROM evidence;")),
+                 QStringLiteral("E-77|%1.zip").arg(QFileInfo(evidence).absolutePath()));
+        QCOMPARE(SqliteProgram::run(target, QStringLiteral("SELECT evidence, uid, url FROM post ORDER BY uid;")),
+                 QStringLiteral("E-77|ABC|https://www.instagram.test/p/ABC\nE-77|DEF|https://www.instagram.test/p/DEF"));
+        QCOMPARE(SqliteProgram::run(target, QStringLiteral("PRAGMA foreign_key_check;")), QString());
+        QCOMPARE(SqliteProgram::run(target, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+        QCOMPARE(SqliteProgram::run(evidence + QStringLiteral(".sqlite"), QStringLiteral("SELECT count(*) FROM post;")),
+                 QStringLiteral("2"));
+    }
+
     // A TikTok or Instagram post seen twice is fetched once; a fetcher gets
     // only web addresses.
     void thumbnailsFetchedOnce()
