@@ -26,8 +26,7 @@ qsizetype socialCompactSize(const QJsonObject& object)
 bool socialTokenCharacter(char32_t c)
 {
     if (c < 0x80) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-               c == '_';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     }
     return QChar::isLetterOrNumber(c);
 }
@@ -95,9 +94,8 @@ void SocialPostCapture::appendResponses(QJsonObject& snapshot, const QJsonArray&
     const QString status = classification.value(QStringLiteral("status")).toString();
     const QString id = classification.value(QStringLiteral("id")).toString();
     const QString shortcode = classification.value(QStringLiteral("shortcode")).toString();
-    const QString username = status == QLatin1String("profile")
-                                 ? classification.value(QStringLiteral("username")).toString()
-                                 : QString();
+    const QString username =
+        status == QLatin1String("profile") ? classification.value(QStringLiteral("username")).toString() : QString();
     const bool targeted = status == QLatin1String("direct") || status == QLatin1String("profile");
 
     qint64 dropped = 0;
@@ -168,8 +166,8 @@ SocialPostCapture::Evaluation SocialPostCapture::evaluate(const FrozenRules& rul
     if (outcome.status == QLatin1String("captured") && rulesValid) {
         if (reader)
             appendResponses(snapshot, reader(url));
-        record = SocialPostMetadata::extractSnapshot(rules.rules,
-                                                     QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+        record =
+            SocialPostMetadata::extractSnapshot(rules.rules, QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
         const QJsonArray diagnostics = snapshot.value(SocialDiagnosticsKey).toArray();
         if (!diagnostics.isEmpty()) {
             record.insert(SocialDiagnosticsKey, diagnostics);

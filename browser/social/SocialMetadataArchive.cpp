@@ -102,14 +102,14 @@ SocialPostCapture::Bundle SocialPostCapture::archiveFrozen(const QString& eviden
             return refused("snapshot_size_limit");
         outputs.insert(path.mid(SocialArchiveFolder.size() + 1), bytes);
         QJsonObject record = evaluation.record;
-        record.insert(QStringLiteral("artifacts"), QJsonObject{{QStringLiteral("snapshot"), path},
-                                                               {QStringLiteral("metadata"), metadataPath}});
+        record.insert(QStringLiteral("artifacts"),
+                      QJsonObject{{QStringLiteral("snapshot"), path}, {QStringLiteral("metadata"), metadataPath}});
         record.insert(QStringLiteral("side"), side);
         bundle.records.append(record);
     }
     outputs.insert(socialMetadataFileName(evidenceId),
-                   socialCompactJson(QJsonObject{{QStringLiteral("schemaVersion"), 1},
-                                           {QStringLiteral("records"), bundle.records}}));
+                   socialCompactJson(
+                       QJsonObject{{QStringLiteral("schemaVersion"), 1}, {QStringLiteral("records"), bundle.records}}));
 
     const QString target = QDir(evidenceFolder).filePath(SocialArchiveFolder);
     QTemporaryDir staging(QDir(evidenceFolder).filePath(QStringLiteral(".social-metadata-XXXXXX")));

@@ -88,11 +88,10 @@ QSharedPointer<SocialPostCapture::Ticket> SocialPostCapture::start(QQuickWebEngi
     QObject::connect(timer, &QTimer::timeout, context, [finish] { finish(QStringLiteral("capture_timeout")); });
     QObject::connect(view, &QQuickWebEngineView::urlChanged, context,
                      [finish] { finish(QStringLiteral("document_changed")); });
-    QObject::connect(view, &QQuickWebEngineView::loadingChanged, context,
-                     [finish](const QWebEngineLoadingInfo& info) {
-                         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-                             finish(QStringLiteral("document_changed"));
-                     });
+    QObject::connect(view, &QQuickWebEngineView::loadingChanged, context, [finish](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            finish(QStringLiteral("document_changed"));
+    });
     QObject::connect(view, &QQuickWebEngineView::renderProcessTerminated, context,
                      [finish] { finish(QStringLiteral("renderer_terminated")); });
     QObject::connect(view, &QObject::destroyed, context, [finish] { finish(QStringLiteral("view_destroyed")); });

@@ -129,10 +129,9 @@ constexpr char SnapshotScriptSource[] = R"JS((function () {
 QString SocialPostCapture::snapshotScript()
 {
     QJsonArray domains;
-    for (const auto& [platform, setting] :
-         {std::pair{"facebook", ServiceSettings::SocialFacebookDomain},
-          std::pair{"instagram", ServiceSettings::SocialInstagramDomain},
-          std::pair{"tiktok", ServiceSettings::SocialTiktokDomain}}) {
+    for (const auto& [platform, setting] : {std::pair{"facebook", ServiceSettings::SocialFacebookDomain},
+                                            std::pair{"instagram", ServiceSettings::SocialInstagramDomain},
+                                            std::pair{"tiktok", ServiceSettings::SocialTiktokDomain}}) {
         domains.append(QJsonArray{QString::fromLatin1(platform), ServiceSettings::value(setting).toLower()});
     }
     return QString::fromUtf8(SnapshotScriptSource)

@@ -32,22 +32,24 @@ TargetDatabase::TargetDatabase(const QString& path, QObject* parent)
     m_db.open();
     m_query = QSqlQuery(m_db);
     m_query.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    create("evidence", QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` text PRIMARY KEY NOT NULL UNIQUE, %3 text)")
-                           .arg(TableEvidencesName, FieldId, FieldPath));
+    create("evidence",
+           QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` text PRIMARY KEY NOT NULL UNIQUE, %3 text)")
+               .arg(TableEvidencesName, FieldId, FieldPath));
     create("indicator", QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, %3 text NOT NULL "
                                        "UNIQUE)")
                             .arg(TableIndicatorsName, FieldId, FieldValue));
     create("dco", QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` INTEGER, `%4` text, "
                                  "`%5` text, `%6` INTEGER)")
                       .arg(TableDocName, FieldId, FieldTimeStamp, FieldValue, FieldUrl, FieldType));
-    create("hit", QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` INTEGER, `%4` INTEGER, "
-                                 "FOREIGN KEY(%3) REFERENCES %3(%2) ON DELETE CASCADE, FOREIGN KEY(%4) REFERENCES "
-                                 "%4(%2) ON DELETE CASCADE)")
-                      .arg(TableHitName, FieldId, TableIndicatorsName, TableDocName));
-    create("post", QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` text, `%4` text, "
-                                  "`%5` text, `%6` BLOB, `%7` BLOB,FOREIGN KEY(%3) REFERENCES %3(%2) ON DELETE CASCADE)")
-                       .arg(TablePostsName, FieldId, TableEvidencesName,
-                            FieldUid, FieldUrl, FieldHtml, FieldThumb));
+    create("hit",
+           QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` INTEGER, `%4` INTEGER, "
+                          "FOREIGN KEY(%3) REFERENCES %3(%2) ON DELETE CASCADE, FOREIGN KEY(%4) REFERENCES "
+                          "%4(%2) ON DELETE CASCADE)")
+               .arg(TableHitName, FieldId, TableIndicatorsName, TableDocName));
+    create("post",
+           QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` text, `%4` text, "
+                          "`%5` text, `%6` BLOB, `%7` BLOB,FOREIGN KEY(%3) REFERENCES %3(%2) ON DELETE CASCADE)")
+               .arg(TablePostsName, FieldId, TableEvidencesName, FieldUid, FieldUrl, FieldHtml, FieldThumb));
     // Document tables made before the content type column get it (type 0).
     const QString migration =
         QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` INTEGER NOT NULL DEFAULT 0").arg(TableDocName, FieldType);
@@ -73,7 +75,8 @@ void TargetDatabase::addEvidence(const QString& id, const QString& path)
     m_evidenceId = id;
     if (id.isEmpty())
         return;
-    m_query.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(TableEvidencesName, FieldId, FieldPath));
+    m_query.prepare(
+        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(TableEvidencesName, FieldId, FieldPath));
     m_query.addBindValue(id);
     m_query.addBindValue(path);
     if (!m_query.exec())
@@ -119,8 +122,8 @@ void TargetDatabase::addDoc(const QStringList& indicators, const QString& value,
             continue;
         while (lookup.next()) {
             const qint64 id = lookup.value(FieldId).toLongLong();
-            m_query.prepare(
-                QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(TableHitName, TableDocName, TableIndicatorsName));
+            m_query.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                .arg(TableHitName, TableDocName, TableIndicatorsName));
             m_query.addBindValue(document);
             m_query.addBindValue(id);
             if (!m_query.exec())

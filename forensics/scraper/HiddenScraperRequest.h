@@ -14,8 +14,8 @@ class HiddenScraperRequest : public QObject
 {
 public:
     enum Result { Ready = 0, Failed = 1, Cancelled = 2 };
-    using Callback = std::function<void(HiddenScraperRequest* request, Result result, const QString& reason,
-                                        qint64 elapsedMs)>;
+    using Callback =
+        std::function<void(HiddenScraperRequest* request, Result result, const QString& reason, qint64 elapsedMs)>;
 
     HiddenScraperRequest(QObject* parent, int timeoutMs, Callback callback);
 

@@ -54,8 +54,7 @@ bool scrapperWriteText(const QString& path, const QString& text)
 // The posts stored in one transaction: all of them or none.
 bool scrapperStorePosts(const QString& path, const QMap<QString, SocialPost::data>& posts, QString* error)
 {
-    const QString connection =
-        QStringLiteral("VelmoEvidenceDatabase%1").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString connection = QStringLiteral("VelmoEvidenceDatabase%1").arg(QDateTime::currentMSecsSinceEpoch());
     bool stored = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -67,9 +66,8 @@ bool scrapperStorePosts(const QString& path, const QMap<QString, SocialPost::dat
             const QString& table = TargetDatabase::TablePostsName;
             if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS `%1` (`%2` INTEGER PRIMARY KEY, `%3` text, "
                                            "`%4` text, `%5` BLOB, `%6` BLOB)")
-                                .arg(table, TargetDatabase::FieldId, TargetDatabase::FieldUid,
-                                     TargetDatabase::FieldUrl, TargetDatabase::FieldHtml,
-                                     TargetDatabase::FieldThumb))) {
+                                .arg(table, TargetDatabase::FieldId, TargetDatabase::FieldUid, TargetDatabase::FieldUrl,
+                                     TargetDatabase::FieldHtml, TargetDatabase::FieldThumb))) {
                 qDebug().noquote() << "Scrapper::dump createQuery " + table << query.lastError().text();
                 *error = query.lastError().text();
             } else if (!db.transaction()) {

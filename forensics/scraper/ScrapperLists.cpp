@@ -69,8 +69,7 @@ ScrapperRow scrapperRowOf(const ScrapperSlice& slice)
 {
     const QStringView before = slice.text.left(slice.endTag);
     const qsizetype gt = before.lastIndexOf(QLatin1Char('>'));
-    return ScrapperRow{scrapperHrefValue(slice.text, before.lastIndexOf(ScrapperHref)),
-                       before.mid(gt + 1).toString()};
+    return ScrapperRow{scrapperHrefValue(slice.text, before.lastIndexOf(ScrapperHref)), before.mid(gt + 1).toString()};
 }
 
 } // namespace
@@ -88,8 +87,8 @@ void Scrapper::scrapFacebook(const QString& html)
 
 void Scrapper::scrapFacebookUsers(const QString& endTag, QStringView html, const QString& profileFile, data& list)
 {
-    list.header = QStringLiteral(
-        "counter,href,user_id,user_vanity,user_name,targetfriend_id_or_vanity,targetfriend_name");
+    list.header =
+        QStringLiteral("counter,href,user_id,user_vanity,user_name,targetfriend_id_or_vanity,targetfriend_name");
     const QString owner = scrapperOwnerColumns(
         profileFile, {QStringLiteral("userID"), QStringLiteral("userVanity"), QStringLiteral("name")});
 
@@ -120,12 +119,10 @@ void Scrapper::scrapFacebookUsers(const QString& endTag, QStringView html, const
     }
 }
 
-void Scrapper::scarpFacebookGroups(const QString& marker, const QString& html, const QString& profileFile,
-                                   data& list)
+void Scrapper::scarpFacebookGroups(const QString& marker, const QString& html, const QString& profileFile, data& list)
 {
     list.header = QStringLiteral("counter,href,group_id,group_name,groupmember_id,groupmember_name,other");
-    const QString owner =
-        scrapperOwnerColumns(profileFile, {QStringLiteral("groupID"), QStringLiteral("name")});
+    const QString owner = scrapperOwnerColumns(profileFile, {QStringLiteral("groupID"), QStringLiteral("name")});
     QStringList parts = html.split(marker);
     parts.removeFirst();
     for (const QString& part : std::as_const(parts)) {
@@ -210,8 +207,8 @@ void Scrapper::scrapTelegram(const QString& html, data& list)
         const qsizetype at = html.lastIndexOf(chats);
         text = at < 0 ? html : html.mid(at + chats.size());
     }
-    const QString web = QStringLiteral("https://web.") +
-                        ServiceSettings::value(ServiceSettings::SocialTelegramDomain) + QStringLiteral("/a/#");
+    const QString web = QStringLiteral("https://web.") + ServiceSettings::value(ServiceSettings::SocialTelegramDomain) +
+                        QStringLiteral("/a/#");
     QStringList parts = text.split(QStringLiteral("data-peer-id=\""));
     parts.removeFirst();
     for (const QString& part : std::as_const(parts)) {

@@ -20,9 +20,9 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QQuickWebEngineProfile>
 #include <QSaveFile>
 #include <QWebEngineLoadingInfo>
-#include <QQuickWebEngineProfile>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
 #include <memory>
@@ -216,115 +216,116 @@ void Scrapper::initScrapAsync(const QString& path, QQuickWebEngineView* view, st
             guarded->fail(QStringLiteral("view_destroyed"));
     });
 
-    QTimer::singleShot(0, request, [this, guarded, visible, profile, hidden, stage, evidenceId, sourceUrl,
-                                    requestedId] {
-        if (!guarded || guarded->finished() || !visible || !profile || !hidden)
-            return;
-        hidden->stop();
-        hidden->setProfile(profile);
-        connect(hidden, &QQuickWebEngineView::renderProcessTerminated, guarded,
-                [guarded, evidenceId](QQuickWebEngineView::RenderProcessTerminationStatus status, int exitCode) {
-                    if (!guarded || guarded->finished())
-                        return;
-                    qWarning().noquote() << "Hidden scraper renderer terminated"
-                                         << "evidence" << evidenceId << "status" << hiddenScraperName(status)
-                                         << "exitCode" << exitCode;
-                    if (!guarded->busy())
-                        guarded->fail(QStringLiteral("renderer_terminated"));
-                });
-        auto started = std::make_shared<bool>(false);
-        auto htmlRequested = std::make_shared<bool>(false);
-        connect(hidden, &QQuickWebEngineView::loadingChanged, guarded,
-                [this, guarded, hidden, stage, evidenceId, sourceUrl, started,
-                 htmlRequested](const QWebEngineLoadingInfo& info) {
-                    if (!guarded || guarded->finished())
-                        return;
-                    qInfo().noquote() << "Hidden scraper load event"
-                                      << "evidence" << evidenceId << "url" << hiddenScraperAddress(info.url())
-                                      << "status" << hiddenScraperName(info.status()) << "errorDomain"
-                                      << hiddenScraperName(info.errorDomain()) << "errorCode" << info.errorCode()
-                                      << "error" << info.errorString() << "errorPage"
-                                      << hiddenScraperFlag(info.isErrorPage());
-                    switch (info.status()) {
-                    case QWebEngineLoadingInfo::LoadStartedStatus:
-                        *started = true;
-                        *stage = QStringLiteral("loading");
-                        return;
-                    case QWebEngineLoadingInfo::LoadStoppedStatus:
-                    case QWebEngineLoadingInfo::LoadFailedStatus:
-                        if (*started && !guarded->busy()) {
-                            guarded->fail(info.status() == QWebEngineLoadingInfo::LoadStoppedStatus
-                                              ? QStringLiteral("load_stopped")
-                                              : QStringLiteral("load_failed"));
+    QTimer::singleShot(
+        0, request, [this, guarded, visible, profile, hidden, stage, evidenceId, sourceUrl, requestedId] {
+            if (!guarded || guarded->finished() || !visible || !profile || !hidden)
+                return;
+            hidden->stop();
+            hidden->setProfile(profile);
+            connect(hidden, &QQuickWebEngineView::renderProcessTerminated, guarded,
+                    [guarded, evidenceId](QQuickWebEngineView::RenderProcessTerminationStatus status, int exitCode) {
+                        if (!guarded || guarded->finished())
+                            return;
+                        qWarning().noquote() << "Hidden scraper renderer terminated"
+                                             << "evidence" << evidenceId << "status" << hiddenScraperName(status)
+                                             << "exitCode" << exitCode;
+                        if (!guarded->busy())
+                            guarded->fail(QStringLiteral("renderer_terminated"));
+                    });
+            auto started = std::make_shared<bool>(false);
+            auto htmlRequested = std::make_shared<bool>(false);
+            connect(hidden, &QQuickWebEngineView::loadingChanged, guarded,
+                    [this, guarded, hidden, stage, evidenceId, sourceUrl, started,
+                     htmlRequested](const QWebEngineLoadingInfo& info) {
+                        if (!guarded || guarded->finished())
+                            return;
+                        qInfo().noquote()
+                            << "Hidden scraper load event"
+                            << "evidence" << evidenceId << "url" << hiddenScraperAddress(info.url()) << "status"
+                            << hiddenScraperName(info.status()) << "errorDomain"
+                            << hiddenScraperName(info.errorDomain()) << "errorCode" << info.errorCode() << "error"
+                            << info.errorString() << "errorPage" << hiddenScraperFlag(info.isErrorPage());
+                        switch (info.status()) {
+                        case QWebEngineLoadingInfo::LoadStartedStatus:
+                            *started = true;
+                            *stage = QStringLiteral("loading");
+                            return;
+                        case QWebEngineLoadingInfo::LoadStoppedStatus:
+                        case QWebEngineLoadingInfo::LoadFailedStatus:
+                            if (*started && !guarded->busy()) {
+                                guarded->fail(info.status() == QWebEngineLoadingInfo::LoadStoppedStatus
+                                                  ? QStringLiteral("load_stopped")
+                                                  : QStringLiteral("load_failed"));
+                            }
+                            return;
+                        case QWebEngineLoadingInfo::LoadSucceededStatus:
+                            break;
                         }
-                        return;
-                    case QWebEngineLoadingInfo::LoadSucceededStatus:
-                        break;
-                    }
-                    if (!*started || *htmlRequested)
-                        return;
-                    *htmlRequested = true;
-                    WebViewExtension* extension = WebViewExtension::installed();
-                    if (!hidden || hidden->url().isEmpty()) {
-                        guarded->fail(QStringLiteral("frame_unavailable"));
-                        return;
-                    }
-                    if (!extension) {
-                        guarded->fail(QStringLiteral("html_unavailable:no HTML snapshot service"));
-                        return;
-                    }
-                    *stage = QStringLiteral("html_requested");
-                    qInfo().noquote() << "Hidden scraper HTML requested"
-                                      << "evidence" << evidenceId;
-                    // The answer may come on another thread and after a
-                    // cancellation: it is handed to the interface thread, where
-                    // only a request still waiting for it takes it.
-                    const quint64 token = extension->fetchHtmlSnapshot(
-                        hidden, [this, guarded, stage, evidenceId, sourceUrl](const QString& html,
-                                                                               const QString& error) {
-                            QMetaObject::invokeMethod(
-                                QCoreApplication::instance(),
-                                [this, guarded, stage, evidenceId, sourceUrl, html, error] {
-                                    if (!guarded || guarded->finished())
-                                        return;
-                                    QTimer::singleShot(0, guarded, [this, guarded, stage, evidenceId, sourceUrl, html,
-                                                                    error] {
+                        if (!*started || *htmlRequested)
+                            return;
+                        *htmlRequested = true;
+                        WebViewExtension* extension = WebViewExtension::installed();
+                        if (!hidden || hidden->url().isEmpty()) {
+                            guarded->fail(QStringLiteral("frame_unavailable"));
+                            return;
+                        }
+                        if (!extension) {
+                            guarded->fail(QStringLiteral("html_unavailable:no HTML snapshot service"));
+                            return;
+                        }
+                        *stage = QStringLiteral("html_requested");
+                        qInfo().noquote() << "Hidden scraper HTML requested"
+                                          << "evidence" << evidenceId;
+                        // The answer may come on another thread and after a
+                        // cancellation: it is handed to the interface thread, where
+                        // only a request still waiting for it takes it.
+                        const quint64 token = extension->fetchHtmlSnapshot(
+                            hidden,
+                            [this, guarded, stage, evidenceId, sourceUrl](const QString& html, const QString& error) {
+                                QMetaObject::invokeMethod(
+                                    QCoreApplication::instance(),
+                                    [this, guarded, stage, evidenceId, sourceUrl, html, error] {
                                         if (!guarded || guarded->finished())
                                             return;
-                                        if (!error.isEmpty()) {
-                                            qWarning().noquote() << "Hidden scraper native HTML failed"
-                                                                 << "evidence" << evidenceId << error;
-                                            if (!guarded->busy())
-                                                guarded->fail(QStringLiteral("html_unavailable:") + error);
-                                            return;
-                                        }
-                                        *stage = QStringLiteral("html_received");
-                                        qInfo().noquote() << "Hidden scraper HTML received"
-                                                          << "evidence" << evidenceId << "characters" << html.size();
-                                        guarded->source(html, [this, stage, html, sourceUrl, evidenceId] {
-                                            *stage = QStringLiteral("parsing");
-                                            scrapFacebookProfile(html, sourceUrl, evidenceId);
-                                            *stage = QStringLiteral("parsed");
-                                        });
-                                    });
-                                },
-                                Qt::QueuedConnection);
+                                        QTimer::singleShot(
+                                            0, guarded, [this, guarded, stage, evidenceId, sourceUrl, html, error] {
+                                                if (!guarded || guarded->finished())
+                                                    return;
+                                                if (!error.isEmpty()) {
+                                                    qWarning().noquote() << "Hidden scraper native HTML failed"
+                                                                         << "evidence" << evidenceId << error;
+                                                    if (!guarded->busy())
+                                                        guarded->fail(QStringLiteral("html_unavailable:") + error);
+                                                    return;
+                                                }
+                                                *stage = QStringLiteral("html_received");
+                                                qInfo().noquote()
+                                                    << "Hidden scraper HTML received"
+                                                    << "evidence" << evidenceId << "characters" << html.size();
+                                                guarded->source(html, [this, stage, html, sourceUrl, evidenceId] {
+                                                    *stage = QStringLiteral("parsing");
+                                                    scrapFacebookProfile(html, sourceUrl, evidenceId);
+                                                    *stage = QStringLiteral("parsed");
+                                                });
+                                            });
+                                    },
+                                    Qt::QueuedConnection);
+                            });
+                        connect(guarded, &QObject::destroyed, hidden, [extension, token] {
+                            if (WebViewExtension::installed() == extension)
+                                extension->cancelHtmlSnapshot(token);
                         });
-                    connect(guarded, &QObject::destroyed, hidden, [extension, token] {
-                        if (WebViewExtension::installed() == extension)
-                            extension->cancelHtmlSnapshot(token);
                     });
-                });
-        *stage = QStringLiteral("load_requested");
-        QUrl requested;
-        requested.setScheme(QStringLiteral("https"));
-        requested.setHost(QStringLiteral("www.") + ServiceSettings::value(ServiceSettings::SocialFacebookDomain));
-        requested.setPath(QLatin1Char('/') + requestedId, QUrl::DecodedMode);
-        qInfo().noquote() << "Hidden scraper started; load/HTML timeoutMs" << HiddenScraperTimeoutMs << "evidence"
-                          << evidenceId << "sourceUrl" << hiddenScraperAddress(QUrl(sourceUrl)) << "requestedUrl"
-                          << hiddenScraperAddress(requested);
-        hidden->setUrl(requested);
-    });
+            *stage = QStringLiteral("load_requested");
+            QUrl requested;
+            requested.setScheme(QStringLiteral("https"));
+            requested.setHost(QStringLiteral("www.") + ServiceSettings::value(ServiceSettings::SocialFacebookDomain));
+            requested.setPath(QLatin1Char('/') + requestedId, QUrl::DecodedMode);
+            qInfo().noquote() << "Hidden scraper started; load/HTML timeoutMs" << HiddenScraperTimeoutMs << "evidence"
+                              << evidenceId << "sourceUrl" << hiddenScraperAddress(QUrl(sourceUrl)) << "requestedUrl"
+                              << hiddenScraperAddress(requested);
+            hidden->setUrl(requested);
+        });
 }
 
 void Scrapper::scrapFacebookProfile(const QString& html, const QString& url, const QString& evidenceId)

@@ -300,9 +300,8 @@ bool EvidenceFinalizationWorker::archiveSocialMetadata()
     if (!m_job.baseline || m_job.baseline->socialEvaluations.isEmpty())
         return true;
     // The records and each side's snapshot, published whole or not at all.
-    const SocialPostCapture::Bundle bundle =
-        SocialPostCapture::archiveFrozen(m_job.evidenceFolder, m_job.evidenceId, m_job.baseline->socialRules,
-                                         m_job.baseline->socialEvaluations);
+    const SocialPostCapture::Bundle bundle = SocialPostCapture::archiveFrozen(
+        m_job.evidenceFolder, m_job.evidenceId, m_job.baseline->socialRules, m_job.baseline->socialEvaluations);
     if (bundle.status != QLatin1String("saved"))
         qWarning().noquote() << "Social metadata:" << bundle.status;
     m_socialRecords = bundle.records;

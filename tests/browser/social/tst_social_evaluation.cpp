@@ -56,15 +56,14 @@ QJsonObject entry(const QString& text, const QString& id = QString())
 
 QJsonObject response(const QString& text, int n)
 {
-    return QJsonObject{{"id", QStringLiteral("response-%1").arg(n)},
-                       {"type", "application/json"},
-                       {"sourceKind", "captured_response"},
-                       {"sourceUrl", "https://www.facebook.test/api/graphql/"},
-                       {"capturedAtUtc", "2026-12-19T09:00:00.000Z"},
-                       {"sha256", QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(),
-                                                                               QCryptographicHash::Sha256)
-                                                          .toHex())},
-                       {"text", text}};
+    return QJsonObject{
+        {"id", QStringLiteral("response-%1").arg(n)},
+        {"type", "application/json"},
+        {"sourceKind", "captured_response"},
+        {"sourceUrl", "https://www.facebook.test/api/graphql/"},
+        {"capturedAtUtc", "2026-12-19T09:00:00.000Z"},
+        {"sha256", QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex())},
+        {"text", text}};
 }
 
 QStringList codes(const QJsonObject& object)
@@ -127,10 +126,7 @@ class TestSocialEvaluation : public QObject
         s_previous(type, context, message);
     }
 
-    QStringList selectionLines() const
-    {
-        return m_lines.filter(QStringLiteral("Social metadata source selection:"));
-    }
+    QStringList selectionLines() const { return m_lines.filter(QStringLiteral("Social metadata source selection:")); }
 
 private slots:
     void initTestCase()
@@ -166,9 +162,8 @@ private slots:
                  QStringLiteral("social-metadata/E1-social-media-left-snapshot.json"));
         // The response naming the post, the page script naming it, then the other response.
         QCOMPARE(ids(evaluation.snapshot), (QStringList{"response-2", "page-data", "response-1"}));
-        QCOMPARE(selectionLines(),
-                 QStringList{"Social metadata source selection: page 1 response 2 kept 3 dropped 0 "
-                             "droppedTextBytes 0"});
+        QCOMPARE(selectionLines(), QStringList{"Social metadata source selection: page 1 response 2 kept 3 dropped 0 "
+                                               "droppedTextBytes 0"});
 
         // With the snapshot file name empty no "snapshotFile" stays; without a
         // reader the page's scripts pass unchanged.
@@ -185,23 +180,20 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("order");
         const QString profile = QStringLiteral("https://www.instagram.test/some_user/");
-        QTest::newRow("id at start and end") << PostUrl.toString()
-                                             << QStringList{"x", "1234567890 start", "end:1234567890"}
-                                             << QStringList{"s1", "s2", "s0"};
-        QTest::newRow("id inside a longer number") << PostUrl.toString()
-                                                   << QStringList{"a12345678901", "1234567890_x"}
-                                                   << QStringList{"s0", "s1"};
-        QTest::newRow("second occurrence stands alone") << PostUrl.toString()
-                                                        << QStringList{"x", "21234567890 1234567890"}
-                                                        << QStringList{"s1", "s0"};
-        QTest::newRow("id beside a non-ASCII letter") << PostUrl.toString()
-                                                      << QStringList{"é1234567890", "\"1234567890\"", "1234567890𝐀"}
-                                                      << QStringList{"s1", "s0", "s2"};
-        QTest::newRow("profile name in upper case") << profile << QStringList{"nobody", "SOME_USER"}
-                                                    << QStringList{"s1", "s0"};
-        QTest::newRow("profile name in a longer word") << profile
-                                                       << QStringList{"some_user_x", "some_users", " some_user."}
-                                                       << QStringList{"s2", "s0", "s1"};
+        QTest::newRow("id at start and end")
+            << PostUrl.toString() << QStringList{"x", "1234567890 start", "end:1234567890"}
+            << QStringList{"s1", "s2", "s0"};
+        QTest::newRow("id inside a longer number")
+            << PostUrl.toString() << QStringList{"a12345678901", "1234567890_x"} << QStringList{"s0", "s1"};
+        QTest::newRow("second occurrence stands alone")
+            << PostUrl.toString() << QStringList{"x", "21234567890 1234567890"} << QStringList{"s1", "s0"};
+        QTest::newRow("id beside a non-ASCII letter")
+            << PostUrl.toString() << QStringList{"é1234567890", "\"1234567890\"", "1234567890𝐀"}
+            << QStringList{"s1", "s0", "s2"};
+        QTest::newRow("profile name in upper case")
+            << profile << QStringList{"nobody", "SOME_USER"} << QStringList{"s1", "s0"};
+        QTest::newRow("profile name in a longer word")
+            << profile << QStringList{"some_user_x", "some_users", " some_user."} << QStringList{"s2", "s0", "s1"};
         QTest::newRow("share link: nothing relevant")
             << "https://www.facebook.test/share/p/abc" << QStringList{"abc", "x"} << QStringList{"s0", "s1"};
     }
@@ -354,9 +346,9 @@ private slots:
             QJsonObject snapshot = base;
             snapshot.insert("padding",
                             QString(SocialPostCapture::Ticket::MaximumSnapshotBytes - fixed + extra, QLatin1Char('p')));
-            const SocialPostCapture::Evaluation evaluation = SocialPostCapture::evaluate(
-                fixtureRules(), capturedPage(QStringLiteral("left"), PostUrl, snapshot), {},
-                QStringLiteral("social-metadata/E1-social-media-left-snapshot.json"));
+            const SocialPostCapture::Evaluation evaluation =
+                SocialPostCapture::evaluate(fixtureRules(), capturedPage(QStringLiteral("left"), PostUrl, snapshot), {},
+                                            QStringLiteral("social-metadata/E1-social-media-left-snapshot.json"));
             QCOMPARE(QJsonDocument(evaluation.snapshot).toJson(QJsonDocument::Compact).size() ==
                          SocialPostCapture::Ticket::MaximumSnapshotBytes,
                      extra == 0);
@@ -379,7 +371,8 @@ private slots:
             answer.append("\"}");
             SocialPostCapture::Ticket ticket(PostUrl, 2500);
             QVERIFY(ticket.completeSerialized(answer));
-            QCOMPARE(ticket.take().status, extra == 0 ? QStringLiteral("captured") : QStringLiteral("snapshot_size_limit"));
+            QCOMPARE(ticket.take().status,
+                     extra == 0 ? QStringLiteral("captured") : QStringLiteral("snapshot_size_limit"));
         }
     }
 
@@ -458,21 +451,37 @@ private slots:
         QTest::addColumn<QString>("snapshotFile");
         QTest::addColumn<QString>("status");
         const QStringList left{"left"};
-        QTest::newRow("one letter") << "a" << left << "" << "saved";
-        QTest::newRow("one digit") << "7" << left << "" << "saved";
-        QTest::newRow("128 characters") << QString(128, QLatin1Char('a')) << left << "" << "saved";
-        QTest::newRow("129 characters") << QString(129, QLatin1Char('a')) << left << "" << "evidence_id_invalid";
-        QTest::newRow("leading dot") << ".E1" << left << "" << "evidence_id_invalid";
-        QTest::newRow("leading dash") << "-E1" << left << "" << "evidence_id_invalid";
-        QTest::newRow("two dots") << "E..1" << left << "" << "evidence_id_invalid";
-        QTest::newRow("trailing dot") << "E1." << left << "" << "evidence_id_invalid";
-        QTest::newRow("slash") << "E/1" << left << "" << "evidence_id_invalid";
-        QTest::newRow("parent") << "../E1" << left << "" << "evidence_id_invalid";
-        QTest::newRow("space") << "E 1" << left << "" << "evidence_id_invalid";
-        QTest::newRow("line break at the end") << "E1\n" << left << "" << "evidence_id_invalid";
-        QTest::newRow("no sides") << "E1" << QStringList() << "" << "not_applicable";
-        QTest::newRow("left twice") << "E1" << QStringList{"left", "left"} << "" << "capture_scope_invalid";
-        QTest::newRow("other side") << "E1" << QStringList{"middle"} << "" << "capture_scope_invalid";
+        QTest::newRow("one letter") << "a" << left << ""
+                                    << "saved";
+        QTest::newRow("one digit") << "7" << left << ""
+                                   << "saved";
+        QTest::newRow("128 characters") << QString(128, QLatin1Char('a')) << left << ""
+                                        << "saved";
+        QTest::newRow("129 characters") << QString(129, QLatin1Char('a')) << left << ""
+                                        << "evidence_id_invalid";
+        QTest::newRow("leading dot") << ".E1" << left << ""
+                                     << "evidence_id_invalid";
+        QTest::newRow("leading dash") << "-E1" << left << ""
+                                      << "evidence_id_invalid";
+        QTest::newRow("two dots") << "E..1" << left << ""
+                                  << "evidence_id_invalid";
+        QTest::newRow("trailing dot") << "E1." << left << ""
+                                      << "evidence_id_invalid";
+        QTest::newRow("slash") << "E/1" << left << ""
+                               << "evidence_id_invalid";
+        QTest::newRow("parent") << "../E1" << left << ""
+                                << "evidence_id_invalid";
+        QTest::newRow("space") << "E 1" << left << ""
+                               << "evidence_id_invalid";
+        QTest::newRow("line break at the end") << "E1\n"
+                                               << left << ""
+                                               << "evidence_id_invalid";
+        QTest::newRow("no sides") << "E1" << QStringList() << ""
+                                  << "not_applicable";
+        QTest::newRow("left twice") << "E1" << QStringList{"left", "left"} << ""
+                                    << "capture_scope_invalid";
+        QTest::newRow("other side") << "E1" << QStringList{"middle"} << ""
+                                    << "capture_scope_invalid";
         QTest::newRow("three sides") << "E1" << QStringList{"left", "right", "left"} << ""
                                      << "capture_scope_invalid";
         QTest::newRow("own snapshot file") << "E1" << left << "social-metadata/E1-social-media-left-snapshot.json"
@@ -504,7 +513,8 @@ private slots:
         const SocialPostCapture::Bundle bundle =
             SocialPostCapture::archiveFrozen(evidence.path(), id, fixtureRules(), evaluations);
         QCOMPARE(bundle.status, status);
-        const QStringList left = QDir(evidence.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList left =
+            QDir(evidence.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         if (status == QLatin1String("saved")) {
             QCOMPARE(left, QStringList{"social-metadata"});
             QCOMPARE(bundle.files.size(), 2);
@@ -540,7 +550,8 @@ private slots:
         QVERIFY(!unusable.contains("documentUrl"));
         QVERIFY(unusable.value("target").toObject().isEmpty());
         QCOMPARE(unusable.value("fields").toObject().size(), 8);
-        QVERIFY(!SocialPostCapture::unavailableSnapshot(QUrl(QStringLiteral("file:///etc/passwd")), "x").contains("url"));
+        QVERIFY(
+            !SocialPostCapture::unavailableSnapshot(QUrl(QStringLiteral("file:///etc/passwd")), "x").contains("url"));
         QVERIFY(SocialPostCapture::unavailableSnapshot(QUrl(QStringLiteral("https://www.facebook.test/x/y/z")), "x")
                     .contains("url"));
     }

@@ -95,9 +95,10 @@ private slots:
         QVERIFY(QDateTime::fromString(snapshot.value("observedAtUtc").toString(), Qt::ISODateWithMs).isValid());
         const QJsonArray scripts = snapshot.value("scripts").toArray();
         QCOMPARE(scripts.size(), 3);
-        QCOMPARE(scripts[0].toObject(), (QJsonObject{{"id", "page-data"},
-                                                     {"type", "application/json"},
-                                                     {"text", "{\"post_id\":\"1234567890\",\"quote\":\"\\\"q\\\"\"}"}}));
+        QCOMPARE(scripts[0].toObject(),
+                 (QJsonObject{{"id", "page-data"},
+                              {"type", "application/json"},
+                              {"text", "{\"post_id\":\"1234567890\",\"quote\":\"\\\"q\\\"\"}"}}));
         QCOMPARE(scripts[1].toObject(),
                  (QJsonObject{{"id", "SIGI_STATE"}, {"type", "application/json"}, {"text", "{\"state\":1}"}}));
         QCOMPARE(scripts[2].toObject().value("type").toString(), QStringLiteral("application/ld+json"));

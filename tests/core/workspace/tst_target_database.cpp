@@ -72,8 +72,10 @@ private slots:
             TargetDatabase db(path, nullptr);
             db.addEvidence(QStringLiteral("missing"), QString());
             SqliteProgram::run(path, QStringLiteral("DELETE FROM evidence WHERE id = 'missing';"));
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^TargetDatabase::addPosts insert ")));
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^TargetDatabase::addPosts insert ")));
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression(QStringLiteral("^TargetDatabase::addPosts insert ")));
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression(QStringLiteral("^TargetDatabase::addPosts insert ")));
             db.addPosts({{"x", post("x")}, {"y", post("y")}});
         }
         QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT count(*) FROM post;")), QStringLiteral("4"));

@@ -97,28 +97,45 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("id");
         QTest::newRow("profile link") << "href"
-                                      << "https://www.facebook.test/some.name/" << "" << "some.name";
+                                      << "https://www.facebook.test/some.name/"
+                                      << ""
+                                      << "some.name";
         QTest::newRow("relative link") << "href"
-                                       << "groups/123" << "" << "123";
+                                       << "groups/123"
+                                       << ""
+                                       << "123";
         QTest::newRow("no slash") << "href"
-                                  << "name" << "" << "name";
+                                  << "name"
+                                  << ""
+                                  << "name";
         QTest::newRow("one slash") << "href"
-                                   << "/" << "" << "";
+                                   << "/"
+                                   << ""
+                                   << "";
         QTest::newRow("a/b/") << "href"
-                              << "a/b/" << "" << "b";
+                              << "a/b/"
+                              << ""
+                              << "b";
         QTest::newRow("group members") << "url"
-                                       << "https://www.facebook.test/groups/123456/members" << "groups/"
+                                       << "https://www.facebook.test/groups/123456/members"
+                                       << "groups/"
                                        << "123456";
         QTest::newRow("friends of a name") << "url"
-                                           << "https://www.facebook.test/some.name/friends" << "groups/"
+                                           << "https://www.facebook.test/some.name/friends"
+                                           << "groups/"
                                            << "some.name";
         QTest::newRow("numeric profile") << "url"
                                          << "https://www.facebook.test/profile.php?id=1000&sk=friends"
-                                         << "groups/" << "1000";
+                                         << "groups/"
+                                         << "1000";
         QTest::newRow("post with a query") << "url"
-                                           << "https://www.facebook.test/page/posts/77?ref=x" << "posts/" << "77";
+                                           << "https://www.facebook.test/page/posts/77?ref=x"
+                                           << "posts/"
+                                           << "77";
         QTest::newRow("question mark first") << "url"
-                                             << "https://www.facebook.test/page/posts/?x" << "posts/" << "?x";
+                                             << "https://www.facebook.test/page/posts/?x"
+                                             << "posts/"
+                                             << "?x";
     }
 
     void ids()
@@ -127,8 +144,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, key);
         QFETCH(QString, id);
-        QCOMPARE(function == QLatin1String("href") ? Scrapper::idFromHref(input) : Scrapper::idFromUrl(input, key),
-                 id);
+        QCOMPARE(function == QLatin1String("href") ? Scrapper::idFromHref(input) : Scrapper::idFromUrl(input, key), id);
     }
 
     void balancedElements_data()
@@ -136,10 +152,14 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("end");
-        QTest::newRow("nested") << "<div><div>x</div></div>tail" << "div" << 23;
-        QTest::newRow("longer tag name") << "<divider>x</div>" << "div" << 16;
-        QTest::newRow("other tag") << "<span>x</span>" << "div" << 0;
-        QTest::newRow("not closed") << "<div><div>x</div>" << "div" << 16;
+        QTest::newRow("nested") << "<div><div>x</div></div>tail"
+                                << "div" << 23;
+        QTest::newRow("longer tag name") << "<divider>x</div>"
+                                         << "div" << 16;
+        QTest::newRow("other tag") << "<span>x</span>"
+                                   << "div" << 0;
+        QTest::newRow("not closed") << "<div><div>x</div>"
+                                    << "div" << 16;
     }
 
     // The balanced element at the start of the content; a content that starts
@@ -164,13 +184,20 @@ private slots:
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("platform");
-        QTest::newRow("domain") << "facebook.test" << "facebook";
-        QTest::newRow("mobile subdomain") << "m.facebook.test" << "facebook";
-        QTest::newRow("upper case") << "WWW.Instagram.TEST" << "instagram";
-        QTest::newRow("web client") << "web.telegram.org" << "telegram";
-        QTest::newRow("domain and more") << "www.facebook.test.example.net" << "";
-        QTest::newRow("suffix without a dot") << "notfacebook.test" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("domain") << "facebook.test"
+                                << "facebook";
+        QTest::newRow("mobile subdomain") << "m.facebook.test"
+                                          << "facebook";
+        QTest::newRow("upper case") << "WWW.Instagram.TEST"
+                                    << "instagram";
+        QTest::newRow("web client") << "web.telegram.org"
+                                    << "telegram";
+        QTest::newRow("domain and more") << "www.facebook.test.example.net"
+                                         << "";
+        QTest::newRow("suffix without a dot") << "notfacebook.test"
+                                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void platformHosts()
@@ -213,10 +240,9 @@ private slots:
         QCOMPARE(rows[0], (QStringList{"counter", "href", "user_id", "user_vanity", "user_name",
                                        "targetfriend_id_or_vanity", "targetfriend_name"}));
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(rows[i + 1], (QStringList{QString::number(i + 1),
-                                               QStringLiteral("https://www.facebook.test/friend.%1/").arg(i), "100",
-                                               "owner.page", "Owner, \"O\"", QStringLiteral("friend.%1").arg(i),
-                                               names[i]}));
+            QCOMPARE(rows[i + 1],
+                     (QStringList{QString::number(i + 1), QStringLiteral("https://www.facebook.test/friend.%1/").arg(i),
+                                  "100", "owner.page", "Owner, \"O\"", QStringLiteral("friend.%1").arg(i), names[i]}));
         }
         QVERIFY(!QFileInfo::exists(evidence + QStringLiteral(".fcb_likes.csv")));
         QVERIFY(!QFileInfo::exists(evidence + QStringLiteral(".instagram_followers.csv")));
@@ -239,8 +265,8 @@ private slots:
             QCOMPARE(lists[n - 255].size(), n + 1);
         }
         QCOMPARE(lists[1].mid(0, 256), lists[0]);
-        QCOMPARE(lists[1].last(), (QStringList{"256", "https://www.facebook.test/friend.255/", "", "", "",
-                                               "friend.255", "Friend 255"}));
+        QCOMPARE(lists[1].last(),
+                 (QStringList{"256", "https://www.facebook.test/friend.255/", "", "", "", "friend.255", "Friend 255"}));
     }
 
     // Group members, Instagram followers and Telegram subscribers.
@@ -290,13 +316,12 @@ private slots:
     {
         const QString evidence = prefix();
         Scrapper scrapper;
-        const QString instagram =
-            QStringLiteral("<main><a href=\"/p/ABC/\"><img src=\"%1\"></a>"
-                           "<a href=\"/p/DEF/\"><img src=\"file:///etc/hostname\"></a>"
-                           "<a href=\"/p/GHI/\"><img src=\"%2\"></a>"
-                           "<a href=\"/p/JKL/\"><img src=\"%3\"></a>"
-                           "<a href=\"/p/ABC/\"><img src=\"%2\"></a></main>")
-                .arg(thumbUrl("/thumb/p1"), thumbUrl("/silent"), thumbUrl("/missing"));
+        const QString instagram = QStringLiteral("<main><a href=\"/p/ABC/\"><img src=\"%1\"></a>"
+                                                 "<a href=\"/p/DEF/\"><img src=\"file:///etc/hostname\"></a>"
+                                                 "<a href=\"/p/GHI/\"><img src=\"%2\"></a>"
+                                                 "<a href=\"/p/JKL/\"><img src=\"%3\"></a>"
+                                                 "<a href=\"/p/ABC/\"><img src=\"%2\"></a></main>")
+                                      .arg(thumbUrl("/thumb/p1"), thumbUrl("/silent"), thumbUrl("/missing"));
         QElapsedTimer clock;
         clock.start();
         scrapper.scrap(instagram, QStringLiteral("https://www.instagram.test/some_user/"));
@@ -307,13 +332,14 @@ private slots:
                            .arg(thumbUrl("/thumb/t7")),
                        QStringLiteral("https://www.tiktok.test/foryou"));
         scrapper.scrap(
-            QStringLiteral("<div role=\"feed\"><div><div class=\"x1\"><div>"
-                           "<a href=\"https://www.facebook.test/somepage/posts/4242\" role=\"link\" tabindex=\"0\">x</a>"
-                           "</div></div><div class=\"x1\"><div>"
-                           "<a href=\"https://www.facebook.test/groups/1/?multi_permalinks=999&x\" role=\"link\" "
-                           "tabindex=\"0\">y</a></div></div><div class=\"x1\"><div>"
-                           "<a href=\"https://www.facebook.test/somepage/about\" role=\"link\" tabindex=0>z</a>"
-                           "</div></div></div>"),
+            QStringLiteral(
+                "<div role=\"feed\"><div><div class=\"x1\"><div>"
+                "<a href=\"https://www.facebook.test/somepage/posts/4242\" role=\"link\" tabindex=\"0\">x</a>"
+                "</div></div><div class=\"x1\"><div>"
+                "<a href=\"https://www.facebook.test/groups/1/?multi_permalinks=999&x\" role=\"link\" "
+                "tabindex=\"0\">y</a></div></div><div class=\"x1\"><div>"
+                "<a href=\"https://www.facebook.test/somepage/about\" role=\"link\" tabindex=0>z</a>"
+                "</div></div></div>"),
             QStringLiteral("https://www.facebook.test/"));
         QCOMPARE(scrapper.posts().size(), 8);
         scrapper.dump(QString(), QString(), evidence);
@@ -354,8 +380,9 @@ private slots:
         scrapper.dump(target, QStringLiteral("E-77"), evidence);
         QCOMPARE(SqliteProgram::run(target, QStringLiteral("SELECT id, path FROM evidence;")),
                  QStringLiteral("E-77|%1.zip").arg(QFileInfo(evidence).absolutePath()));
-        QCOMPARE(SqliteProgram::run(target, QStringLiteral("SELECT evidence, uid, url FROM post ORDER BY uid;")),
-                 QStringLiteral("E-77|ABC|https://www.instagram.test/p/ABC\nE-77|DEF|https://www.instagram.test/p/DEF"));
+        QCOMPARE(
+            SqliteProgram::run(target, QStringLiteral("SELECT evidence, uid, url FROM post ORDER BY uid;")),
+            QStringLiteral("E-77|ABC|https://www.instagram.test/p/ABC\nE-77|DEF|https://www.instagram.test/p/DEF"));
         QCOMPARE(SqliteProgram::run(target, QStringLiteral("PRAGMA foreign_key_check;")), QString());
         QCOMPARE(SqliteProgram::run(target, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
         QCOMPARE(SqliteProgram::run(evidence + QStringLiteral(".sqlite"), QStringLiteral("SELECT count(*) FROM post;")),
@@ -372,8 +399,9 @@ private slots:
             asked << url.toString();
             return QByteArray("picture");
         });
-        const QString item = QStringLiteral("<div class=\"recommend-list-item-container\"><a href=\"/@u/video/1\">"
-                                            "<div id=\"xgwrapper-0-1\"></div></a><img src=\"https://cdn.test/1\"></div>");
+        const QString item =
+            QStringLiteral("<div class=\"recommend-list-item-container\"><a href=\"/@u/video/1\">"
+                           "<div id=\"xgwrapper-0-1\"></div></a><img src=\"https://cdn.test/1\"></div>");
         scrapper.scrap(item + item, QStringLiteral("https://www.tiktok.test/foryou"));
         scrapper.scrap(QStringLiteral("<a href=\"/p/Q/\"><img src=\"javascript:x\"></a>"),
                        QStringLiteral("https://www.instagram.test/"));
@@ -390,7 +418,8 @@ private slots:
         Scrapper scrapper;
         scrapper.scrap(friendsPage(2), QStringLiteral("https://www.facebook.test/x/friends"));
         scrapper.scrap(QStringLiteral("<a href=\"/p/ABC/\"></a>"), QStringLiteral("https://www.instagram.test/"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Scrapper::dump cannot prepare evidence")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Scrapper::dump cannot prepare evidence")));
         scrapper.dump(QString(), QString(), QString());
         QCOMPARE(scrapper.posts().size(), 1);
 

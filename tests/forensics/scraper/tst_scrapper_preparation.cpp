@@ -221,13 +221,14 @@ int main(int argc, char* argv[])
         return 1;
     QByteArray rules;
     for (const char* host : {"www.facebook.test", "www.instagram.test", "www.facebook.test.example.net"}) {
-        rules += (rules.isEmpty() ? "MAP " : ", MAP ") + QByteArray(host) + ":443 127.0.0.1:" +
-                 QByteArray::number(site.port());
+        rules += (rules.isEmpty() ? "MAP " : ", MAP ") + QByteArray(host) +
+                 ":443 127.0.0.1:" + QByteArray::number(site.port());
     }
     // The engine reads its flags when its first profile is made.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             "--disable-gpu --disable-background-networking --disable-component-update --no-first-run "
-            "--disable-sync --ignore-certificate-errors --host-resolver-rules=\"" + rules + "\"");
+            "--disable-sync --ignore-certificate-errors --host-resolver-rules=\"" +
+                rules + "\"");
     TestScrapperPreparation test;
     return QTest::qExec(&test, argc, argv);
 }
