@@ -52,6 +52,29 @@ bool socialPublishFolder(const QString& staging, const QString& target)
                        QFile::encodeName(target).constData(), RENAME_NOREPLACE) == 0;
 }
 
+SocialPostCapture::Bundle socialRefused(const QString& status)
+{
+    return SocialPostCapture::Bundle{QJsonArray(), QStringList(), status};
+}
+
+// Why the sides cannot be archived; empty when they can.
+QString socialArchiveRefusal(bool idValid, const QStringList& sides)
+{
+    if (sides.isEmpty())
+        return QStringLiteral("not_applicable");
+    if (!idValid)
+        return QStringLiteral("evidence_id_invalid");
+    if (sides.size() > 2)
+        return QStringLiteral("capture_scope_invalid");
+    QSet<QString> seen;
+    for (const QString& side : sides) {
+        if ((side != QLatin1String("left") && side != QLatin1String("right")) || seen.contains(side))
+            return QStringLiteral("capture_scope_invalid");
+        seen.insert(side);
+    }
+    return QString();
+}
+
 } // namespace
 
 bool SocialPostCapture::safeArchiveEvidenceId(const QString& evidenceId)
@@ -70,20 +93,15 @@ SocialPostCapture::Bundle SocialPostCapture::archiveFrozen(const QString& eviden
                                                            const QList<Evaluation>& evaluations)
 {
     Bundle bundle;
-    const auto refused = [](const char* status) { return Bundle{QJsonArray(), QStringList(), QLatin1String(status)}; };
-    if (evaluations.isEmpty())
-        return refused("not_applicable");
-    if (!safeArchiveEvidenceId(evidenceId))
-        return refused("evidence_id_invalid");
-    if (evaluations.size() > 2)
-        return refused("capture_scope_invalid");
-    QSet<QString> seen;
+    QStringList sides;
+    for (const Evaluation& evaluation : evaluations)
+        sides << evaluation.record.value(QStringLiteral("side")).toString();
+    const QString refusal = socialArchiveRefusal(safeArchiveEvidenceId(evidenceId), sides);
+    if (!refusal.isEmpty())
+        return socialRefused(refusal);
     for (const Evaluation& evaluation : evaluations) {
-        const QString side = evaluation.record.value(QStringLiteral("side")).toString();
-        if ((side != QLatin1String("left") && side != QLatin1String("right")) || seen.contains(side) ||
-            socialCompactJson(evaluation.snapshot).size() > Ticket::MaximumSnapshotBytes)
-            return refused("capture_scope_invalid");
-        seen.insert(side);
+        if (socialCompactJson(evaluation.snapshot).size() > Ticket::MaximumSnapshotBytes)
+            return socialRefused(QStringLiteral("capture_scope_invalid"));
     }
     const QString version = ruleVersion(rules);
 
@@ -94,12 +112,12 @@ SocialPostCapture::Bundle SocialPostCapture::archiveFrozen(const QString& eviden
         const QString path = snapshotFileName(evidenceId, side);
         const QString named = evaluation.snapshot.value(QStringLiteral("snapshotFile")).toString();
         if (!named.isEmpty() && named != path)
-            return refused("snapshot_scope_invalid");
+            return socialRefused(QStringLiteral("snapshot_scope_invalid"));
         QJsonObject snapshot = evaluation.snapshot;
         snapshot.insert(QStringLiteral("snapshotFile"), path);
         QByteArray bytes = socialCompactJson(snapshot);
         if (bytes.size() > Ticket::MaximumSnapshotBytes)
-            return refused("snapshot_size_limit");
+            return socialRefused(QStringLiteral("snapshot_size_limit"));
         outputs.insert(path.mid(SocialArchiveFolder.size() + 1), bytes);
         QJsonObject record = evaluation.record;
         record.insert(QStringLiteral("artifacts"),
@@ -140,20 +158,12 @@ SocialPostCapture::Bundle SocialPostCapture::archive(const QString& evidenceFold
                                                      const FrozenRules& rules, const QList<Page>& pages,
                                                      const ResponseReader& reader)
 {
-    const auto refused = [](const char* status) { return Bundle{QJsonArray(), QStringList(), QLatin1String(status)}; };
-    if (pages.isEmpty())
-        return refused("not_applicable");
-    if (!safeArchiveEvidenceId(evidenceId))
-        return refused("evidence_id_invalid");
-    if (pages.size() > 2)
-        return refused("capture_scope_invalid");
-    QSet<QString> seen;
-    for (const Page& page : pages) {
-        if (!page.ticket || (page.side != QLatin1String("left") && page.side != QLatin1String("right")) ||
-            seen.contains(page.side))
-            return refused("capture_scope_invalid");
-        seen.insert(page.side);
-    }
+    QStringList sides;
+    for (const Page& page : pages)
+        sides << (page.ticket ? page.side : QString());
+    const QString refusal = socialArchiveRefusal(safeArchiveEvidenceId(evidenceId), sides);
+    if (!refusal.isEmpty())
+        return socialRefused(refusal);
     QList<Evaluation> evaluations;
     for (const Page& page : pages)
         evaluations << evaluate(rules, page, reader, snapshotFileName(evidenceId, page.side));

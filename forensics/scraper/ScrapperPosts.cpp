@@ -11,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QDebug>
 
+#include <functional>
+
 namespace {
 
 QString scrapperPlatformAddress(const char* setting)
@@ -38,6 +40,35 @@ int scrapperElementEnd(const QString& html, qsizetype from, const QString& tag)
     int end = 0;
     Scrapper::fixTag(QStringView(html).mid(from), tag, end);
     return end;
+}
+
+// Links relative to the platform's root made absolute.
+QString scrapperAbsoluteLinks(QString element, const QString& address)
+{
+    element.replace(QStringLiteral("href=\"/"), QStringLiteral("href=\"") + address + QLatin1Char('/'));
+    return element;
+}
+
+// Every balanced element of the tag that starts at the last "<" at or before
+// an occurrence of the marker, each searched after the previous element; the
+// scan ends at the first occurrence without such an element.
+void scrapperEachElement(const QString& html, const QString& marker, const QString& tag,
+                         const std::function<void(const QString&)>& visit)
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype found = html.indexOf(marker, from);
+        if (found < 0)
+            return;
+        const qsizetype lt = html.lastIndexOf(QLatin1Char('<'), found);
+        if (lt < 0)
+            return;
+        const int end = scrapperElementEnd(html, lt, tag);
+        if (end == 0)
+            return;
+        visit(html.mid(lt, end));
+        from = lt + end;
+    }
 }
 
 } // namespace
@@ -97,21 +128,8 @@ void Scrapper::scrapFacebookPosts(const QString& html)
             return;
         }
     }
-    const QString article = QStringLiteral("role=\"article\"");
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype found = html.indexOf(article, from);
-        if (found < 0)
-            return;
-        const qsizetype lt = html.lastIndexOf(QLatin1Char('<'), found);
-        if (lt < 0)
-            return;
-        const int end = scrapperElementEnd(html, lt, QStringLiteral("div"));
-        if (end == 0)
-            return;
-        validateFacebookPost(html.mid(lt, end));
-        from = lt + end;
-    }
+    scrapperEachElement(html, QStringLiteral("role=\"article\""), QStringLiteral("div"),
+                        [this](const QString& element) { validateFacebookPost(element); });
 }
 
 bool Scrapper::validateFacebookPost(const QString& post)
@@ -145,37 +163,14 @@ bool Scrapper::validateFacebookPost(const QString& post)
 void Scrapper::scrapInstaPosts(const QString& html)
 {
     const QString address = scrapperPlatformAddress(ServiceSettings::SocialInstagramDomain);
-    const auto rewrite = [&address](QString element) {
-        element.replace(QStringLiteral("href=\"/"), QStringLiteral("href=\"") + address + QLatin1Char('/'));
-        return element;
-    };
     const QString article = QStringLiteral("<article class=");
-    qsizetype at = html.indexOf(article);
-    if (at >= 0) {
-        while (at >= 0) {
-            const int end = scrapperElementEnd(html, at, QStringLiteral("article"));
-            if (end == 0)
-                return;
-            validateInstaPost(rewrite(html.mid(at, end)));
-            at = html.indexOf(article, at + end);
-        }
-        return;
-    }
-    const QString link = QStringLiteral("href=\"/p/");
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype found = html.indexOf(link, from);
-        if (found < 0)
-            return;
-        const qsizetype lt = html.lastIndexOf(QLatin1Char('<'), found);
-        if (lt < 0)
-            return;
-        const int end = scrapperElementEnd(html, lt, QStringLiteral("a"));
-        if (end == 0)
-            return;
-        validateInstaPost(rewrite(html.mid(lt, end)));
-        from = lt + end;
-    }
+    const auto validate = [this, &address](const QString& element) {
+        validateInstaPost(scrapperAbsoluteLinks(element, address));
+    };
+    if (html.contains(article))
+        scrapperEachElement(html, article, QStringLiteral("article"), validate);
+    else
+        scrapperEachElement(html, QStringLiteral("href=\"/p/"), QStringLiteral("a"), validate);
 }
 
 bool Scrapper::validateInstaPost(const QString& post)
@@ -209,19 +204,9 @@ void Scrapper::scrapTikTokPosts(const QString& html)
         if (!html.contains(marker))
             return;
     }
-    qsizetype at = html.indexOf(marker);
-    while (at >= 0) {
-        const qsizetype lt = html.lastIndexOf(QLatin1Char('<'), at);
-        if (lt < 0)
-            return;
-        const int end = scrapperElementEnd(html, lt, QStringLiteral("div"));
-        if (end == 0)
-            return;
-        QString element = html.mid(lt, end);
-        element.replace(QStringLiteral("href=\"/"), QStringLiteral("href=\"") + address + QLatin1Char('/'));
-        validateTikTokPost(element, profileLayout);
-        at = html.indexOf(marker, lt + end);
-    }
+    scrapperEachElement(html, marker, QStringLiteral("div"), [&](const QString& element) {
+        validateTikTokPost(scrapperAbsoluteLinks(element, address), profileLayout);
+    });
 }
 
 bool Scrapper::validateTikTokPost(const QString& post, const bool& profileLayout)

@@ -66,13 +66,11 @@ private slots:
     void initTestCase()
     {
         m_engine = new QQmlApplicationEngine(this);
-        m_engine->load(QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("evidence/baseline-views.qml"))));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+        QQuickWindow* window =
+            QuickViewTest::openFixtureWindow(m_engine, QStringLiteral("evidence/baseline-views.qml"));
         QVERIFY(window);
         m_view = window->findChild<QQuickWebEngineView*>(QStringLiteral("left"));
         QVERIFY(m_view);
-        QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
     }
 
     // The data scripts in document order, by type (any case) or by id; the

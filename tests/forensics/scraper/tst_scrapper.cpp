@@ -6,6 +6,7 @@
 
 #include "core/services/ServiceSettings.h"
 #include "forensics/scraper/Scrapper.h"
+#include "tests/support/CsvRows.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/SqliteProgram.h"
 
@@ -37,28 +38,6 @@ QString friendsPage(int count, const QStringList& names = {})
                     .arg(name);
     }
     return html + QStringLiteral("</div></body></html>");
-}
-
-// The rows of a CSV file as Python's csv module reads them.
-QList<QStringList> csvRows(const QString& path)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f))))\n"),
-                  path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return {{QStringLiteral("<python failed>"), QString::fromUtf8(python.readAllStandardError())}};
-    QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue& field : row.toArray())
-            fields << field.toString();
-        rows << fields;
-    }
-    return rows;
 }
 
 QByteArray thumbnailOf(const QString& name)
@@ -235,7 +214,7 @@ private slots:
         scrapper.scrap(friendsPage(9), QStringLiteral("https://www.facebook.test.example.net/owner/friends"));
         scrapper.dump(QString(), QString(), evidence);
 
-        const QList<QStringList> rows = csvRows(evidence + QStringLiteral(".fcb_friends.csv"));
+        const QList<QStringList> rows = TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv"));
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[0], (QStringList{"counter", "href", "user_id", "user_vanity", "user_name",
                                        "targetfriend_id_or_vanity", "targetfriend_name"}));
@@ -261,7 +240,7 @@ private slots:
             Scrapper scrapper;
             scrapper.scrap(friendsPage(n), QStringLiteral("https://facebook.test/x/friends"));
             scrapper.dump(QString(), QString(), evidence);
-            lists[n - 255] = csvRows(evidence + QStringLiteral(".fcb_friends.csv"));
+            lists[n - 255] = TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv"));
             QCOMPARE(lists[n - 255].size(), n + 1);
         }
         QCOMPARE(lists[1].mid(0, 256), lists[0]);
@@ -295,15 +274,15 @@ private slots:
                        QStringLiteral("https://web.telegram.org/a/#-100"));
         scrapper.dump(QString(), QString(), evidence);
 
-        QCOMPARE(csvRows(evidence + QStringLiteral(".fcb_groups.csv")),
+        QCOMPARE(TestSupport::csvRows(evidence + QStringLiteral(".fcb_groups.csv")),
                  (QList<QStringList>{
                      {"counter", "href", "group_id", "group_name", "groupmember_id", "groupmember_name", "other"},
                      {"1", "/groups/55/user/7/", "", "", "7", "Member, One", "Admin,Joined \"2020\""},
                      {"2", "/groups/55/user/8/", "", "", "8", "Member Two"}}));
-        QCOMPARE(csvRows(evidence + QStringLiteral(".instagram_followers.csv")),
+        QCOMPARE(TestSupport::csvRows(evidence + QStringLiteral(".instagram_followers.csv")),
                  (QList<QStringList>{{"counter", "href", "id", "name"},
                                      {"1", "/some_user/", "some_user", "Some \"Name\""}}));
-        QCOMPARE(csvRows(evidence + QStringLiteral(".telegram_subscibers.csv")),
+        QCOMPARE(TestSupport::csvRows(evidence + QStringLiteral(".telegram_subscibers.csv")),
                  (QList<QStringList>{{"counter", "href", "id", "name"},
                                      {"1", "https://web.telegram.org/a/#123", "123", "Peer, \"One\""}}));
     }
@@ -435,7 +414,7 @@ private slots:
         QVERIFY(QDir(evidence + QStringLiteral(".sqlite")).removeRecursively());
         scrapper.dump(QString(), QString(), evidence);
         QVERIFY(scrapper.posts().isEmpty());
-        QCOMPARE(csvRows(evidence + QStringLiteral(".fcb_friends.csv")).size(), 3);
+        QCOMPARE(TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv")).size(), 3);
         QCOMPARE(SqliteProgram::run(evidence + QStringLiteral(".sqlite"), QStringLiteral("SELECT uid FROM post;")),
                  QStringLiteral("ABC"));
 
@@ -445,7 +424,7 @@ private slots:
         QCOMPARE(SqliteProgram::run(evidence + QStringLiteral(".sqlite"),
                                     QStringLiteral("SELECT group_concat(uid) FROM post;")),
                  QStringLiteral("ABC,XYZ"));
-        QCOMPARE(csvRows(evidence + QStringLiteral(".fcb_friends.csv")).size(), 3);
+        QCOMPARE(TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv")).size(), 3);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "browser/webengine/WebEngineViewExtension.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/scraper/Scrapper.h"
+#include "tests/support/CsvRows.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
 
@@ -78,9 +79,7 @@ private slots:
     {
         WebEngineViewExtension::install();
         m_engine = new QQmlApplicationEngine(this);
-        m_engine->load(QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("social/scraper-views.qml"))));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+        QQuickWindow* window = QuickViewTest::openFixtureWindow(m_engine, QStringLiteral("social/scraper-views.qml"));
         QVERIFY(window);
         m_view = window->findChild<QQuickWebEngineView*>(QStringLiteral("view"));
         m_hidden = window->findChild<QQuickWebEngineView*>(QStringLiteral("hidden"));
@@ -89,7 +88,6 @@ private slots:
         layer->attachPage(m_view, QLatin1String(Profile));
         layer->attachPage(m_hidden, QLatin1String(Profile));
         QVERIFY(QTest::qWaitFor([&] { return layer->isAttached(m_view) && layer->isAttached(m_hidden); }, 60000));
-        QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
     }
 
     // The owner's page loads in the hidden view; its identity is written as
@@ -116,17 +114,7 @@ private slots:
 
         scrapper.scrap(documentHtml(m_view), m_view->url().toString());
         scrapper.dump(QString(), QString(), evidence);
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import csv, json, sys\n"
-                                     "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                     "    print(json.dumps(list(csv.reader(f))))\n"),
-                      evidence + QStringLiteral(".fcb_friends.csv")});
-        QVERIFY(python.waitForFinished(30000));
-        QList<QStringList> rows;
-        for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
-            rows << row.toVariant().toStringList();
+        const QList<QStringList> rows = TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv"));
         QCOMPARE(rows, (QList<QStringList>{{"counter", "href", "user_id", "user_vanity", "user_name",
                                             "targetfriend_id_or_vanity", "targetfriend_name"},
                                            {"1", "https://www.facebook.test/friend.1/", "100", "owner.name",
