@@ -181,5 +181,6 @@ int fuzzYtDlpOutput(const uint8_t* data, size_t size);
 int fuzzYtDlpNames(const uint8_t* data, size_t size);
 int fuzzTimelineReview(const uint8_t* data, size_t size);
 int fuzzSocialTicket(const uint8_t* data, size_t size);
+int fuzzScrapper(const uint8_t* data, size_t size);
 int fuzzReviewTimeline(const uint8_t* data, size_t size);
 int fuzzTrafficTables(const uint8_t* data, size_t size);

@@ -118,7 +118,9 @@ bool SocialPostCapture::Ticket::finished() const
 QJsonObject SocialPostCapture::unavailableSnapshot(const QUrl& pageUrl, const QString& code)
 {
     QJsonObject snapshot;
-    snapshot.insert(QStringLiteral("url"), pageUrl.toString());
+    const QJsonValue url = SocialPostMetadata::classifyUrl(pageUrl.toString()).value(QStringLiteral("url"));
+    if (!url.isUndefined())
+        snapshot.insert(QStringLiteral("url"), url);
     snapshot.insert(QStringLiteral("observedAtUtc"), QString());
     snapshot.insert(QStringLiteral("scripts"), QJsonArray());
     snapshot.insert(QStringLiteral("dom"), QJsonArray());

@@ -73,6 +73,10 @@ QString builtIn(const QString& key)
         return QStringLiteral("instagram.com");
     if (key == QLatin1String(ServiceSettings::SocialTiktokDomain))
         return QStringLiteral("tiktok.com");
+    if (key == QLatin1String(ServiceSettings::SocialTelegramDomain))
+        return QStringLiteral("telegram.org");
+    if (key == QLatin1String(ServiceSettings::SocialThumbnailTimeoutMs))
+        return QStringLiteral("15000");
     if (key == QLatin1String(ServiceSettings::WebArchiveWayback))
         return QStringLiteral("https://web.archive.org");
     if (key == QLatin1String(ServiceSettings::WebArchiveArquivo))

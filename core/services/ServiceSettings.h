@@ -51,6 +51,9 @@ public:
     static constexpr const char* SocialFacebookDomain = "socialFacebookDomain";
     static constexpr const char* SocialInstagramDomain = "socialInstagramDomain";
     static constexpr const char* SocialTiktokDomain = "socialTiktokDomain";
+    static constexpr const char* SocialTelegramDomain = "socialTelegramDomain"; // its web client is a subdomain
+    // Bound of one post thumbnail download of the social scraper.
+    static constexpr const char* SocialThumbnailTimeoutMs = "socialThumbnailTimeoutMs";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Web archives searched from a web acquisition: scheme, host and optional

@@ -74,6 +74,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
         {QStringLiteral("fuzz-timeline-review"), fuzzTimelineReview},
         {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},
+        {QStringLiteral("fuzz-scrapper"), fuzzScrapper},
         {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
         {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
     };
