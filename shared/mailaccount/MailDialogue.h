@@ -41,6 +41,8 @@ public:
     SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline);
     bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override;
     bool send(const QByteArray& bytes, QString* error) override;
+    // A new deadline, for the next command of a longer session.
+    void setDeadline(const QDeadlineTimer& deadline) { m_deadline = deadline; }
 
 private:
     QAbstractSocket& m_socket;

@@ -5,6 +5,7 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,35 @@ public:
     }
 
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
+    QString configFile() const { return m_dir.filePath(QStringLiteral("dovecot.conf")); }
+
+    // Puts a mail into a folder of "ada" (its maildir name, modified UTF-7;
+    // empty for INBOX) with the internal date `received`; an empty mail only
+    // creates the folder.
+    bool deliver(const QString& folder, const QByteArray& mail, const QDateTime& received)
+    {
+        const QString root = m_dir.filePath(QStringLiteral("mail/ada/Maildir"));
+        const QString box = folder.isEmpty() ? root : root + QStringLiteral("/.") + folder;
+        for (const QString& path : {m_dir.filePath(QStringLiteral("mail/ada")), root, box, box + "/cur", box + "/new",
+                                    box + "/tmp"}) {
+            if (!QDir().mkpath(path))
+                return false;
+            QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+        }
+        if (!folder.isEmpty()) {
+            QFile marker(box + QStringLiteral("/maildirfolder"));
+            marker.open(QIODevice::WriteOnly);
+            marker.setPermissions(QFileDevice::Permissions(0x6666));
+        }
+        if (mail.isEmpty())
+            return true;
+        QFile file(box + QStringLiteral("/cur/%1.M%2P1.quorvex:2,").arg(received.toSecsSinceEpoch()).arg(++m_mails));
+        if (!file.open(QIODevice::WriteOnly) || file.write(mail) != mail.size())
+            return false;
+        file.setPermissions(QFileDevice::Permissions(0x6666));
+        file.close();
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(received, QFileDevice::FileModificationTime);
+    }
     int imapPort() const { return m_imapPort; }
     int pop3Port() const { return m_pop3Port; }
 
@@ -139,4 +169,5 @@ private:
     QProcess m_process;
     quint16 m_imapPort = 0;
     quint16 m_pop3Port = 0;
+    int m_mails = 0;
 };
