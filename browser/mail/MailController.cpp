@@ -209,14 +209,16 @@ void MailController::login(const QVariant& window)
     setProgress(tr("Logging in..."));
     mailWindowCall(mailWindow, "showMailProgress");
     setBusy(true, tr("Logging\nIn..."));
-    if (!runTask([this] { loginTask(); }))
+    bool loggedIn = false;
+    if (!runTask([this, &loggedIn] { loggedIn = loginTask(); }))
         return;
     m_running = false;
     setBusy(false);
     mailWindowCall(mailWindow, "closeMailProgress");
+    m_connected = m_connected || loggedIn;
     m_loginFailed = !m_connected;
     emit statusChanged();
-    if (!m_connected) {
+    if (!loggedIn) {
         qWarning().noquote() << "Mail login failed:" << m_lastError;
         return;
     }
@@ -227,21 +229,21 @@ void MailController::login(const QVariant& window)
                                  QVariant(0), QVariant(0));
 }
 
-void MailController::loginTask()
+bool MailController::loginTask()
 {
     MailClient client(account());
     QString error;
     if (!client.open(&error)) {
         qWarning().noquote() << (client.pop3() ? "POP3" : "IMAP") << "login failed:" << error;
         m_lastError = error;
-        return;
+        return false;
     }
     if (client.pop3()) {
         int count = 0;
         if (!client.stat(&count, &error)) {
             qWarning().noquote() << error;
             m_lastError = error;
-            return;
+            return false;
         }
         m_totalCount = count;
         m_pop3LoginName = client.loginName();
@@ -251,7 +253,7 @@ void MailController::loginTask()
         if (!client.listFolders(&folders, &error)) {
             qWarning().noquote() << "IMAP mailbox listing failed" << error;
             m_lastError = error;
-            return;
+            return false;
         }
         int total = 0;
         for (int i = 0; i < folders.size(); ++i) {
@@ -269,7 +271,7 @@ void MailController::loginTask()
         m_totalCount = total;
     }
     m_lastError.clear();
-    m_connected = true;
+    return true;
 }
 
 // --- Search ---

@@ -113,7 +113,8 @@ private:
     void postProgress(const QString& text, const QString& busyText = QString());
     void setBusy(bool busy, const QString& text = QString());
 
-    void loginTask();
+    // True when the account logged in; the counts are stored.
+    bool loginTask();
     void searchTask(QList<QObject*>* found);
     void searchImap(MailClient& client, QList<QObject*>* found);
     void searchPop3(MailClient& client, QList<QObject*>* found);

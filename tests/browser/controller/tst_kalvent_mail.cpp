@@ -7,6 +7,7 @@
 // the mailbox unchanged (doveadm); no marked mail is lost silently; refused
 // logins are not recorded.
 
+#include "../../core/sealing/SealingTestSupport.h"
 #include "../../manager/checks/LoopbackDovecot.h"
 #include "browser/controller/Kalvent.h"
 #include "browser/mail/MailMessage.h"
@@ -43,6 +44,7 @@ class TestKalventMail : public QObject
 
     QTemporaryDir m_home;
     LoopbackDovecot m_dovecot;
+    StandinServer m_standin;
     QSharedPointer<SessionInfo> m_session;
     std::shared_ptr<Storage> m_storage;
     std::shared_ptr<Configuration> m_config;
@@ -70,48 +72,6 @@ class TestKalventMail : public QObject
             .toInt();
     }
 
-    // The mails of the account, relative to the test clock: INBOX 10 (four
-    // within the last day, one early yesterday, one without a date, four
-    // older), "Archive" none, "Entwürfe" 5 (two within the last day).
-    bool fillMailbox()
-    {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDateTime earlyYesterday(now.date().addDays(-1), QTime(0, 1));
-        const auto mail = [](const QString& fixture, int index, const QDateTime& date) {
-            QByteArray bytes = TestSupport::readBytes(TestSupport::fixture(QStringLiteral("mail/") + fixture));
-            bytes.replace("%INDEX%", QByteArray::number(index));
-            bytes.replace("%DATE%", QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " +0000");
-            return bytes;
-        };
-        struct Entry
-        {
-            QString folder;
-            QString fixture;
-            QDateTime date;
-        };
-        const QList<Entry> entries{{"", "html.eml", now.addSecs(-3600)},
-                                   {"", "text.eml", now.addSecs(-2 * 3600)},
-                                   {"", "text.eml", now.addSecs(-5 * 3600)},
-                                   {"", "html.eml", now.addSecs(-10 * 3600)},
-                                   {"", "text.eml", earlyYesterday},
-                                   {"", "nodate.eml", now.addSecs(-3 * 3600)},
-                                   {"", "text.eml", now.addDays(-3)},
-                                   {"", "html.eml", now.addDays(-4)},
-                                   {"", "text.eml", now.addDays(-5)},
-                                   {"", "text.eml", now.addDays(-6)},
-                                   {"Entw&APw-rfe", "html.eml", now.addSecs(-4 * 3600)},
-                                   {"Entw&APw-rfe", "text.eml", now.addSecs(-6 * 3600)},
-                                   {"Entw&APw-rfe", "text.eml", now.addDays(-3)},
-                                   {"Entw&APw-rfe", "html.eml", now.addDays(-8)},
-                                   {"Entw&APw-rfe", "text.eml", now.addDays(-9)}};
-        int index = 0;
-        for (const Entry& entry : entries) {
-            if (!m_dovecot.deliver(entry.folder, mail(entry.fixture, ++index, entry.date), entry.date))
-                return false;
-        }
-        return m_dovecot.deliver(QStringLiteral("Archive"), QByteArray(), now);
-    }
-
     QJsonObject oracle(const QString& protocol, int port) const
     {
         int exitCode = -1;
@@ -123,22 +83,33 @@ class TestKalventMail : public QObject
         return exitCode == 0 ? QJsonDocument::fromJson(out).object() : QJsonObject();
     }
 
-    QByteArray pythonHtml(const QString& eml) const
+    // The sealed mails: for each "-Mail.eml" in the evidence packages, its
+    // bytes, its HTML file and the HTML body per Python's email.
+    struct Stored
+    {
+        QByteArray eml;
+        QByteArray html;
+        QByteArray pythonHtml;
+        bool hasHtml = false;
+    };
+    QMap<QString, Stored> storedMails() const
     {
         int exitCode = -1;
         const QByteArray out = TestSupport::runWithInput(
             QStringLiteral("python3"),
-            {TestSupport::fixture(QStringLiteral("mail/mail_oracle.py")), QStringLiteral("html"), eml}, QByteArray(),
-            &exitCode);
-        return exitCode == 0 ? out : QByteArray("oracle failed");
-    }
-
-    // The stored mail files, by evidence folder.
-    QStringList storedMails() const
-    {
-        QStringList files = TestSupport::filesBelow(m_storage->AcquisitionDirecotry(), QStringLiteral("*-Mail.eml"));
-        files.sort();
-        return files;
+            {TestSupport::fixture(QStringLiteral("mail/mail_oracle.py")), QStringLiteral("stored"),
+             m_storage->AcquisitionDirecotry()},
+            QByteArray(), &exitCode);
+        QMap<QString, Stored> mails;
+        const QJsonObject found = QJsonDocument::fromJson(out).object();
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            const QJsonObject files = it.value().toObject();
+            mails.insert(it.key(), {QByteArray::fromBase64(files.value("eml").toString().toLatin1()),
+                                    QByteArray::fromBase64(files.value("html").toString().toLatin1()),
+                                    QByteArray::fromBase64(files.value("python_html").toString().toLatin1()),
+                                    !files.value("html").isNull()});
+        }
+        return mails;
     }
 
     int rowCount(const QString& pattern) const
@@ -183,8 +154,13 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY(fillMailbox());
+        QVERIFY(m_dovecot.fillTestMailbox());
         QVERIFY2(m_dovecot.start(&error), qPrintable(error));
+        // The report, time-stamp and WHOIS services that seal each mail.
+        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error),
+                 qPrintable(error));
+        SystemVars::GetInstance()->whoisPage = m_standin.url(QStringLiteral("whois/")).toString();
+        SystemVars::GetInstance()->evidenceReportEndpoint = m_standin.url(QStringLiteral("reports/evidence")).toString();
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
                               QSslCertificate::fromPath(m_dovecot.caFile()));
@@ -196,6 +172,7 @@ private slots:
         m_session->setUserEmail(QStringLiteral("investigator@example.test"));
         m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
         m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_session->setToken(QStringLiteral("token-of-the-investigator"));
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
         m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("localhost"), m_dovecot.imapPort(),
@@ -288,7 +265,7 @@ private slots:
         QCOMPARE(rowCount(QStringLiteral("Mail downloaded")), before + 8);
         QCOMPARE(rowCount(QStringLiteral("Mail not acquired%")), 0);
         QVERIFY(mail->downloadReport().isEmpty());
-        const QStringList files = storedMails();
+        const QMap<QString, Stored> files = storedMails();
         QCOMPARE(files.size(), 8);
         const QJsonObject server = oracle(QStringLiteral("imap"), m_dovecot.imapPort());
         QCOMPARE(server.size(), 15);
@@ -300,17 +277,14 @@ private slots:
         }
         QCOMPARE(seen.size(), 8);
         int withHtml = 0;
-        for (const QString& file : files) {
-            const QByteArray bytes = TestSupport::readBytes(file);
+        for (auto it = files.begin(); it != files.end(); ++it) {
             bool matched = false;
             for (const QString& key : std::as_const(seen))
-                matched = matched || QByteArray::fromBase64(server.value(key).toString().toLatin1()) == bytes;
-            QVERIFY2(matched, qPrintable(file));
-            QString html = file;
-            html.replace(QStringLiteral(".eml"), QStringLiteral(".html"));
-            const QByteArray stored = TestSupport::readBytes(html);
-            QCOMPARE(stored, pythonHtml(file));
-            withHtml += stored.isEmpty() ? 0 : 1;
+                matched = matched || QByteArray::fromBase64(server.value(key).toString().toLatin1()) == it->eml;
+            QVERIFY2(matched, qPrintable(it.key()));
+            QVERIFY(it->hasHtml);
+            QCOMPARE(it->html, it->pythonHtml);
+            withHtml += it->html.isEmpty() ? 0 : 1;
         }
         QCOMPARE(withHtml, 3);
         // EXAMINE and BODY.PEEK leave every mail unread.
@@ -397,22 +371,21 @@ private slots:
             QVERIFY(message->folder.isEmpty());
             QVERIFY(message->date > mail->since() && message->date < mail->before());
         }
-        const QStringList storedBefore = storedMails();
+        const QMap<QString, Stored> storedBefore = storedMails();
         download({0, 1, 2, 3});
-        QStringList added = storedMails();
-        for (const QString& file : storedBefore)
-            added.removeAll(file);
+        QMap<QString, Stored> added = storedMails();
+        for (const QString& file : storedBefore.keys())
+            added.remove(file);
         QCOMPARE(added.size(), 4);
         const QJsonObject server = oracle(QStringLiteral("pop3"), m_dovecot.pop3Port());
         QCOMPARE(server.value(QStringLiteral("count")).toInt(), 10);
         for (const MailMessage* message : mails)
             QVERIFY(server.contains(message->uid));
-        for (const QString& file : std::as_const(added)) {
-            const QByteArray bytes = TestSupport::readBytes(file);
+        for (auto it = added.begin(); it != added.end(); ++it) {
             bool matched = false;
             for (const MailMessage* message : mails)
-                matched = matched || QByteArray::fromBase64(server.value(message->uid).toString().toLatin1()) == bytes;
-            QVERIFY2(matched, qPrintable(file));
+                matched = matched || QByteArray::fromBase64(server.value(message->uid).toString().toLatin1()) == it->eml;
+            QVERIFY2(matched, qPrintable(it.key()));
         }
         useAccount(QStringLiteral("IMAP"));
     }
