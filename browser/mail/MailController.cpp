@@ -223,10 +223,10 @@ void MailController::login(const QVariant& window)
         return;
     }
     if (m_controller)
-        m_controller->userAction(tr("Logged in to %1 %2%3")
-                                     .arg(m_config->mailType(), m_config->mailServer(),
-                                          QString::number(m_config->mailPort())),
-                                 QVariant(0), QVariant(0));
+        m_controller->userAction(
+            tr("Logged in to %1 %2%3")
+                .arg(m_config->mailType(), m_config->mailServer(), QString::number(m_config->mailPort())),
+            QVariant(0), QVariant(0));
 }
 
 bool MailController::loginTask()

@@ -94,8 +94,9 @@ bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, QStri
                 *reason = QStringLiteral("IMAP mailbox selection failed during download: %1").arg(error);
                 return;
             }
-            const auto match = std::find_if(folders.cbegin(), folders.cend(),
-                                            [&folder](const MailClient::Folder& entry) { return entry.name == folder; });
+            const auto match =
+                std::find_if(folders.cbegin(), folders.cend(),
+                             [&folder](const MailClient::Folder& entry) { return entry.name == folder; });
             qint64 exists = 0;
             if (match == folders.cend() || !client.examine(*match, &exists, &error)) {
                 *reason = QStringLiteral("IMAP mailbox selection failed during download: %1")
@@ -127,12 +128,11 @@ void MailController::recordNotAcquired(const MailMessage* mail, const QString& r
 {
     qWarning().noquote() << "Mail not acquired" << mail->uid << reason;
     if (m_controller)
-        m_controller->recordEvent(
-            new Event(Enums::EventType::System,
-                      tr("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
-                          .arg(mail->uid, mail->subject, reason),
-                      Enums::EvidenceType::Unknown),
-            false);
+        m_controller->recordEvent(new Event(Enums::EventType::System,
+                                            tr("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
+                                                .arg(mail->uid, mail->subject, reason),
+                                            Enums::EvidenceType::Unknown),
+                                  false);
 }
 
 void MailController::download(QPointer<QQuickWindow> window)
@@ -171,9 +171,8 @@ void MailController::download(QPointer<QQuickWindow> window)
             recordNotAcquired(mail, reason);
             continue;
         }
-        const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(),
-                                                     Enums::SideTypes::NoSide, true,
-                                                     Enums::AppTypes(SystemVars::GetInstance()->appType));
+        const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,
+                                                     true, Enums::AppTypes(SystemVars::GetInstance()->appType));
         const QString emlPath = base + QStringLiteral(".eml");
         if (!writeWhole(emlPath, bytes)) {
             qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
@@ -199,10 +198,9 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!self)
             return;
     }
-    const QString report =
-        notAcquired > 0
-            ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(acquired + notAcquired)
-            : QString();
+    const QString report = notAcquired > 0
+                               ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(acquired + notAcquired)
+                               : QString();
     if (notAcquired > 0 && m_controller)
         m_controller->recordEvent(new Event(Enums::EventType::System, tr("Mail download ended: %1").arg(report),
                                             Enums::EvidenceType::Unknown),

@@ -12,10 +12,10 @@ namespace MailContent {
 
 struct HeaderFields
 {
-    QString fromAddress;  // the first sender's address, empty without one
-    QStringList to;       // each To recipient, "Name <address>" or the address
-    QString subject;      // decoded
-    QDateTime date;       // UTC; invalid when the header has no readable date
+    QString fromAddress; // the first sender's address, empty without one
+    QStringList to;      // each To recipient, "Name <address>" or the address
+    QString subject;     // decoded
+    QDateTime date;      // UTC; invalid when the header has no readable date
 };
 
 // The fields of a header (or of a whole mail, whose header is read).

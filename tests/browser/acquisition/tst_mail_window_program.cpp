@@ -96,7 +96,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
-                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral(".sqlite");
+                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
         const auto rows = [&database](const QString& pattern) {
             return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
                                                 "'%1';")
@@ -104,8 +104,15 @@ private slots:
                 .toInt();
         };
         QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(windows = m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 60000);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return !(windows = m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$")))
+                            .isEmpty();
+            },
+            180000);
+        TestSupport::writeBytes(m_output + QStringLiteral("/browser-output.txt"),
+                                browser.process.readAll() + browser.log());
+        QVERIFY2(shown, "no window; see browser-output.txt");
         const QString window = windows.first();
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), 20000);

@@ -10,8 +10,8 @@
 #include "../../core/sealing/SealingTestSupport.h"
 #include "../../manager/checks/LoopbackDovecot.h"
 #include "browser/controller/Kalvent.h"
-#include "browser/mail/MailMessage.h"
 #include "browser/custody/EventModel.h"
+#include "browser/mail/MailMessage.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/objects/Proxy.h"
@@ -95,11 +95,10 @@ class TestKalventMail : public QObject
     QMap<QString, Stored> storedMails() const
     {
         int exitCode = -1;
-        const QByteArray out = TestSupport::runWithInput(
-            QStringLiteral("python3"),
-            {TestSupport::fixture(QStringLiteral("mail/mail_oracle.py")), QStringLiteral("stored"),
-             m_storage->AcquisitionDirecotry()},
-            QByteArray(), &exitCode);
+        const QByteArray out = TestSupport::runWithInput(QStringLiteral("python3"),
+                                                         {TestSupport::fixture(QStringLiteral("mail/mail_oracle.py")),
+                                                          QStringLiteral("stored"), m_storage->AcquisitionDirecotry()},
+                                                         QByteArray(), &exitCode);
         QMap<QString, Stored> mails;
         const QJsonObject found = QJsonDocument::fromJson(out).object();
         for (auto it = found.begin(); it != found.end(); ++it) {
@@ -157,10 +156,10 @@ private slots:
         QVERIFY(m_dovecot.fillTestMailbox());
         QVERIFY2(m_dovecot.start(&error), qPrintable(error));
         // The report, time-stamp and WHOIS services that seal each mail.
-        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error),
-                 qPrintable(error));
+        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
         SystemVars::GetInstance()->whoisPage = m_standin.url(QStringLiteral("whois/")).toString();
-        SystemVars::GetInstance()->evidenceReportEndpoint = m_standin.url(QStringLiteral("reports/evidence")).toString();
+        SystemVars::GetInstance()->evidenceReportEndpoint =
+            m_standin.url(QStringLiteral("reports/evidence")).toString();
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
                               QSslCertificate::fromPath(m_dovecot.caFile()));
@@ -309,10 +308,10 @@ private slots:
             draft = mails.at(i)->folder == QStringLiteral("Entwürfe") ? i : -1;
         QVERIFY(draft >= 0);
         int exitCode = -1;
-        TestSupport::runWithInput(QStringLiteral("doveadm"),
-                                  {"-c", m_dovecot.configFile(), "expunge", "-u", "ada", "mailbox", "Entwürfe", "uid",
-                                   mails.at(draft)->uid},
-                                  QByteArray(), &exitCode);
+        TestSupport::runWithInput(
+            QStringLiteral("doveadm"),
+            {"-c", m_dovecot.configFile(), "expunge", "-u", "ada", "mailbox", "Entwürfe", "uid", mails.at(draft)->uid},
+            QByteArray(), &exitCode);
         QCOMPARE(exitCode, 0);
         const int stored = storedMails().size();
         const int other = draft == 0 ? 1 : 0;
@@ -384,7 +383,8 @@ private slots:
         for (auto it = added.begin(); it != added.end(); ++it) {
             bool matched = false;
             for (const MailMessage* message : mails)
-                matched = matched || QByteArray::fromBase64(server.value(message->uid).toString().toLatin1()) == it->eml;
+                matched =
+                    matched || QByteArray::fromBase64(server.value(message->uid).toString().toLatin1()) == it->eml;
             QVERIFY2(matched, qPrintable(it.key()));
         }
         useAccount(QStringLiteral("IMAP"));

@@ -132,7 +132,9 @@ public:
         const auto mail = [](const QString& fixture, int index, const QDateTime& date) {
             QByteArray bytes = TestSupport::readBytes(TestSupport::fixture(QStringLiteral("mail/") + fixture));
             bytes.replace("%INDEX%", QByteArray::number(index));
-            bytes.replace("%DATE%", QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " +0000");
+            bytes.replace("%DATE%",
+                          QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() +
+                              " +0000");
             return bytes;
         };
         struct Entry
@@ -173,8 +175,8 @@ public:
     {
         const QString root = m_dir.filePath(QStringLiteral("mail/ada/Maildir"));
         const QString box = folder.isEmpty() ? root : root + QStringLiteral("/.") + folder;
-        for (const QString& path : {m_dir.filePath(QStringLiteral("mail/ada")), root, box, box + "/cur", box + "/new",
-                                    box + "/tmp"}) {
+        for (const QString& path :
+             {m_dir.filePath(QStringLiteral("mail/ada")), root, box, box + "/cur", box + "/new", box + "/tmp"}) {
             if (!QDir().mkpath(path))
                 return false;
             QFile::setPermissions(path, QFileDevice::Permissions(0x7777));

@@ -54,13 +54,13 @@ private slots:
             << QByteArray("* 1 FETCH (UID 7 BODY[] {})") << QList<QByteArray>{"A\r\n\r\nB.\r\n"};
         QTest::newRow("two literals") << QByteArray("* LIST () {1}\r\n/ {3}\r\nabc\r\n") << true
                                       << QByteArray("* LIST () {} {}") << QList<QByteArray>{"/", "abc"};
-        QTest::newRow("literal beyond the bound") << QByteArray("* 1 FETCH (BODY[] {99999999}\r\nxx") << false
-                                                  << QByteArray() << QList<QByteArray>();
-        QTest::newRow("literal cut short") << QByteArray("* 1 FETCH (BODY[] {10}\r\nabc") << false << QByteArray()
-                                           << QList<QByteArray>();
+        QTest::newRow("literal beyond the bound")
+            << QByteArray("* 1 FETCH (BODY[] {99999999}\r\nxx") << false << QByteArray() << QList<QByteArray>();
+        QTest::newRow("literal cut short")
+            << QByteArray("* 1 FETCH (BODY[] {10}\r\nabc") << false << QByteArray() << QList<QByteArray>();
         QTest::newRow("endless line") << QByteArray(70000, 'x') << false << QByteArray() << QList<QByteArray>();
-        QTest::newRow("brace that is no literal") << QByteArray("q1 OK {x}\r\n") << true << QByteArray("q1 OK {x}")
-                                                  << QList<QByteArray>();
+        QTest::newRow("brace that is no literal")
+            << QByteArray("q1 OK {x}\r\n") << true << QByteArray("q1 OK {x}") << QList<QByteArray>();
     }
 
     void imapResponses()
@@ -150,7 +150,9 @@ private slots:
         QCOMPARE(MailWire::decodeMailboxName(wire), name);
         QCOMPARE(MailWire::encodeMailboxName(name), wire);
         // Not modified UTF-7: taken as UTF-8.
-        QCOMPARE(MailWire::decodeMailboxName("Entw\xc3\xbc" "rfe&"), QStringLiteral("Entwürfe&"));
+        QCOMPARE(MailWire::decodeMailboxName("Entw\xc3\xbc"
+                                             "rfe&"),
+                 QStringLiteral("Entwürfe&"));
     }
 
     void headerFieldsAndHtml()
