@@ -12,32 +12,6 @@
 
 namespace {
 
-class BytesTransport : public MailDialogue::Transport
-{
-public:
-    BytesTransport(const QByteArray& bytes, qsizetype piece) : m_bytes(bytes), m_piece(piece) {}
-
-    bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override
-    {
-        FUZZ_CHECK(maxBytes > 0, "a read of no bytes asked for");
-        if (m_offset >= m_bytes.size()) {
-            *error = MailDialogue::element("SocketError", QStringLiteral("The connection failed"));
-            return false;
-        }
-        const QByteArray piece = m_bytes.mid(m_offset, qMin(maxBytes, m_piece));
-        m_offset += piece.size();
-        buffer->append(piece);
-        return true;
-    }
-
-    bool send(const QByteArray&, QString*) override { return true; }
-
-private:
-    QByteArray m_bytes;
-    qsizetype m_piece;
-    qsizetype m_offset = 0;
-};
-
 // Small bounds, so that the fuzzer reaches them.
 constexpr qsizetype Bound = 4096;
 
@@ -50,7 +24,7 @@ QUORVEX_FUZZ_TARGET(fuzzMailWire)
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const int mode = data[0] & 3;
     const qsizetype piece = data[0] >> 2 ? data[0] >> 2 : MailDialogue::MaxLineBytes;
-    BytesTransport transport(bytes, piece);
+    MailDialogue::BufferTransport transport(bytes, piece);
     MailWire::Reader reader(transport);
     QString error;
     if (mode == 0) {

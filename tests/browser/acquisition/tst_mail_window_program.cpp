@@ -87,12 +87,7 @@ private slots:
         browser.environment.insert(QStringLiteral("MAIL_PASSWORD"), LoopbackDovecotSupport::MailPassword);
         browser.environment.insert(QStringLiteral("MAIL_TYPE"), QStringLiteral("IMAP"));
         browser.start({QStringLiteral("MAIL=IMAP")});
-        QVERIFY(browser.server.waitForNewConnection(60000));
-        QLocalSocket* socket = browser.server.nextPendingConnection();
-        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 20000);
-        QVERIFY(socket->readLine().startsWith("READY "));
-        socket->write("CONTINUE\n");
-        socket->flush();
+        QVERIFY(browser.continueStartup());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionFolder() + QLatin1Char('/') +

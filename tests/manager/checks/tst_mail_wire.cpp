@@ -9,33 +9,6 @@
 
 #include <QTest>
 
-namespace {
-
-class Bytes : public MailDialogue::Transport
-{
-public:
-    Bytes(const QByteArray& bytes, qsizetype piece) : m_bytes(bytes), m_piece(piece) {}
-    bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override
-    {
-        if (m_offset >= m_bytes.size()) {
-            *error = QStringLiteral("end");
-            return false;
-        }
-        const QByteArray piece = m_bytes.mid(m_offset, qMin(maxBytes, m_piece));
-        m_offset += piece.size();
-        buffer->append(piece);
-        return true;
-    }
-    bool send(const QByteArray&, QString*) override { return true; }
-
-private:
-    QByteArray m_bytes;
-    qsizetype m_piece;
-    qsizetype m_offset = 0;
-};
-
-} // namespace
-
 class TestMailWire : public QObject
 {
     Q_OBJECT
@@ -70,7 +43,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QList<QByteArray>, literals);
         for (const qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(65536)}) {
-            Bytes transport(bytes, piece);
+            MailDialogue::BufferTransport transport(bytes, piece);
             MailWire::Reader reader(transport);
             MailWire::ImapResponse response;
             QString error;
@@ -123,7 +96,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, read);
         QFETCH(QByteArray, body);
-        Bytes transport(bytes, 3);
+        MailDialogue::BufferTransport transport(bytes, 3);
         MailWire::Reader reader(transport);
         QByteArray result;
         QString error;
