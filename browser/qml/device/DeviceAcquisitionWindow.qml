@@ -51,7 +51,8 @@ Window {
     title: "QUORVEX"
     flags: Qt.Window | Qt.FramelessWindowHint
     screen: acquisitionScreen
-    visibility: Window.Hidden
+    // Hidden until the lock shows it full screen.
+    visible: false
     color: kalvent.isScreenshot ? "white" : "#06111F"
     minimumWidth: acquisitionScreen ? Math.min(1000, acquisitionScreen.width) : 1000
     minimumHeight: acquisitionScreen ? Math.min(700, acquisitionScreen.height) : 700
@@ -349,10 +350,14 @@ Window {
         }
     }
 
+    // The lock runs once the window is complete: the window applies its own
+    // declared visibility at its completion, after this handler.
     Component.onCompleted: {
         kalvent.setWindow(window)
-        windowPlacementReady = true
-        lockMaximizedWindow()
         keepA4()
+        Qt.callLater(function () {
+            windowPlacementReady = true
+            lockMaximizedWindow()
+        })
     }
 }
