@@ -125,6 +125,7 @@ inline void quietLog()
 
 // The targets, for the replay test.
 int fuzzDevToolsFrames(const uint8_t* data, size_t size);
+int fuzzMailWire(const uint8_t* data, size_t size);
 int fuzzDevToolsBodyReply(const uint8_t* data, size_t size);
 int fuzzDevToolsRouting(const uint8_t* data, size_t size);
 int fuzzStartupReply(const uint8_t* data, size_t size);

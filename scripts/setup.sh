@@ -43,6 +43,8 @@ packages=(
   wmctrl
   x11-xserver-utils
   dovecot-imapd dovecot-pop3d
+  # mail headers and bodies of the mail acquisition
+  libgmime-3.0-dev
   yt-dlp curl procps
   xterm
   # DNS peers of the text security tests: a name server and its query tool;

@@ -136,6 +136,19 @@ public:
         QVERIFY(process.waitForStarted());
     }
 
+    // Answers the program's "READY " line of the start-up channel with "CONTINUE".
+    bool continueStartup(int timeoutMs = 60000)
+    {
+        if (!server.waitForNewConnection(timeoutMs))
+            return false;
+        QLocalSocket* socket = server.nextPendingConnection();
+        if (!QTest::qWaitFor([socket] { return socket->canReadLine() || socket->waitForReadyRead(100); }, 20000) ||
+            !socket->readLine().startsWith("READY "))
+            return false;
+        socket->write("CONTINUE\n");
+        return socket->flush() || socket->bytesToWrite() == 0;
+    }
+
     // The exit code, or -1 when the program did not end in time.
     int waitForExit(int timeoutMs)
     {
