@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false");
-    QTemporaryDir work(QDir::currentPath() + QStringLiteral("/bench-timelineview-XXXXXX"));
+    QTemporaryDir work(QDir::currentPath() + QStringLiteral("/bench-timeline-view-XXXXXX"));
     if (!work.isValid())
         return 1;
     const QString home = work.filePath(QStringLiteral("home"));
