@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no timeline of %d events\n", Events);
         return 1;
     }
-    // Shown hidden first: the layout of the full range runs when the tab opens.
+    // The tab opened and the full range laid out.
     QSignalSpy layouts(timeline, SIGNAL(tickMarksChanged()));
 
     InterfaceStall fullStall;

@@ -89,8 +89,6 @@ Item {
     // The parts that the functions below reach.
     readonly property Item timelineAxis: axisPanel.axis
     readonly property real axisWidth: timelineAxis ? timelineAxis.width : 0
-    readonly property alias eventVideoDialog: eventVideoDialog
-    readonly property alias detailsPane: detailsPane
 
     function modelValue(name, fallback) {
         if (!timelineModel)

@@ -124,23 +124,32 @@ Basic.Popup {
 
                 Item {
                     Layout.preferredWidth: groupTablePanel.iconColumnWidth
+                    Layout.minimumWidth: groupTablePanel.iconColumnWidth
+                    Layout.maximumWidth: groupTablePanel.iconColumnWidth
                 }
                 HeaderLabel {
                     Layout.preferredWidth: groupTablePanel.typeColumnWidth
+                    Layout.minimumWidth: groupTablePanel.typeColumnWidth
+                    Layout.maximumWidth: groupTablePanel.typeColumnWidth
                     text: qsTranslate("AcquisitionTimeline", "TYPE")
                 }
                 HeaderLabel {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
+                    Layout.preferredWidth: 0
                     text: qsTranslate("AcquisitionTimeline", "EVENT")
                 }
                 HeaderLabel {
                     visible: groupTablePanel.showContextColumn
                     Layout.preferredWidth: groupTablePanel.contextColumnWidth
+                    Layout.minimumWidth: groupTablePanel.contextColumnWidth
+                    Layout.maximumWidth: groupTablePanel.contextColumnWidth
                     text: qsTranslate("AcquisitionTimeline", "CONTEXT")
                 }
                 HeaderLabel {
                     Layout.preferredWidth: groupTablePanel.timestampColumnWidth
+                    Layout.minimumWidth: groupTablePanel.timestampColumnWidth
+                    Layout.maximumWidth: groupTablePanel.timestampColumnWidth
                     horizontalAlignment: Text.AlignRight
                     text: qsTranslate("AcquisitionTimeline", "OBSERVED UTC")
                 }
@@ -251,12 +260,16 @@ Basic.Popup {
 
                     TimelineEventIcon {
                         Layout.preferredWidth: groupTablePanel.iconColumnWidth
+                        Layout.minimumWidth: groupTablePanel.iconColumnWidth
+                        Layout.maximumWidth: groupTablePanel.iconColumnWidth
                         Layout.preferredHeight: 30
                         eventSource: row.v.safeText(row.event.source)
                         iconKey: row.v.safeText(row.event.iconKey)
                     }
                     TwoLines {
                         Layout.preferredWidth: groupTablePanel.typeColumnWidth
+                        Layout.minimumWidth: groupTablePanel.typeColumnWidth
+                        Layout.maximumWidth: groupTablePanel.typeColumnWidth
                         first: row.v.sourceLabel(row.event.source)
                         firstBold: true
                         second: row.v.safeText(row.event.subtype)
@@ -265,17 +278,22 @@ Basic.Popup {
                         objectName: "eventCell"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
+                        Layout.preferredWidth: 0
                         first: row.v.safeText(row.event.title, row.v.safeText(row.event.subtype))
                         second: row.v.safeText(row.event.secondary, row.v.safeText(row.event.domainOrHost))
                     }
                     TwoLines {
                         visible: groupTablePanel.showContextColumn
                         Layout.preferredWidth: groupTablePanel.contextColumnWidth
+                        Layout.minimumWidth: groupTablePanel.contextColumnWidth
+                        Layout.maximumWidth: groupTablePanel.contextColumnWidth
                         first: row.v.safeText(row.event.domainOrHost, "—")
                         second: row.v.safeText(row.event.profile)
                     }
                     Text {
                         Layout.preferredWidth: groupTablePanel.timestampColumnWidth
+                        Layout.minimumWidth: groupTablePanel.timestampColumnWidth
+                        Layout.maximumWidth: groupTablePanel.timestampColumnWidth
                         Layout.fillHeight: true
                         text: row.v.safeText(row.event.timestampUtc)
                         font.family: "Consolas"
@@ -300,31 +318,38 @@ Basic.Popup {
         elide: Text.ElideRight
     }
 
-    component TwoLines: ColumnLayout {
+    component TwoLines: Item {
         property string first: ""
         property string second: ""
         property bool firstBold: false
 
-        Layout.preferredHeight: 34
-        Layout.alignment: Qt.AlignVCenter
-        spacing: 0
+        Layout.fillHeight: true
+        clip: true
 
-        Text {
-            Layout.fillWidth: true
-            text: parent.first
-            color: "#D8E5F7"
-            font.pixelSize: groupTablePanel.view.bodyFontSize
-            font.bold: parent.firstBold
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-        }
-        Text {
-            Layout.fillWidth: true
-            text: parent.second
-            color: "#8AA0BF"
-            font.pixelSize: groupTablePanel.view.secondaryFontSize
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 34
+            spacing: 0
+
+            Text {
+                width: parent.width
+                text: parent.parent.first
+                color: "#D8E5F7"
+                font.pixelSize: groupTablePanel.view.bodyFontSize
+                font.bold: parent.parent.firstBold
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
+            Text {
+                width: parent.width
+                text: parent.parent.second
+                color: "#8AA0BF"
+                font.pixelSize: groupTablePanel.view.secondaryFontSize
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
         }
     }
+
 }

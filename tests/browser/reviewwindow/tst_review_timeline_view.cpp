@@ -187,7 +187,10 @@ bool TestReviewTimelineView::writeAcquisition()
     const QString folder = m_review->folder();
     const QByteArray shot = ReviewFixtures::png(320, 200);
     const QByteArray otherShot = ReviewFixtures::png(200, 320);
-    const QByteArray longText = QByteArray(1048576 + 100, 'x');
+    // Lines of a page source, the last one beyond the preview limit.
+    QByteArray longText;
+    while (longText.size() <= 1048576)
+        longText += QByteArray("<div class=\"row\">") + QByteArray::number(longText.size()) + "</div>\n";
     const QString video = folder + QStringLiteral("/Evidences/E-VID/clip.mp4");
     if (!ReviewFixtures::writeFile(folder + QStringLiteral("/Evidences/E-SHOT/shot.png"), shot) ||
         !ReviewFixtures::writeFile(folder + QStringLiteral("/Evidences/E-BAD/bad.png"), otherShot) ||
@@ -250,7 +253,7 @@ void TestReviewTimelineView::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     m_model = m_review->controller()->property("acquisitionTimelineModel").value<QObject*>();
     QVERIFY(m_model && m_model->property("available").toBool());
-    QCOMPARE(m_model->property("count").toInt(), 12);
+    QCOMPARE(m_model->property("count").toInt(), 13);
     QVERIFY(m_model->property("videoAvailable").toBool());
     QQuickItem* tab = qobject_cast<QQuickItem*>(findNamed(m_window, QStringLiteral("timelineTabButton")));
     QVERIFY(tab);
@@ -321,11 +324,13 @@ void TestReviewTimelineView::wheelAndDrag()
     QCOMPARE(visibleStart(), before);
 
     const double span = visibleEnd() - visibleStart();
-    const double instant = visibleStart() + 0.25 * span;
-    QVERIFY(XInput::movePointer(XInput::global(axis, at)));
+    const QPoint pointer = XInput::global(axis, at);
+    const double relative = axis->mapFromGlobal(QPointF(pointer)).x() / axis->width();
+    const double instant = visibleStart() + relative * span;
+    QVERIFY(XInput::movePointer(pointer));
     QVERIFY(XInput::click(4)); // wheel away from the user
     QTRY_VERIFY(qAbs((visibleEnd() - visibleStart()) - span / 1.35) < 0.01);
-    QVERIFY(qAbs(visibleStart() + 0.25 * (visibleEnd() - visibleStart()) - instant) < 1);
+    QVERIFY(qAbs(visibleStart() + relative * (visibleEnd() - visibleStart()) - instant) < 1);
     // Zoomed, the same drag moves the window to earlier times.
     const double zoomedStart = visibleStart();
     QVERIFY(drag(-100));
@@ -541,7 +546,8 @@ void TestReviewTimelineView::artifactPreviews()
     QCOMPARE(item(QStringLiteral("truncatedLabel"))->property("text").toString(), QStringLiteral("TRUNCATED"));
     QQuickItem* editor = nullptr;
     QTRY_VERIFY((editor = item(QStringLiteral("previewEditor"))));
-    QCOMPARE(editor->property("length").toInt(), 1048576);
+    QCOMPARE(editor->property("text").toString().toUtf8(),
+             ReviewFixtures::readFile(m_review->folder() + QStringLiteral("/Evidences/E-LONG/source.txt")).left(1048576));
     screenshot(QStringLiteral("timeline-truncated"));
 }
 
