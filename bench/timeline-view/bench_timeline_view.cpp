@@ -8,6 +8,7 @@
 // "ratio: N.NN".
 
 #include "bench/support/InterfaceStall.h"
+#include "bench/support/ReviewBenchProcess.h"
 #include "core/records/FileSystemUtil.h"
 #include "tests/browser/reviewwindow/ReviewFixtures.h"
 #include "tests/browser/reviewwindow/ReviewSession.h"
@@ -47,19 +48,13 @@ QString evidenceRows()
 
 int main(int argc, char* argv[])
 {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false");
-    QTemporaryDir work(QDir::currentPath() + QStringLiteral("/bench-timeline-view-XXXXXX"));
-    if (!work.isValid())
+    ReviewBenchProcess process(QStringLiteral("timeline-view"));
+    if (!process.prepare())
         return 1;
-    const QString home = work.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    prepareReviewProcess(home);
     QApplication application(argc, argv);
-    FileSystemUtil::AppDataDir = home;
-    FileSystemUtil::UserDataDir = home;
+    process.useHome();
 
-    ReviewSession review(work.filePath(QStringLiteral("data")), AcquisitionId);
+    ReviewSession review(process.data(), AcquisitionId);
     if (!ReviewFixtures::database(review.databaseFile(), AcquisitionId, ReviewFixtures::Meta{}, evidenceRows())) {
         std::fprintf(stderr, "could not write the acquisition\n");
         return 1;

@@ -179,6 +179,8 @@ private slots:
     void artifactPreviews();
     void eventVideo();
     void videoEvidenceGetsItsVideoBack();
+    void sourceToggles();
+    void quickSelectionsKeepTheLast();
     void unavailableStates();
 };
 
@@ -198,12 +200,11 @@ bool TestReviewTimelineView::writeAcquisition()
         !ReviewFixtures::recording(video, 8) ||
         !ReviewFixtures::recording(folder + QLatin1Char('/') + AcquisitionId + QStringLiteral("-Video.mp4"), 60))
         return false;
-    QString sql =
-        QStringLiteral("INSERT INTO ChainOfCustody (ID, TimeStamp_UTC, Event_Type, Event_Description) VALUES"
-                       " (1, %1, 'System', 'Recording Started'), (2, %2, 'System', 'Recording Ended');"
-                       "UPDATE AcquisitionMeta SET VideoDuration = 60000;")
-            .arg(RecordingStart)
-            .arg(RecordingStart + 60000);
+    QString sql = QStringLiteral("INSERT INTO ChainOfCustody (ID, TimeStamp_UTC, Event_Type, Event_Description) VALUES"
+                                 " (1, %1, 'System', 'Recording Started'), (2, %2, 'System', 'Recording Ended');"
+                                 "UPDATE AcquisitionMeta SET VideoDuration = 60000;")
+                      .arg(RecordingStart)
+                      .arg(RecordingStart + 60000);
     sql += evidenceRow(1, QStringLiteral("E-SHOT"), ShotTime, QStringLiteral("Screenshot"), QStringLiteral("shot.png"),
                        sha256Of(shot));
     sql += evidenceRow(2, QStringLiteral("E-BAD"), MismatchTime, QStringLiteral("Screenshot"),
@@ -231,10 +232,9 @@ bool TestReviewTimelineView::writeAcquisition()
             .arg(isoUtc(SharedTime));
     return make(m_review->cookiesFile(), cookieSchema() + cookie) &&
            make(m_review->certificatesFile(),
-                certificateSchema() + certificateObservation(QStringLiteral("run"), 1, isoUtc(SharedTime),
-                                                             QStringLiteral("site.test"),
-                                                             QStringLiteral("https://site.test/"),
-                                                             QStringLiteral("443"), 0));
+                certificateSchema() +
+                    certificateObservation(QStringLiteral("run"), 1, isoUtc(SharedTime), QStringLiteral("site.test"),
+                                           QStringLiteral("https://site.test/"), QStringLiteral("443"), 0));
 }
 
 void TestReviewTimelineView::initTestCase()
@@ -393,8 +393,8 @@ void TestReviewTimelineView::tenSecondTicks()
     const qint64 step = ticks.at(1).toMap().value(QStringLiteral("timestamp")).toLongLong() - first;
     // One step of the list: the first at least the span over the tick count
     // that the label width allows.
-    const int target = qMax(2, int(item(QStringLiteral("timelineAxis"))->width() /
-                                   qMax(120.0, state("tickLabelWidth").toDouble() + 20)));
+    const int target = qMax(
+        2, int(item(QStringLiteral("timelineAxis"))->width() / qMax(120.0, state("tickLabelWidth").toDouble() + 20)));
     const QList<qint64> steps{100, 200, 500, 1000, 2000, 5000, 10000};
     qint64 expected = 0;
     for (const qint64 candidate : steps) {
@@ -409,10 +409,11 @@ void TestReviewTimelineView::tenSecondTicks()
         QCOMPARE(instant % step, 0);
         QVERIFY(instant >= start && instant <= start + 10000);
         const QString expected =
-            ReviewFixtures::run(QStringLiteral("date"), {QStringLiteral("-u"), QStringLiteral("-d"),
-                                                         QStringLiteral("@%1.%2").arg(instant / 1000).arg(
-                                                             instant % 1000, 3, 10, QLatin1Char('0')),
-                                                         QStringLiteral("+%H:%M:%S.%3N UTC")})
+            ReviewFixtures::run(
+                QStringLiteral("date"),
+                {QStringLiteral("-u"), QStringLiteral("-d"),
+                 QStringLiteral("@%1.%2").arg(instant / 1000).arg(instant % 1000, 3, 10, QLatin1Char('0')),
+                 QStringLiteral("+%H:%M:%S.%3N UTC")})
                 .trimmed();
         QCOMPARE(map.value(QStringLiteral("label")).toString(), expected);
     }
@@ -508,9 +509,9 @@ void TestReviewTimelineView::copyAllGivesTheReport()
         QStringLiteral("EVIDENCE RECORD JSON (FORMATTED)\n") + QString(32, QLatin1Char('=')) + QLatin1Char('\n');
     QVERIFY(report.contains(heading));
     const QString json = report.mid(report.indexOf(heading) + heading.size());
-    const QString stored = SqliteProgram::run(m_review->cookiesFile(),
-                                              QStringLiteral("SELECT evidence_json FROM timeline_records WHERE"
-                                                             " run_id = 'run' AND sequence = 1;"));
+    const QString stored =
+        SqliteProgram::run(m_review->cookiesFile(), QStringLiteral("SELECT evidence_json FROM timeline_records WHERE"
+                                                                   " run_id = 'run' AND sequence = 1;"));
     const QString jq = QStringLiteral("jq");
     const QString sorted = ReviewFixtures::run(jq, {"-S", "."}, stored.toUtf8());
     QVERIFY(sorted.contains(QStringLiteral("<b>v</b>")));
@@ -546,8 +547,9 @@ void TestReviewTimelineView::artifactPreviews()
     QCOMPARE(item(QStringLiteral("truncatedLabel"))->property("text").toString(), QStringLiteral("TRUNCATED"));
     QQuickItem* editor = nullptr;
     QTRY_VERIFY((editor = item(QStringLiteral("previewEditor"))));
-    QCOMPARE(editor->property("text").toString().toUtf8(),
-             ReviewFixtures::readFile(m_review->folder() + QStringLiteral("/Evidences/E-LONG/source.txt")).left(1048576));
+    QCOMPARE(
+        editor->property("text").toString().toUtf8(),
+        ReviewFixtures::readFile(m_review->folder() + QStringLiteral("/Evidences/E-LONG/source.txt")).left(1048576));
     screenshot(QStringLiteral("timeline-truncated"));
 }
 
@@ -607,6 +609,50 @@ void TestReviewTimelineView::videoEvidenceGetsItsVideoBack()
     QTRY_VERIFY(!dialog->property("opened").toBool());
     QTRY_VERIFY(inline_->property("currentFile").toString().endsWith(QLatin1String("clip.mp4")));
     QVERIFY(!inline_->property("isPlaying").toBool());
+}
+
+// Switching a source off takes its events off the axis at the next layout;
+// the toggle follows the root's flag.
+void TestReviewTimelineView::sourceToggles()
+{
+    QVERIFY(showWindow(SharedTime - 2000, SharedTime + 8000));
+    QQuickItem* toggle = item(QStringLiteral("evidenceToggle"));
+    QVERIFY(toggle->isEnabled() && toggle->property("checked").toBool());
+    QVERIFY(laidOutAfter([&] { QVERIFY(XInput::clickAt(XInput::globalCentre(toggle), 1)); }));
+    QVERIFY(!state("showEvidence").toBool());
+    QQuickItem* marker = markerWith(QStringLiteral("cookie:run:1"));
+    QVERIFY(marker);
+    QCOMPARE(marker->property("events").toList().size(), 2);
+    QVERIFY(!markerWith(QStringLiteral("evidence:5")));
+    QCOMPARE(state("eventsInView").toInt(), 2);
+    screenshot(QStringLiteral("timeline-evidence-hidden"));
+    QVERIFY(laidOutAfter([&] { m_timeline->setProperty("showEvidence", true); }));
+    QVERIFY(toggle->property("checked").toBool());
+    QTRY_VERIFY(markerWith(QStringLiteral("evidence:5")));
+}
+
+// Two selections in one turn: only the second gets an editor and a preview.
+void TestReviewTimelineView::quickSelectionsKeepTheLast()
+{
+    const auto summary = [&](qint64 time) {
+        QVariantList events;
+        QMetaObject::invokeMethod(m_model, "eventsInRange", Q_RETURN_ARG(QVariantList, events), Q_ARG(qint64, time),
+                                  Q_ARG(qint64, time));
+        return events.value(0);
+    };
+    call("selectEvent", {summary(ShotTime)});
+    call("selectEvent", {summary(LongTextTime)});
+    QCOMPARE(state("selectedStableId").toString(), QStringLiteral("evidence:3"));
+    QQuickItem* editor = nullptr;
+    QTRY_VERIFY((editor = item(QStringLiteral("detailsEditor"))));
+    QCOMPARE(editor->property("text").toString(), state("selectedDetailText").toString());
+    QVERIFY(editor->property("text").toString().contains(QStringLiteral("Stable ID: evidence:3")));
+    QTRY_COMPARE(state("selectedPreviewKind").toString(), QStringLiteral("text"));
+    QVERIFY(!item(QStringLiteral("artifactPreviewImage"))->isVisible());
+    call("clearSelection");
+    QCOMPARE(state("selectedStableId").toString(), QString());
+    QVERIFY(!item(QStringLiteral("detailsEditor")));
+    QVERIFY(item(QStringLiteral("detailsEmptyState"))->isVisible());
 }
 
 // Without a model and with one that could not open the acquisition.
