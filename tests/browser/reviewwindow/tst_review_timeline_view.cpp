@@ -618,8 +618,10 @@ void TestReviewTimelineView::sourceToggles()
     QVERIFY(showWindow(SharedTime - 2000, SharedTime + 8000));
     QQuickItem* toggle = item(QStringLiteral("evidenceToggle"));
     QVERIFY(toggle->isEnabled() && toggle->property("checked").toBool());
-    QVERIFY(laidOutAfter([&] { QVERIFY(XInput::clickAt(XInput::globalCentre(toggle), 1)); }));
-    QVERIFY(!state("showEvidence").toBool());
+    screenshot(QStringLiteral("timeline-toggles"));
+    QVERIFY(XInput::clickAt(XInput::globalCentre(toggle), 1));
+    QTRY_VERIFY(!state("showEvidence").toBool());
+    QTRY_VERIFY(!markerWith(QStringLiteral("evidence:5")));
     QQuickItem* marker = markerWith(QStringLiteral("cookie:run:1"));
     QVERIFY(marker);
     QCOMPARE(marker->property("events").toList().size(), 2);
@@ -643,15 +645,17 @@ void TestReviewTimelineView::quickSelectionsKeepTheLast()
     call("selectEvent", {summary(ShotTime)});
     call("selectEvent", {summary(LongTextTime)});
     QCOMPARE(state("selectedStableId").toString(), QStringLiteral("evidence:3"));
-    QQuickItem* editor = nullptr;
-    QTRY_VERIFY((editor = item(QStringLiteral("detailsEditor"))));
+    // The loader's editor, made anew: the earlier one goes later.
+    QObject* loader = findNamed(m_timeline, QStringLiteral("detailsEditorLoader"));
+    QObject* editor = nullptr;
+    QTRY_VERIFY((editor = loader->property("item").value<QObject*>()));
     QCOMPARE(editor->property("text").toString(), state("selectedDetailText").toString());
     QVERIFY(editor->property("text").toString().contains(QStringLiteral("Stable ID: evidence:3")));
     QTRY_COMPARE(state("selectedPreviewKind").toString(), QStringLiteral("text"));
     QVERIFY(!item(QStringLiteral("artifactPreviewImage"))->isVisible());
     call("clearSelection");
     QCOMPARE(state("selectedStableId").toString(), QString());
-    QVERIFY(!item(QStringLiteral("detailsEditor")));
+    QVERIFY(!loader->property("item").value<QObject*>());
     QVERIFY(item(QStringLiteral("detailsEmptyState"))->isVisible());
 }
 
