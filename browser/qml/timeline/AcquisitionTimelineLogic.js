@@ -177,12 +177,21 @@ function buildClusters(entries, pixelOf) {
     return clusters
 }
 
+function compareEntries(a, b) {
+    if (a.time !== b.time)
+        return a.time - b.time
+    return a.id.localeCompare(b.id)
+}
+
+// By time, then stable id; the model's rows mostly come in that order, so an
+// ordered list is only checked.
 function sortEntries(entries) {
-    entries.sort(function (a, b) {
-        if (a.time !== b.time)
-            return a.time - b.time
-        return a.id.localeCompare(b.id)
-    })
+    for (let i = 1; i < entries.length; ++i) {
+        if (compareEntries(entries[i - 1], entries[i]) > 0) {
+            entries.sort(compareEntries)
+            break
+        }
+    }
     return entries
 }
 

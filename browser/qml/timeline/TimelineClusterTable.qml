@@ -14,6 +14,9 @@ Basic.Popup {
 
     readonly property var events: marker.events
     property bool keyboardMode: false
+    // The rows are made once the table first shows: a cluster of the full
+    // range can hold every event of the acquisition.
+    property bool everShown: false
     readonly property point anchorInOverlay: parent ? marker.mapToItem(parent, marker.width / 2, marker.height + 8)
                                                     : Qt.point(0, 0)
     readonly property int scrollBarWidth: 10
@@ -42,7 +45,9 @@ Basic.Popup {
     parent: Overlay.overlay
     visible: view.visible && marker.clusterOpen && events.length > 1
     onVisibleChanged: {
-        if (!visible)
+        if (visible)
+            everShown = true
+        else
             keyboardMode = false
     }
     modal: false
@@ -165,7 +170,7 @@ Basic.Popup {
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
             reuseItems: true
-            model: groupTablePanel.events
+            model: groupTablePanel.everShown ? groupTablePanel.events : []
             Accessible.name: qsTranslate("AcquisitionTimeline", "Events in timeline cluster")
             Accessible.role: Accessible.List
 
