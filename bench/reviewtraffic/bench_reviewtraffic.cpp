@@ -8,6 +8,7 @@
 // The last line is "ratio: N.NN".
 
 #include "bench/support/InterfaceStall.h"
+#include "bench/support/ReviewBenchProcess.h"
 #include "browser/network/HarReviewModel.h"
 #include "core/records/FileSystemUtil.h"
 #include "shared/tables/TableViewModel.h"
@@ -284,21 +285,15 @@ QString quoted(const QString& text)
 
 int main(int argc, char* argv[])
 {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false");
+    ReviewBenchProcess process(QStringLiteral("reviewtraffic"));
     if (qEnvironmentVariableIsEmpty(FirebirdEmbedded::SeedVariable))
         qputenv(FirebirdEmbedded::SeedVariable, QUORVEX_BENCH_SEED);
-    QTemporaryDir work(QDir::currentPath() + QStringLiteral("/bench-reviewtraffic-XXXXXX"));
-    if (!work.isValid())
+    if (!process.prepare())
         return 1;
-    const QString home = work.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    prepareReviewProcess(home);
     QApplication application(argc, argv);
-    FileSystemUtil::AppDataDir = home;
-    FileSystemUtil::UserDataDir = home;
+    process.useHome();
 
-    ReviewSession review(work.filePath(QStringLiteral("data")), AcquisitionId);
+    ReviewSession review(process.data(), AcquisitionId);
     const QString harFile = review.storage().ArtifactsNetworkApplicationHarFile();
     if (!ReviewFixtures::database(review.databaseFile(), AcquisitionId, ReviewFixtures::Meta{}) ||
         !storeExchanges(review) || !writeHar(harFile) || !warm(harFile)) {

@@ -403,6 +403,11 @@ Window {
                         Item {
                             id: timelinePage
                             objectName: "timelinePage"
+
+                            AcquisitionTimeline {
+                                anchors.fill: parent
+                                timelineModel: acquisitionTimelineModel
+                            }
                         }
                         EvidenceBrowserPanel {
                             id: evidenceBrowser
