@@ -346,11 +346,27 @@ private slots:
         m_display.saveScreenshot(window, m_output, QStringLiteral("window-panel"));
         const QImage desktop = root().copy(QRect(targetRect.topLeft() + QPoint(100, 50), QSize(100, 100)));
 
+        const QPoint monitor(1920, 0);
+        // A selection whose right edge is pulled onto the picture's right edge:
+        // its left edge and its width each round up by half a picture pixel, so
+        // the region reaches one pixel past the snapshot. Nothing is stored, the
+        // panel says so, and the next screenshot works.
+        click(PanelFrame.topLeft() + RegionButton);
+        QVERIFY(selectorShown(browser, true));
+        drag(monitor + QPoint(1502, 200), monitor + QPoint(1900, 600));
+        drag(monitor + QPoint(1895, 400), monitor + QPoint(1919, 400));
+        saveRoot(QStringLiteral("window-selection-at-the-edge"));
+        click(monitor + takeButton(QPoint(1502, 200)));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Screen region screenshot refused"), 30000);
+        QVERIFY(selectorShown(browser, false));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        m_display.saveScreenshot(window, m_output, QStringLiteral("window-panel-screenshot-failed"));
+        QCOMPARE(evidences(browser, QStringLiteral("Regionshot")), 0);
+
         // Region screenshot: the snapshot first, the region chosen on it.
         click(PanelFrame.topLeft() + RegionButton);
         QVERIFY(selectorShown(browser, true));
         saveRoot(QStringLiteral("window-selector-open"));
-        const QPoint monitor(1920, 0);
         drag(monitor + QPoint(400, 200), monitor + QPoint(800, 600));
         saveRoot(QStringLiteral("window-selection-drawn"));
         click(monitor + takeButton(QPoint(400, 200)));
