@@ -197,8 +197,11 @@ Window {
         }
     }
 
+    // Not a transient of the panel: the panel hides during snapshots, and the
+    // outline follows its own binding only.
     ScreenRecordingFrame {
         objectName: "screenRecordingFrame"
+        transientParent: null
         screenIndex: panel.recordingScreen
         recordingRegion: panel.recordingRegion
         visible: panel.ready && !panel.ending && !panel.snapshotCapturing && panel.recordingRegion.width > 0

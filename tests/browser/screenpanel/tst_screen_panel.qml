@@ -183,6 +183,8 @@ TestCase {
         panel.closeVideoProgress()
         verify(panel.ready)
         compare(statusText(), "Target title")
+        // Set right after a tick, read at the next one.
+        tryVerify(function () { return panel.elapsed !== "00:00:00" }, 3000)
         panel.startedAt = Date.now() - data.seconds * 1000
         tryCompare(panel, "elapsed", data.text, 3000)
     }
@@ -230,14 +232,19 @@ TestCase {
         kalvent.regionScreen = 0
         openPanel()
         panel.closeVideoProgress()
-        const frame = panel.data.filter(function (item) { return item.objectName === "screenRecordingFrame" })[0]
+        let frame = null
+        for (let i = 0; i < panel.data.length; ++i) {
+            if (panel.data[i].objectName === "screenRecordingFrame")
+                frame = panel.data[i]
+        }
+        verify(frame !== null)
         verify(frame.visible)
         kalvent.screenSnapshotCapturing(true)
         verify(!panel.visible)
         verify(!frame.visible)
         kalvent.screenSnapshotCapturing(false)
         verify(panel.visible)
-        verify(frame.visible)
+        tryVerify(function () { return frame.visible }, 2000)
     }
 
     // A window target: the snapshot first, then the selector on it; taking,
@@ -318,12 +325,11 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         const frame = component.createObject(null, { "screenIndex": 5, "recordingRegion": data.region })
         verify(frame !== null)
-        compare(frame.screen, Qt.application.screens[0])
+        compare(frame.screen.name, Qt.application.screens[0].name)
+        compare(frame.width, Qt.application.screens[0].width)
         verify(frame.flags & Qt.WindowTransparentForInput)
         verify(frame.flags & Qt.WindowDoesNotAcceptFocus)
-        const outline = frame.contentItem.children.filter(function (item) {
-            return item.objectName === "recordingRegionOutline"
-        })[0]
+        const outline = child(frame, "recordingRegionOutline")
         compare(Qt.rect(outline.x, outline.y, outline.width, outline.height), data.outline)
         compare(outline.border.width, 2)
         verify(Qt.colorEqual(outline.border.color, "#F9C712"))
