@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -50,6 +51,18 @@ class TestScreenAcquisitionProgram : public QObject
         return m_display.run(QStringLiteral("/usr/bin/") + program, arguments);
     }
     void xdotool(const QStringList& arguments) const { m_display.xdotool(arguments); }
+
+    // The window's place on the screen, inside any frame the window manager gave it.
+    QRect absolute(const QString& window) const
+    {
+        const QString info = QString::fromLatin1(x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
+        const auto field = [&info](const char* name) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name))).match(info);
+            return match.hasMatch() ? match.captured(1).toInt() : -1;
+        };
+        return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    }
 
     QImage root() const
     {
@@ -155,6 +168,12 @@ class TestScreenAcquisitionProgram : public QObject
         return QString::fromLatin1(compare.readAllStandardError()).trimmed();
     }
 
+    // Every evidence sealed so far has been sealed whole: the panel is idle again.
+    static bool sealed(const BrowserHarness& browser, int evidenceCount)
+    {
+        return QTest::qWaitFor([&] { return browser.log().count("Finalize Time") >= evidenceCount; }, 60000);
+    }
+
     void drag(QPoint from, QPoint to) const
     {
         xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
@@ -224,10 +243,13 @@ private slots:
                      QStringLiteral("200")});
         const auto stopBelow = qScopeGuard([&] { TestSupport::stopProcess(below); });
         QVERIFY(below.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(below.readAllStandardOutput().startsWith("window "), 20000);
-        const QStringList belowWindows = m_display.windows(below.processId(), QStringLiteral(".*"));
-        QVERIFY(!belowWindows.isEmpty());
-        const QRect belowRect = m_display.geometry(belowWindows.first());
+        QByteArray told;
+        QTRY_VERIFY_WITH_TIMEOUT((told += below.readAllStandardOutput()).contains('\n'), 20000);
+        QVERIFY(told.startsWith("window "));
+        QStringList belowWindows;
+        QTRY_VERIFY_WITH_TIMEOUT(!(belowWindows = m_display.windows(below.processId(), QStringLiteral(".*"))).isEmpty(),
+                                 20000);
+        const QRect belowRect = absolute(belowWindows.first());
 
         start(browser, target);
         if (QTest::currentTestFailed())
@@ -277,6 +299,8 @@ private slots:
         // The band and the panel are back.
         QTRY_VERIFY_WITH_TIMEOUT(root().pixelColor(97, 100) == Band, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(sealed(browser, 1));
+        m_display.saveScreenshot(window, m_output, QStringLiteral("region-panel-after-the-shot"));
 
         // A close request on the panel ends the acquisition as the user's.
         int exitCode = -1;
@@ -326,7 +350,7 @@ private slots:
         x(QStringLiteral("xprop"), {QStringLiteral("-id"), targetWindow, QStringLiteral("-f"),
                                     QStringLiteral("_NET_WM_PID"), QStringLiteral("32c"), QStringLiteral("-set"),
                                     QStringLiteral("_NET_WM_PID"), QString::number(shown.processId())});
-        const QRect targetRect = m_display.geometry(targetWindow);
+        const QRect targetRect = absolute(targetWindow);
         QCOMPARE(targetRect.size(), QSize(480, 270));
 
         ScreenCapture::Target target;
@@ -379,6 +403,7 @@ private slots:
 
         // The whole window.
         QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(sealed(browser, 1));
         click(PanelFrame.topLeft() + ScreenshotButton);
         QTRY_VERIFY_WITH_TIMEOUT(evidences(browser, QStringLiteral("Screenshot")) == 1, 60000);
         QCOMPARE(evidenceImage(browser, QStringLiteral("Screenshot")).size(), QSize(480, 270));
