@@ -64,15 +64,24 @@ class TestScreenAcquisitionProgram : public QObject
         return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
     }
 
-    QImage root() const
+    // A part of the screen as the X server shows it (a whole grab is slow on a
+    // loaded machine); null when it could not be taken.
+    QImage root(const QRect& area = QRect(0, 0, 400, 200)) const
     {
+        const QString crop = QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
         QImage image;
         for (int attempt = 0; attempt < 5 && image.isNull(); ++attempt)
-            image = m_display.grab(QStringLiteral("root"));
+            image = QImage::fromData(x(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                                   QStringLiteral("-crop"), crop, QStringLiteral("png:-")}),
+                                     "PNG");
         return image.convertToFormat(QImage::Format_RGB32);
     }
+    QColor pixel(int column, int row) const { return root(QRect(column, row, 1, 1)).pixelColor(0, 0); }
 
-    void saveRoot(const QString& name) const { root().save(m_output + QLatin1Char('/') + name + ".png"); }
+    void saveRoot(const QString& name, const QRect& area = QRect(0, 0, 640, 360)) const
+    {
+        root(area).save(m_output + QLatin1Char('/') + name + ".png");
+    }
 
     quint64 monitorId(const QString& name) const
     {
@@ -237,7 +246,9 @@ private slots:
         target.title = QStringLiteral("Left monitor region");
         // A window of another process under the band's left edge, for the click.
         QProcess below;
-        below.setProcessEnvironment(m_display.environment());
+        QProcessEnvironment belowEnvironment = m_display.environment();
+        belowEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        below.setProcessEnvironment(belowEnvironment);
         below.start(TestSupport::binDir() + QStringLiteral("/recorder-test-window"),
                     {QStringLiteral("white"), QStringLiteral("20"), QStringLiteral("80"), QStringLiteral("78"),
                      QStringLiteral("200")});
@@ -246,10 +257,20 @@ private slots:
         QByteArray told;
         QTRY_VERIFY_WITH_TIMEOUT((told += below.readAllStandardOutput()).contains('\n'), 20000);
         QVERIFY(told.startsWith("window "));
-        QStringList belowWindows;
-        QTRY_VERIFY_WITH_TIMEOUT(!(belowWindows = m_display.windows(below.processId(), QStringLiteral(".*"))).isEmpty(),
-                                 20000);
-        const QRect belowRect = absolute(belowWindows.first());
+        const QString belowWindow = QString::number(told.mid(7).trimmed().toULongLong());
+        // Where the window manager put it does not matter: it goes under the band.
+        QRect belowRect;
+        QVERIFY2(QTest::qWaitFor(
+            [&] {
+                xdotool({QStringLiteral("windowmove"), belowWindow, QStringLiteral("20"), QStringLiteral("80")});
+                return (belowRect = absolute(belowWindow)).contains(QPoint(97, 120));
+            },
+            20000),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(belowRect.x())
+                                .arg(belowRect.y())
+                                .arg(belowRect.width())
+                                .arg(belowRect.height())));
 
         start(browser, target);
         if (QTest::currentTestFailed())
@@ -262,7 +283,7 @@ private slots:
 
         // Recording: the band lies one pixel clear of the region, and the
         // region itself shows the desktop.
-        QTRY_VERIFY_WITH_TIMEOUT(root().pixelColor(97, 100) == Band, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pixel(97, 100) == Band, 20000);
         saveRoot(QStringLiteral("region-recording"));
         const QImage recording = root();
         for (const int column : {97, 98, 301, 302})
@@ -274,17 +295,18 @@ private slots:
         m_display.saveScreenshot(window, m_output, QStringLiteral("region-panel"));
 
         // A click on the band reaches the window below it.
-        QVERIFY2(belowRect.contains(QPoint(97, 120)), qPrintable(QStringLiteral("%1").arg(belowRect.x())));
+        const auto active = [this] {
+            return QString::fromLatin1(x(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})).trimmed();
+        };
         xdotool({QStringLiteral("windowactivate"), window});
+        QTRY_COMPARE_WITH_TIMEOUT(active(), window, 10000);
         click(QPoint(97, 120));
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(x(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}))
-                                      .trimmed(),
-                                  belowWindows.first(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(active(), belowWindow, 10000);
         TestSupport::stopProcess(below);
 
         // A live region screenshot: drawn over the desktop, confirmed, stored as
         // the same pixels as the desktop shows there.
-        const QImage desktop = root().copy(QRect(120, 70, 80, 50));
+        const QImage desktop = root(QRect(120, 70, 80, 50));
         click(PanelFrame.topLeft() + RegionButton);
         QVERIFY(selectorShown(browser, true));
         saveRoot(QStringLiteral("region-selector-open"));
@@ -297,7 +319,7 @@ private slots:
         QCOMPARE(differingPixels(shot.convertToFormat(QImage::Format_RGB32), desktop, QStringLiteral("live-region")),
                  QStringLiteral("0"));
         // The band and the panel are back.
-        QTRY_VERIFY_WITH_TIMEOUT(root().pixelColor(97, 100) == Band, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pixel(97, 100) == Band, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
         QVERIFY(sealed(browser, 1));
         m_display.saveScreenshot(window, m_output, QStringLiteral("region-panel-after-the-shot"));
@@ -368,7 +390,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description = 'Recording Started'")), 1, 30000);
         m_display.saveScreenshot(window, m_output, QStringLiteral("window-panel"));
-        const QImage desktop = root().copy(QRect(targetRect.topLeft() + QPoint(100, 50), QSize(100, 100)));
+        const QImage desktop = root(QRect(targetRect.topLeft() + QPoint(100, 50), QSize(100, 100)));
 
         const QPoint monitor(1920, 0);
         // A selection whose right edge is pulled onto the picture's right edge:
@@ -379,7 +401,7 @@ private slots:
         QVERIFY(selectorShown(browser, true));
         drag(monitor + QPoint(1502, 200), monitor + QPoint(1900, 600));
         drag(monitor + QPoint(1895, 400), monitor + QPoint(1919, 400));
-        saveRoot(QStringLiteral("window-selection-at-the-edge"));
+        saveRoot(QStringLiteral("window-selection-at-the-edge"), QRect(1920 + 1280, 0, 640, 360));
         click(monitor + takeButton(QPoint(1502, 200)));
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Screen region screenshot refused"), 30000);
         QVERIFY(selectorShown(browser, false));
@@ -390,9 +412,9 @@ private slots:
         // Region screenshot: the snapshot first, the region chosen on it.
         click(PanelFrame.topLeft() + RegionButton);
         QVERIFY(selectorShown(browser, true));
-        saveRoot(QStringLiteral("window-selector-open"));
+        saveRoot(QStringLiteral("window-selector-open"), QRect(1920, 0, 1920, 1080));
         drag(monitor + QPoint(400, 200), monitor + QPoint(800, 600));
-        saveRoot(QStringLiteral("window-selection-drawn"));
+        saveRoot(QStringLiteral("window-selection-drawn"), QRect(1920, 0, 1920, 1080));
         click(monitor + takeButton(QPoint(400, 200)));
         QTRY_VERIFY_WITH_TIMEOUT(evidences(browser, QStringLiteral("Regionshot")) == 1, 60000);
         const QImage shot = evidenceImage(browser, QStringLiteral("Regionshot"));
