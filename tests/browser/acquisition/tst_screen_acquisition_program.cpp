@@ -68,12 +68,14 @@ class TestScreenAcquisitionProgram : public QObject
     // loaded machine); null when it could not be taken.
     QImage root(const QRect& area = QRect(0, 0, 400, 200)) const
     {
-        const QString crop = QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+        const QString crop =
+            QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
         QImage image;
         for (int attempt = 0; attempt < 5 && image.isNull(); ++attempt)
-            image = QImage::fromData(x(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                                   QStringLiteral("-crop"), crop, QStringLiteral("png:-")}),
-                                     "PNG");
+            image =
+                QImage::fromData(x(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                              QStringLiteral("-crop"), crop, QStringLiteral("png:-")}),
+                                 "PNG");
         return image.convertToFormat(QImage::Format_RGB32);
     }
     QColor pixel(int column, int row) const { return root(QRect(column, row, 1, 1)).pixelColor(0, 0); }
@@ -236,9 +238,8 @@ private slots:
     void regionTarget()
     {
         BrowserHarness browser;
-        const auto keepLog = qScopeGuard([&] {
-            TestSupport::writeBytes(m_output + QStringLiteral("/region-browser-log.txt"), browser.log());
-        });
+        const auto keepLog = qScopeGuard(
+            [&] { TestSupport::writeBytes(m_output + QStringLiteral("/region-browser-log.txt"), browser.log()); });
         ScreenCapture::Target target;
         target.mode = QStringLiteral("region");
         target.id = monitorId(QStringLiteral("left"));
@@ -260,17 +261,18 @@ private slots:
         const QString belowWindow = QString::number(told.mid(7).trimmed().toULongLong());
         // Where the window manager put it does not matter: it goes under the band.
         QRect belowRect;
-        QVERIFY2(QTest::qWaitFor(
-            [&] {
-                xdotool({QStringLiteral("windowmove"), belowWindow, QStringLiteral("20"), QStringLiteral("80")});
-                return (belowRect = absolute(belowWindow)).contains(QPoint(97, 120));
-            },
-            20000),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(belowRect.x())
-                                .arg(belowRect.y())
-                                .arg(belowRect.width())
-                                .arg(belowRect.height())));
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] {
+                    xdotool({QStringLiteral("windowmove"), belowWindow, QStringLiteral("20"), QStringLiteral("80")});
+                    return (belowRect = absolute(belowWindow)).contains(QPoint(97, 120));
+                },
+                20000),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(belowRect.x())
+                           .arg(belowRect.y())
+                           .arg(belowRect.width())
+                           .arg(belowRect.height())));
 
         start(browser, target);
         if (QTest::currentTestFailed())
@@ -291,7 +293,8 @@ private slots:
         for (const int row : {47, 48, 151, 152})
             QCOMPARE(recording.pixelColor(200, row), Band);
         for (const QPoint clear : {QPoint(99, 100), QPoint(300, 100), QPoint(200, 49), QPoint(200, 150)})
-            QVERIFY2(recording.pixelColor(clear) != Band, qPrintable(QStringLiteral("%1,%2").arg(clear.x()).arg(clear.y())));
+            QVERIFY2(recording.pixelColor(clear) != Band,
+                     qPrintable(QStringLiteral("%1,%2").arg(clear.x()).arg(clear.y())));
         m_display.saveScreenshot(window, m_output, QStringLiteral("region-panel"));
 
         // A click on the band reaches the window below it.
@@ -342,9 +345,8 @@ private slots:
     void windowTarget()
     {
         BrowserHarness browser;
-        const auto keepLog = qScopeGuard([&] {
-            TestSupport::writeBytes(m_output + QStringLiteral("/window-browser-log.txt"), browser.log());
-        });
+        const auto keepLog = qScopeGuard(
+            [&] { TestSupport::writeBytes(m_output + QStringLiteral("/window-browser-log.txt"), browser.log()); });
         // 480 x 270: shown four times as large on the 1920 x 1080 selector.
         const QString picture = m_folder.filePath(QStringLiteral("window.png"));
         QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/convert"),
@@ -354,20 +356,19 @@ private slots:
                  0);
         QProcess shown;
         shown.setProcessEnvironment(m_display.environment());
-        shown.start(QStringLiteral("/usr/bin/display"), {QStringLiteral("-title"), QStringLiteral("noise window"),
-                                                         QStringLiteral("-geometry"), QStringLiteral("+300+300"),
-                                                         picture});
+        shown.start(QStringLiteral("/usr/bin/display"),
+                    {QStringLiteral("-title"), QStringLiteral("noise window"), QStringLiteral("-geometry"),
+                     QStringLiteral("+300+300"), picture});
         const auto stopShown = qScopeGuard([&] { TestSupport::stopProcess(shown); });
         QVERIFY(shown.waitForStarted());
         QString targetWindow;
-        QTRY_VERIFY_WITH_TIMEOUT(!(targetWindow = QString::fromLatin1(x(QStringLiteral("xdotool"),
-                                                                         {QStringLiteral("search"),
-                                                                          QStringLiteral("--onlyvisible"),
-                                                                          QStringLiteral("--name"),
-                                                                          QStringLiteral("^noise window$")}))
-                                                       .trimmed())
-                                      .isEmpty(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(targetWindow = QString::fromLatin1(x(QStringLiteral("xdotool"),
+                                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                    QStringLiteral("--name"), QStringLiteral("^noise window$")}))
+                                 .trimmed())
+                 .isEmpty(),
+            20000);
         // The viewer does not name its process on its window; the test does.
         x(QStringLiteral("xprop"), {QStringLiteral("-id"), targetWindow, QStringLiteral("-f"),
                                     QStringLiteral("_NET_WM_PID"), QStringLiteral("32c"), QStringLiteral("-set"),
