@@ -25,6 +25,13 @@ Window {
            | Qt.WindowDoesNotAcceptFocus | (Qt.platform.pluginName === "xcb" ? Qt.X11BypassWindowManagerHint : 0)
     color: "transparent"
 
+    // Drawn again whenever it is shown: a window shaped to its band gets no
+    // exposure of the rest to draw on.
+    onVisibleChanged: {
+        if (visible)
+            requestUpdate()
+    }
+
     // Only the band is drawn: without a compositor the transparent rest of the
     // window would cover the recorded region in black.
     WindowBandMask {
