@@ -167,12 +167,16 @@ Window {
 
     Connections {
         target: kalvent
+        // The panel is shown before the outline's binding asks for it: a child
+        // window shown while its panel is hidden waits for the panel.
         function onScreenSnapshotCapturing(active) {
-            panel.snapshotCapturing = active
-            if (active)
+            if (active) {
+                panel.snapshotCapturing = true
                 panel.hide()
-            else
+            } else {
                 panel.show()
+                panel.snapshotCapturing = false
+            }
         }
         function onScreenSnapshotReady(url) {
             panel.openRegionSelector(url, false)
