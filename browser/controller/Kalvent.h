@@ -302,6 +302,13 @@ public:
     Q_INVOKABLE int screenRecordingRegionScreen() const;
     Q_INVOKABLE bool excludeCaptureWindow(const QVariant& window);
     Q_INVOKABLE void screenshotScreen(bool region, const QRect& selectedRegion = QRect(0, 0, 0, 0));
+    // Stores the pending screen snapshot, in region mode cropped to the region
+    // (a null one drops it); a region outside the snapshot stores nothing and
+    // fails. Nothing happens when no snapshot is pending.
+    Q_INVOKABLE void finishScreenScreenshot(const QRect& region = QRect(0, 0, 0, 0));
+    // Ends a screen acquisition with the end reason of endSession, once a
+    // snapshot being stored is stored.
+    Q_INVOKABLE void endScreenAcquisition(int reason = 0);
     Q_INVOKABLE void screenshotMail(const QVariant& window);
     Q_INVOKABLE void screenshotMobile(const QVariant& window);
     Q_INVOKABLE void showMessage(const QString& message);
@@ -621,6 +628,9 @@ private:
     Acquisition* m_reviewAcquisition = nullptr;
     QSet<QString> m_videoProbesInFlight;
     bool m_screenshotRegionMode = false;
+    QString m_pendingScreenSnapshotPath;
+    bool m_screenSnapshotStoring = false;
+    int m_pendingScreenEndReason = -1;
     QPointer<QTimer> m_recorderStartTimer;
     bool m_recorderStartDone = false;
     Telemetry* m_telemetry = nullptr;

@@ -1,5 +1,6 @@
 #include "browser/startup/BrowserQmlTypes.h"
 
+#include "browser/recording/WindowBandMask.h"
 #include "browser/review/ReviewPageGate.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/tools/Video.h"
@@ -25,6 +26,7 @@ void BrowserQmlTypes::registerTypes()
     registered = true;
     Video::registerQmlType();
     ReviewPageGate::registerQmlType();
+    WindowBandMask::registerQmlType();
     qmlRegisterSingletonType<SocialDomains>("Quorvex.Browser.Social", 1, 0, "SocialDomains",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new SocialDomains; });
 }
