@@ -1,6 +1,7 @@
 #include "forensics/scraper/Scrapper.h"
 
 #include <QDebug>
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
 Scrapper::Scrapper(QObject* parent) : QObject(parent) {}
 
@@ -25,4 +26,9 @@ void Scrapper::discardScrap() {}
 void Scrapper::scrap(const QString& html, const QString& url)
 {
     qDebug() << "Scrapper::scrap" << url << html.size();
+}
+
+void Scrapper::initScrapperBrowser(QObject* view)
+{
+    m_scrapperBrowser = qobject_cast<QQuickWebEngineView*>(view);
 }

@@ -3,6 +3,7 @@
 #include "velmo_forensics_export.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -29,7 +30,14 @@ public:
     void cancelInitScrap();
     void discardScrap();
     void scrap(const QString& html, const QString& url);
+    // The hidden web view of the background page loads; kept weakly, so a
+    // view that is gone counts as unavailable. Not a web view: none.
+    Q_INVOKABLE void initScrapperBrowser(QObject* view);
+    QObject* scrapperBrowser() const { return m_scrapperBrowser.data(); }
 
 signals:
     void metadataUnavailable(const QString& evidenceId, const QString& reason);
+
+private:
+    QPointer<QObject> m_scrapperBrowser;
 };
