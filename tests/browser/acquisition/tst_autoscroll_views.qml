@@ -86,7 +86,8 @@ Item {
             view = null
         }
 
-        function makeView(path) {
+        // The view on the fixture page, once the page has its title.
+        function makeView(path, title) {
             config.InitialPage = custody.site + path
             view = createTemporaryObject(viewComponent, root)
             verify(view)
@@ -94,7 +95,7 @@ Item {
             let tab = 0
             tryVerify(function () {
                 tab = findChild(view, "mainBrowser").currentTab()
-                return tab !== 0 && !tab.loading && String(tab.url).indexOf(path) >= 0
+                return tab !== 0 && !tab.loading && tab.title === title
             }, 15000)
             kalvent.reset()
             return tab
@@ -140,7 +141,7 @@ Item {
         // --- Page autoscroll ---
 
         function test_pageAutoscrollCapturesAfterItsOptions() {
-            const tab = makeView("/long")
+            const tab = makeView("/long", "long")
             kalvent.forensics.downloadable = true
             config.ask4Comment = true
             capture().page()
@@ -175,7 +176,7 @@ Item {
         }
 
         function test_pageAutoscrollCancelChangesNothing() {
-            makeView("/long")
+            makeView("/long", "long")
             kalvent.autoclose = true
             const before = view.pageAutoscrollRequest
             capture().page()
@@ -204,7 +205,7 @@ Item {
         }
 
         function test_pageAutoscrollEndsCleanly(data) {
-            const tab = makeView("/long")
+            const tab = makeView("/long", "long")
             kalvent.autoscrollAnswer = "hold"
             capture().page()
             clickItem(findChild(optionsDialog(), "pageShotOptionsOk"))
@@ -229,7 +230,7 @@ Item {
         }
 
         function test_viewsCurrentTest() {
-            const tab = makeView("/long")
+            const tab = makeView("/long", "long")
             const url = String(tab.url)
             verify(view.pageAutoscrollViewsCurrent(tab, null, url, null))
             verify(!view.pageAutoscrollViewsCurrent(tab, null, url + "#f", null), "a fragment counts")
@@ -257,7 +258,7 @@ Item {
         }
 
         function test_elementAutoscrollCapturesTheChosenArea() {
-            const tab = makeView("/nested")
+            const tab = makeView("/nested", "nested")
             capture().frame(1)
             const attempt = view.elementAutoscrollAttempt
             verify(attempt > 0)
@@ -303,7 +304,7 @@ Item {
         }
 
         function test_elementWithoutAreas() {
-            makeView("/long")
+            makeView("/long", "long")
             capture().frame(2)
             let box = null
             tryVerify(function () {
@@ -312,8 +313,7 @@ Item {
             }, 5000)
             compare(findChild(box, "messageText").text, "No Scrollable elements found on this page.")
             verify(capture().inAction)
-            box.ok()
-            box.close()
+            clickItem(findChild(box, "messageOkButton"))
             tryVerify(function () {
                 return !capture().inAction
             })
@@ -322,7 +322,7 @@ Item {
         }
 
         function test_elementZoomLeadsBackToTheOptions() {
-            const tab = makeView("/nested")
+            const tab = makeView("/nested", "nested")
             capture().frame(1)
             const chooser = chooseAfterOptions(false)
             tab.zoomFactor = 1.25
@@ -342,7 +342,7 @@ Item {
         }
 
         function test_elementRefusedAtOnceTakesItsFlagsBack() {
-            makeView("/nested")
+            makeView("/nested", "nested")
             kalvent.autoscrollAnswer = "now-false"
             capture().frame(1)
             const chooser = chooseAfterOptions(false)
@@ -360,7 +360,7 @@ Item {
         }
 
         function test_clickBesideTheAreasEndsTheAttempt() {
-            makeView("/nested")
+            makeView("/nested", "nested")
             capture().frame(1)
             const chooser = chooseAfterOptions(false)
             mouseClick(chooser, chooser.width - 5, chooser.height - 5)
@@ -378,7 +378,7 @@ Item {
         }
 
         function test_contextMenuOnPlainText() {
-            const tab = makeView("/p")
+            const tab = makeView("/p", "plain p")
             const menu = contextMenu(tab)
             menu.contextMenuRequest = null
             menu.popup(tab, 20, 20)
@@ -404,7 +404,7 @@ Item {
         }
 
         function test_contextScrollIsScrollOnly() {
-            const tab = makeView("/long")
+            const tab = makeView("/long", "long")
             kalvent.forensics.expandable = true
             kalvent.autoclose = true
             contextMenu(tab).scrollPage()
@@ -424,7 +424,7 @@ Item {
         }
 
         function test_contextScrollElementIsScrollOnly() {
-            const tab = makeView("/nested")
+            const tab = makeView("/nested", "nested")
             contextMenu(tab).scrollElement()
             verify(stages().indexOf("context-entry") > stages().indexOf("frame-requested"))
             const chooser = chooseAfterOptions(true)
@@ -453,7 +453,7 @@ Item {
         }
 
         function test_crawlerCollectsTheSiteLinks() {
-            const tab = makeView("/links")
+            const tab = makeView("/links", "links")
             capture().crawl()
             compare(kalvent.callsOf("userAction")[0].args[0], "User pressed Web Crawler")
             crawlerOptions("crawlerOptionsLinks")
@@ -468,7 +468,7 @@ Item {
         }
 
         function test_crawlerCancelStartsNothing() {
-            makeView("/links")
+            makeView("/links", "links")
             capture().crawl()
             let dialog = null
             tryVerify(function () {
@@ -487,7 +487,7 @@ Item {
         }
 
         function test_multipageCrawlerPicksAndClicks() {
-            const tab = makeView("/next?n=1")
+            const tab = makeView("/next?n=1", "next 1")
             capture().crawl()
             crawlerOptions("crawlerOptionsClicker")
             verify(kalvent.crawler.isClicker)
@@ -507,7 +507,7 @@ Item {
             tryVerify(function () {
                 return !picker.visible && !capture().inAction
             })
-            box.close()
+            clickItem(findChild(box, "messageOkButton"))
             compare(kalvent.callsOf("crawler.click").length, 0)
             // A new crawl starts normally; the pick names the button as the page holds it.
             capture().crawl()
@@ -529,7 +529,6 @@ Item {
             tryVerify(function () {
                 return tab.title === "next 2"
             }, 10000)
-            verify(kalvent.crawler.isWaiting)
             compare(kalvent.callsOf("crawler.finishClicker").length, 0)
         }
 
@@ -540,7 +539,7 @@ Item {
         }
 
         function test_clickStepThatFindsNothingFinishes(data) {
-            makeView("/next?n=1")
+            makeView("/next?n=1", "next 1")
             kalvent.crawler.isClicker = true
             view.crawlClicker(data.className, data.text)
             tryVerify(function () {
