@@ -22,7 +22,10 @@ namespace {
 
 // The top-left of the page in the full-screen window (the A4 area starts at
 // x 199, the rail is 100 px wide, the tab bar above the page).
-QPoint pageLink() { return QPoint(460, 130); }
+QPoint pageLink()
+{
+    return QPoint(460, 130);
+}
 
 bool yellow(const QColor& colour)
 {
@@ -57,7 +60,10 @@ class TestAutoscrollProgram : public QObject
 
     QString requestLog() const { return QString::fromUtf8(TestSupport::readBytes(m_folder.filePath("log"))); }
 
-    void saveScreenshot(const QString& window, const QString& name) { m_display.saveScreenshot(window, m_output, name); }
+    void saveScreenshot(const QString& window, const QString& name)
+    {
+        m_display.saveScreenshot(window, m_output, name);
+    }
 
     // Clicks the primary button of the dialog that opens.
     bool clickPrimary(const QString& window, const QString& screenshot)
@@ -99,22 +105,12 @@ private slots:
         QVERIFY(browser.listen());
         const QString port = QString::number(m_site.port());
         browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-                                   QStringLiteral("--disable-gpu --host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
-                                                  "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1")
+                                   QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
+                                                  "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
                                        .arg(port));
-        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
-        browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-        browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.useDisplay(m_display.name());
         browser.start();
-        QVERIFY2(browser.server.waitForNewConnection(90000), browser.log().constData());
-        QLocalSocket* socket = browser.server.nextPendingConnection();
-        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 20000);
-        QVERIFY(socket->readLine().startsWith("READY "));
-        socket->write("CONTINUE\n");
-        socket->flush();
+        QVERIFY2(browser.continueStartup(), browser.log().constData());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
@@ -126,9 +122,9 @@ private slots:
         };
         const auto evidences = [&] { return count(QStringLiteral("Evidence"), QStringLiteral("1")); };
         const auto loaded = [&](const QString& path) {
-            return count(QStringLiteral("ChainOfCustody"),
-                         QStringLiteral("Event_Description = 'Page load succeeded' AND URL = 'http://alpha.co.uk%1'")
-                             .arg(path));
+            return count(
+                QStringLiteral("ChainOfCustody"),
+                QStringLiteral("Event_Description = 'Page load succeeded' AND URL = 'http://alpha.co.uk%1'").arg(path));
         };
         QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/long")) >= 1, 90000);
         QString window;

@@ -236,9 +236,18 @@ Item {
             verify(!view.pageAutoscrollViewsCurrent(tab, null, url + "#f", null), "a fragment counts")
             verify(!view.pageAutoscrollViewsCurrent(0, null, url, null))
             verify(!view.pageAutoscrollViewsCurrent(tab, null, null, null))
+            const splitSide = findChild(view, "splitBrowser")
+            if (splitSide.currentTab() === 0)
+                splitSide.createNewTab({})
+            tryVerify(function () {
+                return splitSide.currentTab() !== 0
+            })
+            const split = splitSide.currentTab()
             kalvent.isDualShown = true
             verify(!view.pageAutoscrollViewsCurrent(tab, null, url, null), "dual mode turned on")
+            verify(view.pageAutoscrollViewsCurrent(tab, split, url, String(split.url)))
             kalvent.isDualShown = false
+            verify(!view.pageAutoscrollViewsCurrent(tab, split, url, String(split.url)), "dual mode turned off")
             compare(view.pageAutoscrollViewUrl(0), null)
             compare(view.pageAutoscrollViewUrl(tab), url)
         }

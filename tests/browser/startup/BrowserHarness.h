@@ -128,6 +128,33 @@ public:
         return true;
     }
 
+    // A session shown on the X display's second screen for Ada Lovelace,
+    // signed in with a token of its own.
+    void useDisplay(const QString& display)
+    {
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
+        environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
+        // The signed-in investigator's token, which the evidence report of the stand-in needs.
+        environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+    }
+
+    // The case manager's side of the start-up check: the browser's "READY "
+    // read and "CONTINUE" sent. False when either does not come in time.
+    bool continueStartup()
+    {
+        if (!server.waitForNewConnection(90000))
+            return false;
+        QLocalSocket* socket = server.nextPendingConnection();
+        if (!QTest::qWaitFor([socket] { return socket->canReadLine() || socket->waitForReadyRead(100); }, 20000) ||
+            !socket->readLine().startsWith("READY "))
+            return false;
+        socket->write("CONTINUE\n");
+        return socket->flush() || socket->bytesToWrite() == 0;
+    }
+
     void start(const QStringList& arguments = {})
     {
         process.setProcessEnvironment(environment);

@@ -153,20 +153,33 @@ void TestForensicsCrawler::rootDomain_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("root");
-    QTest::newRow("two-labels") << "http://example.com/a" << "example.com";
-    QTest::newRow("three-labels") << "https://www.example.com/" << "example.com";
-    QTest::newRow("four-labels") << "https://a.b.example.com/" << "b.example.com";
-    QTest::newRow("port-in-the-last-label") << "http://www.example.com:8080/" << "example.com:8080";
-    QTest::newRow("one-label") << "http://localhost:81/" << "localhost:81";
+    QTest::newRow("two-labels") << "http://example.com/a"
+                                << "example.com";
+    QTest::newRow("three-labels") << "https://www.example.com/"
+                                  << "example.com";
+    QTest::newRow("four-labels") << "https://a.b.example.com/"
+                                 << "b.example.com";
+    QTest::newRow("port-in-the-last-label") << "http://www.example.com:8080/"
+                                            << "example.com:8080";
+    QTest::newRow("one-label") << "http://localhost:81/"
+                               << "localhost:81";
     // A site that is a public suffix gives way to the registrable domain.
-    QTest::newRow("under-a-public-suffix") << "http://alpha.co.uk/" << "alpha.co.uk";
-    QTest::newRow("other-site-same-suffix") << "http://beta.co.uk:8443/x" << "beta.co.uk:8443";
-    QTest::newRow("deep-under-a-public-suffix") << "http://www.alpha.co.uk/" << "alpha.co.uk";
-    QTest::newRow("suffix-itself") << "http://co.uk/" << "co.uk";
-    QTest::newRow("upper-case") << "http://WWW.Example.COM/" << "example.com";
-    QTest::newRow("address-kept-as-computed") << "http://127.0.0.1:9/" << "0.0.1:9";
-    QTest::newRow("no-host") << "mailto:someone@example.com" << "";
-    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("under-a-public-suffix") << "http://alpha.co.uk/"
+                                           << "alpha.co.uk";
+    QTest::newRow("other-site-same-suffix") << "http://beta.co.uk:8443/x"
+                                            << "beta.co.uk:8443";
+    QTest::newRow("deep-under-a-public-suffix") << "http://www.alpha.co.uk/"
+                                                << "alpha.co.uk";
+    QTest::newRow("suffix-itself") << "http://co.uk/"
+                                   << "co.uk";
+    QTest::newRow("upper-case") << "http://WWW.Example.COM/"
+                                << "example.com";
+    QTest::newRow("address-kept-as-computed") << "http://127.0.0.1:9/"
+                                              << "0.0.1:9";
+    QTest::newRow("no-host") << "mailto:someone@example.com"
+                             << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
 }
 
 void TestForensicsCrawler::rootDomain()
