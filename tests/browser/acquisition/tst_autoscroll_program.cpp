@@ -120,7 +120,11 @@ private slots:
                                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2;").arg(table, where))
                 .toInt();
         };
-        const auto evidences = [&] { return count(QStringLiteral("Evidence"), QStringLiteral("1")); };
+        // The evidences taken (each has a row per file).
+        const auto evidences = [&database] {
+            return SqliteProgram::runAfterWrites(database, QStringLiteral("SELECT count(DISTINCT Evidence_ID) FROM Evidence;"))
+                .toInt();
+        };
         const auto loaded = [&](const QString& path) {
             return count(
                 QStringLiteral("ChainOfCustody"),

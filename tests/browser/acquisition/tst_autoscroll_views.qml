@@ -46,6 +46,11 @@ Item {
     }
 
     Component {
+        id: segmentComponent
+        BrowserUi.RadialItem {}
+    }
+
+    Component {
         id: radialComponent
         BrowserUi.PageShotRadial {
             width: 600
@@ -628,6 +633,20 @@ Item {
             menu.visible = true
             clickItem(findChild(menu, "pageShotRadialElement"))
             compare(emitted, [["frame", false]])
+        }
+
+        // Four segments turned about one centre make a whole disc.
+        function test_radialSegments() {
+            const corners = []
+            for (const turn of [0, 90, 180, 270]) {
+                const segment = createTemporaryObject(segmentComponent, root, {rotation: turn, color: "red"})
+                verify(segment)
+                compare(segment.width, 150)
+                compare(segment.rectHeight, 300)
+                const corner = segment.mapToItem(root, 0, 0)
+                corners.push([Math.round(corner.x), Math.round(corner.y)])
+            }
+            compare(corners, [[0, 0], [300, 0], [300, 300], [0, 300]])
         }
     }
 }
