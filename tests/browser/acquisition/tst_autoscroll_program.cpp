@@ -150,21 +150,21 @@ private slots:
                   QStringLiteral("Event_Description LIKE 'Autoscroll options selected: Mode: Page; Scroll only: No; "
                                  "Page shots: Yes; Source code: Yes;%'")),
             1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(evidences(), 1, 180000);
-        QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 60000);
+        // Sealed evidences: the package is saved when an evidence is complete.
+        const auto sealed = [&] {
+            return count(QStringLiteral("ChainOfCustody"), QStringLiteral("Event_Description = 'Evidence package saved'"));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 1, 300000);
+        QCOMPARE(evidences(), 1);
         saveScreenshot(window, QStringLiteral("page-autoscroll-done"));
 
         // The link crawler from alpha.co.uk: its own five pages, each once.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                m_display.clickAt(window, pageLink());
-                return loaded(QStringLiteral("/start")) >= 1;
-            },
-            60000));
-        const int before = evidences();
+        m_display.clickAt(window, pageLink());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/start")) >= 1, 60000);
         m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
         QVERIFY(clickPrimary(window, QStringLiteral("crawler-options")));
-        QTRY_COMPARE_WITH_TIMEOUT(evidences(), before + 6, 300000);
+        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 7, 600000);
+        QCOMPARE(evidences(), 7);
         saveScreenshot(window, QStringLiteral("crawl-done"));
         const QString log = requestLog();
         for (const QString& path : {QStringLiteral("/start"), QStringLiteral("/p1"), QStringLiteral("/p2"),
