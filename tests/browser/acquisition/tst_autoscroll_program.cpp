@@ -7,6 +7,7 @@
 // which shares its public suffix, or of the other host (the site's request
 // log), with one page shot per page; the multipage crawler follows a picked
 // link whose classes and text hold a carriage return through three pages.
+// A click on empty space instead says that nothing was found there.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/startup/BrowserHarness.h"
@@ -122,7 +123,8 @@ private slots:
         };
         // The evidences taken (each has a row per file).
         const auto evidences = [&database] {
-            return SqliteProgram::runAfterWrites(database, QStringLiteral("SELECT count(DISTINCT Evidence_ID) FROM Evidence;"))
+            return SqliteProgram::runAfterWrites(database,
+                                                 QStringLiteral("SELECT count(DISTINCT Evidence_ID) FROM Evidence;"))
                 .toInt();
         };
         const auto loaded = [&](const QString& path) {
@@ -152,7 +154,8 @@ private slots:
             1, 20000);
         // Sealed evidences: the package is saved when an evidence is complete.
         const auto sealed = [&] {
-            return count(QStringLiteral("ChainOfCustody"), QStringLiteral("Event_Description = 'Evidence package saved'"));
+            return count(QStringLiteral("ChainOfCustody"),
+                         QStringLiteral("Event_Description = 'Evidence package saved'"));
         };
         QTRY_COMPARE_WITH_TIMEOUT(sealed(), 1, 300000);
         QCOMPARE(evidences(), 1);
@@ -172,6 +175,30 @@ private slots:
             QCOMPARE(log.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
         QVERIFY2(!log.contains(QStringLiteral("beta.co.uk")) && !log.contains(QStringLiteral("other.test")),
                  qPrintable(log));
+
+        // The multipage crawler: nothing under the pointer first, then the link.
+        m_display.clickAt(window, pageLink());
+        QTRY_VERIFY_WITH_TIMEOUT(requestLog().contains(QStringLiteral("alpha.co.uk /next?n=1\n")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/next?n=1")) >= 1, 60000);
+        const auto multipageCrawl = [&](const QString& screenshot) {
+            m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
+            QPoint ok;
+            QVERIFY(QTest::qWaitFor([&] { return !(ok = primaryButton(m_display.grab(window))).isNull(); }, 20000));
+            // "Multipage Sites Crawler", the second choice, above the buttons.
+            m_display.clickAt(window, ok + QPoint(-42, -70));
+            saveScreenshot(window, screenshot);
+            m_display.clickAt(window, ok);
+        };
+        multipageCrawl(QStringLiteral("crawler-options-multipage"));
+        m_display.clickAt(window, QPoint(1200, 600));
+        QVERIFY(clickPrimary(window, QStringLiteral("picker-found-nothing")));
+        multipageCrawl(QStringLiteral("crawler-options-multipage-again"));
+        m_display.clickAt(window, pageLink());
+        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 10, 600000);
+        saveScreenshot(window, QStringLiteral("multipage-done"));
+        const QString pages = requestLog();
+        for (const QString& path : {QStringLiteral("/next?n=2"), QStringLiteral("/next?n=3")})
+            QCOMPARE(pages.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
     }
 };
 
