@@ -185,7 +185,7 @@ private slots:
             QPoint ok;
             QVERIFY(QTest::qWaitFor([&] { return !(ok = primaryButton(m_display.grab(window))).isNull(); }, 20000));
             // "Multipage Sites Crawler", the second choice, above the buttons.
-            m_display.clickAt(window, ok + QPoint(-42, -70));
+            m_display.clickAt(window, ok + QPoint(-35, -91));
             saveScreenshot(window, screenshot);
             m_display.clickAt(window, ok);
         };
