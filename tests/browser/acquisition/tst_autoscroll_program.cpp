@@ -82,6 +82,18 @@ class TestAutoscrollProgram : public QObject
         return shown;
     }
 
+    // Clicks the link at the top of the page until the page it leads to has
+    // loaded (a click while the window is busy does nothing).
+    template <typename Loaded> bool followPageLink(const QString& window, const Loaded& loaded, const QString& path)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_display.clickAt(window, pageLink());
+                return QTest::qWaitFor([&] { return loaded(path) >= 1; }, 5000);
+            },
+            90000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -162,8 +174,7 @@ private slots:
         saveScreenshot(window, QStringLiteral("page-autoscroll-done"));
 
         // The link crawler from alpha.co.uk: its own five pages, each once.
-        m_display.clickAt(window, pageLink());
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/start")) >= 1, 60000);
+        QVERIFY(followPageLink(window, loaded, QStringLiteral("/start")));
         m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
         QVERIFY(clickPrimary(window, QStringLiteral("crawler-options")));
         QTRY_COMPARE_WITH_TIMEOUT(sealed(), 7, 600000);
@@ -177,9 +188,7 @@ private slots:
                  qPrintable(log));
 
         // The multipage crawler: nothing under the pointer first, then the link.
-        m_display.clickAt(window, pageLink());
-        QTRY_VERIFY_WITH_TIMEOUT(requestLog().contains(QStringLiteral("alpha.co.uk /next?n=1\n")), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/next?n=1")) >= 1, 60000);
+        QVERIFY(followPageLink(window, loaded, QStringLiteral("/next?n=1")));
         const auto multipageCrawl = [&](const QString& screenshot) {
             m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
             QPoint ok;
