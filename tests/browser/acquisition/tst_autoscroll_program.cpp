@@ -190,6 +190,8 @@ private slots:
         // The multipage crawler: nothing under the pointer first, then the link.
         QVERIFY(followPageLink(window, loaded, QStringLiteral("/next?n=1")));
         const auto multipageCrawl = [&](const QString& screenshot) {
+            // No other dialog's button is left in the middle.
+            QVERIFY(QTest::qWaitFor([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
             m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
             QPoint ok;
             QVERIFY(QTest::qWaitFor([&] { return !(ok = primaryButton(m_display.grab(window))).isNull(); }, 20000));
