@@ -174,6 +174,7 @@ int fuzzHarRawResponse(const uint8_t* data, size_t size);
 int fuzzI2pControl(const uint8_t* data, size_t size);
 int fuzzIntegrityRun(const uint8_t* data, size_t size);
 int fuzzPageAnswers(const uint8_t* data, size_t size);
+int fuzzCrawlLinks(const uint8_t* data, size_t size);
 int fuzzCaseFileRecords(const uint8_t* data, size_t size);
 int fuzzCaseImportDatabases(const uint8_t* data, size_t size);
 int fuzzCaseImport(const uint8_t* data, size_t size);

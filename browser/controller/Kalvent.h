@@ -390,6 +390,9 @@ public:
     // The engine's preparation hook: an owned baseline for the autoscroll that starts.
     void prepareAutoscrollBaseline(QQuickItem* item, std::function<void(bool)> done);
     Q_INVOKABLE void justScroll(const QVariant& web, bool expand);
+    // Hands back an autoscroll capture that was prepared but will not start:
+    // its baseline is retired and the window idle again. Nothing otherwise.
+    Q_INVOKABLE void abandonCapture();
     void endJustScroll();
     Q_INVOKABLE void traceElementAutoscroll(const QString& stage, qlonglong attempt, const QVariantMap& state);
 

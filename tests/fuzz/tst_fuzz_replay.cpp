@@ -67,6 +67,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-i2p-control"), fuzzI2pControl},
         {QStringLiteral("fuzz-integrity-run"), fuzzIntegrityRun},
         {QStringLiteral("fuzz-page-answers"), fuzzPageAnswers},
+        {QStringLiteral("fuzz-crawl-links"), fuzzCrawlLinks},
         {QStringLiteral("fuzz-case-file-records"), fuzzCaseFileRecords},
         {QStringLiteral("fuzz-case-import-databases"), fuzzCaseImportDatabases},
         {QStringLiteral("fuzz-case-import"), fuzzCaseImport},

@@ -92,13 +92,7 @@ class TestAcquisitionWindowProgram : public QObject
             QStringLiteral("%1/"));
         if (!browser.listen())
             return false;
-        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
-        browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-        browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        // The signed-in investigator's token, which the evidence report of the stand-in needs.
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.useDisplay(m_display.name());
         browser.start();
         return browser.process.state() == QProcess::Running;
     }

@@ -140,19 +140,9 @@ private slots:
                          QJsonObject{{QStringLiteral("initialpage"), page(QStringLiteral("/video.html?pause=400"))}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
-        browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-        browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.useDisplay(m_display.name());
         browser.start();
-        QVERIFY2(browser.server.waitForNewConnection(90000), browser.log().constData());
-        QLocalSocket* socket = browser.server.nextPendingConnection();
-        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 20000);
-        QVERIFY(socket->readLine().startsWith("READY "));
-        socket->write("CONTINUE\n");
-        socket->flush();
+        QVERIFY2(browser.continueStartup(), browser.log().constData());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionFolder() + QLatin1Char('/') +

@@ -612,6 +612,29 @@ private slots:
         m_session->setEvidenceId(QString());
     }
 
+    // A prepared autoscroll that the view does not start is handed back: its
+    // baseline retired, the window idle; with nothing prepared it does nothing.
+    void preparedAutoscrollHandedBack()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=Back&height=3000"))));
+        m_controller->forensics()->setJustScroll(0);
+        const QJSValue answer = recorder();
+        m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), answer);
+        const QString evidenceId = m_session->evidenceId();
+        QTRY_COMPARE_WITH_TIMEOUT(results(answer), QList<bool>{true}, 60000);
+        QVERIFY(m_controller->isBusy() && m_controller->isScreenshot() && !m_controller->canNavigate());
+        QVERIFY(QMetaObject::invokeMethod(m_controller.get(), "abandonCapture"));
+        QVERIFY(!m_controller->autoscrollBaselineArmed());
+        QVERIFY(!m_controller->evidence()->baseline(evidenceId));
+        QVERIFY(m_controller->forensics()->pageShotCancelled());
+        QVERIFY(idle());
+        m_controller->setIsBusy(true);
+        QVERIFY(QMetaObject::invokeMethod(m_controller.get(), "abandonCapture"));
+        QVERIFY2(m_controller->isBusy(), "nothing prepared: nothing changes");
+        m_controller->returnToIdle();
+        m_session->setEvidenceId(QString());
+    }
+
     // The page's video through yt-dlp: one "Video downloaded" row and the
     // served file, byte for byte.
     void videoDownloadStoresTheServedFile()

@@ -128,6 +128,19 @@ public:
         return true;
     }
 
+    // A session shown on the X display's second screen for Ada Lovelace,
+    // signed in with a token of its own.
+    void useDisplay(const QString& display)
+    {
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
+        environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
+        // The signed-in investigator's token, which the evidence report of the stand-in needs.
+        environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+    }
+
     void start(const QStringList& arguments = {})
     {
         process.setProcessEnvironment(environment);
@@ -136,8 +149,9 @@ public:
         QVERIFY(process.waitForStarted());
     }
 
-    // Answers the program's "READY " line of the start-up channel with "CONTINUE".
-    bool continueStartup(int timeoutMs = 60000)
+    // The case manager's side of the start-up check: the browser's "READY "
+    // read and "CONTINUE" sent. False when either does not come in time.
+    bool continueStartup(int timeoutMs = 90000)
     {
         if (!server.waitForNewConnection(timeoutMs))
             return false;
