@@ -183,3 +183,4 @@ int fuzzTimelineReview(const uint8_t* data, size_t size);
 int fuzzSocialTicket(const uint8_t* data, size_t size);
 int fuzzReviewTimeline(const uint8_t* data, size_t size);
 int fuzzTrafficTables(const uint8_t* data, size_t size);
+int fuzzSocketIoFrames(const uint8_t* data, size_t size);

@@ -76,6 +76,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},
         {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
         {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
+        {QStringLiteral("fuzz-socketio-frames"), fuzzSocketIoFrames},
     };
     return all;
 }
