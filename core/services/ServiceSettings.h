@@ -35,6 +35,9 @@ public:
     static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
     static constexpr const char* BashProgram = "bashProgram"; // absolute path of bash (system information)
     static constexpr const char* AdbProgram = "adbProgram";   // absolute path of adb (mobile acquisitions)
+    static constexpr const char* ExifToolProgram = "exifToolProgram"; // absolute path of exiftool (metadata)
+    // Folder (absolute) of the browser programs that the instance launcher starts.
+    static constexpr const char* BrowserInstanceFolder = "browserInstanceFolder";
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
     // Overall bound of each download from the content service at start-up.
     static constexpr const char* ContentDownloadTimeoutMs = "contentDownloadTimeoutMs";

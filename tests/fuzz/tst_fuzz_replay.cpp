@@ -77,6 +77,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
         {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
         {QStringLiteral("fuzz-socketio-frames"), fuzzSocketIoFrames},
+        {QStringLiteral("fuzz-exiftool-output"), fuzzExifToolOutput},
     };
     return all;
 }
