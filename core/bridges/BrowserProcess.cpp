@@ -178,7 +178,8 @@ bool BrowserProcess::MemUsage(unsigned long long& bytes)
 {
     if (!m_process || m_process->processId() == 0)
         return true;
-    FILE* file = std::fopen(QStringLiteral("/proc/%1/statm").arg(m_process->processId()).toLocal8Bit().constData(), "r");
+    FILE* file =
+        std::fopen(QStringLiteral("/proc/%1/statm").arg(m_process->processId()).toLocal8Bit().constData(), "r");
     if (!file)
         return false;
     long pages = 0;

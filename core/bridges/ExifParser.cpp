@@ -49,8 +49,8 @@ bool ExifParser::doExif(const QString& path)
         m_process->kill();
         return false;
     }
-    m_process->command({QByteArrayLiteral("-json"), QByteArrayLiteral("-binary"), QByteArrayLiteral("-G0"),
-                        path.toUtf8()});
+    m_process->command(
+        {QByteArrayLiteral("-json"), QByteArrayLiteral("-binary"), QByteArrayLiteral("-G0"), path.toUtf8()});
     return true;
 }
 

@@ -56,11 +56,13 @@ void ZExifToolProcess::start()
     }
     // Absolute paths only: a relative one would be found through the working folder.
     if (!QFileInfo(m_etExePath).isAbsolute() || !executableFile(m_etExePath)) {
-        setProcessErrorAndEmit(QProcess::FailedToStart, QStringLiteral("ExifTool does not exists or exec permission is missing"));
+        setProcessErrorAndEmit(QProcess::FailedToStart,
+                               QStringLiteral("ExifTool does not exists or exec permission is missing"));
         return;
     }
     if (!m_perlExePath.isEmpty() && (!QFileInfo(m_perlExePath).isAbsolute() || !executableFile(m_perlExePath))) {
-        setProcessErrorAndEmit(QProcess::FailedToStart, QStringLiteral("Perl does not exists or exec permission is missing"));
+        setProcessErrorAndEmit(QProcess::FailedToStart,
+                               QStringLiteral("Perl does not exists or exec permission is missing"));
         return;
     }
     QString program = m_etExePath;
@@ -115,8 +117,7 @@ int ZExifToolProcess::command(const QList<QByteArray>& args)
 
 void ZExifToolProcess::execNextCmd()
 {
-    if (m_process->state() != QProcess::Running || m_writeChannelIsClosed || m_cmdRunning != 0 ||
-        m_cmdQueue.isEmpty())
+    if (m_process->state() != QProcess::Running || m_writeChannelIsClosed || m_cmdRunning != 0 || m_cmdQueue.isEmpty())
         return;
     m_process->readAllStandardOutput();
     m_process->readAllStandardError();
@@ -141,8 +142,7 @@ void ZExifToolProcess::readOutput(QProcess::ProcessChannel channel)
     } else {
         qCritical().noquote().nospace() << "ZExifToolProcess::readOutput: Sync error between CmdID(" << m_cmdRunning
                                         << "), outChannel(" << m_channel[0].awaitId() << ") and errChannel("
-                                        << m_channel[1].awaitId()
-                                        << ")";
+                                        << m_channel[1].awaitId() << ")";
     }
     m_cmdRunning = 0;
     execNextCmd();

@@ -193,7 +193,8 @@ void Logger::log(RequestResponse* exchange)
     const QByteArray body = exchange->responseBody();
     std::shared_ptr<spdlog::logger> fileLogger = m_fileLogger;
     QPointer<LoggerSIO> sink = m_sink;
-    QThreadPool::globalInstance()->start([built, body, fileLogger, sink] { finishRecord(built, body, fileLogger, sink); });
+    QThreadPool::globalInstance()->start(
+        [built, body, fileLogger, sink] { finishRecord(built, body, fileLogger, sink); });
 }
 
 } // namespace AccessLog

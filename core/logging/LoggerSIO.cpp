@@ -28,26 +28,33 @@ struct Member
 
 // The web-traffic event's members, in the order they are converted.
 constexpr Member WebTrafficMembers[] = {
-    {"event_uqid", Read::Text},         {"event_time_epoch", Read::Int64}, {"event_time", Read::Text},
-    {"log_source_type", Read::Text},    {"log_type", Read::Text},          {"event_status", Read::Text},
-    {"conn_protocol", Read::Text},      {"conn_dst_ip", Read::Text},       {"conn_dst_port", Read::Int32},
-    {"conn_dst_ip_reputation", Read::Text}, {"conn_src_ip", Read::Text},   {"conn_src_port", Read::Int32},
-    {"conn_bytes_in", Read::Int32},     {"conn_bytes_out", Read::Int32},   {"http_method", Read::Text},
-    {"http_status_code", Read::Text},   {"http_version", Read::Text},      {"parent_resource", Read::Text},
-    {"res_url_full", Read::Text},       {"res_url_hostname", Read::Text},  {"url_query", Read::Text},
-    {"url_path", Read::Text},           {"res_url_category", Read::Text},  {"res_mime_type", Read::Text},
-    {"res_size", Read::Int64},          {"res_uqid", Read::Text},          {"res_parent_uqid", Read::Text},
-    {"res_referrer_url", Read::Text},   {"res_cache_info", Read::Text},    {"res_TLD", Read::Text},
-    {"res_domain", Read::Text},         {"file_name", Read::Text},         {"file_md5", Read::Text},
-    {"file_sha1", Read::Text},          {"file_sha256", Read::Text},       {"file_reputation", Read::Text},
-    {"host_username", Read::Text},      {"host_name", Read::Text},         {"host_serial", Read::Text},
+    {"event_uqid", Read::Text},       {"event_time_epoch", Read::Int64},
+    {"event_time", Read::Text},       {"log_source_type", Read::Text},
+    {"log_type", Read::Text},         {"event_status", Read::Text},
+    {"conn_protocol", Read::Text},    {"conn_dst_ip", Read::Text},
+    {"conn_dst_port", Read::Int32},   {"conn_dst_ip_reputation", Read::Text},
+    {"conn_src_ip", Read::Text},      {"conn_src_port", Read::Int32},
+    {"conn_bytes_in", Read::Int32},   {"conn_bytes_out", Read::Int32},
+    {"http_method", Read::Text},      {"http_status_code", Read::Text},
+    {"http_version", Read::Text},     {"parent_resource", Read::Text},
+    {"res_url_full", Read::Text},     {"res_url_hostname", Read::Text},
+    {"url_query", Read::Text},        {"url_path", Read::Text},
+    {"res_url_category", Read::Text}, {"res_mime_type", Read::Text},
+    {"res_size", Read::Int64},        {"res_uqid", Read::Text},
+    {"res_parent_uqid", Read::Text},  {"res_referrer_url", Read::Text},
+    {"res_cache_info", Read::Text},   {"res_TLD", Read::Text},
+    {"res_domain", Read::Text},       {"file_name", Read::Text},
+    {"file_md5", Read::Text},         {"file_sha1", Read::Text},
+    {"file_sha256", Read::Text},      {"file_reputation", Read::Text},
+    {"host_username", Read::Text},    {"host_name", Read::Text},
+    {"host_serial", Read::Text},
 };
 
 // The DNS event's members read from the record (the id, the answers and the
 // log type are made by the sink).
 constexpr Member DnsMembers[] = {
-    {"event_time_epoch", Read::Int64}, {"event_time", Read::Text},    {"event_status_string", Read::Text},
-    {"dns_domain_TTL", Read::Int64},   {"dns_query", Read::Text},     {"dns_query_type", Read::Text},
+    {"event_time_epoch", Read::Int64}, {"event_time", Read::Text}, {"event_status_string", Read::Text},
+    {"dns_domain_TTL", Read::Int64},   {"dns_query", Read::Text},  {"dns_query_type", Read::Text},
     {"event_status", Read::Int64},
 };
 
@@ -113,7 +120,8 @@ LoggerSIO::LoggerSIO(const QString& userId, const QString& serverAddress, QObjec
     m_client->socket().on("user-policy-rule",
                           [this](const std::string& name, const sio::message::ptr& data, bool needAck,
                                  sio::message::list& ackResp) { onUserPolicyRules(name, data, needAck, ackResp); });
-    const QByteArray auth = QJsonDocument(QJsonObject{{QStringLiteral("userId"), userId}}).toJson(QJsonDocument::Compact);
+    const QByteArray auth =
+        QJsonDocument(QJsonObject{{QStringLiteral("userId"), userId}}).toJson(QJsonDocument::Compact);
     m_client->connect(utf8(serverAddress), {{"auth", auth.toStdString()}});
 }
 

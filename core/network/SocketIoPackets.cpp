@@ -189,7 +189,8 @@ std::optional<SocketPacket> readSocketPacket(std::string_view data)
     }
     if (at < data.size() && data[at] == '/') {
         const std::size_t comma = data.find(',', at);
-        packet.nsp = std::string(data.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+        packet.nsp =
+            std::string(data.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
         at = comma == std::string_view::npos ? data.size() : comma + 1;
     }
     std::size_t digits = 0;

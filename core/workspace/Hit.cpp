@@ -2,8 +2,7 @@
 
 Hit::Hit(Enums::ContentTypes type, const QString& hit, const QString& surrounding, qint64 start, QObject* parent)
     : QObject(parent), m_type(type), m_start(start), m_hit(hit), m_surrounding(surrounding)
-{
-}
+{}
 
 QString Hit::type() const
 {

@@ -61,9 +61,9 @@ private slots:
         QVERIFY(m_folder.isValid());
         const QString settings = m_folder.filePath(QStringLiteral("services.json"));
         QVERIFY(TestSupport::writeBytes(
-            settings, QJsonDocument(QJsonObject{{"browserInstanceFolder",
-                                                 TestSupport::fixture(QStringLiteral("launcher"))}})
-                          .toJson()));
+            settings,
+            QJsonDocument(QJsonObject{{"browserInstanceFolder", TestSupport::fixture(QStringLiteral("launcher"))}})
+                .toJson()));
         qputenv("QUORVEX_SERVICES_FILE", settings.toUtf8());
     }
 
@@ -106,8 +106,8 @@ private slots:
             [&] {
                 unsigned long long bytes = 0;
                 int code = -1;
-                const QByteArray rss = TestSupport::runWithInput(
-                    QStringLiteral("/usr/bin/ps"), {"-o", "rss=", "-p", QString::number(pid)}, {}, &code);
+                const QByteArray rss = TestSupport::runWithInput(QStringLiteral("/usr/bin/ps"),
+                                                                 {"-o", "rss=", "-p", QString::number(pid)}, {}, &code);
                 return launcher->MemUsage(bytes) && code == 0 && bytes > 0 &&
                        bytes == rss.trimmed().toULongLong() * 1024;
             }(),
@@ -118,8 +118,7 @@ private slots:
         launcher->update(BrowserProcess::UpdateTheme);
         launcher->update(BrowserProcess::UpdateAction(42));
         QTRY_COMPARE_WITH_TIMEOUT(actions(records(log)).size(), 4, 20000);
-        QCOMPARE(actions(records(log)),
-                 QStringList({"start_edit", "UpdateRegex", "updateTheme", "updateTheme"}));
+        QCOMPARE(actions(records(log)), QStringList({"start_edit", "UpdateRegex", "updateTheme", "updateTheme"}));
         QCOMPARE(records(log).at(2).value("text").toString(), QStringLiteral("{\n    \"action\": \"start_edit\"\n}\n"));
 
         launcher->destroy();

@@ -130,12 +130,12 @@ private slots:
         QTest::addColumn<QByteArray>("output");
         QTest::newRow("plain") << QByteArrayList{"{await0000000007}\n", "a\n", "b\n", "{ready}\n"} << 7 << true
                                << QByteArray("a\nb\n");
-        QTest::newRow("before-await-dropped") << QByteArrayList{"stale\n", "{await0000000003}\n", "x\n", "{ready}\n"}
-                                              << 3 << true << QByteArray("x\n");
-        QTest::newRow("carriage-returns") << QByteArrayList{"{await0000000001}\r\n", "a\r\n", "{ready}\r\n"} << 1
-                                          << true << QByteArray("a\n");
-        QTest::newRow("ready-ends-a-line") << QByteArrayList{"{await0000000002}\n", "text{ready}\n", "after\n"} << 2
-                                           << true << QByteArray("text");
+        QTest::newRow("before-await-dropped")
+            << QByteArrayList{"stale\n", "{await0000000003}\n", "x\n", "{ready}\n"} << 3 << true << QByteArray("x\n");
+        QTest::newRow("carriage-returns")
+            << QByteArrayList{"{await0000000001}\r\n", "a\r\n", "{ready}\r\n"} << 1 << true << QByteArray("a\n");
+        QTest::newRow("ready-ends-a-line")
+            << QByteArrayList{"{await0000000002}\n", "text{ready}\n", "after\n"} << 2 << true << QByteArray("text");
         QTest::newRow("not-a-number") << QByteArrayList{"{awaitxx}\n", "a\n"} << 0 << false << QByteArray();
         QTest::newRow("unfinished") << QByteArrayList{"{await0000000009}\n", "a\n"} << 9 << false << QByteArray("a\n");
     }
@@ -193,13 +193,17 @@ private slots:
         QTest::addColumn<QString>("exiftool");
         QTest::addColumn<QString>("perl");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no-exiftool") << "/nonexistent/exiftool" << ""
+        QTest::newRow("no-exiftool") << "/nonexistent/exiftool"
+                                     << ""
                                      << "ExifTool does not exists or exec permission is missing";
-        QTest::newRow("relative-exiftool") << "exiftool" << ""
+        QTest::newRow("relative-exiftool") << "exiftool"
+                                           << ""
                                            << "ExifTool does not exists or exec permission is missing";
-        QTest::newRow("a-folder") << "/usr/bin" << ""
-                                        << "ExifTool does not exists or exec permission is missing";
-        QTest::newRow("no-perl") << "/usr/bin/exiftool" << "/nonexistent/perl"
+        QTest::newRow("a-folder") << "/usr/bin"
+                                  << ""
+                                  << "ExifTool does not exists or exec permission is missing";
+        QTest::newRow("no-perl") << "/usr/bin/exiftool"
+                                 << "/nonexistent/perl"
                                  << "Perl does not exists or exec permission is missing";
     }
 

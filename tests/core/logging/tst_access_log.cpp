@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(lines.size(), 100);
 
         int exitCode = -1;
-        const QByteArray lengths = TestSupport::runWithInput(
-            QStringLiteral("/usr/bin/jq"), {QStringLiteral("-c"), QStringLiteral("length")},
-            TestSupport::readBytes(AccessLog::Logger::filePath()), &exitCode);
+        const QByteArray lengths =
+            TestSupport::runWithInput(QStringLiteral("/usr/bin/jq"), {QStringLiteral("-c"), QStringLiteral("length")},
+                                      TestSupport::readBytes(AccessLog::Logger::filePath()), &exitCode);
         QCOMPARE(exitCode, 0);
         QCOMPARE(lengths, QByteArray("43\n").repeated(100));
 

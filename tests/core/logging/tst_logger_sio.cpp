@@ -58,16 +58,16 @@ bool openssl(const QStringList& arguments)
 }
 
 const QStringList WebTrafficMembers{
-    "event_uqid",      "event_time_epoch", "event_time",      "log_source_type",  "log_type",
-    "event_status",    "conn_protocol",    "conn_dst_ip",     "conn_dst_port",    "conn_dst_ip_reputation",
-    "conn_src_ip",     "conn_src_port",    "conn_bytes_in",   "conn_bytes_out",   "http_method",
-    "http_status_code", "http_version",    "parent_resource", "res_url_full",     "res_url_hostname",
-    "url_query",       "url_path",         "res_url_category", "res_mime_type",   "res_size",
-    "res_uqid",        "res_parent_uqid",  "res_referrer_url", "res_cache_info",  "res_TLD",
-    "res_domain",      "file_name",        "file_md5",        "file_sha1",        "file_sha256",
-    "file_reputation", "host_username",    "host_name",       "host_serial"};
-const QStringList NumberMembers{"event_time_epoch", "conn_dst_port", "conn_src_port", "conn_bytes_in",
-                                "conn_bytes_out", "res_size"};
+    "event_uqid",       "event_time_epoch", "event_time",       "log_source_type", "log_type",
+    "event_status",     "conn_protocol",    "conn_dst_ip",      "conn_dst_port",   "conn_dst_ip_reputation",
+    "conn_src_ip",      "conn_src_port",    "conn_bytes_in",    "conn_bytes_out",  "http_method",
+    "http_status_code", "http_version",     "parent_resource",  "res_url_full",    "res_url_hostname",
+    "url_query",        "url_path",         "res_url_category", "res_mime_type",   "res_size",
+    "res_uqid",         "res_parent_uqid",  "res_referrer_url", "res_cache_info",  "res_TLD",
+    "res_domain",       "file_name",        "file_md5",         "file_sha1",       "file_sha256",
+    "file_reputation",  "host_username",    "host_name",        "host_serial"};
+const QStringList NumberMembers{"event_time_epoch", "conn_dst_port",  "conn_src_port",
+                                "conn_bytes_in",    "conn_bytes_out", "res_size"};
 
 } // namespace
 
@@ -132,17 +132,17 @@ private slots:
         previousHandler = qInstallMessageHandler(keepMessage);
         QVERIFY(m_folder.isValid());
         const auto file = [&](const char* name) { return m_folder.filePath(QLatin1String(name)); };
-        QVERIFY(openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                         "-days", "2", "-subj", "/CN=Log Server Test Authority", "-keyout", file("ca.key"), "-out",
-                         file("ca.pem"), "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                         "keyUsage=critical,keyCertSign"}));
+        QVERIFY(
+            openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
+                     "2", "-subj", "/CN=Log Server Test Authority", "-keyout", file("ca.key"), "-out", file("ca.pem"),
+                     "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign"}));
         QVERIFY(openssl({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
                          "/CN=127.0.0.1", "-keyout", file("server.key"), "-out", file("server.csr")}));
         QVERIFY(TestSupport::writeBytes(file("server.ext"), "subjectAltName=IP:127.0.0.1,DNS:localhost\n"));
         QVERIFY(openssl({"x509", "-req", "-in", file("server.csr"), "-CA", file("ca.pem"), "-CAkey", file("ca.key"),
                          "-CAcreateserial", "-days", "2", "-extfile", file("server.ext"), "-out", file("server.pem")}));
-        QVERIFY(openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                         "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+        QVERIFY(openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
+                         "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
                          file("other.key"), "-out", file("other.pem")}));
         QVERIFY(TestSupport::writeBytes(file("services.json"),
                                         QJsonDocument(QJsonObject{{"loopbackCaFile", file("ca.pem")}}).toJson()));
@@ -191,10 +191,12 @@ private slots:
                 return sorted;
             }());
             for (const QString& name : WebTrafficMembers)
-                QCOMPARE(event.value(name).type(), NumberMembers.contains(name) ? QJsonValue::Double : QJsonValue::String);
+                QCOMPARE(event.value(name).type(),
+                         NumberMembers.contains(name) ? QJsonValue::Double : QJsonValue::String);
             const int length = event.value("res_url_full").toString().section('/', -1).toInt();
             QCOMPARE(event.value("file_sha256").toString(),
-                     QString::fromLatin1(QCryptographicHash::hash(QByteArray(length, 'a'), QCryptographicHash::Sha256).toHex()));
+                     QString::fromLatin1(
+                         QCryptographicHash::hash(QByteArray(length, 'a'), QCryptographicHash::Sha256).toHex()));
             QCOMPARE(event.value("conn_dst_port").toInt(), 8443);
         }
         QVERIFY(!QFile::exists(AccessLog::Logger::filePath()));
@@ -216,8 +218,8 @@ private slots:
         QTest::newRow("five-gigabytes") << QJsonObject{{"res_size", qint64(5000000000)}}
                                         << QJsonObject{{"res_size", qint64(5000000000)}};
         QTest::newRow("port-as-text") << QJsonObject{{"conn_dst_port", "443"}} << QJsonObject{{"conn_dst_port", 0}};
-        QTest::newRow("status-as-number") << QJsonObject{{"http_status_code", 200}}
-                                          << QJsonObject{{"http_status_code", ""}};
+        QTest::newRow("status-as-number")
+            << QJsonObject{{"http_status_code", 200}} << QJsonObject{{"http_status_code", ""}};
         QTest::newRow("fraction") << QJsonObject{{"conn_bytes_in", 2.5}} << QJsonObject{{"conn_bytes_in", 0}};
         QTest::newRow("beyond-32-bits") << QJsonObject{{"conn_src_port", qint64(1) << 31}}
                                         << QJsonObject{{"conn_src_port", 0}};
@@ -251,10 +253,14 @@ private slots:
     void dnsRecords()
     {
         auto sink = connectedSink(QStringLiteral("u"));
-        const QJsonObject record{{"event_uqid", "{mine}"},       {"log_type", "web-traffic"},
-                                 {"event_time_epoch", qint64(1700000000123)}, {"event_time", "2023-11-14 22:13:20.123"},
-                                 {"event_status_string", "NOERROR"}, {"dns_domain_TTL", 300},
-                                 {"dns_query", "site.test"},         {"dns_query_type", "A"},
+        const QJsonObject record{{"event_uqid", "{mine}"},
+                                 {"log_type", "web-traffic"},
+                                 {"event_time_epoch", qint64(1700000000123)},
+                                 {"event_time", "2023-11-14 22:13:20.123"},
+                                 {"event_status_string", "NOERROR"},
+                                 {"dns_domain_TTL", 300},
+                                 {"dns_query", "site.test"},
+                                 {"dns_query_type", "A"},
                                  {"event_status", 0},
                                  {"dns_response", QJsonArray{"10.0.0.1", 5, true, QJsonValue(), 2.5}}};
         const qsizetype before = events().size();
@@ -294,11 +300,11 @@ private slots:
         m_server.write("emit {\"rules\":[1,2]}\n");
         QTRY_VERIFY_WITH_TIMEOUT(messageSeen(QStringLiteral("onUserPolicyRules")), 20000);
         m_server.write("emit-ack [\"x\"]\n");
-        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_lines.begin(), m_lines.end(),
-                                             [](const QJsonObject& line) { return line.contains("ack"); }),
-                                 20000);
-        const auto ack = std::find_if(m_lines.begin(), m_lines.end(),
-                                      [](const QJsonObject& line) { return line.contains("ack"); });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(m_lines.begin(), m_lines.end(), [](const QJsonObject& line) { return line.contains("ack"); }),
+            20000);
+        const auto ack =
+            std::find_if(m_lines.begin(), m_lines.end(), [](const QJsonObject& line) { return line.contains("ack"); });
         QCOMPARE(ack->value("ack").toArray(), QJsonArray());
         // The connection stays usable.
         const qsizetype before = events().size();

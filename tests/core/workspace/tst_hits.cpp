@@ -60,8 +60,8 @@ private slots:
         QTest::newRow("upper-case-indicator-never") << QStringList{"Foo"} << "foo FOO" << QStringList() << QList<int>();
         QTest::newRow("text-lower-cased") << QStringList{"foo"} << "a FOO" << QStringList{"foo"} << QList<int>{2};
         QTest::newRow("across-a-line-feed") << QStringList{"ab"} << "xa\nb" << QStringList{"ab"} << QList<int>{1};
-        QTest::newRow("regex-characters-plain") << QStringList{"a.b"} << "axb a.b" << QStringList{"a.b"}
-                                                << QList<int>{4};
+        QTest::newRow("regex-characters-plain")
+            << QStringList{"a.b"} << "axb a.b" << QStringList{"a.b"} << QList<int>{4};
         QTest::newRow("empty-indicator-skipped") << QStringList{"", "b"} << "abc" << QStringList{"b"} << QList<int>{1};
         QTest::newRow("indicator-order") << QStringList{"b", "a"} << "ab" << QStringList{"b", "a"} << QList<int>{1, 0};
     }
@@ -148,12 +148,18 @@ private slots:
         QTest::addColumn<QString>("rule");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("starts");
-        QTest::newRow("two-words") << "alpha OR gamma" << "Alpha beta gamma alpha" << QList<int>{0, 11, 17};
-        QTest::newRow("lower-case-or-splits-nothing") << "alpha or gamma" << "alpha gamma" << QList<int>{};
-        QTest::newRow("full-stop-any-character") << "a.c" << "abc a.c" << QList<int>{0, 4};
-        QTest::newRow("invalid-part-matches-nothing") << "(x OR b" << "(x b" << QList<int>{3};
-        QTest::newRow("empty-rule") << "" << "anything" << QList<int>{};
-        QTest::newRow("second-line") << "two" << "one\ntwo" << QList<int>{4};
+        QTest::newRow("two-words") << "alpha OR gamma"
+                                   << "Alpha beta gamma alpha" << QList<int>{0, 11, 17};
+        QTest::newRow("lower-case-or-splits-nothing") << "alpha or gamma"
+                                                      << "alpha gamma" << QList<int>{};
+        QTest::newRow("full-stop-any-character") << "a.c"
+                                                 << "abc a.c" << QList<int>{0, 4};
+        QTest::newRow("invalid-part-matches-nothing") << "(x OR b"
+                                                      << "(x b" << QList<int>{3};
+        QTest::newRow("empty-rule") << ""
+                                    << "anything" << QList<int>{};
+        QTest::newRow("second-line") << "two"
+                                     << "one\ntwo" << QList<int>{4};
     }
 
     void highlighter()
