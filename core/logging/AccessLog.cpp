@@ -84,11 +84,26 @@ Logger::Logger(QObject* parent) : QObject(parent)
         if (!path.isEmpty())
             m_fileLogger = accessFileLogger(path);
     }
-    m_hostName = QHostInfo::localHostName();
-    m_localAddress = localIpv4Address(m_hostName);
-    m_hostUserName = qEnvironmentVariable("USER");
-    if (m_hostUserName.isEmpty())
-        m_hostUserName = qEnvironmentVariable("USERNAME");
+    // Found once per process: the address look-up blocks, and every live
+    // request list makes a log.
+    struct HostFacts
+    {
+        QString name;
+        QString address;
+        QString user;
+    };
+    static const HostFacts facts = [] {
+        HostFacts found;
+        found.name = QHostInfo::localHostName();
+        found.address = localIpv4Address(found.name);
+        found.user = qEnvironmentVariable("USER");
+        if (found.user.isEmpty())
+            found.user = qEnvironmentVariable("USERNAME");
+        return found;
+    }();
+    m_hostName = facts.name;
+    m_localAddress = facts.address;
+    m_hostUserName = facts.user;
 }
 
 Logger::~Logger() = default;
