@@ -124,7 +124,7 @@ private slots:
         launcher->destroy();
         QTRY_COMPARE_WITH_TIMEOUT(actions(records(log)).size(), 5, 20000);
         QCOMPARE(actions(records(log)).last(), QStringLiteral("close"));
-        QVERIFY(exited.wait(20000) || exited.size() == 1);
+        QTRY_COMPARE_WITH_TIMEOUT(exited.size(), 1, 20000);
         launcher->destroy(); // nothing left to do
         launcher->update(BrowserProcess::StartEdit);
         QTest::qWait(0);

@@ -181,7 +181,7 @@ private slots:
         driver.command({"-ver"});
         driver.terminate();
         QCOMPARE(driver.command({"-ver"}), 0);
-        QVERIFY(finished.wait(30000) || finished.size() == 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
         QVERIFY(completed.size() <= 4);
         if (completed.size() == 4)
             QCOMPARE(completed.at(3).at(0).toInt(), running);
