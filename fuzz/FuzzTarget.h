@@ -186,3 +186,5 @@ int fuzzSocialTicket(const uint8_t* data, size_t size);
 int fuzzScrapper(const uint8_t* data, size_t size);
 int fuzzReviewTimeline(const uint8_t* data, size_t size);
 int fuzzTrafficTables(const uint8_t* data, size_t size);
+int fuzzSocketIoFrames(const uint8_t* data, size_t size);
+int fuzzExifToolOutput(const uint8_t* data, size_t size);

@@ -56,6 +56,8 @@ packages=(
   inotify-tools
   # the browser's own table (its per-column delegates)
   qml6-module-qt-labs-qmlmodels
+  # metadata extraction; the access log's remote sink and password bridge test peers
+  libimage-exiftool-perl python3-socketio python3-aiohttp python3-pykeepass
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

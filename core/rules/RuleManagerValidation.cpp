@@ -7,6 +7,7 @@
 
 #include "core/rules/RuleCapabilities.h"
 #include "core/rules/ZOLTBodyTransformer.h"
+#include "core/rules/ZOLTRuleSupport.h"
 
 #include <QJsonValue>
 #include <QSet>
@@ -38,12 +39,6 @@ QString optionWord(const QVariantMap& action, const char* key, const char* fallb
 {
     const QString name = QLatin1String(key);
     return (action.contains(name) ? action.value(name).toString() : QString::fromLatin1(fallback)).trimmed().toLower();
-}
-
-bool knownSeverity(const QString& severity)
-{
-    static const QSet<QString> severities{"info", "low", "medium", "high", "critical"};
-    return severities.contains(severity);
 }
 
 // The options of a translate action, which stand in the action itself; the
@@ -87,13 +82,13 @@ QString actionFault(const QString& id, const QString& scope, const QJsonObject& 
             return RuleManagerBackend::tr("Rule %1 Log action has unsupported level %2").arg(id, level);
     } else if (type == QLatin1String("Alert")) {
         const QString severity = optionWord(action, "severity", "info");
-        if (!knownSeverity(severity))
+        if (!ZOLTRuleSupport::knownSeverity(severity))
             return RuleManagerBackend::tr("Rule %1 Alert action has unsupported severity %2").arg(id, severity);
     } else if (type == QLatin1String("CreateEvent")) {
         if (action.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return RuleManagerBackend::tr("Rule %1 CreateEvent action requires a name").arg(id);
         const QString severity = optionWord(action, "severity", "info");
-        if (!knownSeverity(severity))
+        if (!ZOLTRuleSupport::knownSeverity(severity))
             return RuleManagerBackend::tr("Rule %1 CreateEvent action has unsupported severity %2").arg(id, severity);
     } else if (type == QLatin1String("TranslateBeforeUpload") || type == QLatin1String("TranslateOnReceive")) {
         QString problem;

@@ -55,6 +55,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("/bin/bash");
     if (key == QLatin1String(ServiceSettings::AdbProgram))
         return QStringLiteral("/usr/bin/adb");
+    if (key == QLatin1String(ServiceSettings::ExifToolProgram))
+        return QStringLiteral("/usr/bin/exiftool");
     if (key == QLatin1String(ServiceSettings::TrafficMinimumFreeBytes))
         return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))

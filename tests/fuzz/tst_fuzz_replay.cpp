@@ -79,6 +79,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-scrapper"), fuzzScrapper},
         {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
         {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
+        {QStringLiteral("fuzz-socketio-frames"), fuzzSocketIoFrames},
+        {QStringLiteral("fuzz-exiftool-output"), fuzzExifToolOutput},
     };
     return all;
 }
