@@ -109,11 +109,7 @@ private slots:
         const auto keepLog = qScopeGuard([&] {
             TestSupport::writeBytes(m_output + QStringLiteral("/autoscroll-session-browser-log.txt"), browser.log());
         });
-        browser.writeConfiguration(
-            QJsonObject{{QStringLiteral("general"),
-                         QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), false}}},
-                        {QStringLiteral("browser.general"),
-                         QJsonObject{{QStringLiteral("initialpage"), QStringLiteral("http://alpha.co.uk/long")}}}});
+        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
         const QString port = QString::number(m_site.port());
@@ -126,8 +122,7 @@ private slots:
         QVERIFY2(browser.continueStartup(), browser.log().constData());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
-        const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
-                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const QString database = browser.acquisitionDatabase();
         const auto count = [&database](const QString& table, const QString& where) {
             return SqliteProgram::runAfterWrites(database,
                                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2;").arg(table, where))

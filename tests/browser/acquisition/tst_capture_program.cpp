@@ -133,11 +133,7 @@ private slots:
         const auto keepLog = qScopeGuard([&] {
             TestSupport::writeBytes(m_output + QStringLiteral("/capture-session-browser-log.txt"), browser.log());
         });
-        browser.writeConfiguration(
-            QJsonObject{{QStringLiteral("general"),
-                         QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), true}}},
-                        {QStringLiteral("browser.general"),
-                         QJsonObject{{QStringLiteral("initialpage"), page(QStringLiteral("/video.html?pause=400"))}}}});
+        browser.writeSessionConfiguration(page(QStringLiteral("/video.html?pause=400")), true);
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
         browser.useDisplay(m_display.name());
@@ -145,8 +141,7 @@ private slots:
         QVERIFY2(browser.continueStartup(), browser.log().constData());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
-        const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
-                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const QString database = browser.acquisitionDatabase();
         const auto count = [&database](const QString& where) {
             return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE %1;").arg(where)).toInt();
         };

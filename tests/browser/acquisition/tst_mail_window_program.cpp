@@ -80,6 +80,7 @@ private slots:
             file.write(QJsonDocument(settings).toJson());
         }
         browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
         browser.environment.insert(QStringLiteral("MAIL_SERVER"), QStringLiteral("127.0.0.1"));
         browser.environment.insert(QStringLiteral("MAIL_PORT"), QString::number(m_dovecot.imapPort()));
@@ -90,8 +91,7 @@ private slots:
         QVERIFY(browser.continueStartup());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
-        const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
-                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const QString database = browser.acquisitionDatabase();
         const auto rows = [&database](const QString& pattern) {
             return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
                                                 "'%1';")
@@ -143,9 +143,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Screenshot")), 1, 20000);
         const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
         QTRY_VERIFY_WITH_TIMEOUT(!sql(database, pngRows).isEmpty(), 60000);
-        shot(window, QStringLiteral("6-after-screenshot"));
+        // The evidence row comes before the capture has ended; then the window is dark again.
         const QString live = m_output + QStringLiteral("/6-after-screenshot.png");
-        QVERIFY2(meanOf(live) < 0.2, qPrintable(QString::number(meanOf(live))));
+        QTRY_VERIFY2_WITH_TIMEOUT((shot(window, QStringLiteral("6-after-screenshot")), meanOf(live) < 0.2),
+                                  qPrintable(QString::number(meanOf(live))), 30000);
         QString png;
         QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
                         QDirIterator::Subdirectories);

@@ -95,6 +95,15 @@ public:
         file.write(QJsonDocument(QJsonObject{{QStringLiteral("configuration"), configuration}}).toJson());
     }
 
+    // A logged session that opens the page first, asking for evidence comments or not.
+    void writeSessionConfiguration(const QString& initialPage, bool askForComment)
+    {
+        writeConfiguration(QJsonObject{
+            {QStringLiteral("general"),
+             QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), askForComment}}},
+            {QStringLiteral("browser.general"), QJsonObject{{QStringLiteral("initialpage"), initialPage}}}});
+    }
+
     // The stand-in serves the start-up document of the domain and the IP look-up.
     bool startServices()
     {
@@ -195,6 +204,14 @@ public:
     {
         QDirIterator it(appData(), {QLatin1String(AcquisitionId)}, QDir::Dirs, QDirIterator::Subdirectories);
         return it.hasNext() ? it.next() : QString();
+    }
+
+    // The acquisition's database in its folder, once the folder exists.
+    QString acquisitionDatabase() const
+    {
+        const QString folder = acquisitionFolder();
+        return folder.isEmpty() ? QString()
+                                : folder + QLatin1Char('/') + QLatin1String(AcquisitionId) + QStringLiteral("-DB.sqlite");
     }
 
     // Every file and folder below the path, with size and modification time.
