@@ -210,8 +210,9 @@ public:
     QString acquisitionDatabase() const
     {
         const QString folder = acquisitionFolder();
-        return folder.isEmpty() ? QString()
-                                : folder + QLatin1Char('/') + QLatin1String(AcquisitionId) + QStringLiteral("-DB.sqlite");
+        return folder.isEmpty()
+                   ? QString()
+                   : folder + QLatin1Char('/') + QLatin1String(AcquisitionId) + QStringLiteral("-DB.sqlite");
     }
 
     // Every file and folder below the path, with size and modification time.
