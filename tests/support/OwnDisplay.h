@@ -95,6 +95,9 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // The first visible window of the process with the title, or nothing.
+    QString window(qint64 pid, const QString& title) const { return windows(pid, title).value(0); }
+
     bool above(const QString& window) const
     {
         return run(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})

@@ -121,15 +121,10 @@ class TestScreenAcquisitionProgram : public QObject
 
     QString panel(const BrowserHarness& browser) const
     {
-        const QStringList found = m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$"));
-        return found.isEmpty() ? QString() : found.first();
+        return m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"));
     }
 
-    static QString database(const BrowserHarness& browser)
-    {
-        return browser.acquisitionFolder() + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) +
-               QStringLiteral("-DB.sqlite");
-    }
+    static QString database(const BrowserHarness& browser) { return browser.acquisitionDatabase(); }
     static int count(const BrowserHarness& browser, const QString& where)
     {
         return SqliteProgram::runAfterWrites(database(browser), QStringLiteral("SELECT count(*) FROM %1;").arg(where))
