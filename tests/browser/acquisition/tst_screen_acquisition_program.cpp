@@ -318,7 +318,7 @@ private slots:
                  QStringLiteral("0"));
         // The band and the panel are back.
         QTRY_VERIFY_WITH_TIMEOUT(pixel(97, 100) == Band, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         QVERIFY(sealed(browser, 1));
         m_display.saveScreenshot(window, m_output, QStringLiteral("region-panel-after-the-shot"));
 
@@ -401,7 +401,7 @@ private slots:
         click(monitor + takeButton(QPoint(1502, 200)));
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Screen region screenshot refused"), 30000);
         QVERIFY(selectorShown(browser, false));
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         m_display.saveScreenshot(window, m_output, QStringLiteral("window-panel-screenshot-failed"));
         QCOMPARE(evidences(browser, QStringLiteral("Regionshot")), 0);
 
@@ -420,14 +420,14 @@ private slots:
         QVERIFY(selectorShown(browser, false));
 
         // The whole window.
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         QVERIFY(sealed(browser, 1));
         click(PanelFrame.topLeft() + ScreenshotButton);
         QTRY_VERIFY_WITH_TIMEOUT(evidences(browser, QStringLiteral("Screenshot")) == 1, 60000);
         QCOMPARE(evidenceImage(browser, QStringLiteral("Screenshot")).size(), QSize(480, 270));
 
         // The window closes: the acquisition ends by itself within about a second.
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         QElapsedTimer clock;
         clock.start();
         TestSupport::stopProcess(shown);
