@@ -124,6 +124,15 @@ class TestScreenAcquisitionProgram : public QObject
         return m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"));
     }
 
+    // A picture of random noise, so that any shift of a crop shows.
+    static bool writeNoise(const QString& path, const QString& size)
+    {
+        return TestSupport::runProgram(QStringLiteral("/usr/bin/convert"),
+                                       {QStringLiteral("-size"), size, QStringLiteral("xc:"), QStringLiteral("+noise"),
+                                        QStringLiteral("Random"), path},
+                                       QProcessEnvironment::systemEnvironment(), 60000) == 0;
+    }
+
     static QString database(const BrowserHarness& browser) { return browser.acquisitionDatabase(); }
     static int count(const BrowserHarness& browser, const QString& where)
     {
@@ -219,11 +228,7 @@ private slots:
         QDir().mkpath(m_output);
         // The desktop: noise, so that any shift of a crop shows.
         const QString noise = m_folder.filePath(QStringLiteral("noise.png"));
-        QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/convert"),
-                                         {QStringLiteral("-size"), QStringLiteral("3840x1080"), QStringLiteral("xc:"),
-                                          QStringLiteral("+noise"), QStringLiteral("Random"), noise},
-                                         QProcessEnvironment::systemEnvironment(), 60000),
-                 0);
+        QVERIFY(writeNoise(noise, QStringLiteral("3840x1080")));
         x(QStringLiteral("display"), {QStringLiteral("-window"), QStringLiteral("root"), noise});
         QVERIFY(monitorId(QStringLiteral("left")) != 0);
     }
@@ -344,11 +349,7 @@ private slots:
             [&] { TestSupport::writeBytes(m_output + QStringLiteral("/window-browser-log.txt"), browser.log()); });
         // 480 x 270: shown four times as large on the 1920 x 1080 selector.
         const QString picture = m_folder.filePath(QStringLiteral("window.png"));
-        QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/convert"),
-                                         {QStringLiteral("-size"), QStringLiteral("480x270"), QStringLiteral("xc:"),
-                                          QStringLiteral("+noise"), QStringLiteral("Random"), picture},
-                                         QProcessEnvironment::systemEnvironment(), 60000),
-                 0);
+        QVERIFY(writeNoise(picture, QStringLiteral("480x270")));
         QProcess shown;
         shown.setProcessEnvironment(m_display.environment());
         shown.start(QStringLiteral("/usr/bin/display"),
