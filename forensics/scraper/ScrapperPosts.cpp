@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDebug>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -50,8 +51,10 @@ QString scrapperAbsoluteLinks(QString element, const QString& address)
 }
 
 // Every balanced element of the tag that starts at the last "<" at or before
-// an occurrence of the marker, each searched after the previous element; the
-// scan ends at the first occurrence without such an element.
+// an occurrence of the marker, each searched after the previous element and
+// after its own marker (an element that ends before its marker would find the
+// same marker again); the scan ends at the first occurrence without such an
+// element.
 void scrapperEachElement(const QString& html, const QString& marker, const QString& tag,
                          const std::function<void(const QString&)>& visit)
 {
@@ -67,7 +70,7 @@ void scrapperEachElement(const QString& html, const QString& marker, const QStri
         if (end == 0)
             return;
         visit(html.mid(lt, end));
-        from = lt + end;
+        from = std::max(lt + end, found + marker.size());
     }
 }
 
