@@ -37,12 +37,12 @@ bool startupBlock(char** begin, char** end)
     return true;
 }
 
-// Zeroes the value of every "NAME=value" entry of the block whose name is a secret.
-void scrub(char* begin, char* end)
+// Zeroes the value of every "NAME=value" entry of the block whose name is one of `names`.
+void scrub(char* begin, char* end, std::span<const char* const> names)
 {
     for (char* entry = begin; entry < end;) {
         const size_t length = strnlen(entry, size_t(end - entry));
-        for (const char* name : SessionVariables::Secrets) {
+        for (const char* name : names) {
             const size_t nameLength = std::strlen(name);
             if (length > nameLength && std::memcmp(entry, name, nameLength) == 0 && entry[nameLength] == '=')
                 std::memset(entry + nameLength + 1, 0, length - nameLength - 1);
@@ -55,15 +55,20 @@ void scrub(char* begin, char* end)
 
 void SessionSecrets::removeFromEnvironment()
 {
+    removeFromEnvironment(SessionVariables::Secrets);
+}
+
+void SessionSecrets::removeFromEnvironment(std::span<const char* const> names)
+{
     char* begin = nullptr;
     char* end = nullptr;
     if (startupBlock(&begin, &end)) {
-        scrub(begin, end);
+        scrub(begin, end, names);
     } else {
         // The C library's entries still point into the exec-time block.
         for (char** entry = environ; entry && *entry; ++entry)
-            scrub(*entry, *entry + std::strlen(*entry) + 1);
+            scrub(*entry, *entry + std::strlen(*entry) + 1, names);
     }
-    for (const char* name : SessionVariables::Secrets)
+    for (const char* name : names)
         qunsetenv(name);
 }

@@ -8,6 +8,8 @@
 #include "recorder/channel/RecorderIpcClient.h"
 #include "recorder/clicks/UnixScreenClicks.h"
 
+#include "core/process/SessionSecrets.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -59,7 +61,9 @@ GstRecorder::GstRecorder(const QString& captureCommand, const QString& outputPat
     credentials.serverName = qEnvironmentVariable(RecorderIpc::ServerEnvironment);
     credentials.secret = qgetenv(RecorderIpc::SecretEnvironment);
     qunsetenv(RecorderIpc::ServerEnvironment);
-    qunsetenv(RecorderIpc::SecretEnvironment);
+    // Zeroed in the exec-time block too: /proc/<pid>/environ shows that one.
+    const char* const secretNames[] = {RecorderIpc::SecretEnvironment};
+    SessionSecrets::removeFromEnvironment(secretNames);
     const bool authenticated = RecorderIpc::connectAuthenticated(socket, credentials, ChannelTimeoutMs);
     RecorderIpc::wipe(credentials.secret);
     if (!authenticated) {

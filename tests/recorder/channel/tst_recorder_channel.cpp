@@ -1,8 +1,9 @@
 // The recorder's end of the control channel against a python3 stand-in for
-// the browser: the handshake it sends, the answers it refuses, the commands it
-// reads (in the same packet as the answer, split, malformed, too long) and the
-// exit codes. The recorder runs offscreen without a window: it records nothing,
-// which is all the channel needs.
+// the browser: the handshake it sends (its secret then gone from the recorder's
+// environment block), the answers it refuses, the commands it reads (in the
+// same packet as the answer, split, malformed, too long) and the exit codes.
+// The recorder runs offscreen without a window: it records nothing, which is
+// all the channel needs.
 
 #include "tests/recorder/support/RecorderTestSupport.h"
 
@@ -48,6 +49,11 @@ private slots:
         QCOMPARE(browser.received(), "QXVRECORDER/1 " + RecorderTest::Secret + "\n");
         const qsizetype handshake = browser.received().size();
         QCOMPARE(handshake, 79);
+        // Once sent, the secret is gone from the block /proc shows for the recorder's life.
+        const QByteArray block =
+            TestSupport::readBytes(QStringLiteral("/proc/%1/environ").arg(recorder.process().processId()));
+        QVERIFY(block.contains(QByteArray(RecorderIpc::SecretEnvironment) + '='));
+        QVERIFY(!block.contains(RecorderTest::Secret));
 
         browser.send(QByteArray(RecorderIpc::HandshakeAnswer) + RecorderIpc::actionLine(RecorderIpc::PauseAction) +
                      "{\"action\":\"STOP\"}\n|5|6\n");
