@@ -88,16 +88,24 @@ QStringList secretsIn(const QByteArray& block, const QMap<QByteArray, QByteArray
 }
 
 // The secrets that /proc/<pid>/environ of the process or of one below it
-// shows, as "<pid> NAME"; the browser, which gets the token, aside.
+// shows, as "<pid> NAME"; the browser, which gets the token, aside. The block
+// is read before the command line: a child forked to become the browser may
+// exec between the two reads, and only a later command line names the program
+// whose block was read; an empty one is a process that ended in between (the
+// browser here ends at once), whose block /proc no longer shows.
 QStringList secretsBelow(qint64 root, const QMap<QByteArray, QByteArray>& secrets)
 {
     QStringList found;
     for (const qint64 pid : ManagerRunSupport::processTree(root)) {
-        if (ManagerRunSupport::commandLine(pid).value(1).endsWith(QLatin1String("/quorvex-browser")))
+        const QStringList names =
+            secretsIn(TestSupport::readBytes(QStringLiteral("/proc/%1/environ").arg(pid)), secrets);
+        if (names.isEmpty())
             continue;
-        for (const QString& name :
-             secretsIn(TestSupport::readBytes(QStringLiteral("/proc/%1/environ").arg(pid)), secrets))
-            found.append(QStringLiteral("%1 %2 (%3)").arg(pid).arg(name, ManagerRunSupport::commandLine(pid).value(0)));
+        const QStringList command = ManagerRunSupport::commandLine(pid);
+        if (command.isEmpty() || command.value(1).endsWith(QLatin1String("/quorvex-browser")))
+            continue;
+        for (const QString& name : names)
+            found.append(QStringLiteral("%1 %2 (%3)").arg(pid).arg(name, command.join(QLatin1Char(' '))));
     }
     return found;
 }
