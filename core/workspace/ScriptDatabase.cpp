@@ -89,7 +89,9 @@ void ScriptDatabase::store(const QString& scriptPath, const QString& value, cons
     m_query.addBindValue(QDateTime::currentMSecsSinceEpoch());
     m_query.addBindValue(value);
     m_query.addBindValue(url);
-    m_query.addBindValue(Util::getDomain(url));
+    // An address without a host stores an empty domain, not NULL.
+    const QString host = Util::getDomain(url);
+    m_query.addBindValue(host.isNull() ? QStringLiteral("") : host);
     m_query.addBindValue(scriptId);
     m_query.addBindValue(input);
     if (!m_query.exec())

@@ -277,8 +277,8 @@ private slots:
         QCOMPARE(m_database->loadResource(first, targets, proxies), QStringLiteral("W1"));
         m_database->updateResource(first);
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM header;")), QStringLiteral("3"));
-        ObjectBase* removed = first->getHeaderByName(QStringLiteral("X-Two"));
-        QVERIFY(removed);
+        const QVariant removed = first->getHeaderByName(QStringLiteral("X-Two"));
+        QVERIFY(removed.isValid());
         first->removeHeader(removed, m_database.get());
         QCOMPARE(sql(QStringLiteral("SELECT group_concat(name) FROM header ORDER BY name;")),
                  QStringLiteral("X-One,X-Three"));
