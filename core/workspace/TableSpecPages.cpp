@@ -64,13 +64,12 @@ void TableSpecPages::addNames(const QByteArray& document)
 {
     if (document.isEmpty() || !m_database->transaction(QStringLiteral("TableSpecPages::TableSpecPages")))
         return;
-    const QJsonArray names = QJsonDocument::fromJson(document).object().value(QStringLiteral("special_sites")).toArray();
+    const QStringList names = pageNames(document);
     {
         SqlQueryWrapper query = m_database->sqlQueryWrapper();
         query.prepare(QStringLiteral("INSERT INTO \"%1\" (ID, \"%2\") VALUES (NEXT VALUE FOR %1_seq, ?) RETURNING ID")
                           .arg(SpecPages, WorkspaceDatabase::DBField_UID));
-        for (const QJsonValue& element : names) {
-            const QString name = element.toString();
+        for (const QString& name : names) {
             if (m_specPageIds.contains(name))
                 continue;
             query.addBindValue(name);
@@ -158,6 +157,18 @@ void TableSpecPages::load(const QString& domain)
         }
     }
     emit pagesChanged();
+}
+
+QStringList TableSpecPages::pageNames(const QByteArray& document)
+{
+    const QJsonArray array = QJsonDocument::fromJson(document).object().value(QStringLiteral("special_sites")).toArray();
+    QStringList names;
+    for (const QJsonValue& element : array) {
+        const QString name = element.toString();
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 bool TableSpecPages::isFetchable(const QString& name)

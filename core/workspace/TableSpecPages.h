@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class QtDownload;
@@ -52,6 +53,10 @@ public:
     // a scheme, only over http or https (the downloader also reads file:
     // addresses); other names are paths on the domain's site.
     static bool isFetchable(const QString& name);
+    // The page names of a special-pages document, in its order, each once; none
+    // when it is no JSON object with the array "special_sites". An element that
+    // is not a string is the empty name.
+    static QStringList pageNames(const QByteArray& document);
 
 signals:
     void pagesChanged();
