@@ -30,7 +30,10 @@ public:
     void setHasSavedState(bool value) { assign(m_savedState, value, &BrowserInstanceBase::hasSavedStateChanged); }
     void setIsAcquiring(bool value) { assign(m_acquiring, value, &BrowserInstanceBase::isAcquiringChanged); }
     void setIsEditing(bool value) { assign(m_editing, value, &BrowserInstanceBase::isEditingChanged); }
-    void setMemoryUsage(const QString& value) { assign(m_memoryUsage, value, &BrowserInstanceBase::memoryUsageChanged); }
+    void setMemoryUsage(const QString& value)
+    {
+        assign(m_memoryUsage, value, &BrowserInstanceBase::memoryUsageChanged);
+    }
     void setStorageUsage(const QString& value)
     {
         assign(m_storageUsage, value, &BrowserInstanceBase::storageUsageChanged);
@@ -58,8 +61,7 @@ signals:
     void hasRatingChanged();
 
 private:
-    template <typename Value>
-    void assign(Value& stored, const Value& value, void (BrowserInstanceBase::*signal)())
+    template <typename Value> void assign(Value& stored, const Value& value, void (BrowserInstanceBase::*signal)())
     {
         if (stored == value)
             return;

@@ -188,8 +188,7 @@ signals:
     void overrideFingerprintSeedHashTruncatedChanged();
 
 private:
-    template <typename Value>
-    void update(Value& stored, const Value& value, void (WorkspaceBase::*signal)())
+    template <typename Value> void update(Value& stored, const Value& value, void (WorkspaceBase::*signal)())
     {
         if (stored == value)
             return;

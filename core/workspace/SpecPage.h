@@ -15,8 +15,7 @@ class VELMO_LIB_EXPORT SpecPage : public QObject
 public:
     SpecPage(const QString& name, const QString& content, QObject* parent)
         : QObject(parent), m_name(name), m_content(content)
-    {
-    }
+    {}
 
     QString name() const { return m_name; }
     QString content() const { return m_content; }

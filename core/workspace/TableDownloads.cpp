@@ -43,8 +43,8 @@ bool copySeed(const QString& target)
 } // namespace
 
 TableDownloads::TableDownloads(const QString& path, TableRequestResponse* traffic, QObject* parent)
-    : QObject(parent), m_traffic(traffic), m_connectionName(QStringLiteral("WorkspaceDatabaseDownloads_%1")
-                                                                .arg(quintptr(this), 0, 16)),
+    : QObject(parent), m_traffic(traffic),
+      m_connectionName(QStringLiteral("WorkspaceDatabaseDownloads_%1").arg(quintptr(this), 0, 16)),
       m_path(path + QStringLiteral(".FDB"))
 {
     if (!QFileInfo::exists(m_path) && !copySeed(m_path))
@@ -204,9 +204,8 @@ void TableDownloads::wipe()
     closeConnection();
     const bool removed = !QFileInfo::exists(m_path) || QFile::remove(m_path);
     const bool copied = removed && copySeed(m_path);
-    QJsonObject details{{QStringLiteral("path"), m_path},
-                        {QStringLiteral("removed"), removed},
-                        {QStringLiteral("recreated"), copied}};
+    QJsonObject details{
+        {QStringLiteral("path"), m_path}, {QStringLiteral("removed"), removed}, {QStringLiteral("recreated"), copied}};
     if (!removed || !copied)
         qCritical().noquote() << "Downloads database reset failed" << m_path << "removed" << removed << "recreated"
                               << copied;

@@ -9,7 +9,10 @@ WorkspaceRecordTable::Layout profileLayout()
     WorkspaceRecordTable::Layout layout;
     layout.table = QStringLiteral("Profile");
     layout.className = QStringLiteral("TableProfile");
-    layout.columns = {QStringLiteral("Gender"), QStringLiteral("Race"), QStringLiteral("Birthday"), QStringLiteral("Street"), QStringLiteral("CityStateZip"), QStringLiteral("Mobile"), QStringLiteral("Telephone"), QStringLiteral("TimeZone"), QStringLiteral("Other"), WorkspaceDatabase::DBField_Name, QStringLiteral("Surname")};
+    layout.columns = {QStringLiteral("Gender"),        QStringLiteral("Race"),         QStringLiteral("Birthday"),
+                      QStringLiteral("Street"),        QStringLiteral("CityStateZip"), QStringLiteral("Mobile"),
+                      QStringLiteral("Telephone"),     QStringLiteral("TimeZone"),     QStringLiteral("Other"),
+                      WorkspaceDatabase::DBField_Name, QStringLiteral("Surname")};
     layout.firstColumn = WorkspaceDatabase::DBField_Name;
     layout.missingIdIsCritical = true;
     return layout;

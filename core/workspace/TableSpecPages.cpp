@@ -161,7 +161,8 @@ void TableSpecPages::load(const QString& domain)
 
 QStringList TableSpecPages::pageNames(const QByteArray& document)
 {
-    const QJsonArray array = QJsonDocument::fromJson(document).object().value(QStringLiteral("special_sites")).toArray();
+    const QJsonArray array =
+        QJsonDocument::fromJson(document).object().value(QStringLiteral("special_sites")).toArray();
     QStringList names;
     for (const QJsonValue& element : array) {
         const QString name = element.toString();

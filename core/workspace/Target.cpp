@@ -13,8 +13,8 @@ namespace {
 // One plain component: the id must not lead the path out of the folder.
 bool isPlainFileName(const QString& id)
 {
-    return !id.isEmpty() && id != QLatin1String(".") && id != QLatin1String("..") &&
-           !id.contains(QLatin1Char('/')) && !id.contains(QLatin1Char('\\')) && !id.contains(QChar(0));
+    return !id.isEmpty() && id != QLatin1String(".") && id != QLatin1String("..") && !id.contains(QLatin1Char('/')) &&
+           !id.contains(QLatin1Char('\\')) && !id.contains(QChar(0));
 }
 
 } // namespace

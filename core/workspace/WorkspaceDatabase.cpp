@@ -29,8 +29,7 @@ const QString WorkspaceDatabase::DBField_TabID = QStringLiteral("Tab_ID");
 const QString WorkspaceDatabase::DBTable_Resource = QStringLiteral("Resource");
 const QString WorkspaceDatabase::DBTable_Tab = QStringLiteral("Tab");
 
-WorkspaceDatabase::WorkspaceDatabase(const QString& path, DravoDatabase* dravoDatabase, Alerts* alerts,
-                                     QObject* parent)
+WorkspaceDatabase::WorkspaceDatabase(const QString& path, DravoDatabase* dravoDatabase, Alerts* alerts, QObject* parent)
     : QObject(parent)
 {
     Q_UNUSED(alerts) // handed to the exchange table once the workspace has one

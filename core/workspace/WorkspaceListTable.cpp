@@ -145,8 +145,8 @@ void WorkspaceListTable::updateEntryName(const QVariant& entry, const QString& n
                              keyOf(object)))
         object->setName(name);
     else
-        qCritical().noquote() << m_layout.className + QStringLiteral("::updateName not stored; entry")
-                              << object->id() << "keeps its text";
+        qCritical().noquote() << m_layout.className + QStringLiteral("::updateName not stored; entry") << object->id()
+                              << "keeps its text";
 }
 
 void WorkspaceListTable::updateEntryChecked(const QVariant& entry, bool checked)

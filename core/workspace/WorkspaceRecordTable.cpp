@@ -29,7 +29,8 @@ WorkspaceRecordTable::WorkspaceRecordTable(const Layout& layout, QObject* parent
                                 .arg(m_layout.table, WorkspaceDatabase::DBField_ID, typed.join(QStringLiteral(", "))));
         m_database->transactionCommit();
     }
-    const int count = Util::SqlEval(*m_database->db(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(m_layout.table));
+    const int count =
+        Util::SqlEval(*m_database->db(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(m_layout.table));
     SqlQueryWrapper query = m_database->sqlQueryWrapper();
     if (count != 0) {
         if (!query.exec(QStringLiteral("SELECT \"%2\", %3 FROM \"%1\"")

@@ -73,7 +73,8 @@ private slots:
         const QString digest = QString::fromLatin1(md5.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
         QCOMPARE(digest.size(), 32);
         workspace.setOverrideFingerprintSeed(0.5);
-        QCOMPARE(workspace.overrideFingerprintSeedHashTruncated(), digest.left(3) + QStringLiteral("...") + digest.right(3));
+        QCOMPARE(workspace.overrideFingerprintSeedHashTruncated(),
+                 digest.left(3) + QStringLiteral("...") + digest.right(3));
         QCOMPARE(seed.count(), 1);
         QCOMPARE(hash.count(), 1);
         workspace.setOverrideFingerprintSeed(0.5);

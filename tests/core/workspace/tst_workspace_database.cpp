@@ -73,14 +73,13 @@ private slots:
         const QStringList sequences = isqlRows(path + QStringLiteral(".FDB"),
                                                QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
                                                               "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
-        QCOMPARE(sequences, QStringList({"DIARY_SEQ", "DOMAINSPECPAGES_SEQ", "DOMAINS_SEQ", "EVIDENCE_SEQ",
-                                         "HISTORY_SEQ", "NOTES_SEQ", "PROFILE_SEQ", "RESOURCE_SEQ", "SPECPAGES_SEQ",
-                                         "TAB_SEQ", "TODO_SEQ"}));
+        QCOMPARE(sequences,
+                 QStringList({"DIARY_SEQ", "DOMAINSPECPAGES_SEQ", "DOMAINS_SEQ", "EVIDENCE_SEQ", "HISTORY_SEQ",
+                              "NOTES_SEQ", "PROFILE_SEQ", "RESOURCE_SEQ", "SPECPAGES_SEQ", "TAB_SEQ", "TODO_SEQ"}));
         // The tabs of a resource go with it.
-        isqlRun(path + QStringLiteral(".FDB"),
-                QStringLiteral("INSERT INTO \"Resource\" VALUES (100, 'r');\n"
-                               "INSERT INTO \"Tab\" VALUES (200, 't', 100);\n"
-                               "DELETE FROM \"Resource\" WHERE \"ID\" = 100;"));
+        isqlRun(path + QStringLiteral(".FDB"), QStringLiteral("INSERT INTO \"Resource\" VALUES (100, 'r');\n"
+                                                              "INSERT INTO \"Tab\" VALUES (200, 't', 100);\n"
+                                                              "DELETE FROM \"Resource\" WHERE \"ID\" = 100;"));
         QCOMPARE(isqlRows(path + QStringLiteral(".FDB"), QStringLiteral("SELECT COUNT(*) FROM \"Tab\"")),
                  QStringList({"0"}));
     }
@@ -98,7 +97,8 @@ private slots:
             QList<int> keys(8, -1);
             QList<QThread*> threads;
             for (int i = 0; i < keys.size(); ++i)
-                threads.append(QThread::create([&database, &keys, &uid, i]() { keys[i] = database.getResourceId(uid); }));
+                threads.append(
+                    QThread::create([&database, &keys, &uid, i]() { keys[i] = database.getResourceId(uid); }));
             for (QThread* thread : threads)
                 thread->start();
             for (QThread* thread : threads) {
@@ -149,7 +149,8 @@ private slots:
         const QString path = workspacePath(QStringLiteral("unseeded"));
         QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Unable to create workspace database ") + path +
                                                        QStringLiteral(".FDB")));
-        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("WorkspaceDatabase initialization failed ") + path));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             qPrintable(QStringLiteral("WorkspaceDatabase initialization failed ") + path));
         WorkspaceDatabase database(path, nullptr, nullptr);
         QVERIFY(useBuiltSeed());
         QVERIFY(!database.isValid());

@@ -49,7 +49,8 @@ QString digestOf(const QString& program, const QStringList& arguments, const QSt
     process.waitForFinished(120000);
     const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     // openssl dgst prints "SHA3-256(<file>)= <digest>".
-    return program == QLatin1String("openssl") ? output.section(QLatin1Char(' '), -1) : output.section(QLatin1Char(' '), 0, 0);
+    return program == QLatin1String("openssl") ? output.section(QLatin1Char(' '), -1)
+                                               : output.section(QLatin1Char(' '), 0, 0);
 }
 
 // The stored row's hashes equal those the standard tools give for its "Data",
@@ -62,7 +63,8 @@ void verifyHashesOfStoredBytes(const StoredRow& row, const QString& readBack)
     out.close();
     QCOMPARE(row.size, qint64(row.data.size()));
     QCOMPARE(row.md5, digestOf(QStringLiteral("md5sum"), {}, readBack));
-    QCOMPARE(row.sha3, digestOf(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256")}, readBack));
+    QCOMPARE(row.sha3,
+             digestOf(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256")}, readBack));
     QCOMPARE(row.sha2, digestOf(QStringLiteral("sha256sum"), {}, readBack));
 }
 
@@ -150,11 +152,12 @@ private slots:
         const QString store = dir.filePath(QStringLiteral("narrow_downloads"));
         QVERIFY(FirebirdTestSupport::createDatabase(
             store + QStringLiteral(".FDB"),
-            QStringLiteral("CREATE SEQUENCE Downloads_seq;\n"
-                           "CREATE TABLE \"Downloads\" (\"ID\" INTEGER PRIMARY KEY, \"Url\" VARCHAR(8), \"FileName\" "
-                           "BLOB SUB_TYPE 1, \"MD5\" BLOB SUB_TYPE 1, \"SHA3_256\" BLOB SUB_TYPE 1, \"SHA2_256\" BLOB "
-                           "SUB_TYPE 1, \"TimeStamp\" bigint, \"SaveMethod\" BLOB SUB_TYPE 1, \"Size\" bigint, \"Data\" "
-                           "BLOB SUB_TYPE 0);")));
+            QStringLiteral(
+                "CREATE SEQUENCE Downloads_seq;\n"
+                "CREATE TABLE \"Downloads\" (\"ID\" INTEGER PRIMARY KEY, \"Url\" VARCHAR(8), \"FileName\" "
+                "BLOB SUB_TYPE 1, \"MD5\" BLOB SUB_TYPE 1, \"SHA3_256\" BLOB SUB_TYPE 1, \"SHA2_256\" BLOB "
+                "SUB_TYPE 1, \"TimeStamp\" bigint, \"SaveMethod\" BLOB SUB_TYPE 1, \"Size\" bigint, \"Data\" "
+                "BLOB SUB_TYPE 0);")));
         {
             TableDownloads downloads(store, nullptr, nullptr);
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^TableDownloads::getTraffic .*")));

@@ -100,8 +100,9 @@ private slots:
             history->remove(history->entries().at(1));
         }
         const QString file = path + QStringLiteral(".FDB");
-        QCOMPARE(isqlRows(file, QStringLiteral("SELECT CAST(\"Entry\" AS VARCHAR(100)) FROM \"ToDo\" WHERE \"IsDone\" = 1")),
-                 QStringList({"ticked"}));
+        QCOMPARE(
+            isqlRows(file, QStringLiteral("SELECT CAST(\"Entry\" AS VARCHAR(100)) FROM \"ToDo\" WHERE \"IsDone\" = 1")),
+            QStringList({"ticked"}));
         WorkspaceDatabase reopened(path, nullptr, nullptr);
         QCOMPARE(names(reopened.diary()->entries()), QStringList({"first, renamed", ""}));
         QCOMPARE(reopened.diary()->entries().at(0).value<ObjectBase*>()->id(), firstDiaryId);
@@ -152,7 +153,8 @@ private slots:
             database.diary()->remove(entry);
             QCOMPARE(names(database.diary()->entries()), QStringList({"kept"}));
         }
-        QCOMPARE(isqlRows(path + QStringLiteral(".FDB"), QStringLiteral("SELECT CAST(\"Entry\" AS VARCHAR(100)) FROM \"Diary\"")),
+        QCOMPARE(isqlRows(path + QStringLiteral(".FDB"),
+                          QStringLiteral("SELECT CAST(\"Entry\" AS VARCHAR(100)) FROM \"Diary\"")),
                  QStringList({"kept"}));
         QCOMPARE(isqlRows(path + QStringLiteral(".FDB"), QStringLiteral("SELECT \"IsDone\" FROM \"ToDo\"")),
                  QStringList({"0"}));
@@ -195,7 +197,8 @@ private slots:
             QCOMPARE(reopened.notes()->note(), QStringLiteral("first note"));
             QCOMPARE(noteChanged.count(), 0);
         }
-        QCOMPARE(isqlRows(file, QStringLiteral("SELECT CAST(\"Note\" AS VARCHAR(100)) FROM \"Notes\"")), QStringList({"first note"}));
+        QCOMPARE(isqlRows(file, QStringLiteral("SELECT CAST(\"Note\" AS VARCHAR(100)) FROM \"Notes\"")),
+                 QStringList({"first note"}));
     }
 
     void evidencePathsPerResourceAndTarget()
