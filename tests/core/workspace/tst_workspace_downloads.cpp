@@ -12,6 +12,16 @@ using namespace WorkspaceTestSupport;
 
 namespace {
 
+int auditLines = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countAuditLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("ActionAudit ")))
+        ++auditLines;
+    previousHandler(type, context, message);
+}
+
 struct StoredRow
 {
     QString url;
@@ -180,7 +190,11 @@ private slots:
             QTest::ignoreMessage(QtInfoMsg,
                                  QRegularExpression(QStringLiteral("^ActionAudit .*\"event\":\"workspace_downloads_"
                                                                    "wiped\".*\"recreated\":true")));
+            auditLines = 0;
+            previousHandler = qInstallMessageHandler(countAuditLines);
             downloads.wipe();
+            qInstallMessageHandler(previousHandler);
+            QCOMPARE(auditLines, 1);
             QVERIFY(downloads.addTraffic(QStringLiteral("https://a/c"), QByteArray("after")));
         }
         const QList<StoredRow> rows = storedRows(store + QStringLiteral(".FDB"));
