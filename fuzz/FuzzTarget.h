@@ -188,3 +188,4 @@ int fuzzReviewTimeline(const uint8_t* data, size_t size);
 int fuzzTrafficTables(const uint8_t* data, size_t size);
 int fuzzSocketIoFrames(const uint8_t* data, size_t size);
 int fuzzExifToolOutput(const uint8_t* data, size_t size);
+int fuzzSpecialPages(const uint8_t* data, size_t size);

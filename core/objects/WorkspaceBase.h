@@ -17,8 +17,10 @@ class VELMO_LIB_EXPORT WorkspaceBase : public BrowserInstanceBase
     Q_OBJECT
     Q_MOC_INCLUDE("core/objects/Proxy.h")
     Q_MOC_INCLUDE("core/security/Password.h")
-    Q_PROPERTY(QVariantList resources READ resources NOTIFY resourcesChanged)
-    Q_PROPERTY(QVariantList resourceGroups READ resourceGroups NOTIFY resourceGroupsChanged)
+    Q_PROPERTY(QVariantList resources READ resources WRITE setResources NOTIFY resourcesChanged)
+    Q_PROPERTY(QVariantList resourceGroups READ resourceGroups WRITE setResourceGroups NOTIFY resourceGroupsChanged)
+    Q_PROPERTY(QString overrideFingerprintSeedHashTruncated READ overrideFingerprintSeedHashTruncated WRITE
+                   setOverrideFingerprintSeedHashTruncated NOTIFY overrideFingerprintSeedHashTruncatedChanged)
     Q_PROPERTY(QString blockedDomains READ blockedDomains WRITE setBlockedDomains NOTIFY blockedDomainsChanged)
     Q_PROPERTY(QString userAgent READ userAgent WRITE setUserAgent NOTIFY userAgentChanged)
     Q_PROPERTY(QString caseId READ caseId WRITE setCaseId NOTIFY caseIdChanged)
@@ -55,16 +57,35 @@ class VELMO_LIB_EXPORT WorkspaceBase : public BrowserInstanceBase
     Q_PROPERTY(Password* zipDownloadPassword READ zipDownloadPassword CONSTANT)
 
 public:
+    // A new workspace holds one resource: its group "Ungrouped" (empty id).
     explicit WorkspaceBase(QObject* parent = nullptr);
+    ~WorkspaceBase() override;
 
     QString crc() const override { return QLatin1Char('W') + ObjectBase::crc(); }
 
+    // Every resource in order, group headers included; a group owns the
+    // resources after it up to the next group.
     QVariantList resources() const { return m_resources; }
+    // The groups of resources, in the same order.
     QVariantList resourceGroups() const { return m_resourceGroups; }
-    // Releases every resource, then adds the synthetic group "Ungrouped".
+    void setResources(const QVariantList& resources);
+    void setResourceGroups(const QVariantList& groups);
+    // Schedules every resource for deletion, then adds a new group "Ungrouped".
     void freeResources();
     void addResource(Resource* resource);
+    // index from 0 to the length of resources.
+    void insertResource(int index, Resource* resource);
+    // Takes the resource out of the lists; it is not deleted.
+    void removeResource(Resource* resource);
+    void addUngroupedGroup();
+    QVariantList collectNonGroupResources() const;
+    // The resources after the group up to the next group; from the start of the
+    // list when the group is not in it.
+    QList<Resource*> collectResourcesOfGroup(Resource* group) const;
+    // While importing, setters store silently; clearing the flag always
+    // signals resourcesChanged and resourceGroupsChanged.
     void setIsImporting(bool importing);
+    bool isImporting() const { return m_importing; }
 
     QString blockedDomains() const { return m_blockedDomains; }
     QString userAgent() const { return m_userAgent; }
@@ -90,6 +111,9 @@ public:
     int downloadType() const { return m_downloadType; }
     int logoType() const { return m_logoType; }
     double overrideFingerprintSeed() const { return m_overrideFingerprintSeed; }
+    // The first and last three hex digits of the MD5 of the seed's %g text.
+    QString overrideFingerprintSeedHashTruncated() const { return m_overrideFingerprintSeedHashTruncated; }
+    void setOverrideFingerprintSeedHashTruncated(const QString& value);
     double overrideLat() const { return m_overrideLat; }
     double overrideLon() const { return m_overrideLon; }
     Proxy* proxy() const;
@@ -122,7 +146,14 @@ public:
     void setOverrideFingerprintSeed(double value);
     void setOverrideLat(double value);
     void setOverrideLon(double value);
+    // Stores the proxy and signals every time.
     void setProxy(Proxy* value);
+
+public slots:
+    // The position of the first object whose id is that of the object in id; -1 when none.
+    int getObjectIndex(const QVariantList& proxies, const QVariant& id) const;
+    // A new seed drawn uniformly from [0, 1).
+    void resetOverrideFingerprintSeed();
 
 signals:
     void resourcesChanged();
@@ -154,8 +185,18 @@ signals:
     void overrideLatChanged();
     void overrideLonChanged();
     void proxyChanged();
+    void overrideFingerprintSeedHashTruncatedChanged();
 
 private:
+    template <typename Value> void update(Value& stored, const Value& value, void (WorkspaceBase::*signal)())
+    {
+        if (stored == value)
+            return;
+        stored = value;
+        if (!m_importing)
+            emit(this->*signal)();
+    }
+
     QVariantList m_resources;
     QVariantList m_resourceGroups;
     bool m_importing = false;
@@ -169,13 +210,13 @@ private:
     bool m_singleProfile = false;
     bool m_saveRR = false;
     bool m_autoDumpResources = false;
-    bool m_isLocalPasswordManager = true;
+    bool m_isLocalPasswordManager = false;
     bool m_addLocationFingerprint = false;
     bool m_overrideFingerprint = false;
     bool m_overrideLocation = false;
-    bool m_canCapture = true;
-    bool m_canCopy = true;
-    bool m_canPaste = true;
+    bool m_canCapture = false;
+    bool m_canCopy = false;
+    bool m_canPaste = false;
     bool m_avDownloadEnabled = false;
     bool m_zipDownloadEnabled = false;
     int m_proxyEnabled = 0;
@@ -183,8 +224,9 @@ private:
     int m_downloadType = 0;
     int m_logoType = 0;
     double m_overrideFingerprintSeed = 0;
-    double m_overrideLat = 0;
-    double m_overrideLon = 0;
+    double m_overrideLat = 51.1739726374;
+    double m_overrideLon = -1.82237671048;
+    QString m_overrideFingerprintSeedHashTruncated;
     QPointer<ObjectBase> m_proxy;
     Password* m_zipDownloadPassword = nullptr;
 };

@@ -6,6 +6,10 @@
 #include "core/objects/WorkspaceBase.h"
 #include "core/security/Password.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QTimer>
+
 namespace {
 
 template <typename Object, typename Value, typename Signal>
@@ -59,8 +63,27 @@ void Resource::setBulkWebUrlsList(const QString& value)
 
 void Resource::setI2pOutproxy(const QString& value)
 {
-    if (assign(this, m_i2pOutproxy, value, &Resource::i2pOutproxyChanged))
-        emit connectionChanged();
+    assign(this, m_i2pOutproxy, value, &Resource::connectionChanged);
+}
+
+void Resource::setIsHibernated(bool value)
+{
+    assign(this, m_isHibernated, value, &Resource::isHibernatedChanged);
+}
+
+void Resource::setIsPoppedOut(bool value)
+{
+    assign(this, m_isPoppedOut, value, &Resource::isPoppedOutChanged);
+}
+
+void Resource::setIsGroup(bool value)
+{
+    assign(this, m_isGroup, value, &Resource::isGroupChanged);
+}
+
+void Resource::setInitialScriptExecuted(bool value)
+{
+    assign(this, m_initialScriptExecuted, value, &Resource::initialScriptExecutedChanged);
 }
 
 void Resource::setExecuteInitialScript(bool value)
@@ -73,15 +96,9 @@ void Resource::setAddLocatioHeaders(bool value)
     assign(this, m_addLocatioHeaders, value, &Resource::addLocatioHeadersChanged);
 }
 
-void Resource::setType(int value)
-{
-    assign(this, m_type, value, &Resource::typeChanged);
-}
-
 void Resource::setProxyEnabled(int value)
 {
-    if (assign(this, m_proxyEnabled, value, &Resource::proxyEnabledChanged))
-        emit connectionChanged();
+    assign(this, m_proxyEnabled, value, &Resource::connectionChanged);
 }
 
 void Resource::setProxy(Proxy* value)
@@ -89,7 +106,6 @@ void Resource::setProxy(Proxy* value)
     if (m_proxy.data() == value)
         return;
     m_proxy = value;
-    emit proxyChanged();
     emit connectionChanged();
 }
 
@@ -116,21 +132,45 @@ void Resource::addHeader(ObjectBase* header)
         m_headers.append(QVariant::fromValue(header));
 }
 
-ObjectBase* Resource::getHeaderByName(const QString& name) const
+QVariant Resource::getHeaderByName(const QString& name) const
 {
     for (const QVariant& entry : m_headers) {
         auto* header = entry.value<ObjectBase*>();
         if (header && header->name() == name)
-            return header;
+            return entry;
     }
-    return nullptr;
+    return {};
+}
+
+void Resource::addHeader()
+{
+    m_headers.append(QVariant::fromValue(new ObjectBase(this)));
+    QTimer::singleShot(100, this, &Resource::headersChanged);
+}
+
+void Resource::addLocationHeaders(const QString& locationData, QObject* database)
+{
+    Q_UNUSED(locationData)
+    Q_UNUSED(database)
+}
+
+void Resource::removeLocationHeaders(QObject* database)
+{
+    Q_UNUSED(database)
 }
 
 // --- WorkspaceBase ---
 
-WorkspaceBase::WorkspaceBase(QObject* parent)
-    : BrowserInstanceBase(parent), m_zipDownloadPassword(new Password(QString(), this))
-{}
+WorkspaceBase::WorkspaceBase(QObject* parent) : BrowserInstanceBase(parent)
+{
+    addUngroupedGroup();
+    m_zipDownloadPassword = new Password(QString(), this);
+}
+
+WorkspaceBase::~WorkspaceBase()
+{
+    freeResources();
+}
 
 Proxy* WorkspaceBase::proxy() const
 {
@@ -139,138 +179,155 @@ Proxy* WorkspaceBase::proxy() const
 
 void WorkspaceBase::setProxy(Proxy* value)
 {
-    if (m_proxy.data() == value)
-        return;
     m_proxy = value;
     emit proxyChanged();
 }
 
+void WorkspaceBase::setOverrideFingerprintSeedHashTruncated(const QString& value)
+{
+    update(m_overrideFingerprintSeedHashTruncated, value, &WorkspaceBase::overrideFingerprintSeedHashTruncatedChanged);
+}
+
 void WorkspaceBase::setBlockedDomains(const QString& value)
 {
-    assign(this, m_blockedDomains, value, &WorkspaceBase::blockedDomainsChanged);
+    update(m_blockedDomains, value, &WorkspaceBase::blockedDomainsChanged);
 }
 
 void WorkspaceBase::setUserAgent(const QString& value)
 {
-    assign(this, m_userAgent, value, &WorkspaceBase::userAgentChanged);
+    update(m_userAgent, value, &WorkspaceBase::userAgentChanged);
 }
 
 void WorkspaceBase::setCaseId(const QString& value)
 {
-    assign(this, m_caseId, value, &WorkspaceBase::caseIdChanged);
+    update(m_caseId, value, &WorkspaceBase::caseIdChanged);
 }
 
 void WorkspaceBase::setPasswordManager(const QString& value)
 {
-    assign(this, m_passwordManager, value, &WorkspaceBase::passwordManagerChanged);
+    update(m_passwordManager, value, &WorkspaceBase::passwordManagerChanged);
 }
 
 void WorkspaceBase::setDns(const QString& value)
 {
-    assign(this, m_dns, value, &WorkspaceBase::dnsChanged);
+    update(m_dns, value, &WorkspaceBase::dnsChanged);
 }
 
 void WorkspaceBase::setZipDownloadDomains(const QString& value)
 {
-    assign(this, m_zipDownloadDomains, value, &WorkspaceBase::zipDownloadDomainsChanged);
+    update(m_zipDownloadDomains, value, &WorkspaceBase::zipDownloadDomainsChanged);
 }
 
 void WorkspaceBase::setAutoRegex(bool value)
 {
-    assign(this, m_autoRegex, value, &WorkspaceBase::autoRegexChanged);
+    update(m_autoRegex, value, &WorkspaceBase::autoRegexChanged);
 }
 
 void WorkspaceBase::setSingleProfile(bool value)
 {
-    assign(this, m_singleProfile, value, &WorkspaceBase::singleProfileChanged);
+    update(m_singleProfile, value, &WorkspaceBase::singleProfileChanged);
 }
 
 void WorkspaceBase::setSaveRR(bool value)
 {
-    assign(this, m_saveRR, value, &WorkspaceBase::saveRRChanged);
+    update(m_saveRR, value, &WorkspaceBase::saveRRChanged);
 }
 
 void WorkspaceBase::setAutoDumpResources(bool value)
 {
-    assign(this, m_autoDumpResources, value, &WorkspaceBase::autoDumpResourcesChanged);
+    update(m_autoDumpResources, value, &WorkspaceBase::autoDumpResourcesChanged);
 }
 
 void WorkspaceBase::setIsLocalPasswordManager(bool value)
 {
-    assign(this, m_isLocalPasswordManager, value, &WorkspaceBase::isLocalPasswordManagerChanged);
+    update(m_isLocalPasswordManager, value, &WorkspaceBase::isLocalPasswordManagerChanged);
 }
 
 void WorkspaceBase::setAddLocationFingerprint(bool value)
 {
-    assign(this, m_addLocationFingerprint, value, &WorkspaceBase::addLocationFingerprintChanged);
+    update(m_addLocationFingerprint, value, &WorkspaceBase::addLocationFingerprintChanged);
 }
 
 void WorkspaceBase::setOverrideFingerprint(bool value)
 {
-    assign(this, m_overrideFingerprint, value, &WorkspaceBase::overrideFingerprintChanged);
+    update(m_overrideFingerprint, value, &WorkspaceBase::overrideFingerprintChanged);
 }
 
 void WorkspaceBase::setOverrideLocation(bool value)
 {
-    assign(this, m_overrideLocation, value, &WorkspaceBase::overrideLocationChanged);
+    update(m_overrideLocation, value, &WorkspaceBase::overrideLocationChanged);
 }
 
 void WorkspaceBase::setCanCapture(bool value)
 {
-    assign(this, m_canCapture, value, &WorkspaceBase::canCaptureChanged);
+    update(m_canCapture, value, &WorkspaceBase::canCaptureChanged);
 }
 
 void WorkspaceBase::setCanCopy(bool value)
 {
-    assign(this, m_canCopy, value, &WorkspaceBase::canCopyChanged);
+    update(m_canCopy, value, &WorkspaceBase::canCopyChanged);
 }
 
 void WorkspaceBase::setCanPaste(bool value)
 {
-    assign(this, m_canPaste, value, &WorkspaceBase::canPasteChanged);
+    update(m_canPaste, value, &WorkspaceBase::canPasteChanged);
 }
 
 void WorkspaceBase::setAvDownloadEnabled(bool value)
 {
-    assign(this, m_avDownloadEnabled, value, &WorkspaceBase::avDownloadEnabledChanged);
+    update(m_avDownloadEnabled, value, &WorkspaceBase::avDownloadEnabledChanged);
 }
 
 void WorkspaceBase::setZipDownloadEnabled(bool value)
 {
-    assign(this, m_zipDownloadEnabled, value, &WorkspaceBase::zipDownloadEnabledChanged);
+    update(m_zipDownloadEnabled, value, &WorkspaceBase::zipDownloadEnabledChanged);
 }
 
 void WorkspaceBase::setProxyEnabled(int value)
 {
-    assign(this, m_proxyEnabled, value, &WorkspaceBase::proxyEnabledChanged);
+    update(m_proxyEnabled, value, &WorkspaceBase::proxyEnabledChanged);
 }
 
 void WorkspaceBase::setDnsType(int value)
 {
-    assign(this, m_dnsType, value, &WorkspaceBase::dnsTypeChanged);
+    update(m_dnsType, value, &WorkspaceBase::dnsTypeChanged);
 }
 
 void WorkspaceBase::setDownloadType(int value)
 {
-    assign(this, m_downloadType, value, &WorkspaceBase::downloadTypeChanged);
+    update(m_downloadType, value, &WorkspaceBase::downloadTypeChanged);
 }
 
 void WorkspaceBase::setLogoType(int value)
 {
-    assign(this, m_logoType, value, &WorkspaceBase::logoTypeChanged);
+    update(m_logoType, value, &WorkspaceBase::logoTypeChanged);
 }
 
 void WorkspaceBase::setOverrideFingerprintSeed(double value)
 {
-    assign(this, m_overrideFingerprintSeed, value, &WorkspaceBase::overrideFingerprintSeedChanged);
+    if (m_overrideFingerprintSeed == value)
+        return;
+    m_overrideFingerprintSeed = value;
+    const QByteArray text = QString::asprintf("%g", value).toUtf8();
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex());
+    setOverrideFingerprintSeedHashTruncated(digest.left(3) + QStringLiteral("...") + digest.right(3));
+    if (!m_importing)
+        emit overrideFingerprintSeedChanged();
+}
+
+void WorkspaceBase::resetOverrideFingerprintSeed()
+{
+    // 53 random bits scaled by 2^-53: uniform in [0, 1).
+    const quint64 bits = QRandomGenerator64::global()->generate() >> 11;
+    setOverrideFingerprintSeed(double(bits) * (1.0 / 9007199254740992.0));
 }
 
 void WorkspaceBase::setOverrideLat(double value)
 {
-    assign(this, m_overrideLat, value, &WorkspaceBase::overrideLatChanged);
+    update(m_overrideLat, value, &WorkspaceBase::overrideLatChanged);
 }
 
 void WorkspaceBase::setOverrideLon(double value)
 {
-    assign(this, m_overrideLon, value, &WorkspaceBase::overrideLonChanged);
+    update(m_overrideLon, value, &WorkspaceBase::overrideLonChanged);
 }

@@ -416,6 +416,7 @@ QVariantList DravoDatabase::loadTargets(QObject* parent)
         target->setName(query.value(Name).toString());
         target->setValue(query.value(Path).toString());
         target->setSuffix(query.value(Suffix).toString());
+        target->init();
         targets.append(QVariant::fromValue<ObjectBase*>(target));
     }
     return targets;

@@ -102,7 +102,7 @@ void Location::populateHeaders(const QString& answer, Resource* resource, QObjec
     if (!resource)
         return;
     for (const auto& pair : std::as_const(headerPairs)) {
-        ObjectBase* header = resource->getHeaderByName(pair.first);
+        auto* header = resource->getHeaderByName(pair.first).value<ObjectBase*>();
         if (!header) {
             header = new ObjectBase(resource);
             header->setName(pair.first);
@@ -118,7 +118,8 @@ void Location::removeHeaders(Resource* resource, QObject* database)
     if (!resource)
         return;
     for (const auto& pair : std::as_const(headerPairs)) {
-        if (ObjectBase* header = resource->getHeaderByName(pair.first))
+        const QVariant header = resource->getHeaderByName(pair.first);
+        if (header.isValid())
             resource->removeHeader(header, database, false);
     }
 }

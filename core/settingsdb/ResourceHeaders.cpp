@@ -4,17 +4,19 @@
 #include "core/settingsdb/DravoDatabase.h"
 #include "core/settingsdb/SettingsSchema.h"
 
-void Resource::removeHeader(ObjectBase* header, QObject* database, bool signal)
+#include <QTimer>
+
+void Resource::removeHeader(const QVariant& entry, QObject* database, bool emitSignal)
 {
+    auto* header = qobject_cast<ObjectBase*>(entry.value<QObject*>());
     auto* settings = qobject_cast<DravoDatabase*>(database);
-    const qsizetype index = m_headers.indexOf(QVariant::fromValue(header));
-    if (!header || !settings || index < 0) {
+    if (!header || !settings) {
         qCWarning(settingsDbLog).noquote() << "Resource::removeHeader ignored an invalid entry or database";
         return;
     }
     settings->deleteHeader(header->id());
-    m_headers.removeAt(index);
+    m_headers.removeOne(entry);
     header->deleteLater();
-    if (signal)
-        emit headersChanged();
+    if (emitSignal)
+        QTimer::singleShot(100, this, &Resource::headersChanged);
 }

@@ -16,6 +16,7 @@ class ObjectBase;
 class QObject;
 class QXmlStreamWriter;
 class Resource;
+class WorkspaceDatabase;
 
 // Static helpers over lists of named objects, HTML and markup texts, addresses,
 // sizes and memory, SQL, and page-shot PDFs.
@@ -67,6 +68,11 @@ public:
     // --- SQL ---
     // First column of the first row as an integer; 0 without a row or on failure.
     static int SqlEval(const QSqlDatabase& database, const QString& sql);
+    // Sets the column of the row whose key column holds the key, in a workspace
+    // transaction of its own. True only when a row was changed and committed;
+    // a failure is logged. Defined with the workspace database.
+    static bool SqlUpdateField(WorkspaceDatabase* database, const QString& table, const QString& column,
+                               const QString& value, const QString& keyColumn, int key);
 
     // --- Page shots ---
     static constexpr int PageshotsPerDocument = 50;

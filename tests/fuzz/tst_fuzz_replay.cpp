@@ -81,6 +81,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
         {QStringLiteral("fuzz-socketio-frames"), fuzzSocketIoFrames},
         {QStringLiteral("fuzz-exiftool-output"), fuzzExifToolOutput},
+        {QStringLiteral("fuzz-special-pages"), fuzzSpecialPages},
     };
     return all;
 }

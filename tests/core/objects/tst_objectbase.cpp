@@ -222,7 +222,8 @@ private slots:
         group->setIsGroup(true);
         workspace.addResource(group);
         QCOMPARE(resources.count(), 1);
-        QCOMPARE(workspace.resourceGroups().size(), 1);
+        // "Ungrouped" and the new group.
+        QCOMPARE(workspace.resourceGroups().size(), 2);
         QCOMPARE(group->workspace(), &workspace);
 
         workspace.freeResources();
@@ -230,7 +231,7 @@ private slots:
         auto* ungrouped = workspace.resources().first().value<ObjectBase*>();
         QCOMPARE(ungrouped->id(), QString());
         QVERIFY(qobject_cast<Resource*>(ungrouped)->isGroup());
-        delete ungrouped;
+        QCOMPARE(ungrouped->parent(), &workspace);
 
         workspace.setRating(3);
         QVERIFY(workspace.hasRating());

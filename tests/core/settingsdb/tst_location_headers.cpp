@@ -17,7 +17,7 @@ namespace {
 
 QString headerValue(const Resource& resource, const QString& name)
 {
-    const ObjectBase* header = resource.getHeaderByName(name);
+    const auto* header = resource.getHeaderByName(name).value<ObjectBase*>();
     return header ? header->value() : QStringLiteral("<none>");
 }
 
@@ -120,7 +120,7 @@ private slots:
                 R"({"ciso2":"IT","liso2":["it"],"timezones":[{"zoneName":"Europe/Rome","gmtOffset":3600}]})"),
             &resource, &database);
         QCOMPARE(resource.headers().size(), 3);
-        QCOMPARE(resource.getHeaderByName(QStringLiteral("Accept-Language")), existing);
+        QCOMPARE(resource.getHeaderByName(QStringLiteral("Accept-Language")).value<ObjectBase*>(), existing);
         QCOMPARE(existing->value(), QStringLiteral("it-IT,it"));
         QCOMPARE(headerValue(resource, QStringLiteral("timezone_offset")), QStringLiteral("60"));
         database.updateResource(&resource);
@@ -128,7 +128,7 @@ private slots:
 
         Location().removeHeaders(&resource, &database);
         QCOMPARE(resource.headers().size(), 1);
-        QCOMPARE(resource.getHeaderByName(QStringLiteral("accept-language")), otherCase);
+        QCOMPARE(resource.getHeaderByName(QStringLiteral("accept-language")).value<ObjectBase*>(), otherCase);
         QCOMPARE(SqliteProgram::run(path, QStringLiteral("SELECT name FROM header;")),
                  QStringLiteral("accept-language"));
         // Without these headers nothing changes.

@@ -173,6 +173,9 @@ private slots:
         workspace.setOverrideLon(-9.75);
         workspace.setOverrideLocation(true);
         workspace.setCanPaste(false);
+        // A new workspace may neither copy nor capture: these two round-trip as set.
+        workspace.setCanCopy(true);
+        workspace.setCanCapture(true);
         workspace.setDns(QStringLiteral("https://dns.example/dns-query"));
         workspace.setDnsType(2);
         workspace.setDownloadType(1);
@@ -248,8 +251,8 @@ private slots:
         QCOMPARE(loaded->rating(), 4);
         QCOMPARE(loaded->logoType(), 1);
         QCOMPARE(loaded->imageByteArray(), QByteArray("\x89PNG\r\n", 6));
-        QCOMPARE(namesOf(loaded->resources()), QStringList({"R-a", "R-b", "R-c"}));
-        auto* first = qobject_cast<Resource*>(objectAt(loaded->resources(), 0));
+        QCOMPARE(namesOf(loaded->resources()), QStringList({"Ungrouped", "R-a", "R-b", "R-c"}));
+        auto* first = qobject_cast<Resource*>(objectAt(loaded->resources(), 1));
         QCOMPARE(first->target(), target);
         QCOMPARE(first->proxy(), proxy);
         QCOMPARE(first->i2pOutproxy(), QStringLiteral("outproxy.i2p"));
@@ -257,7 +260,7 @@ private slots:
         QCOMPARE(first->workspace(), loaded);
         QCOMPARE(first->parent(), &loadedOwner);
         QCOMPARE(first->headers().size(), 3);
-        auto* second = qobject_cast<Resource*>(objectAt(loaded->resources(), 1));
+        auto* second = qobject_cast<Resource*>(objectAt(loaded->resources(), 2));
         QVERIFY(!second->target() && !second->proxy());
 
         // A stored override_location of 0.5 is on; a proxy id naming no listed proxy gives none.
@@ -265,7 +268,7 @@ private slots:
         m_database->loadWorkspace(loaded, QVariantList(), targets, &loadedOwner);
         QVERIFY(loaded->overrideLocation());
         QVERIFY(!loaded->proxy());
-        QCOMPARE(qobject_cast<Resource*>(objectAt(loaded->resources(), 0))->proxy(), nullptr);
+        QCOMPARE(qobject_cast<Resource*>(objectAt(loaded->resources(), 1))->proxy(), nullptr);
 
         // A stored header is updated, not duplicated; a resource without a row keeps its headers.
         Resource unknown;
@@ -277,8 +280,8 @@ private slots:
         QCOMPARE(m_database->loadResource(first, targets, proxies), QStringLiteral("W1"));
         m_database->updateResource(first);
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM header;")), QStringLiteral("3"));
-        ObjectBase* removed = first->getHeaderByName(QStringLiteral("X-Two"));
-        QVERIFY(removed);
+        const QVariant removed = first->getHeaderByName(QStringLiteral("X-Two"));
+        QVERIFY(removed.isValid());
         first->removeHeader(removed, m_database.get());
         QCOMPARE(sql(QStringLiteral("SELECT group_concat(name) FROM header ORDER BY name;")),
                  QStringLiteral("X-One,X-Three"));
