@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+// Kept from moc, whose reader trips over the raw strings below.
+#ifndef Q_MOC_RUN
 namespace ReviewTraffic {
 
 inline QString hostOf(int index)
@@ -72,7 +74,7 @@ inline bool writeHar(const QString& path, int count, qint64 firstStampMs)
         const QString method = i % 7 == 0 ? QStringLiteral("POST") : QStringLiteral("GET");
         const QString body = QStringLiteral("body of item %1").arg(i);
         out +=
-            QStringLiteral(R"(%1{"startedDateTime":"%2","time":%3,"request":{"method":"%4","url":"https://%5/item/%6",)"
+            QString::fromLatin1(R"(%1{"startedDateTime":"%2","time":%3,"request":{"method":"%4","url":"https://%5/item/%6",)"
                            R"("httpVersion":"HTTP/1.1","headers":[{"name":"Accept","value":"*/*"}]},"response":)"
                            R"({"status":%7,"statusText":"%8","httpVersion":"HTTP/1.1","headers":[{"name":)"
                            R"("Content-Type","value":"text/plain"}],"content":{"size":%9,"mimeType":"text/plain",)"
@@ -97,3 +99,4 @@ inline bool writeHar(const QString& path, int count, qint64 firstStampMs)
 }
 
 } // namespace ReviewTraffic
+#endif

@@ -89,6 +89,7 @@ private slots:
         QVERIFY(har->loading());
         QVERIFY2(exchanges->loading(), "every exchange was listed before the end: store more of them");
 
+        qInfo() << "ending with" << exchanges->sourceRowCount() << "of" << Exchanges << "exchanges listed";
         QElapsedTimer clock;
         clock.start();
         controller->endSession(0);
