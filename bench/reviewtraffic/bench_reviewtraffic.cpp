@@ -1,7 +1,7 @@
 // The RESOURCES tab of the review window, with the real controller, over an
 // acquisition of 100,000 stored exchanges and a 100,000-entry application HAR.
 // Prints the interface thread's longest stall (lateness of a 1 ms timer) while
-// the tab opens, while the HAR loads with its view shown, and per change of the
+// the tab opens, while the exchanges fill it, while the HAR loads with its view shown, and per change of the
 // search text with either view shown (one text filters both views, as in the
 // window); then the HAR load with the view shown, until its first rows are
 // drawn, against HarReviewModel::load alone on the same file in the same run.
@@ -110,24 +110,33 @@ public:
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    // The tab shown, every exchange listed as the worker hands them over and
-    // the table drawn; the longest stall.
-    bool openTab(qint64* stallMs, double* seconds)
+    // The tab shown and drawn (its longest stall in *shownMs), then every
+    // exchange listed as the worker hands them over and the table drawn (the
+    // longest stall meanwhile in *fillMs).
+    bool openTab(qint64* shownMs, qint64* fillMs, double* seconds)
     {
-        InterfaceStall stall;
         QElapsedTimer timer;
         timer.start();
-        stall.start();
-        click(QStringLiteral("resourcesTabButton"));
-        stall.note();
         auto* raw = qobject_cast<QQuickItem*>(named(QStringLiteral("rrRaw")));
         TableViewModel* model = m_controller->rrModel();
-        const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) &&
-                           turnUntil([model] { return !model->loading(); }) && m_frames.drawn();
+        {
+            InterfaceStall stall;
+            stall.start();
+            click(QStringLiteral("resourcesTabButton"));
+            stall.note();
+            const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) && m_frames.drawn();
+            stall.stop();
+            *shownMs = stall.longestMs();
+            if (!shown)
+                return false;
+        }
+        InterfaceStall stall;
+        stall.start();
+        const bool listed = turnUntil([model] { return !model->loading(); }) && m_frames.drawn();
         stall.stop();
-        *stallMs = stall.longestMs();
+        *fillMs = stall.longestMs();
         *seconds = timer.elapsed() / 1000.0;
-        return shown && m_controller->rrModel()->rowCountReal() == Exchanges;
+        return listed && m_controller->rrModel()->rowCountReal() == Exchanges;
     }
 
     // A change of the search text until both views filtered by it (each on
@@ -234,12 +243,14 @@ int main(int argc, char* argv[])
     std::printf("review window opened: %.3f s\n", opening.elapsed() / 1000.0);
     Bench bench(window, review.controller());
     qint64 stall = 0;
+    qint64 fill = 0;
     double seconds = 0;
-    if (!bench.openTab(&stall, &seconds)) {
+    if (!bench.openTab(&stall, &fill, &seconds)) {
         std::fprintf(stderr, "the RESOURCES tab did not show the exchanges\n");
         return 1;
     }
-    printStall(QStringLiteral("RESOURCES opened, all listed (%1 s):").arg(seconds, 0, 'f', 3), stall);
+    printStall(QStringLiteral("RESOURCES opened:"), stall);
+    printStall(QStringLiteral("exchanges listed while loading (%1 s):").arg(seconds, 0, 'f', 3), fill);
     for (const QString& text : Filters) {
         if (!bench.filter(text, &stall))
             return 1;

@@ -136,8 +136,10 @@ void HarReviewModel::load(const QString& path)
     setLoaded(false);
     setLoading(true);
     m_parsing = true;
+    m_rowsFailed = false;
     clearRawResponse();
     cancelRows();
+    setRowsPending(false);
     resetEntries();
 
     auto* watcher = new QFutureWatcher<ParseResult>(this);
@@ -211,6 +213,7 @@ void HarReviewModel::requestRows()
             return;
         }
         // The rows shown before stay; a load ends unloaded.
+        m_rowsFailed = true;
         setErrorString(
             QCoreApplication::translate("HarReview", "Not enough memory to filter or sort the HAR requests."));
         setRowsPending(false);
@@ -238,6 +241,10 @@ void HarReviewModel::applyRows(QList<int> rows, quint64 generation)
     m_visibleRows = std::move(rows);
     endResetModel();
     setRowsPending(false);
+    if (m_rowsFailed) {
+        m_rowsFailed = false;
+        setErrorString({});
+    }
     emit countChanged();
     if (m_loading) {
         setLoading(false);
@@ -251,7 +258,6 @@ void HarReviewModel::cancelRows()
         m_rowsCancel->store(true);
     m_rowsCancel.reset();
     ++m_rowsGeneration;
-    setRowsPending(false);
 }
 
 void HarReviewModel::setRowsPending(bool pending)
@@ -284,6 +290,7 @@ void HarReviewModel::clear()
     ++m_loadGeneration;
     m_parsing = false;
     cancelRows();
+    setRowsPending(false);
     setLoading(false);
     setLoaded(false);
     setErrorString({});

@@ -291,6 +291,8 @@ private:
     bool m_parsing = false;
     HarCancelFlag m_loadCancel;
     bool m_rowsPending = false;
+    // The last match failed; its error shows until rows come.
+    bool m_rowsFailed = false;
     quint64 m_rowsGeneration = 0;
     HarCancelFlag m_rowsCancel;
 

@@ -274,6 +274,7 @@ private slots:
 
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy counts(&model, &HarReviewModel::countChanged);
+        QSignalSpy pending(&model, &HarReviewModel::rowsPendingChanged);
         model.setFilter(QStringLiteral("/item/1"));
         QVERIFY(model.rowsPending());
         QCOMPARE(model.rowCount(), (Count + 6) / 7);
@@ -284,6 +285,7 @@ private slots:
         QVERIFY(rowsShown(model));
         QCOMPARE(resets.count(), 1);
         QCOMPARE(counts.count(), 1);
+        QCOMPARE(pending.count(), 2);
         QStringList expected;
         for (int i = 0; i < Count; ++i) {
             if (QString::number(i).startsWith(QLatin1String("12")))
