@@ -1,11 +1,11 @@
 // The RESOURCES tab of the review window, with the real controller, over an
 // acquisition of 100,000 stored exchanges and a 100,000-entry application HAR.
 // Prints the interface thread's longest stall (lateness of a 1 ms timer) while
-// the tab opens, while the exchanges fill it, while the HAR loads with its view shown, and per change of the
-// search text with either view shown (one text filters both views, as in the
-// window); then the HAR load with the view shown, until its first rows are
-// drawn, against HarReviewModel::load alone on the same file in the same run.
-// The last line is "ratio: N.NN".
+// the tab opens, while the exchanges fill it, while the HAR loads with its view
+// shown, and per change of the search text with either view shown (one text
+// filters both views, as in the window); then the HAR load with the view
+// shown, until its first rows are drawn, against HarReviewModel::load alone on
+// the same file in the same run. The last line is "ratio: N.NN".
 
 #include "bench/support/InterfaceStall.h"
 #include "bench/support/ReviewBenchProcess.h"
@@ -13,8 +13,8 @@
 #include "core/records/FileSystemUtil.h"
 #include "shared/tables/TableViewModel.h"
 #include "tests/browser/reviewwindow/ReviewFixtures.h"
-#include "tests/browser/reviewwindow/ReviewTraffic.h"
 #include "tests/browser/reviewwindow/ReviewSession.h"
+#include "tests/browser/reviewwindow/ReviewTraffic.h"
 #include "tests/support/XInputTestSupport.h"
 
 #include <QDateTime>
@@ -151,12 +151,12 @@ public:
         stall.start();
         search->setProperty("text", text);
         stall.note();
-        const bool done =
-            turnUntil([&] {
-                return m_controller->rrModel()->shownFilter() == text && har->property("filter").toString() == text &&
-                       !har->property("rowsPending").toBool();
-            }) &&
-            m_frames.drawn();
+        const bool done = turnUntil([&] {
+                              return m_controller->rrModel()->shownFilter() == text &&
+                                     har->property("filter").toString() == text &&
+                                     !har->property("rowsPending").toBool();
+                          }) &&
+                          m_frames.drawn();
         stall.stop();
         *stallMs = stall.longestMs();
         return done;

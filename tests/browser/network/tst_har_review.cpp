@@ -12,8 +12,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -291,9 +291,8 @@ private slots:
             if (QString::number(i).startsWith(QLatin1String("12")))
                 expected.append(QStringLiteral("https://a.test/item/%1").arg(i));
         }
-        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) > 0;
-        });
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) > 0; });
         QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
         QCOMPARE(model.visibleRequestCount(), expected.size());
         QCOMPARE(model.rowCount(), expected.size());

@@ -73,21 +73,21 @@ inline bool writeHar(const QString& path, int count, qint64 firstStampMs)
         const int status = i % 50 == 0 ? 0 : i % 20 == 0 ? 404 : 200;
         const QString method = i % 7 == 0 ? QStringLiteral("POST") : QStringLiteral("GET");
         const QString body = QStringLiteral("body of item %1").arg(i);
-        out +=
-            QString::fromLatin1(R"(%1{"startedDateTime":"%2","time":%3,"request":{"method":"%4","url":"https://%5/item/%6",)"
-                           R"("httpVersion":"HTTP/1.1","headers":[{"name":"Accept","value":"*/*"}]},"response":)"
-                           R"({"status":%7,"statusText":"%8","httpVersion":"HTTP/1.1","headers":[{"name":)"
-                           R"("Content-Type","value":"text/plain"}],"content":{"size":%9,"mimeType":"text/plain",)"
-                           R"("text":"%10"},"bodySize":%9},"timings":{"send":1,"wait":%11,"receive":2}})")
-                .arg(i == 0 ? QString() : QStringLiteral(","),
-                     QDateTime::fromMSecsSinceEpoch(firstStampMs + i * 10, Qt::UTC).toString(Qt::ISODateWithMs),
-                     QString::number(3 + i % 97), method, hostOf(i), QString::number(i), QString::number(status),
-                     status == 200   ? QStringLiteral("OK")
-                     : status == 404 ? QStringLiteral("Not Found")
-                                     : QString(),
-                     QString::number(body.size()))
-                .arg(body, QString::number(i % 97))
-                .toUtf8();
+        out += QString::fromLatin1(
+                   R"(%1{"startedDateTime":"%2","time":%3,"request":{"method":"%4","url":"https://%5/item/%6",)"
+                   R"("httpVersion":"HTTP/1.1","headers":[{"name":"Accept","value":"*/*"}]},"response":)"
+                   R"({"status":%7,"statusText":"%8","httpVersion":"HTTP/1.1","headers":[{"name":)"
+                   R"("Content-Type","value":"text/plain"}],"content":{"size":%9,"mimeType":"text/plain",)"
+                   R"("text":"%10"},"bodySize":%9},"timings":{"send":1,"wait":%11,"receive":2}})")
+                   .arg(i == 0 ? QString() : QStringLiteral(","),
+                        QDateTime::fromMSecsSinceEpoch(firstStampMs + i * 10, Qt::UTC).toString(Qt::ISODateWithMs),
+                        QString::number(3 + i % 97), method, hostOf(i), QString::number(i), QString::number(status),
+                        status == 200   ? QStringLiteral("OK")
+                        : status == 404 ? QStringLiteral("Not Found")
+                                        : QString(),
+                        QString::number(body.size()))
+                   .arg(body, QString::number(i % 97))
+                   .toUtf8();
         if (out.size() > (1 << 20)) {
             if (file.write(out) != out.size())
                 return false;
