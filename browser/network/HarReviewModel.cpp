@@ -289,6 +289,7 @@ void HarReviewModel::clear()
         m_loadCancel->store(true);
     ++m_loadGeneration;
     m_parsing = false;
+    m_rowsFailed = false;
     cancelRows();
     setRowsPending(false);
     setLoading(false);
