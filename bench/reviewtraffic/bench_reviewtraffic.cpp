@@ -1,11 +1,11 @@
 // The RESOURCES tab of the review window, with the real controller, over an
 // acquisition of 100,000 stored exchanges and a 100,000-entry application HAR.
 // Prints the interface thread's longest stall (lateness of a 1 ms timer) while
-// the tab opens, while the HAR loads with its view shown, and per change of the
-// search text with either view shown (one text filters both views, as in the
-// window); then the HAR load with the view shown, until its first rows are
-// drawn, against HarReviewModel::load alone on the same file in the same run.
-// The last line is "ratio: N.NN".
+// the tab opens, while the exchanges fill it, while the HAR loads with its view
+// shown, and per change of the search text with either view shown (one text
+// filters both views, as in the window); then the HAR load with the view
+// shown, until its first rows are drawn, against HarReviewModel::load alone on
+// the same file in the same run. The last line is "ratio: N.NN".
 
 #include "bench/support/InterfaceStall.h"
 #include "bench/support/ReviewBenchProcess.h"
@@ -14,7 +14,7 @@
 #include "shared/tables/TableViewModel.h"
 #include "tests/browser/reviewwindow/ReviewFixtures.h"
 #include "tests/browser/reviewwindow/ReviewSession.h"
-#include "tests/core/firebird/FirebirdTestSupport.h"
+#include "tests/browser/reviewwindow/ReviewTraffic.h"
 #include "tests/support/XInputTestSupport.h"
 
 #include <QDateTime>
@@ -37,87 +37,6 @@ constexpr int WaitMs = 600000;
 // Texts typed into the search field: a host (1 % of the rows), a method (a
 // seventh), and the field emptied again.
 const QStringList Filters = {QStringLiteral("host-42."), QStringLiteral("POST"), QString()};
-
-QString hostOf(int index)
-{
-    return QStringLiteral("host-%1.bench.test").arg(index % 100);
-}
-
-// The traffic store made as a capture makes it, then the stored exchanges in
-// one block run by isql-fb: a host of a hundred, every seventh a POST, sizes
-// spread over 0 to 99,999 bytes.
-bool storeExchanges(const ReviewSession& review)
-{
-    {
-        const QSharedPointer<AcquisitionDatabase> store =
-            AcquisitionDatabase::create(review.databaseFile(), AcquisitionId, 2, false);
-        if (!store->isReady())
-            return false;
-        store->Close();
-    }
-    const QFileInfo database(review.databaseFile());
-    const QString traffic = database.dir().filePath(database.completeBaseName() + QStringLiteral(".FDB"));
-    int exitCode = -1;
-    const QString output = FirebirdTestSupport::runIsql(
-        FirebirdTestSupport::exchangeLoopScript(
-            Exchanges,
-            QStringLiteral(
-                "    INSERT INTO \"RequestResponse\" (ID, \"TimeStamp_UTC\", \"Request_Id\", \"Request_Raw_Headers\",\n"
-                "      \"Request_Resource_Type_id\", \"Request_Navigation_Type_id\", \"Request_Request_Method\",\n"
-                "      \"Request_Url\", \"Request_First_Party_Url\", \"Request_Initiator\", \"Response_Raw_Headers\",\n"
-                "      \"Response_Mime_Type\", \"Response_Remote_Endpoint\", \"Request_Data_Length\",\n"
-                "      \"Response_Data_Length\", \"Request_Time\", \"Response_Time\")\n"
-                "    VALUES (NEXT VALUE FOR RequestResponse_seq, %1 + :i * 10, :i + 1,\n"
-                "      :method || ' /item/' || :i || ' HTTP/1.1', 0, 1, :method,\n"
-                "      'https://host-' || MOD(:i, 100) || '.bench.test/item/' || :i, 'https://bench.test/', '',\n"
-                "      'HTTP/1.1 200 OK', 'text/plain', '127.0.0.1:443', 0, MOD(:i * 7919, 100000), %1 + :i * 10,\n"
-                "      %1 + :i * 10 + 5);\n")
-                .arg(FirstStampMs)),
-        traffic, &exitCode);
-    if (exitCode != 0 || !output.trimmed().isEmpty()) {
-        std::fprintf(stderr, "isql-fb: %s\n", qPrintable(output));
-        return false;
-    }
-    return true;
-}
-
-// The HAR of the same requests, written in pieces: statuses 200, 404 and 0
-// (failed), a short text body each.
-bool writeHar(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray out = R"({"log":{"version":"1.2","creator":{"name":"bench","version":"1"},"entries":[)";
-    for (int i = 0; i < Entries; ++i) {
-        const int status = i % 50 == 0 ? 0 : i % 20 == 0 ? 404 : 200;
-        const QString method = i % 7 == 0 ? QStringLiteral("POST") : QStringLiteral("GET");
-        const QString body = QStringLiteral("body of item %1").arg(i);
-        out +=
-            QStringLiteral(R"(%1{"startedDateTime":"%2","time":%3,"request":{"method":"%4","url":"https://%5/item/%6",)"
-                           R"("httpVersion":"HTTP/1.1","headers":[{"name":"Accept","value":"*/*"}]},"response":)"
-                           R"({"status":%7,"statusText":"%8","httpVersion":"HTTP/1.1","headers":[{"name":)"
-                           R"("Content-Type","value":"text/plain"}],"content":{"size":%9,"mimeType":"text/plain",)"
-                           R"("text":"%10"},"bodySize":%9},"timings":{"send":1,"wait":%11,"receive":2}})")
-                .arg(i == 0 ? QString() : QStringLiteral(","),
-                     QDateTime::fromMSecsSinceEpoch(FirstStampMs + i * 10, Qt::UTC).toString(Qt::ISODateWithMs),
-                     QString::number(3 + i % 97), method, hostOf(i), QString::number(i), QString::number(status),
-                     status == 200   ? QStringLiteral("OK")
-                     : status == 404 ? QStringLiteral("Not Found")
-                                     : QString(),
-                     QString::number(body.size()))
-                .arg(body, QString::number(i % 97))
-                .toUtf8();
-        if (out.size() > (1 << 20)) {
-            if (file.write(out) != out.size())
-                return false;
-            out.clear();
-        }
-    }
-    out += "]}}";
-    return file.write(out) == out.size() && file.flush();
-}
 
 // Reads the file once, so that both loads find it in the page cache.
 bool warm(const QString& path)
@@ -191,28 +110,37 @@ public:
                               item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    // The tab shown, every exchange listed as the worker hands them over and
-    // the table drawn; the longest stall.
-    bool openTab(qint64* stallMs, double* seconds)
+    // The tab shown and drawn (its longest stall in *shownMs), then every
+    // exchange listed as the worker hands them over and the table drawn (the
+    // longest stall meanwhile in *fillMs).
+    bool openTab(qint64* shownMs, qint64* fillMs, double* seconds)
     {
-        InterfaceStall stall;
         QElapsedTimer timer;
         timer.start();
-        stall.start();
-        click(QStringLiteral("resourcesTabButton"));
-        stall.note();
         auto* raw = qobject_cast<QQuickItem*>(named(QStringLiteral("rrRaw")));
         TableViewModel* model = m_controller->rrModel();
-        const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) &&
-                           turnUntil([model] { return !model->loading(); }) && m_frames.drawn();
+        {
+            InterfaceStall stall;
+            stall.start();
+            click(QStringLiteral("resourcesTabButton"));
+            stall.note();
+            const bool shown = raw && turnUntil([raw] { return raw->isVisible(); }) && m_frames.drawn();
+            stall.stop();
+            *shownMs = stall.longestMs();
+            if (!shown)
+                return false;
+        }
+        InterfaceStall stall;
+        stall.start();
+        const bool listed = turnUntil([model] { return !model->loading(); }) && m_frames.drawn();
         stall.stop();
-        *stallMs = stall.longestMs();
+        *fillMs = stall.longestMs();
         *seconds = timer.elapsed() / 1000.0;
-        return shown && m_controller->rrModel()->rowCountReal() == Exchanges;
+        return listed && m_controller->rrModel()->rowCountReal() == Exchanges;
     }
 
-    // A change of the search text until both views filtered by it (the
-    // exchanges on their worker) and the shown one is drawn; the longest stall.
+    // A change of the search text until both views filtered by it (each on
+    // its worker) and the shown one is drawn; the longest stall.
     bool filter(const QString& text, qint64* stallMs)
     {
         QObject* search = named(QStringLiteral("resourceSearch"));
@@ -223,11 +151,12 @@ public:
         stall.start();
         search->setProperty("text", text);
         stall.note();
-        const bool done =
-            turnUntil([&] {
-                return m_controller->rrModel()->shownFilter() == text && har->property("filter").toString() == text;
-            }) &&
-            m_frames.drawn();
+        const bool done = turnUntil([&] {
+                              return m_controller->rrModel()->shownFilter() == text &&
+                                     har->property("filter").toString() == text &&
+                                     !har->property("rowsPending").toBool();
+                          }) &&
+                          m_frames.drawn();
         stall.stop();
         *stallMs = stall.longestMs();
         return done;
@@ -296,7 +225,8 @@ int main(int argc, char* argv[])
     ReviewSession review(process.data(), AcquisitionId);
     const QString harFile = review.storage().ArtifactsNetworkApplicationHarFile();
     if (!ReviewFixtures::database(review.databaseFile(), AcquisitionId, ReviewFixtures::Meta{}) ||
-        !storeExchanges(review) || !writeHar(harFile) || !warm(harFile)) {
+        !ReviewTraffic::storeExchanges(review.databaseFile(), AcquisitionId, Exchanges, FirstStampMs) ||
+        !ReviewTraffic::writeHar(harFile, Entries, FirstStampMs) || !warm(harFile)) {
         std::fprintf(stderr, "could not write the acquisition\n");
         return 1;
     }
@@ -313,12 +243,14 @@ int main(int argc, char* argv[])
     std::printf("review window opened: %.3f s\n", opening.elapsed() / 1000.0);
     Bench bench(window, review.controller());
     qint64 stall = 0;
+    qint64 fill = 0;
     double seconds = 0;
-    if (!bench.openTab(&stall, &seconds)) {
+    if (!bench.openTab(&stall, &fill, &seconds)) {
         std::fprintf(stderr, "the RESOURCES tab did not show the exchanges\n");
         return 1;
     }
-    printStall(QStringLiteral("RESOURCES opened, all listed (%1 s):").arg(seconds, 0, 'f', 3), stall);
+    printStall(QStringLiteral("RESOURCES opened:"), stall);
+    printStall(QStringLiteral("exchanges listed while loading (%1 s):").arg(seconds, 0, 'f', 3), fill);
     for (const QString& text : Filters) {
         if (!bench.filter(text, &stall))
             return 1;

@@ -8,7 +8,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <algorithm>
 #include <new>
 
 HarReviewModel::HarReviewModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -19,6 +18,8 @@ HarReviewModel::~HarReviewModel()
         m_loadCancel->store(true);
     if (m_rawCancel)
         m_rawCancel->store(true);
+    if (m_rowsCancel)
+        m_rowsCancel->store(true);
 }
 
 int HarReviewModel::rowCount(const QModelIndex& parent) const
@@ -134,7 +135,11 @@ void HarReviewModel::load(const QString& path)
     setErrorString({});
     setLoaded(false);
     setLoading(true);
+    m_parsing = true;
+    m_rowsFailed = false;
     clearRawResponse();
+    cancelRows();
+    setRowsPending(false);
     resetEntries();
 
     auto* watcher = new QFutureWatcher<ParseResult>(this);
@@ -159,25 +164,108 @@ void HarReviewModel::applyResult(const ParseResult& result, quint64 generation)
 {
     if (generation != m_loadGeneration)
         return;
-    setLoading(false);
+    m_parsing = false;
     if (!result.errorString.isEmpty()) {
+        setLoading(false);
         setErrorString(result.errorString);
         setLoaded(false);
         return;
     }
-    beginResetModel();
     m_entries = result.entries;
     m_errorCount = result.errorCount;
     m_totalDurationMs = result.totalDurationMs;
     m_totalTransferredBytes = result.totalTransferredBytes;
     m_truncated = result.truncated;
     m_loadedDigest = result.sha256;
-    rebuildVisibleRows();
-    endResetModel();
     emit summaryChanged();
+    // The load ends when its first rows are shown.
+    requestRows();
+}
+
+void HarReviewModel::requestRows()
+{
+    cancelRows();
+    // While the file is read, its result is matched with the filter and sort
+    // asked for by then.
+    if (m_parsing)
+        return;
+    const quint64 generation = m_rowsGeneration;
+    if (m_entries.isEmpty()) {
+        applyRows({}, generation);
+        return;
+    }
+    m_rowsCancel = std::make_shared<std::atomic_bool>(false);
+    setRowsPending(true);
+    auto* watcher = new QFutureWatcher<QList<int>>(this);
+    connect(watcher, &QFutureWatcher<QList<int>>::finished, this, [this, watcher, generation] {
+        QList<int> rows;
+        bool failed = false;
+        try {
+            rows = watcher->result();
+        } catch (...) {
+            failed = true;
+        }
+        watcher->deleteLater();
+        if (generation != m_rowsGeneration)
+            return;
+        if (!failed) {
+            applyRows(std::move(rows), generation);
+            return;
+        }
+        // The rows shown before stay; a load ends unloaded.
+        m_rowsFailed = true;
+        setErrorString(
+            QCoreApplication::translate("HarReview", "Not enough memory to filter or sort the HAR requests."));
+        setRowsPending(false);
+        setLoading(false);
+    });
+    // The worker shares the entries as they are now; a new load or clear
+    // replaces them and leaves its copy alone.
+    const QList<Entry> entries = m_entries;
+    const QString filter = m_filter;
+    const int column = m_sortColumn;
+    const Qt::SortOrder order = m_sortOrder;
+    const HarCancelFlag cancel = m_rowsCancel;
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [entries, filter, column, order, cancel] {
+        return HarReviewModel::shownRows(entries, filter, column, order, cancel);
+    }));
+}
+
+void HarReviewModel::applyRows(QList<int> rows, quint64 generation)
+{
+    if (generation != m_rowsGeneration)
+        return;
+    // The shown rows change: a preview of the rows before no longer applies.
+    clearRawResponse();
+    beginResetModel();
+    m_visibleRows = std::move(rows);
+    endResetModel();
+    setRowsPending(false);
+    if (m_rowsFailed) {
+        m_rowsFailed = false;
+        setErrorString({});
+    }
     emit countChanged();
-    setErrorString({});
-    setLoaded(true);
+    if (m_loading) {
+        setLoading(false);
+        setLoaded(true);
+    }
+}
+
+void HarReviewModel::cancelRows()
+{
+    if (m_rowsCancel)
+        m_rowsCancel->store(true);
+    m_rowsCancel.reset();
+    ++m_rowsGeneration;
+}
+
+void HarReviewModel::setRowsPending(bool pending)
+{
+    if (m_rowsPending == pending)
+        return;
+    m_rowsPending = pending;
+    emit rowsPendingChanged();
 }
 
 void HarReviewModel::resetEntries()
@@ -200,6 +288,10 @@ void HarReviewModel::clear()
     if (m_loadCancel)
         m_loadCancel->store(true);
     ++m_loadGeneration;
+    m_parsing = false;
+    m_rowsFailed = false;
+    cancelRows();
+    setRowsPending(false);
     setLoading(false);
     setLoaded(false);
     setErrorString({});
@@ -253,29 +345,7 @@ void HarReviewModel::setFilter(const QString& filter)
         return;
     m_filter = bounded;
     emit filterChanged();
-    clearRawResponse();
-    beginResetModel();
-    rebuildVisibleRows();
-    endResetModel();
-    emit countChanged();
-}
-
-void HarReviewModel::rebuildVisibleRows()
-{
-    m_visibleRows.clear();
-    const QString match = m_filter.trimmed();
-    for (int i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries.at(i);
-        const bool visible =
-            match.isEmpty() || entry.startedDateTime.contains(match, Qt::CaseInsensitive) ||
-            entry.method.contains(match, Qt::CaseInsensitive) || entry.url.contains(match, Qt::CaseInsensitive) ||
-            entry.host.contains(match, Qt::CaseInsensitive) || entry.statusText.contains(match, Qt::CaseInsensitive) ||
-            entry.mimeType.contains(match, Qt::CaseInsensitive) ||
-            QString::number(entry.status).contains(match, Qt::CaseInsensitive);
-        if (visible)
-            m_visibleRows.append(i);
-    }
-    sortVisibleRows();
+    requestRows();
 }
 
 void HarReviewModel::sortByColumn(int column)
@@ -284,47 +354,8 @@ void HarReviewModel::sortByColumn(int column)
         return;
     const Qt::SortOrder order =
         column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    clearRawResponse();
     m_sortColumn = column;
     m_sortOrder = order;
-    beginResetModel();
-    sortVisibleRows();
-    endResetModel();
     emit sortChanged();
-}
-
-void HarReviewModel::sortVisibleRows()
-{
-    if (m_visibleRows.size() < 2)
-        return;
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    const int column = m_sortColumn;
-    // -1, 0 or 1 as a's key is smaller, equal or greater.
-    const auto compare = [column](const Entry& a, const Entry& b) -> int {
-        const auto order = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-        switch (column) {
-        case StatusColumn:
-            return order(a.status, b.status);
-        case MethodColumn:
-            return QString::compare(a.method, b.method, Qt::CaseInsensitive);
-        case UrlColumn:
-            return QString::compare(a.url, b.url, Qt::CaseInsensitive);
-        case MimeTypeColumn:
-            return QString::compare(a.mimeType, b.mimeType, Qt::CaseInsensitive);
-        case TransferSizeColumn:
-            return order(a.transferSize, b.transferSize);
-        case DurationColumn:
-            return order(a.durationMs, b.durationMs);
-        default:
-            return order(a.startedUtcMs, b.startedUtcMs);
-        }
-    };
-    std::sort(m_visibleRows.begin(), m_visibleRows.end(), [&](int left, int right) {
-        const Entry& a = m_entries.at(left);
-        const Entry& b = m_entries.at(right);
-        const int result = compare(a, b);
-        if (result != 0)
-            return ascending ? result < 0 : result > 0;
-        return a.sourceIndex < b.sourceIndex;
-    });
+    requestRows();
 }

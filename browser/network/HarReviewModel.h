@@ -14,9 +14,11 @@
 template <typename T> class QFutureWatcher;
 
 // The request list of an application HAR file under review: loaded on a
-// worker, filtered and sorted on index lists; the response body of a selected
-// row previewed as bounded text on a worker and saved byte for byte, always
-// from the very file whose list was loaded.
+// worker, filtered and sorted into index lists on a worker (a newer filter or
+// sort supersedes a running one; the rows shown before stay until the result
+// comes, in one reset); the response body of a selected row previewed as
+// bounded text on a worker and saved byte for byte, always from the very file
+// whose list was loaded.
 class HarReviewModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ class HarReviewModel : public QAbstractListModel
     Q_PROPERTY(qlonglong totalTransferredBytes READ totalTransferredBytes NOTIFY summaryChanged)
     Q_PROPERTY(bool truncated READ truncated NOTIFY summaryChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(bool rowsPending READ rowsPending NOTIFY rowsPendingChanged)
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)
     Q_PROPERTY(Qt::SortOrder sortOrder READ sortOrder NOTIFY sortChanged)
     Q_PROPERTY(bool rawResponseLoaded READ rawResponseLoaded NOTIFY rawResponseChanged)
@@ -147,7 +150,8 @@ public:
 
     // Starts loading a HAR file on a worker; returns at once.
     Q_INVOKABLE void load(const QString& path);
-    // Ends any load and empties the model.
+    // Ends any load and empties the model. A load ends (`loading` false) once
+    // its rows are shown.
     Q_INVOKABLE void clear();
 
     Q_INVOKABLE QVariantMap get(int row) const;
@@ -171,6 +175,9 @@ public:
     bool truncated() const { return m_truncated; }
     QString filter() const { return m_filter; }
     void setFilter(const QString& filter);
+    // Whether the rows shown are not yet those of the filter and sort asked for.
+    bool rowsPending() const { return m_rowsPending; }
+    // The sort asked for last; its rows may still be pending.
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
@@ -192,6 +199,10 @@ public:
     static RawResponseResult parseRawResponse(const QString& path, int sourceIndex, const QByteArray& digest,
                                               const QString& url, const QString& mimeType,
                                               const RawBodyDescriptor& descriptor, const HarCancelFlag& cancel);
+    // The positions in `entries` of those holding the filter, in the column's
+    // order; empty when cancelled. Runs on a worker.
+    static QList<int> shownRows(const QList<Entry>& entries, const QString& filter, int column, Qt::SortOrder order,
+                                const HarCancelFlag& cancel);
     static bool exportRawResponseFile(const QString& sourcePath, int sourceIndex, const QByteArray& digest,
                                       const QString& mimeType, const RawBodyDescriptor& descriptor,
                                       const QString& targetPath, QString* error);
@@ -208,6 +219,7 @@ signals:
     void rawResponseLoadingChanged();
     void rawResponseErrorChanged();
     void sortChanged();
+    void rowsPendingChanged();
 
 private:
     // The published state of the raw response view.
@@ -244,8 +256,11 @@ private:
     void setLoaded(bool loaded);
     void setLoading(bool loading);
     void setErrorString(const QString& error);
-    void rebuildVisibleRows();
-    void sortVisibleRows();
+    // Matches and sorts the entries anew on a worker.
+    void requestRows();
+    void applyRows(QList<int> rows, quint64 generation);
+    void cancelRows();
+    void setRowsPending(bool pending);
     const Entry* entryAt(int row) const;
 
     void startRawResponseLoad(const RawRequest& request);
@@ -272,7 +287,14 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_loaded = false;
     bool m_loading = false;
+    // The file is being read; its entries are not here yet.
+    bool m_parsing = false;
     HarCancelFlag m_loadCancel;
+    bool m_rowsPending = false;
+    // The last match failed; its error shows until rows come.
+    bool m_rowsFailed = false;
+    quint64 m_rowsGeneration = 0;
+    HarCancelFlag m_rowsCancel;
 
     RawState m_raw;
     QString m_rawError;

@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,17 +48,23 @@ QByteArray harDocument(const QByteArray& entries)
     return R"({"log":{"version":"1.2","creator":{"name":"t","version":"1"},"entries":[)" + entries + "]}}";
 }
 
-// A generated document of `count` entries written by Python.
-QString generatedHar(const QTemporaryDir& dir, int count)
+// A generated document of `count` entries written by Python: all alike, or
+// (varied) entry i a GET of "https://a.test/item/i", every seventh a POST.
+QString generatedHar(const QTemporaryDir& dir, int count, bool varied = false)
 {
-    const QString path = dir.filePath(QStringLiteral("generated-%1.har").arg(count));
+    const QString path = dir.filePath(QStringLiteral("generated-%1%2.har").arg(count).arg(varied ? "-varied" : ""));
     const QString script = QStringLiteral(
         "import sys\n"
-        "e='{\"startedDateTime\":\"2026-01-02T03:04:05.000Z\",\"time\":1,\"request\":{\"method\":\"GET\","
-        "\"url\":\"https://a.test/\"},\"response\":{\"status\":200,\"content\":{\"mimeType\":\"text/plain\"}}}'\n"
+        "varied=sys.argv[3]=='1'\n"
+        "def e(i):\n"
+        "  m='POST' if varied and i%7==0 else 'GET'\n"
+        "  u='https://a.test/item/%d'%i if varied else 'https://a.test/'\n"
+        "  return ('{\"startedDateTime\":\"2026-01-02T03:04:05.000Z\",\"time\":1,\"request\":{\"method\":\"'+m+'\","
+        "\"url\":\"'+u+'\"},\"response\":{\"status\":200,\"content\":{\"mimeType\":\"text/plain\"}}}')\n"
         "with open(sys.argv[1],'w') as f:\n"
-        "  f.write('{\"log\":{\"entries\":[' + ','.join([e]*int(sys.argv[2])) + ']}}')\n");
-    HarTest::run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path, QString::number(count)});
+        "  f.write('{\"log\":{\"entries\":[' + ','.join(e(i) for i in range(int(sys.argv[2]))) + ']}}')\n");
+    HarTest::run(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), script, path, QString::number(count), varied ? "1" : "0"});
     return path;
 }
 
@@ -63,6 +72,24 @@ bool loadAndWait(HarReviewModel& model, const QString& path)
 {
     model.load(path);
     return QTest::qWaitFor([&] { return !model.loading(); }, 60000);
+}
+
+// The rows of the filter and sort asked for last, once the worker gave them.
+bool rowsShown(const HarReviewModel& model)
+{
+    return QTest::qWaitFor([&] { return !model.rowsPending(); }, 60000);
+}
+
+void filterAndWait(HarReviewModel& model, const QString& filter)
+{
+    model.setFilter(filter);
+    QVERIFY(rowsShown(model));
+}
+
+void sortAndWait(HarReviewModel& model, int column)
+{
+    model.sortByColumn(column);
+    QVERIFY(rowsShown(model));
 }
 
 bool previewAndWait(HarReviewModel& model, int row)
@@ -165,8 +192,8 @@ private slots:
         QCOMPARE(model.sourcePath(), path);
         QCOMPARE(model.fileName(), QStringLiteral("review.har"));
         QStringList rows;
-        model.sortByColumn(HarReviewModel::TimestampColumn); // descending
-        model.sortByColumn(HarReviewModel::TimestampColumn); // ascending again
+        sortAndWait(model, HarReviewModel::TimestampColumn); // descending
+        sortAndWait(model, HarReviewModel::TimestampColumn); // ascending again
         for (int row = 0; row < model.rowCount(); ++row) {
             const QVariantMap values = model.get(row);
             rows.append(QStringLiteral("%1 %2 %3")
@@ -205,27 +232,83 @@ private slots:
                                  QStringLiteral("https://site.test/form")};
         QCOMPARE(visibleUrls(model), byTime);
         QSignalSpy sorted(&model, &HarReviewModel::sortChanged);
-        model.sortByColumn(HarReviewModel::TimestampColumn);
+        sortAndWait(model, HarReviewModel::TimestampColumn);
         QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
         // Equal start times keep their file order in both directions.
         QCOMPARE(visibleUrls(model), QStringList({byTime.at(3), byTime.at(1), byTime.at(2), byTime.at(0)}));
-        model.sortByColumn(HarReviewModel::StatusColumn);
+        sortAndWait(model, HarReviewModel::StatusColumn);
         QCOMPARE(model.sortOrder(), Qt::AscendingOrder);
         QCOMPARE(visibleUrls(model).last(), byTime.at(3));
         model.sortByColumn(HarReviewModel::SortColumnCount);
+        QVERIFY(!model.rowsPending());
         QCOMPARE(model.sortColumn(), int(HarReviewModel::StatusColumn));
         QCOMPARE(sorted.count(), 2);
 
-        model.setFilter(QStringLiteral("post"));
+        filterAndWait(model, QStringLiteral("post"));
         QCOMPARE(visibleUrls(model), QStringList{byTime.at(3)});
-        model.setFilter(QStringLiteral(" 404 "));
+        filterAndWait(model, QStringLiteral(" 404 "));
         QCOMPARE(model.visibleRequestCount(), 1);
-        model.setFilter(QStringLiteral("SITE.test"));
+        filterAndWait(model, QStringLiteral("SITE.test"));
         QCOMPARE(model.visibleRequestCount(), 2);
-        model.setFilter(QStringLiteral("image/png"));
+        filterAndWait(model, QStringLiteral("image/png"));
         QCOMPARE(visibleUrls(model), QStringList{byTime.at(0)});
-        model.setFilter(QString());
+        filterAndWait(model, QString());
         QCOMPARE(model.visibleRequestCount(), 4);
+    }
+
+    // Filters and sorts are matched on a worker: the rows shown stay until the
+    // result of the last one asked for comes, in one reset; a filter set
+    // before the load applies to its rows; a result after clear is dropped.
+    void newerFilterSupersedes()
+    {
+        constexpr int Count = 60000;
+        QTemporaryDir dir;
+        const QString path = generatedHar(dir, Count, true);
+        HarReviewModel model;
+        model.setFilter(QStringLiteral("post"));
+        QVERIFY(loadAndWait(model, path));
+        QVERIFY2(model.loaded(), qPrintable(model.errorString()));
+        QVERIFY(!model.rowsPending());
+        QCOMPARE(model.visibleRequestCount(), (Count + 6) / 7);
+        QCOMPARE(model.get(1).value(QStringLiteral("url")).toString(), QStringLiteral("https://a.test/item/7"));
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy counts(&model, &HarReviewModel::countChanged);
+        QSignalSpy pending(&model, &HarReviewModel::rowsPendingChanged);
+        model.setFilter(QStringLiteral("/item/1"));
+        QVERIFY(model.rowsPending());
+        QCOMPARE(model.rowCount(), (Count + 6) / 7);
+        QCOMPARE(model.get(1).value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
+        model.sortByColumn(HarReviewModel::UrlColumn);
+        model.sortByColumn(HarReviewModel::UrlColumn);
+        model.setFilter(QStringLiteral("/ITEM/12"));
+        QVERIFY(rowsShown(model));
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(pending.count(), 2);
+        QStringList expected;
+        for (int i = 0; i < Count; ++i) {
+            if (QString::number(i).startsWith(QLatin1String("12")))
+                expected.append(QStringLiteral("https://a.test/item/%1").arg(i));
+        }
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) > 0; });
+        QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(model.visibleRequestCount(), expected.size());
+        QCOMPARE(model.rowCount(), expected.size());
+        QCOMPARE(visibleUrls(model), expected);
+
+        model.setFilter(QStringLiteral("get"));
+        QVERIFY(model.rowsPending());
+        model.clear();
+        QVERIFY(!model.rowsPending());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.totalRequestCount(), 0);
+        QVERIFY(!model.loaded());
+        QCOMPARE(resets.count(), 2);
     }
 
     // A second load while the first runs applies only the second file; clear
