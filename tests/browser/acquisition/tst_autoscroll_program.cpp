@@ -31,6 +31,13 @@ QPoint pageLink()
     return QPoint(460, 130);
 }
 
+// Beside the page in the full-screen window, where the pointer hovers nothing
+// (a choice's tool tip, yellow-framed, would cover a dialog's buttons).
+QPoint besideThePage()
+{
+    return QPoint(1850, 540);
+}
+
 bool yellow(const QColor& colour)
 {
     return colour.red() > 0xE0 && colour.green() > 0xB0 && colour.green() < 0xE0 && colour.blue() < 0x40;
@@ -205,11 +212,13 @@ private slots:
         const auto multipageCrawl = [&](const QString& screenshot) {
             // No other dialog's button is left in the middle.
             QVERIFY(QTest::qWaitFor([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
+            m_display.moveTo(window, besideThePage());
             m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
             const QPoint ok = settledPrimaryButton(window);
             QVERIFY(!ok.isNull());
             // "Multipage Sites Crawler", the second choice, above the buttons.
             m_display.clickAt(window, ok + QPoint(-35, -91));
+            m_display.moveTo(window, besideThePage());
             saveScreenshot(window, screenshot);
             m_display.clickAt(window, ok);
         };
