@@ -57,6 +57,17 @@ void kalventFinalizeCallback(const QString& pageSource, QObject* context)
         controller->finalize(pageSource);
 }
 
+// The capture engine's pauses: the product's, divided by the setting's divisor.
+CapturePauses settingsPauses()
+{
+    const QString divisor = ServiceSettings::value(ServiceSettings::CapturePauseDivisor);
+    bool valid = false;
+    const CapturePauses pauses = CapturePauses::forDivisor(divisor, &valid);
+    if (!valid)
+        qWarning() << "Ignoring the capture pause divisor" << divisor << "(not a whole number from 1 to 100)";
+    return pauses;
+}
+
 } // namespace
 
 Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> storage,
@@ -98,6 +109,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
         m_forensics = new Forensics(m_config->configFolder(), &kalventFinalizeCallback,
                                     &Kalvent::savePageSourceCallback, &Kalvent::addScreenshotCallback,
                                     &kalventStartCallback, &Kalvent::scrapCallback, m_session.get(), this);
+        m_forensics->setPauses(settingsPauses());
         if (m_interceptor)
             m_interceptor->setController(this,
                                          {[this] { return m_eventModel; }, [this] { return m_chainOfCustody.data(); }});

@@ -98,7 +98,7 @@ void Kalvent::pageshot(const QVariant& webLeft, const QVariant& webRight, const 
                 },
                 0, 0);
         },
-        QRect(), QSize(-1, -1), false, true, false, doSleep ? 3000 : 0);
+        QRect(), QSize(-1, -1), false, true, false, doSleep ? m_forensics->pauses().pageShotSettleMs : 0);
 }
 
 void Kalvent::pageshotAtNormalZoom(const QVariant& webLeft, const QVariant& webRight, const QVariant& window, int type,

@@ -43,6 +43,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://www.wireshark.org");
     if (key == QLatin1String(ServiceSettings::DevToolsStallTimeoutMs))
         return QStringLiteral("10000");
+    if (key == QLatin1String(ServiceSettings::CapturePauseDivisor))
+        return QStringLiteral("1");
     if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
         return QStringLiteral("https://timestamp.%1/tsr").arg(domain);
     if (key == QLatin1String(ServiceSettings::ExtractionFreeSpaceMarginBytes))

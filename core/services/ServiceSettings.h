@@ -57,6 +57,10 @@ public:
     static constexpr const char* SocialTelegramDomain = "socialTelegramDomain"; // its web client is a subdomain
     // Bound of one post thumbnail download of the social scraper.
     static constexpr const char* SocialThumbnailTimeoutMs = "socialThumbnailTimeoutMs";
+    // Each pause of the browser's capture engine (a page settling, growing or
+    // answering before the next step) divided by this whole number, 1 to 100
+    // (1 unless set: the product's pauses).
+    static constexpr const char* CapturePauseDivisor = "capturePauseDivisor";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Web archives searched from a web acquisition: scheme, host and optional

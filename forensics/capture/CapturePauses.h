@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The pauses of a capture: how long the engine lets a page settle, grow or
 // answer before its next step, and how long it waits for a page archive that
 // may never come. The defaults are the product's; a host that needs others
@@ -20,4 +22,35 @@ struct CapturePauses
     int multiPageResponsivenessStepMs = 1000; // between two checks that the page answers again
     int loadingStepMs = 1000;                 // between two asks whether the page still loads content
     int fullShotSettleMs = 3000;              // the page settles before a full page shot that asks for it
+    int pageShotSettleMs = 3000;              // a crawled or batch page settles before its page shot's image
+
+    // Each pause divided by the divisor (at least 1); the element report stays
+    // after the 100 ms in which the page's answer is relayed.
+    CapturePauses dividedBy(int divisor) const
+    {
+        CapturePauses quicker = *this;
+        if (divisor <= 1)
+            return quicker;
+        for (int* pause : {&quicker.autoscrollStepMs, &quicker.autoscrollBottomCheckMs, &quicker.elementBeforeShotMs,
+                           &quicker.expanderAdvanceMs, &quicker.expanderPassDelayMs, &quicker.downloadClickWaitMs,
+                           &quicker.downloadSettleWaitMs, &quicker.mhtmlWaitMs, &quicker.multiPageMoveWaitMs,
+                           &quicker.multiPageResponsivenessStepMs, &quicker.loadingStepMs, &quicker.fullShotSettleMs,
+                           &quicker.pageShotSettleMs})
+            *pause /= divisor;
+        quicker.elementReportMs = elementReportMs / divisor > 200 ? elementReportMs / divisor : 200;
+        return quicker;
+    }
+
+    // The product's pauses divided by the divisor written as text (a setting);
+    // the product's own, with valid set false, unless it is a whole number from
+    // 1 to 100.
+    static CapturePauses forDivisor(const QString& text, bool* valid = nullptr)
+    {
+        bool number = false;
+        const int divisor = text.trimmed().toInt(&number);
+        const bool accepted = number && divisor >= 1 && divisor <= 100;
+        if (valid)
+            *valid = accepted;
+        return CapturePauses().dividedBy(accepted ? divisor : 1);
+    }
 };

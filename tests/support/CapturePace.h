@@ -14,15 +14,7 @@ constexpr int Pace = 10;
 // The product's pauses, each divided by the pace (the element report's less).
 inline CapturePauses quickPauses()
 {
-    CapturePauses pauses;
-    for (int* pause : {&pauses.autoscrollStepMs, &pauses.autoscrollBottomCheckMs, &pauses.elementBeforeShotMs,
-                       &pauses.expanderAdvanceMs, &pauses.expanderPassDelayMs, &pauses.downloadClickWaitMs,
-                       &pauses.downloadSettleWaitMs, &pauses.mhtmlWaitMs, &pauses.multiPageMoveWaitMs,
-                       &pauses.multiPageResponsivenessStepMs, &pauses.loadingStepMs, &pauses.fullShotSettleMs})
-        *pause /= Pace;
-    // Still after the 100 ms in which the page's answer is relayed.
-    pauses.elementReportMs = 200;
-    return pauses;
+    return CapturePauses().dividedBy(Pace);
 }
 
 } // namespace CapturePace

@@ -8,9 +8,12 @@
 // log), with one page shot per page; the multipage crawler follows a picked
 // link whose classes and text hold a carriage return through three pages.
 // A click on empty space instead says that nothing was found there.
+// The capture engine's pauses run at the engine tests' pace (a setting).
 // Screenshots of each state go to test-output/ for a person to look at.
 
+#include "core/services/ServiceSettings.h"
 #include "tests/browser/startup/BrowserHarness.h"
+#include "tests/support/CapturePace.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SqliteProgram.h"
@@ -26,6 +29,13 @@ namespace {
 QPoint pageLink()
 {
     return QPoint(460, 130);
+}
+
+// Beside the page in the full-screen window, where the pointer hovers nothing
+// (a choice's tool tip, yellow-framed, would cover a dialog's buttons).
+QPoint besideThePage()
+{
+    return QPoint(1850, 540);
 }
 
 bool yellow(const QColor& colour)
@@ -66,20 +76,39 @@ class TestAutoscrollProgram : public QObject
         m_display.saveScreenshot(window, m_output, name);
     }
 
-    // Clicks the primary button of the dialog that opens.
-    bool clickPrimary(const QString& window, const QString& screenshot)
+    // The primary button of the dialog that opens, once it stays in place in
+    // two grabs in a row (an opening dialog moves in), or a null point.
+    QPoint settledPrimaryButton(const QString& window)
     {
+        QPoint last;
         QPoint button;
-        const bool shown = QTest::qWaitFor(
+        const bool settled = QTest::qWaitFor(
             [&] {
-                button = primaryButton(m_display.grab(window));
+                const QPoint found = primaryButton(m_display.grab(window));
+                if (!found.isNull() && found == last)
+                    button = found;
+                last = found;
                 return !button.isNull();
             },
             20000);
+        return settled ? button : QPoint();
+    }
+
+    // Clicks the primary button of the dialog that opens.
+    bool clickPrimary(const QString& window, const QString& screenshot)
+    {
+        const QPoint button = settledPrimaryButton(window);
         saveScreenshot(window, screenshot);
-        if (shown)
-            m_display.clickAt(window, button);
-        return shown;
+        if (button.isNull())
+            return false;
+        // A press while the dialog was still being shown can be lost: pressed
+        // again while the button stays.
+        return QTest::qWaitFor(
+            [&] {
+                m_display.clickAt(window, button);
+                return QTest::qWaitFor([&] { return primaryButton(m_display.grab(window)) != button; }, 5000);
+            },
+            30000);
     }
 
     // Clicks the link at the top of the page until the page it leads to has
@@ -110,6 +139,8 @@ private slots:
             TestSupport::writeBytes(m_output + QStringLiteral("/autoscroll-session-browser-log.txt"), browser.log());
         });
         browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
+        browser.serviceValues.insert(QLatin1String(ServiceSettings::CapturePauseDivisor),
+                                     QString::number(CapturePace::Pace));
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
         const QString port = QString::number(m_site.port());
@@ -181,11 +212,13 @@ private slots:
         const auto multipageCrawl = [&](const QString& screenshot) {
             // No other dialog's button is left in the middle.
             QVERIFY(QTest::qWaitFor([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
+            m_display.moveTo(window, besideThePage());
             m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
-            QPoint ok;
-            QVERIFY(QTest::qWaitFor([&] { return !(ok = primaryButton(m_display.grab(window))).isNull(); }, 20000));
+            const QPoint ok = settledPrimaryButton(window);
+            QVERIFY(!ok.isNull());
             // "Multipage Sites Crawler", the second choice, above the buttons.
             m_display.clickAt(window, ok + QPoint(-35, -91));
+            m_display.moveTo(window, besideThePage());
             saveScreenshot(window, screenshot);
             m_display.clickAt(window, ok);
         };

@@ -120,7 +120,9 @@ public:
         QFile file(home.filePath(QStringLiteral("services.json")));
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("contentServer"), pattern}}).toJson());
+        QJsonObject services = serviceValues;
+        services.insert(QStringLiteral("contentServer"), pattern);
+        file.write(QJsonDocument(services).toJson());
         environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), file.fileName());
         return true;
     }
@@ -234,6 +236,8 @@ public:
 
     QTemporaryDir home;
     QProcessEnvironment environment;
+    // Further service settings (string values) of the services file.
+    QJsonObject serviceValues;
     StandinServer standin;
     QLocalServer server;
     QProcess process;

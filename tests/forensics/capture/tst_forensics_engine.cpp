@@ -59,6 +59,8 @@ private slots:
     void endStatusTexts_data();
     void endStatusTexts();
     void optionProperties();
+    void pausesOfADivisor_data();
+    void pausesOfADivisor();
     void guardWithoutViewStopsOnce();
     void resetDropsPendingStop();
     void screenshotAcceptance();
@@ -233,6 +235,44 @@ void TestForensicsEngine::endStatusTexts()
     engine->setEndStatus(Forensics::EndStatus(status));
     const QString text = engine->endStatusAsString();
     QVERIFY2(text.startsWith(start) && text.endsWith(end), qPrintable(text));
+}
+
+void TestForensicsEngine::pausesOfADivisor_data()
+{
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("autoscrollStepMs");
+    QTest::addColumn<int>("elementReportMs");
+    QTest::addColumn<int>("pageShotSettleMs");
+    QTest::newRow("product") << "1" << true << 3000 << 1000 << 3000;
+    QTest::newRow("halved") << "2" << true << 1500 << 500 << 1500;
+    QTest::newRow("tenth, the report still after the relay") << " 10 " << true << 300 << 200 << 300;
+    QTest::newRow("largest") << "100" << true << 30 << 200 << 30;
+    QTest::newRow("zero") << "0" << false << 3000 << 1000 << 3000;
+    QTest::newRow("negative") << "-10" << false << 3000 << 1000 << 3000;
+    QTest::newRow("beyond") << "101" << false << 3000 << 1000 << 3000;
+    QTest::newRow("fraction") << "2.5" << false << 3000 << 1000 << 3000;
+    QTest::newRow("text") << "fast" << false << 3000 << 1000 << 3000;
+    QTest::newRow("empty") << "" << false << 3000 << 1000 << 3000;
+    QTest::newRow("overflow") << "99999999999999999999" << false << 3000 << 1000 << 3000;
+}
+
+// A divisor setting lowers every pause alike; anything but a whole number from
+// 1 to 100 keeps the product's pauses.
+void TestForensicsEngine::pausesOfADivisor()
+{
+    QFETCH(QString, divisor);
+    QFETCH(bool, valid);
+    QFETCH(int, autoscrollStepMs);
+    QFETCH(int, elementReportMs);
+    QFETCH(int, pageShotSettleMs);
+    bool accepted = !valid;
+    const CapturePauses pauses = CapturePauses::forDivisor(divisor, &accepted);
+    QCOMPARE(accepted, valid);
+    QCOMPARE(pauses.autoscrollStepMs, autoscrollStepMs);
+    QCOMPARE(pauses.elementReportMs, elementReportMs);
+    QCOMPARE(pauses.pageShotSettleMs, pageShotSettleMs);
+    QCOMPARE(pauses.mhtmlWaitMs, 30000 * autoscrollStepMs / 3000);
 }
 
 void TestForensicsEngine::optionProperties()

@@ -9,6 +9,7 @@
 // reaches the browser's session environment.
 
 #include "core/library/SessionVariables.h"
+#include "core/services/ServiceSettings.h"
 #include "tests/manager/app/ManagerRun.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/X11TestSupport.h"
@@ -120,11 +121,13 @@ class TestMainWindowProgram : public QObject
 
     OwnDisplay m_display;
 
-    // Starts the program on this display.
+    // Starts the program on this display, without the splash's minimum (the
+    // first case holds it).
     bool launch(ManagerRun& run, const QStringList& standinArguments)
     {
         if (!run.startServices(standinArguments))
             return false;
+        run.services.insert(QLatin1String(ServiceSettings::SplashMinimumMs), QStringLiteral("0"));
         run.writeConfiguration(false);
         run.extraEnvironment.insert(QStringLiteral("DISPLAY"), m_display.name());
         run.extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -4,6 +4,7 @@
 // record per click while it is on, a single instance, and the ways start-up ends
 // early (no connection, no start-up document, a crash-monitor call).
 
+#include "core/services/ServiceSettings.h"
 #include "tests/manager/app/ManagerRun.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -129,6 +130,8 @@ private slots:
     {
         ManagerRun run;
         QVERIFY(run.startServices());
+        // The splash's minimum is the first case's.
+        run.services.insert(QLatin1String(ServiceSettings::SplashMinimumMs), QStringLiteral("0"));
         run.writeConfiguration(true);
         run.start();
         const qint64 pid = run.process.processId();
