@@ -8,6 +8,7 @@
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/startup/Configuration.h"
+#include "core/records/Event.h"
 #include "core/records/SessionInfo.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -114,8 +115,8 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
         return self && self->persistBaselineImage(image, prepared);
     };
     const auto ended = std::make_shared<bool>(false);
-    auto completion = [self, evidenceId, generation, done, resetOnFailure, ended,
-                       crawlerConsent](QSharedPointer<const EvidenceBaseline> finished, const QString& reason) {
+    auto completion = [self, evidenceId, generation, done, resetOnFailure,
+                       ended](QSharedPointer<const EvidenceBaseline> finished, const QString& reason) {
         *ended = true;
         if (!self)
             return;
@@ -137,7 +138,15 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
                 controller->returnToIdle();
                 closePageShotProgressIfAvailable(*controller->m_engine);
             }
-            if (crawlerConsent && controller->m_crawler && controller->m_crawler->isCrawling()) {
+            // Nothing moves a crawl on past a page it could not capture: it ends here,
+            // and says so unless it was cancelled.
+            if (controller->m_crawler && controller->m_crawler->isCrawling()) {
+                if (!controller->m_crawler->isCanceled())
+                    controller->recordEvent(new Event(Enums::EventType::System,
+                                                      tr("Crawl stopped: the page %1 could not be captured (%2)")
+                                                          .arg(controller->m_crawler->currentUrl(), reason),
+                                                      Enums::EvidenceType::Unknown),
+                                            false);
                 controller->m_crawler->setIsCanceled(true);
                 controller->m_crawler->setIsWaiting(false);
                 controller->m_crawler->setIsCrawling(false);

@@ -201,13 +201,25 @@ StackLayout {
                 Timer {
                     id: crawlTimer
                     interval: 3000
+                    // A page still loading cannot be captured: the step waits for its
+                    // load, up to this many more intervals.
+                    readonly property int loadWaitsAllowed: 20
+                    property int loadWaits: 0
                     onTriggered: {
                         if (!kalvent.crawler.isCrawling)
                             return
                         if (kalvent.crawler.isCanceled) {
+                            loadWaits = 0
                             kalvent.crawler.next()
                             return
                         }
+                        if (view.loading && loadWaits < loadWaitsAllowed) {
+                            loadWaits++
+                            console.info("Crawl step waits for the page to load:", view.url)
+                            restart()
+                            return
+                        }
+                        loadWaits = 0
                         console.info("Crawl step after waiting:", view.url)
                         kalvent.crawler.addVisitedUrl(view.url.toString())
                         kalvent.crawler.currentUrl = view.url.toString()

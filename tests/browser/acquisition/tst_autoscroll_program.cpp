@@ -227,7 +227,9 @@ private slots:
         QVERIFY(clickPrimary(window, QStringLiteral("picker-found-nothing")));
         multipageCrawl(QStringLiteral("crawler-options-multipage-again"));
         m_display.clickAt(window, pageLink());
+        // Page 2 is still loading when the crawler's wait ends: the step waits for it.
         QTRY_COMPARE_WITH_TIMEOUT(sealed(), 10, 600000);
+        QCOMPARE(count(QStringLiteral("ChainOfCustody"), QStringLiteral("Event_Description LIKE 'Crawl stopped%'")), 0);
         saveScreenshot(window, QStringLiteral("multipage-done"));
         const QString pages = requestLog();
         for (const QString& path : {QStringLiteral("/next?n=2"), QStringLiteral("/next?n=3")})

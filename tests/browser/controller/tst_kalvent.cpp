@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -414,6 +415,39 @@ private slots:
         emit m_controller->crawler()->onNext(next);
         QTRY_COMPARE_WITH_TIMEOUT(view()->url().toString(), next, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!view()->isLoading(), 30000);
+    }
+
+    // A crawl whose page cannot be captured (still loading, from a server that
+    // never answers) ends, and says so in the chain of custody.
+    void crawlEndsOnAPageItCannotCapture()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/held").arg(silent.serverPort());
+        QQuickWindow* window = qobject_cast<QQuickWindow*>(m_controller->window());
+        QVERIFY(window);
+        Crawler* crawler = m_controller->crawler();
+        const auto restore = qScopeGuard([this, crawler] {
+            crawler->setIsCanceled(false);
+            crawler->setIsCrawling(false);
+            view()->stop();
+            view()->setUrl(QUrl(QStringLiteral("about:blank")));
+            m_session->setEvidenceId(QString());
+        });
+        view()->setUrl(QUrl(url));
+        QTRY_VERIFY_WITH_TIMEOUT(view()->isLoading(), 10000);
+        crawler->setIsCrawling(true);
+        crawler->setCurrentUrl(url);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed \"document_unavailable\"")));
+        m_controller->pageshot(QVariant::fromValue(static_cast<QObject*>(view())), QVariant(),
+                               QVariant::fromValue(static_cast<QObject*>(window->contentItem())), 2, false);
+        const QString stopped =
+            QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
+                           "'Crawl stopped: the page %1 could not be captured (document_unavailable)';")
+                .arg(url);
+        QTRY_COMPARE_WITH_TIMEOUT(SqliteProgram::run(database(), stopped), QStringLiteral("1"), 10000);
+        QVERIFY(!crawler->isCrawling());
+        QVERIFY(!m_controller->isBusy() && m_controller->canNavigate());
     }
 
     // The engine's cancel flag stops the baseline still being prepared (no
