@@ -145,3 +145,4 @@ int fuzzCaseImport(const uint8_t* data, size_t size);
 int fuzzAcquisitionRecords(const uint8_t* data, size_t size);
 int fuzzYtDlpOutput(const uint8_t* data, size_t size);
 int fuzzYtDlpNames(const uint8_t* data, size_t size);
+int fuzzSoundToolOutput(const uint8_t* data, size_t size);

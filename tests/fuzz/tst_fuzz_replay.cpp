@@ -71,6 +71,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-acquisition-records"), fuzzAcquisitionRecords},
         {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
+        {QStringLiteral("fuzz-sound-tool-output"), fuzzSoundToolOutput},
     };
     return all;
 }
