@@ -4,7 +4,8 @@
 # make fuzz  set up, build the fuzz targets with clang and sanitizers in
 #            $(FUZZ_BUILD), run the sanitized DevTools socket and live request
 #            list tests, then each target for FUZZ_SECONDS (FUZZ_JOBS targets
-#            at a time)
+#            at a time); FUZZ_TARGETS="fuzz-a fuzz-b" builds and runs only
+#            those targets
 # make format          format every tracked C++ source with the checked-in .clang-format
 # make check-format    fail when a tracked C++ source is not formatted
 # make check-headers   compile every header of the two libraries on its own
@@ -14,6 +15,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?=
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR = $(CURDIR)
 
@@ -42,7 +44,7 @@ bench: configure
 
 fuzz:
 	@bash scripts/setup.sh fuzz
-	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZ_JOBS)
+	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 format:
 	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format -i

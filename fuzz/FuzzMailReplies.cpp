@@ -10,23 +10,17 @@
 
 namespace {
 
-class BytesTransport : public MailDialogue::Transport
+class BytesTransport : public MailDialogue::BufferTransport
 {
 public:
-    BytesTransport(const QByteArray& bytes, qsizetype piece) : m_bytes(bytes), m_piece(piece) {}
+    using BufferTransport::BufferTransport;
 
     bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override
     {
         FUZZ_CHECK(maxBytes > 0, "a read of no bytes asked for");
-        if (m_offset >= m_bytes.size()) {
-            *error = MailDialogue::element("SocketError", QStringLiteral("The connection failed"));
-            return false;
-        }
-        const QByteArray piece = m_bytes.mid(m_offset, qMin(maxBytes, m_piece));
-        m_offset += piece.size();
-        buffer->append(piece);
+        const bool received = BufferTransport::receive(buffer, maxBytes, error);
         FUZZ_CHECK(buffer->size() <= MailDialogue::MaxLineBytes, "more than one line held");
-        return true;
+        return received;
     }
 
     bool send(const QByteArray& bytes, QString*) override
@@ -34,11 +28,6 @@ public:
         FUZZ_CHECK(bytes.endsWith("\r\n") && bytes.count('\n') == 1, "a command of other than one line");
         return true;
     }
-
-private:
-    QByteArray m_bytes;
-    qsizetype m_piece;
-    qsizetype m_offset = 0;
 };
 
 } // namespace

@@ -1,9 +1,12 @@
 // The loading of a rules file ("rules.json") and the evaluation of what it
-// loaded against the contexts of two recorded exchanges, every scope and pass.
+// loaded against the contexts of two recorded exchanges, every scope and pass;
+// and the rule manager's load of the same file, whose rules it saves and loads
+// again.
 
 #include "fuzz/FuzzTarget.h"
 
 #include "core/records/RequestResponse.h"
+#include "core/rules/RuleManagerBackend.h"
 #include "core/rules/ZOLTRuleEngine.h"
 
 #include <QDir>
@@ -45,6 +48,21 @@ QUORVEX_FUZZ_TARGET(fuzzRulesFile)
     const QString path = folder.filePath(QStringLiteral("rules.json"));
     if (!writeRulesFile(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
         std::abort();
+
+    RuleManagerBackend manager(path, QString(), nullptr);
+    const QVariantMap edited = manager.loadRules(path);
+    FUZZ_CHECK(edited.value(QStringLiteral("ok")).toBool() == edited.contains(QStringLiteral("rules")),
+               "the manager returns rules exactly when it loads");
+    if (edited.value(QStringLiteral("ok")).toBool()) {
+        const QVariantList rules = edited.value(QStringLiteral("rules")).toList();
+        const QString saved = folder.filePath(QStringLiteral("saved.json"));
+        FUZZ_CHECK(manager.saveRules(saved, rules).value(QStringLiteral("ok")).toBool(),
+                   "the manager saves what it loaded");
+        const QVariantMap again = manager.loadRules(saved);
+        FUZZ_CHECK(again.value(QStringLiteral("ok")).toBool() &&
+                       again.value(QStringLiteral("rules")).toList().size() == rules.size(),
+                   "the manager loads what it saved");
+    }
 
     ZOLTRuleEngine engine(path, nullptr);
     const bool loaded = engine.load();

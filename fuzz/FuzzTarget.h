@@ -4,16 +4,19 @@
 // "make fuzz") it is also libFuzzer's entry; the ordinary tests link the same
 // function and replay the inputs that once made it fail.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QList>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #ifdef QUORVEX_FUZZ_ENTRY
 #define QUORVEX_FUZZ_TARGET(name)                                                                                      \
@@ -75,6 +78,36 @@ inline QStringList entriesBelow(const QString& folder)
     return names;
 }
 
+// One row of a target whose input is table rows: the input is cut at line
+// feeds into rows and each row at tabs after its first byte, the row's tag.
+struct TaggedRow
+{
+    char tag = 0;
+    QList<QByteArray> fields;
+};
+
+// The rows of the input's first `limit` lines; empty lines give none.
+inline QList<TaggedRow> taggedRows(const uint8_t* data, size_t size, qsizetype limit)
+{
+    QList<TaggedRow> rows;
+    const QList<QByteArray> lines = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
+    for (qsizetype index = 0; index < lines.size() && index < limit; ++index) {
+        const QByteArray& line = lines.at(index);
+        if (!line.isEmpty())
+            rows.append({line.at(0), line.mid(1).split('\t')});
+    }
+    return rows;
+}
+
+// The table of a row's tag among tables that each have a `tag`; null for none.
+template <typename Tables> auto tableOf(const Tables& tables, char tag) -> decltype(&*std::begin(tables))
+{
+    for (const auto& table : tables)
+        if (table.tag == tag)
+            return &table;
+    return nullptr;
+}
+
 // Targets whose code logs every refusal keep the fuzzer fast by dropping the
 // log in the fuzz build; the replay test keeps it.
 inline void quietLog()
@@ -92,7 +125,9 @@ inline void quietLog()
 
 // The targets, for the replay test.
 int fuzzDevToolsFrames(const uint8_t* data, size_t size);
+int fuzzMailWire(const uint8_t* data, size_t size);
 int fuzzDevToolsBodyReply(const uint8_t* data, size_t size);
+int fuzzDevToolsRouting(const uint8_t* data, size_t size);
 int fuzzStartupReply(const uint8_t* data, size_t size);
 int fuzzRecorderChannel(const uint8_t* data, size_t size);
 int fuzzZipArchive(const uint8_t* data, size_t size);
@@ -139,6 +174,7 @@ int fuzzHarRawResponse(const uint8_t* data, size_t size);
 int fuzzI2pControl(const uint8_t* data, size_t size);
 int fuzzIntegrityRun(const uint8_t* data, size_t size);
 int fuzzPageAnswers(const uint8_t* data, size_t size);
+int fuzzCrawlLinks(const uint8_t* data, size_t size);
 int fuzzCaseFileRecords(const uint8_t* data, size_t size);
 int fuzzCaseImportDatabases(const uint8_t* data, size_t size);
 int fuzzCaseImport(const uint8_t* data, size_t size);
@@ -146,3 +182,10 @@ int fuzzAcquisitionRecords(const uint8_t* data, size_t size);
 int fuzzYtDlpOutput(const uint8_t* data, size_t size);
 int fuzzYtDlpNames(const uint8_t* data, size_t size);
 int fuzzSoundToolOutput(const uint8_t* data, size_t size);
+int fuzzTimelineReview(const uint8_t* data, size_t size);
+int fuzzSocialTicket(const uint8_t* data, size_t size);
+int fuzzScrapper(const uint8_t* data, size_t size);
+int fuzzReviewTimeline(const uint8_t* data, size_t size);
+int fuzzTrafficTables(const uint8_t* data, size_t size);
+int fuzzSocketIoFrames(const uint8_t* data, size_t size);
+int fuzzExifToolOutput(const uint8_t* data, size_t size);

@@ -32,6 +32,8 @@ packages=(
   openssl ca-certificates sqlite3 jq poppler-utils 7zip p7zip-full libarchive-tools unzip zip tar binutils tinyproxy-bin
   fonts-crosextra-carlito
   fonts-liberation2
+  # the rule manager's monospaced JSON text
+  fonts-dejavu-core
   qpdf
   tzdata xxd
   xvfb xauth python3 ffmpeg
@@ -41,6 +43,8 @@ packages=(
   wmctrl
   x11-xserver-utils
   dovecot-imapd dovecot-pop3d
+  # mail headers and bodies of the mail acquisition
+  libgmime-3.0-dev
   yt-dlp curl procps
   xterm
   # DNS peers of the text security tests: a name server and its query tool;
@@ -56,6 +60,8 @@ packages=(
   pulseaudio-utils pipewire-bin wireplumber pulseaudio sox
   # the browser's own table (its per-column delegates)
   qml6-module-qt-labs-qmlmodels
+  # metadata extraction; the access log's remote sink and password bridge test peers
+  libimage-exiftool-perl python3-socketio python3-aiohttp python3-pykeepass
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -2,13 +2,13 @@
 // and with md5sum, sha256sum and "openssl dgst -sha3-256" alone, and prints the
 // ratio of our time to the slowest single tool.
 
+#include "bench/support/RandomFile.h"
 #include "core/records/HashInfo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -17,21 +17,6 @@
 namespace {
 
 constexpr qint64 FileSize = qint64(1) << 30;
-
-bool writeInput(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QRandomGenerator generator(1);
-    QByteArray block(4 << 20, Qt::Uninitialized);
-    for (qint64 written = 0; written < FileSize; written += block.size()) {
-        generator.fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
-        if (file.write(block) != block.size())
-            return false;
-    }
-    return true;
-}
 
 // Seconds of one tool run, or a negative value when it failed.
 double timeTool(const QString& program, QStringList arguments, const QString& path, QString* digest)
@@ -57,7 +42,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath("input.bin");
-    if (!dir.isValid() || !writeInput(path)) {
+    if (!dir.isValid() || !writeRandomFile(path, FileSize, 1)) {
         out << "cannot write the 1 GiB input in " << dir.path() << Qt::endl;
         return 1;
     }

@@ -2,53 +2,55 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QUrl>
 
 #include <functional>
 
 class QQuickWebEngineView;
-class QTimer;
 
-// Brings the views of a capture to 100% zoom and waits until each page has
-// laid itself out again: three consecutive samples of its viewport and
-// document metrics agree, at the window's pixel ratio. Reports once, on a later
-// event-loop turn, with true or false and a reason, then deletes itself. The
-// zoom is not restored afterwards.
-class CaptureZoomPreparation : public QObject
-{
-    Q_OBJECT
+// Brings the views of a page capture to zoom 1 before the capture: every view
+// whose zoom factor is not 1 is set to 1, each such page must lay itself out
+// again at its window's pixel ratio and hold that layout for three animation
+// frames (probes in an isolated script world), and every window showing one of
+// the views must present one more frame. Reports once, on a later event-loop
+// turn, then deletes itself. The previous zoom is never restored.
+namespace CaptureZoomPreparation {
 
-public:
-    static constexpr int PollMs = 40;
-    static constexpr int TimeoutMs = 5000;
-    static constexpr int StableSamples = 3;
+constexpr double ZoomTolerance = 0.000001;
+constexpr double RatioTolerance = 0.0001;
+constexpr quint32 ScriptWorld = 43;
+constexpr int DeadlineMs = 5000;
+constexpr int PollMs = 40;
+constexpr int StableRun = 3;
 
-    using Done = std::function<void(bool ok, const QString& reason)>;
+using Callback = std::function<void(bool ok, const QString& reason)>;
 
-    // True when a view's zoom factor is not finite or differs from 1 by 0.000001 or more.
-    static bool needsReset(const QList<QQuickWebEngineView*>& views);
-    // Null when the owner is null.
-    static CaptureZoomPreparation* start(QObject* owner, const QList<QQuickWebEngineView*>& views, Done done);
+// A factor counts as 1 when it is finite and closer to 1 than ZoomTolerance.
+bool countsAsOne(double factor);
+// True as soon as a non-null view's zoom factor does not count as 1.
+bool needsReset(const QList<QQuickWebEngineView*>& views);
+// Starts a preparation owned by `owner` (destroying the owner destroys it and
+// no callback follows). Null, and the callback dropped, when the owner is
+// null. The callback comes at most once, from the event loop, after every
+// probe was removed and every connection dropped. `deadlineMs` bounds the
+// whole preparation.
+QObject* start(QObject* owner, const QList<QQuickWebEngineView*>& views, Callback callback,
+               int deadlineMs = DeadlineMs);
 
-private:
-    struct Watched
-    {
-        QPointer<QQuickWebEngineView> view;
-        QUrl url;
-        QString lastMetrics;
-        int stable = 0;
-        bool pending = false;
-    };
+} // namespace CaptureZoomPreparation
 
-    explicit CaptureZoomPreparation(QObject* owner);
-    void begin();
-    void poll();
-    void finish(bool ok, const QString& reason);
+// The page scripts of the preparation, all run in CaptureZoomPreparation::ScriptWorld.
+namespace CaptureZoomPreparationScripts {
 
-    QList<Watched> m_views;
-    Done m_done;
-    QTimer* m_poll = nullptr;
-    bool m_finished = false;
-};
+// The text as a JavaScript string literal (JSON escapes, enclosing quotes).
+QString literal(const QString& text);
+// Stores a fresh probe state under the window global `key` and samples the
+// viewport, root size and pixel ratio once per animation frame until three
+// valid samples in a row agree; gives true.
+QString begin(const QString& key, double targetRatio);
+// {exists, ready, frames, stable, dpr} of the probe under `key`, or {exists: false}.
+QString status(const QString& key);
+// Cancels the probe's pending animation frame and deletes its global.
+QString removal(const QString& key);
+
+} // namespace CaptureZoomPreparationScripts

@@ -46,6 +46,7 @@ class AcquisitionDatabase;
 class Case;
 class CookieTimelineRecorder;
 class MobileController;
+class RRExchangeLoader;
 class RRTableModel;
 class TlsCertificateTimelineRecorder;
 class AcquisitionEvidence;
@@ -301,6 +302,13 @@ public:
     Q_INVOKABLE int screenRecordingRegionScreen() const;
     Q_INVOKABLE bool excludeCaptureWindow(const QVariant& window);
     Q_INVOKABLE void screenshotScreen(bool region, const QRect& selectedRegion = QRect(0, 0, 0, 0));
+    // Stores the pending screen snapshot, in region mode cropped to the region
+    // (a null one drops it); a region outside the snapshot stores nothing and
+    // fails. Nothing happens when no snapshot is pending.
+    Q_INVOKABLE void finishScreenScreenshot(const QRect& region = QRect(0, 0, 0, 0));
+    // Ends a screen acquisition with the end reason of endSession, once a
+    // snapshot being stored is stored.
+    Q_INVOKABLE void endScreenAcquisition(int reason = 0);
     Q_INVOKABLE void screenshotMail(const QVariant& window);
     Q_INVOKABLE void screenshotMobile(const QVariant& window);
     Q_INVOKABLE void showMessage(const QString& message);
@@ -382,6 +390,9 @@ public:
     // The engine's preparation hook: an owned baseline for the autoscroll that starts.
     void prepareAutoscrollBaseline(QQuickItem* item, std::function<void(bool)> done);
     Q_INVOKABLE void justScroll(const QVariant& web, bool expand);
+    // Hands back an autoscroll capture that was prepared but will not start:
+    // its baseline is retired and the window idle again. Nothing otherwise.
+    Q_INVOKABLE void abandonCapture();
     void endJustScroll();
     Q_INVOKABLE void traceElementAutoscroll(const QString& stage, qlonglong attempt, const QVariantMap& state);
 
@@ -557,6 +568,7 @@ private:
     // Session start per role and acquisition kind.
     void startBrowser();
     void startReview();
+    void startReviewExchanges();
     QHash<QString, QString> reviewEvidenceComments(const QList<QObject*>& evidences) const;
     void startAcquisition();
     void startWebAcquisition();
@@ -619,6 +631,9 @@ private:
     Acquisition* m_reviewAcquisition = nullptr;
     QSet<QString> m_videoProbesInFlight;
     bool m_screenshotRegionMode = false;
+    QString m_pendingScreenSnapshotPath;
+    bool m_screenSnapshotStoring = false;
+    int m_pendingScreenEndReason = -1;
     QPointer<QTimer> m_recorderStartTimer;
     bool m_recorderStartDone = false;
     Telemetry* m_telemetry = nullptr;
@@ -643,6 +658,7 @@ private:
     QList<QObject*> m_videos;
     TableViewModel* m_rrModel = nullptr;
     RRTableModel* m_rrTable = nullptr;
+    RRExchangeLoader* m_rrLoader = nullptr;
     bool m_debug = false;
 };
 

@@ -368,6 +368,8 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     if (isEvidence || isFullSource) {
         qInfo() << "scrap and dump media";
         m_scrapper->scrap(html, m_forensics->url().toString());
+        m_scrapper->dump(QString(), QString(),
+                         QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), m_session->evidenceId()));
     }
     if (isEvidence) {
         const QString base = fileName.chopped(4);

@@ -534,6 +534,15 @@ void Kalvent::prepareAutoscrollCapture(const QVariant& webLeft, const QVariant& 
         QRect(), QSize(-1, -1), false, true, false, 0);
 }
 
+void Kalvent::abandonCapture()
+{
+    if (!m_autoscrollBaselineArmed || m_closing)
+        return;
+    m_autoscrollBaselineArmed = false;
+    abandonCapture(m_session->evidenceId());
+    closePageShotProgressIfAvailable(*m_engine);
+}
+
 void Kalvent::prepareAutoscrollBaseline(QQuickItem* item, std::function<void(bool)> done)
 {
     if (!item) {

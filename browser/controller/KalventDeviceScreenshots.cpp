@@ -14,11 +14,14 @@
 #include "core/records/TimeStamp.h"
 #include "shared/screencapture/ScreenCapture.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -112,20 +115,29 @@ void Kalvent::screenshotScreen(bool region, const QRect& selectedRegion)
             if (!m_closing && m_recorder) {
                 const QPointer<Kalvent> self(this);
                 m_recorder->requestSnapshot([self, region, selectedRegion](const QString& path) {
-                    if (!self)
+                    if (!self) {
+                        if (!path.isEmpty())
+                            QFile::remove(path);
                         return;
+                    }
                     emit self->screenSnapshotCapturing(false);
-                    if (path.isEmpty()) {
-                        emit self->screenSnapshotFailed();
+                    if (self->m_closing) {
+                        if (!path.isEmpty())
+                            QFile::remove(path);
                         self->setIsBusy(false);
                         return;
                     }
+                    if (path.isEmpty()) {
+                        self->setIsBusy(false);
+                        emit self->screenSnapshotFailed();
+                        return;
+                    }
+                    self->m_pendingScreenSnapshotPath = path;
                     if (region && selectedRegion.width() == 0 && selectedRegion.height() == 0) {
                         emit self->screenSnapshotReady(QUrl::fromLocalFile(path));
                         return;
                     }
-                    // Storing the snapshot as evidence belongs to the screen snapshot action.
-                    QMetaObject::invokeMethod(self, "finishScreenScreenshot", Q_ARG(QRect, selectedRegion));
+                    self->finishScreenScreenshot(selectedRegion);
                 });
                 return;
             }
@@ -133,6 +145,71 @@ void Kalvent::screenshotScreen(bool region, const QRect& selectedRegion)
             setIsBusy(false);
         });
     });
+}
+
+void Kalvent::finishScreenScreenshot(const QRect& region)
+{
+    if (m_pendingScreenSnapshotPath.isEmpty())
+        return;
+    const QString path = std::exchange(m_pendingScreenSnapshotPath, QString());
+    QImage image(path);
+    if (!QFile::remove(path))
+        qWarning().noquote() << "The screen snapshot file could not be removed:" << path;
+    if (m_screenshotRegionMode) {
+        // A null region is a cancelled selection: the snapshot is dropped.
+        if (region.isNull()) {
+            setIsBusy(false);
+            return;
+        }
+        if (region.isEmpty() || !image.rect().contains(region)) {
+            qWarning() << "Screen region screenshot refused: the region" << region << "is not inside the snapshot"
+                       << image.size();
+            setIsBusy(false);
+            emit screenSnapshotFailed();
+            return;
+        }
+        image = image.copy(region);
+    }
+    if (m_closing) {
+        setIsBusy(false);
+        return;
+    }
+    if (image.isNull()) {
+        qWarning().noquote() << "The screen snapshot could not be read:" << path;
+        setIsBusy(false);
+        emit screenSnapshotFailed();
+        return;
+    }
+    const Enums::EvidenceType type =
+        m_screenshotRegionMode ? Enums::EvidenceType::Regionshot : Enums::EvidenceType::Screenshot;
+    m_session->setEvidenceId(TimeStamp::ForFileName(Evidence::Prefix));
+    m_session->setEvidenceType(type);
+    if (m_forensics) {
+        m_forensics->resetCaptureContext();
+        m_forensics->CurrentSide = Enums::SideTypes::NoSide;
+    }
+    m_screenSnapshotStoring = true;
+    const bool stored = m_evidence && m_evidence->AddScreenshot(image, QString(), QString(), QString(), QString(),
+                                                                QString(), QString(), type, 0, true);
+    if (stored)
+        addEvidenceMetaIfNeeded();
+    m_screenSnapshotStoring = false;
+    setIsBusy(false);
+    if (!stored)
+        emit screenSnapshotFailed();
+    if (m_pendingScreenEndReason >= 0 && !m_closing)
+        endSession(m_pendingScreenEndReason);
+}
+
+void Kalvent::endScreenAcquisition(int reason)
+{
+    if (!m_config->isScreenCapture() || m_closing)
+        return;
+    m_pendingScreenEndReason = reason;
+    if (m_recorder)
+        m_recorder->requestStop();
+    if (!m_screenSnapshotStoring)
+        endSession(reason);
 }
 
 quint64 Kalvent::beginDeviceScreenshot(QString* evidenceId)

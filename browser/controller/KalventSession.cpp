@@ -5,6 +5,7 @@
 #include "browser/consent/CookieConsentController.h"
 
 #include "browser/controller/BrowserShutdown.h"
+#include "browser/controller/RecordingMarkTexts.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/mobile/MobileController.h"
@@ -13,6 +14,7 @@
 #include "browser/recording/GstRecorder.h"
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "browser/review/CookieReviewModel.h"
+#include "browser/review/RRExchangeLoader.h"
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
@@ -111,7 +113,8 @@ void Kalvent::closeSession()
             duration = m_recorder->stop();
         }
         qDebug() << "Recording Ended duration" << duration;
-        recordEvent(new Event(Enums::EventType::System, tr("Recording Ended"), Enums::EvidenceType::Unknown), false);
+        recordEvent(new Event(Enums::EventType::System, tr(RecordingMarkTexts::Ended), Enums::EvidenceType::Unknown),
+                    false);
     }
     qDebug() << "AddVideoDuration";
     if (!AcquisitionMetaOperations::AddVideoDuration(m_database.data(), m_session, duration))
@@ -202,12 +205,17 @@ void Kalvent::endReviewSession()
         certificates->closeDatabase();
     if (auto* har = qobject_cast<HarReviewModel*>(harReviewModel()))
         har->clear();
-    // The exchanges belong to the database's traffic table, which closing deletes.
+    // The exchanges belong to their loader, which ends its reading first.
+    if (m_rrLoader)
+        m_rrLoader->stop();
     if (m_rrModel) {
         m_rrModel->beginEdit();
         m_requestResponses.clear();
         m_rrModel->endEdit();
+        m_rrModel->setLoading(false);
     }
+    delete m_rrLoader;
+    m_rrLoader = nullptr;
     if (m_database)
         m_database->Close();
     qWarning() << "Acquisition review shutdown requested"

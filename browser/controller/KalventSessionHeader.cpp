@@ -2,6 +2,7 @@
 // the chain-of-custody entries that open every acquisition.
 
 #include "browser/controller/Kalvent.h"
+#include "browser/controller/RecordingMarkTexts.h"
 
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
@@ -131,7 +132,7 @@ void Kalvent::finishRecordingStart(bool started)
         }
     }
     if (started) {
-        addHeaderEntry(tr("Recording Started"));
+        addHeaderEntry(tr(RecordingMarkTexts::Started));
         callView("closeVideoProgress");
     } else {
         addHeaderEntry(tr("Recording Start failed"));

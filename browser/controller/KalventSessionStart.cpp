@@ -16,6 +16,7 @@
 #include "browser/review/AcquisitionTimelineModel.h"
 #include "browser/review/CookieReviewModel.h"
 #include "browser/review/EvidenceReviewModel.h"
+#include "browser/review/RRExchangeLoader.h"
 #include "browser/review/RRTableModel.h"
 #include "browser/review/SummaryTextPreviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
@@ -88,10 +89,7 @@ void Kalvent::startBrowser()
 void Kalvent::startReview()
 {
     m_reviewCase = new Case(this);
-    if (m_database)
-        m_database->LoadRR(m_requestResponses);
-    m_rrTable = new RRTableModel(&m_requestResponses, m_database.data(), this);
-    setRRModel(new TableViewModel(m_rrTable, this));
+    startReviewExchanges();
     // The acquisition keeps the folder layout alive as long as it needs it.
     const std::shared_ptr<Storage> kept = m_storage;
     const QSharedPointer<Storage> storage(m_storage.get(), [kept](Storage*) {});
@@ -131,6 +129,29 @@ void Kalvent::startReview()
             .arg(m_storage->CaseDirecotry(), m_session->acquisitionId(), Storage::reportSuffix, QStringLiteral("pdf")));
     m_engine->load(QUrl(QStringLiteral("qrc:/EvidenceReview.qml")));
     ReviewWindowProtocol::connectClient(true, this, [this] { endSession(0); });
+}
+
+// The captured exchanges come from a worker with its own connection, newest
+// first, in batches that the list shows as they arrive.
+void Kalvent::startReviewExchanges()
+{
+    m_rrTable = new RRTableModel(&m_requestResponses, m_database.data(), this);
+    auto* model = new TableViewModel(m_rrTable, this);
+    model->setBackgroundFilter(true);
+    setRRModel(model);
+    if (!m_database)
+        return;
+    m_rrLoader = new RRExchangeLoader(this);
+    connect(m_rrLoader, &RRExchangeLoader::batchReady, model, &TableViewModel::addRows);
+    connect(m_rrLoader, &RRExchangeLoader::finished, this, [this, model](bool ok) {
+        model->setLoading(false);
+        if (!ok) {
+            qCritical() << "Captured exchanges could not be read" << m_rrLoader->errorString();
+            showMessage(tr("The captured exchanges could not be read completely: %1").arg(m_rrLoader->errorString()));
+        }
+    });
+    model->setLoading(true);
+    m_rrLoader->start(m_storage->AcquisitionDbFile());
 }
 
 // The comment of every evidence id of the review (the first record of an id is

@@ -1,14 +1,21 @@
 #include "browser/mail/MailController.h"
 
 #include "browser/controller/Kalvent.h"
+#include "browser/mail/MailMessage.h"
+#include "browser/mail/MailTableModel.h"
 #include "browser/startup/Configuration.h"
-#include "shared/mailaccount/MailAccountCheck.h"
+#include "core/network/NetworkUtil.h"
+#include "core/util/Util.h"
+#include "shared/mailaccount/MailContent.h"
+#include "shared/tables/TableViewModel.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFutureWatcher>
-#include <QPointer>
+#include <QLocale>
 #include <QQuickWindow>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -19,16 +26,62 @@ void mailWindowCall(QQuickWindow* window, const char* function)
         QMetaObject::invokeMethod(window, function);
 }
 
+// Brings a mail made on the worker to the interface thread, which owns the list.
+MailMessage* listed(MailMessage* mail)
+{
+    mail->moveToThread(QCoreApplication::instance()->thread());
+    return mail;
+}
+
 } // namespace
 
 MailController::MailController(QQmlApplicationEngine* engine, Configuration* config, SessionInfo* session,
                                Kalvent* controller, Storage* storage, AcquisitionEvidence* evidence, QObject* parent)
-    : QObject(parent), m_config(config), m_controller(controller)
+    : QObject(parent), m_config(config), m_session(session), m_controller(controller), m_storage(storage),
+      m_evidence(evidence)
 {
     Q_UNUSED(engine)
-    Q_UNUSED(session)
-    Q_UNUSED(storage)
-    Q_UNUSED(evidence)
+    m_before = QDateTime::currentDateTime();
+    m_since = m_before.addDays(-1);
+    m_tableModel = new MailTableModel(&m_messages, this);
+    m_model = new TableViewModel(m_tableModel, this);
+}
+
+MailController::~MailController()
+{
+    Util::freeQObjectList(m_messages);
+}
+
+MailClient::Account MailController::account() const
+{
+    MailClient::Account account;
+    if (!m_config)
+        return account;
+    account.type = m_config->mailType();
+    account.host = m_config->mailServer();
+    account.port = m_config->mailPort();
+    // A POP3 session after the login asks with the form that logged in.
+    const bool known = account.type == QLatin1String("POP3") && !m_pop3LoginName.isEmpty();
+    account.user = known ? m_pop3LoginName : m_config->mailUser();
+    account.pop3TryRecent = !known;
+    account.password = m_config->mailPassword();
+    account.extraAuthorities = NetworkUtil::LoopbackServiceAuthorities(account.host);
+    return account;
+}
+
+bool MailController::runTask(const std::function<void()>& work)
+{
+    const QPointer<MailController> self(this);
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(work));
+    if (!watcher.isFinished())
+        loop.exec();
+    // The application is quitting: the task is left to end on its worker.
+    if (!watcher.isFinished())
+        watcher.waitForFinished();
+    return bool(self);
 }
 
 void MailController::setProgress(const QString& text)
@@ -37,59 +90,333 @@ void MailController::setProgress(const QString& text)
     emit progressChanged();
 }
 
+void MailController::postProgress(const QString& text, const QString& busyText)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, busyText] {
+            setProgress(text);
+            if (!busyText.isEmpty() && m_controller)
+                m_controller->setBusyText(busyText);
+        },
+        Qt::QueuedConnection);
+}
+
+void MailController::setBusy(bool busy, const QString& text)
+{
+    if (!m_controller)
+        return;
+    if (!text.isEmpty())
+        m_controller->setBusyText(text);
+    m_controller->setIsBusy(busy);
+}
+
+void MailController::setCanStop(bool value)
+{
+    if (m_canStop.exchange(value) != value)
+        emit canStopChanged();
+}
+
+void MailController::setStopRequested(bool value)
+{
+    if (m_stopRequested.exchange(value) != value)
+        emit stopRequestedChanged();
+}
+
+void MailController::setCancelMode(bool value)
+{
+    if (m_cancelMode == value)
+        return;
+    m_cancelMode = value;
+    emit cancelModeChanged();
+}
+
+void MailController::setBefore(const QDateTime& value)
+{
+    if (m_before == value)
+        return;
+    m_before = value;
+    emit beforeChanged();
+}
+
+void MailController::setSince(const QDateTime& value)
+{
+    if (m_since == value)
+        return;
+    m_since = value;
+    emit sinceChanged();
+}
+
+QString MailController::status() const
+{
+    if (m_loginFailed)
+        return tr("connection failed");
+    return tr("%3 Total: %1 Filtered: %2")
+        .arg(m_totalCount.load())
+        .arg(m_messages.size())
+        .arg(m_config ? m_config->mailType() : QString());
+}
+
+void MailController::setStatus(const QString& text)
+{
+    Q_UNUSED(text)
+}
+
+QString MailController::selected() const
+{
+    int count = 0;
+    for (QObject* row : m_messages) {
+        if (const auto* mail = qobject_cast<const MailMessage*>(row); mail && mail->marked)
+            ++count;
+    }
+    return QString::number(count);
+}
+
+void MailController::setSelected(const QString& text)
+{
+    Q_UNUSED(text)
+}
+
+void MailController::setModel(TableViewModel* model)
+{
+    if (m_model == model)
+        return;
+    m_model = model;
+    emit modelChanged();
+}
+
+QString MailController::formatDate(const QDateTime& date) const
+{
+    return date.toString(QStringLiteral("yyyy.MM.dd"));
+}
+
+QByteArray MailController::imapCriteria(const QDateTime& since, const QDateTime& before)
+{
+    const QLocale english = QLocale::c();
+    return "SINCE " + english.toString(since.date(), QStringLiteral("dd-MMM-yyyy")).toLatin1() + " BEFORE " +
+           english.toString(before.date().addDays(1), QStringLiteral("dd-MMM-yyyy")).toLatin1();
+}
+
+// --- Login ---
+
 void MailController::login(const QVariant& window)
 {
-    if (m_loggingIn || !m_config)
+    if (m_running || !m_config)
         return;
-    m_loggingIn = true;
+    m_running = true;
+    m_pop3LoginName.clear();
     const QPointer<QQuickWindow> mailWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
-    const QString type = m_config->mailType();
-    const QString server = m_config->mailServer();
-    const int port = m_config->mailPort();
-    const QString user = m_config->mailUser();
-    const QString password = m_config->mailPassword();
-    // Exactly "POP3" is POP3; every other type is IMAP.
-    const QString protocol = type == QLatin1String("POP3") ? QStringLiteral("POP3") : QStringLiteral("IMAP");
-
     setProgress(tr("Logging in..."));
     mailWindowCall(mailWindow, "showMailProgress");
-    const QPointer<Kalvent> controller = m_controller;
-    if (controller) {
-        controller->setBusyText(tr("Logging\nIn..."));
-        controller->setIsBusy(true);
-    }
-
-    const QPointer<MailController> self(this);
-    QFutureWatcher<QString> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<QString>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([server, user, password, protocol, port] {
-        return MailAccountCheck::run(server, user, password, protocol, port);
-    }));
-    if (!watcher.isFinished())
-        loop.exec();
-    if (!self)
+    setBusy(true, tr("Logging\nIn..."));
+    bool loggedIn = false;
+    if (!runTask([this, &loggedIn] { loggedIn = loginTask(); }))
         return;
-    m_loggingIn = false;
-    if (controller)
-        controller->setIsBusy(false);
+    m_running = false;
+    setBusy(false);
     mailWindowCall(mailWindow, "closeMailProgress");
-    // The application is quitting: the login is left to end on its worker.
-    if (!watcher.isFinished()) {
-        m_lastError = tr("The login was interrupted");
+    m_connected = m_connected || loggedIn;
+    m_loginFailed = !m_connected;
+    emit statusChanged();
+    if (!loggedIn) {
+        qWarning().noquote() << "Mail login failed:" << m_lastError;
         return;
     }
-    const QString report = watcher.result();
-    if (!report.isEmpty()) {
-        m_lastError = MailAccountCheck::parseCkErr(report);
-        const bool connection = report.contains(QLatin1String("<SocketError>"));
-        qWarning().noquote() << protocol << (connection ? "server connection failed:" : "authentication failed:")
-                             << server << port << m_lastError;
-        return;
+    if (m_controller)
+        m_controller->userAction(
+            tr("Logged in to %1 %2%3")
+                .arg(m_config->mailType(), m_config->mailServer(), QString::number(m_config->mailPort())),
+            QVariant(0), QVariant(0));
+}
+
+bool MailController::loginTask()
+{
+    MailClient client(account());
+    QString error;
+    if (!client.open(&error)) {
+        qWarning().noquote() << (client.pop3() ? "POP3" : "IMAP") << "login failed:" << error;
+        m_lastError = error;
+        return false;
+    }
+    if (client.pop3()) {
+        int count = 0;
+        if (!client.stat(&count, &error)) {
+            qWarning().noquote() << error;
+            m_lastError = error;
+            return false;
+        }
+        m_totalCount = count;
+        m_pop3LoginName = client.loginName();
+        qInfo().noquote() << "POP3 logged in with the user name" << client.loginName();
+    } else {
+        QList<MailClient::Folder> folders;
+        if (!client.listFolders(&folders, &error)) {
+            qWarning().noquote() << "IMAP mailbox listing failed" << error;
+            m_lastError = error;
+            return false;
+        }
+        int total = 0;
+        for (int i = 0; i < folders.size(); ++i) {
+            if (!folders.at(i).selectable)
+                continue;
+            qint64 exists = 0;
+            if (!client.examine(folders.at(i), &exists, &error)) {
+                qWarning().noquote() << "IMAP mailbox selection failed" << folders.at(i).name << error;
+                continue;
+            }
+            total += int(exists);
+            postProgress(tr("Counting Mail in Folders %1 from %2").arg(i + 1).arg(folders.size()),
+                         tr("Counting\nMail"));
+        }
+        m_totalCount = total;
     }
     m_lastError.clear();
-    m_connected = true;
-    if (controller)
-        controller->userAction(tr("Logged in to %1 %2%3").arg(type, server, QString::number(port)), QVariant(0),
-                               QVariant(0));
+    return true;
+}
+
+// --- Search ---
+
+void MailController::search(const QVariant& window)
+{
+    if (!m_connected || m_running)
+        return;
+    m_running = true;
+    const QPointer<QQuickWindow> mailWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
+    setCancelMode(true);
+    setStopRequested(false);
+    setCanStop(true);
+    setProgress(tr("Fetching Mail Headers..."));
+    mailWindowCall(mailWindow, "showMailProgress");
+    setBusy(true, tr("Fetching\nMail"));
+    m_model->beginEdit();
+    Util::freeQObjectList(m_messages);
+    emit selectedChanged();
+    QList<QObject*> found;
+    if (!runTask([this, &found] { searchTask(&found); })) {
+        Util::freeQObjectList(found);
+        return;
+    }
+    m_messages = found;
+    m_running = false;
+    const bool stopped = m_stopRequested;
+    if (stopped)
+        setProgress(tr("Loading fetched Mail Headers..."));
+    setCanStop(false);
+    setCancelMode(false);
+    setBusy(false);
+    m_tableModel->sort(MailTableModel::TimeStampColumn);
+    m_model->endEdit();
+    qDebug() << "mails count" << m_messages.size();
+    emit statusChanged();
+    emit selectedChanged();
+    setStopRequested(false);
+    mailWindowCall(mailWindow, "closeMailProgress");
+}
+
+void MailController::searchTask(QList<QObject*>* found)
+{
+    if (m_stopRequested)
+        return;
+    MailClient client(account());
+    QString error;
+    if (!client.open(&error)) {
+        qWarning().noquote() << "Mail search could not log in:" << error;
+        m_lastError = error;
+        postProgress(tr("Fetching Mail Headers failed"));
+        return;
+    }
+    if (client.pop3())
+        searchPop3(client, found);
+    else
+        searchImap(client, found);
+}
+
+void MailController::searchImap(MailClient& client, QList<QObject*>* found)
+{
+    const QByteArray criteria = imapCriteria(m_since, m_before);
+    qDebug().noquote() << "IMAP search" << criteria;
+    QList<MailClient::Folder> folders;
+    QString error;
+    if (!client.listFolders(&folders, &error)) {
+        qWarning().noquote() << "IMAP mailbox listing failed while fetching headers" << error;
+        return;
+    }
+    for (int f = 0; f < folders.size() && !m_stopRequested; ++f) {
+        const MailClient::Folder& folder = folders.at(f);
+        if (!folder.selectable)
+            continue;
+        qint64 exists = 0;
+        if (!client.examine(folder, &exists, &error)) {
+            qWarning().noquote() << "IMAP mailbox selection failed while fetching headers" << folder.name << error;
+            continue;
+        }
+        QList<quint32> uids;
+        if (!client.searchUids(criteria, &uids, &error)) {
+            qWarning().noquote() << "IMAP message search failed" << folder.name << error;
+            continue;
+        }
+        for (const quint32 uid : uids) {
+            if (m_stopRequested)
+                break;
+            QByteArray header;
+            bool exists = false;
+            if (!client.fetchUid(uid, true, &header, &exists, &error) || !exists) {
+                qWarning().noquote() << "IMAP message header download failed" << folder.name << uid << error;
+                continue;
+            }
+            found->append(listed(new MailMessage(QString::number(uid), folder.name, MailContent::parseHeader(header))));
+        }
+        postProgress(tr("Fetching Mail Headers in Folders %1 from %2").arg(f + 1).arg(folders.size()));
+    }
+}
+
+void MailController::searchPop3(MailClient& client, QList<QObject*>* found)
+{
+    QList<MailClient::Uidl> uidls;
+    QString error;
+    if (!client.uidls(&uidls, &error)) {
+        qWarning().noquote() << error;
+        postProgress(tr("Fetching Mail Headers failed"));
+        return;
+    }
+    m_totalCount = int(uidls.size());
+    for (int k = 0; k < uidls.size(); ++k) {
+        if (m_stopRequested)
+            break;
+        QByteArray header;
+        if (!client.top(uidls.at(k).number, &header, &error)) {
+            qWarning().noquote() << "POP3 header download failed" << uidls.at(k).id << error;
+        } else {
+            const MailContent::HeaderFields fields = MailContent::parseHeader(header);
+            // Both ends are exact date-times and both are left out.
+            if (fields.date.isValid() && m_since < fields.date && fields.date < m_before)
+                found->append(listed(new MailMessage(QString::fromUtf8(uidls.at(k).id), QString(), fields)));
+        }
+        postProgress(tr("Fetching Mail Headers %1 from %2").arg(k + 1).arg(uidls.size()));
+    }
+}
+
+// --- Marks and stop ---
+
+void MailController::selectAll()
+{
+    if (m_messages.isEmpty())
+        return;
+    const auto* first = qobject_cast<const MailMessage*>(m_messages.first());
+    const bool mark = !(first && first->marked);
+    m_model->beginEdit();
+    for (QObject* row : std::as_const(m_messages)) {
+        if (auto* mail = qobject_cast<MailMessage*>(row))
+            mail->marked = mark;
+    }
+    m_model->endEdit();
+    emit selectedChanged();
+}
+
+void MailController::requestStop()
+{
+    if (!m_canStop || m_stopRequested)
+        return;
+    setStopRequested(true);
+    setProgress(m_cancelMode ? tr("Canceling after current email...") : tr("Stopping after current email..."));
 }

@@ -1,48 +1,149 @@
 #pragma once
 
+#include "shared/mailaccount/MailClient.h"
+
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+
+#include <atomic>
+#include <functional>
 
 class AcquisitionEvidence;
 class Configuration;
 class Kalvent;
+class MailMessage;
+class MailTableModel;
 class QQmlApplicationEngine;
+class QQuickWindow;
 class SessionInfo;
 class Storage;
+class TableViewModel;
 
-// The mail account of a mail acquisition. In this form it logs in to the
-// configured account over TLS and records the login; listing and downloading
-// mails are not offered yet.
+// The back end of the mail window: logs in to the configured account over
+// IMAP or POP3, lists the mails of a date range by their headers, and stores
+// each marked mail as evidence, its server's bytes unchanged and the mailbox
+// left as it was. The login and the search run on a worker while the
+// interface keeps processing events; each mail of a download is fetched on a
+// worker too and stored on the interface thread.
 class MailController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(bool canStop READ canStop NOTIFY canStopChanged)
+    Q_PROPERTY(bool stopRequested READ stopRequested NOTIFY stopRequestedChanged)
+    Q_PROPERTY(bool cancelMode READ cancelMode NOTIFY cancelModeChanged)
+    Q_PROPERTY(QDateTime before READ before WRITE setBefore NOTIFY beforeChanged)
+    Q_PROPERTY(QDateTime since READ since WRITE setSince NOTIFY sinceChanged)
+    Q_PROPERTY(QString status READ status WRITE setStatus NOTIFY statusChanged)
+    Q_PROPERTY(QString selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(TableViewModel* model READ model WRITE setModel NOTIFY modelChanged)
+    // How the last download ended when some marked mails were not acquired;
+    // empty otherwise.
+    Q_PROPERTY(QString downloadReport READ downloadReport NOTIFY downloadReportChanged)
 
 public:
     MailController(QQmlApplicationEngine* engine, Configuration* config, SessionInfo* session, Kalvent* controller,
                    Storage* storage, AcquisitionEvidence* evidence, QObject* parent = nullptr);
+    ~MailController() override;
 
-    // Logs in to the configured account on a worker while the interface stays
-    // live, with the controller busy; a login records a user action. The window
-    // shows the progress panel meanwhile.
+    // Logs in to the configured account, with the controller busy and the
+    // window's progress strip open; a login records a user action.
     Q_INVOKABLE void login(const QVariant& window);
-    // A login has succeeded.
     bool connected() const { return m_connected; }
-    // The reason of the last failed login; empty after a successful one.
+    // The reason of the last failed operation; empty after a successful login.
     QString lastError() const { return m_lastError; }
 
     QString progress() const { return m_progress; }
     void setProgress(const QString& text);
+    bool canStop() const { return m_canStop; }
+    bool stopRequested() const { return m_stopRequested; }
+    bool cancelMode() const { return m_cancelMode; }
+    QDateTime before() const { return m_before; }
+    void setBefore(const QDateTime& value);
+    QDateTime since() const { return m_since; }
+    void setSince(const QDateTime& value);
+    QString status() const;
+    void setStatus(const QString& text);
+    QString selected() const;
+    void setSelected(const QString& text);
+    TableViewModel* model() const { return m_model; }
+    void setModel(TableViewModel* model);
+    QString downloadReport() const { return m_downloadReport; }
+
+    // The listed mails in table order.
+    const QList<QObject*>& messages() const { return m_messages; }
+    int totalCount() const { return m_totalCount; }
+    // The IMAP search criteria of the date range, "SINCE dd-MMM-yyyy BEFORE dd-MMM-yyyy".
+    static QByteArray imapCriteria(const QDateTime& since, const QDateTime& before);
+
+public slots:
+    void take(const QVariant& window);
+    void search(const QVariant& window);
+    void selectAll();
+    void requestStop();
+    QString formatDate(const QDateTime& date) const;
 
 signals:
     void progressChanged();
+    void canStopChanged();
+    void stopRequestedChanged();
+    void cancelModeChanged();
+    void beforeChanged();
+    void sinceChanged();
+    void statusChanged();
+    void selectedChanged();
+    void modelChanged();
+    void downloadReportChanged();
+    // The download loop has ended; for tests and the window.
+    void downloadFinished();
 
 private:
+    MailClient::Account account() const;
+    // Runs the work on the global pool and processes events until it ends;
+    // false when the controller was destroyed meanwhile.
+    bool runTask(const std::function<void()>& work);
+    void setCanStop(bool value);
+    void setStopRequested(bool value);
+    void setCancelMode(bool value);
+    // A text set from the worker, delivered on the interface thread.
+    void postProgress(const QString& text, const QString& busyText = QString());
+    void setBusy(bool busy, const QString& text = QString());
+
+    // True when the account logged in; the counts are stored.
+    bool loginTask();
+    void searchTask(QList<QObject*>* found);
+    void searchImap(MailClient& client, QList<QObject*>* found);
+    void searchPop3(MailClient& client, QList<QObject*>* found);
+    void download(QPointer<QQuickWindow> window);
+    // Fetches one listed mail on a worker: its bytes, or false with the reason.
+    bool fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason);
+    void recordNotAcquired(const MailMessage* mail, const QString& reason);
+
     Configuration* m_config = nullptr;
-    Kalvent* m_controller = nullptr;
+    SessionInfo* m_session = nullptr;
+    QPointer<Kalvent> m_controller;
+    Storage* m_storage = nullptr;
+    AcquisitionEvidence* m_evidence = nullptr;
+
     bool m_connected = false;
-    bool m_loggingIn = false;
-    QString m_lastError;
+    bool m_loginFailed = false;
+    bool m_running = false;
+    std::atomic_bool m_canStop{false};
+    std::atomic_bool m_stopRequested{false};
+    bool m_cancelMode = false;
+    QList<QObject*> m_messages;
+    std::atomic_int m_totalCount{0};
     QString m_progress;
+    QDateTime m_since;
+    QDateTime m_before;
+    MailTableModel* m_tableModel = nullptr;
+    TableViewModel* m_model = nullptr;
+    // The POP3 user name form that logged in, used by every later session.
+    QString m_pop3LoginName;
+    QString m_lastError;
+    QString m_downloadReport;
 };

@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QString>
 
+namespace MailContent {
+struct HeaderFields;
+}
+
 // One mail listed by a mail search: where it was found, its header fields and
 // whether the investigator marked it for download.
 class MailMessage : public QObject
@@ -11,9 +15,12 @@ class MailMessage : public QObject
     Q_OBJECT
 
 public:
-    // The date is taken as UTC; an invalid one leaves the date text empty.
+    // The date is taken as UTC; an invalid one gives the date text " UTC".
     MailMessage(const QString& uid, const QString& folder, const QString& sender, const QString& receiver,
                 const QString& subject, const QDateTime& date, QObject* parent = nullptr);
+    // From a header read by the mail kit: the To recipients joined by ", ".
+    MailMessage(const QString& uid, const QString& folder, const MailContent::HeaderFields& header,
+                QObject* parent = nullptr);
 
     QString folder;
     QString sender;
@@ -21,6 +28,6 @@ public:
     QString subject;
     QDateTime date;
     QString dateText; // "yyyy-MM-dd HH:mm:ss.zzz UTC"
-    QString uid;      // the server's id of the mail
+    QString uid;      // the server's id of the mail: the POP3 UIDL or the IMAP UID
     bool marked = false;
 };

@@ -1,5 +1,38 @@
-// The window of a mobile acquisition.
-AcquisitionPanel {
-    heading: qsTr("Mobile device")
-    onScreenshotRequested: kalvent.screenshotMobile(this)
+import QtQuick
+import QtQuick.Layouts
+
+// The window of a mobile acquisition: the shared frame around the area of the
+// device view.
+DeviceAcquisitionWindow {
+    id: window
+    objectName: "containerMobile"
+
+    welcomeText: qsTr("Welcome\n%1\n%2").arg(session.userName).arg(session.userSurname)
+    captureOptions: captureOptions
+    regionTarget: mobileRegion
+    captureArea: RowLayout {
+        anchors.fill: parent
+        anchors.rightMargin: 0
+        spacing: 0
+
+        Item {
+            id: mobileRegion
+            objectName: "mobileRegion"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    CaptureOptionsMobile {
+        id: captureOptions
+        objectName: "captureOptions"
+        z: 20
+        centerY: 0
+        centerX: window.container.widthMargin + window.sideActionWidth
+        onScreenshot: {
+            kalvent.userAction(qsTr("User pressed Screenshot"), null, null)
+            kalvent.screenshotMobile(window.grid)
+        }
+        onManualScreenshot: window.manualRegion(qsTr("User pressed Manual Screenshot"))
+    }
 }

@@ -43,12 +43,14 @@ QString timelineFormattedRecord(const QVariantMap& record)
         QJsonDocument::fromVariant(timelineJsonDisplayValue(record)).toJson(QJsonDocument::Indented));
 }
 
+// The current row by column name; a NULL column is null, not an empty value of
+// the column's type.
 QVariantMap timelineCurrentRecordMap(const QSqlQuery& query)
 {
     QVariantMap map;
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
-        map.insert(record.fieldName(i), query.value(i));
+        map.insert(record.fieldName(i), query.isNull(i) ? QVariant::fromValue(nullptr) : query.value(i));
     return map;
 }
 

@@ -3,6 +3,9 @@
 #include "browser/review/AcquisitionTimelineText.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 const QStringList AcquisitionTimelineModel::EvidenceTypes{QStringLiteral("SCREENSHOT"),
                                                           QStringLiteral("REGIONSHOT"),
@@ -28,8 +31,9 @@ bool timelineRowLess(const AcquisitionTimelineModel::SummaryRow& a, const Acquis
 {
     if (a.timestampUtcMs != b.timestampUtcMs)
         return a.timestampUtcMs < b.timestampUtcMs;
-    if (a.source != b.source)
-        return a.source < b.source;
+    // The kinds are numbered in the order of their source names.
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
     switch (a.kind) {
     case AcquisitionTimelineModel::SourceKind::Evidence:
         return a.evidenceRowId < b.evidenceRowId;
@@ -40,6 +44,37 @@ bool timelineRowLess(const AcquisitionTimelineModel::SummaryRow& a, const Acquis
             return a.runId < b.runId;
         return a.sequence < b.sequence;
     }
+}
+
+// The rows of all sources in one order. Each source reads its rows mostly in
+// time order already: a source is sorted alone only when it is out of order, and
+// the sorted sources are merged; the order is that of one sort of all rows.
+QList<AcquisitionTimelineModel::SummaryRow>
+timelineMerged(std::vector<QList<AcquisitionTimelineModel::SummaryRow>>& sources)
+{
+    qsizetype total = 0;
+    std::vector<AcquisitionTimelineModel::SummaryRow*> next;
+    std::vector<AcquisitionTimelineModel::SummaryRow*> ends;
+    for (QList<AcquisitionTimelineModel::SummaryRow>& source : sources) {
+        if (!std::is_sorted(source.begin(), source.end(), timelineRowLess))
+            std::sort(source.begin(), source.end(), timelineRowLess);
+        total += source.size();
+        next.push_back(source.data());
+        ends.push_back(source.data() + source.size());
+    }
+    QList<AcquisitionTimelineModel::SummaryRow> rows;
+    rows.reserve(total);
+    for (;;) {
+        std::size_t best = next.size();
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            if (next[i] != ends[i] && (best == next.size() || timelineRowLess(*next[i], *next[best])))
+                best = i;
+        }
+        if (best == next.size())
+            break;
+        rows.append(std::move(*next[best]++));
+    }
+    return rows;
 }
 
 QVariantMap timelineSourceMap(const AcquisitionTimelineModel::SourceState& state)
@@ -203,7 +238,7 @@ bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString
     m_certificateState.path = AcquisitionTimelineText::absolutePath(certificateDbPath);
     m_videoState.path = m_evidenceState.path;
 
-    QList<SummaryRow> rows;
+    std::vector<QList<SummaryRow>> sources;
     QList<SummaryRow> scratch;
     QString error;
     const auto failEvidence = [this](const QString& message) {
@@ -220,24 +255,24 @@ bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString
         return failEvidence(error);
     m_evidenceState.available = true;
     m_evidenceState.count = int(scratch.size());
-    rows.append(scratch);
+    sources.push_back(std::exchange(scratch, {}));
 
     scratch.clear();
     error.clear();
     if (loadVideoRows(scratch, error)) {
         m_videoState.count = int(scratch.size());
         m_videoState.available = !scratch.isEmpty();
-        rows.append(scratch);
+        sources.push_back(std::exchange(scratch, {}));
     } else {
         m_videoState.error = error;
     }
 
-    const auto loadOptional = [&rows](bool opened, bool loaded, QList<SummaryRow>& sourceRows, const QString& message,
-                                      SourceState& state, QSqlDatabase& database) {
+    const auto loadOptional = [&sources](bool opened, bool loaded, QList<SummaryRow>& sourceRows,
+                                         const QString& message, SourceState& state, QSqlDatabase& database) {
         if (opened && loaded) {
             state.available = true;
             state.count = int(sourceRows.size());
-            rows.append(sourceRows);
+            sources.push_back(std::exchange(sourceRows, {}));
             return;
         }
         state.error = message;
@@ -258,7 +293,8 @@ bool AcquisitionTimelineModel::open(const QString& evidenceDbPath, const QString
     loaded = opened && validateCertificateDatabase(error) && loadCertificateRows(scratch, error);
     loadOptional(opened, loaded, scratch, error, m_certificateState, m_certificateDatabase);
 
-    std::sort(rows.begin(), rows.end(), timelineRowLess);
+    QList<SummaryRow> rows = timelineMerged(sources);
+    sources.clear();
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
@@ -287,10 +323,24 @@ void AcquisitionTimelineModel::applyRange(qint64 start, qint64 end)
         if (end == 0 || end < last)
             end = last;
     }
-    if (start == 0 && end != 0)
-        start = end - 1000;
-    if (start != 0 && (end == 0 || end == start))
-        end = start + 1000;
+    // A single known time gets a second of range, kept inside the integer range.
+    constexpr qint64 width = 1000;
+    if (start == 0 && end != 0) {
+        if (end >= std::numeric_limits<qint64>::min() + width) {
+            start = end - width;
+        } else {
+            start = end;
+            end = start + width;
+        }
+    }
+    if (start != 0 && (end == 0 || end == start)) {
+        if (start <= std::numeric_limits<qint64>::max() - width) {
+            end = start + width;
+        } else {
+            end = start;
+            start = end - width;
+        }
+    }
     if (!m_rows.isEmpty() && start == 0 && end == 0)
         end = 1000;
     m_acquisitionStartUtcMs = start;

@@ -7,8 +7,8 @@
 
 #include "browser/review/AcquisitionTimelineText.h"
 #include "core/records/DownloadedFileNaming.h"
+#include "core/records/Sha256.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,7 +78,7 @@ QString previewIntegrity(const QString& expected, const QByteArray& content, boo
     *ok = true;
     if (!previewValidDigest(expected))
         return QStringLiteral("unverified");
-    const QString actual = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    const QString actual = QString::fromLatin1(Sha256::hex(content));
     if (actual.compare(expected.trimmed(), Qt::CaseInsensitive) == 0)
         return QStringLiteral("verified");
     *ok = false;
@@ -193,7 +193,7 @@ QVariantMap AcquisitionTimelineModel::artifactVideo(const QString& stableId) con
         if (!file.seek(0))
             return previewFailed(map, QStringLiteral("Cannot seek evidence video artifact: %1").arg(file.errorString()),
                                  QStringLiteral("integrity-read-failed"));
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Sha256 hash;
         QByteArray buffer(1048576, Qt::Uninitialized);
         qint64 total = 0;
         for (;;) {
@@ -214,7 +214,7 @@ QVariantMap AcquisitionTimelineModel::artifactVideo(const QString& stableId) con
         if (total != size || file.size() != total)
             return previewFailed(map, changed, QStringLiteral("integrity-read-failed"));
         file.close();
-        if (QString::fromLatin1(hash.result().toHex()).compare(expected, Qt::CaseInsensitive) != 0) {
+        if (QString::fromLatin1(hash.hexResult()).compare(expected, Qt::CaseInsensitive) != 0) {
             map.insert(QStringLiteral("integrity"), QStringLiteral("mismatch"));
             return previewFailed(map, QStringLiteral("Evidence video artifact SHA2-256 integrity check failed"),
                                  QStringLiteral("integrity-mismatch"));

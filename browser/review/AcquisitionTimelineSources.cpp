@@ -62,23 +62,77 @@ QString timelineJoined(const QStringList& parts)
 
 // Takes the identity and UTC time of one cookie or certificate record into
 // `row`; false with `error` set when either is invalid or the identity repeats.
+// The value, or the equal text of the row before, so that repeated texts of a
+// large timeline share one string.
+QString timelineShared(QString& previous, const QString& value)
+{
+    if (value != previous)
+        previous = value;
+    return previous;
+}
+
+// The sequences of one run already read: while they rise, only listed; the set
+// is built at the first one that does not.
+struct TimelineRunSequences
+{
+    QList<qint64> rising;
+    QSet<qint64> set;
+    bool ordered = true;
+
+    // False when the run already had the sequence.
+    bool insert(qint64 sequence)
+    {
+        if (ordered && (rising.isEmpty() || sequence > rising.last())) {
+            rising.append(sequence);
+            return true;
+        }
+        if (ordered) {
+            ordered = false;
+            set = QSet<qint64>(rising.cbegin(), rising.cend());
+            rising = {};
+        }
+        const qsizetype before = set.size();
+        set.insert(sequence);
+        return set.size() != before;
+    }
+};
+
+// The identities of a timeline already read, by run; a file has few runs, so the
+// last run is kept at hand, and its identifier is shared by its rows.
+struct TimelineIdentities
+{
+    QHash<QString, TimelineRunSequences> runs;
+    QString lastRun;
+    TimelineRunSequences* last = nullptr;
+
+    bool insert(QString& runId, qint64 sequence)
+    {
+        if (!last || runId != lastRun) {
+            last = &runs[runId];
+            lastRun = runId;
+        } else {
+            runId = lastRun;
+        }
+        return last->insert(sequence);
+    }
+};
+
 bool timelineRecordIdentity(const QSqlQuery& query, const QString& idPrefix, const QString& timelineName,
-                            const QString& path, QSet<QString>& seen, AcquisitionTimelineModel::SummaryRow& row,
+                            const QString& path, TimelineIdentities& seen, AcquisitionTimelineModel::SummaryRow& row,
                             QString& error)
 {
-    const QString runId = query.value(0).toString();
+    QString runId = query.value(0).toString();
     const std::optional<qint64> sequence = timelineInteger(query.value(1));
     if (runId.isEmpty() || !sequence ||
         !parseObservedUtc(query.value(2).toString(), row.timestampUtcMs, row.timestampUtc)) {
         error = QStringLiteral("%1 '%2' contains an invalid identity or UTC timestamp").arg(timelineName, path);
         return false;
     }
-    row.stableId = idPrefix + QStringLiteral(":%1:%2").arg(runId).arg(*sequence);
-    if (seen.contains(row.stableId)) {
+    row.stableId = idPrefix + QLatin1Char(':') + runId + QLatin1Char(':') + QString::number(*sequence);
+    if (!seen.insert(runId, *sequence)) {
         error = QStringLiteral("%1 '%2' contains duplicate identity '%3'").arg(timelineName, path, row.stableId);
         return false;
     }
-    seen.insert(row.stableId);
     row.runId = runId;
     row.sequence = *sequence;
     return true;
@@ -329,7 +383,7 @@ bool AcquisitionTimelineModel::loadEvidenceRows(QList<SummaryRow>& rows, QString
         row.iconKey = timelineEvidenceIcon(row.subtype);
         row.evidenceRowId = *id;
         row.cocEventId = timelineInteger(query.value(1)).value_or(0);
-        rows.append(row);
+        rows.append(std::move(row));
     }
     if (query.lastError().isValid()) {
         error = QStringLiteral("Cannot finish reading evidence timeline from '%1': %2").arg(path, databaseError(query));
@@ -401,7 +455,7 @@ bool AcquisitionTimelineModel::loadVideoRows(QList<SummaryRow>& rows, QString& e
         row.title = description;
         row.secondary = QStringLiteral("Chain of custody #%1").arg(*id);
         row.cocEventId = *id;
-        rows.append(row);
+        rows.append(std::move(row));
     }
     if (query.lastError().isValid()) {
         error = QStringLiteral("Cannot finish reading video lifecycle events from '%1': %2")
@@ -425,7 +479,9 @@ bool AcquisitionTimelineModel::loadCookieRows(QList<SummaryRow>& rows, QString& 
         error = QStringLiteral("Cannot read cookie timeline from '%1': %2").arg(path, databaseError(query));
         return false;
     }
-    QSet<QString> seen;
+    TimelineIdentities seen;
+    QString subtype;
+    QString profile;
     while (query.next()) {
         SummaryRow row;
         if (!timelineRecordIdentity(query, QStringLiteral("cookie"), QStringLiteral("Cookie timeline"), path, seen, row,
@@ -433,14 +489,14 @@ bool AcquisitionTimelineModel::loadCookieRows(QList<SummaryRow>& rows, QString& 
             return false;
         row.source = QStringLiteral("cookie");
         row.kind = SourceKind::Cookie;
-        row.subtype = query.value(3).toString();
+        row.subtype = timelineShared(subtype, query.value(3).toString());
         const QString name = query.value(4).toString();
         row.title = name.isEmpty() ? QStringLiteral("Cookie") : name;
         row.domainOrHost = query.value(5).toString();
         row.secondary = timelineJoined({row.domainOrHost, query.value(6).toString(), query.value(8).toString()});
-        row.profile = query.value(7).toString();
+        row.profile = timelineShared(profile, query.value(7).toString());
         row.iconKey = QStringLiteral("cookie");
-        rows.append(row);
+        rows.append(std::move(row));
     }
     if (query.lastError().isValid()) {
         error = QStringLiteral("Cannot finish reading cookie timeline from '%1': %2").arg(path, databaseError(query));
@@ -464,7 +520,9 @@ bool AcquisitionTimelineModel::loadCertificateRows(QList<SummaryRow>& rows, QStr
         error = QStringLiteral("Cannot read TLS certificate timeline from '%1': %2").arg(path, databaseError(query));
         return false;
     }
-    QSet<QString> seen;
+    TimelineIdentities seen;
+    QString subtype;
+    QString profile;
     while (query.next()) {
         SummaryRow row;
         if (!timelineRecordIdentity(query, QStringLiteral("certificate"), QStringLiteral("TLS certificate timeline"),
@@ -472,8 +530,8 @@ bool AcquisitionTimelineModel::loadCertificateRows(QList<SummaryRow>& rows, QStr
             return false;
         row.source = QStringLiteral("certificate");
         row.kind = SourceKind::Certificate;
-        row.subtype = query.value(3).toString();
-        row.profile = query.value(4).toString();
+        row.subtype = timelineShared(subtype, query.value(3).toString());
+        row.profile = timelineShared(profile, query.value(4).toString());
         const QString host = query.value(6).toString();
         row.domainOrHost = host.isEmpty() ? hostFromUrl(query.value(5).toString()) : host;
         row.title = row.domainOrHost.isEmpty() ? QStringLiteral("TLS certificate") : row.domainOrHost;
@@ -482,7 +540,7 @@ bool AcquisitionTimelineModel::loadCertificateRows(QList<SummaryRow>& rows, QStr
             {port >= 0 ? QString::number(port) : QString(), query.value(8).toString(), query.value(9).toString()});
         row.iconKey =
             query.value(12).toLongLong() != 0 ? QStringLiteral("certificate-error") : QStringLiteral("certificate");
-        rows.append(row);
+        rows.append(std::move(row));
     }
     if (query.lastError().isValid()) {
         error = QStringLiteral("Cannot finish reading TLS certificate timeline from '%1': %2")

@@ -1,11 +1,14 @@
 #include "browser/review/AcquisitionTimelineText.h"
 
+#include "browser/controller/RecordingMarkTexts.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTranslator>
 #include <QUrl>
 
 namespace AcquisitionTimelineText {
@@ -15,8 +18,50 @@ QString timestampText(qint64 utcMs)
     return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
+namespace {
+
+// The form the timeline writers store, "yyyy-MM-ddTHH:mm:ss.zzzZ", read without
+// QDateTime's general parser, which took most of the time of opening a timeline
+// of a million events. Any other text is left to that parser.
+bool timelineCanonicalUtc(const QString& text, qint64& utcMs)
+{
+    if (text.size() != 24)
+        return false;
+    const QChar* c = text.constData();
+    const auto number = [c](int from, int count, int& value) {
+        value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t digit = c[i].unicode();
+            if (digit < u'0' || digit > u'9')
+                return false;
+            value = value * 10 + (digit - u'0');
+        }
+        return true;
+    };
+    if (c[4] != u'-' || c[7] != u'-' || c[10] != u'T' || c[13] != u':' || c[16] != u':' || c[19] != u'.' ||
+        c[23] != u'Z')
+        return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || !number(11, 2, hour) ||
+        !number(14, 2, minute) || !number(17, 2, second) || !number(20, 3, millisecond))
+        return false;
+    const QDate date(year, month, day);
+    if (year < 1 || !date.isValid() || hour > 23 || minute > 59 || second > 59)
+        return false;
+    constexpr qint64 UnixEpochJulianDay = 2440588;
+    utcMs = (date.toJulianDay() - UnixEpochJulianDay) * 86400000 + ((qint64(hour) * 60 + minute) * 60 + second) * 1000 +
+            millisecond;
+    return true;
+}
+
+} // namespace
+
 bool parseObservedUtc(const QString& text, qint64& utcMs, QString& normalizedText)
 {
+    if (timelineCanonicalUtc(text, utcMs)) {
+        normalizedText = text;
+        return true;
+    }
     QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!time.isValid())
         time = QDateTime::fromString(text, Qt::ISODate);
@@ -97,11 +142,25 @@ QString foldedDescription(const QString& description)
 
 namespace {
 
-QSet<QString> timelineFoldedSet(const QStringList& texts)
+// The table's texts with the browser's own translation of `source` from every
+// catalogue that the program ships (a language may be shipped that the table
+// lacks, or translated otherwise).
+QSet<QString> timelineFoldedSet(const QStringList& texts, const char* source)
 {
     QSet<QString> set;
     for (const QString& text : texts)
         set.insert(foldedDescription(text));
+    const QDir folder{QLatin1String(RecordingMarkTexts::CatalogueFolder)};
+    const QStringList catalogues = folder.entryList(
+        {QLatin1String(RecordingMarkTexts::CatalogueName) + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& catalogue : catalogues) {
+        QTranslator translator;
+        if (!translator.load(folder.filePath(catalogue)))
+            continue;
+        const QString translated = translator.translate(RecordingMarkTexts::Context, source);
+        if (!translated.trimmed().isEmpty())
+            set.insert(foldedDescription(translated));
+    }
     return set;
 }
 
@@ -113,7 +172,8 @@ const QSet<QString>& recordingStartedDescriptions()
         {QStringLiteral("Recording Started"), QStringLiteral("بدء التسجيل"), QStringLiteral("Aufnahme gestartet"),
          QStringLiteral("Grabación Iniciada"), QStringLiteral("रिकॉर्डिंग शुरू हुई"),
          QStringLiteral("Registrazione avviata"), QStringLiteral("Enregistrement démarré"),
-         QStringLiteral("Gravação Iniciada"), QStringLiteral("录制已开始"), QStringLiteral("Înregistrare începută")});
+         QStringLiteral("Gravação Iniciada"), QStringLiteral("录制已开始"), QStringLiteral("Înregistrare începută")},
+        RecordingMarkTexts::Started);
     return started;
 }
 
@@ -123,7 +183,8 @@ const QSet<QString>& recordingEndedDescriptions()
         {QStringLiteral("Recording Ended"), QStringLiteral("انتهى التسجيل"), QStringLiteral("Aufnahme beendet"),
          QStringLiteral("Grabación Finalizada"), QStringLiteral("रिकॉर्डिंग समाप्त हुई"),
          QStringLiteral("Registrazione Terminata"), QStringLiteral("Enregistrement terminé"),
-         QStringLiteral("Gravação Encerrada"), QStringLiteral("录制已结束"), QStringLiteral("Înregistrare Încheiată")});
+         QStringLiteral("Gravação Encerrada"), QStringLiteral("录制已结束"), QStringLiteral("Înregistrare Încheiată")},
+        RecordingMarkTexts::Ended);
     return ended;
 }
 

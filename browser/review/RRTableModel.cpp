@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 
 RRTableModel::RRTableModel(QList<QObject*>* rows, AcquisitionDatabase* database, QObject* parent)
     : TableModel(rows, parent), m_database(database)
@@ -84,23 +85,67 @@ bool RRTableModel::SetData(const QModelIndex&, const QVariant&)
     return true;
 }
 
+bool RRTableModel::less(int column, QObject* a, QObject* b) const
+{
+    const auto* left = qobject_cast<const RequestResponse*>(a);
+    const auto* right = qobject_cast<const RequestResponse*>(b);
+    const Enums::DataType type = DataType(column);
+    if (type == Enums::DataType::DateTime && left && right)
+        return left->requestDateTime < right->requestDateTime;
+    if (type == Enums::DataType::Number && left && right)
+        return left->responseBodySize() < right->responseBodySize();
+    return GetData(column, a) < GetData(column, b);
+}
+
+bool RRTableModel::before(QObject* a, QObject* b) const
+{
+    return m_ascending ? less(m_sortColumn, a, b) : less(m_sortColumn, b, a);
+}
+
 void RRTableModel::sort(int column)
 {
     QList<QObject*>* list = rowList();
     if (!list || !columnIn(column))
         return;
-    const Enums::DataType type = DataType(column);
-    const bool ascending = SortOrder(column) == Qt::DescendingOrder;
-    const auto less = [this, type, column](QObject* a, QObject* b) {
-        const auto* left = qobject_cast<const RequestResponse*>(a);
-        const auto* right = qobject_cast<const RequestResponse*>(b);
-        if (type == Enums::DataType::DateTime && left && right)
-            return left->requestDateTime < right->requestDateTime;
-        if (type == Enums::DataType::Number && left && right)
-            return left->responseBodySize() < right->responseBodySize();
-        return GetData(column, a) < GetData(column, b);
-    };
-    std::sort(list->begin(), list->end(),
-              [&less, ascending](QObject* a, QObject* b) { return ascending ? less(a, b) : less(b, a); });
-    sortOrders[column] = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    m_sortColumn = column;
+    m_ascending = SortOrder(column) == Qt::DescendingOrder;
+    std::sort(list->begin(), list->end(), [this](QObject* a, QObject* b) { return before(a, b); });
+    sortOrders[column] = m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+}
+
+// The batch sorted alone, then each of its rows placed after the rows that do
+// not come after it: a binary search for each, one pass to build the list.
+void RRTableModel::mergeRows(const QList<QObject*>& rows)
+{
+    QList<QObject*>* list = rowList();
+    if (!list || rows.isEmpty())
+        return;
+    QList<QObject*> batch = rows;
+    const auto order = [this](QObject* a, QObject* b) { return before(a, b); };
+    std::stable_sort(batch.begin(), batch.end(), order);
+    if (list->isEmpty() || !before(batch.first(), list->last())) {
+        list->append(batch);
+        return;
+    }
+    QList<QObject*> merged;
+    merged.reserve(list->size() + batch.size());
+    auto from = list->cbegin();
+    for (QObject* row : std::as_const(batch)) {
+        const auto at = std::upper_bound(from, list->cend(), row, order);
+        std::copy(from, at, std::back_inserter(merged));
+        merged.append(row);
+        from = at;
+    }
+    std::copy(from, list->cend(), std::back_inserter(merged));
+    *list = std::move(merged);
+}
+
+bool RRTableModel::rowsFollow(const QList<QObject*>& rows) const
+{
+    const QList<QObject*>* list = rowList();
+    if (!list || list->isEmpty() || rows.isEmpty())
+        return true;
+    const auto first =
+        std::min_element(rows.cbegin(), rows.cend(), [this](QObject* a, QObject* b) { return before(a, b); });
+    return !before(*first, list->last());
 }

@@ -30,9 +30,18 @@ public:
     // Times by date, sizes by number, the rest by text; the first sort of a
     // column is descending.
     void sort(int column) override;
+    // Puts the rows into the list in the order of the last sort (newest first
+    // at the start).
+    void mergeRows(const QList<QObject*>& rows) override;
+    bool rowsFollow(const QList<QObject*>& rows) const override;
 
 private:
     QVariantMap bodyPreview(QObject* row, int maximumCodeUnits) const;
+    // The order of the last sort: whether `a` comes before `b`.
+    bool before(QObject* a, QObject* b) const;
+    bool less(int column, QObject* a, QObject* b) const;
 
     AcquisitionDatabase* m_database = nullptr;
+    int m_sortColumn = 0;
+    bool m_ascending = false;
 };

@@ -1,18 +1,17 @@
 #include "browser/social/SocialPostCapture.h"
 
+#include "browser/consent/ConsentFrame.h"
 #include "forensics/social/SocialPostMetadata.h"
 
-#include <QJsonDocument>
-#include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
-
-const QString CapturedStatus = QStringLiteral("captured");
 
 bool socialPageSupported(const QJsonObject& classification)
 {
@@ -21,105 +20,6 @@ bool socialPageSupported(const QJsonObject& classification)
 }
 
 } // namespace
-
-SocialPostCapture::Ticket::Ticket(const QUrl& pageUrl, int timeoutMs)
-    : m_url(pageUrl), m_deadline(clampTimeout(timeoutMs), Qt::PreciseTimer)
-{}
-
-int SocialPostCapture::Ticket::clampTimeout(int timeoutMs)
-{
-    return std::clamp(timeoutMs, 1, MaximumTimeoutMs);
-}
-
-bool SocialPostCapture::Ticket::complete(const QString& status, const QJsonObject& snapshot)
-{
-    QMutexLocker lock(&m_mutex);
-    if (m_done)
-        return false;
-    m_done = true;
-    if (status == CapturedStatus && m_deadline.hasExpired()) {
-        m_status = QStringLiteral("capture_timeout");
-        m_snapshot = unavailableSnapshot(m_url, m_status);
-    } else {
-        m_status = status;
-        m_snapshot = snapshot;
-    }
-    m_condition.wakeAll();
-    return true;
-}
-
-bool SocialPostCapture::Ticket::completeSerialized(const QByteArray& serialized)
-{
-    QMutexLocker lock(&m_mutex);
-    if (m_done)
-        return false;
-    m_done = true;
-    if (m_deadline.hasExpired()) {
-        m_status = QStringLiteral("capture_timeout");
-        m_snapshot = unavailableSnapshot(m_url, m_status);
-    } else {
-        m_status = CapturedStatus;
-        m_serialized = serialized.isEmpty() ? QByteArrayLiteral("null") : serialized;
-    }
-    m_condition.wakeAll();
-    return true;
-}
-
-void SocialPostCapture::Ticket::timeOut()
-{
-    m_done = true;
-    m_status = QStringLiteral("capture_timeout");
-    m_snapshot = unavailableSnapshot(m_url, m_status);
-    m_condition.wakeAll();
-}
-
-SocialPostCapture::Ticket::Outcome SocialPostCapture::Ticket::take()
-{
-    QString status;
-    QJsonObject snapshot;
-    QByteArray serialized;
-    {
-        QMutexLocker lock(&m_mutex);
-        while (!m_done) {
-            if (m_deadline.hasExpired()) {
-                timeOut();
-                break;
-            }
-            m_condition.wait(&m_mutex, m_deadline);
-        }
-        status = m_status;
-        snapshot = m_snapshot;
-        serialized = m_serialized;
-    }
-    if (status != CapturedStatus || serialized.isEmpty())
-        return Outcome{status, snapshot};
-    QString reason;
-    QJsonObject parsed;
-    if (serialized.size() > MaximumSnapshotBytes) {
-        reason = QStringLiteral("snapshot_size_limit");
-    } else {
-        const QJsonDocument document = QJsonDocument::fromJson(serialized);
-        parsed = document.object();
-        if (!document.isObject()) {
-            reason = QStringLiteral("snapshot_unavailable");
-        } else {
-            const QJsonValue expected = SocialPostMetadata::classifyUrl(m_url.toString()).value(QStringLiteral("url"));
-            const QJsonValue observed = SocialPostMetadata::classifyUrl(parsed.value(QStringLiteral("url")).toString())
-                                            .value(QStringLiteral("url"));
-            if (expected != observed)
-                reason = QStringLiteral("document_changed");
-        }
-    }
-    if (!reason.isEmpty())
-        return Outcome{reason, unavailableSnapshot(m_url, reason)};
-    return Outcome{CapturedStatus, parsed};
-}
-
-bool SocialPostCapture::Ticket::finished() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_done;
-}
 
 SocialPostCapture::FrozenRules SocialPostCapture::freezeRules(const SocialMetadataPackage::Directories& directories)
 {
@@ -143,63 +43,85 @@ SocialPostCapture::FrozenRules SocialPostCapture::freezeRules(const SocialMetada
 
 QString SocialPostCapture::ruleVersion(const FrozenRules& rules)
 {
-    return rules.manifest.value(QStringLiteral("version")).toString();
+    const QJsonValue version = rules.rules.value(QStringLiteral("version"));
+    return version.isString() ? version.toString() : rules.manifest.value(QStringLiteral("version")).toString();
+}
+
+QString SocialPostCapture::snapshotFileName(const QString& evidenceId, const QString& side)
+{
+    return QStringLiteral("social-metadata/") + evidenceId + QStringLiteral("-social-media-") + side +
+           QStringLiteral("-snapshot.json");
 }
 
 QSharedPointer<SocialPostCapture::Ticket> SocialPostCapture::start(QQuickWebEngineView* view, const QUrl& pageUrl,
                                                                    QObject* owner, int timeoutMs)
 {
     auto ticket = QSharedPointer<Ticket>::create(pageUrl, timeoutMs);
-    const auto finish = [&](const QString& code) {
+    const auto refuse = [&](const QString& code) {
         ticket->complete(code, unavailableSnapshot(pageUrl, code));
         return ticket;
     };
     if (!socialPageSupported(SocialPostMetadata::classifyUrl(pageUrl.toString())))
-        return finish(QStringLiteral("unsupported"));
+        return refuse(QStringLiteral("unsupported"));
     QThread* current = QThread::currentThread();
     if (!view || !owner || view->thread() != current || owner->thread() != current)
-        return finish(QStringLiteral("view_unavailable"));
-    if (view->url() != pageUrl || view->isLoading())
-        return finish(QStringLiteral("document_unavailable"));
-    // No page snapshot script yet: the page gives no snapshot.
-    return finish(QStringLiteral("snapshot_unavailable"));
-}
+        return refuse(QStringLiteral("view_unavailable"));
+    const ConsentFrame frame = ConsentFrame::mainFrame(view);
+    if (view->url() != pageUrl || view->isLoading() || !frame.isValid())
+        return refuse(QStringLiteral("document_unavailable"));
 
-SocialPostCapture::Evaluation SocialPostCapture::evaluate(const FrozenRules& rules, const Page& page,
-                                                          const ResponseReader&, const QString& snapshotFile)
-{
-    const QUrl url = page.ticket ? page.ticket->url() : QUrl();
-    Ticket::Outcome outcome =
-        page.ticket ? page.ticket->take() : Ticket::Outcome{QStringLiteral("capture_cancelled"), QJsonObject()};
-    QJsonObject snapshot = outcome.snapshot.isEmpty() ? unavailableSnapshot(url, outcome.status) : outcome.snapshot;
-    const QString snapshotFileKey = QStringLiteral("snapshotFile");
-    snapshot.remove(snapshotFileKey);
-    if (!snapshotFile.isEmpty())
-        snapshot.insert(snapshotFileKey, snapshotFile);
-    const QString version = ruleVersion(rules);
-    const QString reason = rules.status != QLatin1String("valid") ? rules.status : outcome.status;
-    QJsonObject record = unavailableRecord(url, reason, version);
-    if (QJsonDocument(snapshot).toJson(QJsonDocument::Compact).size() > Ticket::MaximumSnapshotBytes) {
-        const QString limit = QStringLiteral("snapshot_size_limit");
-        snapshot = unavailableSnapshot(url, limit);
-        if (!snapshotFile.isEmpty())
-            snapshot.insert(snapshotFileKey, snapshotFile);
-        record = unavailableRecord(url, limit, version);
-    }
-    record.insert(QStringLiteral("side"), page.side);
-    return Evaluation{snapshot, record};
-}
+    // The capture's watchers live in a context owned by the owner: deleting
+    // it (the answer came, a watcher fired, or the owner went) drops them all.
+    auto* context = new QObject(owner);
+    auto* timer = new QTimer(context);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    const QPointer<QObject> guardedContext(context);
+    const QPointer<QTimer> guardedTimer(timer);
+    const auto finish = [ticket, guardedContext, guardedTimer](const QString& code) {
+        ticket->complete(code, unavailableSnapshot(ticket->url(), code));
+        if (guardedTimer)
+            guardedTimer->stop();
+        if (guardedContext)
+            guardedContext->deleteLater();
+    };
+    QObject::connect(timer, &QTimer::timeout, context, [finish] { finish(QStringLiteral("capture_timeout")); });
+    QObject::connect(view, &QQuickWebEngineView::urlChanged, context,
+                     [finish] { finish(QStringLiteral("document_changed")); });
+    QObject::connect(view, &QQuickWebEngineView::loadingChanged, context, [finish](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            finish(QStringLiteral("document_changed"));
+    });
+    QObject::connect(view, &QQuickWebEngineView::renderProcessTerminated, context,
+                     [finish] { finish(QStringLiteral("renderer_terminated")); });
+    QObject::connect(view, &QObject::destroyed, context, [finish] { finish(QStringLiteral("view_destroyed")); });
+    QObject::connect(
+        context, &QObject::destroyed, context,
+        [ticket] {
+            ticket->complete(QStringLiteral("capture_cancelled"),
+                             unavailableSnapshot(ticket->url(), QStringLiteral("capture_cancelled")));
+        },
+        Qt::DirectConnection);
+    timer->start(Ticket::clampTimeout(timeoutMs));
 
-QJsonObject SocialPostCapture::unavailableSnapshot(const QUrl& pageUrl, const QString& code)
-{
-    QJsonObject snapshot;
-    snapshot.insert(QStringLiteral("url"), pageUrl.toString());
-    snapshot.insert(QStringLiteral("observedAtUtc"), QString());
-    snapshot.insert(QStringLiteral("scripts"), QJsonArray());
-    snapshot.insert(QStringLiteral("dom"), QJsonArray());
-    snapshot.insert(QStringLiteral("captureStatus"), code);
-    snapshot.insert(QStringLiteral("captureDiagnostics"), QJsonArray{QJsonObject{{QStringLiteral("code"), code}}});
-    return snapshot;
+    const QPointer<QQuickWebEngineView> guardedView(view);
+    frame.runJavaScript(SnapshotWorld, snapshotScript(), context,
+                        [ticket, guardedView, guardedContext, finish](const QVariant& result, const QUrl&) {
+                            if (!guardedContext || ticket->finished())
+                                return;
+                            if (!guardedView || guardedView->url() != ticket->url() || guardedView->isLoading()) {
+                                finish(QStringLiteral("document_changed"));
+                                return;
+                            }
+                            const QByteArray answer = result.toString().toUtf8();
+                            if (answer.size() > Ticket::MaximumSnapshotBytes) {
+                                finish(QStringLiteral("snapshot_size_limit"));
+                                return;
+                            }
+                            ticket->completeSerialized(answer);
+                            guardedContext->deleteLater();
+                        });
+    return ticket;
 }
 
 QJsonObject SocialPostCapture::unavailableRecord(const QUrl& pageUrl, const QString& reason, const QString& ruleVersion)

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWaitCondition>
 
@@ -20,10 +21,11 @@ class QObject;
 class QQuickWebEngineView;
 
 // Social post metadata of the pages on screen: the rule set frozen once per
-// acquisition, the page snapshot handed from the interface thread to a worker,
-// and the records of pages whose metadata is unavailable. The snapshot script
-// and the rule-driven extraction come later: a started capture ends without a
-// snapshot, and every evaluation gives the unavailable snapshot and record.
+// acquisition, a bounded page snapshot taken by a script in the page and
+// handed from the interface thread to a worker, its evaluation against the
+// frozen rules together with the platform responses captured for the page,
+// and the archive of the evaluations beside the evidence, published whole or
+// not at all.
 class SocialPostCapture
 {
 public:
@@ -95,7 +97,22 @@ public:
         QJsonObject record;
     };
 
+    // The archive of one evidence's evaluations.
+    struct Bundle
+    {
+        QJsonArray records;
+        QStringList files; // published paths, ascending by file name; empty unless saved
+        QString status;    // "saved" or why not
+    };
+
     using ResponseReader = std::function<QJsonArray(const QUrl&)>;
+
+    // The script world of the page snapshot, apart from the page's own scripts.
+    static constexpr quint32 SnapshotWorld = 42;
+    // The running size up to which scripts and responses are kept in a snapshot.
+    static constexpr qsizetype MergeBudgetBytes = 8372224;
+    static constexpr qsizetype MaximumEntryTextBytes = 2097152;
+    static constexpr int MaximumEntries = 128;
 
     static FrozenRules freezeRules(const SocialMetadataPackage::Directories& directories);
     // Starts the snapshot of the view's page; the ticket may be complete at once.
@@ -105,8 +122,30 @@ public:
     // "side"); any thread.
     static Evaluation evaluate(const FrozenRules& rules, const Page& page, const ResponseReader& reader,
                                const QString& snapshotFile);
+    // The in-page expression whose value is the snapshot's JSON text; the
+    // platform domains come from the service settings.
+    static QString snapshotScript();
+    // Merges the captured responses into the snapshot's "scripts": entries
+    // naming the page's post or profile first, then responses, then page
+    // scripts, within the entry count and size budget; drops are recorded in
+    // "captureDiagnostics".
+    static void appendResponses(QJsonObject& snapshot, const QJsonArray& responses);
+    // Publishes the evaluations as the evidence folder's "social-metadata";
+    // any thread.
+    static Bundle archiveFrozen(const QString& evidenceFolder, const QString& evidenceId, const FrozenRules& rules,
+                                const QList<Evaluation>& evaluations);
+    // Evaluates the pages (blocking on their tickets) and archives them.
+    static Bundle archive(const QString& evidenceFolder, const QString& evidenceId, const FrozenRules& rules,
+                          const QList<Page>& pages, const ResponseReader& reader);
     static QJsonObject unavailableSnapshot(const QUrl& pageUrl, const QString& code);
     static QJsonObject unavailableRecord(const QUrl& pageUrl, const QString& reason, const QString& ruleVersion);
     // The rule version of frozen rules ("version" of the rules; empty when none).
     static QString ruleVersion(const FrozenRules& rules);
+    // The archive file of a side's snapshot, relative to the evidence folder.
+    static QString snapshotFileName(const QString& evidenceId, const QString& side);
+
+private:
+    static bool containsTargetToken(const QString& text, const QString& token);
+    static void reason(QJsonObject& snapshot, const QString& code);
+    static bool safeArchiveEvidenceId(const QString& evidenceId);
 };

@@ -1,5 +1,7 @@
 #include "browser/startup/BrowserQmlTypes.h"
 
+#include "browser/recording/WindowBandMask.h"
+#include "browser/review/ReviewPageGate.h"
 #include "core/services/ServiceSettings.h"
 #include "forensics/tools/Video.h"
 
@@ -23,6 +25,8 @@ void BrowserQmlTypes::registerTypes()
         return;
     registered = true;
     Video::registerQmlType();
+    ReviewPageGate::registerQmlType();
+    WindowBandMask::registerQmlType();
     qmlRegisterSingletonType<SocialDomains>("Quorvex.Browser.Social", 1, 0, "SocialDomains",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new SocialDomains; });
 }

@@ -1,6 +1,7 @@
 #include "browser/startup/BrowserStartup.h"
 
 #include "browser/controller/Kalvent.h"
+#include "browser/controller/RecordingMarkTexts.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
@@ -198,7 +199,8 @@ std::optional<int> StartupSequence::configure()
                               m_storage->AcquisitionDirecotry(), true);
 
     const QString language = SystemVars::GetInstance()->language;
-    const std::array<QString, 3> prefixes = {QStringLiteral(":/translations/quorvex_browser_"),
+    const std::array<QString, 3> prefixes = {QLatin1String(RecordingMarkTexts::CatalogueFolder) + QLatin1Char('/') +
+                                                 QLatin1String(RecordingMarkTexts::CatalogueName),
                                              QStringLiteral(":/translations/lib_"),
                                              QStringLiteral(":/translations/forensics_lib_")};
     for (size_t i = 0; i < prefixes.size(); ++i) {

@@ -1,7 +1,5 @@
 #include "browser/webengine/DevToolsTarget.h"
 
-#include "browser/webengine/DevToolsBodyReply.h"
-
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
@@ -42,74 +40,44 @@ void DevToolsTarget::sendForBody(const QString& method, const QJsonObject& param
     sendCommand(method, params, {{}, std::move(reply)});
 }
 
-qint64 DevToolsTarget::sendCommand(const QString& method, const QJsonObject& params, Pending pending)
+qint64 DevToolsTarget::sendCommand(const QString& method, const QJsonObject& params,
+                                   DevToolsPendingCommands::Command command)
 {
     const qint64 id = m_nextCommandId++;
     QJsonObject message{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}};
     if (!params.isEmpty())
         message.insert(QStringLiteral("params"), params);
-    const bool wantsReply = pending.reply || pending.bodyReply;
+    const bool wantsReply = command.wantsReply();
     if (wantsReply)
-        m_pending.insert(id, std::move(pending));
-    if (!m_socket.sendText(QJsonDocument(message).toJson(QJsonDocument::Compact)) && wantsReply) {
-        const Pending failed = m_pending.take(id);
-        const QString error = QStringLiteral("DevTools connection is not open");
-        if (failed.reply)
-            failed.reply({}, error);
-        else if (failed.bodyReply)
-            failed.bodyReply({}, {}, error);
-    }
+        m_pending.add(id, std::move(command));
+    if (!m_socket.sendText(QJsonDocument(message).toJson(QJsonDocument::Compact)) && wantsReply)
+        m_pending.take(id).answer({}, {}, QStringLiteral("DevTools connection is not open"));
     return id;
 }
 
 void DevToolsTarget::onMessage(const QByteArray& message)
 {
-    DevToolsBodyReply::Message read;
-    if (!DevToolsBodyReply::read(message, &read)) {
+    DevToolsPendingCommands::Delivery delivery = m_pending.route(message);
+    switch (delivery.kind) {
+    case DevToolsPendingCommands::Delivery::Kind::Malformed:
         // The reply it may have been is lost: the commands waiting for one fail
         // with the connection rather than wait for ever.
         qCWarning(lcDevToolsTarget) << "The DevTools endpoint sent a message that is not a JSON object;"
                                     << message.size() << "bytes";
         m_socket.abort();
         return;
-    }
-    const QJsonObject& object = read.object;
-    if (object.contains(QStringLiteral("id"))) {
-        const Pending pending = m_pending.take(object.value(QStringLiteral("id")).toInteger());
-        if (!pending.reply && !pending.bodyReply)
-            return;
-        const QJsonObject error = object.value(QStringLiteral("error")).toObject();
-        if (!error.isEmpty()) {
-            const QString text =
-                error.value(QStringLiteral("message")).toString(QStringLiteral("DevTools command failed"));
-            if (pending.reply)
-                pending.reply({}, text);
-            else
-                pending.bodyReply({}, {}, text);
-            return;
-        }
-        QJsonObject result = object.value(QStringLiteral("result")).toObject();
-        if (pending.reply) {
-            pending.reply(result, QString());
-            return;
-        }
-        QByteArray body = DevToolsBodyReply::body(message, read, result);
-        result.remove(QStringLiteral("body"));
-        pending.bodyReply(result, std::move(body), QString());
+    case DevToolsPendingCommands::Delivery::Kind::Reply:
+        delivery.answer();
+        return;
+    case DevToolsPendingCommands::Delivery::Kind::Event:
+        emit event(delivery.method, delivery.params);
+        return;
+    case DevToolsPendingCommands::Delivery::Kind::Nothing:
         return;
     }
-    const QString method = object.value(QStringLiteral("method")).toString();
-    if (!method.isEmpty())
-        emit event(method, object.value(QStringLiteral("params")).toObject());
 }
 
 void DevToolsTarget::failPending(const QString& error)
 {
-    const auto pending = std::exchange(m_pending, {});
-    for (const Pending& waiting : pending) {
-        if (waiting.reply)
-            waiting.reply({}, error);
-        else if (waiting.bodyReply)
-            waiting.bodyReply({}, {}, error);
-    }
+    m_pending.failAll(error);
 }

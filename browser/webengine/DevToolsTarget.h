@@ -1,13 +1,11 @@
 #pragma once
 
+#include "browser/webengine/DevToolsPendingCommands.h"
 #include "browser/webengine/DevToolsSocket.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QUrl>
-
-#include <functional>
 
 // One DevTools page target of the engine, attached over a web socket on
 // 127.0.0.1. Lives on the layer's capture thread.
@@ -15,10 +13,8 @@ class DevToolsTarget : public QObject
 {
     Q_OBJECT
 public:
-    using Reply = std::function<void(const QJsonObject& result, const QString& error)>;
-    // The reply of Network.getResponseBody: the decoded body bytes, and the
-    // result without its "body" string.
-    using BodyReply = std::function<void(const QJsonObject& result, QByteArray body, const QString& error)>;
+    using Reply = DevToolsPendingCommands::Reply;
+    using BodyReply = DevToolsPendingCommands::BodyReply;
 
     DevToolsTarget(const QString& targetId, const QUrl& socketUrl, QObject* parent = nullptr);
     ~DevToolsTarget() override;
@@ -40,12 +36,7 @@ signals:
     void event(const QString& method, const QJsonObject& params);
 
 private:
-    struct Pending
-    {
-        Reply reply;
-        BodyReply bodyReply;
-    };
-    qint64 sendCommand(const QString& method, const QJsonObject& params, Pending pending);
+    qint64 sendCommand(const QString& method, const QJsonObject& params, DevToolsPendingCommands::Command command);
     void onMessage(const QByteArray& message);
     void failPending(const QString& error);
 
@@ -53,5 +44,5 @@ private:
     QUrl m_socketUrl;
     DevToolsSocket m_socket;
     qint64 m_nextCommandId = 1;
-    QHash<qint64, Pending> m_pending;
+    DevToolsPendingCommands m_pending;
 };

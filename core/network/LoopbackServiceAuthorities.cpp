@@ -47,3 +47,8 @@ void NetworkUtil::TrustLoopbackServiceAuthorities(QNetworkRequest& request)
     configuration.addCaCertificates(authorities);
     request.setSslConfiguration(configuration);
 }
+
+QList<QSslCertificate> NetworkUtil::LoopbackServiceAuthorities(const QString& host)
+{
+    return loopbackServiceHost(host) ? loopbackServiceAuthorities() : QList<QSslCertificate>();
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -29,6 +30,8 @@ public:
     // the authorities of the service setting "loopbackCaFile" to the ones it
     // trusts; any other request is left as it is.
     static void TrustLoopbackServiceAuthorities(QNetworkRequest& request);
+    // The authorities of "loopbackCaFile" for a loopback host, none for any other.
+    static QList<QSslCertificate> LoopbackServiceAuthorities(const QString& host);
 
     // --- Application proxy, host look-up, DNS servers, connectivity check ---
 

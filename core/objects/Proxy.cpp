@@ -17,6 +17,7 @@ namespace {
 
 const QString HttpType = QStringLiteral("HTTP");
 const QString SocksType = QStringLiteral("SOCKS");
+const char* const AnswerTooLarge = "quorvexAnswerTooLarge";
 
 // Only a literal address and a country code of 2 or 3 letters are kept from a
 // look-up service's answer.
@@ -155,6 +156,13 @@ void Proxy::retrievePublicIP(const QString& address)
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("User-Agent", QStringLiteral("DRAVOBROWSER-%1").arg(QStringLiteral("1.0")).toUtf8());
     QNetworkReply* reply = manager->get(request);
+    // An answer past its limit is aborted as it arrives, never held whole.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > LookupAnswerLimitBytes || total > LookupAnswerLimitBytes) {
+            reply->setProperty(AnswerTooLarge, true);
+            reply->abort();
+        }
+    });
     // A look-up that does not answer in time is aborted and counts as failed.
     new ReplyTimeout(reply, LookupTimeoutMs);
 }
@@ -165,6 +173,12 @@ void Proxy::lookupReplied(QNetworkReply* reply)
     reply->deleteLater();
     manager->deleteLater();
 
+    if (reply->property(AnswerTooLarge).toBool() || reply->bytesAvailable() > LookupAnswerLimitBytes) {
+        qWarning().noquote() << "Public IP lookup failed; host=" + reply->url().host()
+                             << QStringLiteral("the answer is larger than %1 bytes").arg(LookupAnswerLimitBytes);
+        tryNextService();
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         qWarning().noquote() << "Public IP lookup failed; host=" + reply->url().host()
                              << "networkError=" +

@@ -27,6 +27,8 @@ class VELMO_LIB_EXPORT Proxy : public ObjectBase
 
 public:
     static constexpr int LookupTimeoutMs = 5000;
+    // A look-up answer is a few hundred bytes; a longer one is refused unread.
+    static constexpr qint64 LookupAnswerLimitBytes = 65536;
 
     // What is kept of a look-up service's answer: a literal address and a
     // country code of 2 or 3 letters, each empty when the answer has none.

@@ -199,6 +199,12 @@ bool responseBodyExpected(const RequestResponse* exchange)
     return !headerValue(headers, QStringLiteral("transfer-encoding")).isEmpty();
 }
 
+bool knownSeverity(const QString& severity)
+{
+    static const QStringList Severities{"info", "low", "medium", "high", "critical"};
+    return Severities.contains(severity);
+}
+
 } // namespace ZOLTRuleSupport
 
 QJsonObject ZOLTRuleEngine::requestContext(const RequestResponse* exchange, bool includeBody)

@@ -39,12 +39,6 @@ QString actionOptionWord(const QJsonObject& options, const char* key, const char
     return (value.isString() ? value.toString() : QString::fromLatin1(fallback)).trimmed().toLower();
 }
 
-bool knownSeverity(const QString& severity)
-{
-    static const QStringList Severities{"info", "low", "medium", "high", "critical"};
-    return Severities.contains(severity);
-}
-
 // The fault of one action's options as a reason of the rules file, or empty.
 QString actionOptionsFault(const QString& ruleId, const ZOLTRuleAction& action)
 {
@@ -70,7 +64,7 @@ QString actionOptionsFault(const QString& ruleId, const ZOLTRuleAction& action)
     }
     case ZOLTRuleActionType::Alert: {
         const QString severity = actionOptionWord(options, "severity", "info");
-        if (!knownSeverity(severity))
+        if (!ZOLTRuleSupport::knownSeverity(severity))
             return QStringLiteral("rule '%1' Alert action has unsupported severity '%2'").arg(ruleId, severity);
         return {};
     }
@@ -78,7 +72,7 @@ QString actionOptionsFault(const QString& ruleId, const ZOLTRuleAction& action)
         if (options.value(QLatin1String("name")).toString().trimmed().isEmpty())
             return QStringLiteral("rule '%1' CreateEvent action requires a name").arg(ruleId);
         const QString severity = actionOptionWord(options, "severity", "info");
-        if (!knownSeverity(severity))
+        if (!ZOLTRuleSupport::knownSeverity(severity))
             return QStringLiteral("rule '%1' CreateEvent action has unsupported severity '%2'").arg(ruleId, severity);
         return {};
     }

@@ -43,5 +43,7 @@ QStringList headerValues(const QString& rawHeaders, const QString& name);
 QString headerValue(const QString& rawHeaders, const QString& name);
 // Whether the response is expected to carry a body.
 bool responseBodyExpected(const RequestResponse* exchange);
+// One of the severities a rule's alert may have ("info" to "critical").
+bool knownSeverity(const QString& severity);
 
 } // namespace ZOLTRuleSupport

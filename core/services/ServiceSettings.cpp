@@ -55,6 +55,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("/bin/bash");
     if (key == QLatin1String(ServiceSettings::AdbProgram))
         return QStringLiteral("/usr/bin/adb");
+    if (key == QLatin1String(ServiceSettings::ExifToolProgram))
+        return QStringLiteral("/usr/bin/exiftool");
     if (key == QLatin1String(ServiceSettings::TrafficMinimumFreeBytes))
         return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))
@@ -73,6 +75,10 @@ QString builtIn(const QString& key)
         return QStringLiteral("instagram.com");
     if (key == QLatin1String(ServiceSettings::SocialTiktokDomain))
         return QStringLiteral("tiktok.com");
+    if (key == QLatin1String(ServiceSettings::SocialTelegramDomain))
+        return QStringLiteral("telegram.org");
+    if (key == QLatin1String(ServiceSettings::SocialThumbnailTimeoutMs))
+        return QStringLiteral("15000");
     if (key == QLatin1String(ServiceSettings::WebArchiveWayback))
         return QStringLiteral("https://web.archive.org");
     if (key == QLatin1String(ServiceSettings::WebArchiveArquivo))

@@ -32,9 +32,12 @@ public:
     static constexpr const char* BlockchainApiKeyOther = "blockchainApiKeyOther"; // other app types (none built in)
     static constexpr const char* TelemetryApiKey = "telemetryApiKey";             // no built-in value
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
-    static constexpr const char* GfixProgram = "gfixProgram"; // absolute path of Firebird's gfix
-    static constexpr const char* BashProgram = "bashProgram"; // absolute path of bash (system information)
-    static constexpr const char* AdbProgram = "adbProgram";   // absolute path of adb (mobile acquisitions)
+    static constexpr const char* GfixProgram = "gfixProgram";         // absolute path of Firebird's gfix
+    static constexpr const char* BashProgram = "bashProgram";         // absolute path of bash (system information)
+    static constexpr const char* AdbProgram = "adbProgram";           // absolute path of adb (mobile acquisitions)
+    static constexpr const char* ExifToolProgram = "exifToolProgram"; // absolute path of exiftool (metadata)
+    // Folder (absolute) of the browser programs that the instance launcher starts.
+    static constexpr const char* BrowserInstanceFolder = "browserInstanceFolder";
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps
     // Overall bound of each download from the content service at start-up.
     static constexpr const char* ContentDownloadTimeoutMs = "contentDownloadTimeoutMs";
@@ -51,6 +54,9 @@ public:
     static constexpr const char* SocialFacebookDomain = "socialFacebookDomain";
     static constexpr const char* SocialInstagramDomain = "socialInstagramDomain";
     static constexpr const char* SocialTiktokDomain = "socialTiktokDomain";
+    static constexpr const char* SocialTelegramDomain = "socialTelegramDomain"; // its web client is a subdomain
+    // Bound of one post thumbnail download of the social scraper.
+    static constexpr const char* SocialThumbnailTimeoutMs = "socialThumbnailTimeoutMs";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Web archives searched from a web acquisition: scheme, host and optional

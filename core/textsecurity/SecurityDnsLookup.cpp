@@ -13,8 +13,9 @@ enum class DnsValueKind { Plain, HostName };
 QString normalizedDnsName(const QString& name)
 {
     QString cleaned = name.trimmed();
+    // Without its root dot the name is trimmed again ("ns1 ." is "ns1").
     if (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('.')))
-        cleaned.chop(1);
+        cleaned = cleaned.chopped(1).trimmed();
     return cleaned;
 }
 

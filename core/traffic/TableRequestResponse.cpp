@@ -31,18 +31,27 @@ using Store = RequestResponseBodyStore;
 } // namespace
 
 TableRequestResponse::TableRequestResponse(const QSqlDatabase& acquisitionDb, int& mode, QObject* parent)
+    : TableRequestResponse(acquisitionDb.databaseName(), mode, parent)
+{}
+
+TableRequestResponse::TableRequestResponse(const QString& acquisitionDbFile, int mode, QObject* parent)
     : QObject(parent)
 {
     if (mode == 0)
         return;
-    openAcquisitionStore(acquisitionDb, mode);
+    openAcquisitionStore(acquisitionDbFile, mode);
 }
 
-void TableRequestResponse::openAcquisitionStore(const QSqlDatabase& acquisitionDb, int mode)
+QString TableRequestResponse::trafficFile(const QString& acquisitionDbFile)
 {
-    const QFileInfo acquisitionFile(acquisitionDb.databaseName());
-    const QString target =
-        acquisitionFile.dir().path() + QLatin1Char('/') + acquisitionFile.completeBaseName() + QStringLiteral(".FDB");
+    const QFileInfo acquisitionFile(acquisitionDbFile);
+    return acquisitionFile.dir().path() + QLatin1Char('/') + acquisitionFile.completeBaseName() +
+           QStringLiteral(".FDB");
+}
+
+void TableRequestResponse::openAcquisitionStore(const QString& acquisitionDbFile, int mode)
+{
+    const QString target = trafficFile(acquisitionDbFile);
     qWarning() << "RR Firebird database target" << target;
     QFileInfo targetInfo(target);
     if (targetInfo.exists()) {

@@ -12,9 +12,11 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
+class QSqlQuery;
 class RequestResponse;
 
 // The Firebird table "RequestResponse" of the captured exchanges of one
@@ -45,7 +47,12 @@ public:
     // 2: create or open and migrate (live acquisition); other values act as 1
     // but seed a missing file. Only the file name of the SQLite connection is used.
     TableRequestResponse(const QSqlDatabase& acquisitionDb, int& mode, QObject* parent = nullptr);
+    // The same with the SQLite database's file name.
+    TableRequestResponse(const QString& acquisitionDbFile, int mode, QObject* parent = nullptr);
     ~TableRequestResponse() override;
+
+    // The traffic file beside an acquisition's SQLite database file.
+    static QString trafficFile(const QString& acquisitionDbFile);
 
     // Ends the intake: stores what waits, sets the stopping flag. Any thread, more than once.
     void stop();
@@ -66,7 +73,17 @@ public:
     void AddQuorvex(QSqlDatabase* db, RequestResponse* record, const QByteArray& responseBody);
 
     // Reading. The fallback connection is used when the table's own is not open.
+    // Every stored exchange, children of this table, in the order stored.
     void loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& records);
+    // Answers false to stop the reading; the batch's records are its own.
+    using ExchangeBatchConsumer = std::function<bool(QList<RequestResponse*>& batch)>;
+    enum class ExchangeOrder { Stored, NewestFirst };
+    // The stored exchanges in the order stored, or newest first (by time
+    // stamp, then row), made on the calling thread without a parent and handed
+    // over in batches of at most `batchSize`. False with the reason when the
+    // table cannot be read; true also when the consumer stopped the reading.
+    bool readExchanges(QSqlDatabase* fallback, ExchangeOrder order, int batchSize,
+                       const ExchangeBatchConsumer& consumer, QString* error = nullptr);
     Q_INVOKABLE void loadResponseData(QSqlDatabase& Database, RequestResponse* rr);
     QByteArray getResponseData(QSqlDatabase& fallback, const RequestResponse* record);
     QString getDataFileName(const QString& root, const RequestResponse* record) const;
@@ -120,7 +137,8 @@ private:
     };
 
     static ExchangeKey keyOf(const RequestResponse* record);
-    void openAcquisitionStore(const QSqlDatabase& acquisitionDb, int mode);
+    void openAcquisitionStore(const QString& acquisitionDbFile, int mode);
+    RequestResponse* exchangeFrom(const QSqlQuery& query, bool hasCapture, bool hasRedirect);
     void createTable();
     void logConnectionFailure(const QString& target);
     void storePendingExchanges();

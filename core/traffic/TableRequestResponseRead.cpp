@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 using Store = RequestResponseBodyStore;
@@ -34,50 +36,108 @@ template <typename T> T storeUnavailableWith()
 
 void TableRequestResponse::loadQuorvex(QSqlDatabase* fallback, QList<QObject*>& records)
 {
+    QString error;
+    const bool read = readExchanges(
+        fallback, ExchangeOrder::Stored, 4096,
+        [this, &records](QList<RequestResponse*>& batch) {
+            for (RequestResponse* record : std::as_const(batch)) {
+                record->QObject::setParent(this);
+                records.append(record);
+            }
+            batch.clear();
+            return true;
+        },
+        &error);
+    if (!read)
+        qCritical() << "TableRequestResponse::loadQuorvex" << error;
+}
+
+bool TableRequestResponse::readExchanges(QSqlDatabase* fallback, ExchangeOrder order, int batchSize,
+                                         const ExchangeBatchConsumer& consumer, QString* error)
+{
+    const auto failed = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     QSqlDatabase db = connection.isOpen() ? connection : (fallback ? *fallback : QSqlDatabase());
     QSqlQuery query(db);
-    const QString statement = QStringLiteral("SELECT * FROM \"%1\" ORDER BY \"ID\"").arg(m_tableName);
-    if (!query.exec(statement)) {
-        qCritical() << "TableRequestResponse::loadQuorvex" << query.lastError().text() << statement;
-        return;
-    }
+    // The columns of the table, without the stored bodies: the list needs only
+    // their lengths.
+    const QString probe = QStringLiteral("SELECT * FROM \"%1\" WHERE 1 = 0").arg(m_tableName);
+    if (!query.exec(probe))
+        return failed(query.lastError().text());
     const QSqlRecord columns = query.record();
+    QStringList names;
+    for (int column = 0; column < columns.count(); ++column) {
+        const QString name = columns.fieldName(column);
+        if (name != Response_Data && name != Request_Data)
+            names.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    }
+    query.finish();
+    query.setForwardOnly(true);
+    const QString sorted = order == ExchangeOrder::NewestFirst
+                               ? QStringLiteral("\"%1\" DESC, \"ID\" DESC").arg(TimeStamp_UTC)
+                               : QStringLiteral("\"ID\"");
+    const QString statement =
+        QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY %3").arg(names.join(QStringLiteral(", ")), m_tableName, sorted);
+    if (!query.exec(statement))
+        return failed(query.lastError().text());
     const bool hasCapture = columns.indexOf(QStringLiteral("Capture_Id")) >= 0;
     const bool hasRedirect = columns.indexOf(QStringLiteral("Redirect_Index")) >= 0;
-    auto value = [&query](const char* name) { return query.value(QString::fromLatin1(name)); };
-    while (query.next()) {
-        const qint64 requestTime = value("Request_Time").toLongLong();
-        const qint64 responseTime = value("Response_Time").toLongLong();
-        // The exchange id is read from its own column.
-        auto* record = new RequestResponse(
-            quint32(value("Request_Id").toLongLong()), value("Request_Raw_Headers").toString(),
-            value("Request_Resource_Type_id").toInt(), value("Request_Navigation_Type_id").toInt(),
-            value("Request_Request_Method").toString(), QUrl(value("Request_Url").toString()),
-            QUrl(value("Request_First_Party_Url").toString()), QUrl(value("Request_Initiator").toString()), requestTime,
-            responseTime, QString(), QString(), this);
-        record->setRequestTimeStamp(value("TimeStamp_UTC").toLongLong());
-        record->setResponseMimeType(value("Response_Mime_Type").toString());
-        record->setResponseRawHeaders(value("Response_Raw_Headers").toString());
-        record->setRemoteAddress(QUrl(value("Response_Remote_Endpoint").toString()));
-        if (hasCapture)
-            record->setCaptureId(value("Capture_Id").toString());
-        if (hasRedirect && !value("Redirect_Index").isNull())
-            record->setRedirectIndex(value("Redirect_Index").toLongLong());
-        record->setRequestBodySize(value("Request_Data_Length").toLongLong());
-        record->setResponseBodySize(value("Response_Data_Length").toLongLong());
-        record->storedRowId = value("ID").toLongLong();
-        if (bodyStore && !record->captureId().isEmpty()) {
-            const Store::PreviewResult request =
-                bodyStore->previewLinkedBody(record->storedRowId, Store::Direction::Request, 0);
-            if (request.result.ok() && !request.legacy)
-                record->setRequestBodySize(request.body.capturedSize);
-            const Store::PreviewResult response =
-                bodyStore->previewLinkedBody(record->storedRowId, Store::Direction::Response, 0);
-            if (response.result.ok() && !response.legacy)
-                record->setResponseBodySize(response.body.capturedSize);
+    QList<RequestResponse*> batch;
+    const int size = std::max(1, batchSize);
+    bool wanted = true;
+    while (wanted && query.next()) {
+        batch.append(exchangeFrom(query, hasCapture, hasRedirect));
+        if (batch.size() >= size) {
+            wanted = consumer(batch);
+            qDeleteAll(batch);
+            batch.clear();
         }
-        records.append(record);
     }
+    if (wanted && query.lastError().isValid())
+        return failed(query.lastError().text());
+    if (wanted && !batch.isEmpty())
+        consumer(batch);
+    qDeleteAll(batch);
+    return true;
+}
+
+RequestResponse* TableRequestResponse::exchangeFrom(const QSqlQuery& query, bool hasCapture, bool hasRedirect)
+{
+    auto value = [&query](const char* name) { return query.value(QString::fromLatin1(name)); };
+    const qint64 requestTime = value("Request_Time").toLongLong();
+    const qint64 responseTime = value("Response_Time").toLongLong();
+    // The exchange id is read from its own column.
+    auto* record = new RequestResponse(
+        quint32(value("Request_Id").toLongLong()), value("Request_Raw_Headers").toString(),
+        value("Request_Resource_Type_id").toInt(), value("Request_Navigation_Type_id").toInt(),
+        value("Request_Request_Method").toString(), QUrl(value("Request_Url").toString()),
+        QUrl(value("Request_First_Party_Url").toString()), QUrl(value("Request_Initiator").toString()), requestTime,
+        responseTime, QString(), QString(), nullptr);
+    record->setRequestTimeStamp(value("TimeStamp_UTC").toLongLong());
+    record->setResponseMimeType(value("Response_Mime_Type").toString());
+    record->setResponseRawHeaders(value("Response_Raw_Headers").toString());
+    record->setRemoteAddress(QUrl(value("Response_Remote_Endpoint").toString()));
+    if (hasCapture)
+        record->setCaptureId(value("Capture_Id").toString());
+    if (hasRedirect && !value("Redirect_Index").isNull())
+        record->setRedirectIndex(value("Redirect_Index").toLongLong());
+    record->setRequestBodySize(value("Request_Data_Length").toLongLong());
+    record->setResponseBodySize(value("Response_Data_Length").toLongLong());
+    record->storedRowId = value("ID").toLongLong();
+    if (bodyStore && !record->captureId().isEmpty()) {
+        const Store::PreviewResult request =
+            bodyStore->previewLinkedBody(record->storedRowId, Store::Direction::Request, 0);
+        if (request.result.ok() && !request.legacy)
+            record->setRequestBodySize(request.body.capturedSize);
+        const Store::PreviewResult response =
+            bodyStore->previewLinkedBody(record->storedRowId, Store::Direction::Response, 0);
+        if (response.result.ok() && !response.legacy)
+            record->setResponseBodySize(response.body.capturedSize);
+    }
+    return record;
 }
 
 QByteArray TableRequestResponse::getResponseData(QSqlDatabase& fallback, const RequestResponse* record)

@@ -1,6 +1,9 @@
 #include "forensics/capture/Crawler.h"
 
+#include "forensics/tools/WhoIs.h"
+
 #include <QDebug>
+#include <QHostAddress>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -171,4 +174,38 @@ void Crawler::next()
     }
     qDebug() << "Crawler::next() ending";
     setIsCrawling(false);
+}
+
+QString Crawler::rootDomain(const QUrl& url)
+{
+    const QString host = url.host().toLower();
+    if (host.isEmpty())
+        return QString();
+    const QStringList labels = host.split(QLatin1Char('.'));
+    const qsizetype keep = labels.size() <= 2 ? labels.size() : labels.size() == 3 ? 2 : 3;
+    QString root = labels.mid(labels.size() - keep).join(QLatin1Char('.'));
+    if (QHostAddress(host).isNull()) {
+        // The registrable domain is longer than the site only when the site
+        // lies within the public suffix.
+        const QString registrable = WhoIs::registrableDomain(host);
+        if (registrable.size() > root.size() && registrable.endsWith(QLatin1Char('.') + root))
+            root = registrable;
+    }
+    return url.port() >= 0 ? QStringLiteral("%1:%2").arg(root).arg(url.port()) : root;
+}
+
+QStringList Crawler::sameSiteLinks(const QString& pageUrl, const QVariantList& links) const
+{
+    const QString site = rootDomain(QUrl(pageUrl));
+    QStringList result;
+    if (site.isEmpty())
+        return result;
+    for (const QVariant& link : links) {
+        if (link.typeId() != QMetaType::QString)
+            continue;
+        const QUrl url(link.toString(), QUrl::StrictMode);
+        if (url.isValid() && rootDomain(url) == site)
+            result.append(link.toString());
+    }
+    return result;
 }

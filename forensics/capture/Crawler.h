@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+class QUrl;
 
 // The web crawler of a browser session. It hands out, one at a time, the
 // addresses to capture next (one level deep over the start page's links), or,
@@ -63,6 +66,16 @@ public:
     Q_INVOKABLE void addVisitedUrl(QString data);
     // Moves on after a page was handled.
     Q_INVOKABLE void next();
+
+    // The site of an address's host, port included: the host itself with at
+    // most two labels, its last two labels with three, its last three with
+    // more; a site that is itself a public suffix ("co.uk") gives way to the
+    // host's registrable domain, so that two sites under one suffix differ.
+    // Empty without a host.
+    static QString rootDomain(const QUrl& url);
+    // Of the page's links (outside input: anything but an address text is
+    // dropped), those of the page's own site, in order.
+    Q_INVOKABLE QStringList sameSiteLinks(const QString& pageUrl, const QVariantList& links) const;
 
 signals:
     void currentUrlChanged();

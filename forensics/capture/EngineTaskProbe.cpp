@@ -14,7 +14,12 @@ EngineTaskProbe* s_probe = nullptr;
 
 } // namespace
 
-EngineTaskProbe::EngineTaskProbe(QObject* parent) : QObject(parent) {}
+EngineTaskProbe::EngineTaskProbe(QObject* parent) : QObject(parent), m_keepAwake(new QTimer(this))
+{
+    m_keepAwake->setInterval(KeepAwakeMs);
+    connect(m_keepAwake, &QTimer::timeout, this, &EngineTaskProbe::wakeEngine);
+    m_keepAwake->start();
+}
 
 void EngineTaskProbe::install()
 {
@@ -56,6 +61,14 @@ bool EngineTaskProbe::eventFilter(QObject* watched, QEvent* event)
     if (m_depth == 0 && !m_waiting.isEmpty())
         QTimer::singleShot(0, this, &EngineTaskProbe::runWaiting);
     return true;
+}
+
+void EngineTaskProbe::wakeEngine()
+{
+    // Inside a task the engine takes no work anyway; the wake-up is the one its
+    // scheduler posts for immediate work.
+    if (m_scheduler && m_depth == 0)
+        QCoreApplication::postEvent(m_scheduler.data(), new QTimerEvent(0));
 }
 
 void EngineTaskProbe::runWaiting()

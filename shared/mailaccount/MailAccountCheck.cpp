@@ -1,5 +1,6 @@
 #include "shared/mailaccount/MailAccountCheck.h"
 
+#include "shared/mailaccount/MailClient.h"
 #include "shared/mailaccount/MailDialogue.h"
 
 #include <QDeadlineTimer>
@@ -21,16 +22,16 @@ QString run(const QString& server, const QString& user, const QString& password,
         return MailDialogue::element("error", QStringLiteral("The server or port is not valid"));
 
     const QDeadlineTimer deadline(overallTimeoutMs);
-    QSslSocket socket;
-    socket.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    socket.connectToHostEncrypted(server, quint16(port));
-    if (!socket.waitForEncrypted(qMin<int>(connectTimeoutMs, int(qMax<qint64>(1, deadline.remainingTime())))))
-        return MailDialogue::socketError(socket, QStringLiteral("The secure connection could not be made"));
-    MailDialogue::SocketTransport transport(socket, deadline);
+    QString error;
+    const std::unique_ptr<QSslSocket> socket = MailClient::connectSecure(
+        server, port, {}, qMin<int>(connectTimeoutMs, int(qMax<qint64>(1, deadline.remainingTime()))), &error);
+    if (!socket)
+        return error;
+    MailDialogue::SocketTransport transport(*socket, deadline);
     const QString report = MailDialogue::check(transport, user, password, type);
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        socket.waitForDisconnected(1000);
+    socket->disconnectFromHost();
+    if (socket->state() != QAbstractSocket::UnconnectedState)
+        socket->waitForDisconnected(1000);
     return report;
 }
 

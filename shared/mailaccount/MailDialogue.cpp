@@ -163,6 +163,18 @@ bool SocketTransport::send(const QByteArray& bytes, QString* error)
     return true;
 }
 
+bool BufferTransport::receive(QByteArray* buffer, qsizetype maxBytes, QString* error)
+{
+    if (m_offset >= m_bytes.size() || maxBytes <= 0) {
+        *error = element("SocketError", QStringLiteral("The connection failed"));
+        return false;
+    }
+    const QByteArray piece = m_bytes.mid(m_offset, qMin(maxBytes, m_piece));
+    m_offset += piece.size();
+    buffer->append(piece);
+    return true;
+}
+
 QString check(Transport& transport, const QString& user, const QString& password, const QString& type)
 {
     LineReader reader(transport);

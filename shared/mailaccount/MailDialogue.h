@@ -41,10 +41,27 @@ public:
     SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline);
     bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override;
     bool send(const QByteArray& bytes, QString* error) override;
+    // A new deadline, for the next command of a longer session.
+    void setDeadline(const QDeadlineTimer& deadline) { m_deadline = deadline; }
 
 private:
     QAbstractSocket& m_socket;
     QDeadlineTimer m_deadline;
+};
+
+// The server's bytes from memory, handed out in pieces of at most `piece`
+// bytes; what is sent is dropped. For the fuzz targets and the tests.
+class BufferTransport : public Transport
+{
+public:
+    BufferTransport(const QByteArray& bytes, qsizetype piece) : m_bytes(bytes), m_piece(piece) {}
+    bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override;
+    bool send(const QByteArray&, QString*) override { return true; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_piece;
+    qsizetype m_offset = 0;
 };
 
 // Logs in over IMAP ("IMAP" exactly) or POP3 (any other type) from the

@@ -173,3 +173,14 @@ void TableModel::addColumn(const QString& header, Enums::DataType type, int widt
     dataTypes.append(type);
     sortOrders.append(Qt::AscendingOrder);
 }
+
+void TableModel::mergeRows(const QList<QObject*>& rows)
+{
+    if (m_rowList)
+        m_rowList->append(rows);
+}
+
+bool TableModel::rowsFollow(const QList<QObject*>&) const
+{
+    return true;
+}

@@ -39,6 +39,10 @@ public:
     // Sorts the rows by the column and toggles the column's stored order: a column
     // stored as ascending is shown descending, and the other way round.
     virtual void sort(int column);
+    // Puts rows into the list in its current order; here they are appended.
+    virtual void mergeRows(const QList<QObject*>& rows);
+    // Whether mergeRows would put all of the rows after those already there.
+    virtual bool rowsFollow(const QList<QObject*>& rows) const;
 
     // The list the rows live in; null only when the creator gave none.
     QList<QObject*>* rowList() const { return m_rowList; }

@@ -1,5 +1,22 @@
 #include "shared/tables/TableViewModel.h"
 
+#include <QThreadPool>
+
+#include <utility>
+
+namespace {
+
+bool textsHold(const QStringList& texts, const QString& wanted)
+{
+    for (const QString& text : texts) {
+        if (text.contains(wanted, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TableViewModel::TableViewModel(QSharedPointer<TableModel> model)
     : m_shared(std::move(model)), m_source(m_shared.data()), m_grid(true)
 {
@@ -10,6 +27,14 @@ TableViewModel::TableViewModel(TableModel* model, QObject* parent)
     : QAbstractTableModel(parent), m_source(model), m_grid(false)
 {
     rebuildVisibleRows();
+}
+
+TableViewModel::~TableViewModel()
+{
+    if (m_filterPool) {
+        ++*m_filterGeneration;
+        m_filterPool->waitForDone();
+    }
 }
 
 QString TableViewModel::sortIcon(int column) const
@@ -92,6 +117,10 @@ bool TableViewModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     if (!m_source->SetData(createIndex(position, index.column()), value))
         return false;
+    if (QObject* edited = m_source->rowAt(position)) {
+        m_rowTexts.remove(edited);
+        m_judged.remove(edited);
+    }
     if (m_editing)
         return true;
     if (filtering())
@@ -169,18 +198,213 @@ void TableViewModel::setFilter(const QString& text)
     const QString cut = text.left(MaximumFilterLength);
     if (cut == m_filter)
         return;
-    if (m_editing) {
-        m_filter = cut;
+    const bool wasPending = filterPending();
+    m_filter = cut;
+    if (m_background && !cut.trimmed().isEmpty()) {
         emit filterChanged();
+        startBackgroundFilter();
+        if (filterPending() != wasPending)
+            emit filterPendingChanged();
+        return;
+    }
+    // Matched here: an emptied filter, or one without a worker.
+    ++*m_filterGeneration;
+    m_judged.clear();
+    if (m_editing) {
+        m_shownFilter = cut;
+        emit filterChanged();
+        if (wasPending)
+            emit filterPendingChanged();
         return;
     }
     const int oldVisible = rowCountReal();
     const int oldSource = m_lastSourceRowCount;
     beginResetModel();
-    m_filter = cut;
+    m_shownFilter = cut;
     rebuildVisibleRows();
     endResetModel();
     emit filterChanged();
+    if (wasPending)
+        emit filterPendingChanged();
+    notifyCountChanges(oldVisible, oldSource);
+}
+
+void TableViewModel::setBackgroundFilter(bool background)
+{
+    if (m_grid || background == m_background)
+        return;
+    m_background = background;
+    forgetRows();
+    if (background && !m_filterPool) {
+        m_filterPool = std::make_unique<QThreadPool>();
+        m_filterPool->setMaxThreadCount(1);
+    }
+}
+
+bool TableViewModel::waitForFilterWorker(int milliseconds)
+{
+    return !m_filterPool || m_filterPool->waitForDone(milliseconds);
+}
+
+void TableViewModel::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+const QStringList& TableViewModel::rowTexts(QObject* row)
+{
+    auto found = m_rowTexts.find(row);
+    if (found == m_rowTexts.end()) {
+        QStringList texts;
+        const int columns = m_source->ColumnCount();
+        texts.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            texts.append(m_source->GetData(column, row));
+        found = m_rowTexts.insert(row, texts);
+    }
+    return *found;
+}
+
+bool TableViewModel::rowMatches(QObject* row)
+{
+    const QString wanted = m_shownFilter.trimmed();
+    if (!m_background) {
+        const int columns = m_source->ColumnCount();
+        for (int column = 0; column < columns; ++column) {
+            if (m_source->GetData(column, row).contains(wanted, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    }
+    const auto judged = m_judged.constFind(row);
+    if (judged != m_judged.cend())
+        return *judged;
+    const bool holds = textsHold(rowTexts(row), wanted);
+    m_judged.insert(row, holds);
+    return holds;
+}
+
+void TableViewModel::forgetRows()
+{
+    m_rowTexts.clear();
+    m_judged.clear();
+}
+
+// The worker gets the rows and their texts as they are now (shared, not
+// copied); rows added meanwhile are matched here when the result is shown.
+void TableViewModel::startBackgroundFilter()
+{
+    const quint64 generation = ++*m_filterGeneration;
+    QList<QObject*> order;
+    if (m_source && m_source->rowList()) {
+        order = *m_source->rowList();
+        // Every row has its texts unless some came by another way than addRows.
+        if (m_rowTexts.size() < order.size()) {
+            for (QObject* row : std::as_const(order)) {
+                if (row)
+                    rowTexts(row);
+            }
+        }
+    }
+    const QHash<const QObject*, QStringList> texts = m_rowTexts;
+    const QString text = m_filter;
+    const std::shared_ptr<std::atomic<quint64>> current = m_filterGeneration;
+    m_filterPool->start([this, texts, order, text, generation, current] {
+        const QString wanted = text.trimmed();
+        FilterResult result{generation, text, order, {}, {}};
+        result.judged.reserve(texts.size());
+        for (int position = 0; position < order.size(); ++position) {
+            if ((position & 1023) == 1023 && current->load() != generation)
+                return;
+            const auto row = texts.constFind(order.at(position));
+            if (row == texts.cend())
+                continue;
+            const bool holds = textsHold(row.value(), wanted);
+            result.judged.insert(row.key(), holds);
+            if (holds)
+                result.visibleRows.append(position);
+        }
+        if (current->load() != generation)
+            return;
+        // The model waits for this worker before it goes, so it is here.
+        QMetaObject::invokeMethod(
+            this, [this, result = std::move(result)]() mutable { applyBackgroundFilter(std::move(result)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TableViewModel::applyBackgroundFilter(FilterResult result)
+{
+    // A result for a filter that has changed since is dropped.
+    if (result.generation != m_filterGeneration->load() || result.text != m_filter)
+        return;
+    std::swap(m_judged, result.judged);
+    if (m_editing) {
+        m_shownFilter = result.text;
+        emit filterPendingChanged();
+        return;
+    }
+    const int oldVisible = rowCountReal();
+    const int oldSource = m_lastSourceRowCount;
+    beginResetModel();
+    m_shownFilter = result.text;
+    const QList<QObject*>* rows = m_source ? m_source->rowList() : nullptr;
+    // The rows as the worker saw them: its positions hold.
+    if (rows && rows->constData() == result.order.constData() && rows->size() == result.order.size()) {
+        m_visibleRows = std::move(result.visibleRows);
+        m_lastSourceRowCount = sourceRowCount();
+    } else {
+        rebuildVisibleRows();
+    }
+    endResetModel();
+    emit filterPendingChanged();
+    notifyCountChanges(oldVisible, oldSource);
+}
+
+void TableViewModel::addRows(const QList<QObject*>& rows)
+{
+    if (!m_source || !m_source->rowList() || rows.isEmpty())
+        return;
+    if (m_editing) {
+        m_source->mergeRows(rows);
+        return;
+    }
+    if (m_grid || !m_source->rowsFollow(rows)) {
+        resetWithRebuild([this, &rows] { m_source->mergeRows(rows); });
+        return;
+    }
+    const int oldVisible = rowCountReal();
+    const int oldSource = m_lastSourceRowCount;
+    if (!filtering()) {
+        if (m_background) {
+            for (QObject* row : rows)
+                rowTexts(row);
+        }
+        beginInsertRows({}, oldSource, oldSource + int(rows.size()) - 1);
+        m_source->mergeRows(rows);
+        m_lastSourceRowCount = sourceRowCount();
+        endInsertRows();
+        notifyCountChanges(oldVisible, oldSource);
+        return;
+    }
+    int shown = 0;
+    for (QObject* row : rows)
+        shown += row && rowMatches(row) ? 1 : 0;
+    if (shown > 0)
+        beginInsertRows({}, oldVisible, oldVisible + shown - 1);
+    m_source->mergeRows(rows);
+    m_lastSourceRowCount = sourceRowCount();
+    const QList<QObject*>& list = *m_source->rowList();
+    for (int position = oldSource; position < m_lastSourceRowCount; ++position) {
+        QObject* row = list.at(position);
+        if (row && rowMatches(row))
+            m_visibleRows.append(position);
+    }
+    if (shown > 0)
+        endInsertRows();
     notifyCountChanges(oldVisible, oldSource);
 }
 
@@ -203,6 +427,8 @@ void TableViewModel::endEdit()
         oldSource = m_lastSourceRowCount;
         beginResetModel();
     }
+    // The rows may have changed in any way.
+    forgetRows();
     rebuildVisibleRows();
     m_editing = false;
     endResetModel();
@@ -217,19 +443,11 @@ void TableViewModel::rebuildVisibleRows()
     m_lastSourceRowCount = sourceRowCount();
     if (!m_source || !m_source->rowList() || !filtering())
         return;
-    const QString wanted = m_filter.trimmed();
     const QList<QObject*>& rows = *m_source->rowList();
-    const int columns = m_source->ColumnCount();
     for (int position = 0; position < m_lastSourceRowCount; ++position) {
         QObject* row = rows.at(position);
-        if (!row)
-            continue;
-        for (int column = 0; column < columns; ++column) {
-            if (m_source->GetData(column, row).contains(wanted, Qt::CaseInsensitive)) {
-                m_visibleRows.append(position);
-                break;
-            }
-        }
+        if (row && rowMatches(row))
+            m_visibleRows.append(position);
     }
 }
 
@@ -277,6 +495,7 @@ int TableViewModel::InsertRow(QObject* row)
 
 void TableViewModel::RefreshData()
 {
+    forgetRows();
     const int rows = rowCountReal();
     const int columns = columnCount();
     if (rows > 0 && columns > 0)
@@ -285,6 +504,10 @@ void TableViewModel::RefreshData()
 
 void TableViewModel::UpdateRow(const int& row)
 {
+    if (QObject* updated = m_source ? m_source->rowAt(sourceRow(row)) : nullptr) {
+        m_rowTexts.remove(updated);
+        m_judged.remove(updated);
+    }
     for (int column = 1; column <= 5; ++column)
         emit dataChanged(index(row, column), index(row, column), {});
 }
@@ -294,6 +517,7 @@ void TableViewModel::UpdateData(const QList<QObject*>& rows)
     if (!m_source || !m_source->rowList())
         return;
     resetWithRebuild([this, &rows] {
+        forgetRows();
         *m_source->rowList() = rows;
         if (!m_source->sortOrders.isEmpty()) {
             m_source->sortOrders[0] = Qt::AscendingOrder;
@@ -314,6 +538,7 @@ void TableViewModel::clearData()
     if (!m_source || !m_source->rowList())
         return;
     resetWithRebuild([this] {
+        forgetRows();
         for (QObject* row : std::as_const(*m_source->rowList()))
             row->deleteLater();
         m_source->rowList()->clear();

@@ -3,8 +3,14 @@
 #include "shared/tables/TableModel.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
 #include <QSharedPointer>
+
+#include <atomic>
+#include <memory>
+
+class QThreadPool;
 
 // Adapts a TableModel to the Qt Quick tables, in one of two layouts fixed at
 // construction:
@@ -22,6 +28,8 @@ class TableViewModel : public QAbstractTableModel
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(int sourceRowCount READ sourceRowCount NOTIFY sourceRowCountChanged)
     Q_PROPERTY(int rowCountReal READ rowCountReal NOTIFY rowCountRealChanged)
+    Q_PROPERTY(bool filterPending READ filterPending NOTIFY filterPendingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
     static constexpr int MinimumRows = 10;
@@ -32,6 +40,7 @@ public:
     explicit TableViewModel(QSharedPointer<TableModel> model);
     // The browser's list; the model stays with its creator.
     TableViewModel(TableModel* model, QObject* parent);
+    ~TableViewModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -49,6 +58,20 @@ public:
 
     QString filter() const { return m_filter; }
     void setFilter(const QString& text);
+    // List: a filter change is matched on a worker thread against the shown
+    // columns' texts, kept per row, and shown when done if it is still the
+    // filter; until then the rows of the filter shown before stay. An emptied
+    // filter shows every row at once.
+    void setBackgroundFilter(bool background);
+    // The filter whose rows are shown.
+    QString shownFilter() const { return m_shownFilter; }
+    bool filterPending() const { return m_filter != m_shownFilter; }
+    // Waits up to `milliseconds` until no filter is matched on the worker;
+    // its result may still wait in the event queue. False on time-out.
+    bool waitForFilterWorker(int milliseconds);
+    // Rows still coming (`addRows`), as the creator says.
+    bool loading() const { return m_loading; }
+    void setLoading(bool loading);
     int sourceRowCount() const { return m_source ? m_source->RowCount() : 0; }
     // The number of rows shown (all real rows while no filter is set).
     int rowCountReal() const;
@@ -62,6 +85,9 @@ public:
     void beginEdit();
     void endEdit();
 
+    // Adds rows where the model's order puts them: an insertion at the end when
+    // they all come after the rows there, else one reset.
+    void addRows(const QList<QObject*>& rows);
     // Puts the object in the first row, without sorting; returns 0.
     int InsertRow(QObject* row);
     // Re-reads every cell.
@@ -88,12 +114,30 @@ signals:
     void filterChanged();
     void sourceRowCountChanged();
     void rowCountRealChanged();
+    void filterPendingChanged();
+    void loadingChanged();
 
 private:
-    bool filtering() const { return !m_filter.trimmed().isEmpty(); }
+    bool filtering() const { return !m_shownFilter.trimmed().isEmpty(); }
     bool columnIn(int column) const { return m_source && column >= 0 && column < m_source->ColumnCount(); }
     QString sortIcon(int column) const;
     void rebuildVisibleRows();
+    // Whether the row holds the shown filter in a shown column.
+    bool rowMatches(QObject* row);
+    // The shown columns' texts of a row, kept while a background filter is on.
+    const QStringList& rowTexts(QObject* row);
+    void forgetRows();
+    void startBackgroundFilter();
+    // A filter matched on the worker over the rows in `order`.
+    struct FilterResult
+    {
+        quint64 generation = 0;
+        QString text;
+        QList<QObject*> order;
+        QHash<const QObject*, bool> judged;
+        QList<int> visibleRows;
+    };
+    void applyBackgroundFilter(FilterResult result);
     void notifyCountChanges(int oldVisible, int oldSource);
     // Model reset around `change`, then the rows shown anew.
     template <typename Change> void resetWithRebuild(Change change);
@@ -107,4 +151,14 @@ private:
     bool m_editing = false;
     int m_savedRowCountReal = 0;
     int m_savedSourceRowCount = 0;
+    QString m_shownFilter;
+    bool m_loading = false;
+    bool m_background = false;
+    // Per row while a background filter is on: its texts, and whether it holds
+    // the shown filter.
+    QHash<const QObject*, QStringList> m_rowTexts;
+    QHash<const QObject*, bool> m_judged;
+    // Raised by each filter change; a worker whose number is passed stops.
+    std::shared_ptr<std::atomic<quint64>> m_filterGeneration = std::make_shared<std::atomic<quint64>>(0);
+    std::unique_ptr<QThreadPool> m_filterPool;
 };

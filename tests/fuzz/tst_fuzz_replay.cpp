@@ -19,6 +19,7 @@ const QMap<QString, Target>& targets()
     static const QMap<QString, Target> all{
         {QStringLiteral("fuzz-devtools-frames"), fuzzDevToolsFrames},
         {QStringLiteral("fuzz-devtools-body-reply"), fuzzDevToolsBodyReply},
+        {QStringLiteral("fuzz-devtools-routing"), fuzzDevToolsRouting},
         {QStringLiteral("fuzz-startup-reply"), fuzzStartupReply},
         {QStringLiteral("fuzz-recorder-channel"), fuzzRecorderChannel},
         {QStringLiteral("fuzz-zip-archive"), fuzzZipArchive},
@@ -55,6 +56,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-rules"), fuzzSocialRules},
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
         {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
+        {QStringLiteral("fuzz-mail-wire"), fuzzMailWire},
         {QStringLiteral("fuzz-ip-lookup"), fuzzIpLookup},
         {QStringLiteral("fuzz-blockchain-receipt"), fuzzBlockchainReceipt},
         {QStringLiteral("fuzz-download-file-name"), fuzzDownloadFileName},
@@ -65,6 +67,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-i2p-control"), fuzzI2pControl},
         {QStringLiteral("fuzz-integrity-run"), fuzzIntegrityRun},
         {QStringLiteral("fuzz-page-answers"), fuzzPageAnswers},
+        {QStringLiteral("fuzz-crawl-links"), fuzzCrawlLinks},
         {QStringLiteral("fuzz-case-file-records"), fuzzCaseFileRecords},
         {QStringLiteral("fuzz-case-import-databases"), fuzzCaseImportDatabases},
         {QStringLiteral("fuzz-case-import"), fuzzCaseImport},
@@ -72,6 +75,13 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
         {QStringLiteral("fuzz-sound-tool-output"), fuzzSoundToolOutput},
+        {QStringLiteral("fuzz-timeline-review"), fuzzTimelineReview},
+        {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},
+        {QStringLiteral("fuzz-scrapper"), fuzzScrapper},
+        {QStringLiteral("fuzz-review-timeline"), fuzzReviewTimeline},
+        {QStringLiteral("fuzz-traffic-tables"), fuzzTrafficTables},
+        {QStringLiteral("fuzz-socketio-frames"), fuzzSocketIoFrames},
+        {QStringLiteral("fuzz-exiftool-output"), fuzzExifToolOutput},
     };
     return all;
 }

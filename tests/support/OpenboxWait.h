@@ -3,6 +3,7 @@
 // The wait for the window manager of the tests that start openbox on their X
 // server.
 
+#include <QProcess>
 #include <QProcessEnvironment>
 
 namespace TestSupport {
@@ -12,5 +13,9 @@ namespace TestSupport {
 // does not within the time-out.
 bool waitForOpenbox(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                     int timeoutMs = 30000);
+
+// Starts openbox as the given process on the test's X server and waits until it
+// manages it; false when it does not start or manage it in time.
+bool startOpenbox(QProcess& windowManager);
 
 } // namespace TestSupport

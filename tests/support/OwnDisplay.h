@@ -141,6 +141,33 @@ public:
                  QStringLiteral("692")});
     }
 
+    void moveTo(const QString& window, QPoint point) const
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                 QString::number(point.y())});
+    }
+
+    // A click at the point, where the pointer stays.
+    void clickAt(const QString& window, QPoint point) const
+    {
+        moveTo(window, point);
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // Keys pressed one after another, the given pause apart.
+    void keys(const QStringList& sequence, int delayMs) const
+    {
+        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delayMs)} + sequence);
+    }
+
+    // The window's picture as <folder>/<name>.png, when one could be taken.
+    void saveScreenshot(const QString& window, const QString& folder, const QString& name) const
+    {
+        const QImage image = grab(window);
+        if (!image.isNull())
+            image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     QByteArray windowState(const QString& window) const
     {
         return run(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});

@@ -3,6 +3,10 @@
 // Loading a page into a Qt Quick web view and waiting for it, for the tests
 // that drive real views.
 
+#include "tests/support/TestSupport.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
@@ -26,6 +30,21 @@ inline bool loadAndWait(QQuickWebEngineView* view, const QUrl& url, int settleMs
     if (settleMs > 0)
         QTest::qWait(settleMs);
     return loaded;
+}
+
+} // namespace QuickViewTest
+
+namespace QuickViewTest {
+
+// The window of a QML fixture (a path under tests/fixtures), once shown; null
+// when it cannot be loaded or shown.
+inline QQuickWindow* openFixtureWindow(QQmlApplicationEngine* engine, const QString& fixture)
+{
+    engine->load(QUrl::fromLocalFile(TestSupport::fixture(fixture)));
+    if (engine->rootObjects().size() != 1)
+        return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+    return window && QTest::qWaitForWindowExposed(window, 30000) ? window : nullptr;
 }
 
 } // namespace QuickViewTest

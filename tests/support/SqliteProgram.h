@@ -39,6 +39,12 @@ inline QString run(const QString& path, const QString& sql, bool* ok = nullptr)
     }
 }
 
+// sqlite3's answer, waiting up to 20 s for a running program's writes to end.
+inline QString runAfterWrites(const QString& path, const QString& sql)
+{
+    return run(path, QStringLiteral(".timeout 20000\n") + sql);
+}
+
 inline QStringList columns(const QString& path, const QString& table)
 {
     return run(path, QStringLiteral("SELECT name FROM pragma_table_info('%1');").arg(table))

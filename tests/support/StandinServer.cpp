@@ -1,4 +1,5 @@
 #include "tests/support/StandinServer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -39,13 +40,7 @@ bool StandinServer::start(const QString& dataDir, QString* errorText, int timeou
 
 void StandinServer::stop()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
+    TestSupport::stopProcess(m_process);
     m_port = 0;
     m_httpsPort = 0;
 }

@@ -105,6 +105,17 @@ QByteArray runWithInput(const QString& program, const QStringList& arguments, co
     return process.readAllStandardOutput();
 }
 
+void stopProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
 {
     return QTest::qWaitFor(
@@ -116,6 +127,12 @@ bool waitForOpenbox(const QProcessEnvironment& environment, int timeoutMs)
                    query.exitCode() == 0 && query.readAllStandardOutput().contains("Openbox");
         },
         timeoutMs);
+}
+
+bool startOpenbox(QProcess& windowManager)
+{
+    windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
+    return windowManager.waitForStarted() && waitForOpenbox();
 }
 
 QList<int> childProcesses(const QByteArray& command)

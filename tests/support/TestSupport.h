@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,9 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
 // the time-out or end normally.
 QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
                         int* exitCode = nullptr, int timeoutMs = 120000);
+
+// Ends a helper program: asks it to end, and kills it when it has not within 5 s.
+void stopProcess(QProcess& process);
 
 // The ids of the running children of this process whose command (the name in
 // /proc/<pid>/stat) is the given one.

@@ -118,13 +118,7 @@ bool FixtureSite::start(QString* errorText, const QStringList& extraArguments)
 
 void FixtureSite::stop()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    TestSupport::stopProcess(m_process);
 }
 
 QUrl FixtureSite::url(const QString& path) const

@@ -299,26 +299,13 @@ bool EvidenceFinalizationWorker::archiveSocialMetadata()
 {
     if (!m_job.baseline || m_job.baseline->socialEvaluations.isEmpty())
         return true;
-    // The records and each side's snapshot, written whole or not at all.
-    const QString folder = m_job.evidenceFolder + QStringLiteral("/social-metadata");
-    QDir().mkpath(folder);
-    QStringList written;
-    for (const SocialPostCapture::Evaluation& evaluation : m_job.baseline->socialEvaluations) {
-        m_socialRecords.append(evaluation.record);
-        const QString side = evaluation.record.value(QStringLiteral("side")).toString();
-        const QString path = QStringLiteral("%1/%2-%3-snapshot.json").arg(folder, m_job.evidenceId, side);
-        QString error;
-        if (CheckedFileWriter::writeFile(path, QJsonDocument(evaluation.snapshot).toJson(), &error))
-            written << path;
-        else
-            qWarning() << "Social metadata:" << error;
-    }
-    const QString records = QStringLiteral("%1/%2-social-media-metadata.json").arg(folder, m_job.evidenceId);
-    QString error;
-    if (CheckedFileWriter::writeFile(records, QJsonDocument(m_socialRecords).toJson(), &error))
-        written.prepend(records);
-    else
-        qWarning() << "Social metadata:" << error;
+    // The records and each side's snapshot, published whole or not at all.
+    const SocialPostCapture::Bundle bundle = SocialPostCapture::archiveFrozen(
+        m_job.evidenceFolder, m_job.evidenceId, m_job.baseline->socialRules, m_job.baseline->socialEvaluations);
+    if (bundle.status != QLatin1String("saved"))
+        qWarning().noquote() << "Social metadata:" << bundle.status;
+    m_socialRecords = bundle.records;
+    const QStringList& written = bundle.files;
     for (const QJsonValue& value : std::as_const(m_socialRecords)) {
         const QJsonObject record = value.toObject();
         int found = 0;

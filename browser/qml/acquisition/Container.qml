@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtWebEngine
 import "PageAddress.js" as PageAddress
 
 // The acquisition view of a web acquisition, loaded by the controller into the
@@ -309,6 +310,47 @@ Item {
         return elementAutoscrollRunningAttempt !== 0 ? elementAutoscrollRunningAttempt : elementAutoscrollAttempt
     }
 
+    // --- Page and element autoscroll, crawler (AutoscrollFlows, CrawlerFlow) ---
+
+    function pageAutoscrollViewUrl(view) {
+        return autoscrollFlows.viewUrl(view)
+    }
+    function pageAutoscrollViewsCurrent(leftView, rightView, leftUrl, rightUrl) {
+        return autoscrollFlows.viewsCurrent(leftView, rightView, leftUrl, rightUrl)
+    }
+    function ensurePageAutoscrollAllowed(leftView, rightView, callback) {
+        autoscrollFlows.ensureAllowed(leftView, rightView, callback)
+    }
+    function startPageAutoScroll(leftView, rightView, pageshot, source, expand, download, scrollDir) {
+        autoscrollFlows.startPage(leftView, rightView, pageshot, source, expand, download, scrollDir)
+    }
+    function beginElementAutoscroll(entry) {
+        return autoscrollFlows.beginElement(entry)
+    }
+    function doElementScroll(justScroll, diagnosticAttempt) {
+        autoscrollFlows.doElementScroll(justScroll, diagnosticAttempt === undefined ? elementAutoscrollAttempt
+                                                                                  : diagnosticAttempt)
+    }
+    function findScrollableElements(view, justScroll, diagnosticAttempt) {
+        autoscrollFlows.findElements(view, justScroll, diagnosticAttempt === undefined ? elementAutoscrollAttempt
+                                                                                      : diagnosticAttempt)
+    }
+    function proceed(result, justScroll, view, diagnosticAttempt) {
+        autoscrollFlows.proceed(result, justScroll, view, diagnosticAttempt === undefined ? elementAutoscrollAttempt
+                                                                                         : diagnosticAttempt)
+    }
+    function startElementCapture(leftView, rightView, x, y, w, h, index, className, diagnosticAttempt) {
+        autoscrollFlows.startElementCapture(leftView, rightView, x, y, w, h, index, className,
+                                            diagnosticAttempt === undefined ? elementAutoscrollAttempt
+                                                                            : diagnosticAttempt)
+    }
+    function collectUrls(done) {
+        crawlerFlow.collectUrls(done)
+    }
+    function crawlClicker(className, text) {
+        crawlerFlow.crawlClicker(className, text)
+    }
+
     function captureFailed(message) {
         captureOptions.inAction = false
         captureOptions.setEvidenceComment("")
@@ -414,9 +456,53 @@ Item {
         onDoScreenshot: screenshot()
         onDoManualScreenshot: manualScreenshot()
         onDoPageshot: pageshot()
-        onDoPage: if (typeof page === "function") page()
-        onDoFrame: if (typeof frame === "function") frame(1)
-        onDoCrawl: if (typeof crawl === "function") crawl()
+        onDoPage: page()
+        onDoFrame: frame(1)
+        onDoCrawl: crawl()
+    }
+
+    AutoscrollFlows {
+        id: autoscrollFlows
+    }
+
+    CrawlerFlow {
+        id: crawlerFlow
+    }
+
+    FrameSelect {
+        id: frameSelect
+
+        property var captureView: null
+        property real diagnosticAttempt: 0
+        property bool acceptedSelection: false
+        property real optionsPageRequest: 0
+
+        z: 20
+        onVisibleChanged: {
+            if (visible)
+                acceptedSelection = false
+            else
+                autoscrollFlows.chooserDismissed()
+        }
+        onOk: function (x, y, w, h, index, className) {
+            autoscrollFlows.areaChosen(x, y, w, h, index, className)
+        }
+    }
+
+    PickerOverlay {
+        id: elementPicker
+    }
+
+    // The social scraper's background page loads; never seen.
+    WebEngineView {
+        id: webViewSocialScrapper
+        objectName: "socialScrapperView"
+        anchors.fill: parent
+        z: -1
+        Component.onCompleted: {
+            if (kalvent.scrapper)
+                kalvent.scrapper.initScrapperBrowser(webViewSocialScrapper)
+        }
     }
 
     AppOptions {

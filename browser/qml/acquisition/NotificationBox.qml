@@ -10,6 +10,8 @@ GroupBox {
     objectName: "controlNotifi"
 
     property bool welcomeShown: true
+    // The welcome of the investigator; empty for the default form.
+    property string welcomeText: ""
     readonly property bool screenshotMode: kalvent.isScreenshot
 
     topPadding: 10
@@ -50,7 +52,8 @@ GroupBox {
             anchors.centerIn: parent
             width: parent.width - 10
             visible: box.welcomeShown
-            text: qsTr("Welcome") + "\n" + session.userName + "\n" + session.userSurname
+            text: box.welcomeText !== "" ? box.welcomeText
+                                         : qsTr("Welcome") + "\n" + session.userName + "\n" + session.userSurname
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere

@@ -193,6 +193,11 @@ StackLayout {
                     id: videoState
                 }
 
+                BrowserContextMenu {
+                    id: contextMenu
+                    view: tab.webEngineView
+                }
+
                 Timer {
                     id: crawlTimer
                     interval: 3000
@@ -275,8 +280,13 @@ StackLayout {
                 onNewWindowRequested: function (request) {
                     tab.newTabRequested(request)
                 }
+                // The acquisition's own menu at the pointer; none while a capture runs.
                 onContextMenuRequested: function (request) {
                     request.accepted = true
+                    if (kalvent.isBusy)
+                        return
+                    contextMenu.contextMenuRequest = request
+                    contextMenu.popup(view, request.position.x, request.position.y)
                 }
                 onWindowCloseRequested: tab.closeRequested()
                 onLinkHovered: function (hoveredUrl) {

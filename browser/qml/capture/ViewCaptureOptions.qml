@@ -11,6 +11,31 @@ CaptureOptions {
 
     property bool inAction: false
     property string pendingEvidenceComment: ""
+    // Starts a crawl 100 ms after the pick or the link collection.
+    property alias crawlTimer: crawlStartTimer
+
+    Timer {
+        id: crawlStartTimer
+
+        property string className: ""
+        property string text: ""
+        property bool canceled: false
+
+        interval: 100
+        onTriggered: crawlerFlow.startCrawl(crawlStartTimer)
+    }
+
+    function page() {
+        autoscrollFlows.page()
+    }
+
+    function frame(entry) {
+        autoscrollFlows.frame(entry)
+    }
+
+    function crawl() {
+        crawlerFlow.crawl()
+    }
 
     function setEvidenceComment(comment) {
         const text = comment === undefined || comment === null ? "" : String(comment)

@@ -403,6 +403,11 @@ Window {
                         Item {
                             id: timelinePage
                             objectName: "timelinePage"
+
+                            AcquisitionTimeline {
+                                anchors.fill: parent
+                                timelineModel: acquisitionTimelineModel
+                            }
                         }
                         EvidenceBrowserPanel {
                             id: evidenceBrowser
@@ -482,10 +487,20 @@ Window {
                         Item {
                             id: certificatesPage
                             objectName: "certificatesPage"
+
+                            TlsCertificateReview {
+                                anchors.fill: parent
+                                reviewModel: kalvent.tlsCertificateReviewModel
+                            }
                         }
                         Item {
                             id: cookiesPage
                             objectName: "cookiesPage"
+
+                            CookieReview {
+                                anchors.fill: parent
+                                reviewModel: kalvent.cookieReviewModel
+                            }
                         }
                         ReviewEmailsPage {
                             id: emailsPage

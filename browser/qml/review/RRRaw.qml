@@ -58,6 +58,15 @@ ColumnLayout {
         filterDelay.restart()
     }
 
+    // The rows shown anew (a filter matched, exchanges merged into another
+    // order): a selection would now point at another exchange.
+    Connections {
+        target: kalvent.rrModel
+        function onModelReset() {
+            rrRawContaiiner.clearSelection()
+        }
+    }
+
     Timer {
         id: filterDelay
         interval: 200

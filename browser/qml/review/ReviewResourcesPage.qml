@@ -42,6 +42,16 @@ ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
         }
 
+        KalventText {
+            objectName: "resourceLoading"
+            visible: !!kalvent.rrModel && kalvent.rrModel.loading
+            text: qsTr("Loading captured exchanges: %1").arg(kalvent.rrModel ? kalvent.rrModel.sourceRowCount : 0)
+            font.pointSize: 9
+            color: window.reviewMutedText
+            elide: Text.ElideNone
+            Layout.alignment: Qt.AlignVCenter
+        }
+
         TabBar {
             id: resourceViewSelector
             objectName: "resourceViewSelector"

@@ -3,7 +3,7 @@ import QtQuick.Controls
 
 // A row of an open filter list of the live timeline panels (the delegate of a
 // KalventCombo). The certificate panel's rows show a highlighted label in the
-// primary colour and keep the item's own hover setting.
+// primary colour and, in the live panel, keep the item's own hover setting.
 ItemDelegate {
     id: item
 
@@ -12,6 +12,7 @@ ItemDelegate {
     required property ForensicPanelTheme theme
     property var filterControl: null
     property bool certificateStyle: false
+    property bool followsComboHover: !certificateStyle
     readonly property bool selected: filterControl !== null && filterControl.currentIndex === index
     readonly property bool highlightedRow: filterControl !== null && filterControl.highlightedIndex === index
 
@@ -25,7 +26,7 @@ ItemDelegate {
     bottomPadding: 0
     highlighted: highlightedRow
     Binding on hoverEnabled {
-        when: !item.certificateStyle
+        when: item.followsComboHover
         value: item.filterControl ? item.filterControl.hoverEnabled : true
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvex.Timelines
 import "TimelinePanelText.js" as PanelText
+import "CookieDetailText.js" as CookieDetailText
 
 // The live cookie side panel of the web acquisition window: every cookie event
 // that the recorder keeps for display, searched and filtered, followed live or
@@ -228,75 +229,7 @@ Control {
     }
 
     function buildCookieDetailText(row) {
-        const lines = []
-        const heading = function (title, underline) {
-            lines.push(title)
-            lines.push("=".repeat(underline))
-        }
-        const flag = function (label, value) {
-            addDetailField(lines, label, booleanText(value))
-        }
-        heading(qsTr("EVENT IDENTITY"), 14)
-        addDetailField(lines, qsTr("Sequence"), row.sequence)
-        addDetailField(lines, qsTr("Event type"), row.eventType)
-        addDetailField(lines, qsTr("Profile"), row.profileId)
-        addDetailField(lines, qsTr("Observed UTC"), row.observedAtUtc)
-        addDetailField(lines, qsTr("Chromium change cause"), row.changeCause)
-        addDetailField(lines, qsTr("Metadata fidelity"), row.metadataFidelity)
-        lines.push("")
-        heading(qsTr("COOKIE IDENTITY AND PAYLOAD"), 27)
-        addDetailBlock(lines, qsTr("Name (full)"), row.name)
-        addDetailBlock(lines, qsTr("Current value (full)"), row.value)
-        addDetailBlock(lines, qsTr("Previous value (full)"), row.previousValue)
-        addDetailField(lines, qsTr("Domain"), row.domain)
-        addDetailField(lines, qsTr("Path"), row.path)
-        addDetailField(lines, qsTr("Path bytes (Base64)"), row.pathBase64)
-        addDetailBlock(lines, qsTr("Equivalence key (Base64)"), row.equivalenceKey)
-        addDetailBlock(lines, qsTr("Strict unique key (Base64)"), row.strictUniqueKey)
-        heading(qsTr("COOKIE ATTRIBUTES"), 17)
-        flag(qsTr("Session cookie"), row.sessionCookie)
-        flag(qsTr("Persistent"), row.persistent)
-        flag(qsTr("Secure attribute"), row.secure)
-        flag(qsTr("Effective secure"), row.effectiveSecure)
-        flag("HttpOnly", row.httpOnly)
-        addDetailField(lines, "SameSite", row.sameSite)
-        addDetailField(lines, qsTr("Priority"), row.priority)
-        flag(qsTr("Domain cookie"), row.domainCookie)
-        flag(qsTr("Host cookie"), row.hostCookie)
-        lines.push("")
-        heading(qsTr("TIMESTAMPS"), 10)
-        addDetailField(lines, qsTr("Created UTC"), row.creationUtc)
-        addDetailField(lines, qsTr("Created microseconds since Unix epoch"), row.creationTimeMicroseconds)
-        addDetailField(lines, qsTr("Expires UTC"), row.expiresUtc)
-        addDetailField(lines, qsTr("Expires microseconds since Unix epoch"), row.expirationTimeMicroseconds)
-        addDetailField(lines, qsTr("Last access UTC"), row.lastAccessUtc)
-        addDetailField(lines, qsTr("Last access microseconds since Unix epoch"), row.lastAccessTimeMicroseconds)
-        addDetailField(lines, qsTr("Last update UTC"), row.lastUpdateUtc)
-        addDetailField(lines, qsTr("Last update microseconds since Unix epoch"), row.lastUpdateTimeMicroseconds)
-        lines.push("")
-        heading(qsTr("SOURCE"), 6)
-        addDetailField(lines, qsTr("Source scheme"), row.sourceScheme)
-        addDetailField(lines, qsTr("Source port"), row.sourcePort)
-        addDetailField(lines, qsTr("Source type"), row.sourceType)
-        lines.push("")
-        heading(qsTr("PARTITION KEY"), 13)
-        flag(qsTr("Partitioned"), row.partitioned)
-        addDetailField(lines, qsTr("Derived partition key"), row.partitionKey)
-        addDetailField(lines, qsTr("Top-level site"), row.partitionKeyTopLevelSite)
-        addDetailField(lines, qsTr("Site debug string"), row.partitionKeySiteDebugString)
-        flag(qsTr("Site opaque"), row.partitionKeyOpaque)
-        flag(qsTr("Has cross-site ancestor"), row.partitionKeyCrossSiteAncestor)
-        flag(qsTr("Has nonce"), row.partitionKeyHasNonce)
-        addDetailField(lines, qsTr("Nonce"), row.partitionKeyNonce)
-        flag(qsTr("From script"), row.partitionKeyFromScript)
-        flag(qsTr("Serializable"), row.partitionKeySerializable)
-        flag(qsTr("Forbids unpartitioned access"), row.partitionKeyForbidsUnpartitionedAccess)
-        lines.push("")
-        heading(qsTr("RECORDER DETAILS"), 16)
-        addDetailBlock(lines, qsTr("Details"), row.details)
-        heading(qsTr("EVIDENCE RECORD JSON (FORMATTED)"), 32)
-        lines.push(completeText(row.evidenceRecordJson))
-        return lines.join("\n")
+        return CookieDetailText.build(row, panel, false)
     }
 
     // --- Details pop-up ---

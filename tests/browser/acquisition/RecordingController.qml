@@ -31,8 +31,44 @@ ControllerStandInBase {
     property QtObject proxy: QtObject {
         property string publicIP: "192.0.2.7"
     }
+    property bool autoclose: false
+    // How the capture preparations answer: true or false on the next turn of
+    // the event loop, "now-false" at once, "hold" when the test calls
+    // heldAnswer.
+    property var preparationAnswer: true
+    property var autoscrollAnswer: true
+    property var heldAnswer: null
+    property QtObject scrapper: QtObject {
+        function initScrapperBrowser(view) {
+            controller.record("scrapper.initScrapperBrowser", [view])
+        }
+    }
     property QtObject forensics: QtObject {
         property var webApps: ["app.example.test", "other.example.test"]
+        property int justScroll: 0
+        property bool expandable: false
+        property bool downloadable: false
+
+        function canExpandComment(url) {
+            controller.record("canExpandComment", [url])
+            return expandable
+        }
+        function canDownload(url) {
+            controller.record("canDownload", [url])
+            return downloadable
+        }
+        function setAutoScrollParameters(pageshot, source, expand, element, download, scrollDir) {
+            controller.record("setAutoScrollParameters", [pageshot, source, expand, element, download, scrollDir])
+        }
+        function fullPageshot(left, right, area) {
+            controller.record("fullPageshot", [left, right, area])
+        }
+        function setDivScrollInfo(left, right, area, window, x, y, width, height) {
+            controller.record("setDivScrollInfo", [left, right, area, window, x, y, width, height])
+        }
+        function goScrollDiv(index, className) {
+            controller.record("goScrollDiv", [index, className])
+        }
         // Hosts whose domain settings turn JavaScript off.
         property var scriptlessHosts: []
 
@@ -80,7 +116,29 @@ ControllerStandInBase {
         property string currentUrl: ""
         property int current: 0
         property int total: 0
+        property bool collectUrls: false
 
+        function addUrls(urls) {
+            controller.record("crawler.addUrls", [urls])
+        }
+        function crawl(url) {
+            controller.record("crawler.crawl", [url])
+        }
+        function click(url, className, text) {
+            controller.record("crawler.click", [url, className, text])
+        }
+        function finishClicker() {
+            controller.record("crawler.finishClicker", [])
+        }
+        // The links of the page's host (the program's own rule has tests of its own).
+        function sameSiteLinks(page, links) {
+            const host = function (address) {
+                return String(address).replace(/^[a-z]+:\/\//, "").split(/[/?#]/)[0]
+            }
+            return links.filter(function (link) {
+                return host(link) === host(page)
+            })
+        }
         function next() {
             controller.record("crawler.next", [])
         }
@@ -175,6 +233,36 @@ ControllerStandInBase {
     }
     function logPageConsoleMessage(message) {
         record("logPageConsoleMessage", [message])
+    }
+    function answer(how, callback) {
+        if (how === "hold") {
+            heldAnswer = callback
+            return
+        }
+        if (how === "now-false") {
+            callback(false)
+            return
+        }
+        Qt.callLater(function () {
+            callback(how)
+        })
+    }
+    function preparePageCapture(left, right, callback, attempt) {
+        record("preparePageCapture", [left, right, attempt])
+        answer(preparationAnswer, callback)
+    }
+    function prepareAutoscrollCapture(left, right, area, callback, attempt) {
+        record("prepareAutoscrollCapture", [left, right, area, attempt])
+        answer(autoscrollAnswer, callback)
+    }
+    function abandonCapture() {
+        record("abandonCapture", [])
+    }
+    function recordAutoscrollOptions(left, right, element, scrollOnly, pageshot, source, expand, download, dir) {
+        record("recordAutoscrollOptions", [left, right, element, scrollOnly, pageshot, source, expand, download, dir])
+    }
+    function justScroll(web, expand) {
+        record("justScroll", [web, expand])
     }
     function traceElementAutoscroll(stage, attempt, state) {
         record("traceElementAutoscroll", [stage, attempt, state])

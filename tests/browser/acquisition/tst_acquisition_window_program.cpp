@@ -39,10 +39,9 @@ QString acquisitionWindow(const OwnDisplay& display, qint64 pid)
     return found.isEmpty() ? QString() : found.first();
 }
 
-// sqlite3's answer, waiting for the program's writes to the database to end.
 QString sql(const QString& database, const QString& statement)
 {
-    return SqliteProgram::run(database, QStringLiteral(".timeout 20000\n") + statement);
+    return SqliteProgram::runAfterWrites(database, statement);
 }
 
 } // namespace
@@ -93,13 +92,7 @@ class TestAcquisitionWindowProgram : public QObject
             QStringLiteral("%1/"));
         if (!browser.listen())
             return false;
-        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
-        browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-        browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        // The signed-in investigator's token, which the evidence report of the stand-in needs.
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.useDisplay(m_display.name());
         browser.start();
         return browser.process.state() == QProcess::Running;
     }
@@ -132,23 +125,10 @@ class TestAcquisitionWindowProgram : public QObject
 
     void saveScreenshot(const QString& window, const QString& name)
     {
-        const QImage image = m_display.grab(window);
-        if (!image.isNull())
-            image.save(m_output + QLatin1Char('/') + name + QStringLiteral(".png"));
+        m_display.saveScreenshot(window, m_output, name);
     }
-
-    void clickAt(const QString& window, QPoint point)
-    {
-        m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
-                           QString::number(point.y())});
-        m_display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-    void keys(const QStringList& sequence)
-    {
-        m_display.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
-                          sequence);
-    }
+    void clickAt(const QString& window, QPoint point) { m_display.clickAt(window, point); }
+    void keys(const QStringList& sequence) { m_display.keys(sequence, 60); }
 
     // Opens the address dialog of the tab bar's go button (it darkens the
     // middle of the light page); false when it did not show.

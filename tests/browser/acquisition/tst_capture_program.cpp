@@ -39,7 +39,7 @@ const int FirstMenuRowY = 307;
 
 QString sql(const QString& database, const QString& statement)
 {
-    return SqliteProgram::run(database, QStringLiteral(".timeout 20000\n") + statement);
+    return SqliteProgram::runAfterWrites(database, statement);
 }
 
 } // namespace
@@ -60,28 +60,11 @@ class TestCaptureProgram : public QObject
 
     void saveScreenshot(const QString& window, const QString& name)
     {
-        const QImage image = m_display.grab(window);
-        if (!image.isNull())
-            image.save(m_output + QLatin1Char('/') + name + QStringLiteral(".png"));
+        m_display.saveScreenshot(window, m_output, name);
     }
-
-    void moveTo(const QString& window, QPoint point)
-    {
-        m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
-                           QString::number(point.y())});
-    }
-
-    void clickAt(const QString& window, QPoint point)
-    {
-        moveTo(window, point);
-        m_display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
-
-    void keys(const QStringList& sequence)
-    {
-        m_display.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
-                          sequence);
-    }
+    void moveTo(const QString& window, QPoint point) { m_display.moveTo(window, point); }
+    void clickAt(const QString& window, QPoint point) { m_display.clickAt(window, point); }
+    void keys(const QStringList& sequence) { m_display.keys(sequence, 80); }
 
     // The capture menu, opened by moving onto the Capture button from the right.
     bool openCaptureMenu(const QString& window)
@@ -150,30 +133,15 @@ private slots:
         const auto keepLog = qScopeGuard([&] {
             TestSupport::writeBytes(m_output + QStringLiteral("/capture-session-browser-log.txt"), browser.log());
         });
-        browser.writeConfiguration(
-            QJsonObject{{QStringLiteral("general"),
-                         QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), true}}},
-                        {QStringLiteral("browser.general"),
-                         QJsonObject{{QStringLiteral("initialpage"), page(QStringLiteral("/video.html?pause=400"))}}}});
+        browser.writeSessionConfiguration(page(QStringLiteral("/video.html?pause=400")), true);
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
-        browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
-        browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.useDisplay(m_display.name());
         browser.start();
-        QVERIFY2(browser.server.waitForNewConnection(90000), browser.log().constData());
-        QLocalSocket* socket = browser.server.nextPendingConnection();
-        QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine() || socket->waitForReadyRead(100), 20000);
-        QVERIFY(socket->readLine().startsWith("READY "));
-        socket->write("CONTINUE\n");
-        socket->flush();
+        QVERIFY2(browser.continueStartup(), browser.log().constData());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
-        const QString database = browser.acquisitionFolder() + QLatin1Char('/') +
-                                 QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-DB.sqlite");
+        const QString database = browser.acquisitionDatabase();
         const auto count = [&database](const QString& where) {
             return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE %1;").arg(where)).toInt();
         };

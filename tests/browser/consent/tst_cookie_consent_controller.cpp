@@ -301,6 +301,48 @@ private slots:
         QVERIFY(!consentTestLogged(prefix, QStringLiteral("\"plannedOffsetAfterTimeoutMs\":3000")));
     }
 
+    // Late diagnostics run for at most eight views at a time: the ninth empty
+    // search on the video platform logs that none is available and samples nothing.
+    void lateDiagnosticsCapacity()
+    {
+        constexpr int Views = CookieConsentController::LateDiagnosticCapacity + 1;
+        QCOMPARE(Views, 9);
+        QByteArray scene = "import QtQuick\nimport QtQuick.Window\nimport QtWebEngine\n"
+                           "Window { width: 450; height: 60; visible: true\n";
+        for (int index = 0; index < Views; ++index)
+            scene += "WebEngineView { objectName: 'many'; x: " + QByteArray::number(index * 50) +
+                     "; width: 50; height: 60 }\n";
+        m_engine->loadData(scene + "}");
+        std::unique_ptr<QObject> window(m_engine->rootObjects().last());
+        const QList<QQuickWebEngineView*> views = window->findChildren<QQuickWebEngineView*>(QStringLiteral("many"));
+        QCOMPARE(views.size(), Views);
+        // Samples after the first come long after this test: every diagnostic stays.
+        CookieConsentController::Deadlines deadlines = quickDeadlines();
+        deadlines.lateSampleOffsetsMs = {0, 60000, 60000};
+        m_consent = controller(1, m_package, CookieConsentController::Disabled, deadlines);
+        QStringList hosts;
+        for (int index = 0; index < Views; ++index) {
+            hosts.append(QStringLiteral("v%1.tiktok.com").arg(index));
+            m_consent->attach(views.at(index));
+            views.at(index)->setUrl(m_site.url(QStringLiteral("plain.html"), hosts.last()));
+        }
+        const QString prefix = QStringLiteral("CookieConsentLateDiagnostic diagnostic-only; no action ");
+        const auto logged = [&prefix](const QString& what) { return consentTestLog.filter(prefix).filter(what); };
+        const QString unavailable = QStringLiteral("unavailable: native diagnostic capacity limit");
+        QTRY_COMPARE_WITH_TIMEOUT(logged("scheduled at timeout").size() + logged(unavailable).size(), Views, 60000);
+        const QStringList refused = logged(unavailable);
+        QCOMPARE(refused.size(), 1);
+        const QString host = refused.first().mid(prefix.size()).section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(hosts.contains(host), qPrintable(refused.first()));
+        QVERIFY(refused.first().contains(QLatin1String(" elapsedSinceAttemptMs ")));
+        QVERIFY(refused.first().contains(QLatin1String(" packageVersion ")));
+        QCOMPARE(logged(prefix + host + " scheduled").size(), 0);
+        // Each of the eight took its first sample; the ninth none.
+        QTRY_COMPARE_WITH_TIMEOUT(logged("\"plannedOffsetAfterTimeoutMs\":0").size(), Views - 1, 30000);
+        QCOMPARE(logged(prefix + host + " ").filter(QStringLiteral("plannedOffsetAfterTimeoutMs")).size(), 0);
+        m_consent.reset();
+    }
+
     // Shutdown ends the running attempt with "acquisition-ended", which ends a
     // wait with false; afterwards the controller is inert and a second shutdown
     // emits nothing.

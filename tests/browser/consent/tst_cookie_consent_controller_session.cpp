@@ -3,7 +3,8 @@
 // rule package in the application data folder: an automatic click becomes a
 // chain-of-custody row, a page capture waits until the dialog is answered, and
 // the end of the session stops a running attempt without letting the waiting
-// capture go on.
+// capture go on. With CONSENT_TEST_BATCH set the acquisition is a batch run of
+// the dialog's page, whose page shot waits until the dialog was answered.
 
 #include "ConsentFixture.h"
 
@@ -11,6 +12,7 @@
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineViewExtension.h"
+#include "core/library/SessionVariables.h"
 #include "core/objects/Proxy.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
@@ -31,6 +33,25 @@
 #include <QWebEngineLoadingInfo>
 
 #include <memory>
+
+namespace {
+
+bool batchSession()
+{
+    return qEnvironmentVariableIsSet("CONSENT_TEST_BATCH");
+}
+
+// The index of the first line holding the text, or -1.
+qsizetype loggedAt(const QString& text)
+{
+    for (qsizetype index = 0; index < consentTestLog.size(); ++index) {
+        if (consentTestLog.at(index).contains(text))
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
 
 class TestCookieConsentSession : public QObject
 {
@@ -86,6 +107,8 @@ class TestCookieConsentSession : public QObject
                                          QVariant::fromValue<QObject*>(nullptr), callback);
     }
 
+    QUrl batchPage() const { return m_site.url(QStringLiteral("banner.html"), QStringLiteral("batch.test")); }
+
 private slots:
     void initTestCase()
     {
@@ -98,8 +121,11 @@ private slots:
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("VELMO_COOKIE_CONSENT_ACTION"), QStringLiteral("1"));
+        if (batchSession())
+            environment.insert(QLatin1String(SessionVariables::BatchUrl), batchPage().toString());
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(environment));
         QCOMPARE(m_config->cookieConsentAction(), 1);
+        QCOMPARE(m_config->isBatch(), batchSession());
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         m_controller->newSession(false);
@@ -107,6 +133,12 @@ private slots:
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: selected external package"),
                                   m_home.filePath(QStringLiteral("cookie-consent"))));
         QVERIFY(KalventTest::showAttachedWindow(window(), view()));
+    }
+
+    void init()
+    {
+        if (batchSession() != (QLatin1String(QTest::currentTestFunction()) == "batchCaptureWaitsForConsent"))
+            QSKIP("runs in the other session kind (CONSENT_TEST_BATCH)");
     }
 
     void cleanupTestCase()
@@ -142,6 +174,27 @@ private slots:
         QVERIFY(custody().contains(clickRow(page)));
         QVERIFY(!m_controller->isBusy());
         QVERIFY(m_controller->canNavigate());
+    }
+
+    // A batch run's page shot of the dialog's page: its baseline waits while
+    // the host's attempt runs, lets the answered page settle, then captures.
+    void batchCaptureWaitsForConsent()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(QStringLiteral("Evidence baseline"), QStringLiteral("\" ready")),
+                                 60000);
+        QVERIFY(custody().contains(clickRow(batchPage())));
+        const qsizetype waiting = loggedAt(QStringLiteral("batch_consent_wait"));
+        const qsizetype finished = loggedAt(QStringLiteral("Cookie consent: finished"));
+        const qsizetype settling = loggedAt(QStringLiteral("batch_consent_settling"));
+        const qsizetype ready = loggedAt(QStringLiteral("batch_consent_ready"));
+        QVERIFY2(waiting >= 0 && finished > waiting && settling > finished && ready > settling,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(waiting).arg(finished).arg(settling).arg(ready)));
+        QVERIFY(consentTestLog.at(finished).contains(QLatin1String("dialog-closed")));
+        QVERIFY(loggedAt(QStringLiteral("Evidence baseline")) < waiting);
+        QCOMPARE(loggedAt(QStringLiteral("batch_consent_wait_timeout")), -1);
+        // The page shot itself went on without a second wait.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isScreenshot(), 60000);
+        QCOMPARE(loggedAt(QStringLiteral("preparation-consent-wait")), -1);
     }
 
     // Ending the session ends the running attempt; the capture that waited for

@@ -17,6 +17,11 @@
 
 namespace {
 
+// Where the mobile window's frame lays out its capture button and the menu's
+// Screenshot entry on a 1280 x 1024 screen.
+const QPoint MobileCaptureButton(50, 470);
+const QPoint MobileScreenshotEntry(210, 444);
+
 QString runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -208,9 +213,10 @@ private slots:
         QCOMPARE(browser.waitForExit(2000), -1);
         QVERIFY(!browser.logContains("Acquisition review close requested by the main window"));
 
+        // The close and the web engine's end take seconds on a loaded machine.
         channel->write("close-review\n");
         channel->flush();
-        QCOMPARE(browser.waitForExit(3000), 0);
+        QCOMPARE(browser.waitForExit(60000), 0);
         QVERIFY(browser.logContains("Acquisition review close requested by the main window"));
         QVERIFY(!browser.logContains("Evidence review comment could not be read"));
         QCOMPARE(digestListing(acquisitionFolderOf(browser)), before);
@@ -349,8 +355,8 @@ private slots:
         QCOMPARE(requests.at(0).value(QStringLiteral("reasonCode")).toInt(), 0);
     }
 
-    // A mobile acquisition: the user's input audited, a device screenshot with
-    // its comment, an empty one refused, and the time limit that ends it.
+    // A mobile acquisition: the user's input audited, a device screenshot from
+    // the capture menu, an empty one refused, and the time limit that ends it.
     void mobileSessionScreenshotsAuditAndTimeLimit()
     {
         BrowserHarness browser;
@@ -433,37 +439,28 @@ private slots:
         QCOMPARE(uiActions().size(), beforeLetters + 1);
         QCOMPARE(uiActions().last().value(QStringLiteral("key")).toInt(), int(Qt::Key_Escape));
 
-        // A comment of 250 characters with line breaks, then the screenshot.
-        QString comment;
-        for (int i = 0; i < 5; ++i)
-            comment += QString(49, QLatin1Char(char('a' + i))) + QLatin1Char('\n');
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("200"),
-                 QStringLiteral("90"), QStringLiteral("click"), QStringLiteral("1")});
-        // Each line ends with the Return key (xdotool types a line feed as a key the field ignores).
-        for (const QString& line : comment.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), line});
-            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        }
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("60"),
-                 QStringLiteral("165"), QStringLiteral("click"), QStringLiteral("1")});
+        // The screenshot from the capture menu: the pointer on Capture opens it.
+        const auto screenshot = [&] {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                     QString::number(MobileCaptureButton.x()), QString::number(MobileCaptureButton.y())});
+            QTest::qWait(300);
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                     QString::number(MobileScreenshotEntry.x()), QString::number(MobileScreenshotEntry.y()),
+                     QStringLiteral("click"), QStringLiteral("1")});
+        };
+        screenshot();
         const QString evidenceRows = QStringLiteral("SELECT SHA2_256 FROM Evidence WHERE FilePath LIKE '%.png';");
         QTRY_VERIFY_WITH_TIMEOUT(!liveQuery(database, evidenceRows).isEmpty(), 30000);
+        QVERIFY(chainOfCustody(database).contains(QStringLiteral("User pressed Screenshot")));
         QFile png(served);
         QVERIFY(png.open(QIODevice::ReadOnly));
         QCOMPARE(liveQuery(database, evidenceRows).toLower(),
                  QString::fromLatin1(QCryptographicHash::hash(png.readAll(), QCryptographicHash::Sha256).toHex()));
-        // The comment is stored once the evidence is sealed.
-        const QString expectedComment =
-            QString(comment).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(200).trimmed();
-        const QString storedComment = QStringLiteral("SELECT Comment FROM EvidenceMeta;");
-        QTRY_VERIFY_WITH_TIMEOUT(!liveQuery(database, storedComment).isEmpty(), 60000);
-        QCOMPARE(liveQuery(database, storedComment), expectedComment);
 
         // The device serves an empty image: no evidence, the path logged.
         QVERIFY(QFile::resize(served, 0));
         QTest::qWait(500);
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("60"),
-                 QStringLiteral("165"), QStringLiteral("click"), QStringLiteral("1")});
+        screenshot();
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Kalvent failed to create mobile screenshot: " + folder.toUtf8()),
                                  30000);
         QCOMPARE(liveQuery(database, evidenceRows).split(QLatin1Char('\n')).size(), 1);

@@ -50,9 +50,11 @@
 
 namespace {
 
-// The audit records and capture-preparation traces logged in this process.
+// The audit records, capture-preparation traces and zoom preparation lines
+// logged in this process.
 QStringList g_auditRecords;
 QStringList g_captureTraces;
+QStringList g_zoomLines;
 bool g_quietTraces = false;
 int g_diskReadings = 0;
 QtMessageHandler g_previousHandler = nullptr;
@@ -66,6 +68,8 @@ void captureTestMessages(QtMsgType type, const QMessageLogContext& context, cons
                         message.startsWith(QLatin1String("CapturePreparation ")));
     if (trace)
         g_captureTraces.append(message);
+    if (message.startsWith(QLatin1String("Capture zoom preparation: ")))
+        g_zoomLines.append(message);
     if (message.startsWith(QLatin1String("Capture disk space check")))
         ++g_diskReadings;
     if (g_previousHandler && !(trace && g_quietTraces))
@@ -471,10 +475,19 @@ private slots:
         QTRY_COMPARE(view()->zoomFactor(), 1.5);
         QTest::qWait(300);
         const QString before = lastCustodyId();
+        g_zoomLines.clear();
         m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
         const QString evidenceId = m_session->evidenceId();
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
         QCOMPARE(view()->zoomFactor(), 1.0);
+        // Reset, laid out again at the window's ratio, presented: then the tiles.
+        const QString ratio = QString::number(window()->devicePixelRatio());
+        QCOMPARE(g_zoomLines.size(), 3);
+        QCOMPARE(g_zoomLines.at(0), "Capture zoom preparation: reset view 1 from 1.5 to 1; display DPR " + ratio);
+        QVERIFY2(g_zoomLines.at(1).startsWith(QLatin1String("Capture zoom preparation: renderer ready; frames ")) &&
+                     g_zoomLines.at(1).endsWith(" DPR " + ratio),
+                 qPrintable(g_zoomLines.at(1)));
+        QCOMPARE(g_zoomLines.at(2), QStringLiteral("Capture zoom preparation: complete"));
         const QStringList texts = descriptions(custodyAfter(before));
         QCOMPARE(texts.filter(QStringLiteral("PageShot taken (PNG)")).size(), 4);
         const qsizetype screenshot = texts.indexOf(QStringLiteral("ScreenShot taken (PNG)"));
@@ -595,6 +608,29 @@ private slots:
 
         m_controller->setAutoscrollBaselineArmed(false);
         m_controller->evidence()->retireBaseline(secondId);
+        m_controller->returnToIdle();
+        m_session->setEvidenceId(QString());
+    }
+
+    // A prepared autoscroll that the view does not start is handed back: its
+    // baseline retired, the window idle; with nothing prepared it does nothing.
+    void preparedAutoscrollHandedBack()
+    {
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=Back&height=3000"))));
+        m_controller->forensics()->setJustScroll(0);
+        const QJSValue answer = recorder();
+        m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), answer);
+        const QString evidenceId = m_session->evidenceId();
+        QTRY_COMPARE_WITH_TIMEOUT(results(answer), QList<bool>{true}, 60000);
+        QVERIFY(m_controller->isBusy() && m_controller->isScreenshot() && !m_controller->canNavigate());
+        QVERIFY(QMetaObject::invokeMethod(m_controller.get(), "abandonCapture"));
+        QVERIFY(!m_controller->autoscrollBaselineArmed());
+        QVERIFY(!m_controller->evidence()->baseline(evidenceId));
+        QVERIFY(m_controller->forensics()->pageShotCancelled());
+        QVERIFY(idle());
+        m_controller->setIsBusy(true);
+        QVERIFY(QMetaObject::invokeMethod(m_controller.get(), "abandonCapture"));
+        QVERIFY2(m_controller->isBusy(), "nothing prepared: nothing changes");
         m_controller->returnToIdle();
         m_session->setEvidenceId(QString());
     }

@@ -1,11 +1,17 @@
 // The controller of a mail acquisition in this process, against Dovecot on
-// loopback ports: the mail controller is published with the controller, logs
-// in once after the session header, records the login as a user action, and
-// reports refused logins without recording them.
+// loopback ports with folders of 10, 0 and 5 mails: the mail controller is
+// published with the controller, logs in once after the session header and
+// records the login; a search lists whole days over IMAP and the exact range
+// over POP3; a download stores each marked mail as the server's bytes (python3
+// imaplib and poplib as oracles), its HTML body as Python's email reads it,
+// the mailbox unchanged (doveadm); no marked mail is lost silently; refused
+// logins are not recorded.
 
+#include "../../core/sealing/SealingTestSupport.h"
 #include "../../manager/checks/LoopbackDovecot.h"
 #include "browser/controller/Kalvent.h"
 #include "browser/custody/EventModel.h"
+#include "browser/mail/MailMessage.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/objects/Proxy.h"
@@ -14,11 +20,17 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "shared/mailaccount/MailWire.h"
+#include "shared/tables/TableViewModel.h"
 
 #include "WebEngineTestSupport.h"
 #include "tests/support/SqliteProgram.h"
 
+#include <QDirIterator>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -32,6 +44,7 @@ class TestKalventMail : public QObject
 
     QTemporaryDir m_home;
     LoopbackDovecot m_dovecot;
+    StandinServer m_standin;
     QSharedPointer<SessionInfo> m_session;
     std::shared_ptr<Storage> m_storage;
     std::shared_ptr<Configuration> m_config;
@@ -59,11 +72,94 @@ class TestKalventMail : public QObject
             .toInt();
     }
 
+    QJsonObject oracle(const QString& protocol, int port) const
+    {
+        int exitCode = -1;
+        const QByteArray out = TestSupport::runWithInput(
+            QStringLiteral("python3"),
+            {TestSupport::fixture(QStringLiteral("mail/mail_oracle.py")), protocol, QStringLiteral("127.0.0.1"),
+             QString::number(port), m_dovecot.caFile(), QStringLiteral("ada"), LoopbackDovecotSupport::MailPassword},
+            QByteArray(), &exitCode);
+        return exitCode == 0 ? QJsonDocument::fromJson(out).object() : QJsonObject();
+    }
+
+    // The sealed mails: for each "-Mail.eml" in the evidence packages, its
+    // bytes, its HTML file and the HTML body per Python's email.
+    struct Stored
+    {
+        QByteArray eml;
+        QByteArray html;
+        QByteArray pythonHtml;
+        bool hasHtml = false;
+    };
+    QMap<QString, Stored> storedMails() const
+    {
+        int exitCode = -1;
+        const QByteArray out = TestSupport::runWithInput(QStringLiteral("python3"),
+                                                         {TestSupport::fixture(QStringLiteral("mail/mail_oracle.py")),
+                                                          QStringLiteral("stored"), m_storage->AcquisitionDirecotry()},
+                                                         QByteArray(), &exitCode);
+        QMap<QString, Stored> mails;
+        const QJsonObject found = QJsonDocument::fromJson(out).object();
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            const QJsonObject files = it.value().toObject();
+            mails.insert(it.key(), {QByteArray::fromBase64(files.value("eml").toString().toLatin1()),
+                                    QByteArray::fromBase64(files.value("html").toString().toLatin1()),
+                                    QByteArray::fromBase64(files.value("python_html").toString().toLatin1()),
+                                    !files.value("html").isNull()});
+        }
+        return mails;
+    }
+
+    int rowCount(const QString& pattern) const
+    {
+        return SqliteProgram::run(database(),
+                                  QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
+                                                 "'%1';")
+                                      .arg(pattern))
+            .toInt();
+    }
+
+    QList<MailMessage*> listed() const
+    {
+        QList<MailMessage*> mails;
+        for (QObject* row : m_controller->mailController()->messages())
+            mails.append(qobject_cast<MailMessage*>(row));
+        return mails;
+    }
+
+    void useAccount(const QString& type)
+    {
+        m_config->setMail(type, QStringLiteral("localhost"),
+                          type == QLatin1String("POP3") ? m_dovecot.pop3Port() : m_dovecot.imapPort(),
+                          QStringLiteral("ada"), LoopbackDovecotSupport::MailPassword);
+    }
+
+    // Marks the listed mails at the positions and downloads them.
+    void download(const QList<int>& positions)
+    {
+        MailController* mail = m_controller->mailController();
+        for (int position = 0; position < mail->messages().size(); ++position)
+            mail->model()->setData(mail->model()->index(position, 0), positions.contains(position));
+        QCOMPARE(mail->selected(), QString::number(positions.size()));
+        QSignalSpy finished(mail, &MailController::downloadFinished);
+        mail->take(QVariant());
+        QVERIFY(finished.wait(120000));
+        QVERIFY(!m_controller->isBusy());
+        QVERIFY(!mail->canStop());
+    }
+
 private slots:
     void initTestCase()
     {
         QString error;
+        QVERIFY(m_dovecot.fillTestMailbox());
         QVERIFY2(m_dovecot.start(&error), qPrintable(error));
+        // The report, time-stamp and WHOIS services that seal each mail.
+        QVERIFY2(SealingTest::startServices(m_home.path(), m_standin, &error), qPrintable(error));
+        SystemVars::GetInstance()->whoisPage = m_standin.url(QStringLiteral("whois/")).toString();
+        SystemVars::GetInstance()->evidenceReportEndpoint =
+            m_standin.url(QStringLiteral("reports/evidence")).toString();
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
                               QSslCertificate::fromPath(m_dovecot.caFile()));
@@ -75,6 +171,7 @@ private slots:
         m_session->setUserEmail(QStringLiteral("investigator@example.test"));
         m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
         m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_session->setToken(QStringLiteral("token-of-the-investigator"));
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
         m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("localhost"), m_dovecot.imapPort(),
@@ -111,6 +208,186 @@ private slots:
                      .toInt(),
                  1);
         QCOMPARE(loginRows(), 1);
+        // Every mail of the selectable folders is counted.
+        QCOMPARE(mail->status(), QStringLiteral("IMAP Total: 15 Filtered: 0"));
+    }
+
+    // The IMAP search takes whole days, start and end day included, in every
+    // folder; each mail is listed with its header, newest first.
+    void imapSearchListsWholeDays()
+    {
+        MailController* mail = m_controller->mailController();
+        QCOMPARE(MailController::imapCriteria(QDateTime(QDate(2024, 3, 4), QTime(15, 0)),
+                                              QDateTime(QDate(2024, 3, 5), QTime(9, 0))),
+                 QByteArray("SINCE 04-Mar-2024 BEFORE 06-Mar-2024"));
+        QCOMPARE(mail->formatDate(QDateTime(QDate(2024, 3, 5), QTime(9, 0))), QStringLiteral("2024.03.05"));
+        QSignalSpy busy(m_controller.get(), &Kalvent::isBusyChanged);
+        mail->search(QVariant());
+        QCOMPARE(busy.count(), 2);
+        QVERIFY(!mail->canStop());
+        QVERIFY(!mail->cancelMode());
+        const QList<MailMessage*> mails = listed();
+        QCOMPARE(mails.size(), 8);
+        QCOMPARE(mail->status(), QStringLiteral("IMAP Total: 15 Filtered: 8"));
+        QStringList folders;
+        for (const MailMessage* message : mails)
+            folders.append(message->folder);
+        QCOMPARE(folders.count(QStringLiteral("INBOX")), 6);
+        QCOMPARE(folders.count(QStringLiteral("Entwürfe")), 2);
+        // Newest first; the mail without a date is listed with an invalid date.
+        QVERIFY(!mails.last()->date.isValid());
+        QCOMPARE(mails.last()->dateText, QStringLiteral(" UTC"));
+        for (int i = 1; i + 1 < mails.size(); ++i)
+            QVERIFY(mails.at(i - 1)->date >= mails.at(i)->date);
+        const MailMessage* newest = mails.first();
+        QCOMPARE(newest->sender, QStringLiteral("ada@mail.test"));
+        QCOMPARE(newest->receiver,
+                 QStringLiteral("Charles Babbage <charles@mail.test>, Mary Somerville <mary@mail.test>"));
+        QCOMPARE(newest->subject, QStringLiteral("Analytische Maschine – Entwürfe 1"));
+        QVERIFY(!newest->marked);
+        QCOMPARE(mail->selected(), QStringLiteral("0"));
+        // Select All marks all, and again clears all.
+        mail->selectAll();
+        QCOMPARE(mail->selected(), QStringLiteral("8"));
+        mail->selectAll();
+        QCOMPARE(mail->selected(), QStringLiteral("0"));
+    }
+
+    // Each marked mail becomes one evidence: its file is the server's bytes
+    // (imaplib's BODY.PEEK[]), its HTML body Python's reading; the mails stay
+    // unread.
+    void imapDownloadKeepsTheServerBytes()
+    {
+        MailController* mail = m_controller->mailController();
+        const int before = rowCount(QStringLiteral("Mail downloaded"));
+        download({0, 1, 2, 3, 4, 5, 6, 7});
+        QCOMPARE(rowCount(QStringLiteral("Mail downloaded")), before + 8);
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired%")), 0);
+        QVERIFY(mail->downloadReport().isEmpty());
+        const QMap<QString, Stored> files = storedMails();
+        QCOMPARE(files.size(), 8);
+        const QJsonObject server = oracle(QStringLiteral("imap"), m_dovecot.imapPort());
+        QCOMPARE(server.size(), 15);
+        QSet<QString> seen;
+        for (const MailMessage* message : listed()) {
+            const QString key = QString::fromLatin1(MailWire::encodeMailboxName(message->folder)) + "/" + message->uid;
+            QVERIFY2(server.contains(key), qPrintable(key));
+            seen.insert(key);
+        }
+        QCOMPARE(seen.size(), 8);
+        int withHtml = 0;
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            bool matched = false;
+            for (const QString& key : std::as_const(seen))
+                matched = matched || QByteArray::fromBase64(server.value(key).toString().toLatin1()) == it->eml;
+            QVERIFY2(matched, qPrintable(it.key()));
+            QVERIFY(it->hasHtml);
+            QCOMPARE(it->html, it->pythonHtml);
+            withHtml += it->html.isEmpty() ? 0 : 1;
+        }
+        QCOMPARE(withHtml, 3);
+        // EXAMINE and BODY.PEEK leave every mail unread.
+        int exitCode = -1;
+        const QByteArray flags = TestSupport::runWithInput(
+            QStringLiteral("doveadm"),
+            {"-c", m_dovecot.configFile(), "fetch", "-u", "ada", "flags", "mailbox", "*", "all"}, QByteArray(),
+            &exitCode);
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(flags.count("flags:"), 15);
+        QVERIFY2(!flags.contains("\\Seen"), flags.constData());
+    }
+
+    // A mail deleted on the server before its turn is named in the chain of
+    // custody and counted at the end; the others are stored.
+    void deletedMailIsNamed()
+    {
+        MailController* mail = m_controller->mailController();
+        const QList<MailMessage*> mails = listed();
+        int draft = -1;
+        for (int i = 0; i < mails.size() && draft < 0; ++i)
+            draft = mails.at(i)->folder == QStringLiteral("Entwürfe") ? i : -1;
+        QVERIFY(draft >= 0);
+        int exitCode = -1;
+        TestSupport::runWithInput(
+            QStringLiteral("doveadm"),
+            {"-c", m_dovecot.configFile(), "expunge", "-u", "ada", "mailbox", "Entwürfe", "uid", mails.at(draft)->uid},
+            QByteArray(), &exitCode);
+        QCOMPARE(exitCode, 0);
+        const int stored = storedMails().size();
+        const int other = draft == 0 ? 1 : 0;
+        download({other, draft});
+        QCOMPARE(storedMails().size(), stored + 1);
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: The mail "
+                                         "is no longer on the server")
+                              .arg(mails.at(draft)->uid, mails.at(draft)->subject)),
+                 1);
+        QCOMPARE(mail->downloadReport(), QStringLiteral("1 of 2 marked mails not acquired"));
+        QCOMPARE(rowCount(QStringLiteral("Mail download ended: 1 of 2 marked mails not acquired")), 1);
+    }
+
+    // A stop lets the mail under way finish; the marked mails after it are
+    // not fetched and each is named.
+    void stopKeepsTheFinishedMails()
+    {
+        MailController* mail = m_controller->mailController();
+        const int stored = storedMails().size();
+        const int notAcquired = rowCount(QStringLiteral("Mail not acquired%"));
+        QStringList progress;
+        const QMetaObject::Connection stop = connect(mail, &MailController::progressChanged, mail, [mail, &progress] {
+            progress.append(mail->progress());
+            if (mail->progress() == QStringLiteral("Downloading Mail 1 from 3"))
+                mail->requestStop();
+        });
+        download({1, 2, 3});
+        disconnect(stop);
+        QCOMPARE(progress.value(0), QStringLiteral("Downloading Mail 0 from 3"));
+        QVERIFY(progress.contains(QStringLiteral("Stopping after current email...")));
+        QCOMPARE(storedMails().size(), stored + 1);
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired%The download was stopped before it")), 2);
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired%")), notAcquired + 2);
+        QVERIFY(!mail->stopRequested());
+        // The marks stay.
+        QCOMPARE(mail->selected(), QStringLiteral("3"));
+    }
+
+    // Over POP3 the server refuses "recent:ada"; the plain name logs in. The
+    // search keeps only the mails strictly inside the range, and their files
+    // are RETR's bytes; the mailbox keeps every mail.
+    void pop3ListsTheExactRange()
+    {
+        useAccount(QStringLiteral("POP3"));
+        MailController* mail = m_controller->mailController();
+        const int before = loginRows();
+        mail->login(QVariant());
+        QCOMPARE(loginRows(), before + 1);
+        QCOMPARE(m_controller->eventModel()->eventAt(0)->description,
+                 QStringLiteral("Logged in to POP3 localhost%1").arg(m_dovecot.pop3Port()));
+        mail->search(QVariant());
+        const QList<MailMessage*> mails = listed();
+        QCOMPARE(mails.size(), 4);
+        QCOMPARE(mail->status(), QStringLiteral("POP3 Total: 10 Filtered: 4"));
+        for (const MailMessage* message : mails) {
+            QVERIFY(message->folder.isEmpty());
+            QVERIFY(message->date > mail->since() && message->date < mail->before());
+        }
+        const QMap<QString, Stored> storedBefore = storedMails();
+        download({0, 1, 2, 3});
+        QMap<QString, Stored> added = storedMails();
+        for (const QString& file : storedBefore.keys())
+            added.remove(file);
+        QCOMPARE(added.size(), 4);
+        const QJsonObject server = oracle(QStringLiteral("pop3"), m_dovecot.pop3Port());
+        QCOMPARE(server.value(QStringLiteral("count")).toInt(), 10);
+        for (const MailMessage* message : mails)
+            QVERIFY(server.contains(message->uid));
+        for (auto it = added.begin(); it != added.end(); ++it) {
+            bool matched = false;
+            for (const MailMessage* message : mails)
+                matched =
+                    matched || QByteArray::fromBase64(server.value(message->uid).toString().toLatin1()) == it->eml;
+            QVERIFY2(matched, qPrintable(it.key()));
+        }
+        useAccount(QStringLiteral("IMAP"));
     }
 
     // Each login holds the controller busy while it runs; only a login that
@@ -124,6 +401,7 @@ private slots:
         QTest::newRow("POP3 account") << "POP3" << true << LoopbackDovecotSupport::MailPassword << true;
         QTest::newRow("wrong password") << "IMAP" << false << "not-the-Passw0rd" << false;
         QTest::newRow("POP3 type on the IMAP port") << "POP3" << false << LoopbackDovecotSupport::MailPassword << false;
+        QTest::newRow("untrusted authority") << "untrusted" << false << LoopbackDovecotSupport::MailPassword << false;
     }
 
     void loginOutcomes()
@@ -132,6 +410,11 @@ private slots:
         QFETCH(bool, pop3Port);
         QFETCH(QString, password);
         QFETCH(bool, recorded);
+        const bool untrusted = type == QLatin1String("untrusted");
+        if (untrusted) {
+            type = QStringLiteral("IMAP");
+            m_dovecot.trustCa(false);
+        }
         const int port = pop3Port ? m_dovecot.pop3Port() : m_dovecot.imapPort();
         m_config->setMail(type, QStringLiteral("localhost"), port, QStringLiteral("ada"), password);
         MailController* mail = m_controller->mailController();
@@ -144,6 +427,10 @@ private slots:
         QCOMPARE(loginRows(), before + (recorded ? 1 : 0));
         QCOMPARE(mail->lastError().isEmpty(), recorded);
         QVERIFY(!mail->lastError().contains(password));
+        if (untrusted) {
+            QVERIFY2(mail->lastError().contains(QLatin1String("secure connection")), qPrintable(mail->lastError()));
+            m_dovecot.trustCa(true);
+        }
         if (recorded)
             QCOMPARE(m_controller->eventModel()->eventAt(0)->description,
                      QStringLiteral("Logged in to %1 localhost%2").arg(type).arg(port));

@@ -194,6 +194,8 @@ private slots:
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         m_controller->newSession(false);
         QCOMPARE(m_controller->reviewAcquisitionPath(), acquisition());
+        // The exchanges come from a worker after the start.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->rrModel()->loading(), 30000);
     }
 
     void cleanupTestCase() { m_controller.reset(); }

@@ -3,9 +3,13 @@
 // stored image or with the reason why there is none; a page that changes while
 // the capture is prepared never gives an image outside batch mode; in batch
 // mode the capture follows the page and waits for cookie-consent handling.
+// Before it, the capture zoom preparation brings the views to zoom 1 and
+// reports once the pages were laid out again and the window presented a frame,
+// or why not.
 
 #include "EvidenceSite.h"
 #include "EvidenceTestController.h"
+#include "ZoomPreparationProbe.h"
 
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
@@ -14,6 +18,8 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -21,7 +27,11 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
 #include <QtWebEngineQuick>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -121,7 +131,10 @@ private slots:
         m_right = m_window->findChild<QQuickWebEngineView*>(QStringLiteral("right"));
         QVERIFY(m_left && m_right);
         QVERIFY(QTest::qWaitForWindowExposed(m_window, 30000));
+        ZoomPreparationTest::previousHandler = qInstallMessageHandler(ZoomPreparationTest::handler);
     }
+
+    void cleanupTestCase() { qInstallMessageHandler(ZoomPreparationTest::previousHandler); }
 
     void init()
     {
@@ -130,6 +143,8 @@ private slots:
             m_folder.path(), QStringLiteral("A-20261217-1100000%1UTC").arg(m_acquisitions, 2, 10, QLatin1Char('0')));
         m_evidence = std::make_unique<AcquisitionEvidence>(m_host.get());
         m_stored = 0;
+        ZoomPreparationTest::lines.clear();
+        ZoomPreparationTest::onComplete = nullptr;
     }
 
     void cleanup()
@@ -137,6 +152,8 @@ private slots:
         QTest::qWait(50);
         m_evidence.reset();
         m_host.reset();
+        m_left->setZoomFactor(1.0);
+        m_right->setZoomFactor(1.0);
     }
 
     // Both views checked, the window grabbed and stored, the social page of the
@@ -306,6 +323,271 @@ private slots:
         QVERIFY(outcome.baseline->consentWaited);
         QCOMPARE(m_stored, 1);
         QVERIFY(QFileInfo::exists(screenshot()));
+    }
+
+    // Loads the page unless the view shows it already.
+    bool show(QQuickWebEngineView* view, const QString& page)
+    {
+        const QUrl url = m_site.url(page);
+        return (view->url() == url && !view->isLoading()) || load(view, url);
+    }
+
+    // Zooms as set on the views: the table's left and right factors.
+    bool zoomViews(double left, double right)
+    {
+        m_left->setZoomFactor(left);
+        m_right->setZoomFactor(right);
+        return QTest::qWaitFor(
+            [&] { return qFuzzyCompare(m_left->zoomFactor(), left) && qFuzzyCompare(m_right->zoomFactor(), right); },
+            10000);
+    }
+
+    void zoomFactorCountsAsOne_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("one");
+        QTest::newRow("1") << 1.0 << true;
+        QTest::newRow("1.0000005") << 1.0000005 << true;
+        QTest::newRow("0.9999995") << 0.9999995 << true;
+        QTest::newRow("1.00001") << 1.00001 << false;
+        QTest::newRow("1.5") << 1.5 << false;
+        QTest::newRow("NaN") << std::nan("") << false;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false;
+    }
+
+    void zoomFactorCountsAsOne()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, one);
+        QCOMPARE(CaptureZoomPreparation::countsAsOne(factor), one);
+    }
+
+    void zoomScripts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("generated") << "__quorvexCaptureZoom_0123456789abcdef0123456789abcdef";
+        QTest::newRow("quote and backslash") << "a\"b\\c";
+        QTest::newRow("script end and breaks") << "</script>\n\u2028'x'";
+        QTest::newRow("placeholders") << "%1%2%3";
+    }
+
+    // The key reaches the scripts as one JSON string literal, whatever it holds;
+    // the target ratio and the tolerance are written with 17 digits.
+    void zoomScripts()
+    {
+        QFETCH(QString, key);
+        const QString literal = CaptureZoomPreparationScripts::literal(key);
+        const QJsonDocument parsed = QJsonDocument::fromJson(("[" + literal + "]").toUtf8());
+        QCOMPARE(parsed.array().at(0).toString(), key);
+        const QString begin = CaptureZoomPreparationScripts::begin(key, 1.1);
+        QVERIFY(begin.contains("var key = " + literal + ", target = 1.1000000000000001, tolerance = 0.0001;"));
+        QVERIFY(CaptureZoomPreparationScripts::status(key).contains("window[" + literal + "]"));
+        QVERIFY(CaptureZoomPreparationScripts::removal(key).contains("var key = " + literal + ";"));
+    }
+
+    void zoomPreparationCompletes_data()
+    {
+        QTest::addColumn<double>("leftZoom");
+        QTest::addColumn<double>("rightZoom");
+        QTest::addColumn<bool>("leftTwice");
+        QTest::addColumn<int>("resets");
+        QTest::newRow("left at 150 %, right at 100 %") << 1.5 << 1.0 << false << 1;
+        QTest::newRow("both at 150 % in one window") << 1.5 << 1.5 << false << 2;
+        QTest::newRow("left listed twice") << 1.5 << 1.0 << true << 1;
+        QTest::newRow("both at 100 % already") << 1.0 << 1.0 << false << 0;
+    }
+
+    // The views to reset go to zoom 1 and are probed until their layout holds;
+    // the report comes after one more frame of the window, never before start
+    // returned, and leaves no probe in the pages.
+    void zoomPreparationCompletes()
+    {
+        QFETCH(double, leftZoom);
+        QFETCH(double, rightZoom);
+        QFETCH(bool, leftTwice);
+        QFETCH(int, resets);
+        QVERIFY(show(m_left, QStringLiteral("/page?title=Left")));
+        QVERIFY(show(m_right, QStringLiteral("/page?title=Right")));
+        QVERIFY(zoomViews(leftZoom, rightZoom));
+        QCOMPARE(CaptureZoomPreparation::needsReset({m_left, m_right}), resets > 0);
+        QList<QQuickWebEngineView*> views{m_left, nullptr, m_right};
+        if (leftTwice)
+            views.append(m_left);
+        auto report = std::make_shared<ZoomPreparationTest::Report>();
+        QObject owner;
+        const QPointer<QObject> preparation = CaptureZoomPreparation::start(
+            &owner, views, ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()));
+        QVERIFY(preparation);
+        QCOMPARE(report->calls, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        QVERIFY2(report->ok, qPrintable(report->reason));
+        QCOMPARE(report->reason, QString());
+        QCOMPARE(m_left->zoomFactor(), 1.0);
+        QCOMPARE(m_right->zoomFactor(), 1.0);
+
+        using ZoomPreparationTest::count;
+        const QString ratio = QString::number(m_window->devicePixelRatio());
+        QCOMPARE(count("Capture zoom preparation: reset view"), resets);
+        if (resets > 0)
+            QVERIFY2(ZoomPreparationTest::lines.contains("Capture zoom preparation: reset view 1 from 1.5 to 1; "
+                                                         "display DPR " +
+                                                         ratio),
+                     qPrintable(ZoomPreparationTest::lines.join('\n')));
+        QCOMPARE(count("Capture zoom preparation: renderer ready; frames"), resets);
+        for (const QString& line : ZoomPreparationTest::lines.filter("renderer ready")) {
+            const QStringList words = line.split(' ');
+            QVERIFY2(words.at(words.size() - 3).toInt() >= CaptureZoomPreparation::StableRun, qPrintable(line));
+            QCOMPARE(words.last(), ratio);
+        }
+        QCOMPARE(ZoomPreparationTest::lines.last(), QStringLiteral("Capture zoom preparation: complete"));
+        QCOMPARE(count("Capture zoom preparation: complete"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(preparation.isNull(), 10000);
+        QCOMPARE(report->calls, 1);
+        for (QQuickWebEngineView* view : {m_left, m_right})
+            QCOMPARE(ZoomPreparationTest::probeState(view).value("count").toInt(), 0);
+    }
+
+    void zoomPreparationAborts_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("root resizes every frame") << "/resizing"
+                                                  << "none"
+                                                  << "zoom-layout-timeout";
+        QTest::newRow("zoom set to 2 on the other view") << "/resizing"
+                                                         << "zoom"
+                                                         << "zoom-changed-during-preparation";
+        QTest::newRow("renderer ends") << "/resizing"
+                                       << "renderer"
+                                       << "renderer-terminated";
+        QTest::newRow("history entry pushed") << "/resizing"
+                                              << "push-state"
+                                              << "page-changed";
+        QTest::newRow("page navigates") << "/resizing"
+                                        << "page-navigates"
+                                        << "page-navigation-requested";
+        QTest::newRow("view loads another address") << "/resizing"
+                                                    << "view-loads"
+                                                    << "page-changed";
+        QTest::newRow("view reloads") << "/resizing"
+                                      << "reload"
+                                      << "page-navigation-requested";
+        QTest::newRow("sub-frame navigates") << "/resizing?frame=1"
+                                             << "sub-frame"
+                                             << "zoom-layout-timeout";
+    }
+
+    // A page whose layout never holds still ends at the deadline; a change of
+    // the page, its address, its zoom or its renderer ends the preparation at
+    // once; a navigation inside a sub-frame does not. The reset stays.
+    void zoomPreparationAborts()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, action);
+        QFETCH(QString, reason);
+        const int deadlineMs = action == QLatin1String("none") ? 600 : 1500;
+        QVERIFY(show(m_left, page));
+        QVERIFY(show(m_right, QStringLiteral("/page?title=Right")));
+        QVERIFY(zoomViews(1.5, 1.0));
+        int subFrameRequests = 0;
+        const QMetaObject::Connection requests =
+            connect(m_left, &QQuickWebEngineView::navigationRequested, this,
+                    [&](QWebEngineNavigationRequest* request) { subFrameRequests += request->isMainFrame() ? 0 : 1; });
+        auto report = std::make_shared<ZoomPreparationTest::Report>();
+        QObject owner;
+        CaptureZoomPreparation::start(&owner, {m_left, m_right},
+                                      ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()),
+                                      deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ZoomPreparationTest::count("Capture zoom preparation: reset view"), 1, 10000);
+        if (action == QLatin1String("sub-frame")) {
+            m_left->runJavaScript(QStringLiteral("frames[0].location.href = '/page?title=moved'"));
+            QTRY_VERIFY_WITH_TIMEOUT(subFrameRequests > 0 || report->calls > 0, 10000);
+            QCOMPARE(report->calls, 0);
+        } else if (action == QLatin1String("page-navigates")) {
+            m_left->runJavaScript(QStringLiteral("location.href = '/page?title=next'"));
+        } else if (action == QLatin1String("view-loads")) {
+            m_left->setUrl(m_site.url(QStringLiteral("/page?title=loaded")));
+        } else if (action == QLatin1String("reload")) {
+            m_left->reload();
+        } else if (action == QLatin1String("push-state")) {
+            m_left->runJavaScript(QStringLiteral("history.pushState({}, '', '/pushed')"));
+        } else if (action == QLatin1String("zoom")) {
+            m_right->setZoomFactor(2.0);
+        } else if (action == QLatin1String("renderer")) {
+            emit m_left->renderProcessTerminated(QQuickWebEngineView::CrashedTerminationStatus, 11);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        disconnect(requests);
+        QVERIFY(!report->ok);
+        QCOMPARE(report->reason, reason);
+        QVERIFY(ZoomPreparationTest::lines.contains("Capture zoom preparation: aborted; reason \"" + reason + "\""));
+        QCOMPARE(ZoomPreparationTest::count("Capture zoom preparation: complete"), 0);
+        if (action == QLatin1String("none") || action == QLatin1String("sub-frame")) {
+            QVERIFY2(report->elapsedMs >= deadlineMs, qPrintable(QString::number(report->elapsedMs)));
+            QCOMPARE(ZoomPreparationTest::count("Capture zoom preparation: renderer ready"), 0);
+            QCOMPARE(m_left->zoomFactor(), 1.0);
+            QCOMPARE(ZoomPreparationTest::probeState(m_left).value("count").toInt(), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_left->isLoading(), 10000);
+    }
+
+    // Without a view there is nothing to prepare: the report says so from the
+    // event loop. Without an owner nothing starts and the callback is dropped.
+    void zoomPreparationWithoutViewOrOwner()
+    {
+        auto report = std::make_shared<ZoomPreparationTest::Report>();
+        QObject owner;
+        QVERIFY(!CaptureZoomPreparation::needsReset({}));
+        QVERIFY(!CaptureZoomPreparation::needsReset({nullptr}));
+        QVERIFY(CaptureZoomPreparation::start(
+            &owner, {nullptr, nullptr}, ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>())));
+        QCOMPARE(report->calls, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        QVERIFY(!report->ok);
+        QCOMPARE(report->reason, QStringLiteral("no-web-view"));
+
+        auto dropped = std::make_shared<ZoomPreparationTest::Report>();
+        QVERIFY(!CaptureZoomPreparation::start(
+            nullptr, {m_left}, ZoomPreparationTest::reporter(dropped, std::make_shared<QElapsedTimer>())));
+        QCOMPARE(dropped.use_count(), 1);
+    }
+
+    // Destroying the owner while the pages are probed removes the probes and
+    // reports nothing.
+    void zoomPreparationEndsWithItsOwner()
+    {
+        QVERIFY(show(m_left, QStringLiteral("/resizing")));
+        QVERIFY(zoomViews(1.5, 1.0));
+        auto report = std::make_shared<ZoomPreparationTest::Report>();
+        auto owner = std::make_unique<QObject>();
+        const QPointer<QObject> preparation = CaptureZoomPreparation::start(
+            owner.get(), {m_left}, ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()));
+        QTRY_VERIFY_WITH_TIMEOUT(ZoomPreparationTest::probeState(m_left).value("exists").toBool(), 10000);
+        owner.reset();
+        QVERIFY(preparation.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(ZoomPreparationTest::probeState(m_left).value("count").toInt(), 0, 10000);
+        QCOMPARE(report->calls, 0);
+        QCOMPARE(report.use_count(), 1);
+    }
+
+    // A change that comes after the success but before the report overturns it.
+    void zoomPreparationOverturnedBeforeReport()
+    {
+        QVERIFY(show(m_left, QStringLiteral("/page?title=Left")));
+        QVERIFY(zoomViews(1.5, 1.0));
+        ZoomPreparationTest::onComplete = [this] { m_left->setZoomFactor(2.0); };
+        auto report = std::make_shared<ZoomPreparationTest::Report>();
+        QObject owner;
+        CaptureZoomPreparation::start(&owner, {m_left},
+                                      ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()));
+        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        QVERIFY(!report->ok);
+        QCOMPARE(report->reason, QStringLiteral("zoom-changed-during-preparation"));
+        QCOMPARE(ZoomPreparationTest::lines.mid(ZoomPreparationTest::lines.size() - 2),
+                 (QStringList{QStringLiteral("Capture zoom preparation: complete"),
+                              QStringLiteral("Capture zoom preparation: aborted before continuation; reason "
+                                             "\"zoom-changed-during-preparation\"")}));
     }
 };
 

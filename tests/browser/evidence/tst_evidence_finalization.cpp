@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -224,7 +225,7 @@ class TestEvidenceFinalization : public QObject
 
     // A screenshot of the site's page as the current evidence, with its baseline.
     static bool captureScreenshot(EvidenceTestController& host, AcquisitionEvidence& evidence, const QString& id,
-                                  const QString& url)
+                                  const QString& url, const QList<SocialPostCapture::Evaluation>& social = {})
     {
         host.session->setEvidenceId(id);
         host.session->setEvidenceType(Enums::EvidenceType::Screenshot);
@@ -233,6 +234,7 @@ class TestEvidenceFinalization : public QObject
         baseline->imageCaptured = true;
         baseline->pages << EvidenceBaseline::Page{
             QStringLiteral("left"), QUrl(url), QStringLiteral("Front page"), QStringLiteral("Quorvex test agent"), {}};
+        baseline->socialEvaluations = social;
         evidence.retainBaseline(baseline);
         QImage image = fixtureImage(Qt::darkCyan);
         return evidence.AddScreenshot(image, url, {}, QStringLiteral("Quorvex test agent"), {},
@@ -432,6 +434,36 @@ private slots:
         QVERIFY(!finalize(evidence));
         QCOMPARE(digestOf(QStringLiteral("sha256sum"), {root + id + ".zip"}), packageDigest);
         QCOMPARE(digestOf(QStringLiteral("sha256sum"), {archive}), archiveDigest);
+    }
+
+    // The social metadata of the evidence is published as one folder, sealed
+    // with the evidence, and every record is logged.
+    void socialMetadataArchived()
+    {
+        LogCapture log;
+        auto host = controller({});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-010101009UTC");
+        const QUrl post(QStringLiteral("https://www.facebook.com/somepage/posts/1234567890"));
+        QJsonObject snapshot = SocialPostCapture::unavailableSnapshot(post, QStringLiteral("capture_timeout"));
+        snapshot.insert(QStringLiteral("snapshotFile"), SocialPostCapture::snapshotFileName(id, "left"));
+        QJsonObject record = SocialPostCapture::unavailableRecord(post, QStringLiteral("capture_timeout"), "1.0.0.1");
+        record.insert(QStringLiteral("side"), QStringLiteral("left"));
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html")),
+                                  {SocialPostCapture::Evaluation{snapshot, record}}));
+        QVERIFY(finalize(evidence));
+        const QString root = host->storage->EvidenceRootDirectory() + QLatin1Char('/');
+        const QStringList archived = zipEntries(root + id + QStringLiteral("-archive.zip"));
+        for (const QString& name : {id + "-social-media-left-snapshot.json", id + "-social-media-metadata.json"}) {
+            QVERIFY2(std::any_of(archived.cbegin(), archived.cend(),
+                                 [&](const QString& entry) { return entry.endsWith("social-metadata/" + name); }),
+                     qPrintable(archived.join(' ')));
+        }
+        QVERIFY(std::none_of(archived.cbegin(), archived.cend(),
+                             [](const QString& entry) { return entry.contains(".social-metadata-"); }));
+        QMutexLocker lock(&LogCapture::mutex);
+        QVERIFY(LogCapture::messages.contains(
+            QStringLiteral("Social metadata: platform=facebook status=capture_timeout rules=1.0.0.1 foundFields=0")));
     }
 
     void timestampOutcomes_data()

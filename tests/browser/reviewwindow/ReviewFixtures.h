@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 #include <QtDebug>
 
@@ -45,6 +46,61 @@ inline bool sameBytes(const QString& first, const QString& second)
     run(QStringLiteral("/usr/bin/cmp"), {first, second}, QByteArray(), &code);
     return code == 0;
 }
+
+// inotifywait over folders and all below them while it lives: the paths that
+// are created, written, moved or deleted there, in order.
+class FileWatch
+{
+public:
+    ~FileWatch()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    // False when the watches were not in place within 20 s.
+    bool start(const QStringList& folders)
+    {
+        m_process.start(QStringLiteral("/usr/bin/inotifywait"),
+                        QStringList{"-m", "-r", "-e", "create,modify,close_write,moved_to,moved_from,delete,attrib",
+                                    "--format", "%w%f"} +
+                            folders);
+        QByteArray errors;
+        return m_process.waitForStarted() && QTest::qWaitFor(
+                                                 [&] {
+                                                     errors += m_process.readAllStandardError();
+                                                     return errors.contains("Watches established");
+                                                 },
+                                                 20000);
+    }
+
+    // Every path reported until now: a marker made in one of the folders (and
+    // then removed) is awaited, so that all earlier changes were reported. A
+    // marker not reported within 20 s is named in the answer.
+    QStringList pathsUntilNow(const QString& folder)
+    {
+        const QString marker = folder + QStringLiteral("/.file-watch-marker");
+        QFile(marker).open(QIODevice::WriteOnly);
+        QStringList paths;
+        const bool reported = QTest::qWaitFor(
+            [&] {
+                m_output += m_process.readAllStandardOutput();
+                paths = QString::fromUtf8(m_output).split(QLatin1Char('\n'));
+                return paths.contains(marker);
+            },
+            20000);
+        QFile::remove(marker);
+        if (!reported)
+            return {QStringLiteral("no report of ") + marker};
+        paths = paths.mid(0, paths.indexOf(marker));
+        paths.removeDuplicates();
+        return paths;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
 
 // Calls a QML function of the object with up to six arguments; its result.
 inline QVariant call(QObject* object, const char* function, const QVariantList& arguments = {})

@@ -13,9 +13,11 @@
 #include "browser/webengine/WebEngineLayer.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QtWebEngineQuick>
 
 class ReviewSession
@@ -66,17 +68,39 @@ private:
     std::unique_ptr<Kalvent> m_controller;
 };
 
-// The main of a review window test: the user's folders of the dialogs in the
-// test's own home, the web engine started quietly, then the test case.
-template <typename Test> int reviewTestMain(int argc, char* argv[])
+// Triggers the web action of a QML web view as its context menu would; false
+// when the view has none.
+inline bool triggerWebAction(QObject* view, QWebEnginePage::WebAction action)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    const QMetaObject* type = view->metaObject();
+    for (int i = 0; i < type->methodCount(); ++i) {
+        const QMetaMethod method = type->method(i);
+        if (method.name() == "triggerWebAction" && method.parameterCount() == 1) {
+            int value = action;
+            return method.invoke(view, QGenericArgument(method.parameterTypes().constFirst().constData(), &value));
+        }
+    }
+    return false;
+}
+
+// The process of a review window, before its application object: the user's
+// folders of the dialogs in the given home, the web engine started quietly.
+inline void prepareReviewProcess(const QString& home)
+{
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
                                           "--no-first-run --disable-sync --no-pings");
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();
+}
+
+// The main of a review window test: the process prepared with the test's own
+// home, then the test case.
+template <typename Test> int reviewTestMain(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    prepareReviewProcess(home.path());
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

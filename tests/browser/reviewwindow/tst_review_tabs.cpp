@@ -12,6 +12,7 @@
 #include "../startup/FakeHttpServer.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RequestResponse.h"
 #include "shared/tables/TableViewModel.h"
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtWebEngineQuick>
 
@@ -46,6 +48,28 @@ const QString Stamp = QStringLiteral("20261218-100600123UTC");
 const QString ArchivePassword = QStringLiteral("open sesame");
 const QString MarkupName = QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:9/name.png\">shot.png");
 const int LongBody = 200000;
+const QByteArray InvalidUtf8Body("\xff\xfe\xc3(\x80 not utf-8", 15);
+
+// The column of the table with that header, or -1.
+int columnNamed(const QAbstractItemModel* model, const QString& header)
+{
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() == header)
+            return column;
+    }
+    return -1;
+}
+
+// The visible row of the exchange whose stored body has that size, or -1.
+int rowWithBodySize(const TableViewModel* model, qint64 size)
+{
+    const int column = columnNamed(model, QStringLiteral("Size"));
+    for (int row = 0; column >= 0 && row < model->rowCountReal(); ++row) {
+        if (model->data(model->index(row, column), Qt::DisplayRole).toLongLong() == size)
+            return row;
+    }
+    return -1;
+}
 
 // Every item below the root with that object name.
 void collectNamed(QQuickItem* root, const QString& name, QList<QQuickItem*>* found)
@@ -138,10 +162,12 @@ private slots:
     void summaryPreviewsTheLastChoice();
     void hostilePageReachesNothing();
     void rawExchanges();
+    void rawExchangesWithoutText();
     void harView();
     void downloads();
     void unencryptedDownloadDestination();
     void reportLoadsOnce();
+    void reportSaveCopiesOnly();
     void recordingsAndScreenshots();
 };
 
@@ -209,7 +235,7 @@ void TestReviewTabs::storeExchanges()
     const QSharedPointer<AcquisitionDatabase> database =
         AcquisitionDatabase::create(m_review->databaseFile(), AcquisitionId, 2, false);
     QVERIFY(database->isReady());
-    const QList<QByteArray> bodies = {QByteArray(), m_longBody, QByteArray("\xff\xfe\xc3(\x80 not utf-8", 14)};
+    const QList<QByteArray> bodies = {QByteArray(), m_longBody, InvalidUtf8Body};
     for (int i = 0; i < bodies.size(); ++i) {
         const QString captureId = QStringLiteral("capture-%1").arg(i);
         const QByteArray& body = bodies.at(i);
@@ -228,6 +254,7 @@ void TestReviewTabs::storeExchanges()
         record.setRequestTimeStamp(at);
         record.setStatusCode(QStringLiteral("200"));
         record.setResponseMimeType(QStringLiteral("text/plain"));
+        record.setResponseRawHeaders(QStringLiteral("HTTP/1.1 200 OK\r\nContent-Length: %1").arg(body.size()));
         record.setResponseBodySize(body.size());
         record.setCaptureId(captureId);
         record.setRedirectIndex(0);
@@ -295,6 +322,7 @@ void TestReviewTabs::initTestCase()
         R"({"configuration":{"video":{"enabled":true}}})"));
     m_window = m_review->start();
     QVERIFY(m_window);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_review->controller()->rrModel()->loading(), 30000);
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
@@ -432,11 +460,7 @@ void TestReviewTabs::rawExchanges()
     auto* model = m_review->controller()->rrModel();
     QCOMPARE(model->rowCountReal(), 3);
     const auto cell = [model](int row, int column) { return model->data(model->index(row, column), Qt::DisplayRole); };
-    int sizeColumn = -1;
-    for (int column = 0; column < model->columnCount(); ++column) {
-        if (model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() == QLatin1String("Size"))
-            sizeColumn = column;
-    }
+    const int sizeColumn = columnNamed(model, QStringLiteral("Size"));
     QVERIFY(sizeColumn >= 0);
     QVERIFY(cell(0, 0).toString() > cell(2, 0).toString());
     screenshot(QStringLiteral("resources-rr"));
@@ -472,11 +496,7 @@ void TestReviewTabs::rawExchanges()
     QVERIFY(!XInput::runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}).isNull());
 
     // The long body: the notice, a blank line and the first 131072 characters.
-    int longRow = -1;
-    for (int row = 0; row < model->rowCountReal(); ++row) {
-        if (cell(row, sizeColumn).toLongLong() == LongBody)
-            longRow = row;
-    }
+    const int longRow = rowWithBodySize(model, LongBody);
     QVERIFY(longRow >= 0);
     call(table, "select", {longRow});
     const QString notice = QStringLiteral("[Response preview truncated]\n\n");
@@ -504,9 +524,52 @@ void TestReviewTabs::rawExchanges()
     QCOMPARE(named(QStringLiteral("rrRawResponse"))->property("text").toString(), QString());
     QTRY_COMPARE(model->filter(), QStringLiteral("y-1"));
     QCOMPARE(filtered.count(), 1);
+    // Matched on a worker, shown when done.
+    QTRY_VERIFY(!model->filterPending());
     QCOMPARE(model->rowCountReal(), 1);
     search->setProperty("text", QString());
     QTRY_COMPARE(model->rowCountReal(), 3);
+}
+
+// An empty stored body shows its headers, an empty pane and nothing to save;
+// a body that is no UTF-8 shows with replacement characters, whole, and its
+// save writes the stored bytes, not the text shown.
+void TestReviewTabs::rawExchangesWithoutText()
+{
+    showTab(QStringLiteral("resourcesTabButton"));
+    QObject* raw = named(QStringLiteral("rrRaw"));
+    QObject* table = named(QStringLiteral("rrTable"));
+    QObject* pane = named(QStringLiteral("rrRawResponse"));
+    QQuickItem* save = item(QStringLiteral("rrSaveButton"));
+    auto* model = m_review->controller()->rrModel();
+    QTRY_COMPARE(model->rowCountReal(), 3);
+
+    const int emptyRow = rowWithBodySize(model, 0);
+    QVERIFY(emptyRow >= 0);
+    call(table, "select", {emptyRow});
+    QCOMPARE(named(QStringLiteral("rrRequestHeaders"))->property("text").toString(), QStringLiteral("GET / HTTP/1.1"));
+    QCOMPARE(named(QStringLiteral("rrResponseHeaders"))->property("text").toString(),
+             QStringLiteral("HTTP/1.1 200 OK\nContent-Length: 0"));
+    QCOMPARE(pane->property("text").toString(), QString());
+    QVERIFY(!raw->property("rawResponsePreviewTruncated").toBool());
+    QVERIFY(!save->isEnabled());
+
+    const int invalidRow = rowWithBodySize(model, InvalidUtf8Body.size());
+    QVERIFY(invalidRow >= 0);
+    call(table, "select", {invalidRow});
+    QCOMPARE(pane->property("text").toString(), QStringLiteral("\uFFFD\uFFFD\uFFFD(\uFFFD not utf-8"));
+    QVERIFY(!raw->property("rawResponsePreviewTruncated").toBool());
+    QVERIFY(save->isEnabled());
+    screenshot(QStringLiteral("resources-rr-invalid-utf8"));
+    const QString target = m_outside.filePath(QStringLiteral("invalid-body.bin"));
+    const QString expected = m_outside.filePath(QStringLiteral("invalid-body.expected"));
+    QVERIFY(ReviewFixtures::writeFile(expected, InvalidUtf8Body));
+    DialogAnswer answer(target);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, save->mapToScene(QPointF(12, 12)).toPoint());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 20000);
+    QVERIFY(sameBytes(target, expected));
+    QCOMPARE(answer.proposed, QStringLiteral("body-2"));
+    call(raw, "clearSelection");
 }
 
 // The HAR loads once, when its view is first shown; the banner counts as jq
@@ -671,6 +734,40 @@ void TestReviewTabs::reportLoadsOnce()
     QCOMPARE(report->property("url").toUrl(), shown);
     QCOMPARE(report->property("successfulDownloadUrl").toString(), shown.toString());
     QVERIFY(!m_site.requests.contains("GET /from-report HTTP/1.1"));
+}
+
+// The report's save (the engine's save of the shown document) copies the
+// report through the save dialog, byte for byte. Nothing else is written in
+// the user's Downloads, the case folder or beside the copy, and the engine's
+// own temporary file of the cancelled download does not stay.
+void TestReviewTabs::reportSaveCopiesOnly()
+{
+    showTab(QStringLiteral("reportTabButton"));
+    QObject* report = named(QStringLiteral("reportImage"));
+    QTRY_VERIFY_WITH_TIMEOUT(!report->property("successfulDownloadUrl").toString().isEmpty(), 30000);
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QVERIFY(QDir().mkpath(downloads));
+    ReviewFixtures::FileWatch watch;
+    QVERIFY(watch.start({downloads, m_review->storage().CaseDirecotry(), m_outside.path()}));
+    const QString target = m_outside.filePath(QStringLiteral("report-copy.pdf"));
+    DialogAnswer answer(target);
+    QVERIFY(triggerWebAction(report, QWebEnginePage::SavePage));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 20000);
+    QCOMPARE(answer.proposed, QFileInfo(m_review->controller()->report()).fileName());
+    QVERIFY(sameBytes(target, m_review->controller()->report()));
+    // The copy is written under a temporary name that then takes its own.
+    QStringList others;
+    for (const QString& path : watch.pathsUntilNow(m_outside.path())) {
+        if (path != target && !path.startsWith(target + CheckedFileWriter::TemporaryInfix))
+            others.append(path);
+    }
+    QCOMPARE(others.join(QLatin1Char('\n')), QString());
+    QCOMPARE(QDir(m_outside.path()).entryList({QStringLiteral("report-copy.pdf*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("report-copy.pdf")});
+    QCOMPARE(QDir(downloads).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    const QDir engineData(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QTRY_COMPARE_WITH_TIMEOUT(engineData.entryList({QStringLiteral(".org.chromium.*")}, QDir::Files | QDir::Hidden),
+                              QStringList(), 10000);
 }
 
 // VIDEO lists the recordings named with "Video" only, the first loaded and

@@ -189,22 +189,6 @@ class TestReviewWindow : public QObject
         return nullptr;
     }
 
-    // Runs a web action of the engine's view, by the view's own enumeration.
-    static void triggerWebAction(QObject* view, QWebEnginePage::WebAction action)
-    {
-        const QMetaObject* type = view->metaObject();
-        for (int i = 0; i < type->methodCount(); ++i) {
-            const QMetaMethod method = type->method(i);
-            if (method.name() == "triggerWebAction" && method.parameterCount() == 1) {
-                int value = action;
-                QVERIFY(
-                    method.invoke(view, QGenericArgument(method.parameterTypes().constFirst().constData(), &value)));
-                return;
-            }
-        }
-        QFAIL("no web action");
-    }
-
     QString selectedFileName() const { return map(m_panel->property("selectedFile")).value("name").toString(); }
 
     void screenshot(const QString& name)
@@ -638,22 +622,17 @@ void TestReviewWindow::pdfView()
 
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     QVERIFY(QDir().mkpath(downloads));
-    QProcess watch;
-    watch.start(QStringLiteral("/usr/bin/inotifywait"), {"-m", "-r", "-e", "create,modify,moved_to", downloads});
-    QVERIFY(watch.waitForStarted());
-    QByteArray watchErrors;
-    QTRY_VERIFY((watchErrors += watch.readAllStandardError()).contains("Watches established"));
+    ReviewFixtures::FileWatch watch;
+    QVERIFY(watch.start({downloads}));
     const QString target = m_outside.filePath(QStringLiteral("document-copy.pdf"));
     DialogAnswer answer(target);
     // The engine's own save of the shown document: this viewer has no save
     // button of its own.
-    triggerWebAction(view, QWebEnginePage::SavePage);
+    QVERIFY(triggerWebAction(view, QWebEnginePage::SavePage));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 20000);
     QCOMPARE(answer.proposed, QStringLiteral("document.pdf"));
     QVERIFY(sameBytes(target, evidenceFile(DocumentEvidence, "document.pdf")));
-    watch.kill();
-    watch.waitForFinished();
-    QCOMPARE(watch.readAllStandardOutput(), QByteArray());
+    QCOMPARE(watch.pathsUntilNow(downloads), QStringList());
     QCOMPARE(QDir(downloads).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

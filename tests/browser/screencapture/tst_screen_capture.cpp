@@ -82,9 +82,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        QVERIFY(m_windowManager.waitForStarted());
-        QVERIFY(TestSupport::waitForOpenbox());
+        QVERIFY(TestSupport::startOpenbox(m_windowManager));
         startWindow({QStringLiteral("Beta"), QStringLiteral("0")});
         startWindow({QStringLiteral("Alpha"), QStringLiteral("1")});
         startWindow({QStringLiteral("Gamma"), QStringLiteral("2"), QStringLiteral("tool")});

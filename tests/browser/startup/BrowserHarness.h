@@ -95,6 +95,15 @@ public:
         file.write(QJsonDocument(QJsonObject{{QStringLiteral("configuration"), configuration}}).toJson());
     }
 
+    // A logged session that opens the page first, asking for evidence comments or not.
+    void writeSessionConfiguration(const QString& initialPage, bool askForComment)
+    {
+        writeConfiguration(QJsonObject{
+            {QStringLiteral("general"),
+             QJsonObject{{QStringLiteral("logEnabled"), true}, {QStringLiteral("ask4comment"), askForComment}}},
+            {QStringLiteral("browser.general"), QJsonObject{{QStringLiteral("initialpage"), initialPage}}}});
+    }
+
     // The stand-in serves the start-up document of the domain and the IP look-up.
     bool startServices()
     {
@@ -128,12 +137,39 @@ public:
         return true;
     }
 
+    // A session shown on the X display's second screen for Ada Lovelace,
+    // signed in with a token of its own.
+    void useDisplay(const QString& display)
+    {
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("VELMO_SCREEN"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
+        environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
+        // The signed-in investigator's token, which the evidence report of the stand-in needs.
+        environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+    }
+
     void start(const QStringList& arguments = {})
     {
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(TestSupport::binDir() + QStringLiteral("/quorvex-browser"), arguments);
         QVERIFY(process.waitForStarted());
+    }
+
+    // The case manager's side of the start-up check: the browser's "READY "
+    // read and "CONTINUE" sent. False when either does not come in time.
+    bool continueStartup(int timeoutMs = 90000)
+    {
+        if (!server.waitForNewConnection(timeoutMs))
+            return false;
+        QLocalSocket* socket = server.nextPendingConnection();
+        if (!QTest::qWaitFor([socket] { return socket->canReadLine() || socket->waitForReadyRead(100); }, 20000) ||
+            !socket->readLine().startsWith("READY "))
+            return false;
+        socket->write("CONTINUE\n");
+        return socket->flush() || socket->bytesToWrite() == 0;
     }
 
     // The exit code, or -1 when the program did not end in time.
@@ -168,6 +204,15 @@ public:
     {
         QDirIterator it(appData(), {QLatin1String(AcquisitionId)}, QDir::Dirs, QDirIterator::Subdirectories);
         return it.hasNext() ? it.next() : QString();
+    }
+
+    // The acquisition's database in its folder, once the folder exists.
+    QString acquisitionDatabase() const
+    {
+        const QString folder = acquisitionFolder();
+        return folder.isEmpty()
+                   ? QString()
+                   : folder + QLatin1Char('/') + QLatin1String(AcquisitionId) + QStringLiteral("-DB.sqlite");
     }
 
     // Every file and folder below the path, with size and modification time.

@@ -6,6 +6,7 @@
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
 #include "browser/webengine/WebEngineLayer.h"
+#include "tests/browser/timelines/ChainServer.h"
 #include "tests/browser/timelines/TestCertificates.h"
 #include "tests/browser/timelines/TimelineTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -17,65 +18,6 @@
 #include <QTest>
 
 using namespace TimelineTest;
-
-namespace {
-
-// The fixture site serving a chain of ours on 127.0.0.1; restartable on its port.
-class ChainServer
-{
-public:
-    ~ChainServer() { stop(); }
-
-    bool start(const QString& chain, const QString& key, const QString& folder)
-    {
-        QStringList arguments{TestSupport::fixture(QStringLiteral("webengine/fixture-site.py")),
-                              "--cert",
-                              chain,
-                              "--key",
-                              key,
-                              "--content",
-                              folder + "/content",
-                              "--log",
-                              folder + "/requests.jsonl"};
-        if (m_port)
-            arguments << "--port" << QString::number(m_port);
-        m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
-        if (!m_process.waitForStarted(10000))
-            return false;
-        QByteArray line;
-        while (!line.contains('\n')) {
-            if (!m_process.waitForReadyRead(30000)) {
-                qWarning() << m_process.readAllStandardError();
-                return false;
-            }
-            line += m_process.readAllStandardOutput();
-        }
-        const quint16 port = quint16(line.mid(5).trimmed().toUInt());
-        if (!line.startsWith("PORT ") || (m_port && port != m_port))
-            return false;
-        m_port = port;
-        return true;
-    }
-
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QUrl url(const QString& path) const { return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(path)); }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
-
-} // namespace
 
 class TestTlsTimelineSession : public QObject
 {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 QByteArray serverFrame(quint8 opcode, const QByteArray& payload, bool final = true, bool masked = false)
@@ -143,6 +145,51 @@ private:
     QByteArray m_input;
 };
 
+// A Network.getResponseBody sent through a target attached to a peer of its
+// own, and what its reply brought.
+struct BodyCommand
+{
+    Peer peer;
+    std::unique_ptr<DevToolsTarget> target;
+    qint64 id = 0;
+    int replies = 0;
+    QJsonObject result;
+    QByteArray body = "unset";
+    QString error;
+
+    bool send()
+    {
+        if (!peer.start())
+            return false;
+        target = std::make_unique<DevToolsTarget>(QStringLiteral("T1"), peer.url());
+        QSignalSpy opened(target.get(), &DevToolsTarget::opened);
+        target->open();
+        QByteArray request;
+        if (!peer.handshake(&request) || !QTest::qWaitFor([&] { return opened.size() == 1; }, 5000))
+            return false;
+        target->sendForBody(QStringLiteral("Network.getResponseBody"),
+                            {{QStringLiteral("requestId"), QStringLiteral("9")}},
+                            [this](const QJsonObject& r, const QByteArray& b, const QString& e) {
+                                result = r;
+                                body = b;
+                                error = e;
+                                ++replies;
+                            });
+        ClientFrame command;
+        if (!peer.readFrame(&command))
+            return false;
+        id = QJsonDocument::fromJson(command.payload).object().value(QStringLiteral("id")).toInteger();
+        return id > 0;
+    }
+
+    // Sends the reply with the command's id and these members; true once it came.
+    bool answer(const QByteArray& members)
+    {
+        peer.write(serverFrame(0x1, "{\"id\":" + QByteArray::number(id) + "," + members + "}"));
+        return QTest::qWaitFor([&] { return replies == 1; }, 5000);
+    }
+};
+
 } // namespace
 
 class TestDevToolsSocket : public QObject
@@ -162,6 +209,8 @@ private slots:
     void unbalancedRepliesAreRefused();
     void bodyRepliesAreDecoded_data();
     void bodyRepliesAreDecoded();
+    void refusedBodiesFailTheCommand_data();
+    void refusedBodiesFailTheCommand();
 
 private:
     QTemporaryDir m_settings;
@@ -420,34 +469,15 @@ void TestDevToolsSocket::unbalancedRepliesAreRefused()
 {
     QFETCH(QByteArray, reply);
     QVERIFY(reply.size() >= 64 * 1024);
-    Peer peer;
-    QVERIFY(peer.start());
-    DevToolsTarget target(QStringLiteral("T1"), peer.url());
-    QSignalSpy opened(&target, &DevToolsTarget::opened);
-    QSignalSpy closed(&target, &DevToolsTarget::closed);
-    target.open();
-    QByteArray request;
-    QVERIFY(peer.handshake(&request));
-    QTRY_COMPARE(opened.size(), 1);
-
-    QByteArray body = "unset";
-    QString error;
-    int replies = 0;
-    target.sendForBody(QStringLiteral("Network.getResponseBody"), {{QStringLiteral("requestId"), QStringLiteral("9")}},
-                       [&](const QJsonObject&, const QByteArray& b, const QString& e) {
-                           body = b;
-                           error = e;
-                           ++replies;
-                       });
-    ClientFrame command;
-    QVERIFY(peer.readFrame(&command));
-    const qint64 id = QJsonDocument::fromJson(command.payload).object().value(QStringLiteral("id")).toInteger();
-    peer.write(serverFrame(0x1, reply.replace("%1", QByteArray::number(id))));
-    QTRY_COMPARE(replies, 1);
-    QVERIFY(!error.isEmpty());
-    QVERIFY(body.isEmpty());
+    BodyCommand command;
+    QVERIFY(command.send());
+    QSignalSpy closed(command.target.get(), &DevToolsTarget::closed);
+    command.peer.write(serverFrame(0x1, reply.replace("%1", QByteArray::number(command.id))));
+    QTRY_COMPARE(command.replies, 1);
+    QVERIFY(!command.error.isEmpty());
+    QVERIFY(command.body.isEmpty());
     QTRY_COMPARE(closed.size(), 1);
-    QVERIFY(peer.waitForClose());
+    QVERIFY(command.peer.waitForClose());
 }
 
 void TestDevToolsSocket::bodyRepliesAreDecoded_data()
@@ -481,38 +511,43 @@ void TestDevToolsSocket::bodyRepliesAreDecoded()
     QFETCH(QByteArray, result);
     QFETCH(QByteArray, bodyText);
     QFETCH(QByteArray, expected);
-    Peer peer;
-    QVERIFY(peer.start());
-    DevToolsTarget target(QStringLiteral("T1"), peer.url());
-    QSignalSpy opened(&target, &DevToolsTarget::opened);
-    target.open();
-    QByteArray request;
-    QVERIFY(peer.handshake(&request));
-    QTRY_COMPARE(opened.size(), 1);
+    BodyCommand command;
+    QVERIFY(command.send());
+    QVERIFY(command.answer("\"result\":" + QByteArray(result).replace("%1", bodyText)));
+    QVERIFY2(command.error.isEmpty(), qPrintable(command.error));
+    QCOMPARE(command.body.size(), expected.size());
+    QVERIFY(command.body == expected);
+    QVERIFY(!command.result.contains(QStringLiteral("body")));
+    QVERIFY(command.result.contains(QStringLiteral("base64Encoded")));
+}
 
-    QByteArray body;
-    QJsonObject rest;
-    QString error;
-    int replies = 0;
-    target.sendForBody(QStringLiteral("Network.getResponseBody"), {{QStringLiteral("requestId"), QStringLiteral("9")}},
-                       [&](const QJsonObject& r, const QByteArray& b, const QString& e) {
-                           rest = r;
-                           body = b;
-                           error = e;
-                           ++replies;
-                       });
-    ClientFrame command;
-    QVERIFY(peer.readFrame(&command));
-    const qint64 id = QJsonDocument::fromJson(command.payload).object().value(QStringLiteral("id")).toInteger();
-    QVERIFY(id > 0);
-    const QByteArray resultText = QByteArray(result).replace("%1", bodyText);
-    peer.write(serverFrame(0x1, "{\"id\":" + QByteArray::number(id) + ",\"result\":" + resultText + "}"));
-    QTRY_COMPARE(replies, 1);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(body.size(), expected.size());
-    QVERIFY(body == expected);
-    QVERIFY(!rest.contains(QStringLiteral("body")));
-    QVERIFY(rest.contains(QStringLiteral("base64Encoded")));
+// Whatever form the engine's "error" takes, the command fails: a refused body
+// is never delivered as an empty one.
+void TestDevToolsSocket::refusedBodiesFailTheCommand_data()
+{
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<QString>("expected");
+    const QString fallback = QStringLiteral("DevTools command failed");
+    QTest::newRow("the engine's refusal")
+        << QByteArray("{\"code\":-32000,\"message\":\"No resource with given identifier found\"}")
+        << QStringLiteral("No resource with given identifier found");
+    QTest::newRow("no message") << QByteArray("{\"code\":-32000}") << fallback;
+    QTest::newRow("an empty message") << QByteArray("{\"code\":-32000,\"message\":\"\"}") << fallback;
+    QTest::newRow("an empty object") << QByteArray("{}") << fallback;
+    QTest::newRow("a string") << QByteArray("\"refused\"") << fallback;
+    QTest::newRow("a number") << QByteArray("-32000") << fallback;
+}
+
+void TestDevToolsSocket::refusedBodiesFailTheCommand()
+{
+    QFETCH(QByteArray, error);
+    QFETCH(QString, expected);
+    BodyCommand command;
+    QVERIFY(command.send());
+    QVERIFY(command.answer("\"error\":" + error + ",\"result\":{\"body\":\"\",\"base64Encoded\":false}"));
+    QCOMPARE(command.error, expected);
+    QVERIFY(command.body.isEmpty());
+    QVERIFY(command.target->isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestDevToolsSocket)

@@ -73,6 +73,23 @@ inline QString requestResponseTableScript()
         "\"Request_Data_Length\" bigint, \"Request_Time\" bigint, \"Response_Time\" bigint);\n");
 }
 
+// An isql-fb script that runs the insert `count` times in one block, committed:
+// `:i` counts from 0 and `:method` is "POST" for every seventh, else "GET".
+inline QString exchangeLoopScript(int count, const QString& insert)
+{
+    return QStringLiteral("SET TERM ^ ;\n"
+                          "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE method VARCHAR(8); BEGIN\n"
+                          "  WHILE (i < %1) DO BEGIN\n"
+                          "    method = CASE WHEN MOD(i, 7) = 0 THEN 'POST' ELSE 'GET' END;\n")
+               .arg(count) +
+           insert +
+           QStringLiteral("    i = i + 1;\n"
+                          "  END\n"
+                          "END^\n"
+                          "SET TERM ; ^\n"
+                          "COMMIT;\n");
+}
+
 // A connection of the test's own (not the store's).
 inline QSqlDatabase openConnection(const QString& path, QString name = QString())
 {

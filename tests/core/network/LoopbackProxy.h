@@ -3,6 +3,8 @@
 // tinyproxy on 127.0.0.1 with a configuration of the test's own, on a free port;
 // stopped with the object. Its log shows each request it forwarded.
 
+#include "tests/support/TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -79,16 +81,7 @@ public:
         return false;
     }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    void stop() { TestSupport::stopProcess(m_process); }
 
     quint16 port() const { return m_port; }
     QString logPath() const { return m_dir.filePath(QStringLiteral("tinyproxy.log")); }

@@ -210,6 +210,26 @@ private slots:
         QCOMPARE(proxy.publicIP(), QStringLiteral("198.51.100.1"));
     }
 
+    void lookupAnswerTooLarge()
+    {
+        m_server.setReply("/huge", {200, QByteArray(4 * Proxy::LookupAnswerLimitBytes, 'x'), false});
+        m_server.setReply("/edge", {200, QByteArray(Proxy::LookupAnswerLimitBytes + 1, ' '), false});
+        const QByteArray answer = R"({"ip":"198.51.100.2","ciso2":"FR"})";
+        m_server.setReply("/fast", {200, answer, false});
+        SystemVars::GetInstance()->ipLookupServices = {m_server.url("/huge"), m_server.url("/edge"),
+                                                       m_server.url("/fast")};
+        Proxy proxy;
+        QSignalSpy acquired(&proxy, &Proxy::exitNodeAcquired);
+        for (int refused = 0; refused < 2; ++refused)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "Public IP lookup failed; host=127.0.0.1 the answer is larger than 65536 bytes");
+        proxy.retrieveExitNode(1);
+        QVERIFY(acquired.wait(15000));
+        QCOMPARE(acquired.first().first().toBool(), true);
+        QCOMPARE(proxy.publicIP(), QStringLiteral("198.51.100.2"));
+        QCOMPARE(proxy.locationData(), QString::fromUtf8(answer));
+    }
+
     void lookupAllFail()
     {
         SystemVars::GetInstance()->ipLookupServices = {m_server.url("/nothing")};

@@ -156,6 +156,11 @@ private slots:
                                         << "Hostname: q.example\n\nA records:\nNo records found.\n\nAAAA records:\nNo "
                                            "records found.\n\nMX records:\nNo records found.\n\nNS records:\n"
                                            "ns.example.";
+        QTest::newRow("blank before the root dot")
+            << QStringList() << QStringList() << MailExchanges{{10, "mx.example\t."}} << QStringList{"ns.example ."}
+            << QStringList() << true << false
+            << "Hostname: q.example\n\nA records:\nNo records found.\n\nAAAA records:\nNo records found.\n\nMX "
+               "records:\n10 mx.example\n\nNS records:\nns.example";
     }
 
     void forwardResult()

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -50,6 +51,9 @@ private slots:
     void pageThatDoesNotLoadEndsCrawl();
     void cancelTakesEffectAtNextPage();
     void clickerThenCollectedLinks();
+    void rootDomain_data();
+    void rootDomain();
+    void sameSiteLinksOfThePage();
 };
 
 void TestForensicsCrawler::oneLevelVisitsEachLinkOnce()
@@ -143,6 +147,63 @@ void TestForensicsCrawler::clickerThenCollectedLinks()
     QCOMPARE(driver.loaded, QStringList({PageA, PageB}));
     QCOMPARE(crawler.total(), 2);
     QCOMPARE(clicks.size(), 1);
+}
+
+void TestForensicsCrawler::rootDomain_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("two-labels") << "http://example.com/a"
+                                << "example.com";
+    QTest::newRow("three-labels") << "https://www.example.com/"
+                                  << "example.com";
+    QTest::newRow("four-labels") << "https://a.b.example.com/"
+                                 << "b.example.com";
+    QTest::newRow("port-in-the-last-label") << "http://www.example.com:8080/"
+                                            << "example.com:8080";
+    QTest::newRow("one-label") << "http://localhost:81/"
+                               << "localhost:81";
+    // A site that is a public suffix gives way to the registrable domain.
+    QTest::newRow("under-a-public-suffix") << "http://alpha.co.uk/"
+                                           << "alpha.co.uk";
+    QTest::newRow("other-site-same-suffix") << "http://beta.co.uk:8443/x"
+                                            << "beta.co.uk:8443";
+    QTest::newRow("deep-under-a-public-suffix") << "http://www.alpha.co.uk/"
+                                                << "alpha.co.uk";
+    QTest::newRow("suffix-itself") << "http://co.uk/"
+                                   << "co.uk";
+    QTest::newRow("upper-case") << "http://WWW.Example.COM/"
+                                << "example.com";
+    QTest::newRow("address-kept-as-computed") << "http://127.0.0.1:9/"
+                                              << "0.0.1:9";
+    QTest::newRow("no-host") << "mailto:someone@example.com"
+                             << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
+}
+
+void TestForensicsCrawler::rootDomain()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, root);
+    QCOMPARE(Crawler::rootDomain(QUrl(url)), root);
+}
+
+void TestForensicsCrawler::sameSiteLinksOfThePage()
+{
+    const Crawler crawler;
+    const QVariantList links{QStringLiteral("http://alpha.co.uk/1"),
+                             QStringLiteral("http://www.alpha.co.uk/2"),
+                             QStringLiteral("http://beta.co.uk/3"),
+                             QStringLiteral("http://alpha.co.uk:81/4"),
+                             QStringLiteral("http://other.test/5"),
+                             QVariant(42),
+                             QVariantMap{{QStringLiteral("href"), QStringLiteral("http://alpha.co.uk/6")}},
+                             QStringLiteral("http://alpha.co.uk/%zz"),
+                             QStringLiteral("")};
+    QCOMPARE(crawler.sameSiteLinks(QStringLiteral("http://alpha.co.uk/start"), links),
+             QStringList({QStringLiteral("http://alpha.co.uk/1"), QStringLiteral("http://www.alpha.co.uk/2")}));
+    QVERIFY(crawler.sameSiteLinks(QStringLiteral("about:blank"), links).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestForensicsCrawler)

@@ -7,6 +7,7 @@
 #include "forensics/capture/PageScript.h"
 #include "tests/forensics/capture/CaptureFixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -30,6 +32,8 @@ private slots:
     void grabWaitsForLoadingContent();
     void sourceAsChangedAfterLoad();
     void sourceInsideAnEngineTask();
+    void sourceFromTheMainWorldWithoutDevToolsAnswer();
+    void engineAnswersAfterALostWakeUp();
     void mhtmlIsMultipartRelated();
     void mhtmlWithoutDownloadEnds();
     void pushStateStopsGuardedCapture();
@@ -140,6 +144,83 @@ void TestForensicsPage::sourceInsideAnEngineTask()
     engine.completeCaptureContext();
     engine.takeSource(view, QVariant(), false, true);
     QCOMPARE(recorded.sources.size(), 1);
+}
+
+// With no answer from the view's DevTools target within the limit, the
+// snapshot is the document text of the page's main world, given once.
+void TestForensicsPage::sourceFromTheMainWorldWithoutDevToolsAnswer()
+{
+    WebEngineViewExtension::setDevToolsAnswerLimitMs(0);
+    const auto restore = qScopeGuard([] { WebEngineViewExtension::setDevToolsAnswerLimitMs(10000); });
+    int calls = 0;
+    QString html;
+    QString error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^HTML snapshot: no DevTools answer within 0 ms"));
+    const quint64 request = WebViewExtension::installed()->fetchHtmlSnapshot(
+        m_harness.view, [&](const QString& text, const QString& failure) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&, text, failure] {
+                    ++calls;
+                    html = text;
+                    error = failure;
+                },
+                Qt::QueuedConnection);
+        });
+    QVERIFY(request);
+    // The DevTools route gives no answer to this request.
+    WebEngineLayer::instance()->cancelHtmlSnapshot(request);
+    QTRY_COMPARE(calls, 1);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(html.startsWith(QLatin1String("<html")));
+    QVERIFY(html.contains(QLatin1String("changed after load")));
+    WebViewExtension::installed()->cancelHtmlSnapshot(request);
+}
+
+namespace {
+
+// Drops the deliveries of the engine's interface-thread scheduler while `lose` is set.
+class LostWakeUps : public QObject
+{
+public:
+    QPointer<QObject> scheduler;
+    bool lose = false;
+    int lost = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer ||
+            qstrcmp(watched->metaObject()->className(), "QWebEngineMessagePumpScheduler") != 0)
+            return false;
+        scheduler = watched;
+        if (lose)
+            ++lost;
+        return lose;
+    }
+};
+
+} // namespace
+
+// The engine's wake-up lost (its posted wake-up and its timer gone, as seen in
+// nested loops under load): the engine would hold a script's answer for good;
+// the probe's wake-up gets it through.
+void TestForensicsPage::engineAnswersAfterALostWakeUp()
+{
+    LostWakeUps filter;
+    qApp->installEventFilter(&filter);
+    const auto remove = qScopeGuard([&] { qApp->removeEventFilter(&filter); });
+    QTRY_VERIFY(filter.scheduler);
+
+    filter.lose = true;
+    QAbstractEventDispatcher::instance()->unregisterTimers(filter.scheduler);
+    QVariant answer;
+    QObject scope;
+    QVERIFY(PageScript::run(m_harness.view, 0, QStringLiteral("6 * 7"), &scope,
+                            [&](const QVariant& value) { answer = value; }));
+    QTRY_VERIFY(filter.lost > 0);
+    filter.lose = false;
+    QTRY_COMPARE_WITH_TIMEOUT(answer, QVariant(42), 20 * EngineTaskProbe::KeepAwakeMs);
 }
 
 void TestForensicsPage::mhtmlIsMultipartRelated()

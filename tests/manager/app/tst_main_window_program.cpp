@@ -444,8 +444,15 @@ private slots:
         QVERIFY(pid > 0);
 
         // From exec until its start-up reads them, the program's block holds them.
+        // A block read as nothing (during the exec) proves nothing: the wait is
+        // for the program's own block, with the session variable that stays.
         const QString own = QStringLiteral("/proc/%1/environ").arg(pid);
-        QTRY_VERIFY_WITH_TIMEOUT(secretsIn(TestSupport::readBytes(own), secrets).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QByteArray block = TestSupport::readBytes(own);
+                return block.contains("QZ_CLOUD_SESSION_ID=cloud-session-1") && secretsIn(block, secrets).isEmpty();
+            }(),
+            30000);
         QStringList leaks;
         QVERIFY(!guideWindow(pid, [&] { leaks += secretsBelow(pid, secrets); }).isEmpty());
         // The web engine's helpers run below the program.

@@ -3,10 +3,14 @@
 // Dovecot with IMAPS and POP3S on free loopback ports, a test CA and one
 // passwd-file user "ada", for the tests of the mail account check.
 
+#include "tests/support/TestSupport.h"
+
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QLocale>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -32,15 +36,7 @@ inline quint16 freePort()
 class LoopbackDovecot
 {
 public:
-    ~LoopbackDovecot()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    ~LoopbackDovecot() { TestSupport::stopProcess(m_process); }
 
     bool start(QString* error)
     {
@@ -125,6 +121,80 @@ public:
     }
 
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
+    // The mails of the test account from tests/fixtures/mail, relative to the
+    // test clock: INBOX 10 (four
+    // within the last day, one early yesterday, one without a date, four
+    // older), "Archive" none, "Entwürfe" 5 (two within the last day).
+    bool fillTestMailbox()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime earlyYesterday(now.date().addDays(-1), QTime(0, 1));
+        const auto mail = [](const QString& fixture, int index, const QDateTime& date) {
+            QByteArray bytes = TestSupport::readBytes(TestSupport::fixture(QStringLiteral("mail/") + fixture));
+            bytes.replace("%INDEX%", QByteArray::number(index));
+            bytes.replace("%DATE%",
+                          QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() +
+                              " +0000");
+            return bytes;
+        };
+        struct Entry
+        {
+            QString folder;
+            QString fixture;
+            QDateTime date;
+        };
+        const QList<Entry> entries{{"", "html.eml", now.addSecs(-3600)},
+                                   {"", "text.eml", now.addSecs(-2 * 3600)},
+                                   {"", "text.eml", now.addSecs(-5 * 3600)},
+                                   {"", "html.eml", now.addSecs(-10 * 3600)},
+                                   {"", "text.eml", earlyYesterday},
+                                   {"", "nodate.eml", now.addSecs(-3 * 3600)},
+                                   {"", "text.eml", now.addDays(-3)},
+                                   {"", "html.eml", now.addDays(-4)},
+                                   {"", "text.eml", now.addDays(-5)},
+                                   {"", "text.eml", now.addDays(-6)},
+                                   {"Entw&APw-rfe", "html.eml", now.addSecs(-4 * 3600)},
+                                   {"Entw&APw-rfe", "text.eml", now.addSecs(-6 * 3600)},
+                                   {"Entw&APw-rfe", "text.eml", now.addDays(-3)},
+                                   {"Entw&APw-rfe", "html.eml", now.addDays(-8)},
+                                   {"Entw&APw-rfe", "text.eml", now.addDays(-9)}};
+        int index = 0;
+        for (const Entry& entry : entries) {
+            if (!deliver(entry.folder, mail(entry.fixture, ++index, entry.date), entry.date))
+                return false;
+        }
+        return deliver(QStringLiteral("Archive"), QByteArray(), now);
+    }
+
+    QString configFile() const { return m_dir.filePath(QStringLiteral("dovecot.conf")); }
+
+    // Puts a mail into a folder of "ada" (its maildir name, modified UTF-7;
+    // empty for INBOX) with the internal date `received`; an empty mail only
+    // creates the folder.
+    bool deliver(const QString& folder, const QByteArray& mail, const QDateTime& received)
+    {
+        const QString root = m_dir.filePath(QStringLiteral("mail/ada/Maildir"));
+        const QString box = folder.isEmpty() ? root : root + QStringLiteral("/.") + folder;
+        for (const QString& path :
+             {m_dir.filePath(QStringLiteral("mail/ada")), root, box, box + "/cur", box + "/new", box + "/tmp"}) {
+            if (!QDir().mkpath(path))
+                return false;
+            QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+        }
+        if (!folder.isEmpty()) {
+            QFile marker(box + QStringLiteral("/maildirfolder"));
+            marker.open(QIODevice::WriteOnly);
+            marker.setPermissions(QFileDevice::Permissions(0x6666));
+        }
+        if (mail.isEmpty())
+            return true;
+        QFile file(box + QStringLiteral("/cur/%1.M%2P1.quorvex:2,").arg(received.toSecsSinceEpoch()).arg(++m_mails));
+        if (!file.open(QIODevice::WriteOnly) || file.write(mail) != mail.size())
+            return false;
+        file.setPermissions(QFileDevice::Permissions(0x6666));
+        file.close();
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(received, QFileDevice::FileModificationTime);
+    }
     int imapPort() const { return m_imapPort; }
     int pop3Port() const { return m_pop3Port; }
 
@@ -145,4 +215,5 @@ private:
     QProcess m_process;
     quint16 m_imapPort = 0;
     quint16 m_pop3Port = 0;
+    int m_mails = 0;
 };

@@ -40,9 +40,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        m_windowManager.start(QStringLiteral("/usr/bin/openbox"), {});
-        QVERIFY(m_windowManager.waitForStarted());
-        QVERIFY(TestSupport::waitForOpenbox());
+        QVERIFY(TestSupport::startOpenbox(m_windowManager));
 
         qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
         m_engine = std::make_unique<QQmlApplicationEngine>();

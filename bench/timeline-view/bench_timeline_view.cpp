@@ -1,0 +1,151 @@
+// The TIMELINE tab of the review window, with the real controller and the real
+// timeline model, over an acquisition of 20,000 evidence events one millisecond
+// apart: the tab opening at the full range, then ten wheel steps zooming in to
+// about one second. Prints the interface thread's longest stall (lateness of a
+// 1 ms timer) at the full range and once fewer than 1,000 events are in view;
+// then the view's layout of the full range against the model's eventsInRange
+// for the same window called from QML, in the same run. The last line is
+// "ratio: N.NN".
+
+#include "bench/support/InterfaceStall.h"
+#include "bench/support/ReviewBenchProcess.h"
+#include "core/records/FileSystemUtil.h"
+#include "tests/browser/reviewwindow/ReviewFixtures.h"
+#include "tests/browser/reviewwindow/ReviewSession.h"
+#include "tests/support/XInputTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+const QString AcquisitionId = QStringLiteral("A-20261219-120000000UTC");
+constexpr int Events = 20000;
+constexpr qint64 FirstStampMs = 1797501600000;
+constexpr int Repeats = 20;
+
+QString evidenceRows()
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                          " INSERT INTO Evidence (Evidence_ID, Acquisition_ID, TimeStamp_UTC, Type, FileName, FilePath)"
+                          " SELECT 'E-' || i, '%2', %3 + i, 'Screenshot', 'shot.png', '/Evidences/E-' || i ||"
+                          " '/shot.png' FROM n;"
+                          "UPDATE AcquisitionMeta SET CreationTime = %3, ClosureTime = %4;")
+        .arg(Events - 1)
+        .arg(AcquisitionId)
+        .arg(FirstStampMs)
+        .arg(FirstStampMs + Events);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    ReviewBenchProcess process(QStringLiteral("timeline-view"));
+    if (!process.prepare())
+        return 1;
+    QApplication application(argc, argv);
+    process.useHome();
+
+    ReviewSession review(process.data(), AcquisitionId);
+    if (!ReviewFixtures::database(review.databaseFile(), AcquisitionId, ReviewFixtures::Meta{}, evidenceRows())) {
+        std::fprintf(stderr, "could not write the acquisition\n");
+        return 1;
+    }
+    QQuickWindow* window = review.start();
+    if (!window) {
+        std::fprintf(stderr, "the review window did not open\n");
+        return 1;
+    }
+    auto* timeline = qobject_cast<QQuickItem*>(XInput::findNamed(window, QStringLiteral("acquisitionTimeline")));
+    auto* tab = qobject_cast<QQuickItem*>(XInput::findNamed(window, QStringLiteral("timelineTabButton")));
+    QObject* model = review.controller()->property("acquisitionTimelineModel").value<QObject*>();
+    if (!timeline || !tab || !model || model->property("count").toInt() != Events) {
+        std::fprintf(stderr, "no timeline of %d events\n", Events);
+        return 1;
+    }
+    // The tab opened and the full range laid out.
+    QSignalSpy layouts(timeline, SIGNAL(tickMarksChanged()));
+
+    InterfaceStall fullStall;
+    fullStall.start();
+    QTest::mouseClick(window, Qt::LeftButton, {}, tab->mapToScene(QPointF(tab->width() / 2, 15)).toPoint());
+    fullStall.note();
+    const bool opened = QTest::qWaitFor([&] { return timeline->isVisible(); }, 60000);
+    layouts.clear();
+    ReviewFixtures::call(timeline, "fitAll");
+    fullStall.note();
+    const bool laidOut = opened && layouts.wait(60000);
+    fullStall.stop();
+    if (!laidOut) {
+        std::fprintf(stderr, "the timeline was not laid out\n");
+        return 1;
+    }
+    std::printf("full range: %d events in view, longest stall %lld ms\n", timeline->property("eventsInView").toInt(),
+                fullStall.longestMs());
+
+    // Ten wheel steps at the middle of the axis.
+    auto* axis = qobject_cast<QQuickItem*>(XInput::findNamed(timeline, QStringLiteral("timelineAxis")));
+    const QPointF centre = axis->mapToScene(QPointF(axis->width() / 2, 150));
+    qint64 smallStall = 0;
+    bool small = false;
+    for (int step = 0; step < 10; ++step) {
+        InterfaceStall stall;
+        stall.start();
+        layouts.clear();
+        QWheelEvent wheel(centre, window->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+        stall.note();
+        if (!layouts.wait(60000)) {
+            std::fprintf(stderr, "wheel step %d was not laid out\n", step + 1);
+            return 1;
+        }
+        stall.stop();
+        const int inView = timeline->property("eventsInView").toInt();
+        if (inView < 1000) {
+            small = true;
+            smallStall = std::max(smallStall, stall.longestMs());
+        }
+        std::printf("wheel step %d: window %.0f ms, %d events in view, longest stall %lld ms\n", step + 1,
+                    timeline->property("visibleEndMs").toDouble() - timeline->property("visibleStartMs").toDouble(),
+                    inView, stall.longestMs());
+    }
+    if (!small) {
+        std::fprintf(stderr, "never fewer than 1000 events in view\n");
+        return 1;
+    }
+    std::printf("below 1000 events in view: longest stall %lld ms\n", smallStall);
+
+    // The layout of the full range against the query it makes, from QML.
+    ReviewFixtures::call(timeline, "fitAll");
+    layouts.clear();
+    layouts.wait(60000);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Repeats; ++i)
+        ReviewFixtures::call(timeline, "rebuildView");
+    const double layoutMs = timer.nsecsElapsed() / 1e6 / Repeats;
+    QQmlExpression query(qmlContext(timeline), timeline,
+                         QStringLiteral("timelineModel.eventsInRange(Math.floor(visibleStartMs),"
+                                        " Math.ceil(visibleEndMs)).length"));
+    timer.restart();
+    int returned = 0;
+    for (int i = 0; i < Repeats; ++i)
+        returned = query.evaluate().toInt();
+    const double queryMs = timer.nsecsElapsed() / 1e6 / Repeats;
+    if (returned != Events || timeline->property("eventsInView").toInt() != Events) {
+        std::fprintf(stderr, "the full range holds %d events, not %d\n", returned, Events);
+        return 1;
+    }
+    std::printf("full-range layout %.1f ms, eventsInRange from QML %.1f ms\n", layoutMs, queryMs);
+    std::printf("ratio: %.2f\n", layoutMs / queryMs);
+    return 0;
+}

@@ -1,0 +1,220 @@
+// The download of the marked mails: each one fetched whole on a worker, its
+// server's bytes stored unchanged as the evidence file with its HTML body
+// beside it, and handed to the evidence pipeline on the interface thread.
+
+#include "browser/controller/Kalvent.h"
+#include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/mail/MailController.h"
+#include "browser/mail/MailMessage.h"
+#include "core/records/Event.h"
+#include "core/records/Evidence.h"
+#include "core/records/FileSystemUtil.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
+#include "shared/mailaccount/MailContent.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+// Before the download loop starts, so that the strip shows first.
+constexpr int DownloadStartDelayMs = 100;
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    const QFileInfo written(path);
+    return written.isFile() && written.size() == bytes.size() && written.size() > 0;
+}
+
+} // namespace
+
+void MailController::take(const QVariant& window)
+{
+    if (m_running)
+        return;
+    m_running = true;
+    const QPointer<QQuickWindow> mailWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
+    setCancelMode(false);
+    setStopRequested(false);
+    setCanStop(true);
+    setProgress(tr("Downloading Mail %1 from %2").arg(QStringLiteral("0"), selected()));
+    if (mailWindow)
+        QMetaObject::invokeMethod(mailWindow, "showMailProgress");
+    setBusy(true, tr("Downloading\nMail"));
+    QTimer::singleShot(DownloadStartDelayMs, this, [this, mailWindow] { download(mailWindow); });
+}
+
+bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason)
+{
+    const QString folder = mail->folder;
+    const QString uid = mail->uid;
+    bool fetched = false;
+    const bool alive = runTask([this, folder, uid, bytes, reason, &fetched] {
+        MailClient client(account());
+        QString error;
+        if (!client.open(&error)) {
+            *reason = error;
+            return;
+        }
+        if (client.pop3()) {
+            QList<MailClient::Uidl> uidls;
+            if (!client.uidls(&uidls, &error)) {
+                *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
+                return;
+            }
+            int number = 0;
+            for (const MailClient::Uidl& entry : std::as_const(uidls)) {
+                if (QString::fromUtf8(entry.id) == uid)
+                    number = entry.number;
+            }
+            if (number == 0) {
+                *reason = QStringLiteral("The mail is no longer on the server");
+                return;
+            }
+            if (!client.retrieve(number, bytes, &error)) {
+                *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
+                return;
+            }
+        } else {
+            QList<MailClient::Folder> folders;
+            if (!client.listFolders(&folders, &error)) {
+                *reason = QStringLiteral("IMAP mailbox selection failed during download: %1").arg(error);
+                return;
+            }
+            const auto match =
+                std::find_if(folders.cbegin(), folders.cend(),
+                             [&folder](const MailClient::Folder& entry) { return entry.name == folder; });
+            qint64 exists = 0;
+            if (match == folders.cend() || !client.examine(*match, &exists, &error)) {
+                *reason = QStringLiteral("IMAP mailbox selection failed during download: %1")
+                              .arg(match == folders.cend() ? QStringLiteral("the folder is gone") : error);
+                return;
+            }
+            bool found = false;
+            bool ok = false;
+            const quint32 number = uid.toUInt(&ok);
+            if (!ok || !client.fetchUid(number, false, bytes, &found, &error)) {
+                *reason = QStringLiteral("IMAP message download failed: %1").arg(error);
+                return;
+            }
+            if (!found) {
+                *reason = QStringLiteral("The mail is no longer on the server");
+                return;
+            }
+        }
+        if (bytes->isEmpty()) {
+            *reason = QStringLiteral("The server gave an empty mail");
+            return;
+        }
+        fetched = true;
+    });
+    return alive && fetched;
+}
+
+void MailController::recordNotAcquired(const MailMessage* mail, const QString& reason)
+{
+    qWarning().noquote() << "Mail not acquired" << mail->uid << reason;
+    if (m_controller)
+        m_controller->recordEvent(new Event(Enums::EventType::System,
+                                            tr("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
+                                                .arg(mail->uid, mail->subject, reason),
+                                            Enums::EvidenceType::Unknown),
+                                  false);
+}
+
+void MailController::download(QPointer<QQuickWindow> window)
+{
+    const QPointer<MailController> self(this);
+    int count = 0;
+    int acquired = 0;
+    int notAcquired = 0;
+    bool stoppedByFailure = false;
+    // A copy: the list is not changed meanwhile (the window's controls are
+    // disabled), and a mail is looked at only while the controller lives.
+    const QList<QObject*> mails = m_messages;
+    for (qsizetype position = 0; position < mails.size(); ++position) {
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+        auto* mail = qobject_cast<MailMessage*>(mails.at(position));
+        if (!mail || !mail->marked)
+            continue;
+        if (m_stopRequested || stoppedByFailure) {
+            ++notAcquired;
+            recordNotAcquired(mail, m_stopRequested ? tr("The download was stopped before it")
+                                                    : tr("The download ended early"));
+            continue;
+        }
+        ++count;
+        const QString evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
+        m_session->setEvidenceId(evidenceId);
+        m_session->setEvidenceType(Enums::EvidenceType::Mail);
+        QByteArray bytes;
+        QString reason;
+        if (!fetchMail(mail, &bytes, &reason)) {
+            if (!self)
+                return;
+            ++notAcquired;
+            recordNotAcquired(mail, reason);
+            continue;
+        }
+        const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,
+                                                     true, Enums::AppTypes(SystemVars::GetInstance()->appType));
+        const QString emlPath = base + QStringLiteral(".eml");
+        if (!writeWhole(emlPath, bytes)) {
+            qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
+            ++notAcquired;
+            recordNotAcquired(mail, tr("The mail file could not be written"));
+            stoppedByFailure = true;
+            continue;
+        }
+        FileSystemUtil::writeToFile(base + QStringLiteral(".html"), MailContent::htmlBody(bytes), false);
+        const bool added = m_evidence && m_evidence->AddMail(emlPath, base, mail);
+        if (!self)
+            return;
+        if (!added) {
+            qCritical().noquote() << "Mail evidence finalization failed" << emlPath;
+            ++notAcquired;
+            recordNotAcquired(mail, tr("The evidence could not be registered"));
+            stoppedByFailure = true;
+            continue;
+        }
+        ++acquired;
+        setProgress(QStringLiteral("Downloading Mail %1 from %2").arg(QString::number(count), selected()));
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+    }
+    const QString report = notAcquired > 0
+                               ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(acquired + notAcquired)
+                               : QString();
+    if (notAcquired > 0 && m_controller)
+        m_controller->recordEvent(new Event(Enums::EventType::System, tr("Mail download ended: %1").arg(report),
+                                            Enums::EvidenceType::Unknown),
+                                  false);
+    if (report != m_downloadReport) {
+        m_downloadReport = report;
+        emit downloadReportChanged();
+    }
+    setCanStop(false);
+    setStopRequested(false);
+    setCancelMode(false);
+    m_running = false;
+    setBusy(false);
+    if (window)
+        QMetaObject::invokeMethod(window, "closeMailProgress");
+    emit downloadFinished();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shared/tables/TableModel.h"
+
+class MailController;
+
+// The mail table of the mail window: six columns over the mail controller's
+// listed mails (`MailMessage`), an edit of a row marking or unmarking its
+// mail, and a sort that reorders the controller's list itself.
+class MailTableModel : public TableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { MarkColumn, TimeStampColumn, SenderColumn, ReceiverColumn, FolderColumn, SubjectColumn };
+
+    MailTableModel(QList<QObject*>* list, QObject* parent);
+
+    QString GetData(const int& column, QObject* row) const override;
+    // Marks the mail of the row (the column plays no part); always true.
+    bool SetData(const QModelIndex& index, const QVariant& value) override;
+    // Applies the opposite of the column's stored order and stores the order
+    // applied; the time stamp column compares dates (a mail without one first
+    // in ascending order), the others their texts, letter case significant.
+    void sort(int column) override;
+
+    Q_INVOKABLE void select(int row);
+
+private:
+    MailController* m_controller = nullptr;
+};

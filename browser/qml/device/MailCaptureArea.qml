@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The mail list panel of the mail window: the date range, Search, Select All,
+// the mark count and the status line above the table of listed mails. The
+// mail controller does the work; the panel records the user's actions and
+// calls it.
+Rectangle {
+    id: mailCaptureArea
+    objectName: "mailCaptureArea"
+
+    // The mail window, handed to the controller's calls.
+    property var mailWindow: null
+    readonly property var mail: kalvent.mailController
+    readonly property string startDateText: qsTr("Start Date:") + " " + (mail ? mail.formatDate(mail.since) : "")
+    readonly property string endDateText: qsTr("End Date:") + " " + (mail ? mail.formatDate(mail.before) : "")
+    readonly property color textColor: kalvent.isScreenshot ? "black" : "#D8E5F7"
+
+    anchors.fill: parent
+    anchors.leftMargin: 10
+    anchors.rightMargin: 10
+    radius: 8
+    border.width: 1
+    color: kalvent.isScreenshot ? "white" : "#071426"
+    border.color: kalvent.isScreenshot ? "black" : "#315783"
+
+    function pickDate(start) {
+        const component = Qt.createComponent("qrc:/DateTimePick.qml")
+        const picker = component.createObject(mailWindow ? mailWindow.contentItem : mailCaptureArea,
+                                              {currentDate: start ? mail.since : mail.before})
+        if (!picker)
+            return
+        picker.ok.connect(function (date) {
+            if (start)
+                mail.since = date
+            else
+                mail.before = date
+        })
+        picker.closed.connect(function () {
+            picker.destroy()
+        })
+        picker.open()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.rightMargin: 5
+            Layout.topMargin: 5
+            spacing: 6
+
+            CustomButton {
+                id: slectAll
+                objectName: "selectAllButton"
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                Layout.preferredWidth: 35
+                Layout.preferredHeight: 20
+                size: 20
+                visualImageSource: "qrc:/svg/accept"
+                toolTipText: qsTr("Select All")
+                enabled: !kalvent.isBusy
+                onClicked: mailCaptureArea.mail.selectAll()
+            }
+            KalventText {
+                objectName: "markCount"
+                Layout.preferredWidth: 50
+                Layout.preferredHeight: 20
+                verticalAlignment: Text.AlignVCenter
+                text: mailCaptureArea.mail ? mailCaptureArea.mail.selected : ""
+                textFormat: Text.PlainText
+                color: mailCaptureArea.textColor
+            }
+            CustomButton {
+                objectName: "startDateButton"
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                size: 20
+                visualImageSource: "qrc:/svg/calendar"
+                toolTipText: qsTr("Set Start Date")
+                enabled: !kalvent.isBusy
+                onClicked: mailCaptureArea.pickDate(true)
+            }
+            KalventText {
+                id: startDate
+                objectName: "startDate"
+                Layout.preferredWidth: 130
+                Layout.preferredHeight: 20
+                verticalAlignment: Text.AlignVCenter
+                text: mailCaptureArea.startDateText
+                textFormat: Text.PlainText
+                color: mailCaptureArea.textColor
+            }
+            CustomButton {
+                objectName: "endDateButton"
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                size: 20
+                visualImageSource: "qrc:/svg/calendar"
+                toolTipText: qsTr("Set End Date")
+                enabled: !kalvent.isBusy
+                onClicked: mailCaptureArea.pickDate(false)
+            }
+            KalventText {
+                id: endDate
+                objectName: "endDate"
+                Layout.preferredWidth: 130
+                Layout.preferredHeight: 20
+                verticalAlignment: Text.AlignVCenter
+                text: mailCaptureArea.endDateText
+                textFormat: Text.PlainText
+                color: mailCaptureArea.textColor
+            }
+            CustomButton {
+                objectName: "searchButton"
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                size: 20
+                visualImageSource: "qrc:/svg/search"
+                toolTipText: qsTr("Search")
+                enabled: !kalvent.isBusy
+                onClicked: {
+                    kalvent.userAction(qsTr("User pressed Search") + " " + mailCaptureArea.endDateText + " - "
+                                       + mailCaptureArea.startDateText, null, null)
+                    mailCaptureArea.mail.search(mailCaptureArea.mailWindow)
+                }
+            }
+            KalventText {
+                objectName: "mailStatus"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 20
+                verticalAlignment: Text.AlignVCenter
+                text: mailCaptureArea.mail ? mailCaptureArea.mail.status : ""
+                textFormat: Text.PlainText
+                color: mailCaptureArea.textColor
+            }
+            // How the last download ended when marked mails were not acquired.
+            KalventText {
+                objectName: "downloadReport"
+                visible: text !== ""
+                Layout.preferredHeight: 20
+                verticalAlignment: Text.AlignVCenter
+                text: mailCaptureArea.mail ? mailCaptureArea.mail.downloadReport : ""
+                textFormat: Text.PlainText
+                color: kalvent.isScreenshot ? "black" : "#FF8A80"
+            }
+        }
+
+        Table {
+            id: mailModelTable
+            objectName: "mailModelTable"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.rightMargin: 5
+            Layout.bottomMargin: 5
+            model: mailCaptureArea.mail ? mailCaptureArea.mail.model : null
+            screenshotMode: kalvent.isScreenshot
+            onSort: function (col) {
+                mailCaptureArea.mail.model.sort(col)
+            }
+        }
+    }
+}

@@ -1,0 +1,305 @@
+import QtQuick
+import QtQuick.Layouts
+import "CookieDetailText.js" as CookieDetailText
+
+// The COOKIES tab of the review window: the semantic cookie events of the
+// reviewed cookie timeline, newest first, searched and filtered by domain,
+// event and profile through the cookie review model, beside the complete
+// evidence record of the selected event.
+TimelineReview {
+    id: review
+    objectName: "cookieReview"
+
+    readonly property string domainFilterValue: keyFilterValue
+    readonly property Item domainFilter: keyFilter
+    readonly property ListModel domainFilterModel: keyFilterModel
+    readonly property ListView cookieList: list
+
+    function rebuildDomainFilterModel() {
+        rebuildKeyFilterModel()
+    }
+
+    // --- Detail text ---
+
+    function completeText(value) {
+        if (value === undefined || value === null)
+            return qsTr("<unavailable>")
+        const result = String(value)
+        return result === "" ? qsTr("<empty>") : result
+    }
+
+    function booleanText(value) {
+        if (value === undefined || value === null)
+            return qsTr("<unavailable>")
+        return value ? "true" : "false"
+    }
+
+    function addDetailField(lines, label, value) {
+        lines.push(label + ": " + completeText(value))
+    }
+
+    function addDetailBlock(lines, label, value) {
+        lines.push(label + ":")
+        lines.push(completeText(value))
+        lines.push("")
+    }
+
+    function objectOrEmpty(value) {
+        return value !== null && typeof value === "object" ? value : {}
+    }
+
+    // The map of get(row): summary members and the parsed evidence `record`.
+    function buildCookieDetailText(row) {
+        const record = objectOrEmpty(row.record)
+        const cookie = objectOrEmpty(record.cookie)
+        const key = objectOrEmpty(cookie.partitionKey)
+        const previous = record.previousCookie !== null && typeof record.previousCookie === "object"
+                       ? record.previousCookie : null
+        return CookieDetailText.build({
+                                          "sequence": row.sequenceText,
+                                          "eventType": row.eventType,
+                                          "profileId": row.profileId,
+                                          "observedAtUtc": row.observedAtUtc,
+                                          "changeCause": row.changeCause,
+                                          "metadataFidelity": cookie.metadataFidelity,
+                                          "name": cookie.name,
+                                          "value": cookie.value,
+                                          "previousValue": previous ? previous.value : undefined,
+                                          "domain": cookie.domain,
+                                          "path": cookie.path,
+                                          "pathBase64": cookie.pathBase64,
+                                          "equivalenceKey": cookie.equivalenceKeyBase64,
+                                          "strictUniqueKey": cookie.strictUniqueKeyBase64,
+                                          "sessionCookie": cookie.sessionCookie,
+                                          "persistent": cookie.persistent,
+                                          "secure": cookie.secureAttribute,
+                                          "effectiveSecure": cookie.effectiveSecure,
+                                          "httpOnly": cookie.httpOnly,
+                                          "sameSite": cookie.sameSite,
+                                          "priority": cookie.priority,
+                                          "domainCookie": cookie.domainCookie,
+                                          "hostCookie": cookie.hostCookie,
+                                          "creationUtc": cookie.creationUtc,
+                                          "creationTimeMicroseconds": cookie.creationTimeMicrosecondsSinceUnixEpoch,
+                                          "expiresUtc": cookie.expiresUtc,
+                                          "expirationTimeMicroseconds": cookie.expirationTimeMicrosecondsSinceUnixEpoch,
+                                          "lastAccessUtc": cookie.lastAccessUtc,
+                                          "lastAccessTimeMicroseconds": cookie.lastAccessTimeMicrosecondsSinceUnixEpoch,
+                                          "lastUpdateUtc": cookie.lastUpdateUtc,
+                                          "lastUpdateTimeMicroseconds": cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch,
+                                          "sourceScheme": cookie.sourceScheme,
+                                          "sourcePort": cookie.sourcePort,
+                                          "sourceType": cookie.sourceType,
+                                          "partitioned": cookie.partitioned,
+                                          "partitionKey": key.topLevelSite ? key.topLevelSite : key.siteDebugString,
+                                          "partitionKeyTopLevelSite": key.topLevelSite,
+                                          "partitionKeySiteDebugString": key.siteDebugString,
+                                          "partitionKeyOpaque": key.siteOpaque,
+                                          "partitionKeyCrossSiteAncestor": key.hasCrossSiteAncestor,
+                                          "partitionKeyHasNonce": key.hasNonce,
+                                          "partitionKeyNonce": key.nonce,
+                                          "partitionKeyFromScript": key.fromScript,
+                                          "partitionKeySerializable": key.serializable,
+                                          "partitionKeyForbidsUnpartitionedAccess": key.forbidsUnpartitionedCookieAccess,
+                                          "derivation": record.derivation,
+                                          "sourceSignalLayer": record.sourceSignalLayer,
+                                          "details": record.details,
+                                          "evidenceRecordJson": row.formattedEvidenceJson
+                                      }, review, true)
+    }
+
+    function textOf(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    function dash(value) {
+        const text = textOf(value)
+        return text === "" ? "\u2014" : text
+    }
+
+    identityOf: function (record) {
+        return textOf(record.runId) + "\u001F" + textOf(record.sequenceText)
+    }
+    detailTextOf: function (record) {
+        return buildCookieDetailText(record)
+    }
+
+    keysProperty: "domains"
+    keepsChosenKey: false
+    selectionField: "sequenceText"
+    eventEntries: [{
+            "label": qsTr("All events"),
+            "value": ""
+        }, {
+            "label": qsTr("Added"),
+            "value": "ADDED"
+        }, {
+            "label": qsTr("Updated"),
+            "value": "UPDATED"
+        }, {
+            "label": qsTr("Removed"),
+            "value": "REMOVED"
+        }, {
+            "label": qsTr("Unchanged write"),
+            "value": "UNCHANGED"
+        }, {
+            "label": qsTr("Startup snapshot"),
+            "value": "PRESENT_IN_STARTUP_SNAPSHOT"
+        }]
+    profileEntries: [{
+            "label": qsTr("All profiles"),
+            "value": ""
+        }, {
+            "label": qsTr("Main"),
+            "value": "main"
+        }, {
+            "label": qsTr("Split"),
+            "value": "split"
+        }]
+    allKeysLabel: qsTr("All domains")
+    searchPlaceholder: qsTr("Search event, profile, domain, cookie name or value")
+    searchAccessibleName: qsTr("Search cookie events")
+    clearSearchAccessibleName: qsTr("Clear cookie search")
+    keyFilterName: "domainFilter"
+    keyCaption: qsTr("Domain")
+    keyAccessibleName: qsTr("Domain filter")
+    keyFilterWidth: 260
+    eventCaption: qsTr("Event")
+    eventAccessibleName: qsTr("Event filter")
+    profileCaption: qsTr("Profile")
+    profileAccessibleName: qsTr("Profile filter")
+
+    listName: "cookieList"
+    listPreferredWidth: 350
+    listMinimumWidth: 280
+    listMaximumWidth: 520
+    reuseRows: false
+    listAccessibleName: qsTr("Cookie events in chronological order")
+    captionText: !modelAvailable ? qsTr("Cookie evidence unavailable")
+                                 : filtersActive ? qsTr("%1 of %2 matching records loaded").arg(
+                                                       String(modelNumber("count", 0))).arg(
+                                                       String(modelNumber("filteredTotalCount", 0)))
+                                                 : qsTr("%1 of %2 records loaded").arg(String(modelNumber("count",
+                                                                                                         0))).arg(
+                                                       String(modelNumber("totalCount", 0)))
+    listShown: modelAvailable && modelNumber("filteredTotalCount", 0) > 0
+    emptyTitle: !modelAvailable ? qsTr("COOKIE EVIDENCE UNAVAILABLE") : filtersActive ? qsTr("NO COOKIE EVENTS IN VIEW")
+                                                                                     : qsTr("NO COOKIE EVENTS")
+    emptyDescription: !reviewModel ? qsTr("Cookie review model is not available.")
+                                   : !modelAvailable ? textOf(reviewModel.errorString)
+                                                     : filtersActive ? qsTr("Change or clear the active filters to see other events.")
+                                                                     : qsTr("The database is valid but contains no semantic cookie events.")
+    emptyTitleColor: modelAvailable ? "#8AA0BF" : "#FF7B72"
+    emptyMinimumWidth: 120
+    emptyMargin: 40
+
+    detailsMinimumWidth: 420
+    wideGridWidth: 560
+    wrapsValues: false
+    detailTitle: textOf(selectedRecord.domain) === "" ? qsTr("NO DOMAIN") : textOf(selectedRecord.domain)
+    detailIdentity: "#" + textOf(selectedRecord.sequenceText) + " \u00B7 " + textOf(selectedRecord.eventType)
+                    + (textOf(selectedRecord.cookieName) !== "" ? " \u00B7 " + textOf(selectedRecord.cookieName) : "")
+    summaryFields: [{
+            "label": qsTr("Observed UTC"),
+            "value": dash(selectedRecord.observedAtUtc),
+            "consolas": true,
+            "elide": Text.ElideRight
+        }, {
+            "label": qsTr("Profile"),
+            "value": dash(selectedRecord.profileId),
+            "elide": Text.ElideRight
+        }, {
+            "label": qsTr("Change cause"),
+            "value": dash(selectedRecord.changeCause),
+            "elide": Text.ElideRight
+        }, {
+            "label": qsTr("Path"),
+            "value": dash(selectedRecord.cookiePath),
+            "elide": Text.ElideMiddle
+        }]
+    sectionTitle: qsTr("FULL COOKIE EVENT DETAILS")
+    hintTitle: qsTr("SELECT A COOKIE EVENT")
+    hintDescription: qsTr("Choose an event from the domain and time list to inspect its complete evidence record.")
+    hintMinimumWidth: 140
+    copyLabel: qsTr("COPY ALL")
+    copyAccessibleName: qsTr("Copy all cookie event details")
+    textAccessibleName: qsTr("Complete cookie event details")
+    copiedMessage: qsTr("Complete cookie evidence record copied to clipboard.")
+    copyRingOnVisualFocus: false
+
+    rowDelegate: Component {
+        TimelineReviewRow {
+            id: cookieRow
+
+            required property string domain
+            required property string observedAtUtc
+            required property string eventType
+            required property string cookieName
+            required property string sequenceText
+            required property string profileId
+
+            height: 58
+            accessibleName: (domain === "" ? qsTr("No domain") : domain) + ", " + observedAtUtc + ", " + eventType
+                            + ", " + cookieName
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 3
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Text {
+                        objectName: "rowEndpoint"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        text: (cookieRow.domain === "" ? qsTr("NO DOMAIN") : cookieRow.domain) + " \u00B7 "
+                              + cookieRow.observedAtUtc
+                        textFormat: Text.PlainText
+                        font.family: "Consolas"
+                        font.pixelSize: 10
+                        color: cookieRow.current ? "#D8E5F7" : "#8AA0BF"
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        Layout.maximumWidth: implicitWidth
+                        Layout.minimumWidth: 0
+                        text: cookieRow.eventType
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        font.bold: true
+                        color: "#D8E5F7"
+                        elide: Text.ElideRight
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Text {
+                        objectName: "rowName"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        text: cookieRow.cookieName === "" ? qsTr("(unnamed cookie)") : cookieRow.cookieName
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        font.bold: cookieRow.current
+                        color: "#D8E5F7"
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        Layout.maximumWidth: implicitWidth
+                        Layout.minimumWidth: 0
+                        text: "#" + cookieRow.sequenceText + (cookieRow.profileId !== "" ? " \u00B7 "
+                                                                                           + cookieRow.profileId.toUpperCase() : "")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        color: "#8AA0BF"
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Layouts
+import "TlsCertificateDetails.js" as CertificateDetails
+
+// The CERTIFICATES tab of the review window: the TLS certificate observations
+// of the reviewed certificate timeline, newest first, searched and filtered by
+// host, event and profile through the certificate review model, beside the
+// complete report of the selected observation.
+TimelineReview {
+    id: review
+    objectName: "tlsCertificateReview"
+
+    readonly property string hostFilterValue: keyFilterValue
+    readonly property Item hostFilter: keyFilter
+    readonly property ListModel hostFilterModel: keyFilterModel
+    readonly property ListView certificateList: list
+
+    function modelError() {
+        if (!reviewModel || reviewModel.error === undefined || reviewModel.error === null)
+            return ""
+        return String(reviewModel.error)
+    }
+
+    function rebuildHostFilterModel() {
+        rebuildKeyFilterModel()
+    }
+
+    function emptyStateTitle() {
+        if (!reviewModel)
+            return qsTr("CERTIFICATE REVIEW MODEL UNAVAILABLE")
+        if (!artifactExists)
+            return qsTr("CERTIFICATE EVIDENCE NOT COLLECTED")
+        if (!modelAvailable)
+            return qsTr("CERTIFICATE EVIDENCE COULD NOT BE READ")
+        if (modelNumber("totalCount", 0) === 0)
+            return qsTr("NO TLS CERTIFICATE OBSERVATIONS")
+        if (filtersActive && modelNumber("filteredTotalCount", 0) === 0)
+            return qsTr("NO TLS CERTIFICATES IN VIEW")
+        return qsTr("NO TLS CERTIFICATES LOADED")
+    }
+
+    function emptyStateDescription() {
+        if (!reviewModel)
+            return qsTr("The TLS certificate review model is not connected.")
+        if (!artifactExists)
+            return qsTr("This acquisition does not contain a TLS certificate evidence database.")
+        if (!modelAvailable)
+            return modelError() !== "" ? modelError()
+                                       : qsTr("The certificate evidence database is missing data or is corrupt.")
+        if (modelNumber("totalCount", 0) === 0)
+            return qsTr("The evidence database is valid but contains no TLS certificate observations.")
+        if (filtersActive && modelNumber("filteredTotalCount", 0) === 0)
+            return qsTr("Change or clear the active filters to see other observations.")
+        return qsTr("No certificate records are available on the current page.")
+    }
+
+    function textOf(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    function dash(value) {
+        const text = textOf(value)
+        return text === "" ? "\u2014" : text
+    }
+
+    identityOf: function (record) {
+        return [textOf(record.runId), textOf(record.profileId), textOf(record.sequence), textOf(record.host)].join(
+                    "\u001F")
+    }
+    detailTextOf: function (record) {
+        return CertificateDetails.buildDetails(record)
+    }
+
+    keysProperty: "hosts"
+    keepsChosenKey: true
+    selectionField: "sequence"
+    certificateStyle: true
+    eventEntries: [{
+            "label": qsTr("All events"),
+            "value": ""
+        }, {
+            "label": qsTr("First observed"),
+            "value": "FIRST_OBSERVED"
+        }, {
+            "label": qsTr("Reobserved"),
+            "value": "REOBSERVED"
+        }, {
+            "label": qsTr("Changed"),
+            "value": "CHANGED"
+        }]
+    profileEntries: [{
+            "label": qsTr("All profiles"),
+            "value": ""
+        }, {
+            "label": qsTr("Main"),
+            "value": "main"
+        }, {
+            "label": qsTr("Split"),
+            "value": "split"
+        }]
+    allKeysLabel: qsTr("All hosts")
+    searchPlaceholder: qsTr("Search host, URL, certificate or fingerprint")
+    searchAccessibleName: qsTr("Search TLS certificate observations")
+    clearSearchAccessibleName: qsTr("Clear certificate search")
+    keyFilterName: "hostFilter"
+    keyCaption: qsTr("Host")
+    keyAccessibleName: qsTr("Host filter")
+    keyFilterWidth: 240
+    eventCaption: qsTr("Event")
+    eventAccessibleName: qsTr("Event filter")
+    profileCaption: qsTr("Profile")
+    profileAccessibleName: qsTr("Profile filter")
+
+    listName: "certificateList"
+    listPreferredWidth: 390
+    listMinimumWidth: 300
+    listMaximumWidth: 560
+    reuseRows: true
+    listAccessibleName: qsTr("TLS certificate observations in chronological order")
+    captionText: !modelAvailable ? qsTr("Certificate evidence unavailable")
+                                 : filtersActive ? qsTr("%1 of %2 matching records loaded").arg(
+                                                       String(modelNumber("count", 0))).arg(
+                                                       String(modelNumber("filteredTotalCount", 0)))
+                                                 : qsTr("%1 of %2 records loaded").arg(String(modelNumber("count",
+                                                                                                         0))).arg(
+                                                       String(modelNumber("totalCount", 0)))
+    listShown: modelAvailable && modelNumber("count", 0) > 0
+    emptyTitle: emptyStateTitle()
+    emptyDescription: emptyStateDescription()
+    emptyTitleColor: artifactExists && modelAvailable ? "#8AA0BF" : "#FF7B72"
+    emptyMinimumWidth: 140
+    emptyMargin: 48
+    emptyAccessible: true
+
+    detailsMinimumWidth: 440
+    wideGridWidth: 620
+    wrapsValues: true
+    detailTitle: textOf(selectedRecord.host) === "" ? qsTr("HOST UNAVAILABLE") : textOf(selectedRecord.host)
+    detailIdentity: "#" + textOf(selectedRecord.sequence) + " \u00B7 " + textOf(selectedRecord.eventType) + " \u00B7 "
+                    + textOf(selectedRecord.tlsProtocol)
+    summaryFields: [{
+            "label": qsTr("Observed UTC"),
+            "value": dash(selectedRecord.observedAtUtc),
+            "consolas": true
+        }, {
+            "label": qsTr("Profile"),
+            "value": dash(selectedRecord.profileId)
+        }, {
+            "label": qsTr("Status"),
+            "value": selectedRecord.certificateStatus === undefined || selectedRecord.certificateStatus === null
+                     ? "\u2014" : String(selectedRecord.certificateStatus),
+            "color": selectedRecord.certificateHasError === true ? "#FF9B96" : "#D8E5F7"
+        }, {
+            "label": qsTr("Validity"),
+            "value": dash(selectedRecord.validFromUtc) + " \u2014 " + dash(selectedRecord.validToUtc),
+            "consolas": true
+        }]
+    sectionTitle: qsTr("FULL TLS CERTIFICATE EVIDENCE")
+    hintTitle: qsTr("SELECT A TLS CERTIFICATE OBSERVATION")
+    hintDescription: qsTr(
+                         "Choose an observation from the chronological list to inspect the connection, both certificate chains and complete evidence JSON.")
+    hintMinimumWidth: 160
+    copyLabel: qsTr("COPY ALL")
+    copyAccessibleName: qsTr("Copy all TLS certificate evidence")
+    textAccessibleName: qsTr("Complete TLS certificate evidence")
+    copiedMessage: qsTr("Complete TLS certificate evidence copied to clipboard.")
+    copyRingOnVisualFocus: true
+
+    rowDelegate: Component {
+        TimelineReviewRow {
+            id: certificateRow
+
+            required property var sequence
+            required property string eventType
+            required property string profileId
+            required property string observedAtUtc
+            required property string host
+            required property int port
+            required property string tlsProtocol
+            required property string leafSubject
+            required property var certificateStatus
+            required property bool certificateHasError
+
+            height: 68
+            accessibleName: host + ", " + observedAtUtc + ", " + String(certificateStatus)
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 3
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Text {
+                        objectName: "rowEndpoint"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        text: certificateRow.host + (certificateRow.port > 0 ? ":" + certificateRow.port : "")
+                              + " \u00B7 " + certificateRow.observedAtUtc
+                        textFormat: Text.PlainText
+                        font.family: "Consolas"
+                        font.pixelSize: 10
+                        color: certificateRow.current ? "#D8E5F7" : "#8AA0BF"
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        Layout.maximumWidth: implicitWidth
+                        Layout.minimumWidth: 0
+                        text: certificateRow.eventType
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        font.bold: true
+                        color: "#D8E5F7"
+                        elide: Text.ElideRight
+                    }
+                }
+                Text {
+                    objectName: "rowSubject"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    text: certificateRow.leafSubject === "" ? qsTr("(subject unavailable)") : certificateRow.leafSubject
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.bold: certificateRow.current
+                    color: "#D8E5F7"
+                    elide: Text.ElideRight
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Text {
+                        objectName: "rowStatus"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        text: certificateRow.tlsProtocol + " \u00B7 " + String(certificateRow.certificateStatus)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        color: certificateRow.certificateHasError ? "#FF9B96" : "#8AA0BF"
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        Layout.maximumWidth: implicitWidth
+                        Layout.minimumWidth: 0
+                        text: "#" + String(certificateRow.sequence) + (certificateRow.profileId !== ""
+                                                                       ? " \u00B7 " + certificateRow.profileId.toUpperCase() : "")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        color: "#8AA0BF"
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+}

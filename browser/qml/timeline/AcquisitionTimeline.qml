@@ -1,0 +1,848 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic as Basic
+import QtQuick.Layouts
+import "qrc:/AcquisitionTimelineDetails.js" as TimelineDetails
+import "qrc:/TlsCertificateDetails.js" as CertificateDetails
+import "AcquisitionTimelineLogic.js" as Logic
+
+// The zoomable UTC timeline of an acquisition under review: its cookie,
+// certificate, evidence and recording events as markers that merge into
+// clusters, a table per cluster, the complete record of the selected event with
+// its artifact, and the piece of the desktop recording around it. The parent
+// sets only timelineModel; every other part reads and writes the state here.
+Item {
+    id: timeline
+    objectName: "acquisitionTimeline"
+
+    property var timelineModel: null
+
+    property real acquisitionStartMs: 0
+    property real acquisitionEndMs: 1
+    property real visibleStartMs: 0
+    property real visibleEndMs: 1
+    readonly property real totalSpanMs: Math.max(1, acquisitionEndMs - acquisitionStartMs)
+    readonly property real visibleSpanMs: Math.max(1, visibleEndMs - visibleStartMs)
+    readonly property real minimumSpanMs: Math.min(totalSpanMs, 100)
+
+    property var displayClusters: []
+    property var tickMarks: []
+    property int eventsInView: 0
+    readonly property real tickLabelWidth: Math.ceil(tickLabelMetrics.advanceWidth) + 8
+
+    readonly property int titleFontSize: 15
+    readonly property int sectionFontSize: 13
+    readonly property int bodyFontSize: 12
+    readonly property int secondaryFontSize: 11
+    readonly property int badgeFontSize: 11
+
+    property bool showCookies: true
+    property bool showCertificates: true
+    property bool showEvidence: true
+    property bool showVideoEvents: true
+
+    // Read again whenever the model announces a change of what they read.
+    property int modelRevision: 0
+    readonly property bool modelAvailable: modelRevision >= 0 && modelBoolean("available", false)
+    readonly property bool cookieAvailable: modelRevision >= 0 && sourceAvailable("cookie")
+    readonly property bool certificateAvailable: modelRevision >= 0 && sourceAvailable("certificate")
+    readonly property bool evidenceAvailable: modelRevision >= 0 && sourceAvailable("evidence")
+    readonly property bool videoEventsAvailable: modelRevision >= 0 && sourceAvailable("video")
+    readonly property string modelErrorText: modelRevision >= 0 ? safeText(modelValue("error", "")) : ""
+
+    property string expandedClusterId: ""
+    property string expandedAnchorStableId: ""
+
+    property string selectedStableId: ""
+    property var selectedSummary: ({})
+    property var selectedDetail: ({})
+    property string selectedDetailText: ""
+    property var selectedPreview: ({})
+    property var selectedVideoClip: ({})
+    property int previewRequestGeneration: 0
+    property string actionMessage: ""
+
+    readonly property bool hasSelection: selectedStableId !== ""
+    readonly property bool selectedVideoAvailable: hasSelection && selectedVideoClip.available === true
+                                                   && safeText(selectedVideoClip.filePath) !== ""
+    readonly property string selectedPreviewKind: firstText([selectedPreview.previewKind,
+                                                             selectedPreview.kind]).toLowerCase()
+    readonly property bool selectedPreviewLoading: selectedPreview.loading === true
+    readonly property bool selectedPreviewRecognized: selectedPreviewKind === "image" || selectedPreviewKind === "text"
+                                                      || selectedPreviewKind === "video"
+    readonly property bool selectedPreviewAvailable: selectedPreviewRecognized && selectedPreview.available !== false
+                                                     && selectedPreviewIntegrity !== "mismatch"
+                                                     && safeText(selectedPreview.error) === ""
+    readonly property string selectedPreviewFileName: firstText([selectedPreview.displayName, selectedPreview.fileName,
+                                                                 selectedDetail.displayName, selectedDetail.fileName,
+                                                                 selectedSummary.secondary])
+    readonly property string selectedPreviewError: safeText(selectedPreview.error,
+                                                            qsTr("The artifact preview is unavailable."))
+    readonly property string selectedPreviewText: firstText([selectedPreview.text, selectedPreview.previewText])
+    readonly property string selectedPreviewSource: firstText([selectedPreview.dataUrl, selectedPreview.source,
+                                                               selectedPreview.fileUrl, selectedPreview.filePath,
+                                                               selectedPreview.previewSource])
+    readonly property bool selectedPreviewTruncated: selectedPreview.truncated === true
+                                                     || selectedPreview.previewTruncated === true
+    readonly property string selectedPreviewIntegrity: safeText(selectedPreview.integrity).toLowerCase()
+
+    // The parts that the functions below reach.
+    readonly property Item timelineAxis: axisPanel.axis
+    readonly property real axisWidth: timelineAxis ? timelineAxis.width : 0
+
+    function modelValue(name, fallback) {
+        if (!timelineModel)
+            return fallback
+        try {
+            const value = timelineModel[name]
+            return value === undefined || value === null ? fallback : value
+        } catch (error) {
+            return fallback
+        }
+    }
+
+    function modelBoolean(name, fallback) {
+        return Boolean(modelValue(name, fallback))
+    }
+
+    function sourceAvailable(source) {
+        const coverage = modelValue("sourceCoverage", ({}))
+        const entry = coverage ? coverage[source] : undefined
+        return entry !== undefined && entry !== null && entry.available === true
+    }
+
+    function safeText(value, fallback) {
+        const otherwise = fallback === undefined || fallback === null ? "" : String(fallback)
+        if (value === undefined || value === null)
+            return otherwise
+        const text = String(value)
+        return text === "" ? otherwise : text
+    }
+
+    function safeNumber(value, fallback) {
+        return Logic.finiteOr(value, fallback)
+    }
+
+    function firstText(values) {
+        for (let i = 0; i < values.length; ++i) {
+            const text = safeText(values[i])
+            if (text !== "")
+                return text
+        }
+        return ""
+    }
+
+    function initializeRange() {
+        let start = safeNumber(modelValue("acquisitionStartUtcMs", 0), 0)
+        let end = safeNumber(modelValue("acquisitionEndUtcMs", 0), 0)
+        if (start <= 0 || end <= start) {
+            const now = Date.now()
+            if (start <= 0)
+                start = now - 1000
+            if (end <= start)
+                end = start + 1000
+        }
+        acquisitionStartMs = start
+        visibleStartMs = start
+        acquisitionEndMs = end
+        visibleEndMs = end
+        expandedClusterId = ""
+        expandedAnchorStableId = ""
+        clearSelection()
+        scheduleRebuild()
+    }
+
+    function fitAll() {
+        visibleStartMs = acquisitionStartMs
+        visibleEndMs = acquisitionEndMs
+        scheduleRebuild()
+    }
+
+    function setVisibleWindow(start, end) {
+        const window = Logic.clampedWindow(start, end, acquisitionStartMs, acquisitionEndMs, minimumSpanMs)
+        visibleStartMs = window.start
+        visibleEndMs = window.end
+        scheduleRebuild()
+    }
+
+    function zoomAt(position, multiplier) {
+        const window = Logic.zoomedWindow(position, axisWidth, multiplier, visibleStartMs, visibleSpanMs, totalSpanMs,
+                                          minimumSpanMs)
+        if (window)
+            setVisibleWindow(window.start, window.end)
+    }
+
+    function panByPixels(delta) {
+        if (axisWidth <= 1 || visibleSpanMs >= totalSpanMs)
+            return
+        const shift = Logic.panDelta(delta, axisWidth, visibleSpanMs, totalSpanMs)
+        setVisibleWindow(visibleStartMs + shift, visibleEndMs + shift)
+    }
+
+    function zoomPosition() {
+        return Logic.zoomPosition(totalSpanMs, minimumSpanMs, visibleSpanMs)
+    }
+
+    function setZoomPosition(position) {
+        const span = Logic.spanAtZoomPosition(position, totalSpanMs, minimumSpanMs)
+        const centre = visibleStartMs + visibleSpanMs / 2
+        setVisibleWindow(centre - span / 2, centre + span / 2)
+    }
+
+    function iconSource(source, key) {
+        return Logic.iconSource(source, key)
+    }
+
+    function sourceColor(source) {
+        return Logic.sourceColor(source)
+    }
+
+    function sourceLabel(source) {
+        const name = safeText(source)
+        switch (name.toLowerCase()) {
+        case "cookie":
+            return qsTr("Cookie")
+        case "certificate":
+            return qsTr("TLS certificate")
+        case "evidence":
+            return qsTr("Evidence")
+        case "video":
+            return qsTr("Video recording")
+        default:
+            return name !== "" ? name : qsTr("Event")
+        }
+    }
+
+    function eventEnabled(event) {
+        switch (safeText(event ? event.source : "").toLowerCase()) {
+        case "cookie":
+            return showCookies
+        case "certificate":
+            return showCertificates
+        case "evidence":
+            return showEvidence
+        case "video":
+            return showVideoEvents
+        default:
+            return false
+        }
+    }
+
+    function eventTime(event) {
+        return safeNumber(event ? event.timestampUtcMs : 0, 0)
+    }
+
+    function eventStableId(event) {
+        return safeText(event ? event.stableId : "")
+    }
+
+    function timeToPixel(time) {
+        return Logic.timeToPixel(time, visibleStartMs, visibleSpanMs, axisWidth)
+    }
+
+    function clusterContains(cluster, stableId) {
+        if (!cluster || !cluster.events || stableId === "")
+            return false
+        for (let i = 0; i < cluster.events.length; ++i) {
+            if (eventStableId(cluster.events[i]) === stableId)
+                return true
+        }
+        return false
+    }
+
+    function scheduleRebuild() {
+        if (expandedClusterId !== "")
+            closeCluster()
+        rebuildTimer.restart()
+    }
+
+    function rebuildView() {
+        closeCluster()
+        if (!timelineModel || !modelAvailable || axisWidth <= 1) {
+            displayClusters = []
+            tickMarks = []
+            eventsInView = 0
+            return
+        }
+        let events = []
+        try {
+            events = timelineModel.eventsInRange(Math.floor(visibleStartMs), Math.ceil(visibleEndMs)) || []
+        } catch (error) {
+            events = []
+        }
+        const entries = []
+        for (let i = 0; i < events.length; ++i) {
+            const event = events[i]
+            if (!eventEnabled(event))
+                continue
+            const time = eventTime(event)
+            if (time < visibleStartMs || time > visibleEndMs)
+                continue
+            entries.push({
+                             "time": time,
+                             "id": eventStableId(event),
+                             "event": event
+                         })
+        }
+        Logic.sortEntries(entries)
+        eventsInView = entries.length
+        displayClusters = Logic.buildClusters(entries, timeToPixel)
+        const includeDate = visibleSpanMs > 86400000
+        tickMarks = Logic.buildTicks(visibleStartMs, visibleEndMs, axisWidth, tickLabelWidth, timeToPixel,
+                                     function (time) {
+                                         return formatUtc(time, includeDate)
+                                     })
+    }
+
+    function niceTickStep(span, target) {
+        return Logic.niceTickStep(span, target)
+    }
+
+    function formatUtc(time, includeDate) {
+        return Logic.formatUtc(time, includeDate, visibleSpanMs, qsTr("Unknown UTC"))
+    }
+
+    function clusterTimeText(cluster) {
+        if (!cluster)
+            return ""
+        if (cluster.exactTimestamp)
+            return formatUtc(cluster.startTime, true)
+        return formatUtc(cluster.startTime, true) + " — " + formatUtc(cluster.endTime, true)
+    }
+
+    function selectEvent(summary) {
+        if (!timelineModel || !summary)
+            return
+        const stableId = safeText(summary.stableId)
+        if (stableId === "")
+            return
+        let detail = {}
+        try {
+            detail = timelineModel.detail(stableId) || {}
+        } catch (error) {
+            detail = {
+                "detailAvailable": false,
+                "detailError": String(error)
+            }
+        }
+        let text = ""
+        if (detail.detailAvailable === false) {
+            text = safeText(detail.detailError, qsTr("The complete source record is unavailable."))
+        } else {
+            switch (safeText(detail.source).toLowerCase()) {
+            case "cookie":
+                text = TimelineDetails.buildCookieDetails(detail)
+                break
+            case "certificate":
+                text = CertificateDetails.buildDetails(TimelineDetails.certificateAdapter(detail))
+                break
+            case "evidence":
+                text = TimelineDetails.buildEvidenceDetails(detail)
+                break
+            case "video":
+                text = TimelineDetails.buildVideoDetails(detail)
+                break
+            default:
+                text = TimelineDetails.buildGenericDetails(detail)
+            }
+        }
+        let clip = {}
+        if (typeof timelineModel.videoClip === "function") {
+            try {
+                clip = timelineModel.videoClip(stableId, 5000) || {}
+            } catch (error) {
+                clip = {
+                    "available": false,
+                    "error": String(error)
+                }
+            }
+        }
+        detailsPane.releaseDetailsEditor()
+        selectedStableId = stableId
+        selectedSummary = summary
+        selectedDetail = detail
+        selectedDetailText = text
+        selectedVideoClip = clip
+        actionMessage = ""
+        detailsPane.moveDetailsViewportToStart()
+        schedulePreview(stableId, detail)
+        detailsPane.recreateDetailsEditor(previewRequestGeneration)
+    }
+
+    function clearSelection() {
+        if (eventVideoDialog.opened)
+            eventVideoDialog.close()
+        previewRequestGeneration += 1
+        detailsPane.releaseDetailsEditor()
+        detailsPane.releasePreviewEditor()
+        releaseArtifactVideoPreview()
+        selectedStableId = ""
+        selectedSummary = {}
+        selectedDetail = {}
+        selectedDetailText = ""
+        selectedPreview = {}
+        selectedVideoClip = {}
+        actionMessage = ""
+    }
+
+    function openCluster(cluster) {
+        if (!cluster || !cluster.events || cluster.events.length === 0)
+            return
+        if (cluster.events.length === 1) {
+            selectEvent(cluster.events[0])
+            expandedClusterId = ""
+            expandedAnchorStableId = ""
+            return
+        }
+        expandedAnchorStableId = eventStableId(cluster.events[0])
+        expandedClusterId = safeText(cluster.clusterId)
+    }
+
+    function closeCluster() {
+        expandedClusterId = ""
+        expandedAnchorStableId = ""
+    }
+
+    function copyDetails() {
+        const editor = detailsPane.detailsEditor
+        if (!hasSelection || selectedDetailText === "" || !editor)
+            return
+        editor.forceActiveFocus()
+        editor.selectAll()
+        editor.copy()
+        editor.deselect()
+        actionMessage = qsTr("Complete timeline event details copied to clipboard.")
+        actionMessageTimer.restart()
+    }
+
+    function evidencePreviewHint(detail) {
+        return Logic.evidencePreviewHint(detail)
+    }
+
+    function schedulePreview(stableId, detail) {
+        previewRequestGeneration += 1
+        const generation = previewRequestGeneration
+        const hint = evidencePreviewHint(detail)
+        detailsPane.releasePreviewEditor()
+        releaseArtifactVideoPreview()
+        if (!detail || safeText(detail.source).toLowerCase() !== "evidence") {
+            selectedPreview = {}
+            return
+        }
+        selectedPreview = hint === "" ? {} : {
+                                            "previewKind": hint,
+                                            "fileName": safeText(detail.fileName),
+                                            "displayName": safeText(detail.displayName),
+                                            "loading": true,
+                                            "available": false
+                                        }
+        Qt.callLater(function () {
+            answerPreview(stableId, detail, hint, generation)
+        })
+    }
+
+    function previewStale(stableId, generation) {
+        return generation !== previewRequestGeneration || stableId !== selectedStableId
+    }
+
+    // The deferred step of schedulePreview: the model's answer, completed.
+    function answerPreview(stableId, detail, hint, generation) {
+        if (previewStale(stableId, generation))
+            return
+        let answer = {}
+        try {
+            if (timelineModel && typeof timelineModel.preview === "function") {
+                answer = timelineModel.preview(stableId) || {}
+            } else if (hint !== "") {
+                answer = {
+                    "previewKind": hint,
+                    "available": false,
+                    "error": qsTr("The artifact preview provider is unavailable.")
+                }
+            }
+            const answeredKind = firstText([answer.previewKind, answer.kind]).toLowerCase()
+            if (hint === "video" && (answeredKind === "" || answeredKind === "none") && timelineModel
+                    && typeof timelineModel.artifactVideo === "function")
+                answer = timelineModel.artifactVideo(stableId) || answer
+        } catch (error) {
+            answer = {
+                "previewKind": hint,
+                "available": false,
+                "error": safeText(String(error), qsTr("The artifact preview could not be loaded."))
+            }
+        }
+        if (previewStale(stableId, generation))
+            return
+        const preview = Object.assign({}, answer)
+        let kind = firstText([preview.previewKind, preview.kind, hint]).toLowerCase()
+        if (kind === "none" && hint !== "" && safeText(preview.error) !== "")
+            kind = hint
+        if (kind !== "")
+            preview.previewKind = kind
+        if (safeText(preview.fileName) === "")
+            preview.fileName = firstText([detail.fileName, selectedSummary.secondary])
+        if (safeText(preview.displayName) === "")
+            preview.displayName = firstText([detail.displayName, preview.fileName])
+        preview.loading = false
+        detailsPane.releasePreviewEditor()
+        selectedPreview = preview
+        detailsPane.movePreviewFlickToOrigin()
+        detailsPane.recreatePreviewEditor(generation)
+        syncArtifactVideoPreview(generation)
+    }
+
+    function releaseArtifactVideoPreview() {
+        detailsPane.clearArtifactVideo()
+    }
+
+    function syncArtifactVideoPreview(generation) {
+        if (generation !== undefined && generation !== previewRequestGeneration)
+            return
+        releaseArtifactVideoPreview()
+        if (!visible || eventVideoDialog.opened || selectedPreviewKind !== "video" || !selectedPreviewAvailable
+                || selectedPreviewSource === "")
+            return
+        detailsPane.loadArtifactVideo(selectedPreviewSource)
+    }
+
+    function openSelectedVideo() {
+        if (!selectedVideoAvailable)
+            return
+        closeCluster()
+        releaseArtifactVideoPreview()
+        eventVideoDialog.open()
+    }
+
+    function formatDuration(ms) {
+        return Logic.formatDuration(ms)
+    }
+
+    function videoContextDescription() {
+        return Logic.videoContextDescription(selectedVideoClip, selectedSummary)
+    }
+
+    focus: true
+    Keys.onPressed: event => {
+                        const centre = axisWidth / 2
+                        switch (event.key) {
+                            case Qt.Key_Escape:
+                            if (expandedClusterId !== "")
+                                closeCluster()
+                            else if (hasSelection)
+                                clearSelection()
+                            break
+                            case Qt.Key_Plus:
+                            case Qt.Key_Equal:
+                            zoomAt(centre, 1.5)
+                            break
+                            case Qt.Key_Minus:
+                            zoomAt(centre, 1 / 1.5)
+                            break
+                            case Qt.Key_Home:
+                            fitAll()
+                            break
+                            case Qt.Key_Left:
+                            panByPixels(axisWidth * 0.1)
+                            break
+                            case Qt.Key_Right:
+                            panByPixels(-axisWidth * 0.1)
+                            break
+                            default:
+                            event.accepted = false
+                            return
+                        }
+                        event.accepted = true
+                    }
+
+    Component.onCompleted: initializeRange()
+    onTimelineModelChanged: {
+        modelRevision += 1
+        if (eventVideoDialog.opened)
+            eventVideoDialog.close()
+        releaseArtifactVideoPreview()
+        Qt.callLater(initializeRange)
+    }
+    onShowCookiesChanged: scheduleRebuild()
+    onShowCertificatesChanged: scheduleRebuild()
+    onShowEvidenceChanged: scheduleRebuild()
+    onShowVideoEventsChanged: scheduleRebuild()
+    onWidthChanged: scheduleRebuild()
+    onVisibleChanged: {
+        if (!visible) {
+            closeCluster()
+            if (eventVideoDialog.opened)
+                eventVideoDialog.close()
+            releaseArtifactVideoPreview()
+        } else {
+            Qt.callLater(function () {
+                syncArtifactVideoPreview(previewRequestGeneration)
+            })
+        }
+    }
+
+    Connections {
+        target: timeline.timelineModel
+        ignoreUnknownSignals: true
+        function onModelReset() {
+            timeline.modelRevision += 1
+            timeline.initializeRange()
+        }
+        function onAvailableChanged() {
+            timeline.modelRevision += 1
+            timeline.initializeRange()
+        }
+        function onRangeChanged() {
+            timeline.initializeRange()
+        }
+        function onErrorChanged() {
+            timeline.modelRevision += 1
+        }
+        function onCountChanged() {
+            timeline.scheduleRebuild()
+        }
+        function onSourceCoverageChanged() {
+            timeline.modelRevision += 1
+            timeline.scheduleRebuild()
+        }
+    }
+
+    Timer {
+        id: rebuildTimer
+        interval: 0
+        repeat: false
+        onTriggered: timeline.rebuildView()
+    }
+
+    Timer {
+        id: actionMessageTimer
+        objectName: "actionMessageTimer"
+        interval: 3200
+        repeat: false
+        onTriggered: timeline.actionMessage = ""
+    }
+
+    TextMetrics {
+        id: tickLabelMetrics
+        font.family: "Consolas"
+        font.pixelSize: timeline.bodyFontSize
+        text: timeline.formatUtc(timeline.visibleStartMs, timeline.visibleSpanMs > 86400000)
+    }
+
+    component SourceToggle: Basic.Button {
+        id: toggle
+
+        required property string eventSource
+        required property string label
+        required property bool sourceAvailable
+
+        checkable: true
+        checked: true
+        enabled: sourceAvailable
+        focusPolicy: Qt.StrongFocus
+        implicitHeight: 30
+        implicitWidth: Math.max(132, implicitContentWidth + leftPadding + rightPadding)
+        text: label
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: label
+        Accessible.description: !enabled ? qsTr("No events available for this source")
+                                         : checked ? qsTr("Shown on timeline") : qsTr("Hidden from timeline")
+
+        contentItem: Row {
+            spacing: 7
+            opacity: toggle.enabled ? 1 : 0.45
+
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 17
+                height: 17
+                source: timeline.iconSource(toggle.eventSource, "")
+                sourceSize.width: 34
+                sourceSize.height: 34
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: toggle.label
+                color: "#D8E5F7"
+                font.pixelSize: timeline.bodyFontSize
+                font.bold: toggle.checked
+                textFormat: Text.PlainText
+            }
+        }
+        background: Rectangle {
+            radius: 7
+            color: toggle.down ? "#1B2D48" : toggle.checked ? "#1A355A" : "#0A1628"
+            border.width: toggle.visualFocus ? 2 : 1
+            border.color: toggle.visualFocus ? "#9CB9DE" : toggle.checked ? timeline.sourceColor(toggle.eventSource)
+                                                                            : "#315783"
+        }
+    }
+
+    component SquareButton: WebToolButton {
+        property string iconPath: ""
+        property string helpText: ""
+
+        source: iconPath
+        implicitWidth: 30
+        implicitHeight: 30
+        opacity: enabled ? 1 : 0.45
+        focusPolicy: Qt.StrongFocus
+        ToolTip.text: helpText
+        Accessible.role: Accessible.Button
+        Accessible.name: helpText
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 5
+        color: "#10213A"
+        border.width: 1
+        border.color: "#315783"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 8
+
+        RowLayout {
+            objectName: "timelineToolbar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 32
+            spacing: 8
+
+            SourceToggle {
+                objectName: "cookieToggle"
+                eventSource: "cookie"
+                label: qsTr("Cookies")
+                sourceAvailable: timeline.cookieAvailable
+                checked: timeline.showCookies
+                onClicked: timeline.showCookies = checked
+            }
+            SourceToggle {
+                objectName: "certificateToggle"
+                eventSource: "certificate"
+                label: qsTr("TLS certificates")
+                sourceAvailable: timeline.certificateAvailable
+                checked: timeline.showCertificates
+                onClicked: timeline.showCertificates = checked
+            }
+            SourceToggle {
+                objectName: "evidenceToggle"
+                eventSource: "evidence"
+                label: qsTr("Evidence")
+                sourceAvailable: timeline.evidenceAvailable
+                checked: timeline.showEvidence
+                onClicked: timeline.showEvidence = checked
+            }
+            SourceToggle {
+                objectName: "videoToggle"
+                eventSource: "video"
+                label: qsTr("Video")
+                sourceAvailable: timeline.videoEventsAvailable
+                checked: timeline.showVideoEvents
+                onClicked: timeline.showVideoEvents = checked
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("wheel to zoom · drag to pan")
+                color: "#8AA0BF"
+                font.pixelSize: timeline.bodyFontSize
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+            }
+            SquareButton {
+                objectName: "zoomOutButton"
+                iconPath: "qrc:/svg/zoom_out.svg"
+                helpText: qsTr("Zoom out")
+                enabled: timeline.visibleSpanMs < timeline.totalSpanMs
+                onClicked: timeline.zoomAt(timeline.axisWidth / 2, 1 / 1.5)
+            }
+            Basic.Slider {
+                id: zoomSlider
+                objectName: "zoomSlider"
+                Layout.preferredWidth: 120
+                from: 0
+                to: 1
+                stepSize: 0.01
+                value: timeline.visibleSpanMs > 0 ? timeline.zoomPosition() : 0
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: qsTr("Timeline zoom")
+                Accessible.description: qsTr("Higher values show a shorter time span")
+                onMoved: timeline.setZoomPosition(value)
+
+                background: Item {
+                    x: zoomSlider.leftPadding
+                    y: zoomSlider.topPadding
+                    width: zoomSlider.availableWidth
+                    height: zoomSlider.availableHeight
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: 4
+                        radius: 2
+                        color: "#203957"
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: zoomSlider.visualPosition * parent.width
+                        height: 4
+                        radius: 2
+                        color: "#7FA2D0"
+                    }
+                }
+                handle: Rectangle {
+                    x: zoomSlider.leftPadding + zoomSlider.visualPosition * (zoomSlider.availableWidth - width)
+                    y: zoomSlider.topPadding + (zoomSlider.availableHeight - height) / 2
+                    width: 14
+                    height: 14
+                    radius: 7
+                    color: zoomSlider.pressed ? "#EAF2FF" : "#9CB9DE"
+                    border.color: "#315783"
+                    border.width: zoomSlider.visualFocus ? 2 : 1
+                }
+            }
+            SquareButton {
+                objectName: "zoomInButton"
+                iconPath: "qrc:/svg/zoom_in.svg"
+                helpText: qsTr("Zoom in")
+                enabled: timeline.visibleSpanMs > timeline.minimumSpanMs
+                onClicked: timeline.zoomAt(timeline.axisWidth / 2, 1.5)
+            }
+            SquareButton {
+                objectName: "fitButton"
+                iconPath: "qrc:/svg/fit.svg"
+                helpText: qsTr("Fit the complete acquisition")
+                onClicked: timeline.fitAll()
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 8
+
+            TimelineAxisPanel {
+                id: axisPanel
+                view: timeline
+                Layout.fillWidth: true
+                Layout.minimumHeight: 190
+                Layout.preferredHeight: 190
+                Layout.maximumHeight: 190
+            }
+            TimelineDetailsPane {
+                id: detailsPane
+                view: timeline
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 180
+            }
+        }
+    }
+
+    TimelineVideoDialog {
+        id: eventVideoDialog
+        view: timeline
+    }
+}

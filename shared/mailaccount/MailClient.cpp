@@ -1,0 +1,310 @@
+#include "shared/mailaccount/MailClient.h"
+
+#include <QSslConfiguration>
+#include <QSslSocket>
+
+namespace {
+
+bool holdsLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\0'));
+}
+
+QString refused(const QByteArray& command, const QByteArray& answer)
+{
+    return QStringLiteral("%1 refused: %2").arg(QString::fromLatin1(command), QString::fromUtf8(answer).trimmed());
+}
+
+QByteArray withoutLineEnd(QByteArray line)
+{
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+MailClient::MailClient(Account account, int commandTimeoutMs)
+    : m_account(std::move(account)), m_commandTimeoutMs(commandTimeoutMs)
+{}
+
+MailClient::~MailClient()
+{
+    close();
+}
+
+std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int port,
+                                                      const QList<QSslCertificate>& extraAuthorities, int timeoutMs,
+                                                      QString* error)
+{
+    if (host.isEmpty() || holdsLineBreak(host) || port <= 0 || port > 65535) {
+        *error = MailDialogue::element("error", QStringLiteral("The server or port is not valid"));
+        return nullptr;
+    }
+    auto socket = std::make_unique<QSslSocket>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    if (!extraAuthorities.isEmpty())
+        configuration.addCaCertificates(extraAuthorities);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    socket->setSslConfiguration(configuration);
+    socket->connectToHostEncrypted(host, quint16(port));
+    if (!socket->waitForEncrypted(timeoutMs)) {
+        *error = MailDialogue::socketError(*socket, QStringLiteral("The secure connection could not be made"));
+        return nullptr;
+    }
+    return socket;
+}
+
+void MailClient::startCommand()
+{
+    m_transport->setDeadline(QDeadlineTimer(m_commandTimeoutMs));
+}
+
+bool MailClient::open(QString* error)
+{
+    close();
+    for (const QString* text : {&m_account.user, &m_account.password}) {
+        if (holdsLineBreak(*text)) {
+            *error = QStringLiteral("The user name or password holds a line break");
+            return false;
+        }
+    }
+    QString report;
+    m_socket = connectSecure(m_account.host, m_account.port, m_account.extraAuthorities, ConnectTimeoutMs, &report);
+    if (!m_socket) {
+        *error = report;
+        return false;
+    }
+    m_transport = std::make_unique<MailDialogue::SocketTransport>(*m_socket, QDeadlineTimer(m_commandTimeoutMs));
+    m_reader = std::make_unique<MailWire::Reader>(*m_transport);
+    startCommand();
+    QByteArray greeting;
+    if (!m_reader->readLine(&greeting, error)) {
+        close();
+        return false;
+    }
+    if (pop3()) {
+        if (!greeting.startsWith("+OK")) {
+            *error = refused("POP3 greeting", greeting);
+            close();
+            return false;
+        }
+        // The prefixed form is one provider's; other servers refuse it.
+        if (m_account.pop3TryRecent) {
+            QString prefixedError;
+            if (pop3Login(QLatin1String(Pop3RecentPrefix) + m_account.user, &prefixedError))
+                return true;
+            if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
+                *error = prefixedError;
+                close();
+                return false;
+            }
+        }
+        if (pop3Login(m_account.user, error))
+            return true;
+        close();
+        return false;
+    }
+    if (!greeting.startsWith("* OK") && !greeting.startsWith("* PREAUTH")) {
+        *error = refused("IMAP greeting", greeting);
+        close();
+        return false;
+    }
+    const QByteArray login = "LOGIN " + MailWire::imapQuoted(m_account.user.toUtf8()) + ' ' +
+                             MailWire::imapQuoted(m_account.password.toUtf8());
+    if (!imapCommand(login, nullptr, error, "LOGIN")) {
+        close();
+        return false;
+    }
+    m_loginName = m_account.user;
+    return true;
+}
+
+bool MailClient::pop3Login(const QString& user, QString* error)
+{
+    QByteArray status;
+    if (!pop3Status("USER " + user.toUtf8(), &status, error, "USER") ||
+        !pop3Status("PASS " + m_account.password.toUtf8(), &status, error, "PASS"))
+        return false;
+    m_loginName = user;
+    return true;
+}
+
+void MailClient::close()
+{
+    if (m_socket && m_reader && m_socket->state() == QAbstractSocket::ConnectedState) {
+        QString ignored;
+        m_transport->setDeadline(QDeadlineTimer(2000));
+        if (pop3()) {
+            QByteArray status;
+            pop3Status("QUIT", &status, &ignored);
+        } else {
+            imapCommand("LOGOUT", nullptr, &ignored);
+        }
+        m_socket->disconnectFromHost();
+        if (m_socket->state() != QAbstractSocket::UnconnectedState)
+            m_socket->waitForDisconnected(1000);
+    }
+    m_reader.reset();
+    m_transport.reset();
+    m_socket.reset();
+}
+
+bool MailClient::imapCommand(const QByteArray& command, QList<MailWire::ImapResponse>* untagged, QString* error,
+                             const char* redactedCommand)
+{
+    if (!m_reader) {
+        *error = QStringLiteral("Not connected");
+        return false;
+    }
+    startCommand();
+    const QByteArray tag = 'q' + QByteArray::number(++m_tag);
+    if (!m_reader->send(tag + ' ' + command + "\r\n", error))
+        return false;
+    const QByteArray shown = redactedCommand ? QByteArray(redactedCommand) : command;
+    for (;;) {
+        MailWire::ImapResponse response;
+        if (!MailWire::readImapResponse(*m_reader, &response, error))
+            return false;
+        if (response.text.startsWith(tag + ' ')) {
+            const QByteArray status = response.text.mid(tag.size() + 1);
+            if (status.startsWith("OK"))
+                return true;
+            *error = refused("IMAP " + shown, status);
+            return false;
+        }
+        if (response.text.startsWith("* BYE")) {
+            *error = refused("IMAP " + shown, response.text);
+            return false;
+        }
+        if (untagged && response.text.startsWith("* "))
+            untagged->append(response);
+    }
+}
+
+bool MailClient::pop3Status(const QByteArray& command, QByteArray* status, QString* error, const char* shown)
+{
+    if (!m_reader) {
+        *error = QStringLiteral("Not connected");
+        return false;
+    }
+    startCommand();
+    if (!m_reader->send(command + "\r\n", error))
+        return false;
+    QByteArray line;
+    if (!m_reader->readLine(&line, error))
+        return false;
+    *status = withoutLineEnd(line);
+    if (status->startsWith("+OK"))
+        return true;
+    *error = refused("POP3 " + (shown ? QByteArray(shown) : command), *status);
+    return false;
+}
+
+bool MailClient::listFolders(QList<Folder>* folders, QString* error)
+{
+    QList<MailWire::ImapResponse> responses;
+    if (!imapCommand("LIST \"\" \"*\"", &responses, error))
+        return false;
+    for (const MailWire::ImapResponse& response : responses) {
+        MailWire::ListEntry entry;
+        if (!MailWire::parseList(response, &entry))
+            continue;
+        folders->append({MailWire::decodeMailboxName(entry.name), entry.name, entry.selectable});
+    }
+    return true;
+}
+
+bool MailClient::examine(const Folder& folder, qint64* exists, QString* error)
+{
+    if (folder.wireName.contains('\r') || folder.wireName.contains('\n') || folder.wireName.contains('\0')) {
+        *error = QStringLiteral("The folder name holds a line break");
+        return false;
+    }
+    QList<MailWire::ImapResponse> responses;
+    if (!imapCommand("EXAMINE " + MailWire::imapQuoted(folder.wireName), &responses, error))
+        return false;
+    *exists = 0;
+    for (const MailWire::ImapResponse& response : responses)
+        MailWire::parseExists(response.text, exists);
+    return true;
+}
+
+bool MailClient::searchUids(const QByteArray& criteria, QList<quint32>* uids, QString* error)
+{
+    QList<MailWire::ImapResponse> responses;
+    if (!imapCommand("UID SEARCH " + criteria, &responses, error))
+        return false;
+    for (const MailWire::ImapResponse& response : responses)
+        MailWire::parseSearch(response.text, uids);
+    return true;
+}
+
+bool MailClient::fetchUid(quint32 uid, bool headerOnly, QByteArray* bytes, bool* found, QString* error)
+{
+    QList<MailWire::ImapResponse> responses;
+    const QByteArray section = headerOnly ? "BODY.PEEK[HEADER]" : "BODY.PEEK[]";
+    *found = false;
+    if (!imapCommand("UID FETCH " + QByteArray::number(uid) + " (" + section + ')', &responses, error))
+        return false;
+    for (const MailWire::ImapResponse& response : responses) {
+        quint32 answered = 0;
+        QByteArray body;
+        if (!MailWire::parseFetch(response, &answered, &body) || answered != uid ||
+            !response.text.toUpper().contains("BODY["))
+            continue;
+        *bytes = body;
+        *found = true;
+        return true;
+    }
+    return true;
+}
+
+bool MailClient::stat(int* count, QString* error)
+{
+    QByteArray status;
+    if (!pop3Status("STAT", &status, error))
+        return false;
+    const QList<QByteArray> words = status.split(' ');
+    bool ok = false;
+    *count = words.size() >= 2 ? words.at(1).toInt(&ok) : 0;
+    if (!ok || *count < 0) {
+        *error = refused("POP3 STAT", status);
+        return false;
+    }
+    return true;
+}
+
+bool MailClient::uidls(QList<Uidl>* list, QString* error)
+{
+    QByteArray status;
+    if (!pop3Status("UIDL", &status, error))
+        return false;
+    QByteArray body;
+    if (!MailWire::readPop3Lines(*m_reader, &body, error, MailDialogue::MaxReplyBytes * 16))
+        return false;
+    for (const QByteArray& line : body.split('\n')) {
+        const QList<QByteArray> words = withoutLineEnd(line).split(' ');
+        bool ok = false;
+        const int number = words.value(0).toInt(&ok);
+        if (ok && number > 0 && words.size() >= 2 && !words.at(1).isEmpty())
+            list->append({number, words.at(1)});
+    }
+    return true;
+}
+
+bool MailClient::top(int number, QByteArray* header, QString* error)
+{
+    QByteArray status;
+    if (!pop3Status("TOP " + QByteArray::number(number) + " 0", &status, error))
+        return false;
+    return MailWire::readPop3Lines(*m_reader, header, error);
+}
+
+bool MailClient::retrieve(int number, QByteArray* mail, QString* error)
+{
+    QByteArray status;
+    if (!pop3Status("RETR " + QByteArray::number(number), &status, error))
+        return false;
+    return MailWire::readPop3Lines(*m_reader, mail, error);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "shared/mailaccount/MailDialogue.h"
+#include "shared/mailaccount/MailWire.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
+#include <memory>
+
+class QSslSocket;
+
+// One session with an IMAP or POP3 account over implicit TLS, the server's
+// chain and host name checked against the system's authorities and the
+// caller's extra ones. Blocking: each call waits for its answer within the
+// command time-out, so it runs on a worker, and the object stays on the
+// thread that opened it. The account is only read: IMAP folders are opened
+// with EXAMINE and bodies fetched with BODY.PEEK, and POP3 never deletes.
+class MailClient
+{
+public:
+    struct Account
+    {
+        QString type; // "POP3" exactly selects POP3; any other text IMAP
+        QString host;
+        int port = 0;
+        QString user;
+        QString password;
+        QList<QSslCertificate> extraAuthorities;
+        // POP3: ask with the user name prefixed "recent:" first.
+        bool pop3TryRecent = true;
+    };
+
+    struct Folder
+    {
+        QString name;        // UTF-8
+        QByteArray wireName; // modified UTF-7, as the server sent it
+        bool selectable = true;
+    };
+
+    struct Uidl
+    {
+        int number = 0;
+        QByteArray id;
+    };
+
+    static constexpr int ConnectTimeoutMs = 10000;
+    static constexpr int CommandTimeoutMs = 60000;
+    // The POP3 user name form tried first; a server that refuses it is asked
+    // with the plain name.
+    static constexpr const char* Pop3RecentPrefix = "recent:";
+
+    explicit MailClient(Account account, int commandTimeoutMs = CommandTimeoutMs);
+    ~MailClient();
+    MailClient(const MailClient&) = delete;
+    MailClient& operator=(const MailClient&) = delete;
+
+    bool pop3() const { return m_account.type == QLatin1String("POP3"); }
+
+    // Connects and logs in; false with the reason in `error`.
+    bool open(QString* error);
+    // The user name that logged in (POP3: with or without the prefix).
+    QString loginName() const { return m_loginName; }
+    // Logs out (LOGOUT or QUIT) and disconnects.
+    void close();
+
+    // IMAP.
+    bool listFolders(QList<Folder>* folders, QString* error);
+    bool examine(const Folder& folder, qint64* exists, QString* error);
+    bool searchUids(const QByteArray& criteria, QList<quint32>* uids, QString* error);
+    // The header (BODY.PEEK[HEADER]) or the whole mail (BODY.PEEK[]) of a UID
+    // of the examined folder; `found` false when the folder holds no such UID.
+    bool fetchUid(quint32 uid, bool headerOnly, QByteArray* bytes, bool* found, QString* error);
+
+    // POP3.
+    bool stat(int* count, QString* error);
+    bool uidls(QList<Uidl>* list, QString* error);
+    bool top(int number, QByteArray* header, QString* error);
+    bool retrieve(int number, QByteArray* mail, QString* error);
+
+    // The TLS socket of a session, connected and encrypted, or null with the
+    // error report in `error` (a "<SocketError>" element).
+    static std::unique_ptr<QSslSocket> connectSecure(const QString& host, int port,
+                                                     const QList<QSslCertificate>& extraAuthorities, int timeoutMs,
+                                                     QString* error);
+
+private:
+    bool imapCommand(const QByteArray& command, QList<MailWire::ImapResponse>* untagged, QString* error,
+                     const char* redactedCommand = nullptr);
+    bool pop3Status(const QByteArray& command, QByteArray* status, QString* error, const char* shown = nullptr);
+    bool pop3Login(const QString& user, QString* error);
+    void startCommand();
+
+    Account m_account;
+    int m_commandTimeoutMs;
+    std::unique_ptr<QSslSocket> m_socket;
+    std::unique_ptr<MailDialogue::SocketTransport> m_transport;
+    std::unique_ptr<MailWire::Reader> m_reader;
+    QString m_loginName;
+    int m_tag = 0;
+};

@@ -1,0 +1,124 @@
+// GLib names a member "signals", which Qt defines as a keyword: GMime first.
+#include <gmime/gmime.h>
+
+#include "shared/mailaccount/MailContent.h"
+
+#include <mutex>
+
+namespace {
+
+void initialiseGMime()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
+
+// A parsed message, unreferenced at the end of its scope.
+class ParsedMessage
+{
+public:
+    explicit ParsedMessage(const QByteArray& bytes)
+    {
+        initialiseGMime();
+        GMimeStream* stream = g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size()));
+        GMimeParser* parser = g_mime_parser_new_with_stream(stream);
+        m_message = g_mime_parser_construct_message(parser, nullptr);
+        g_object_unref(parser);
+        g_object_unref(stream);
+    }
+    ~ParsedMessage()
+    {
+        if (m_message)
+            g_object_unref(m_message);
+    }
+    ParsedMessage(const ParsedMessage&) = delete;
+    ParsedMessage& operator=(const ParsedMessage&) = delete;
+
+    GMimeMessage* message() const { return m_message; }
+
+private:
+    GMimeMessage* m_message = nullptr;
+};
+
+QString ownedText(char* text)
+{
+    const QString result = text ? QString::fromUtf8(text) : QString();
+    g_free(text);
+    return result;
+}
+
+// The first HTML leaf below `object` that is not an attachment, or null.
+GMimeTextPart* firstHtmlPart(GMimeObject* object)
+{
+    if (!object)
+        return nullptr;
+    if (GMIME_IS_MESSAGE_PART(object))
+        return nullptr; // an attached mail is not this mail's body
+    if (GMIME_IS_MULTIPART(object)) {
+        GMimeMultipart* multipart = GMIME_MULTIPART(object);
+        const int count = g_mime_multipart_get_count(multipart);
+        for (int i = 0; i < count; ++i) {
+            if (GMimeTextPart* part = firstHtmlPart(g_mime_multipart_get_part(multipart, i)))
+                return part;
+        }
+        return nullptr;
+    }
+    if (!GMIME_IS_TEXT_PART(object))
+        return nullptr;
+    GMimeContentType* type = g_mime_object_get_content_type(object);
+    if (!type || !g_mime_content_type_is_type(type, "text", "html"))
+        return nullptr;
+    GMimeContentDisposition* disposition = g_mime_object_get_content_disposition(object);
+    if (disposition && g_mime_content_disposition_is_attachment(disposition))
+        return nullptr;
+    return GMIME_TEXT_PART(object);
+}
+
+} // namespace
+
+namespace MailContent {
+
+HeaderFields parseHeader(const QByteArray& bytes)
+{
+    HeaderFields fields;
+    // A header alone still needs the blank line that ends it.
+    QByteArray message = bytes;
+    if (!message.contains("\r\n\r\n") && !message.contains("\n\n"))
+        message.append("\r\n");
+    ParsedMessage parsed(message);
+    GMimeMessage* mail = parsed.message();
+    if (!mail)
+        return fields;
+    if (InternetAddressList* from = g_mime_message_get_from(mail)) {
+        for (int i = 0; i < internet_address_list_length(from) && fields.fromAddress.isEmpty(); ++i) {
+            InternetAddress* address = internet_address_list_get_address(from, i);
+            if (INTERNET_ADDRESS_IS_MAILBOX(address))
+                fields.fromAddress =
+                    QString::fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address)));
+        }
+    }
+    if (InternetAddressList* to = g_mime_message_get_to(mail)) {
+        for (int i = 0; i < internet_address_list_length(to); ++i) {
+            InternetAddress* address = internet_address_list_get_address(to, i);
+            const QString text = ownedText(internet_address_to_string(address, nullptr, FALSE)).trimmed();
+            if (!text.isEmpty())
+                fields.to.append(text);
+        }
+    }
+    if (const char* subject = g_mime_message_get_subject(mail))
+        fields.subject = QString::fromUtf8(subject);
+    if (GDateTime* date = g_mime_message_get_date(mail))
+        fields.date = QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(date), Qt::UTC);
+    return fields;
+}
+
+QString htmlBody(const QByteArray& mail)
+{
+    ParsedMessage parsed(mail);
+    if (!parsed.message())
+        return {};
+    GMimeTextPart* part = firstHtmlPart(g_mime_message_get_mime_part(parsed.message()));
+    return part ? ownedText(g_mime_text_part_get_text(part)) : QString();
+}
+
+} // namespace MailContent

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// What the mail acquisition reads of a mail's bytes, through GMime: the
+// fields of its header and its HTML body. The bytes themselves are never
+// changed; the evidence file is the server's bytes.
+namespace MailContent {
+
+struct HeaderFields
+{
+    QString fromAddress; // the first sender's address, empty without one
+    QStringList to;      // each To recipient, "Name <address>" or the address
+    QString subject;     // decoded
+    QDateTime date;      // UTC; invalid when the header has no readable date
+};
+
+// The fields of a header (or of a whole mail, whose header is read).
+HeaderFields parseHeader(const QByteArray& bytes);
+
+// The first HTML part that is not an attachment, decoded to text from its
+// transfer encoding and charset; empty when the mail has none.
+QString htmlBody(const QByteArray& mail);
+
+} // namespace MailContent

@@ -1,0 +1,212 @@
+// The autoscroll and crawl of the real acquisition browser on an X server of
+// its own with openbox, driven with real keys and pointer clicks over a
+// loopback site that the browser reaches as alpha.co.uk, beta.co.uk and
+// other.test (host-resolver rules): Ctrl+Alt+A with its options dialog gives
+// one evidence and the options' user action (sqlite3); the link crawler from
+// alpha.co.uk loads each page of its own site once and nothing of beta.co.uk,
+// which shares its public suffix, or of the other host (the site's request
+// log), with one page shot per page; the multipage crawler follows a picked
+// link whose classes and text hold a carriage return through three pages.
+// A click on empty space instead says that nothing was found there.
+// Screenshots of each state go to test-output/ for a person to look at.
+
+#include "tests/browser/startup/BrowserHarness.h"
+#include "tests/support/LoopbackSite.h"
+#include "tests/support/OwnDisplay.h"
+#include "tests/support/SqliteProgram.h"
+#include "tests/support/X11TestSupport.h"
+
+#include <QImage>
+#include <QScopeGuard>
+
+namespace {
+
+// The top-left of the page in the full-screen window (the A4 area starts at
+// x 199, the rail is 100 px wide, the tab bar above the page).
+QPoint pageLink()
+{
+    return QPoint(460, 130);
+}
+
+bool yellow(const QColor& colour)
+{
+    return colour.red() > 0xE0 && colour.green() > 0xB0 && colour.green() < 0xE0 && colour.blue() < 0x40;
+}
+
+// The centre of the lowest yellow-filled button in the middle of the window
+// (a dialog's primary button), or a null point.
+QPoint primaryButton(const QImage& shot)
+{
+    for (int y = qMin(shot.height() - 1, 850); y > 200; --y) {
+        int run = 0;
+        for (int x = 500; x < qMin(shot.width(), 1420); ++x) {
+            run = yellow(shot.pixelColor(x, y)) ? run + 1 : 0;
+            if (run == 60)
+                return QPoint(x - 10, y - 12);
+        }
+    }
+    return QPoint();
+}
+
+} // namespace
+
+class TestAutoscrollProgram : public QObject
+{
+    Q_OBJECT
+
+    OwnDisplay m_display;
+    QTemporaryDir m_folder;
+    LoopbackSite m_site;
+    QString m_output;
+
+    QString requestLog() const { return QString::fromUtf8(TestSupport::readBytes(m_folder.filePath("log"))); }
+
+    void saveScreenshot(const QString& window, const QString& name)
+    {
+        m_display.saveScreenshot(window, m_output, name);
+    }
+
+    // Clicks the primary button of the dialog that opens.
+    bool clickPrimary(const QString& window, const QString& screenshot)
+    {
+        QPoint button;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                button = primaryButton(m_display.grab(window));
+                return !button.isNull();
+            },
+            20000);
+        saveScreenshot(window, screenshot);
+        if (shown)
+            m_display.clickAt(window, button);
+        return shown;
+    }
+
+    // Clicks the link at the top of the page until the page it leads to has
+    // loaded (a click while the window is busy does nothing).
+    template <typename Loaded> bool followPageLink(const QString& window, const Loaded& loaded, const QString& path)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_display.clickAt(window, pageLink());
+                return QTest::qWaitFor([&] { return loaded(path) >= 1; }, 5000);
+            },
+            90000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_display.start());
+        QVERIFY(m_site.start(QStringLiteral("capture/crawl-site.py"), {m_folder.filePath(QStringLiteral("log"))}));
+        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/autoscroll-window");
+        QDir().mkpath(m_output);
+    }
+
+    void autoscrollAndCrawl()
+    {
+        BrowserHarness browser;
+        const auto keepLog = qScopeGuard([&] {
+            TestSupport::writeBytes(m_output + QStringLiteral("/autoscroll-session-browser-log.txt"), browser.log());
+        });
+        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        const QString port = QString::number(m_site.port());
+        browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                   QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
+                                                  "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
+                                       .arg(port));
+        browser.useDisplay(m_display.name());
+        browser.start();
+        QVERIFY2(browser.continueStartup(), browser.log().constData());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        const QString database = browser.acquisitionDatabase();
+        const auto count = [&database](const QString& table, const QString& where) {
+            return SqliteProgram::runAfterWrites(database,
+                                                 QStringLiteral("SELECT count(*) FROM %1 WHERE %2;").arg(table, where))
+                .toInt();
+        };
+        // The evidences taken (each has a row per file).
+        const auto evidences = [&database] {
+            return SqliteProgram::runAfterWrites(database,
+                                                 QStringLiteral("SELECT count(DISTINCT Evidence_ID) FROM Evidence;"))
+                .toInt();
+        };
+        const auto loaded = [&](const QString& path) {
+            return count(
+                QStringLiteral("ChainOfCustody"),
+                QStringLiteral("Event_Description = 'Page load succeeded' AND URL = 'http://alpha.co.uk%1'").arg(path));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/long")) >= 1, 90000);
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window =
+                                       [&] {
+                                           const QStringList found = m_display.windows(browser.process.processId(),
+                                                                                       QStringLiteral("^QUORVEX$"));
+                                           return found.isEmpty() ? QString() : found.first();
+                                       }())
+                                      .isEmpty(),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+
+        // Ctrl+Alt+A: the options, then one evidence and the recorded options.
+        m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
+        QVERIFY(clickPrimary(window, QStringLiteral("page-autoscroll-options")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            count(QStringLiteral("ChainOfCustody"),
+                  QStringLiteral("Event_Description LIKE 'Autoscroll options selected: Mode: Page; Scroll only: No; "
+                                 "Page shots: Yes; Source code: Yes;%'")),
+            1, 20000);
+        // Sealed evidences: the package is saved when an evidence is complete.
+        const auto sealed = [&] {
+            return count(QStringLiteral("ChainOfCustody"),
+                         QStringLiteral("Event_Description = 'Evidence package saved'"));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 1, 300000);
+        QCOMPARE(evidences(), 1);
+        saveScreenshot(window, QStringLiteral("page-autoscroll-done"));
+
+        // The link crawler from alpha.co.uk: its own five pages, each once.
+        QVERIFY(followPageLink(window, loaded, QStringLiteral("/start")));
+        m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
+        QVERIFY(clickPrimary(window, QStringLiteral("crawler-options")));
+        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 7, 600000);
+        QCOMPARE(evidences(), 7);
+        saveScreenshot(window, QStringLiteral("crawl-done"));
+        const QString log = requestLog();
+        for (const QString& path : {QStringLiteral("/start"), QStringLiteral("/p1"), QStringLiteral("/p2"),
+                                    QStringLiteral("/p3"), QStringLiteral("/p4"), QStringLiteral("/p5?x=1")})
+            QCOMPARE(log.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
+        QVERIFY2(!log.contains(QStringLiteral("beta.co.uk")) && !log.contains(QStringLiteral("other.test")),
+                 qPrintable(log));
+
+        // The multipage crawler: nothing under the pointer first, then the link.
+        QVERIFY(followPageLink(window, loaded, QStringLiteral("/next?n=1")));
+        const auto multipageCrawl = [&](const QString& screenshot) {
+            // No other dialog's button is left in the middle.
+            QVERIFY(QTest::qWaitFor([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
+            m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
+            QPoint ok;
+            QVERIFY(QTest::qWaitFor([&] { return !(ok = primaryButton(m_display.grab(window))).isNull(); }, 20000));
+            // "Multipage Sites Crawler", the second choice, above the buttons.
+            m_display.clickAt(window, ok + QPoint(-35, -91));
+            saveScreenshot(window, screenshot);
+            m_display.clickAt(window, ok);
+        };
+        multipageCrawl(QStringLiteral("crawler-options-multipage"));
+        m_display.clickAt(window, QPoint(1200, 600));
+        QVERIFY(clickPrimary(window, QStringLiteral("picker-found-nothing")));
+        multipageCrawl(QStringLiteral("crawler-options-multipage-again"));
+        m_display.clickAt(window, pageLink());
+        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 10, 600000);
+        saveScreenshot(window, QStringLiteral("multipage-done"));
+        const QString pages = requestLog();
+        for (const QString& path : {QStringLiteral("/next?n=2"), QStringLiteral("/next?n=3")})
+            QCOMPARE(pages.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
+    }
+};
+
+QTEST_MAIN(TestAutoscrollProgram)
+#include "tst_autoscroll_program.moc"

@@ -1,0 +1,161 @@
+// The real browser in a mail acquisition against Dovecot, on an X server of
+// its own with openbox, driven with xdotool: the window full screen and off
+// the task bar (xprop), locked again after a resize, the login over TLS
+// checked with the "loopbackCaFile" authority, Search, Select All and
+// Download giving one sealed evidence per listed mail (sqlite3), and a
+// Screenshot from the capture menu in the black-on-white palette while the
+// live window is dark (ImageMagick's mean). Screenshots of each state go to
+// test-output/ for a person to look at.
+
+#include "tests/browser/startup/BrowserHarness.h"
+#include "tests/manager/checks/LoopbackDovecot.h"
+#include "tests/support/OwnDisplay.h"
+#include "tests/support/SqliteProgram.h"
+#include "tests/support/X11TestSupport.h"
+
+#include <QDirIterator>
+#include <QLocalSocket>
+
+namespace {
+
+// Where the frame lays things out on a 1920 x 1080 window: its A4 area is
+// 1522 px wide from x 199; the side column is 100 px, the header 20 px.
+const QPoint CaptureButton(249, 469);
+const QPoint ScreenshotEntry(409, 443);
+const QPoint DownloadButton(249, 508);
+const QPoint SelectAllButton(332, 41);
+const QPoint SearchButton(746, 41);
+
+QString sql(const QString& database, const QString& statement)
+{
+    return SqliteProgram::runAfterWrites(database, statement);
+}
+
+// ImageMagick's mean of a picture, 0 (black) to 1 (white).
+double meanOf(const QString& picture)
+{
+    return TestSupport::toolOutput(QStringLiteral("convert"),
+                                   {picture, QStringLiteral("-colorspace"), QStringLiteral("Gray"),
+                                    QStringLiteral("-format"), QStringLiteral("%[fx:mean]"), QStringLiteral("info:")})
+        .toDouble();
+}
+
+} // namespace
+
+class TestMailWindowProgram : public QObject
+{
+    Q_OBJECT
+
+    OwnDisplay m_display;
+    LoopbackDovecot m_dovecot;
+    QString m_output;
+
+    void shot(const QString& window, const QString& name) { m_display.saveScreenshot(window, m_output, name); }
+
+private slots:
+    void initTestCase()
+    {
+        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/mail-window");
+        QDir().mkpath(m_output);
+        QVERIFY(m_display.start());
+        QVERIFY(m_dovecot.fillTestMailbox());
+        QString error;
+        QVERIFY2(m_dovecot.start(&error), qPrintable(error));
+    }
+
+    void searchDownloadAndScreenshot()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        {
+            // The test CA is trusted for the loopback host only, through the setting.
+            QFile file(browser.environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+            file.close();
+            settings.insert(QStringLiteral("loopbackCaFile"), m_dovecot.caFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QJsonDocument(settings).toJson());
+        }
+        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
+        browser.environment.insert(QStringLiteral("MAIL_SERVER"), QStringLiteral("127.0.0.1"));
+        browser.environment.insert(QStringLiteral("MAIL_PORT"), QString::number(m_dovecot.imapPort()));
+        browser.environment.insert(QStringLiteral("MAIL_USER"), QStringLiteral("ada"));
+        browser.environment.insert(QStringLiteral("MAIL_PASSWORD"), LoopbackDovecotSupport::MailPassword);
+        browser.environment.insert(QStringLiteral("MAIL_TYPE"), QStringLiteral("IMAP"));
+        browser.start({QStringLiteral("MAIL=IMAP")});
+        QVERIFY(browser.continueStartup());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        const QString database = browser.acquisitionDatabase();
+        const auto rows = [&database](const QString& pattern) {
+            return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
+                                                "'%1';")
+                                     .arg(pattern))
+                .toInt();
+        };
+        QStringList windows;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return !(windows = m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$")))
+                            .isEmpty();
+            },
+            180000);
+        TestSupport::writeBytes(m_output + QStringLiteral("/browser-output.txt"),
+                                browser.process.readAll() + browser.log());
+        QVERIFY2(shown, "no window; see browser-output.txt");
+        const QString window = windows.first();
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), 20000);
+        const QString logged = QStringLiteral("Logged in to IMAP 127.0.0.1%1").arg(m_dovecot.imapPort());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(logged), 1, 60000);
+        shot(window, QStringLiteral("1-logged-in"));
+
+        // Out of full screen, and back within a second.
+        m_display.xdotool({QStringLiteral("windowsize"), window, QStringLiteral("800"), QStringLiteral("600")});
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN") &&
+                                     m_display.run(QStringLiteral("/usr/bin/xwininfo"), {QStringLiteral("-id"), window})
+                                         .contains("Width: 1920"),
+                                 1000);
+
+        m_display.clickAt(window, SearchButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Search End Date: %")), 1, 20000);
+        QTest::qWait(2000);
+        shot(window, QStringLiteral("2-searched"));
+        m_display.clickAt(window, SelectAllButton);
+        QTest::qWait(500);
+        shot(window, QStringLiteral("3-selected"));
+        m_display.clickAt(window, DownloadButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Download")), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Mail downloaded")), 8, 240000);
+        QCOMPARE(rows(QStringLiteral("Mail not acquired%")), 0);
+        shot(window, QStringLiteral("4-downloaded"));
+
+        // The capture menu's Screenshot: the picture is black on white.
+        m_display.moveTo(window, CaptureButton);
+        QTest::qWait(500);
+        shot(window, QStringLiteral("5-capture-menu"));
+        m_display.clickAt(window, ScreenshotEntry);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Screenshot")), 1, 20000);
+        const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
+        QTRY_VERIFY_WITH_TIMEOUT(!sql(database, pngRows).isEmpty(), 60000);
+        // The evidence row comes before the capture has ended; then the window is dark again.
+        const QString live = m_output + QStringLiteral("/6-after-screenshot.png");
+        QTRY_VERIFY2_WITH_TIMEOUT((shot(window, QStringLiteral("6-after-screenshot")), meanOf(live) < 0.2),
+                                  qPrintable(QString::number(meanOf(live))), 30000);
+        QString png;
+        QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext() && png.isEmpty())
+            png = it.next();
+        if (!png.isEmpty())
+            QVERIFY2(meanOf(png) > 0.8, qPrintable(QString::number(meanOf(png))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMailWindowProgram)
+#include "tst_mail_window_program.moc"
