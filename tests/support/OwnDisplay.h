@@ -95,6 +95,17 @@ public:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // The first visible window of the process with the title, or nothing.
+    QString window(qint64 pid, const QString& title) const { return windows(pid, title).value(0); }
+
+    // Whether the window is mapped and shown (its id, not a search by name that
+    // a window appearing or going elsewhere can cut short).
+    bool viewable(const QString& window) const
+    {
+        return run(QStringLiteral("/usr/bin/xwininfo"), {QStringLiteral("-id"), window})
+            .contains("Map State: IsViewable");
+    }
+
     bool above(const QString& window) const
     {
         return run(QStringLiteral("/usr/bin/xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})

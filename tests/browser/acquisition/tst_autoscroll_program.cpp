@@ -141,14 +141,8 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/long")) >= 1, 90000);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window =
-                                       [&] {
-                                           const QStringList found = m_display.windows(browser.process.processId(),
-                                                                                       QStringLiteral("^QUORVEX$"));
-                                           return found.isEmpty() ? QString() : found.first();
-                                       }())
-                                      .isEmpty(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
 
         // Ctrl+Alt+A: the options, then one evidence and the recorded options.

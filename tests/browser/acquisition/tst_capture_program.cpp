@@ -147,14 +147,8 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Event_Description = 'Page load succeeded'")) >= 1, 90000);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window =
-                                       [&] {
-                                           const QStringList found = m_display.windows(browser.process.processId(),
-                                                                                       QStringLiteral("^QUORVEX$"));
-                                           return found.isEmpty() ? QString() : found.first();
-                                       }())
-                                      .isEmpty(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
         saveScreenshot(window, QStringLiteral("first-page"));
 

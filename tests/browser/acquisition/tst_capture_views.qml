@@ -626,7 +626,7 @@ Item {
             clickItem(label.parent)
             compare(kalvent.callsOf("userAction").length, 1, "No Video does nothing")
             tabItem.forensicsVideo.available = true
-            compare(label.text, "Download Video")
+            tryCompare(label, "text", "Download Video", 5000)
             clickItem(label.parent)
             verify(!menu.visible)
             compare(kalvent.callsOf("userAction")[1].args[0], "User pressed download video ")

@@ -121,15 +121,19 @@ class TestScreenAcquisitionProgram : public QObject
 
     QString panel(const BrowserHarness& browser) const
     {
-        const QStringList found = m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$"));
-        return found.isEmpty() ? QString() : found.first();
+        return m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"));
     }
 
-    static QString database(const BrowserHarness& browser)
+    // A picture of random noise, so that any shift of a crop shows.
+    static bool writeNoise(const QString& path, const QString& size)
     {
-        return browser.acquisitionFolder() + QLatin1Char('/') + QLatin1String(BrowserHarness::AcquisitionId) +
-               QStringLiteral("-DB.sqlite");
+        return TestSupport::runProgram(QStringLiteral("/usr/bin/convert"),
+                                       {QStringLiteral("-size"), size, QStringLiteral("xc:"), QStringLiteral("+noise"),
+                                        QStringLiteral("Random"), path},
+                                       QProcessEnvironment::systemEnvironment(), 60000) == 0;
     }
+
+    static QString database(const BrowserHarness& browser) { return browser.acquisitionDatabase(); }
     static int count(const BrowserHarness& browser, const QString& where)
     {
         return SqliteProgram::runAfterWrites(database(browser), QStringLiteral("SELECT count(*) FROM %1;").arg(where))
@@ -224,11 +228,7 @@ private slots:
         QDir().mkpath(m_output);
         // The desktop: noise, so that any shift of a crop shows.
         const QString noise = m_folder.filePath(QStringLiteral("noise.png"));
-        QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/convert"),
-                                         {QStringLiteral("-size"), QStringLiteral("3840x1080"), QStringLiteral("xc:"),
-                                          QStringLiteral("+noise"), QStringLiteral("Random"), noise},
-                                         QProcessEnvironment::systemEnvironment(), 60000),
-                 0);
+        QVERIFY(writeNoise(noise, QStringLiteral("3840x1080")));
         x(QStringLiteral("display"), {QStringLiteral("-window"), QStringLiteral("root"), noise});
         QVERIFY(monitorId(QStringLiteral("left")) != 0);
     }
@@ -323,7 +323,7 @@ private slots:
                  QStringLiteral("0"));
         // The band and the panel are back.
         QTRY_VERIFY_WITH_TIMEOUT(pixel(97, 100) == Band, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         QVERIFY(sealed(browser, 1));
         m_display.saveScreenshot(window, m_output, QStringLiteral("region-panel-after-the-shot"));
 
@@ -349,11 +349,7 @@ private slots:
             [&] { TestSupport::writeBytes(m_output + QStringLiteral("/window-browser-log.txt"), browser.log()); });
         // 480 x 270: shown four times as large on the 1920 x 1080 selector.
         const QString picture = m_folder.filePath(QStringLiteral("window.png"));
-        QCOMPARE(TestSupport::runProgram(QStringLiteral("/usr/bin/convert"),
-                                         {QStringLiteral("-size"), QStringLiteral("480x270"), QStringLiteral("xc:"),
-                                          QStringLiteral("+noise"), QStringLiteral("Random"), picture},
-                                         QProcessEnvironment::systemEnvironment(), 60000),
-                 0);
+        QVERIFY(writeNoise(picture, QStringLiteral("480x270")));
         QProcess shown;
         shown.setProcessEnvironment(m_display.environment());
         shown.start(QStringLiteral("/usr/bin/display"),
@@ -406,7 +402,7 @@ private slots:
         click(monitor + takeButton(QPoint(1502, 200)));
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Screen region screenshot refused"), 30000);
         QVERIFY(selectorShown(browser, false));
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         m_display.saveScreenshot(window, m_output, QStringLiteral("window-panel-screenshot-failed"));
         QCOMPARE(evidences(browser, QStringLiteral("Regionshot")), 0);
 
@@ -425,14 +421,14 @@ private slots:
         QVERIFY(selectorShown(browser, false));
 
         // The whole window.
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         QVERIFY(sealed(browser, 1));
         click(PanelFrame.topLeft() + ScreenshotButton);
         QTRY_VERIFY_WITH_TIMEOUT(evidences(browser, QStringLiteral("Screenshot")) == 1, 60000);
         QCOMPARE(evidenceImage(browser, QStringLiteral("Screenshot")).size(), QSize(480, 270));
 
         // The window closes: the acquisition ends by itself within about a second.
-        QTRY_VERIFY_WITH_TIMEOUT(!panel(browser).isEmpty(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         QElapsedTimer clock;
         clock.start();
         TestSupport::stopProcess(shown);

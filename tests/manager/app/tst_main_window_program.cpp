@@ -205,7 +205,7 @@ private slots:
         // seconds the program shows it at least.
         while (sinceSplash.elapsed() < 7000) {
             QVERIFY(m_display.windows(pid, MainTitle).isEmpty());
-            QVERIFY(!m_display.windows(pid, SplashTitle).isEmpty());
+            QVERIFY(m_display.viewable(splash.first()));
             QVERIFY(m_display.above(splash.first()));
             QTest::qWait(200); // the next look, until the seven seconds have passed
         }

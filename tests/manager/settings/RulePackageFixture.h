@@ -6,6 +6,7 @@
 #include "shared/rulepackages/ConsentRulePackage.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,14 @@ inline void makeConsentPackage(const QString& folder, const QString& version,
     manifest.insert("files", listed);
     manifest.insert("upstream", QJsonObject{{"repository", repository}, {"commit", QString(40, QLatin1Char('a'))}});
     packageWrite(work + "/manifest.json", QJsonDocument(manifest).toJson());
+    // One time on every entry: packages of equal content are equal byte for
+    // byte, however far apart they were made.
+    const QDateTime fixed(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+    for (const QString& name : {QStringLiteral("manifest.json"), QStringLiteral("LICENSE"),
+                                QStringLiteral("overrides.json"), QStringLiteral("rules/test.json")}) {
+        QFile entry(work + "/" + name);
+        QVERIFY(entry.open(QIODevice::ReadWrite) && entry.setFileTime(fixed, QFileDevice::FileModificationTime));
+    }
 
     const QString archiveName = "cookie-consent-" + version + ".zip";
     const QString archivePath = folder + "/" + archiveName;

@@ -42,8 +42,10 @@ Item {
             dialog = createTemporaryObject(dialogComponent, root)
         }
 
-        // Laid out and drawn, as before a person can click.
+        // Laid out and drawn, as before a person can click. An opening hands focus
+        // to an option a turn later; a press before that would lose its release.
         function drawn() {
+            tryVerify(() => dialog.pendingFocus.length === 0)
             waitForRendering(dialog.contentItem)
         }
 
