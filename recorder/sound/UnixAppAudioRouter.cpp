@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int AncestryStepLimit = 64;
@@ -17,6 +19,16 @@ const QLatin1String ProductWord("quorvex");
 QString ownProcessId()
 {
     return QString::number(QCoreApplication::applicationPid());
+}
+
+// The root pid becomes part of module arguments and /proc paths: only a
+// plain positive decimal number is accepted.
+bool plainProcessId(const QString& pid)
+{
+    bool ok = false;
+    return !pid.isEmpty() && pid.size() <= 10 &&
+           std::all_of(pid.cbegin(), pid.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+           pid.toUInt(&ok) > 0 && ok;
 }
 
 } // namespace
@@ -93,7 +105,7 @@ UnixAppAudioRouter::~UnixAppAudioRouter()
 
 bool UnixAppAudioRouter::initialize()
 {
-    if (m_rootPid.isEmpty())
+    if (!plainProcessId(m_rootPid))
         return false;
     m_defaultSink = defaultPulseSinkName();
     m_nullSinkModule = loadPulseModule(QStringLiteral("module-null-sink"),

@@ -19,7 +19,7 @@ public:
     UnixAppAudioRouter& operator=(const UnixAppAudioRouter&) = delete;
 
     // Loads the private sink (and the loop-back) and routes once; false when the
-    // private sink could not be made.
+    // private sink could not be made or the root pid is not a decimal number.
     bool initialize();
     // Moves the matching streams that were not moved before.
     void routeNow();

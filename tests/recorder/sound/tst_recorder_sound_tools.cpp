@@ -299,12 +299,35 @@ private slots:
             QtWarningMsg,
             "Unable to create Quorvex-only Pulse/PipeWire audio sink; continuing without app-only audio.");
         QVERIFY(!router.initialize());
-        UnixAppAudioRouter empty("");
-        QVERIFY(!empty.initialize());
         const QSet<QString> tree = linuxProcessTreePids(QString::number(QCoreApplication::applicationPid()));
         QVERIFY(tree.contains(QString::number(QCoreApplication::applicationPid())));
         QVERIFY(linuxProcessHasAncestor(QString::number(QCoreApplication::applicationPid()), "1"));
         QVERIFY(!linuxProcessHasAncestor("1", QString::number(QCoreApplication::applicationPid())));
+    }
+
+    void routerRefusesOddRootPid_data()
+    {
+        QTest::addColumn<QString>("pid");
+        QTest::newRow("empty") << "";
+        QTest::newRow("module argument") << "12 sink_properties=x";
+        QTest::newRow("path") << "../1";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("letters") << "12a";
+        QTest::newRow("too large") << "99999999999";
+    }
+
+    // A root pid that is not a plain process id loads nothing.
+    void routerRefusesOddRootPid()
+    {
+        QFETCH(QString, pid);
+        useShims({});
+        const QString calls = m_folder.filePath("pactl-calls");
+        QFile::remove(calls);
+        writeExecutable(m_shims + "/pactl", "#!/bin/sh\necho \"$*\" >> '" + calls.toLocal8Bit() + "'\nexit 1\n");
+        UnixAppAudioRouter router(pid);
+        QVERIFY(!router.initialize());
+        QVERIFY(!QFile::exists(calls));
     }
 
     void recorderArguments_data()
