@@ -11,7 +11,6 @@
 #include "recorder/sound/RecorderAudioCapture.h"
 
 #include <QDebug>
-#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <limits>
@@ -27,8 +26,6 @@ extern "C" {
 
 namespace {
 
-constexpr qint64 DefaultCaptureLatencyMs = 120;
-constexpr qint64 MaximumCaptureLatencyMs = 500;
 constexpr qint64 ChunkLeadMs = 250;
 // How far captured sound may arrive early or late against the timeline and
 // still continue the sound already queued: the recorder delivers in fragments
@@ -41,15 +38,6 @@ const char* const Mp4AudioEncoders[] = {"aac", "libmp3lame", "mp3"};
 const char* const OtherAudioEncoders[] = {"aac", "libmp3lame", "mp3", "libopus"};
 const AVSampleFormat PreferredSampleFormats[] = {AV_SAMPLE_FMT_FLTP, AV_SAMPLE_FMT_S16, AV_SAMPLE_FMT_FLT,
                                                  AV_SAMPLE_FMT_S16P};
-
-qint64 captureLatencyMs()
-{
-    bool number = false;
-    const qint64 value = QProcessEnvironment::systemEnvironment()
-                             .value(QLatin1String(RecorderAudio::CaptureLatencyEnvironment))
-                             .toLongLong(&number);
-    return number ? std::clamp<qint64>(value, 0, MaximumCaptureLatencyMs) : DefaultCaptureLatencyMs;
-}
 
 AVSampleFormat chooseSampleFormat(const AVCodec* codec)
 {
@@ -290,7 +278,8 @@ bool GstRecorder::encodePendingAudio()
 {
     if (timeline.stopped.load() || !audioActive || !audioCapture || !audioCodecContext || !audioResampler || !audioFifo)
         return true;
-    const qint64 latency = captureLatencyMs();
+    const qint64 latency =
+        RecorderAudio::captureLatencyMs(qEnvironmentVariable(RecorderAudio::CaptureLatencyEnvironment));
     const QList<RecorderAudioCapture::Chunk> chunks = audioCapture->readAvailable();
     if (timeline.stopped.load())
         return true;

@@ -8,12 +8,16 @@
 #include <QProcessEnvironment>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CaptureRate = 48000;
 constexpr int CaptureChannels = 2;
 constexpr int BytesPerSample = 2;
 constexpr qint64 RerouteIntervalMs = 250;
+constexpr qint64 DefaultCaptureLatencyMs = 120;
+constexpr qint64 MaximumCaptureLatencyMs = 500;
 
 QString quotedArguments(const QStringList& arguments)
 {
@@ -24,6 +28,13 @@ QString quotedArguments(const QStringList& arguments)
 }
 
 } // namespace
+
+qint64 RecorderAudio::captureLatencyMs(const QString& setting)
+{
+    bool number = false;
+    const qint64 value = setting.toLongLong(&number);
+    return number ? std::clamp<qint64>(value, 0, MaximumCaptureLatencyMs) : DefaultCaptureLatencyMs;
+}
 
 RecorderAudioCapture::RecorderAudioCapture(const QString& audioTarget)
     : m_requestedTarget(audioTarget.trimmed()),

@@ -18,6 +18,10 @@ namespace RecorderAudio {
 // read (the recorder program's own buffering); 0..500, 120 when unset.
 inline constexpr const char* CaptureLatencyEnvironment = "QUORVEX_UNIX_AUDIO_CAPTURE_LATENCY_MS";
 
+// The latency that the setting's text asks for: an integer clamped to 0..500,
+// 120 for an empty or non-numeric text.
+qint64 captureLatencyMs(const QString& setting);
+
 } // namespace RecorderAudio
 
 // The sound of one recording as raw PCM (s16, 2 channels, 48000 Hz) read from a

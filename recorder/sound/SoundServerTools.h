@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/recorderchannel/RecorderChannelProtocol.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
@@ -20,7 +22,7 @@ inline constexpr int ToolTimeoutMs = 3000;
 // Designator prefixes of the device forms that are not plain Pulse sources.
 inline constexpr const char* MonitorTargetPrefix = "pipewire-monitor-target:";
 inline constexpr const char* DefaultSinkMonitorPrefix = "pipewire-default-sink-monitor:";
-inline constexpr const char* AppPidPrefix = "app-pid:";
+inline constexpr const char* AppPidPrefix = RecorderIpc::AudioTargetPrefix;
 
 } // namespace SoundServer
 

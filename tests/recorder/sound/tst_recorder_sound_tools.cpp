@@ -330,6 +330,26 @@ private slots:
         QVERIFY(!QFile::exists(calls));
     }
 
+    void captureLatency_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<qint64>("latency");
+        QTest::newRow("unset") << QString() << qint64(120);
+        QTest::newRow("in range") << "30" << qint64(30);
+        QTest::newRow("above range") << "900" << qint64(500);
+        QTest::newRow("negative") << "-5" << qint64(0);
+        QTest::newRow("not a number") << "fast" << qint64(120);
+        QTest::newRow("fraction") << "12.5" << qint64(120);
+        QTest::newRow("beyond 64 bits") << "99999999999999999999" << qint64(120);
+    }
+
+    void captureLatency()
+    {
+        QFETCH(QString, setting);
+        QFETCH(qint64, latency);
+        QCOMPARE(RecorderAudio::captureLatencyMs(setting), latency);
+    }
+
     void recorderArguments_data()
     {
         QTest::addColumn<QString>("program");
