@@ -5,6 +5,7 @@
 
 #include "recorder/sound/RecorderAudioCapture.h"
 #include "shared/screencapture/ScreenCapture.h"
+#include "tests/recorder/support/MonitorAtom.h"
 #include "tests/recorder/support/PrivatePulseAudio.h"
 #include "tests/recorder/support/RecorderTestSupport.h"
 
@@ -15,9 +16,8 @@
 #include <cctype>
 #include <memory>
 
-#include <X11/Xlib.h>
-
 using RecorderTest::FakeBrowser;
+using RecorderTest::monitorAtom;
 using RecorderTest::PrivatePulseAudio;
 using RecorderTest::RecorderOptions;
 using RecorderTest::RecorderRun;
@@ -25,16 +25,6 @@ using RecorderTest::RecorderRun;
 namespace {
 
 constexpr int WaitMs = 30000;
-
-quint64 monitorAtom(const char* name)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return 0;
-    const Atom atom = XInternAtom(display, name, True);
-    XCloseDisplay(display);
-    return atom;
-}
 
 // sox's RMS amplitude of the file's sound between the two frequencies.
 double bandLevel(const QString& wav, int low, int high)
