@@ -21,8 +21,9 @@ QString ownProcessId()
     return QString::number(QCoreApplication::applicationPid());
 }
 
-// The root pid becomes part of module arguments and /proc paths: only a
-// plain positive decimal number is accepted.
+// Process ids become part of module arguments and /proc paths (those of sink
+// inputs come from whatever the sound server's clients claim): only a plain
+// positive decimal number is accepted.
 bool plainProcessId(const QString& pid)
 {
     bool ok = false;
@@ -35,6 +36,8 @@ bool plainProcessId(const QString& pid)
 
 QString linuxProcessTextFile(const QString& pid, const QString& fileName)
 {
+    if (!plainProcessId(pid))
+        return QString();
     QFile file(QStringLiteral("/proc/%1/%2").arg(pid, fileName));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
@@ -77,7 +80,7 @@ QSet<QString> linuxProcessTreePids(const QString& rootPid)
     QStringList stack{rootPid};
     while (!stack.isEmpty()) {
         const QString pid = stack.takeLast();
-        if (pid.isEmpty() || tree.contains(pid))
+        if (!plainProcessId(pid) || tree.contains(pid))
             continue;
         tree.insert(pid);
         QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));

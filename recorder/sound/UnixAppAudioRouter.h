@@ -42,7 +42,8 @@ private:
     bool m_noMatchLogged = false;
 };
 
-// The Linux process file system, process ids as decimal texts.
+// The Linux process file system, process ids as decimal texts; any other text
+// reads nothing.
 QSet<QString> linuxProcessTreePids(const QString& rootPid);
 QString linuxProcessTextFile(const QString& pid, const QString& fileName);
 QString linuxProcessParentPid(const QString& pid);

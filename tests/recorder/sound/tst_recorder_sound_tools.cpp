@@ -303,6 +303,11 @@ private slots:
         QVERIFY(tree.contains(QString::number(QCoreApplication::applicationPid())));
         QVERIFY(linuxProcessHasAncestor(QString::number(QCoreApplication::applicationPid()), "1"));
         QVERIFY(!linuxProcessHasAncestor("1", QString::number(QCoreApplication::applicationPid())));
+        QVERIFY(!linuxProcessTextFile(QString::number(QCoreApplication::applicationPid()), "status").isEmpty());
+        for (const char* claimed : {"self", "../self", "1/../self", " 1", "-1"}) {
+            QVERIFY2(linuxProcessTextFile(claimed, "status").isEmpty(), claimed);
+            QVERIFY(linuxProcessTreePids(claimed).isEmpty());
+        }
     }
 
     void routerRefusesOddRootPid_data()
