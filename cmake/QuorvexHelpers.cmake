@@ -66,7 +66,10 @@ endfunction()
 # tunable (they host the web engine as the browser does), each with a home
 # folder of its own under the build tree. XVFB runs the test under a virtual X
 # server of its own (QUORVEX_OWN_DISPLAY, which also runs the variants that a
-# folder registers itself), of the screen size XVFB_SCREEN when given.
+# folder registers itself), of the screen size XVFB_SCREEN when given. The
+# sound server named for every test is a socket that does not exist, so that
+# nothing reaches or starts the machine's (a test that wants sound starts its
+# own daemon and names it).
 set(QUORVEX_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/own-display.sh)
 function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
@@ -97,7 +100,7 @@ function(quorvex_add_test name)
   file(MAKE_DIRECTORY ${home})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "${platform};HOME=${home};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
+    ENVIRONMENT "${platform};HOME=${home};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;PULSE_SERVER=unix:${home}/no-sound-server;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
 endfunction()
 
 # Another CTest entry that runs the executable of an earlier quorvex_add_test

@@ -112,11 +112,12 @@ GstRecorder::GstRecorder(Storage* storage, Configuration* config, const QString&
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString program = programFolder + QLatin1Char('/') + QLatin1String(RecorderIpc::ProgramName);
-    QString audioTarget = QString::fromLatin1(RecorderIpc::AudioTargetPattern).arg(QCoreApplication::applicationPid());
+    QString audioTarget =
+        QLatin1String(RecorderIpc::AudioTargetPrefix) + QString::number(QCoreApplication::applicationPid());
     if (target.mode == QLatin1String("screen") || target.mode == QLatin1String("region"))
         audioTarget.clear();
     else if (!target.mode.isEmpty())
-        audioTarget = QString::fromLatin1(RecorderIpc::AudioTargetPattern).arg(target.processId);
+        audioTarget = QLatin1String(RecorderIpc::AudioTargetPrefix) + QString::number(target.processId);
     const QString recordedWindow = target.mode.isEmpty() ? windowId : QString::number(target.id);
     const QStringList arguments{QStringLiteral("%1/log").arg(FileSystemUtil::AppDataDir),
                                 config->captureCommand(),

@@ -309,35 +309,11 @@ bool GstRecorder::encodeImage(const QImage& image, qint64 ptsMs)
 
 bool GstRecorder::receiveVideoPackets(bool draining)
 {
-    AVPacket* packet = av_packet_alloc();
-    if (!packet)
-        return false;
-    bool ok = true;
-    while (true) {
-        const int result = avcodec_receive_packet(videoCodecContext, packet);
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
-            break;
-        if (result < 0) {
-            qCritical().noquote() << (draining ? "Unable to receive flushed FFmpeg packet:"
-                                               : "Unable to receive FFmpeg packet:")
-                                  << avErrorString(result);
-            ok = false;
-            break;
-        }
-        packet->stream_index = videoStream->index;
-        av_packet_rescale_ts(packet, videoCodecContext->time_base, videoStream->time_base);
-        if (packet->duration <= 0)
-            packet->duration = std::max<int64_t>(
-                1, av_rescale_q(DefaultPacketDurationMs, MillisecondTimeBase, videoStream->time_base));
-        const bool written = writeVideoPacket(packet);
-        av_packet_unref(packet);
-        if (!written) {
-            ok = false;
-            break;
-        }
-    }
-    av_packet_free(&packet);
-    return ok;
+    return receiveEncodedPackets(
+        videoCodecContext, videoStream,
+        av_rescale_q(DefaultPacketDurationMs, MillisecondTimeBase, videoStream->time_base), QtCriticalMsg,
+        draining ? "Unable to receive flushed FFmpeg packet:" : "Unable to receive FFmpeg packet:",
+        [this](AVPacket* packet) { return writeVideoPacket(packet); });
 }
 
 bool GstRecorder::writeVideoPacket(AVPacket* packet)

@@ -3,6 +3,8 @@
 
 #include "recorder/session/GstRecorder.h"
 
+#include "recorder/sound/RecorderAudioCapture.h"
+
 #include "recorder/capture/QtWindowCaptureBackend.h"
 #include "recorder/capture/X11WindowCapture.h"
 #include "recorder/channel/RecorderIpcClient.h"

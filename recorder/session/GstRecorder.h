@@ -20,6 +20,7 @@
 
 class QLocalSocket;
 class QtWindowCaptureBackend;
+class RecorderAudioCapture;
 class UnixScreenClicks;
 class X11WindowCapture;
 struct AVCodecContext;
@@ -27,6 +28,8 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct AVStream;
+struct AVAudioFifo;
+struct SwrContext;
 struct SwsContext;
 
 // The recording session of the recorder program: authenticates on the
@@ -107,12 +110,17 @@ private:
     bool writeLastVideoPacket(qint64 durationMs);
     bool closeOutput();
 
-    // Sound (output/AudioOutput.cpp): not recorded yet; the hooks are in place.
+    // Sound (output/AudioOutput.cpp): the capture, the encoder and the
+    // placement of the sound on the recording timeline.
     bool openAudioOutput();
     bool audioCapturePrepared() const;
     bool startAudioCapture();
     void releaseAudioCapture();
     bool encodePendingAudio();
+    bool padAudioToElapsedClock(qint64 targetMs);
+    bool padAudioFifoWithSilence(qint32 samples);
+    bool encodeAudioSamples(qint32 samples);
+    bool receiveAudioPackets(qint32 samples, bool draining);
     bool drainAudioEncoder();
     void stopAudioCapture();
 
@@ -174,6 +182,15 @@ private:
     bool headerWritten = false;
     qint64 lastSubmittedPtsMs = -1;
     bool audioActive = false;
+    std::unique_ptr<RecorderAudioCapture> audioCapture;
+    AVCodecContext* audioCodecContext = nullptr;
+    AVStream* audioStream = nullptr;
+    SwrContext* audioResampler = nullptr;
+    AVAudioFifo* audioFifo = nullptr;
+    QString audioEncoderName;
+    bool pcmLogged = false;
+    bool compensationLogged = false;
+    qint64 audioSamplesSent = 0;
 
     qint64 encodedFrames = 0;
     qint64 videoErrors = 0;

@@ -39,7 +39,8 @@ inline constexpr const char* MediaBackend = "ffmpeg";
 inline constexpr int ArgumentCount = 10;
 inline constexpr const char* ProgramName = "quorvex-recorder";
 inline constexpr const char* QtWindowCaptureCommand = "qt-window-capture";
-inline constexpr const char* AudioTargetPattern = "app-pid:%1";
+// The audio target of application sound: this prefix and a process id.
+inline constexpr const char* AudioTargetPrefix = "app-pid:";
 
 // Exit codes of the recorder.
 inline constexpr int ExitNormal = 0;

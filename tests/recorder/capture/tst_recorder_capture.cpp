@@ -5,6 +5,7 @@
 // and files that end without a stop.
 
 #include "shared/screencapture/ScreenCapture.h"
+#include "tests/recorder/support/MonitorAtom.h"
 #include "tests/recorder/support/RecorderTestSupport.h"
 #include "tests/support/OpenboxWait.h"
 
@@ -17,9 +18,8 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include <X11/Xlib.h>
-
 using RecorderTest::FakeBrowser;
+using RecorderTest::monitorAtom;
 using RecorderTest::RecorderOptions;
 using RecorderTest::RecorderRun;
 
@@ -36,16 +36,6 @@ bool run(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     return process.waitForFinished(ToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
-}
-
-quint64 monitorAtom(const char* name)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return 0;
-    const Atom atom = XInternAtom(display, name, True);
-    XCloseDisplay(display);
-    return atom;
 }
 
 bool isRed(const QColor& colour)

@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,6 +92,15 @@ public:
         m_process.waitForBytesWritten(5000);
     }
 
+    // A paplay child of the stand-in plays the file.
+    void play(const QString& file)
+    {
+        m_process.write("play " + QFile::encodeName(file) + '\n');
+        m_process.waitForBytesWritten(5000);
+    }
+
+    qint64 processId() const { return m_process.processId(); }
+
     void closeConnection()
     {
         m_process.write("close 0\n");
@@ -145,6 +155,8 @@ struct RecorderOptions
     int width = 320;
     int height = 240;
     QString scale = QStringLiteral("1");
+    // The sound to record: "app-pid:" and a process id, a source, or empty.
+    QString audioTarget;
     // Set in the recorder's environment (a screen-capture target, a platform).
     QMap<QString, QString> environment;
 };
@@ -177,7 +189,7 @@ public:
         m_process.start(TestSupport::binDir() + QStringLiteral("/quorvex-recorder"),
                         {folder, options.captureCommand, folder + QStringLiteral("/A-1-Video%03d.mp4"),
                          options.windowId, QStringLiteral("0"), QStringLiteral("0"), QString::number(options.width),
-                         QString::number(options.height), options.scale, QString()});
+                         QString::number(options.height), options.scale, options.audioTarget});
         m_process.waitForStarted(10000);
     }
 

@@ -7,11 +7,14 @@ that relays bytes between the recorder and the test.
 Prints "listening" once it accepts connections, then "connected N" for each
 connection, "recv N HEX" for the bytes that arrive on it and "closed N" when
 its peer closes it. Reads commands from its standard input: "send N HEX",
-"close N" and "quit". Removes the socket file when it ends.
+"close N", "play FILE" (a paplay child of its own plays the file, as the
+browser's own sound) and "quit". Removes the socket file and ends its players
+when it ends.
 """
 import os
 import selectors
 import socket
+import subprocess
 import sys
 
 
@@ -30,6 +33,7 @@ def main():
     selector.register(server, selectors.EVENT_READ, "server")
     selector.register(sys.stdin, selectors.EVENT_READ, "stdin")
     connections = {}
+    players = []
     pending = b""
     say("listening")
     try:
@@ -55,7 +59,9 @@ def main():
                             continue
                         if words[0] == "quit":
                             return
-                        if words[0] == "send":
+                        if words[0] == "play":
+                            players.append(subprocess.Popen(["paplay", words[1]]))
+                        elif words[0] == "send":
                             connections[int(words[1])].sendall(bytes.fromhex(words[2] if len(words) > 2 else ""))
                         elif words[0] == "close":
                             connection = connections[int(words[1])]
@@ -70,6 +76,9 @@ def main():
                         key.fileobj.close()
                         say("closed %d" % key.data)
     finally:
+        for player in players:
+            player.terminate()
+            player.wait()
         server.close()
         os.unlink(path)
 

@@ -1,13 +1,16 @@
 // A window of its own process for the recorder's tests and benchmark, which
 // tells its X11 id on standard output ("window <id>") once it is painted:
-//   recorder-test-window MODE X Y WIDTH HEIGHT [TITLE]
+//   recorder-test-window MODE X Y WIDTH HEIGHT [TITLE] [SOUND]
 // MODE "white" fills it white, "flash" cycles red, green and blue every
-// 300 ms, "pattern" moves bars across it 25 times a second.
+// 300 ms, "pattern" moves bars across it 25 times a second, "beep" is black
+// and turns white for 400 ms every 2000 ms, starting paplay on the SOUND file
+// as it paints the white.
 
 #include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QRasterWindow>
 #include <QTimer>
 
@@ -17,13 +20,17 @@
 class TestWindow : public QRasterWindow
 {
 public:
-    explicit TestWindow(const QString& mode) : m_mode(mode)
+    TestWindow(const QString& mode, const QString& sound) : m_mode(mode), m_sound(sound)
     {
         m_clock.start();
         if (m_mode != QLatin1String("white")) {
             auto* timer = new QTimer(this);
             connect(timer, &QTimer::timeout, this, [this] { update(); });
-            timer->start(m_mode == QLatin1String("flash") ? 300 : 40);
+            timer->start(m_mode == QLatin1String("flash") ? 300 : m_mode == QLatin1String("beep") ? 5 : 40);
+        }
+        if (m_mode == QLatin1String("beep")) {
+            // A silent first run, so that no beep waits for paplay to load.
+            QProcess::startDetached(QStringLiteral("paplay"), {QStringLiteral("--volume=0"), m_sound});
         }
     }
 
@@ -35,6 +42,16 @@ protected:
         if (m_mode == QLatin1String("flash")) {
             static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
             painter.fillRect(area, colours[(m_clock.elapsed() / 300) % 3]);
+        } else if (m_mode == QLatin1String("beep")) {
+            const qint64 period = m_clock.elapsed() / 2000;
+            const bool white = m_clock.elapsed() % 2000 < 400 && period > 0;
+            painter.fillRect(area, white ? Qt::white : Qt::black);
+            if (white && period != m_beeped) {
+                m_beeped = period;
+                QProcess::startDetached(QStringLiteral("paplay"), {QStringLiteral("--latency-msec=10"), m_sound});
+                std::printf("beep %lld\n", static_cast<long long>(period));
+                std::fflush(stdout);
+            }
         } else if (m_mode == QLatin1String("pattern")) {
             painter.fillRect(area, QColor(30, 30, 60));
             const int shift = int(m_clock.elapsed() / 10) % 160;
@@ -53,7 +70,9 @@ protected:
 
 private:
     QString m_mode;
+    QString m_sound;
     QElapsedTimer m_clock;
+    qint64 m_beeped = 0;
     bool m_told = false;
 };
 
@@ -63,7 +82,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = app.arguments();
     if (arguments.size() < 6)
         return 2;
-    TestWindow window(arguments.at(1));
+    TestWindow window(arguments.at(1), arguments.value(7));
     window.setTitle(arguments.value(6, QStringLiteral("Recorder test window")));
     window.setGeometry(arguments.at(2).toInt(), arguments.at(3).toInt(), arguments.at(4).toInt(),
                        arguments.at(5).toInt());
