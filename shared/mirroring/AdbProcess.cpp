@@ -88,10 +88,10 @@ void AdbProcessImpl::resetAdbPath()
 
 void AdbProcessImpl::execute(const QString& serial, const QStringList& arguments)
 {
+    if (isRuning())
+        return; // the running command goes on, with what it printed; this one is not started
     m_standardOutput.clear();
     m_errorOutput.clear();
-    if (isRuning())
-        return; // the running command goes on; this one is not started
     QStringList list;
     if (!serial.isEmpty())
         list << QStringLiteral("-s") << serial;
