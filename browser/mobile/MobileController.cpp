@@ -27,7 +27,7 @@ MobileController::MobileController(QQmlApplicationEngine* engine, const QString&
                 emit recordingFailed(recordFilePath);
             });
     if (engine)
-        engine->rootContext()->setContextProperty(QStringLiteral("MirrorManager"), m_manager.data());
+        engine->rootContext()->setContextProperty(QStringLiteral("MirrorManager"), m_manager);
 }
 
 MobileController::~MobileController() = default;

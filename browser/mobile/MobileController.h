@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +39,6 @@ private:
     QString addressedSerial() const;
 
     QString m_deviceSerial;
-    QPointer<MirrorManager> m_manager;
+    MirrorManager* m_manager = nullptr;
     QStringList m_failedRecordings;
 };

@@ -2,6 +2,7 @@
 
 #include "shared/mirroring/DeviceMsg.h"
 #include "shared/mirroring/InputConvert.h"
+#include "shared/mirroring/InputConvertGame.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -30,10 +31,14 @@ Controller::~Controller() = default;
 void Controller::updateScript(QString gameScript)
 {
     delete m_inputConvert.data();
-    // Key-map scripts are not read yet: every script gives ordinary input.
-    if (!gameScript.isEmpty())
-        qWarning("Key-map script ignored: key-map input is not available");
-    auto* convert = new InputConvertNormal(this);
+    InputConvertBase* convert = nullptr;
+    if (gameScript.isEmpty()) {
+        convert = new InputConvertNormal(this);
+    } else {
+        auto* game = new InputConvertGame(this);
+        game->loadKeyMap(gameScript);
+        convert = game;
+    }
     m_inputConvert = convert;
     connect(convert, &InputConvertBase::grabCursor, this, &Controller::grabCursor);
 }

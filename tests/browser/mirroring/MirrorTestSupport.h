@@ -49,9 +49,10 @@ struct Stream
     int height = 0;
 };
 
-// Encodes FRAMES pictures of SOURCE (a lavfi source, or "still" for one
-// repeated picture) and cuts them into records at 10 pictures a second.
-inline Stream makeStream(const QDir& folder, const QString& name, int width, int height, int frames, bool still = false)
+// Encodes FRAMES pictures of the lavfi source PATTERN (or one repeated
+// picture of it with STILL) and cuts them into records at 10 pictures a second.
+inline Stream makeStream(const QDir& folder, const QString& name, int width, int height, int frames, bool still = false,
+                         const QString& pattern = QStringLiteral("testsrc2"))
 {
     Stream stream;
     stream.width = width;
@@ -59,19 +60,22 @@ inline Stream makeStream(const QDir& folder, const QString& name, int width, int
     stream.h264 = folder.filePath(name + QStringLiteral(".h264"));
     stream.records = folder.filePath(name + QStringLiteral(".records"));
     const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    const QString source =
+        pattern + (pattern.contains(QLatin1Char('=')) ? QStringLiteral(":") : QStringLiteral("=")) +
+        QStringLiteral("size=%1:rate=10").arg(size);
     QStringList input;
     if (still) {
         const QString picture = folder.filePath(name + QStringLiteral(".png"));
         if (run(QStringLiteral("ffmpeg"),
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                 QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=%1:rate=10").arg(size),
+                 QStringLiteral("lavfi"), QStringLiteral("-i"), source,
                  QStringLiteral("-frames:v"), QStringLiteral("1"), picture})
                 .isNull())
             return Stream();
         input = {QStringLiteral("-loop"), QStringLiteral("1"), QStringLiteral("-i"), picture};
     } else {
         input = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("testsrc2=size=%1:rate=10").arg(size)};
+                 source};
     }
     QStringList arguments = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
     arguments << input

@@ -4,6 +4,7 @@
 
 #include "shared/mirroring/Controller.h"
 #include "shared/mirroring/InputConvert.h"
+#include "shared/mirroring/KeyMap.h"
 #include "shared/mirroring/MirrorConfig.h"
 #include "shared/mirroring/MirrorEnvironment.h"
 
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -251,6 +253,145 @@ private slots:
         for (const QByteArray& bytes : sent)
             repeats << int(be32(bytes, 6));
         QCOMPARE(repeats, (QList<int>{0, 1, 2, 0}));
+    }
+
+    // Each loader error is logged with its message; an error leaves a map
+    // that binds nothing, a node warning skips only its node.
+    void keyMapLoading_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("qBound");
+        const QString click =
+            QStringLiteral(R"({"type":"KMT_CLICK","key":"Key_Q","pos":{"x":0.5,"y":0.5},"switchMap":false})");
+        QTest::newRow("not json") << QStringLiteral("{") << QStringLiteral("json error: *") << false;
+        QTest::newRow("no switch key") << QStringLiteral("{}") << QStringLiteral("json error: no find switchKey")
+                                       << false;
+        QTest::newRow("switch key invalid") << QStringLiteral(R"({"switchKey":"Key_Nope"})")
+                                            << QStringLiteral("json error: switchKey invalid") << false;
+        QTest::newRow("no speed ratio")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"startPos":{"x":0.5,"y":0.5}}})")
+            << QStringLiteral("json error: speedRatio setting is missing in mouseMoveMap!") << false;
+        QTest::newRow("speed ratio too small")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"speedRatio":0.0005,)"
+                              R"("startPos":{"x":0.5,"y":0.5}}})")
+            << QStringLiteral("json error: Minimum speedRatio is 0.001") << false;
+        QTest::newRow("no start position")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"speedRatio":2}})")
+            << QStringLiteral("json error: mouseMoveMap on find startPos") << false;
+        QTest::newRow("small eyes without type")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"speedRatio":2,)"
+                              R"("startPos":{"x":0.5,"y":0.5},"smallEyes":{}}})")
+            << QStringLiteral("json error: smallEyes no find node type") << false;
+        QTest::newRow("small eyes not a click")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"speedRatio":2,)"
+                              R"("startPos":{"x":0.5,"y":0.5},"smallEyes":{"type":"KMT_DRAG"}}})")
+            << QStringLiteral("json error: smallEyes just support KMT_CLICK") << false;
+        QTest::newRow("small eyes format")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"speedRatio":2,)"
+                              R"("startPos":{"x":0.5,"y":0.5},"smallEyes":{"type":"KMT_CLICK"}}})")
+            << QStringLiteral("json error: smallEyes node format error") << false;
+        QTest::newRow("small eyes key")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"speedRatio":2,)"
+                              R"("startPos":{"x":0.5,"y":0.5},"smallEyes":{"type":"KMT_CLICK","key":"Nope",)"
+                              R"("pos":{"x":0.1,"y":0.1},"switchMap":false}}})")
+            << QStringLiteral("json error: keyMapNodes node invalid key: Nope") << false;
+        QTest::newRow("node not an object ends the loading")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","keyMapNodes":[%1,7]})").arg(click)
+            << QStringLiteral("json error: keyMapNodes node must be json object") << false;
+        QTest::newRow("node without type")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","keyMapNodes":[%1,{}]})").arg(click)
+            << QStringLiteral("json error: keyMapNodes no find node type") << false;
+        QTest::newRow("unknown type is skipped")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","keyMapNodes":[{"type":"KMT_NOPE"},%1]})").arg(click)
+            << QStringLiteral("json error: keyMapNodes invalid node type: KMT_NOPE") << true;
+        QTest::newRow("format error is skipped")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","keyMapNodes":[{"type":"KMT_CLICK"},%1]})").arg(click)
+            << QStringLiteral("json error: keyMapNodes node format error") << true;
+        QTest::newRow("invalid key is skipped")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","keyMapNodes":[{"type":"KMT_CLICK","key":"Qq",)"
+                              R"("pos":{"x":0.5,"y":0.5},"switchMap":false},%1]})")
+                   .arg(click)
+            << QStringLiteral("json error: keyMapNodes node invalid key: Qq") << true;
+        QTest::newRow("empty click sequence is skipped")
+            << QStringLiteral(R"({"switchKey":"Key_QuoteLeft","keyMapNodes":[{"type":"KMT_CLICK_MULTI",)"
+                              R"("key":"Key_W","clickNodes":[]},%1]})")
+                   .arg(click)
+            << QStringLiteral("json error: clickNodes is empty") << true;
+    }
+
+    void keyMapLoading()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, message);
+        QFETCH(bool, qBound);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('^') +
+                                                              QRegularExpression::escape(message).replace(
+                                                                  QStringLiteral("\\*"), QStringLiteral(".*")) +
+                                                              QLatin1Char('$')));
+        KeyMap map;
+        map.loadKeyMap(script);
+        QCOMPARE(map.getKeyMapNodeKey(Qt::Key_Q).type == KeyMap::KMT_CLICK, qBound);
+    }
+
+    // The switch key turns the custom mode on; a tap node's key then touches
+    // its fraction of the current frame, down on press and up on release, and
+    // the later of two nodes on one key wins. Back in normal mode the key is
+    // an ordinary key again.
+    void keyMapTap()
+    {
+        Channel channel;
+        channel.controller.updateScript(QStringLiteral(
+            R"({"switchKey":"Key_QuoteLeft","keyMapNodes":[)"
+            R"({"type":"KMT_CLICK","key":"Key_Q","pos":{"x":0.9,"y":0.9},"switchMap":false},)"
+            R"({"type":"KMT_CLICK","key":"Key_Q","pos":{"x":0.25,"y":0.75},"switchMap":false},)"
+            R"({"type":"KMT_CLICK","key":"RightButton","pos":{"x":0.5,"y":0.5},"switchMap":false},)"
+            R"({"type":"KMT_DRAG","key":"Key_D","startPos":{"x":0.5,"y":0.5},"endPos":{"x":0.505,"y":0.5}}]})"));
+        QVERIFY(!channel.controller.isCurrentCustomKeymap());
+        const QSize frame(1080, 2400);
+        const auto key = [&](QEvent::Type type, int code) {
+            QKeyEvent event(type, code, Qt::NoModifier);
+            channel.controller.keyEvent(&event, frame, QSize(540, 1200));
+        };
+        key(QEvent::KeyPress, Qt::Key_QuoteLeft);
+        key(QEvent::KeyRelease, Qt::Key_QuoteLeft);
+        QVERIFY(channel.controller.isCurrentCustomKeymap());
+        key(QEvent::KeyPress, Qt::Key_Q);
+        key(QEvent::KeyRelease, Qt::Key_Q);
+        QList<QByteArray> sent = channel.drain();
+        QCOMPARE(sent.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const Touch touch = touchOf(sent.at(i));
+            QCOMPARE(touch.action, i);
+            QCOMPARE(touch.pointerId, qint64(0));
+            QCOMPARE(QPoint(touch.x, touch.y), QPoint(270, 1800));
+            QCOMPARE(QSize(touch.width, touch.height), frame);
+        }
+        // A mouse button bound by the map taps, instead of going Back.
+        auto press = mouse(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+        auto release = mouse(QEvent::MouseButtonRelease, {10, 10}, Qt::RightButton, Qt::NoButton);
+        channel.controller.mouseEvent(&press, frame, QSize(540, 1200));
+        channel.controller.mouseEvent(&release, frame, QSize(540, 1200));
+        sent = channel.drain();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(QPoint(touchOf(sent.at(1)).x, touchOf(sent.at(1)).y), QPoint(540, 1200));
+        // A drag shorter than one step lifts its finger at once.
+        key(QEvent::KeyPress, Qt::Key_D);
+        sent = channel.drain();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(touchOf(sent.at(0)).action, 0);
+        QCOMPARE(touchOf(sent.at(1)).action, 1);
+
+        key(QEvent::KeyPress, Qt::Key_QuoteLeft);
+        QVERIFY(!channel.controller.isCurrentCustomKeymap());
+        key(QEvent::KeyPress, Qt::Key_Q);
+        sent = channel.drain();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().size(), 14);
+        QCOMPARE(int(be32(sent.first(), 2)), 45);
+        // An empty script gives ordinary input again.
+        channel.controller.updateScript(QString());
+        QVERIFY(!channel.controller.isCurrentCustomKeymap());
     }
 
     // The configuration folder is QUORVEX_MIRROR_CONFIG_PATH (set by main);

@@ -1,0 +1,309 @@
+// The real browser in a mobile acquisition on an X server of its own with
+// openbox, against the fake adb and the device stand-in: a device listed only
+// once the window is up is connected and its picture shown; xdotool's click
+// and drag on the picture reach the device as touches at the frame's points;
+// the capture menu's Screenshot stores a PNG of the frame's size; the device
+// video passes ffprobe and a full decode; the stored bit rate reaches the
+// server command and is written back unchanged. Screenshots of each state go
+// to test-output/ for a person to look at.
+
+#include "tests/browser/mirroring/MirrorTestSupport.h"
+#include "tests/browser/startup/BrowserHarness.h"
+#include "tests/support/OwnDisplay.h"
+#include "tests/support/SqliteProgram.h"
+
+#include "shared/mirroring/MirrorEnvironment.h"
+
+#include <QDirIterator>
+#include <QSettings>
+#include <QtEndian>
+
+namespace {
+
+// Where the frame lays things out on a 1920 x 1080 window.
+const QPoint CaptureButton(249, 469);
+const QPoint ScreenshotEntry(409, 443);
+const QPoint StopButton(249, 508);
+
+const QSize Frame(240, 400);
+
+QString sql(const QString& database, const QString& statement)
+{
+    return SqliteProgram::runAfterWrites(database, statement);
+}
+
+struct Touch
+{
+    int action = -1;
+    qint64 pointerId = 0;
+    QPoint position;
+};
+
+// The inject-touch messages among the control bytes (keys are 14 bytes).
+QList<Touch> touchesIn(const QByteArray& bytes)
+{
+    QList<Touch> touches;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const int type = quint8(bytes.at(at));
+        const qsizetype length = type == 2 ? 32 : (type == 0 ? 14 : (type == 3 ? 21 : -1));
+        if (length < 0 || at + length > bytes.size())
+            break;
+        if (type == 2) {
+            Touch touch;
+            touch.action = quint8(bytes.at(at + 1));
+            touch.pointerId = qint64(qFromBigEndian<quint64>(bytes.constData() + at + 2));
+            touch.position = QPoint(int(qFromBigEndian<quint32>(bytes.constData() + at + 10)),
+                                    int(qFromBigEndian<quint32>(bytes.constData() + at + 14)));
+            touches.append(touch);
+        }
+        at += length;
+    }
+    return touches;
+}
+
+// The bright rectangle of the device's white picture in a window grab.
+QRect pictureIn(const QImage& grab)
+{
+    const QImage grey = grab.convertToFormat(QImage::Format_Grayscale8);
+    QRect found;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] > 240) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        // Text is narrower than the picture.
+        if (first >= 0 && last - first > 100)
+            found = found.united(QRect(first, y, last - first + 1, 1));
+    }
+    return found;
+}
+
+} // namespace
+
+class TestMobileProgram : public QObject
+{
+    Q_OBJECT
+
+    OwnDisplay m_display;
+    QTemporaryDir m_folder;
+    QString m_adbFolder;
+    QString m_configFolder;
+    QString m_output;
+    MirrorTest::Stream m_stream;
+
+    void configure(const QJsonObject& changes)
+    {
+        QJsonObject config{{QStringLiteral("device"), QStringLiteral("normal")},
+                           {QStringLiteral("name"), QStringLiteral("Standin")},
+                           {QStringLiteral("width"), m_stream.width},
+                           {QStringLiteral("height"), m_stream.height},
+                           {QStringLiteral("records"), m_stream.records}};
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            config.insert(it.key(), it.value());
+        QFile file(m_adbFolder + QStringLiteral("/config.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(config).toJson());
+    }
+
+    QStringList adbLog() const
+    {
+        return QString::fromUtf8(MirrorTest::readFile(m_adbFolder + QStringLiteral("/adb.log")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QByteArray controlBytes() const { return MirrorTest::readFile(m_adbFolder + QStringLiteral("/control.bin")); }
+
+    void shot(const QString& window, const QString& name) { m_display.saveScreenshot(window, m_output, name); }
+
+private slots:
+    void initTestCase()
+    {
+        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/mobile-window");
+        QDir().mkpath(m_output);
+        QVERIFY(m_folder.isValid());
+        m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), Frame.width(),
+                                          Frame.height(), 20, true, QStringLiteral("color=c=white"));
+        QCOMPARE(m_stream.mediaRecords, 20);
+        m_adbFolder = m_folder.filePath(QStringLiteral("adb"));
+        QVERIFY(QDir().mkpath(m_adbFolder));
+        m_configFolder = m_folder.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(m_configFolder));
+        QVERIFY(m_display.start());
+    }
+
+    void mirroredSession()
+    {
+        // No device at first: the window is up before the device is listed.
+        configure({});
+        QSettings(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("common/BitRate"), 2500000);
+        const QString adb = m_folder.filePath(QStringLiteral("fake-adb"));
+        {
+            QFile script(adb);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nexec python3 '%1' adb '%2' \"$@\"\n")
+                             .arg(MirrorTest::standinScript(), m_adbFolder)
+                             .toUtf8());
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QString server = m_folder.filePath(QStringLiteral("mirror-server"));
+        QVERIFY(TestSupport::writeBytes(server, "server"));
+
+        BrowserHarness browser;
+        browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}},
+                                               {QStringLiteral("video"), QJsonObject{{"enabled", true}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        {
+            QFile file(browser.environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+            file.close();
+            settings.insert(QStringLiteral("adbProgram"), adb);
+            settings.insert(QStringLiteral("bashProgram"), QStringLiteral("/bin/bash"));
+            // No sound in this session: the script exits 1 and the mirroring goes on.
+            settings.insert(QStringLiteral("audioForwardingScript"),
+                            qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/tests/support/fake-sndcpy.sh"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QJsonDocument(settings).toJson());
+        }
+        browser.environment.insert(QStringLiteral("FAKE_SNDCPY_EXIT"), QStringLiteral("1"));
+        browser.environment.insert(QLatin1String(mirror::environment::ServerPath), server);
+        browser.environment.insert(QLatin1String(mirror::environment::ConfigPath), m_configFolder);
+        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
+        // No serial: the one listed device is taken.
+        browser.environment.insert(QStringLiteral("VELMO_MOBILE"), QString());
+        browser.start({QStringLiteral("MOBILE=")});
+        QVERIFY(browser.continueStartup());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        const QString database = browser.acquisitionDatabase();
+        QStringList windows;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return !(windows = m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$")))
+                            .isEmpty();
+            },
+            180000);
+        TestSupport::writeBytes(m_output + QStringLiteral("/browser-output.txt"),
+                                browser.process.readAll() + browser.log());
+        QVERIFY2(shown, "no window; see browser-output.txt");
+        const QString window = windows.first();
+        QTRY_VERIFY_WITH_TIMEOUT(adbLog().contains(QStringLiteral("devices")), 60000);
+        shot(window, QStringLiteral("1-no-device"));
+
+        // The device attached now is connected within about two seconds, once.
+        configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE7")}}});
+        QElapsedTimer attached;
+        attached.start();
+        const auto pushes = [this] {
+            return adbLog().filter(QRegularExpression(QStringLiteral("^-s LATE7 push "))).size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pushes(), 1, 10000);
+        QVERIFY2(attached.elapsed() < 3000, qPrintable(QString::number(attached.elapsed())));
+        QRect picture;
+        QTRY_VERIFY_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100, 30000);
+        shot(window, QStringLiteral("2-mirrored"));
+        const QStringList log = adbLog();
+        const auto serverCommand = std::find_if(log.cbegin(), log.cend(), [](const QString& line) {
+            return line.startsWith(QLatin1String("-s LATE7 shell")) && line.contains(QLatin1String("app_process"));
+        });
+        QVERIFY(serverCommand != log.cend());
+        QVERIFY2(serverCommand->contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(*serverCommand));
+        QVERIFY2(serverCommand->contains(QLatin1String(" max_size=1080 ")), qPrintable(*serverCommand));
+        // The picture keeps the frame's proportions.
+        QVERIFY2(qAbs(double(picture.width()) / picture.height() - double(Frame.width()) / Frame.height()) < 0.02,
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        const auto frameOf = [&picture](QPoint at) {
+            return QPoint(qRound(double(at.x() - picture.x()) * Frame.width() / picture.width()),
+                          qRound(double(at.y() - picture.y()) * Frame.height() / picture.height()));
+        };
+
+        // A click at the picture's centre.
+        m_display.clickAt(window, picture.center());
+        QList<Touch> touches;
+        QTRY_VERIFY_WITH_TIMEOUT((touches = touchesIn(controlBytes())).size() >= 2, 10000);
+        QCOMPARE(touches.size(), 2);
+        const QPoint centre = frameOf(picture.center());
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(touches.at(i).action, i);
+            QCOMPARE(touches.at(i).pointerId, qint64(-2));
+            QVERIFY2((touches.at(i).position - centre).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(touches.at(i).position.x()).arg(touches.at(i).position.y())));
+        }
+        QVERIFY((centre - QPoint(Frame.width() / 2, Frame.height() / 2)).manhattanLength() <= 2);
+
+        // A drag from the left third to the right third.
+        const int y = picture.center().y();
+        const int from = picture.x() + picture.width() / 3;
+        const int to = picture.x() + 2 * picture.width() / 3;
+        m_display.moveTo(window, QPoint(from, y));
+        m_display.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (int x = from + 10; x <= to; x += 10)
+            m_display.moveTo(window, QPoint(x, y));
+        m_display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_VERIFY_WITH_TIMEOUT((touches = touchesIn(controlBytes())).size() >= 4 && touches.last().action == 1,
+                                 10000);
+        const QList<Touch> drag = touches.mid(2);
+        QCOMPARE(drag.first().action, 0);
+        QVERIFY(qAbs(drag.first().position.x() - frameOf(QPoint(from, y)).x()) <= 2);
+        QVERIFY(drag.size() >= 4);
+        int last = drag.first().position.x();
+        for (int i = 1; i + 1 < drag.size(); ++i) {
+            QCOMPARE(drag.at(i).action, 2);
+            QVERIFY2(drag.at(i).position.x() > last, qPrintable(QString::number(i)));
+            last = drag.at(i).position.x();
+        }
+        QVERIFY(qAbs(drag.last().position.x() - frameOf(QPoint(to, y)).x()) <= 2);
+
+        // The capture menu's Screenshot: a PNG of the frame's size.
+        m_display.moveTo(window, CaptureButton);
+        QTest::qWait(500);
+        shot(window, QStringLiteral("3-capture-menu"));
+        m_display.clickAt(window, ScreenshotEntry);
+        const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
+        QTRY_VERIFY_WITH_TIMEOUT(!sql(database, pngRows).isEmpty(), 60000);
+        QString png;
+        QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext() && png.isEmpty())
+            png = it.next();
+        QCOMPARE(QImage(png).size(), Frame);
+        // The menu's click did not reach the device.
+        QCOMPARE(touchesIn(controlBytes()).size(), touches.size());
+
+        // The audio script failed: logged, and the mirroring went on.
+        QVERIFY(browser.logContains("AudioOutput::start sndcpy process failed"));
+
+        m_display.clickAt(window, StopButton);
+        QCOMPARE(browser.waitForExit(120000), 0);
+        QVERIFY(adbLog().contains(QStringLiteral("-s LATE7 uninstall com.rom1v.sndcpy")));
+        QString video;
+        QDirIterator videos(browser.acquisitionFolder(), {QStringLiteral("*-Video-Device.mp4")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+        if (videos.hasNext())
+            video = videos.next();
+        QVERIFY(!video.isEmpty());
+        const MirrorTest::Probe probe = MirrorTest::probe(video);
+        QCOMPARE(probe.codec, QStringLiteral("h264"));
+        QCOMPARE(QSize(probe.width, probe.height), Frame);
+        QCOMPARE(MirrorTest::decodeErrors(video), QByteArray());
+        QSettings user(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat);
+        QCOMPARE(user.value(QStringLiteral("common/BitRate")).toString(), QStringLiteral("2500000"));
+        QCOMPARE(sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
+                                              "'Device screen recording failed%';")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMobileProgram)
+#include "tst_mobile_program.moc"
