@@ -236,7 +236,12 @@ MirrorItem::MirrorItem(QQuickItem* parent) : QQuickFramebufferObject(parent)
     setFocus(true);
 }
 
-MirrorItem::~MirrorItem() = default;
+MirrorItem::~MirrorItem()
+{
+    // The session must not call an item that is gone.
+    if (mirror::IDevice* session = device())
+        session->deRegisterDeviceObserver(this);
+}
 
 void MirrorItem::setFrameSize(const QSize& size)
 {

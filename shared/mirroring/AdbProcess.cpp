@@ -48,14 +48,15 @@ AdbProcessImpl::AdbProcessImpl(QObject* parent) : QProcess(parent)
                                      .arg(program(), QProcess::arguments().join(QLatin1Char(' ')));
     });
     connect(this, &QProcess::readyReadStandardOutput, this, [this] {
-        const QString piece = QString::fromUtf8(readAllStandardOutput()).trimmed();
+        // Kept as read: a line may arrive in two pieces.
+        const QString piece = QString::fromUtf8(readAllStandardOutput());
         m_standardOutput += piece;
-        qInfo().noquote() << QStringLiteral("AdbProcessImpl::out:%1").arg(piece);
+        qInfo().noquote() << QStringLiteral("AdbProcessImpl::out:%1").arg(piece.trimmed());
     });
     connect(this, &QProcess::readyReadStandardError, this, [this] {
-        const QString piece = QString::fromUtf8(readAllStandardError()).trimmed();
+        const QString piece = QString::fromUtf8(readAllStandardError());
         m_errorOutput += piece;
-        qWarning().noquote() << QStringLiteral("AdbProcessImpl::error:%1").arg(piece);
+        qWarning().noquote() << QStringLiteral("AdbProcessImpl::error:%1").arg(piece.trimmed());
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -78,15 +79,29 @@ public:
     {
         const QString raw = QDir(m_folder).filePath(QStringLiteral("monitor.raw"));
         QProcess record;
-        record.setStandardOutputFile(raw);
         record.start(QStringLiteral("parec"),
                      {QStringLiteral("-d"), QStringLiteral("%1.monitor").arg(QLatin1String(Sink)),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"), QStringLiteral("--channels=2")});
+                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"), QStringLiteral("--channels=2"),
+                      QStringLiteral("--latency-msec=20")});
         if (!record.waitForStarted(5000))
             return -1;
-        QTest::qWait(milliseconds);
-        record.terminate();
+        // 4 bytes a frame at 48 kHz, read from the pipe as they come.
+        const qint64 wanted = qint64(milliseconds) * 48 * 4;
+        QByteArray samples;
+        const bool enough = QTest::qWaitFor(
+            [&] {
+                record.waitForReadyRead(100);
+                samples += record.readAllStandardOutput();
+                return samples.size() >= wanted;
+            },
+            milliseconds * 4 + 5000);
+        record.kill();
         record.waitForFinished(5000);
+        QFile file(raw);
+        if (!enough || !file.open(QIODevice::WriteOnly))
+            return -1;
+        file.write(samples);
+        file.close();
         QProcess sox;
         sox.start(QStringLiteral("sox"),
                   {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"), QStringLiteral("48000"),

@@ -294,7 +294,7 @@ private slots:
     // every second while no device is connected.
     void listsUntilADeviceIsAttached()
     {
-        MirrorManager manager(QString(), QString());
+        MirrorManager manager{QString(), QString()};
         QSignalSpy listed(&manager, &MirrorManager::devicesListChanged);
         manager.listDevices();
         QVERIFY(listed.wait(10000));
