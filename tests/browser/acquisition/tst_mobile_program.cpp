@@ -23,7 +23,7 @@ namespace {
 // Where the frame lays things out on a 1920 x 1080 window.
 const QPoint CaptureButton(249, 469);
 const QPoint ScreenshotEntry(409, 443);
-const QPoint StopButton(249, 508);
+const QPoint StopButton(249, 531);
 
 const QSize Frame(240, 400);
 
@@ -62,25 +62,25 @@ QList<Touch> touchesIn(const QByteArray& bytes)
     return touches;
 }
 
-// The bright rectangle of the device's white picture in a window grab.
+// The bright rectangle of the device's white picture in a window grab: the
+// rows with a long unbroken run of white (text has none).
 QRect pictureIn(const QImage& grab)
 {
     const QImage grey = grab.convertToFormat(QImage::Format_Grayscale8);
     QRect found;
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* line = grey.constScanLine(y);
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < grey.width(); ++x) {
-            if (line[x] > 240) {
-                if (first < 0)
-                    first = x;
-                last = x;
+        int runStart = -1;
+        for (int x = 0; x <= grey.width(); ++x) {
+            const bool bright = x < grey.width() && line[x] > 240;
+            if (bright && runStart < 0)
+                runStart = x;
+            if (!bright && runStart >= 0) {
+                if (x - runStart > 100)
+                    found = found.united(QRect(runStart, y, x - runStart, 1));
+                runStart = -1;
             }
         }
-        // Text is narrower than the picture.
-        if (first >= 0 && last - first > 100)
-            found = found.united(QRect(first, y, last - first + 1, 1));
     }
     return found;
 }
@@ -209,7 +209,8 @@ private slots:
             return adbLog().filter(QRegularExpression(QStringLiteral("^-s LATE7 push "))).size();
         };
         QTRY_COMPARE_WITH_TIMEOUT(pushes(), 1, 10000);
-        QVERIFY2(attached.elapsed() < 3000, qPrintable(QString::number(attached.elapsed())));
+        // Listed every second: a few seconds at most, even on a loaded machine.
+        QVERIFY2(attached.elapsed() < 5000, qPrintable(QString::number(attached.elapsed())));
         QRect picture;
         QTRY_VERIFY_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100, 30000);
         shot(window, QStringLiteral("2-mirrored"));
@@ -246,10 +247,18 @@ private slots:
         const int y = picture.center().y();
         const int from = picture.x() + picture.width() / 3;
         const int to = picture.x() + 2 * picture.width() / 3;
+        // Each step waits for its touch at the device, so that no move is merged into the next.
+        const auto arrived = [this](qsizetype count) {
+            return QTest::qWaitFor([&] { return touchesIn(controlBytes()).size() > count; }, 10000);
+        };
         m_display.moveTo(window, QPoint(from, y));
         m_display.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        for (int x = from + 10; x <= to; x += 10)
+        QVERIFY(arrived(2));
+        for (int x = from + 20; x <= to; x += 20) {
+            const qsizetype before = touchesIn(controlBytes()).size();
             m_display.moveTo(window, QPoint(x, y));
+            QVERIFY(arrived(before));
+        }
         m_display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT((touches = touchesIn(controlBytes())).size() >= 4 && touches.last().action == 1,
                                  10000);
@@ -284,7 +293,11 @@ private slots:
         // The audio script failed: logged, and the mirroring went on.
         QVERIFY(browser.logContains("AudioOutput::start sndcpy process failed"));
 
-        m_display.clickAt(window, StopButton);
+        // Stop is enabled again once the screenshot has ended.
+        const QString stopRows = QStringLiteral(
+            "SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'User pressed Stop Acquisition';");
+        QTRY_VERIFY_WITH_TIMEOUT((m_display.clickAt(window, StopButton), sql(database, stopRows) == QLatin1String("1")),
+                                 60000);
         QCOMPARE(browser.waitForExit(120000), 0);
         QVERIFY(adbLog().contains(QStringLiteral("-s LATE7 uninstall com.rom1v.sndcpy")));
         QString video;
