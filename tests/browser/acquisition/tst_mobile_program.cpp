@@ -122,28 +122,10 @@ class TestMobileProgram : public QObject
 
     void shot(const QString& window, const QString& name) { m_display.saveScreenshot(window, m_output, name); }
 
-private slots:
-    void initTestCase()
+    // The browser in a mobile session without a serial, on the test's display,
+    // with the fake adb, the stand-in's server file and the failing audio script.
+    void startBrowser(BrowserHarness& browser)
     {
-        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/mobile-window");
-        QDir().mkpath(m_output);
-        QVERIFY(m_folder.isValid());
-        m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), Frame.width(),
-                                          Frame.height(), 20, true, QStringLiteral("color=c=white"));
-        QCOMPARE(m_stream.mediaRecords, 20);
-        m_adbFolder = m_folder.filePath(QStringLiteral("adb"));
-        QVERIFY(QDir().mkpath(m_adbFolder));
-        m_configFolder = m_folder.filePath(QStringLiteral("config"));
-        QVERIFY(QDir().mkpath(m_configFolder));
-        QVERIFY(m_display.start());
-    }
-
-    void mirroredSession()
-    {
-        // No device at first: the window is up before the device is listed.
-        configure({});
-        QSettings(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat)
-            .setValue(QStringLiteral("common/BitRate"), 2500000);
         const QString adb = m_folder.filePath(QStringLiteral("fake-adb"));
         {
             QFile script(adb);
@@ -156,7 +138,6 @@ private slots:
         const QString server = m_folder.filePath(QStringLiteral("mirror-server"));
         QVERIFY(TestSupport::writeBytes(server, "server"));
 
-        BrowserHarness browser;
         browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}},
                                                {QStringLiteral("video"), QJsonObject{{"enabled", true}}}});
         QVERIFY(browser.startServices());
@@ -185,6 +166,34 @@ private slots:
         browser.start({QStringLiteral("MOBILE=")});
         QVERIFY(browser.continueStartup());
 
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/mobile-window");
+        QDir().mkpath(m_output);
+        QVERIFY(m_folder.isValid());
+        m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), Frame.width(),
+                                          Frame.height(), 20, true, QStringLiteral("color=c=white"));
+        QCOMPARE(m_stream.mediaRecords, 20);
+        m_adbFolder = m_folder.filePath(QStringLiteral("adb"));
+        QVERIFY(QDir().mkpath(m_adbFolder));
+        m_configFolder = m_folder.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(m_configFolder));
+        QVERIFY(m_display.start());
+    }
+
+    void mirroredSession()
+    {
+        // No device at first: the window is up before the device is listed.
+        configure({});
+        QSettings(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("common/BitRate"), 2500000);
+        BrowserHarness browser;
+        startBrowser(browser);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionDatabase();
         QStringList windows;
@@ -315,6 +324,42 @@ private slots:
         QCOMPARE(sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
                                               "'Device screen recording failed%';")),
                  QStringLiteral("0"));
+    }
+
+    // A device recording that cannot be written (a folder in the file's
+    // place) leaves a chain-of-custody row naming it; the session still ends
+    // normally.
+    void recordingFailureIsRecorded()
+    {
+        configure({});
+        QFile::remove(m_adbFolder + QStringLiteral("/adb.log"));
+        BrowserHarness browser;
+        startBrowser(browser);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        const QString database = browser.acquisitionDatabase();
+        const QString recordFile =
+            QDir(browser.acquisitionFolder())
+                .filePath(QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-Video-Device.mp4"));
+        QVERIFY(QDir().mkpath(recordFile));
+        QString window;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(); },
+            180000));
+        configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
+        QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
+        const QString stopRows = QStringLiteral(
+            "SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'User pressed Stop Acquisition';");
+        QTRY_VERIFY_WITH_TIMEOUT((m_display.clickAt(window, StopButton), sql(database, stopRows) == QLatin1String("1")),
+                                 60000);
+        QCOMPARE(browser.waitForExit(120000), 0);
+        QCOMPARE(sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
+                                              "LIKE 'Device screen recording failed%';")),
+                 QStringLiteral("Device screen recording failed: %1 could not be written completely")
+                     .arg(QFileInfo(recordFile).fileName()));
+        QCOMPARE(sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
+                 QStringLiteral("Session Closed"));
     }
 };
 
