@@ -181,7 +181,8 @@ void AudioOutput::startRecvData(int port)
             return;
         // The sink belongs to the interface thread: the bytes are handed over there.
         const QByteArray bytes(m_buffer.constData(), read);
-        QMetaObject::invokeMethod(this, [this, bytes] { play(bytes); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, bytes] { play(bytes); }, Qt::QueuedConnection);
     });
     connect(socket, &QTcpSocket::stateChanged, socket,
             [](QAbstractSocket::SocketState state) { qInfo() << "AudioOutput::audio socket state changed:" << state; });

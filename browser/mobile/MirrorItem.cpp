@@ -19,8 +19,8 @@ namespace {
 
 // Positions (x, y, z) of a triangle strip over the viewport, then its texture
 // coordinates (s, t).
-const float s_coordinates[] = {-1.0f, -1.0f, 0.0f, 1.0f, -1.0f, 0.0f, -1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f,
-                               0.0f,  0.0f,  1.0f, 0.0f, 0.0f,  1.0f, 1.0f,  1.0f};
+const float s_coordinates[] = {-1.0f, -1.0f, 0.0f, 1.0f, -1.0f, 0.0f, -1.0f, 1.0f, 0.0f, 1.0f,
+                               1.0f,  0.0f,  0.0f, 0.0f, 1.0f,  0.0f, 0.0f,  1.0f, 1.0f, 1.0f};
 
 const char* s_vertShaderSrc = R"(
 attribute vec3 vertexIn;

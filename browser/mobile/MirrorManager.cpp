@@ -11,9 +11,8 @@
 #include <QRandomGenerator>
 
 MirrorManager::MirrorManager(const QString& serial, const QString& recordPath, QObject* parent)
-    : QObject(parent),
-      m_maxSizeArray{QStringLiteral("640"),  QStringLiteral("720"),  QStringLiteral("1080"),
-                     QStringLiteral("1280"), QStringLiteral("1920"), QStringLiteral("original")},
+    : QObject(parent), m_maxSizeArray{QStringLiteral("640"),  QStringLiteral("720"),  QStringLiteral("1080"),
+                                      QStringLiteral("1280"), QStringLiteral("1920"), QStringLiteral("original")},
       m_availableBitRatesUnits{QStringLiteral("Mbps"), QStringLiteral("Kbps")},
       m_availableOrientations{QStringLiteral("no lock"), QStringLiteral("0"), QStringLiteral("90"),
                               QStringLiteral("180"), QStringLiteral("270")},
@@ -222,8 +221,7 @@ void MirrorManager::connectToDevice(MirrorItem* item)
     setCurrentDevice(item);
 }
 
-void MirrorManager::onDeviceConnected(bool success, const QString& serial, const QString& deviceName,
-                                      const QSize& size)
+void MirrorManager::onDeviceConnected(bool success, const QString& serial, const QString& deviceName, const QSize& size)
 {
     Q_UNUSED(deviceName)
     Q_UNUSED(size)

@@ -11,8 +11,7 @@
 
 class MirrorItem;
 
-#define MIRROR_MANAGER_PROPERTY(type, name, setter)                                                                    \
-    Q_PROPERTY(type name READ name WRITE setter NOTIFY name##Changed)
+#define MIRROR_MANAGER_PROPERTY(type, name, setter) Q_PROPERTY(type name READ name WRITE setter NOTIFY name##Changed)
 
 // What the mobile window uses of the device mirroring: the attached devices,
 // the connection of one into a MirrorItem, its sound, and the stream settings

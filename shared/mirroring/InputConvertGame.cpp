@@ -149,7 +149,8 @@ void InputConvertGame::updateSize(const QSize& frameSize, const QSize& showSize)
 bool InputConvertGame::switchGameMap()
 {
     m_gameMap = !m_gameMap;
-    qInfo() << QStringLiteral("current keymap mode: %1").arg(m_gameMap ? QStringLiteral("custom") : QStringLiteral("normal"));
+    qInfo() << QStringLiteral("current keymap mode: %1")
+                   .arg(m_gameMap ? QStringLiteral("custom") : QStringLiteral("normal"));
     if (!m_keyMap.isValidMouseMoveMap())
         return m_gameMap;
     emit grabCursor(m_gameMap);
@@ -235,8 +236,7 @@ void InputConvertGame::processAndroidKey(AndroidKeycode androidKey, const QKeyEv
         sendKeyEvent(AKEY_EVENT_ACTION_UP, androidKey);
 }
 
-void InputConvertGame::processKeyClick(const QPointF& clickPos, bool clickTwice, bool switchMap,
-                                       const QKeyEvent* from)
+void InputConvertGame::processKeyClick(const QPointF& clickPos, bool clickTwice, bool switchMap, const QKeyEvent* from)
 {
     if (switchMap && from->type() == QEvent::KeyRelease) {
         m_needBackMouseMove = !m_needBackMouseMove;

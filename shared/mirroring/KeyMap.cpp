@@ -153,10 +153,9 @@ void KeyMap::loadKeyMap(const QString& json)
                 const Key up = getItemKey(object, QStringLiteral("upKey"));
                 const Key down = getItemKey(object, QStringLiteral("downKey"));
                 bool keysOk = true;
-                for (const auto& [key, name] : {std::pair{left, QStringLiteral("leftKey")},
-                                                std::pair{right, QStringLiteral("rightKey")},
-                                                std::pair{up, QStringLiteral("upKey")},
-                                                std::pair{down, QStringLiteral("downKey")}}) {
+                for (const auto& [key, name] :
+                     {std::pair{left, QStringLiteral("leftKey")}, std::pair{right, QStringLiteral("rightKey")},
+                      std::pair{up, QStringLiteral("upKey")}, std::pair{down, QStringLiteral("downKey")}}) {
                     if (key.type == AT_INVALID) {
                         qWarning().noquote()
                             << "json error: keyMapNodes node invalid key: " + getItemString(object, name);

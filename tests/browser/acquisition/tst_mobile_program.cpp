@@ -151,7 +151,8 @@ class TestMobileProgram : public QObject
             settings.insert(QStringLiteral("bashProgram"), QStringLiteral("/bin/bash"));
             // No sound in this session: the script exits 1 and the mirroring goes on.
             settings.insert(QStringLiteral("audioForwardingScript"),
-                            qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/tests/support/fake-sndcpy.sh"));
+                            qEnvironmentVariable("QUORVEX_SOURCE_DIR") +
+                                QStringLiteral("/tests/support/fake-sndcpy.sh"));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(QJsonDocument(settings).toJson());
         }
@@ -165,7 +166,6 @@ class TestMobileProgram : public QObject
         browser.environment.insert(QStringLiteral("VELMO_MOBILE"), QString());
         browser.start({QStringLiteral("MOBILE=")});
         QVERIFY(browser.continueStartup());
-
     }
 
 private slots:
@@ -247,8 +247,9 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(touches.at(i).action, i);
             QCOMPARE(touches.at(i).pointerId, qint64(-2));
-            QVERIFY2((touches.at(i).position - centre).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("%1,%2").arg(touches.at(i).position.x()).arg(touches.at(i).position.y())));
+            QVERIFY2(
+                (touches.at(i).position - centre).manhattanLength() <= 2,
+                qPrintable(QStringLiteral("%1,%2").arg(touches.at(i).position.x()).arg(touches.at(i).position.y())));
         }
         QVERIFY((centre - QPoint(Frame.width() / 2, Frame.height() / 2)).manhattanLength() <= 2);
 
@@ -345,7 +346,9 @@ private slots:
         QVERIFY(QDir().mkpath(recordFile));
         QString window;
         QVERIFY(QTest::qWaitFor(
-            [&] { return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(); },
+            [&] {
+                return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty();
+            },
             180000));
         configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
         QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
@@ -358,8 +361,9 @@ private slots:
                                               "LIKE 'Device screen recording failed%';")),
                  QStringLiteral("Device screen recording failed: %1 could not be written completely")
                      .arg(QFileInfo(recordFile).fileName()));
-        QCOMPARE(sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
-                 QStringLiteral("Session Closed"));
+        QCOMPARE(
+            sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
+            QStringLiteral("Session Closed"));
     }
 };
 

@@ -60,22 +60,19 @@ inline Stream makeStream(const QDir& folder, const QString& name, int width, int
     stream.h264 = folder.filePath(name + QStringLiteral(".h264"));
     stream.records = folder.filePath(name + QStringLiteral(".records"));
     const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
-    const QString source =
-        pattern + (pattern.contains(QLatin1Char('=')) ? QStringLiteral(":") : QStringLiteral("=")) +
-        QStringLiteral("size=%1:rate=10").arg(size);
+    const QString source = pattern + (pattern.contains(QLatin1Char('=')) ? QStringLiteral(":") : QStringLiteral("=")) +
+                           QStringLiteral("size=%1:rate=10").arg(size);
     QStringList input;
     if (still) {
         const QString picture = folder.filePath(name + QStringLiteral(".png"));
-        if (run(QStringLiteral("ffmpeg"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                 QStringLiteral("lavfi"), QStringLiteral("-i"), source,
-                 QStringLiteral("-frames:v"), QStringLiteral("1"), picture})
+        if (run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                                           QStringLiteral("-frames:v"), QStringLiteral("1"), picture})
                 .isNull())
             return Stream();
         input = {QStringLiteral("-loop"), QStringLiteral("1"), QStringLiteral("-i"), picture};
     } else {
-        input = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 source};
+        input = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source};
     }
     QStringList arguments = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
     arguments << input

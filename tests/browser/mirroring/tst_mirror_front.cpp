@@ -162,12 +162,11 @@ private slots:
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("offset");
-        QTest::newRow("portrait") << QSize(800, 600) << 1.0 << QSize(1080, 2400) << QSize(265, 590)
-                                  << QSize(267, 0);
-        QTest::newRow("portrait, ratio 2") << QSize(800, 600) << 2.0 << QSize(1080, 2400) << QSize(535, 1190)
-                                           << QSize(532, 0);
-        QTest::newRow("cut at both sides") << QSize(300, 800) << 1.0 << QSize(2400, 1080) << QSize(1755, 790)
-                                           << QSize(-727, 0);
+        QTest::newRow("portrait") << QSize(800, 600) << 1.0 << QSize(1080, 2400) << QSize(265, 590) << QSize(267, 0);
+        QTest::newRow("portrait, ratio 2")
+            << QSize(800, 600) << 2.0 << QSize(1080, 2400) << QSize(535, 1190) << QSize(532, 0);
+        QTest::newRow("cut at both sides")
+            << QSize(300, 800) << 1.0 << QSize(2400, 1080) << QSize(1755, 790) << QSize(-727, 0);
         QTest::newRow("no frame yet") << QSize(300, 800) << 1.0 << QSize(-1, -1) << QSize() << QSize();
     }
 
@@ -310,7 +309,8 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QByteArray>("exitCode");
-        const QString fake = qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/tests/support/fake-sndcpy.sh");
+        const QString fake =
+            qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/tests/support/fake-sndcpy.sh");
         QTest::newRow("exits 1") << fake << QByteArray("1");
         QTest::newRow("missing") << m_folder.filePath(QStringLiteral("no-sndcpy.sh")) << QByteArray();
         QTest::newRow("relative") << QStringLiteral("fake-sndcpy.sh") << QByteArray();
@@ -325,7 +325,8 @@ private slots:
         QDir::setCurrent(qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/tests/support"));
         qputenv("FAKE_SNDCPY_EXIT", exitCode);
         AudioOutput audio(nullptr, script);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^AudioOutput::start sndcpy process failed")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^AudioOutput::start sndcpy process failed")));
         const bool started = audio.start(QStringLiteral("SER1"), MirrorManager::AudioPort);
         qunsetenv("FAKE_SNDCPY_EXIT");
         QDir::setCurrent(previous);
