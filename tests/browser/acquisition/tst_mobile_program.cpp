@@ -32,35 +32,8 @@ QString sql(const QString& database, const QString& statement)
     return SqliteProgram::runAfterWrites(database, statement);
 }
 
-struct Touch
-{
-    int action = -1;
-    qint64 pointerId = 0;
-    QPoint position;
-};
-
-// The inject-touch messages among the control bytes (keys are 14 bytes).
-QList<Touch> touchesIn(const QByteArray& bytes)
-{
-    QList<Touch> touches;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const int type = quint8(bytes.at(at));
-        const qsizetype length = type == 2 ? 32 : (type == 0 ? 14 : (type == 3 ? 21 : -1));
-        if (length < 0 || at + length > bytes.size())
-            break;
-        if (type == 2) {
-            Touch touch;
-            touch.action = quint8(bytes.at(at + 1));
-            touch.pointerId = qint64(qFromBigEndian<quint64>(bytes.constData() + at + 2));
-            touch.position = QPoint(int(qFromBigEndian<quint32>(bytes.constData() + at + 10)),
-                                    int(qFromBigEndian<quint32>(bytes.constData() + at + 14)));
-            touches.append(touch);
-        }
-        at += length;
-    }
-    return touches;
-}
+using MirrorTest::Touch;
+using MirrorTest::touchesIn;
 
 // The bright rectangle of the device's white picture in a window grab: the
 // rows with a long unbroken run of white (text has none).
@@ -93,32 +66,14 @@ class TestMobileProgram : public QObject
 
     OwnDisplay m_display;
     QTemporaryDir m_folder;
-    QString m_adbFolder;
+    MirrorTest::StandinAdb m_adb;
     QString m_configFolder;
     QString m_output;
     MirrorTest::Stream m_stream;
 
-    void configure(const QJsonObject& changes)
-    {
-        QJsonObject config{{QStringLiteral("device"), QStringLiteral("normal")},
-                           {QStringLiteral("name"), QStringLiteral("Standin")},
-                           {QStringLiteral("width"), m_stream.width},
-                           {QStringLiteral("height"), m_stream.height},
-                           {QStringLiteral("records"), m_stream.records}};
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            config.insert(it.key(), it.value());
-        QFile file(m_adbFolder + QStringLiteral("/config.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(config).toJson());
-    }
-
-    QStringList adbLog() const
-    {
-        return QString::fromUtf8(MirrorTest::readFile(m_adbFolder + QStringLiteral("/adb.log")))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    QByteArray controlBytes() const { return MirrorTest::readFile(m_adbFolder + QStringLiteral("/control.bin")); }
+    void configure(const QJsonObject& changes) { QVERIFY(m_adb.configure(m_stream, changes)); }
+    QStringList adbLog() const { return m_adb.log(); }
+    QByteArray controlBytes() const { return m_adb.controlBytes(); }
 
     void shot(const QString& window, const QString& name) { m_display.saveScreenshot(window, m_output, name); }
 
@@ -126,15 +81,7 @@ class TestMobileProgram : public QObject
     // with the fake adb, the stand-in's server file and the failing audio script.
     void startBrowser(BrowserHarness& browser)
     {
-        const QString adb = m_folder.filePath(QStringLiteral("fake-adb"));
-        {
-            QFile script(adb);
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write(QStringLiteral("#!/bin/sh\nexec python3 '%1' adb '%2' \"$@\"\n")
-                             .arg(MirrorTest::standinScript(), m_adbFolder)
-                             .toUtf8());
-            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
+        const QString adb = m_adb.program();
         const QString server = m_folder.filePath(QStringLiteral("mirror-server"));
         QVERIFY(TestSupport::writeBytes(server, "server"));
 
@@ -168,6 +115,35 @@ class TestMobileProgram : public QObject
         QVERIFY(browser.continueStartup());
     }
 
+    // The browser's window, once it shows; its output goes to test-output/.
+    QString waitForWindow(BrowserHarness& browser)
+    {
+        QString window;
+        QTest::qWaitFor(
+            [&] {
+                return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty();
+            },
+            180000);
+        TestSupport::writeBytes(m_output + QStringLiteral("/browser-output.txt"),
+                                browser.process.readAll() + browser.log());
+        return window;
+    }
+
+    // Stop, pressed until the window takes it (it is disabled while a
+    // screenshot ends); true once the browser has ended normally.
+    bool stopSession(BrowserHarness& browser, const QString& window)
+    {
+        const QString stopRows = QStringLiteral(
+            "SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'User pressed Stop Acquisition';");
+        const bool pressed = QTest::qWaitFor(
+            [&] {
+                m_display.clickAt(window, StopButton);
+                return sql(browser.acquisitionDatabase(), stopRows) == QLatin1String("1");
+            },
+            60000);
+        return pressed && browser.waitForExit(120000) == 0;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -177,8 +153,7 @@ private slots:
         m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), Frame.width(),
                                           Frame.height(), 20, true, QStringLiteral("color=c=white"));
         QCOMPARE(m_stream.mediaRecords, 20);
-        m_adbFolder = m_folder.filePath(QStringLiteral("adb"));
-        QVERIFY(QDir().mkpath(m_adbFolder));
+        QVERIFY(m_adb.create(QDir(m_folder.path())));
         m_configFolder = m_folder.filePath(QStringLiteral("config"));
         QVERIFY(QDir().mkpath(m_configFolder));
         QVERIFY(m_display.start());
@@ -196,17 +171,8 @@ private slots:
             return;
         QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionDatabase();
-        QStringList windows;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                return !(windows = m_display.windows(browser.process.processId(), QStringLiteral("^QUORVEX$")))
-                            .isEmpty();
-            },
-            180000);
-        TestSupport::writeBytes(m_output + QStringLiteral("/browser-output.txt"),
-                                browser.process.readAll() + browser.log());
-        QVERIFY2(shown, "no window; see browser-output.txt");
-        const QString window = windows.first();
+        const QString window = waitForWindow(browser);
+        QVERIFY2(!window.isEmpty(), "no window; see browser-output.txt");
         QTRY_VERIFY_WITH_TIMEOUT(adbLog().contains(QStringLiteral("devices")), 60000);
         shot(window, QStringLiteral("1-no-device"));
 
@@ -223,13 +189,9 @@ private slots:
         QRect picture;
         QTRY_VERIFY_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100, 30000);
         shot(window, QStringLiteral("2-mirrored"));
-        const QStringList log = adbLog();
-        const auto serverCommand = std::find_if(log.cbegin(), log.cend(), [](const QString& line) {
-            return line.startsWith(QLatin1String("-s LATE7 shell")) && line.contains(QLatin1String("app_process"));
-        });
-        QVERIFY(serverCommand != log.cend());
-        QVERIFY2(serverCommand->contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(*serverCommand));
-        QVERIFY2(serverCommand->contains(QLatin1String(" max_size=1080 ")), qPrintable(*serverCommand));
+        const QString serverCommand = m_adb.serverCommand(QStringLiteral("LATE7"));
+        QVERIFY2(serverCommand.contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(serverCommand));
+        QVERIFY2(serverCommand.contains(QLatin1String(" max_size=1080 ")), qPrintable(serverCommand));
         // The picture keeps the frame's proportions.
         QVERIFY2(qAbs(double(picture.width()) / picture.height() - double(Frame.width()) / Frame.height()) < 0.02,
                  qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
@@ -303,12 +265,7 @@ private slots:
         // The audio script failed: logged, and the mirroring went on.
         QVERIFY(browser.logContains("AudioOutput::start sndcpy process failed"));
 
-        // Stop is enabled again once the screenshot has ended.
-        const QString stopRows = QStringLiteral(
-            "SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'User pressed Stop Acquisition';");
-        QTRY_VERIFY_WITH_TIMEOUT((m_display.clickAt(window, StopButton), sql(database, stopRows) == QLatin1String("1")),
-                                 60000);
-        QCOMPARE(browser.waitForExit(120000), 0);
+        QVERIFY(stopSession(browser, window));
         QVERIFY(adbLog().contains(QStringLiteral("-s LATE7 uninstall com.rom1v.sndcpy")));
         QString video;
         QDirIterator videos(browser.acquisitionFolder(), {QStringLiteral("*-Video-Device.mp4")}, QDir::Files,
@@ -332,8 +289,8 @@ private slots:
     // normally.
     void recordingFailureIsRecorded()
     {
+        m_adb.reset();
         configure({});
-        QFile::remove(m_adbFolder + QStringLiteral("/adb.log"));
         BrowserHarness browser;
         startBrowser(browser);
         if (QTest::currentTestFailed())
@@ -344,19 +301,11 @@ private slots:
             QDir(browser.acquisitionFolder())
                 .filePath(QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-Video-Device.mp4"));
         QVERIFY(QDir().mkpath(recordFile));
-        QString window;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty();
-            },
-            180000));
+        const QString window = waitForWindow(browser);
+        QVERIFY2(!window.isEmpty(), "no window; see browser-output.txt");
         configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
         QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
-        const QString stopRows = QStringLiteral(
-            "SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'User pressed Stop Acquisition';");
-        QTRY_VERIFY_WITH_TIMEOUT((m_display.clickAt(window, StopButton), sql(database, stopRows) == QLatin1String("1")),
-                                 60000);
-        QCOMPARE(browser.waitForExit(120000), 0);
+        QVERIFY(stopSession(browser, window));
         QCOMPARE(sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Device screen recording failed%';")),
                  QStringLiteral("Device screen recording failed: %1 could not be written completely")

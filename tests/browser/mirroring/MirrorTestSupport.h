@@ -9,12 +9,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <QtEndian>
 
 #include <cstring>
 
@@ -166,6 +169,110 @@ inline QByteArray decodeErrors(const QString& file)
                                    QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
                                   &errors);
     return output.isNull() ? QByteArray("ffmpeg failed") : errors;
+}
+
+// The device stand-in playing adb in a folder of its own: the program that
+// runs it, its behaviour file, its command log and the control bytes the
+// device received.
+class StandinAdb
+{
+public:
+    // Makes PARENT/adb and the program PARENT/fake-adb; false on failure.
+    bool create(const QDir& parent)
+    {
+        m_folder = parent.filePath(QStringLiteral("adb"));
+        m_program = parent.filePath(QStringLiteral("fake-adb"));
+        if (!QDir().mkpath(m_folder))
+            return false;
+        QFile script(m_program);
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write(
+            QStringLiteral("#!/bin/sh\nexec python3 '%1' adb '%2' \"$@\"\n").arg(standinScript(), m_folder).toUtf8());
+        script.close();
+        return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString program() const { return m_program; }
+    QString folder() const { return m_folder; }
+
+    // Forgets the earlier runs: log, tunnels, control bytes.
+    void reset() const
+    {
+        for (const char* name : {"adb.log", "tunnels.json", "control.bin", "sent", "config.json"})
+            QFile::remove(m_folder + QLatin1Char('/') + QLatin1String(name));
+    }
+
+    // A device serving the stream, with the given changes to its behaviour.
+    bool configure(const Stream& stream, const QJsonObject& changes) const
+    {
+        QJsonObject config{{QStringLiteral("device"), QStringLiteral("normal")},
+                           {QStringLiteral("name"), QStringLiteral("Standin")},
+                           {QStringLiteral("width"), stream.width},
+                           {QStringLiteral("height"), stream.height},
+                           {QStringLiteral("records"), stream.records}};
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            config.insert(it.key(), it.value());
+        QFile file(m_folder + QStringLiteral("/config.json"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return file.write(QJsonDocument(config).toJson()) > 0;
+    }
+
+    QStringList log() const
+    {
+        return QString::fromUtf8(readFile(m_folder + QStringLiteral("/adb.log")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QByteArray controlBytes() const { return readFile(m_folder + QStringLiteral("/control.bin")); }
+    bool recordsSent() const { return QFileInfo::exists(m_folder + QStringLiteral("/sent")); }
+
+    // The logged command that starts the server on the device of the serial.
+    QString serverCommand(const QString& serial) const
+    {
+        const QString prefix = QStringLiteral("-s %1 shell").arg(serial);
+        for (const QString& line : log()) {
+            if (line.startsWith(prefix) && line.contains(QLatin1String("app_process")))
+                return line;
+        }
+        return QString();
+    }
+
+private:
+    QString m_folder;
+    QString m_program;
+};
+
+// One inject-touch message as the device read it.
+struct Touch
+{
+    int action = -1;
+    qint64 pointerId = 0;
+    QPoint position;
+};
+
+// The inject-touch messages among control bytes of touches, scrolls and keys.
+inline QList<Touch> touchesIn(const QByteArray& bytes)
+{
+    QList<Touch> touches;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const int type = quint8(bytes.at(at));
+        const qsizetype length = type == 2 ? 32 : (type == 0 ? 14 : (type == 3 ? 21 : -1));
+        if (length < 0 || at + length > bytes.size())
+            break;
+        if (type == 2) {
+            Touch touch;
+            touch.action = quint8(bytes.at(at + 1));
+            touch.pointerId = qint64(qFromBigEndian<quint64>(bytes.constData() + at + 2));
+            touch.position = QPoint(int(qFromBigEndian<quint32>(bytes.constData() + at + 10)),
+                                    int(qFromBigEndian<quint32>(bytes.constData() + at + 14)));
+            touches.append(touch);
+        }
+        at += length;
+    }
+    return touches;
 }
 
 } // namespace MirrorTest

@@ -36,35 +36,8 @@ public:
     using MirrorItem::mouseReleaseEvent;
 };
 
-struct Touch
-{
-    int action = -1;
-    qint64 pointerId = 0;
-    QPoint position;
-};
-
-// The inject-touch messages among the control bytes.
-QList<Touch> touchesIn(const QByteArray& bytes)
-{
-    QList<Touch> touches;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const int type = quint8(bytes.at(at));
-        const qsizetype length = type == 2 ? 32 : (type == 0 ? 14 : -1);
-        if (length < 0 || at + length > bytes.size())
-            break;
-        if (type == 2) {
-            Touch touch;
-            touch.action = quint8(bytes.at(at + 1));
-            touch.pointerId = qint64(qFromBigEndian<quint64>(bytes.constData() + at + 2));
-            touch.position = QPoint(int(qFromBigEndian<quint32>(bytes.constData() + at + 10)),
-                                    int(qFromBigEndian<quint32>(bytes.constData() + at + 14)));
-            touches.append(touch);
-        }
-        at += length;
-    }
-    return touches;
-}
+using MirrorTest::Touch;
+using MirrorTest::touchesIn;
 
 } // namespace
 
@@ -73,31 +46,14 @@ class TestMirrorFront : public QObject
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    QString m_adbFolder;
+    MirrorTest::StandinAdb m_adb;
     QString m_configFolder;
     MirrorTest::Stream m_stream;
     std::unique_ptr<PulseAudioDaemon> m_pulse;
 
-    void configure(const QJsonObject& changes)
-    {
-        QJsonObject config{{QStringLiteral("device"), QStringLiteral("normal")},
-                           {QStringLiteral("width"), m_stream.width},
-                           {QStringLiteral("height"), m_stream.height},
-                           {QStringLiteral("records"), m_stream.records}};
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            config.insert(it.key(), it.value());
-        QFile file(m_adbFolder + QStringLiteral("/config.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-    }
-
-    QStringList adbLog() const
-    {
-        return QString::fromUtf8(MirrorTest::readFile(m_adbFolder + QStringLiteral("/adb.log")))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    QByteArray controlBytes() const { return MirrorTest::readFile(m_adbFolder + QStringLiteral("/control.bin")); }
+    void configure(const QJsonObject& changes) { QVERIFY(m_adb.configure(m_stream, changes)); }
+    QStringList adbLog() const { return m_adb.log(); }
+    QByteArray controlBytes() const { return m_adb.controlBytes(); }
 
     void writeServices(const QJsonObject& values)
     {
@@ -112,23 +68,14 @@ private slots:
         QVERIFY(m_folder.isValid());
         m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), 320, 240, 20);
         QCOMPARE(m_stream.mediaRecords, 20);
-        m_adbFolder = m_folder.filePath(QStringLiteral("adb"));
-        QVERIFY(QDir().mkpath(m_adbFolder));
+        QVERIFY(m_adb.create(QDir(m_folder.path())));
         const QString server = m_folder.filePath(QStringLiteral("mirror-server"));
         QFile serverFile(server);
         QVERIFY(serverFile.open(QIODevice::WriteOnly));
         serverFile.write("server");
         serverFile.close();
         qputenv(mirror::environment::ServerPath, server.toLocal8Bit());
-        const QString adb = m_folder.filePath(QStringLiteral("fake-adb"));
-        QFile script(adb);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nexec python3 '%1' adb '%2' \"$@\"\n")
-                         .arg(MirrorTest::standinScript(), m_adbFolder)
-                         .toUtf8());
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv(mirror::environment::AdbPath, adb.toLocal8Bit());
+        qputenv(mirror::environment::AdbPath, m_adb.program().toLocal8Bit());
         AdbProcessImpl::resetAdbPath();
         // The configuration folder is resolved once: the stored bit rate is in place first.
         m_configFolder = m_folder.filePath(QStringLiteral("config"));
@@ -149,8 +96,7 @@ private slots:
 
     void init()
     {
-        for (const char* name : {"adb.log", "tunnels.json", "control.bin", "sent", "config.json"})
-            QFile::remove(m_adbFolder + QLatin1Char('/') + QLatin1String(name));
+        m_adb.reset();
         configure({});
     }
 
@@ -209,17 +155,14 @@ private slots:
         QCOMPARE(connected.first().at(0).toString(), QStringLiteral("SER9"));
         QCOMPARE(item.serial(), QStringLiteral("SER9"));
         QCOMPARE(manager->currentDevice(), &item);
+        const QString serverCommand = m_adb.serverCommand(QStringLiteral("SER9"));
+        QVERIFY2(serverCommand.contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(serverCommand));
+        QVERIFY2(serverCommand.contains(QLatin1String(" max_size=1080 ")), qPrintable(serverCommand));
         const QStringList log = adbLog();
-        const auto serverCommand = std::find_if(log.cbegin(), log.cend(), [](const QString& line) {
-            return line.startsWith(QLatin1String("-s SER9 shell")) && line.contains(QLatin1String("app_process"));
-        });
-        QVERIFY(serverCommand != log.cend());
-        QVERIFY2(serverCommand->contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(*serverCommand));
-        QVERIFY2(serverCommand->contains(QLatin1String(" max_size=1080 ")), qPrintable(*serverCommand));
         QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^-s SER9 push "))).size(), 1);
 
         QTRY_COMPARE_WITH_TIMEOUT(item.frameSize(), QSize(320, 240), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_adbFolder + QStringLiteral("/sent")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_adb.folder() + QStringLiteral("/sent")), 10000);
         // The sound: the fake script's tone on the null sink.
         QTRY_VERIFY_WITH_TIMEOUT(m_pulse->sinkInputs() == 1, 10000);
         const double tone = m_pulse->dominantFrequency(1500);
