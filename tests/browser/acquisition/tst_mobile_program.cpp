@@ -27,11 +27,6 @@ const QPoint StopButton(249, 531);
 
 const QSize Frame(240, 400);
 
-QString sql(const QString& database, const QString& statement)
-{
-    return SqliteProgram::runAfterWrites(database, statement);
-}
-
 using MirrorTest::Touch;
 using MirrorTest::touchesIn;
 
@@ -79,11 +74,12 @@ class TestMobileProgram : public QObject
 
     // The browser in a mobile session without a serial, on the test's display,
     // with the fake adb, the stand-in's server file and the failing audio script.
-    void startBrowser(BrowserHarness& browser)
+    // Gives the browser's window once it shows.
+    void startBrowser(BrowserHarness& browser, QString* window)
     {
         const QString adb = m_adb.program();
-        const QString server = m_folder.filePath(QStringLiteral("mirror-server"));
-        QVERIFY(TestSupport::writeBytes(server, "server"));
+        const QString server = MirrorTest::makeServerFile(QDir(m_folder.path()));
+        QVERIFY(!server.isEmpty());
 
         browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}},
                                                {QStringLiteral("video"), QJsonObject{{"enabled", true}}}});
@@ -113,6 +109,9 @@ class TestMobileProgram : public QObject
         browser.environment.insert(QStringLiteral("VELMO_MOBILE"), QString());
         browser.start({QStringLiteral("MOBILE=")});
         QVERIFY(browser.continueStartup());
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        *window = waitForWindow(browser);
+        QVERIFY2(!window->isEmpty(), "no window; see browser-output.txt");
     }
 
     // The browser's window, once it shows; its output goes to test-output/.
@@ -138,7 +137,7 @@ class TestMobileProgram : public QObject
         const bool pressed = QTest::qWaitFor(
             [&] {
                 m_display.clickAt(window, StopButton);
-                return sql(browser.acquisitionDatabase(), stopRows) == QLatin1String("1");
+                return SqliteProgram::runAfterWrites(browser.acquisitionDatabase(), stopRows) == QLatin1String("1");
             },
             60000);
         return pressed && browser.waitForExit(120000) == 0;
@@ -166,13 +165,11 @@ private slots:
         QSettings(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat)
             .setValue(QStringLiteral("common/BitRate"), 2500000);
         BrowserHarness browser;
-        startBrowser(browser);
+        QString window;
+        startBrowser(browser, &window);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionDatabase();
-        const QString window = waitForWindow(browser);
-        QVERIFY2(!window.isEmpty(), "no window; see browser-output.txt");
         QTRY_VERIFY_WITH_TIMEOUT(adbLog().contains(QStringLiteral("devices")), 60000);
         shot(window, QStringLiteral("1-no-device"));
 
@@ -252,7 +249,7 @@ private slots:
         shot(window, QStringLiteral("3-capture-menu"));
         m_display.clickAt(window, ScreenshotEntry);
         const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
-        QTRY_VERIFY_WITH_TIMEOUT(!sql(database, pngRows).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProgram::runAfterWrites(database, pngRows).isEmpty(), 60000);
         QString png;
         QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -279,7 +276,8 @@ private slots:
         QCOMPARE(MirrorTest::decodeErrors(video), QByteArray());
         QSettings user(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat);
         QCOMPARE(user.value(QStringLiteral("common/BitRate")).toString(), QStringLiteral("2500000"));
-        QCOMPARE(sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
+        QCOMPARE(SqliteProgram::runAfterWrites(
+                     database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
                                               "'Device screen recording failed%';")),
                  QStringLiteral("0"));
     }
@@ -292,26 +290,26 @@ private slots:
         m_adb.reset();
         configure({});
         BrowserHarness browser;
-        startBrowser(browser);
+        QString window;
+        startBrowser(browser, &window);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionDatabase();
         const QString recordFile =
             QDir(browser.acquisitionFolder())
                 .filePath(QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-Video-Device.mp4"));
         QVERIFY(QDir().mkpath(recordFile));
-        const QString window = waitForWindow(browser);
-        QVERIFY2(!window.isEmpty(), "no window; see browser-output.txt");
         configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
         QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
         QVERIFY(stopSession(browser, window));
-        QCOMPARE(sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
+        QCOMPARE(SqliteProgram::runAfterWrites(
+                     database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Device screen recording failed%';")),
                  QStringLiteral("Device screen recording failed: %1 could not be written completely")
                      .arg(QFileInfo(recordFile).fileName()));
         QCOMPARE(
-            sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
+            SqliteProgram::runAfterWrites(
+                database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
             QStringLiteral("Session Closed"));
     }
 };

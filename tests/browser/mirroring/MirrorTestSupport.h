@@ -171,6 +171,17 @@ inline QByteArray decodeErrors(const QString& file)
     return output.isNull() ? QByteArray("ffmpeg failed") : errors;
 }
 
+// The local file of the device-side server, which the fake adb pushes
+// nowhere; its path, or empty on failure.
+inline QString makeServerFile(const QDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("mirror-server"));
+    QFile server(path);
+    if (!server.open(QIODevice::WriteOnly) || server.write("server") != 6)
+        return QString();
+    return path;
+}
+
 // The device stand-in playing adb in a folder of its own: the program that
 // runs it, its behaviour file, its command log and the control bytes the
 // device received.

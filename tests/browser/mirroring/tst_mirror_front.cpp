@@ -69,11 +69,8 @@ private slots:
         m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), 320, 240, 20);
         QCOMPARE(m_stream.mediaRecords, 20);
         QVERIFY(m_adb.create(QDir(m_folder.path())));
-        const QString server = m_folder.filePath(QStringLiteral("mirror-server"));
-        QFile serverFile(server);
-        QVERIFY(serverFile.open(QIODevice::WriteOnly));
-        serverFile.write("server");
-        serverFile.close();
+        const QString server = MirrorTest::makeServerFile(QDir(m_folder.path()));
+        QVERIFY(!server.isEmpty());
         qputenv(mirror::environment::ServerPath, server.toLocal8Bit());
         qputenv(mirror::environment::AdbPath, m_adb.program().toLocal8Bit());
         AdbProcessImpl::resetAdbPath();

@@ -91,11 +91,8 @@ private slots:
         m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), 320, 240, 20);
         QCOMPARE(m_stream.mediaRecords, 20);
         QVERIFY(m_adb.create(QDir(m_folder.path())));
-        m_localServer = m_folder.filePath(QStringLiteral("mirror-server"));
-        QFile server(m_localServer);
-        QVERIFY(server.open(QIODevice::WriteOnly));
-        server.write("server");
-        server.close();
+        m_localServer = MirrorTest::makeServerFile(QDir(m_folder.path()));
+        QVERIFY(!m_localServer.isEmpty());
         qputenv(mirror::environment::AdbPath, m_adb.program().toLocal8Bit());
         AdbProcessImpl::resetAdbPath();
     }
