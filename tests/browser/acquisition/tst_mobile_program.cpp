@@ -85,20 +85,12 @@ class TestMobileProgram : public QObject
                                                {QStringLiteral("video"), QJsonObject{{"enabled", true}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        {
-            QFile file(browser.environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
-            file.close();
-            settings.insert(QStringLiteral("adbProgram"), adb);
-            settings.insert(QStringLiteral("bashProgram"), QStringLiteral("/bin/bash"));
-            // No sound in this session: the script exits 1 and the mirroring goes on.
-            settings.insert(QStringLiteral("audioForwardingScript"),
-                            qEnvironmentVariable("QUORVEX_SOURCE_DIR") +
-                                QStringLiteral("/tests/support/fake-sndcpy.sh"));
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(QJsonDocument(settings).toJson());
-        }
+        // No sound in these sessions: the script exits 1 and the mirroring goes on.
+        QVERIFY(browser.addServiceSettings(
+            {{QStringLiteral("adbProgram"), adb},
+             {QStringLiteral("bashProgram"), QStringLiteral("/bin/bash")},
+             {QStringLiteral("audioForwardingScript"),
+              qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/tests/support/fake-sndcpy.sh")}}));
         browser.environment.insert(QStringLiteral("FAKE_SNDCPY_EXIT"), QStringLiteral("1"));
         browser.environment.insert(QLatin1String(mirror::environment::ServerPath), server);
         browser.environment.insert(QLatin1String(mirror::environment::ConfigPath), m_configFolder);

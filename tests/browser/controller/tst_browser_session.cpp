@@ -121,14 +121,7 @@ class TestBrowserSession : public QObject
     // Adds program paths to the harness's service settings.
     static void setServicePrograms(BrowserHarness& browser, const QJsonObject& programs)
     {
-        QFile file(browser.environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
-        file.close();
-        for (auto it = programs.begin(); it != programs.end(); ++it)
-            settings.insert(it.key(), it.value());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(settings).toJson());
+        QVERIFY(browser.addServiceSettings(programs));
     }
 
     static void continueStartup(BrowserHarness& browser)
