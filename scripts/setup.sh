@@ -54,6 +54,8 @@ packages=(
   # file-system watch of its tests
   qml6-module-qtmultimedia gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   inotify-tools
+  # a mirrored device's sound on a null sink, measured; the mirrored screen's OpenGL under Xvfb
+  pulseaudio pulseaudio-utils sox libgl1-mesa-dri
   # the browser's own table (its per-column delegates)
   qml6-module-qt-labs-qmlmodels
   # metadata extraction; the access log's remote sink and password bridge test peers
