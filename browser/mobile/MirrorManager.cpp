@@ -128,7 +128,9 @@ void MirrorManager::stopListing()
 
 void MirrorManager::updateListTimer()
 {
-    const bool wanted = !m_listingEnded && !m_connected;
+    // Only until the first connection: a second one would write the device
+    // recording again from its start.
+    const bool wanted = !m_listingEnded && !m_connected && !m_everConnected;
     if (wanted && !m_listTimer.isActive())
         m_listTimer.start();
     else if (!wanted)
@@ -239,8 +241,10 @@ void MirrorManager::onDeviceConnected(bool success, const QString& serial, const
             qDebug().noquote() << "[MirrorManager] Device connected:" << serial;
         }
     }
-    if (serial == m_connectionSerial)
+    if (serial == m_connectionSerial) {
         m_connected = true;
+        m_everConnected = true;
+    }
     updateListTimer();
     emit deviceConnected(serial);
     m_audioOutput.start(serial, AudioPort);
@@ -249,7 +253,9 @@ void MirrorManager::onDeviceConnected(bool success, const QString& serial, const
 void MirrorManager::disconnectFromDevice(QString serial)
 {
     m_audioOutput.stop();
-    m_adb.execute(serial, {QStringLiteral("uninstall"), QLatin1String(AudioPackage)});
+    // Without a serial adb would pick whichever device it finds.
+    if (!serial.trimmed().isEmpty())
+        m_adb.execute(serial, {QStringLiteral("uninstall"), QLatin1String(AudioPackage)});
     if (mirror::IDeviceManage::getInstance().disconnectDevice(serial))
         qDebug().noquote() << "[MirrorManager] Disconnect requested for" << serial;
     else

@@ -49,7 +49,7 @@ public:
     // The local port of the device's sound, and the package of its audio app.
     static constexpr int AudioPort = 28200;
     static constexpr const char* AudioPackage = "com.rom1v.sndcpy";
-    // While no device is connected the devices are listed this often.
+    // Until a device has been connected the devices are listed this often.
     static constexpr int ListIntervalMs = 1000;
 
     MirrorManager(const QString& serial, const QString& recordPath, QObject* parent = nullptr);
@@ -144,7 +144,7 @@ private:
     void onDeviceConnected(bool success, const QString& serial, const QString& deviceName, const QSize& size);
     void onDeviceDisconnected(const QString& serial);
     void setCurrentDevice(MirrorItem* item);
-    // Lists again every second until a device is connected.
+    // Lists again every second until a device has been connected.
     void updateListTimer();
 
     const QStringList m_maxSizeArray;
@@ -160,6 +160,7 @@ private:
     QStringList m_devicesList;
     bool m_currentlyConnecting = false;
     bool m_connected = false;
+    bool m_everConnected = false;
     bool m_listingEnded = false;
     quint32 m_bitRateNumeric = 0;
     QString m_bitRateUnits;
