@@ -110,14 +110,14 @@ class TestMobileProgram : public QObject
     QString waitForWindow(BrowserHarness& browser)
     {
         QString window;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty();
             },
             180000);
         TestSupport::writeBytes(m_output + QStringLiteral("/browser-output.txt"),
                                 browser.process.readAll() + browser.log());
-        return window;
+        return shown ? window : QString();
     }
 
     // Stop, pressed until the window takes it (it is disabled while a
