@@ -160,6 +160,7 @@ int fuzzSevenZipListing(const uint8_t* data, size_t size);
 int fuzzDeviceMsg(const uint8_t* data, size_t size);
 int fuzzStreamRecords(const uint8_t* data, size_t size);
 int fuzzDeviceInfoHeader(const uint8_t* data, size_t size);
+int fuzzKeyMap(const uint8_t* data, size_t size);
 int fuzzBodyMatcher(const uint8_t* data, size_t size);
 int fuzzBodyTransformer(const uint8_t* data, size_t size);
 int fuzzBlockRules(const uint8_t* data, size_t size);

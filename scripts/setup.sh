@@ -55,9 +55,10 @@ packages=(
   qml6-module-qtmultimedia gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   inotify-tools
   # the recorder's sound: the sound server's recorders and queries (pactl,
-  # parec, pw-dump, wpctl, pw-record); for its tests a private PulseAudio
-  # daemon and sox
-  pulseaudio-utils pipewire-bin wireplumber pulseaudio sox
+  # parec, pw-dump, wpctl, pw-record); for its tests and the mirrored device's
+  # sound a private PulseAudio daemon and sox; the mirrored screen's OpenGL
+  # under Xvfb
+  pulseaudio-utils pipewire-bin wireplumber pulseaudio sox libgl1-mesa-dri
   # the browser's own table (its per-column delegates)
   qml6-module-qt-labs-qmlmodels
   # metadata extraction; the access log's remote sink and password bridge test peers

@@ -30,6 +30,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -95,8 +96,15 @@ void Kalvent::endSession(int reason)
         m_recorder->requestStop();
     }
     BrowserShutdown::cancelAuthenticationForShutdown(m_session->acquisitionId());
-    if (m_mobileController)
+    if (m_mobileController) {
         m_mobileController->end();
+        for (const QString& path : m_mobileController->failedRecordings())
+            recordEvent(new Event(Enums::EventType::System,
+                                  tr("Device screen recording failed: %1 could not be written completely")
+                                      .arg(QFileInfo(path).fileName()),
+                                  Enums::EvidenceType::Unknown),
+                        false);
+    }
     qDebug() << "Closing session";
     recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason), Enums::EvidenceType::Unknown),
                 false);

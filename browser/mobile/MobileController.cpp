@@ -1,59 +1,55 @@
 #include "browser/mobile/MobileController.h"
 
-#include "core/process/ChildProcessEnvironment.h"
+#include "browser/mobile/MirrorItem.h"
+#include "browser/mobile/MirrorManager.h"
 #include "core/services/ServiceSettings.h"
+#include "shared/mirroring/AdbProcess.h"
+#include "shared/mirroring/DeviceManage.h"
 
-#include <QDebug>
-#include <QEventLoop>
-#include <QProcess>
-#include <QTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 MobileController::MobileController(QQmlApplicationEngine* engine, const QString& deviceSerial,
                                    const QString& recordPath, QObject* parent)
-    : QObject(parent), m_deviceSerial(deviceSerial), m_recordPath(recordPath)
+    : QObject(parent), m_deviceSerial(deviceSerial)
 {
-    Q_UNUSED(engine)
+    // The session and the manager run the same adb; QUORVEX_MIRROR_ADB_PATH still wins.
+    mirror::AdbProcess::setAdbPath(ServiceSettings::value(ServiceSettings::AdbProgram));
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    qmlRegisterType<MirrorItem>("MirrorItem", 1, 0, "MirrorItem");
+    m_manager = new MirrorManager(deviceSerial, recordPath, this);
+    connect(&mirror::IDeviceManage::getInstance(), &mirror::IDeviceManage::recordingFailed, this,
+            [this](const QString& serial, const QString& recordFilePath) {
+                Q_UNUSED(serial)
+                m_failedRecordings.append(recordFilePath);
+                emit recordingFailed(recordFilePath);
+            });
+    if (engine)
+        engine->rootContext()->setContextProperty(QStringLiteral("MirrorManager"), m_manager);
 }
 
-bool MobileController::screenshot(const QString& path)
+MobileController::~MobileController() = default;
+
+QString MobileController::addressedSerial() const
 {
-    if (m_ended || m_deviceSerial.isEmpty()) {
-        qWarning() << "Mobile screenshot refused: no connected device";
-        return false;
-    }
-    QProcess adb;
-    ChildProcessEnvironment::apply(adb);
-    adb.setStandardOutputFile(path, QIODevice::Truncate);
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&adb, &QProcess::finished, &loop, &QEventLoop::quit);
-    connect(&adb, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            loop.quit();
-    });
-    adb.start(ServiceSettings::value(ServiceSettings::AdbProgram),
-              {QStringLiteral("-s"), m_deviceSerial, QStringLiteral("exec-out"), QStringLiteral("screencap"),
-               QStringLiteral("-p")});
-    deadline.start(ScreenshotTimeoutMs);
-    if (adb.state() != QProcess::NotRunning)
-        loop.exec();
-    if (adb.state() != QProcess::NotRunning) {
-        adb.kill();
-        adb.waitForFinished(1000);
-        qWarning() << "Mobile screenshot: adb did not finish within" << ScreenshotTimeoutMs << "ms";
-        return false;
-    }
-    if (adb.error() == QProcess::FailedToStart || adb.exitStatus() != QProcess::NormalExit || adb.exitCode() != 0) {
-        qWarning().noquote() << "Mobile screenshot: adb failed:" << adb.errorString()
-                             << QString::fromLocal8Bit(adb.readAllStandardError()).trimmed();
-        return false;
-    }
-    return true;
+    const QString connected = m_manager ? m_manager->connectedSerial() : QString();
+    return connected.isEmpty() ? m_deviceSerial.trimmed() : connected;
+}
+
+void MobileController::screenshot(const QString& path)
+{
+    QPointer<mirror::IDevice> device = mirror::IDeviceManage::getInstance().getDevice(addressedSerial());
+    if (device)
+        device->screenshot(path);
 }
 
 void MobileController::end()
 {
-    m_ended = true;
+    if (!m_manager)
+        return;
+    const QString serial = addressedSerial();
+    m_manager->stopListing();
+    m_manager->disconnectFromDevice(serial);
 }

@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+class MirrorManager;
 class QQmlApplicationEngine;
 
-// The Android device of a mobile acquisition, reached through adb (its absolute
-// path is the setting "adbProgram"). In this form it takes screenshots of the
-// device; the mirroring of the device screen is not part of it.
+// The mirrored Android device of a mobile acquisition: it prepares Qt Quick
+// for the mirrored screen, publishes the MirrorManager to the mobile window,
+// saves screenshots of the device's current picture and ends the mirroring.
 class MobileController : public QObject
 {
     Q_OBJECT
@@ -15,20 +17,28 @@ class MobileController : public QObject
 public:
     MobileController(QQmlApplicationEngine* engine, const QString& deviceSerial, const QString& recordPath,
                      QObject* parent = nullptr);
+    ~MobileController() override;
 
-    static constexpr int ScreenshotTimeoutMs = 30000;
-
-    // Writes the device's current screen as PNG to the path; returns once adb
-    // has ended (the interface keeps processing events meanwhile). False, with
-    // the reason logged, when adb failed; the file may then be missing or empty.
-    bool screenshot(const QString& path);
-    // Ends the connection to the device.
+    // Saves the connected device's current picture as PNG at the path before
+    // it returns; without a connected device no file is written.
+    void screenshot(const QString& path);
+    // Stops the sound, uninstalls the audio app and disconnects the device;
+    // the device recording is complete once this returns.
     void end();
 
     QString deviceSerial() const { return m_deviceSerial; }
+    MirrorManager* manager() const { return m_manager; }
+    // The device recordings that could not be written completely, by path.
+    QStringList failedRecordings() const { return m_failedRecordings; }
+
+signals:
+    void recordingFailed(const QString& recordFilePath);
 
 private:
+    // The serial connected, else the one of the session.
+    QString addressedSerial() const;
+
     QString m_deviceSerial;
-    QString m_recordPath;
-    bool m_ended = false;
+    MirrorManager* m_manager = nullptr;
+    QStringList m_failedRecordings;
 };

@@ -20,6 +20,12 @@ DeviceAcquisitionWindow {
             objectName: "mobileRegion"
             Layout.fillWidth: true
             Layout.fillHeight: true
+
+            Mobile {
+                id: mobile
+                anchors.fill: parent
+                enabled: !kalvent.isBusy
+            }
         }
     }
 

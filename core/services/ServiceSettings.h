@@ -36,6 +36,9 @@ public:
     static constexpr const char* BashProgram = "bashProgram";         // absolute path of bash (system information)
     static constexpr const char* AdbProgram = "adbProgram";           // absolute path of adb (mobile acquisitions)
     static constexpr const char* ExifToolProgram = "exifToolProgram"; // absolute path of exiftool (metadata)
+    // Absolute path of a mirrored device's audio-forwarding script; empty (the
+    // built-in value) is "sndcpy.sh" in the program folder.
+    static constexpr const char* AudioForwardingScript = "audioForwardingScript";
     // Folder (absolute) of the browser programs that the instance launcher starts.
     static constexpr const char* BrowserInstanceFolder = "browserInstanceFolder";
     static constexpr const char* TrafficMinimumFreeBytes = "trafficMinimumFreeBytes"; // free space the store keeps

@@ -48,9 +48,12 @@ AdbProcessImpl::AdbProcessImpl(QObject* parent) : QProcess(parent)
                                      .arg(program(), QProcess::arguments().join(QLatin1Char(' ')));
     });
     connect(this, &QProcess::readyReadStandardOutput, this, [this] {
-        const QString piece = QString::fromUtf8(readAllStandardOutput()).trimmed();
-        m_standardOutput += piece;
-        qInfo().noquote() << QStringLiteral("AdbProcessImpl::out:%1").arg(piece);
+        const QString piece = QString::fromUtf8(readAllStandardOutput());
+        m_standardOutput += piece.trimmed();
+        // The lines are read from the output as it came: trimmed pieces would
+        // join a line split over two reads with the next one.
+        m_rawStandardOutput += piece;
+        qInfo().noquote() << QStringLiteral("AdbProcessImpl::out:%1").arg(piece.trimmed());
     });
     connect(this, &QProcess::readyReadStandardError, this, [this] {
         const QString piece = QString::fromUtf8(readAllStandardError()).trimmed();
@@ -88,10 +91,11 @@ void AdbProcessImpl::resetAdbPath()
 
 void AdbProcessImpl::execute(const QString& serial, const QStringList& arguments)
 {
-    m_standardOutput.clear();
-    m_errorOutput.clear();
     if (isRuning())
-        return; // the running command goes on; this one is not started
+        return; // the running command goes on, with what it printed; this one is not started
+    m_standardOutput.clear();
+    m_rawStandardOutput.clear();
+    m_errorOutput.clear();
     QStringList list;
     if (!serial.isEmpty())
         list << QStringLiteral("-s") << serial;
@@ -106,7 +110,7 @@ QStringList AdbProcessImpl::getDevicesSerialFromStdOut() const
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
     QStringList serials;
-    for (const QString& line : m_standardOutput.split(lineEnd, Qt::SkipEmptyParts)) {
+    for (const QString& line : m_rawStandardOutput.split(lineEnd, Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         if (fields.size() == 2 && fields.at(1) == QLatin1String("device"))
             serials.append(fields.at(0));
@@ -116,13 +120,13 @@ QStringList AdbProcessImpl::getDevicesSerialFromStdOut() const
 
 QString AdbProcessImpl::getDeviceIPFromStdOut() const
 {
-    return adbFirstCapture(m_standardOutput, QStringLiteral("inet\\s+(\\d+\\.\\d+\\.\\d+\\.\\d+)"));
+    return adbFirstCapture(m_rawStandardOutput, QStringLiteral("inet\\s+(\\d+\\.\\d+\\.\\d+\\.\\d+)"));
 }
 
 QString AdbProcessImpl::getDeviceIPByIpFromStdOut() const
 {
     const QString ip =
-        adbFirstCapture(m_standardOutput, QStringLiteral("wlan0\\s+inet\\s+(\\d+\\.\\d+\\.\\d+\\.\\d+)"));
+        adbFirstCapture(m_rawStandardOutput, QStringLiteral("wlan0\\s+inet\\s+(\\d+\\.\\d+\\.\\d+\\.\\d+)"));
     qDebug() << "get ip: " << ip;
     return ip;
 }

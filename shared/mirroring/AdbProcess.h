@@ -44,6 +44,7 @@ signals:
 
 private:
     QString m_standardOutput;
+    QString m_rawStandardOutput;
     QString m_errorOutput;
 };
 

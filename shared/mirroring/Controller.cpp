@@ -1,6 +1,8 @@
 #include "shared/mirroring/Controller.h"
 
 #include "shared/mirroring/DeviceMsg.h"
+#include "shared/mirroring/InputConvert.h"
+#include "shared/mirroring/InputConvertGame.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -28,33 +30,40 @@ Controller::~Controller() = default;
 
 void Controller::updateScript(QString gameScript)
 {
-    Q_UNUSED(gameScript)
+    delete m_inputConvert.data();
+    InputConvertBase* convert = nullptr;
+    if (gameScript.isEmpty()) {
+        convert = new InputConvertNormal(this);
+    } else {
+        auto* game = new InputConvertGame(this);
+        game->loadKeyMap(gameScript);
+        convert = game;
+    }
+    m_inputConvert = convert;
+    connect(convert, &InputConvertBase::grabCursor, this, &Controller::grabCursor);
 }
 
 bool Controller::isCurrentCustomKeymap() const
 {
-    return false;
+    return m_inputConvert ? m_inputConvert->isCurrentCustomKeymap() : false;
 }
 
 void Controller::mouseEvent(const QMouseEvent* from, const QSize& frameSize, const QSize& showSize)
 {
-    Q_UNUSED(from)
-    Q_UNUSED(frameSize)
-    Q_UNUSED(showSize)
+    if (m_inputConvert)
+        m_inputConvert->mouseEvent(from, frameSize, showSize);
 }
 
 void Controller::wheelEvent(const QWheelEvent* from, const QSize& frameSize, const QSize& showSize)
 {
-    Q_UNUSED(from)
-    Q_UNUSED(frameSize)
-    Q_UNUSED(showSize)
+    if (m_inputConvert)
+        m_inputConvert->wheelEvent(from, frameSize, showSize);
 }
 
 void Controller::keyEvent(const QKeyEvent* from, const QSize& frameSize, const QSize& showSize)
 {
-    Q_UNUSED(from)
-    Q_UNUSED(frameSize)
-    Q_UNUSED(showSize)
+    if (m_inputConvert)
+        m_inputConvert->keyEvent(from, frameSize, showSize);
 }
 
 void Controller::postControlMsg(ControlMsg* controlMsg)
@@ -171,6 +180,14 @@ void Controller::clipboardPaste()
     QClipboard* clipboard = controllerClipboard();
     QString text = clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
     postTextInput(text);
+}
+
+void Controller::test(QRect rect)
+{
+    auto* message = new ControlMsg(ControlMsg::CMT_INJECT_TOUCH);
+    message->setInjectTouchMsgData(quint64(-1), AMOTION_EVENT_ACTION_DOWN, AMOTION_EVENT_BUTTON_PRIMARY,
+                                   AMOTION_EVENT_BUTTON_PRIMARY, rect, 1.0f);
+    postControlMsg(message);
 }
 
 bool Controller::event(QEvent* event)

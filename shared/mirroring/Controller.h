@@ -8,6 +8,7 @@
 #include <functional>
 
 class DeviceMsg;
+class InputConvertBase;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
@@ -16,8 +17,8 @@ class Receiver;
 // The computer's side of the control socket: every control message is posted
 // to this object as an event and serialised on delivery, so the messages reach
 // the socket from this object's thread in posting order. Device messages go to
-// the receiver. The investigator's mouse, wheel and key input is taken here,
-// but no input converter turns it into messages yet: such events are ignored.
+// the receiver. The investigator's mouse, wheel and key input is turned into
+// messages by the input converter.
 class Controller : public QObject
 {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     void setDisplayPower(bool on);
     void setDeviceClipboard(bool pause = true);
     void clipboardPaste();
+    // A touch down of its own pointer at the position.
+    void test(QRect rect);
 
 signals:
     void grabCursor(bool grab);
@@ -72,6 +75,7 @@ private:
 
     SendFunction m_sendData;
     QPointer<Receiver> m_receiver;
+    QPointer<InputConvertBase> m_inputConvert;
 };
 
 // Applies the device messages: the device clipboard becomes the computer's.

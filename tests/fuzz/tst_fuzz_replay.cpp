@@ -50,6 +50,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-device-msg"), fuzzDeviceMsg},
         {QStringLiteral("fuzz-stream-records"), fuzzStreamRecords},
         {QStringLiteral("fuzz-device-info-header"), fuzzDeviceInfoHeader},
+        {QStringLiteral("fuzz-key-map"), fuzzKeyMap},
         {QStringLiteral("fuzz-body-matcher"), fuzzBodyMatcher},
         {QStringLiteral("fuzz-body-transformer"), fuzzBodyTransformer},
         {QStringLiteral("fuzz-block-rules"), fuzzBlockRules},

@@ -18,6 +18,7 @@
         records                       the file made by "records"
         clipboard                     a device clipboard message to send
         vanish                        a file (this adb) removed by the tunnel command
+        devices                       the serials that "devices" lists
       FOLDER/sent is written once the records have been sent.
       Tunnels are kept in FOLDER/tunnels.json. The server's "shell" command
       plays the device: it connects to the reverse tunnel's port twice (video,
@@ -265,6 +266,11 @@ def adb(folder, args):
                 forward_tunnel(folder, config, listener, name)
                 os._exit(0)
             listener.close()
+        return 0
+    if command == "devices":
+        print("List of devices attached")
+        for serial in config.get("devices", []):
+            print(serial + "\tdevice")
         return 0
     if command == "install":
         return 0 if config.get("install", "ok") == "ok" else 1

@@ -69,16 +69,8 @@ private slots:
         browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        {
-            // The test CA is trusted for the loopback host only, through the setting.
-            QFile file(browser.environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
-            file.close();
-            settings.insert(QStringLiteral("loopbackCaFile"), m_dovecot.caFile());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(QJsonDocument(settings).toJson());
-        }
+        // The test CA is trusted for the loopback host only, through the setting.
+        QVERIFY(browser.addServiceSettings({{QStringLiteral("loopbackCaFile"), m_dovecot.caFile()}}));
         browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
         browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));

@@ -1,8 +1,8 @@
 // The session lifecycle of the real browser program under an X server with a
 // window manager: a review that cannot start, a review closed over its channel,
 // a web acquisition on the Tor route with its session header and its end in
-// order, and a mobile acquisition with its device screenshots, the audit of the
-// user's input and its time limit.
+// order, and a mobile acquisition without a device: its refused screenshot,
+// the audit of the user's input and its time limit.
 
 #include "../review/TimelineFixtures.h"
 #include "ReviewedAcquisition.h"
@@ -121,14 +121,7 @@ class TestBrowserSession : public QObject
     // Adds program paths to the harness's service settings.
     static void setServicePrograms(BrowserHarness& browser, const QJsonObject& programs)
     {
-        QFile file(browser.environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
-        file.close();
-        for (auto it = programs.begin(); it != programs.end(); ++it)
-            settings.insert(it.key(), it.value());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(settings).toJson());
+        QVERIFY(browser.addServiceSettings(programs));
     }
 
     static void continueStartup(BrowserHarness& browser)
@@ -367,20 +360,14 @@ private slots:
         QVERIFY(browser.listen());
         // The investigator's token, which the report service asks for when the screenshot is sealed.
         browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
-        // The device serves the PNG that the test puts in place.
-        const QString served = browser.home.filePath(QStringLiteral("device.png"));
+        // An adb that lists no device: the mobile window mirrors nothing.
         const QString adb = browser.home.filePath(QStringLiteral("adb"));
         {
             QFile script(adb);
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\n[ \"$1 $2 $3 $4 $5\" = \"-s emulator-5554 exec-out screencap -p\" ] || exit 3\n"
-                         "exec cat '" +
-                         served.toUtf8() + "'\n");
+            script.write("#!/bin/sh\n[ \"$1\" = devices ] && echo 'List of devices attached'\nexit 0\n");
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         }
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QVERIFY(image.save(served, "PNG"));
         setServicePrograms(browser, {{QStringLiteral("adbProgram"), adb}});
         QElapsedTimer clock;
         browser.start({QStringLiteral("MOBILE=emulator-5554")});
@@ -448,22 +435,13 @@ private slots:
                      QString::number(MobileScreenshotEntry.x()), QString::number(MobileScreenshotEntry.y()),
                      QStringLiteral("click"), QStringLiteral("1")});
         };
-        screenshot();
-        const QString evidenceRows = QStringLiteral("SELECT SHA2_256 FROM Evidence WHERE FilePath LIKE '%.png';");
-        QTRY_VERIFY_WITH_TIMEOUT(!liveQuery(database, evidenceRows).isEmpty(), 30000);
-        QVERIFY(chainOfCustody(database).contains(QStringLiteral("User pressed Screenshot")));
-        QFile png(served);
-        QVERIFY(png.open(QIODevice::ReadOnly));
-        QCOMPARE(liveQuery(database, evidenceRows).toLower(),
-                 QString::fromLatin1(QCryptographicHash::hash(png.readAll(), QCryptographicHash::Sha256).toHex()));
-
-        // The device serves an empty image: no evidence, the path logged.
-        QVERIFY(QFile::resize(served, 0));
-        QTest::qWait(500);
+        // Without a mirrored device a screenshot stores no evidence; the path is logged.
         screenshot();
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Kalvent failed to create mobile screenshot: " + folder.toUtf8()),
                                  30000);
-        QCOMPARE(liveQuery(database, evidenceRows).split(QLatin1Char('\n')).size(), 1);
+        QVERIFY(chainOfCustody(database).contains(QStringLiteral("User pressed Screenshot")));
+        QCOMPARE(liveQuery(database, QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE FilePath LIKE '%.png';")),
+                 QStringLiteral("0"));
 
         // The time limit of one minute ends the idle session.
         QCOMPARE(browser.waitForExit(int(qMax<qint64>(0, 75000 - clock.elapsed()))), 0);

@@ -9,12 +9,16 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <QtEndian>
 
 #include <cstring>
 
@@ -49,9 +53,10 @@ struct Stream
     int height = 0;
 };
 
-// Encodes FRAMES pictures of SOURCE (a lavfi source, or "still" for one
-// repeated picture) and cuts them into records at 10 pictures a second.
-inline Stream makeStream(const QDir& folder, const QString& name, int width, int height, int frames, bool still = false)
+// Encodes FRAMES pictures of the lavfi source PATTERN (or one repeated
+// picture of it with STILL) and cuts them into records at 10 pictures a second.
+inline Stream makeStream(const QDir& folder, const QString& name, int width, int height, int frames, bool still = false,
+                         const QString& pattern = QStringLiteral("testsrc2"))
 {
     Stream stream;
     stream.width = width;
@@ -59,19 +64,19 @@ inline Stream makeStream(const QDir& folder, const QString& name, int width, int
     stream.h264 = folder.filePath(name + QStringLiteral(".h264"));
     stream.records = folder.filePath(name + QStringLiteral(".records"));
     const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    const QString source = pattern + (pattern.contains(QLatin1Char('=')) ? QStringLiteral(":") : QStringLiteral("=")) +
+                           QStringLiteral("size=%1:rate=10").arg(size);
     QStringList input;
     if (still) {
         const QString picture = folder.filePath(name + QStringLiteral(".png"));
-        if (run(QStringLiteral("ffmpeg"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                 QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=%1:rate=10").arg(size),
-                 QStringLiteral("-frames:v"), QStringLiteral("1"), picture})
+        if (run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                                           QStringLiteral("-frames:v"), QStringLiteral("1"), picture})
                 .isNull())
             return Stream();
         input = {QStringLiteral("-loop"), QStringLiteral("1"), QStringLiteral("-i"), picture};
     } else {
-        input = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("testsrc2=size=%1:rate=10").arg(size)};
+        input = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source};
     }
     QStringList arguments = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")};
     arguments << input
@@ -165,6 +170,121 @@ inline QByteArray decodeErrors(const QString& file)
                                    QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
                                   &errors);
     return output.isNull() ? QByteArray("ffmpeg failed") : errors;
+}
+
+// The local file of the device-side server, which the fake adb pushes
+// nowhere; its path, or empty on failure.
+inline QString makeServerFile(const QDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("mirror-server"));
+    QFile server(path);
+    if (!server.open(QIODevice::WriteOnly) || server.write("server") != 6)
+        return QString();
+    return path;
+}
+
+// The device stand-in playing adb in a folder of its own: the program that
+// runs it, its behaviour file, its command log and the control bytes the
+// device received.
+class StandinAdb
+{
+public:
+    // Makes PARENT/adb and the program PARENT/fake-adb; false on failure.
+    bool create(const QDir& parent)
+    {
+        m_folder = parent.filePath(QStringLiteral("adb"));
+        m_program = parent.filePath(QStringLiteral("fake-adb"));
+        if (!QDir().mkpath(m_folder))
+            return false;
+        QFile script(m_program);
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write(
+            QStringLiteral("#!/bin/sh\nexec python3 '%1' adb '%2' \"$@\"\n").arg(standinScript(), m_folder).toUtf8());
+        script.close();
+        return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString program() const { return m_program; }
+    QString folder() const { return m_folder; }
+
+    // Forgets the earlier runs: log, tunnels, control bytes.
+    void reset() const
+    {
+        for (const char* name : {"adb.log", "tunnels.json", "control.bin", "sent", "config.json"})
+            QFile::remove(m_folder + QLatin1Char('/') + QLatin1String(name));
+    }
+
+    // A device serving the stream, with the given changes to its behaviour.
+    bool configure(const Stream& stream, const QJsonObject& changes) const
+    {
+        QJsonObject config{{QStringLiteral("device"), QStringLiteral("normal")},
+                           {QStringLiteral("name"), QStringLiteral("Standin")},
+                           {QStringLiteral("width"), stream.width},
+                           {QStringLiteral("height"), stream.height},
+                           {QStringLiteral("records"), stream.records}};
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            config.insert(it.key(), it.value());
+        QFile file(m_folder + QStringLiteral("/config.json"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return file.write(QJsonDocument(config).toJson()) > 0;
+    }
+
+    QStringList log() const
+    {
+        return QString::fromUtf8(readFile(m_folder + QStringLiteral("/adb.log")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QByteArray controlBytes() const { return readFile(m_folder + QStringLiteral("/control.bin")); }
+    bool recordsSent() const { return QFileInfo::exists(m_folder + QStringLiteral("/sent")); }
+
+    // The logged command that starts the server on the device of the serial.
+    QString serverCommand(const QString& serial) const
+    {
+        const QString prefix = QStringLiteral("-s %1 shell").arg(serial);
+        for (const QString& line : log()) {
+            if (line.startsWith(prefix) && line.contains(QLatin1String("app_process")))
+                return line;
+        }
+        return QString();
+    }
+
+private:
+    QString m_folder;
+    QString m_program;
+};
+
+// One inject-touch message as the device read it.
+struct Touch
+{
+    int action = -1;
+    qint64 pointerId = 0;
+    QPoint position;
+};
+
+// The inject-touch messages among control bytes of touches, scrolls and keys.
+inline QList<Touch> touchesIn(const QByteArray& bytes)
+{
+    QList<Touch> touches;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const int type = quint8(bytes.at(at));
+        const qsizetype length = type == 2 ? 32 : (type == 0 ? 14 : (type == 3 ? 21 : -1));
+        if (length < 0 || at + length > bytes.size())
+            break;
+        if (type == 2) {
+            Touch touch;
+            touch.action = quint8(bytes.at(at + 1));
+            touch.pointerId = qint64(qFromBigEndian<quint64>(bytes.constData() + at + 2));
+            touch.position = QPoint(int(qFromBigEndian<quint32>(bytes.constData() + at + 10)),
+                                    int(qFromBigEndian<quint32>(bytes.constData() + at + 14)));
+            touches.append(touch);
+        }
+        at += length;
+    }
+    return touches;
 }
 
 } // namespace MirrorTest

@@ -50,32 +50,14 @@ class TestMirrorSession : public QObject
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    QString m_adbFolder;
+    MirrorTest::StandinAdb m_adb;
     QString m_localServer;
     MirrorTest::Stream m_stream;
 
-    void configure(const QJsonObject& changes)
-    {
-        QJsonObject config{{QStringLiteral("device"), QStringLiteral("normal")},
-                           {QStringLiteral("name"), QStringLiteral("Standin")},
-                           {QStringLiteral("width"), m_stream.width},
-                           {QStringLiteral("height"), m_stream.height},
-                           {QStringLiteral("records"), m_stream.records}};
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            config.insert(it.key(), it.value());
-        QFile file(m_adbFolder + QStringLiteral("/config.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-    }
-
-    QStringList adbLog() const
-    {
-        return QString::fromUtf8(MirrorTest::readFile(m_adbFolder + QStringLiteral("/adb.log")))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    QByteArray controlBytes() const { return MirrorTest::readFile(m_adbFolder + QStringLiteral("/control.bin")); }
-    bool recordsSent() const { return QFileInfo::exists(m_adbFolder + QStringLiteral("/sent")); }
+    void configure(const QJsonObject& changes) { QVERIFY(m_adb.configure(m_stream, changes)); }
+    QStringList adbLog() const { return m_adb.log(); }
+    QByteArray controlBytes() const { return m_adb.controlBytes(); }
+    bool recordsSent() const { return m_adb.recordsSent(); }
 
     Server::ServerParams serverParams(quint16 port) const
     {
@@ -108,29 +90,16 @@ private slots:
         QVERIFY(m_folder.isValid());
         m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), 320, 240, 20);
         QCOMPARE(m_stream.mediaRecords, 20);
-        m_adbFolder = m_folder.filePath(QStringLiteral("adb"));
-        QVERIFY(QDir().mkpath(m_adbFolder));
-        m_localServer = m_folder.filePath(QStringLiteral("mirror-server"));
-        QFile server(m_localServer);
-        QVERIFY(server.open(QIODevice::WriteOnly));
-        server.write("server");
-        server.close();
-        const QString adb = m_folder.filePath(QStringLiteral("fake-adb"));
-        QFile script(adb);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nexec python3 '%1' adb '%2' \"$@\"\n")
-                         .arg(MirrorTest::standinScript(), m_adbFolder)
-                         .toUtf8());
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv(mirror::environment::AdbPath, adb.toLocal8Bit());
+        QVERIFY(m_adb.create(QDir(m_folder.path())));
+        m_localServer = MirrorTest::makeServerFile(QDir(m_folder.path()));
+        QVERIFY(!m_localServer.isEmpty());
+        qputenv(mirror::environment::AdbPath, m_adb.program().toLocal8Bit());
         AdbProcessImpl::resetAdbPath();
     }
 
     void init()
     {
-        for (const char* name : {"adb.log", "tunnels.json", "control.bin", "sent", "config.json"})
-            QFile::remove(m_adbFolder + QLatin1Char('/') + QLatin1String(name));
+        m_adb.reset();
         configure({});
     }
 

@@ -127,6 +127,22 @@ public:
         return true;
     }
 
+    // Adds settings (program paths, authorities) to the service settings file
+    // of useContentServer.
+    bool addServiceSettings(const QJsonObject& values)
+    {
+        QFile file(environment.value(QStringLiteral("QUORVEX_SERVICES_FILE")));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.insert(it.key(), it.value());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return file.write(QJsonDocument(settings).toJson()) > 0;
+    }
+
     // The case manager's side of the start-up channel.
     bool listen()
     {

@@ -125,6 +125,19 @@ private slots:
         QVERIFY(manager.devices().isEmpty());
     }
 
+    // A line break that ends the first piece still ends its line: the line
+    // after it is its own device.
+    void deviceLineAfterAPieceBreak()
+    {
+        // 19 characters and the line feed: the fake's first piece.
+        answer("List of devices at:\nSER7\tdevice\n", 0);
+        mirror::AdbProcess adb;
+        QSignalSpy results(&adb, &mirror::AdbProcess::adbProcessResult);
+        adb.execute(QString(), {QStringLiteral("devices")});
+        QTRY_COMPARE(results.count(), 2);
+        QCOMPARE(adb.getDevicesSerialFromStdOut(), QStringList{QStringLiteral("SER7")});
+    }
+
     void failingAdbLeavesTheListEmpty()
     {
         answer("SER1\tdevice\n", 1);

@@ -1,0 +1,310 @@
+// The real browser in a mobile acquisition on an X server of its own with
+// openbox, against the fake adb and the device stand-in: a device listed only
+// once the window is up is connected and its picture shown; xdotool's click
+// and drag on the picture reach the device as touches at the frame's points;
+// the capture menu's Screenshot stores a PNG of the frame's size; the device
+// video passes ffprobe and a full decode; the stored bit rate reaches the
+// server command and is written back unchanged. Screenshots of each state go
+// to test-output/ for a person to look at.
+
+#include "tests/browser/mirroring/MirrorTestSupport.h"
+#include "tests/browser/startup/BrowserHarness.h"
+#include "tests/support/OwnDisplay.h"
+#include "tests/support/SqliteProgram.h"
+
+#include "shared/mirroring/MirrorEnvironment.h"
+
+#include <QDirIterator>
+#include <QSettings>
+#include <QtEndian>
+
+namespace {
+
+// Where the frame lays things out on a 1920 x 1080 window.
+const QPoint CaptureButton(249, 469);
+const QPoint ScreenshotEntry(409, 443);
+const QPoint StopButton(249, 531);
+
+const QSize Frame(240, 400);
+
+using MirrorTest::Touch;
+using MirrorTest::touchesIn;
+
+// The bright rectangle of the device's white picture in a window grab: the
+// rows with a long unbroken run of white (text has none).
+QRect pictureIn(const QImage& grab)
+{
+    const QImage grey = grab.convertToFormat(QImage::Format_Grayscale8);
+    QRect found;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        int runStart = -1;
+        for (int x = 0; x <= grey.width(); ++x) {
+            const bool bright = x < grey.width() && line[x] > 240;
+            if (bright && runStart < 0)
+                runStart = x;
+            if (!bright && runStart >= 0) {
+                if (x - runStart > 100)
+                    found = found.united(QRect(runStart, y, x - runStart, 1));
+                runStart = -1;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestMobileProgram : public QObject
+{
+    Q_OBJECT
+
+    OwnDisplay m_display;
+    QTemporaryDir m_folder;
+    MirrorTest::StandinAdb m_adb;
+    QString m_configFolder;
+    QString m_output;
+    MirrorTest::Stream m_stream;
+
+    void configure(const QJsonObject& changes) { QVERIFY(m_adb.configure(m_stream, changes)); }
+    QStringList adbLog() const { return m_adb.log(); }
+    QByteArray controlBytes() const { return m_adb.controlBytes(); }
+
+    void shot(const QString& window, const QString& name) { m_display.saveScreenshot(window, m_output, name); }
+
+    // The browser in a mobile session without a serial, on the test's display,
+    // with the fake adb, the stand-in's server file and the failing audio script.
+    // Gives the browser's window once it shows.
+    void startBrowser(BrowserHarness& browser, QString* window)
+    {
+        const QString adb = m_adb.program();
+        const QString server = MirrorTest::makeServerFile(QDir(m_folder.path()));
+        QVERIFY(!server.isEmpty());
+
+        browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}},
+                                               {QStringLiteral("video"), QJsonObject{{"enabled", true}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        // No sound in these sessions: the script exits 1 and the mirroring goes on.
+        QVERIFY(browser.addServiceSettings(
+            {{QStringLiteral("adbProgram"), adb},
+             {QStringLiteral("bashProgram"), QStringLiteral("/bin/bash")},
+             {QStringLiteral("audioForwardingScript"),
+              qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/tests/support/fake-sndcpy.sh")}}));
+        browser.environment.insert(QStringLiteral("FAKE_SNDCPY_EXIT"), QStringLiteral("1"));
+        browser.environment.insert(QLatin1String(mirror::environment::ServerPath), server);
+        browser.environment.insert(QLatin1String(mirror::environment::ConfigPath), m_configFolder);
+        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
+        // No serial: the one listed device is taken.
+        browser.environment.insert(QStringLiteral("VELMO_MOBILE"), QString());
+        browser.start({QStringLiteral("MOBILE=")});
+        QVERIFY(browser.continueStartup());
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        *window = waitForWindow(browser);
+        QVERIFY2(!window->isEmpty(), "no window; see browser-output.txt");
+    }
+
+    // The browser's window, once it shows; its output goes to test-output/.
+    QString waitForWindow(BrowserHarness& browser)
+    {
+        QString window;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty();
+            },
+            180000);
+        TestSupport::writeBytes(m_output + QStringLiteral("/browser-output.txt"),
+                                browser.process.readAll() + browser.log());
+        return shown ? window : QString();
+    }
+
+    // Stop, pressed until the window takes it (it is disabled while a
+    // screenshot ends); true once the browser has ended normally.
+    bool stopSession(BrowserHarness& browser, const QString& window)
+    {
+        const QString stopRows = QStringLiteral(
+            "SELECT count(*) FROM ChainOfCustody WHERE Event_Description = 'User pressed Stop Acquisition';");
+        const bool pressed = QTest::qWaitFor(
+            [&] {
+                m_display.clickAt(window, StopButton);
+                return SqliteProgram::runAfterWrites(browser.acquisitionDatabase(), stopRows) == QLatin1String("1");
+            },
+            60000);
+        return pressed && browser.waitForExit(120000) == 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_output = TestSupport::binDir() + QStringLiteral("/../test-output/mobile-window");
+        QDir().mkpath(m_output);
+        QVERIFY(m_folder.isValid());
+        m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), Frame.width(),
+                                          Frame.height(), 20, true, QStringLiteral("color=c=white"));
+        QCOMPARE(m_stream.mediaRecords, 20);
+        QVERIFY(m_adb.create(QDir(m_folder.path())));
+        m_configFolder = m_folder.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(m_configFolder));
+        QVERIFY(m_display.start());
+    }
+
+    void mirroredSession()
+    {
+        // No device at first: the window is up before the device is listed.
+        configure({});
+        QSettings(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("common/BitRate"), 2500000);
+        BrowserHarness browser;
+        QString window;
+        startBrowser(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
+        const QString database = browser.acquisitionDatabase();
+        QTRY_VERIFY_WITH_TIMEOUT(adbLog().contains(QStringLiteral("devices")), 60000);
+        shot(window, QStringLiteral("1-no-device"));
+
+        // The device attached now is connected within about two seconds, once.
+        configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE7")}}});
+        QElapsedTimer attached;
+        attached.start();
+        const auto pushes = [this] {
+            return adbLog().filter(QRegularExpression(QStringLiteral("^-s LATE7 push "))).size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pushes(), 1, 10000);
+        // Listed every second: a few seconds at most, even on a loaded machine.
+        QVERIFY2(attached.elapsed() < 5000, qPrintable(QString::number(attached.elapsed())));
+        QRect picture;
+        QTRY_VERIFY_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100, 30000);
+        shot(window, QStringLiteral("2-mirrored"));
+        const QString serverCommand = m_adb.serverCommand(QStringLiteral("LATE7"));
+        QVERIFY2(serverCommand.contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(serverCommand));
+        QVERIFY2(serverCommand.contains(QLatin1String(" max_size=1080 ")), qPrintable(serverCommand));
+        // The picture keeps the frame's proportions.
+        QVERIFY2(qAbs(double(picture.width()) / picture.height() - double(Frame.width()) / Frame.height()) < 0.02,
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        const auto frameOf = [&picture](QPoint at) {
+            return QPoint(qRound(double(at.x() - picture.x()) * Frame.width() / picture.width()),
+                          qRound(double(at.y() - picture.y()) * Frame.height() / picture.height()));
+        };
+
+        // A click at the picture's centre.
+        m_display.clickAt(window, picture.center());
+        QList<Touch> touches;
+        QTRY_VERIFY_WITH_TIMEOUT((touches = touchesIn(controlBytes())).size() >= 2, 10000);
+        QCOMPARE(touches.size(), 2);
+        const QPoint centre = frameOf(picture.center());
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(touches.at(i).action, i);
+            QCOMPARE(touches.at(i).pointerId, qint64(-2));
+            QVERIFY2(
+                (touches.at(i).position - centre).manhattanLength() <= 2,
+                qPrintable(QStringLiteral("%1,%2").arg(touches.at(i).position.x()).arg(touches.at(i).position.y())));
+        }
+        QVERIFY((centre - QPoint(Frame.width() / 2, Frame.height() / 2)).manhattanLength() <= 2);
+
+        // A drag from the left third to the right third.
+        const int y = picture.center().y();
+        const int from = picture.x() + picture.width() / 3;
+        const int to = picture.x() + 2 * picture.width() / 3;
+        // Each step waits for its touch at the device, so that no move is merged into the next.
+        const auto arrived = [this](qsizetype count) {
+            return QTest::qWaitFor([&] { return touchesIn(controlBytes()).size() > count; }, 10000);
+        };
+        m_display.moveTo(window, QPoint(from, y));
+        m_display.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QVERIFY(arrived(2));
+        for (int x = from + 20; x <= to; x += 20) {
+            const qsizetype before = touchesIn(controlBytes()).size();
+            m_display.moveTo(window, QPoint(x, y));
+            QVERIFY(arrived(before));
+        }
+        m_display.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTRY_VERIFY_WITH_TIMEOUT((touches = touchesIn(controlBytes())).size() >= 4 && touches.last().action == 1,
+                                 10000);
+        const QList<Touch> drag = touches.mid(2);
+        QCOMPARE(drag.first().action, 0);
+        QVERIFY(qAbs(drag.first().position.x() - frameOf(QPoint(from, y)).x()) <= 2);
+        QVERIFY(drag.size() >= 4);
+        int last = drag.first().position.x();
+        for (int i = 1; i + 1 < drag.size(); ++i) {
+            QCOMPARE(drag.at(i).action, 2);
+            QVERIFY2(drag.at(i).position.x() > last, qPrintable(QString::number(i)));
+            last = drag.at(i).position.x();
+        }
+        QVERIFY(qAbs(drag.last().position.x() - frameOf(QPoint(to, y)).x()) <= 2);
+
+        // The capture menu's Screenshot: a PNG of the frame's size.
+        m_display.moveTo(window, CaptureButton);
+        QTest::qWait(500);
+        shot(window, QStringLiteral("3-capture-menu"));
+        m_display.clickAt(window, ScreenshotEntry);
+        const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
+        QTRY_VERIFY_WITH_TIMEOUT(!SqliteProgram::runAfterWrites(database, pngRows).isEmpty(), 60000);
+        QString png;
+        QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext() && png.isEmpty())
+            png = it.next();
+        QCOMPARE(QImage(png).size(), Frame);
+        // The menu's click did not reach the device.
+        QCOMPARE(touchesIn(controlBytes()).size(), touches.size());
+
+        // The audio script failed: logged, and the mirroring went on.
+        QVERIFY(browser.logContains("AudioOutput::start sndcpy process failed"));
+
+        QVERIFY(stopSession(browser, window));
+        QVERIFY(adbLog().contains(QStringLiteral("-s LATE7 uninstall com.rom1v.sndcpy")));
+        QString video;
+        QDirIterator videos(browser.acquisitionFolder(), {QStringLiteral("*-Video-Device.mp4")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+        if (videos.hasNext())
+            video = videos.next();
+        QVERIFY(!video.isEmpty());
+        const MirrorTest::Probe probe = MirrorTest::probe(video);
+        QCOMPARE(probe.codec, QStringLiteral("h264"));
+        QCOMPARE(QSize(probe.width, probe.height), Frame);
+        QCOMPARE(MirrorTest::decodeErrors(video), QByteArray());
+        QSettings user(m_configFolder + QStringLiteral("/userdata.ini"), QSettings::IniFormat);
+        QCOMPARE(user.value(QStringLiteral("common/BitRate")).toString(), QStringLiteral("2500000"));
+        QCOMPARE(SqliteProgram::runAfterWrites(
+                     database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
+                                              "'Device screen recording failed%';")),
+                 QStringLiteral("0"));
+    }
+
+    // A device recording that cannot be written (a folder in the file's
+    // place) leaves a chain-of-custody row naming it; the session still ends
+    // normally.
+    void recordingFailureIsRecorded()
+    {
+        m_adb.reset();
+        configure({});
+        BrowserHarness browser;
+        QString window;
+        startBrowser(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
+        const QString database = browser.acquisitionDatabase();
+        const QString recordFile =
+            QDir(browser.acquisitionFolder())
+                .filePath(QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-Video-Device.mp4"));
+        QVERIFY(QDir().mkpath(recordFile));
+        configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
+        QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
+        QVERIFY(stopSession(browser, window));
+        QCOMPARE(SqliteProgram::runAfterWrites(
+                     database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
+                                              "LIKE 'Device screen recording failed%';")),
+                 QStringLiteral("Device screen recording failed: %1 could not be written completely")
+                     .arg(QFileInfo(recordFile).fileName()));
+        QCOMPARE(
+            SqliteProgram::runAfterWrites(
+                database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
+            QStringLiteral("Session Closed"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMobileProgram)
+#include "tst_mobile_program.moc"
