@@ -139,9 +139,9 @@ private slots:
             TestSupport::writeBytes(m_output + QStringLiteral("/autoscroll-session-browser-log.txt"), browser.log());
         });
         browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
-        browser.serviceValues.insert(QLatin1String(ServiceSettings::CapturePauseDivisor),
-                                     QString::number(CapturePace::Pace));
         QVERIFY(browser.startServices());
+        QVERIFY(browser.addServiceSettings(
+            {{QLatin1String(ServiceSettings::CapturePauseDivisor), QString::number(CapturePace::Pace)}}));
         QVERIFY(browser.listen());
         const QString port = QString::number(m_site.port());
         browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),

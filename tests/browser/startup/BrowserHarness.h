@@ -120,7 +120,7 @@ public:
         QFile file(home.filePath(QStringLiteral("services.json")));
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        QJsonObject services = serviceValues;
+        QJsonObject services;
         services.insert(QStringLiteral("contentServer"), pattern);
         file.write(QJsonDocument(services).toJson());
         environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), file.fileName());
@@ -252,8 +252,6 @@ public:
 
     QTemporaryDir home;
     QProcessEnvironment environment;
-    // Further service settings (string values) of the services file.
-    QJsonObject serviceValues;
     StandinServer standin;
     QLocalServer server;
     QProcess process;
