@@ -209,6 +209,8 @@ void Forensics::takeMSHTML(QQuickWebEngineView* view, const Enums::MSHTMLRequest
     qDebug() << "trigger save lloop wait";
     auto* limit = new QTimer(this);
     limit->setSingleShot(true);
+    // A coarse timer may end the wait up to 5 % early.
+    limit->setTimerType(Qt::PreciseTimer);
     connect(limit, &QTimer::timeout, this, [this, &loop] {
         if (loop.isRunning() && !mhtmlDownloadSeen)
             qDebug() << "mshtml save faled no downlaod requested";

@@ -256,6 +256,17 @@ private:
     QString m_program;
 };
 
+// A mirroring test's device in FOLDER: a stream of 20 frames of 320 x 240, the
+// stand-in adb and the server file; false on failure.
+inline bool prepareDevice(const QDir& folder, Stream* stream, StandinAdb* adb, QString* server)
+{
+    *stream = makeStream(folder, QStringLiteral("device"), 320, 240, 20);
+    if (stream->mediaRecords != 20 || !adb->create(folder))
+        return false;
+    *server = makeServerFile(folder);
+    return !server->isEmpty();
+}
+
 // One inject-touch message as the device read it.
 struct Touch
 {

@@ -66,11 +66,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        m_stream = MirrorTest::makeStream(QDir(m_folder.path()), QStringLiteral("device"), 320, 240, 20);
-        QCOMPARE(m_stream.mediaRecords, 20);
-        QVERIFY(m_adb.create(QDir(m_folder.path())));
-        const QString server = MirrorTest::makeServerFile(QDir(m_folder.path()));
-        QVERIFY(!server.isEmpty());
+        QString server;
+        QVERIFY(MirrorTest::prepareDevice(QDir(m_folder.path()), &m_stream, &m_adb, &server));
         qputenv(mirror::environment::ServerPath, server.toLocal8Bit());
         qputenv(mirror::environment::AdbPath, m_adb.program().toLocal8Bit());
         AdbProcessImpl::resetAdbPath();
