@@ -5,6 +5,31 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A script's number as an int or a float, held to the type's range: a number
+// beyond it would not convert.
+int boundedInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+float boundedFloat(double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    return float(
+        std::clamp(value, double(std::numeric_limits<float>::lowest()), double(std::numeric_limits<float>::max())));
+}
+
+} // namespace
+
 KeyMap::KeyMap(QObject* parent) : QObject(parent)
 {
     m_switchKey.type = AT_KEY;
@@ -45,16 +70,16 @@ void KeyMap::loadKeyMap(const QString& json)
             node.type = KMT_MOUSE_MOVE;
             bool ratioFound = false;
             if (checkItemDouble(mouseMoveMap, QStringLiteral("speedRatio"))) {
-                const float ratio = float(getItemDouble(mouseMoveMap, QStringLiteral("speedRatio")));
+                const float ratio = boundedFloat(getItemDouble(mouseMoveMap, QStringLiteral("speedRatio")));
                 node.speedRatio = QPointF(ratio, ratio / 2.25f);
                 ratioFound = true;
             }
             if (checkItemDouble(mouseMoveMap, QStringLiteral("speedRatioX"))) {
-                node.speedRatio.setX(float(getItemDouble(mouseMoveMap, QStringLiteral("speedRatioX"))));
+                node.speedRatio.setX(boundedFloat(getItemDouble(mouseMoveMap, QStringLiteral("speedRatioX"))));
                 ratioFound = true;
             }
             if (checkItemDouble(mouseMoveMap, QStringLiteral("speedRatioY"))) {
-                node.speedRatio.setY(float(getItemDouble(mouseMoveMap, QStringLiteral("speedRatioY"))));
+                node.speedRatio.setY(boundedFloat(getItemDouble(mouseMoveMap, QStringLiteral("speedRatioY"))));
                 ratioFound = true;
             }
             if (!ratioFound) {
@@ -190,11 +215,13 @@ void KeyMap::loadKeyMap(const QString& json)
             case KMT_CLICK:
                 node.binding.pos = getItemPos(object, QStringLiteral("pos"));
                 node.switchMap = getItemBool(object, QStringLiteral("switchMap"));
-                node.binding.androidKey = AndroidKeycode(int(getItemDouble(object, QStringLiteral("androidKey"))));
+                node.binding.androidKey =
+                    AndroidKeycode(boundedInt(getItemDouble(object, QStringLiteral("androidKey"))));
                 break;
             case KMT_CLICK_TWICE:
                 node.binding.pos = getItemPos(object, QStringLiteral("pos"));
-                node.binding.androidKey = AndroidKeycode(int(getItemDouble(object, QStringLiteral("androidKey"))));
+                node.binding.androidKey =
+                    AndroidKeycode(boundedInt(getItemDouble(object, QStringLiteral("androidKey"))));
                 break;
             case KMT_CLICK_MULTI: {
                 const QJsonArray clickNodes = object.value(QStringLiteral("clickNodes")).toArray();
@@ -205,7 +232,8 @@ void KeyMap::loadKeyMap(const QString& json)
                         break;
                     }
                     const QJsonObject clickObject = click.toObject();
-                    node.binding.clickNodes[count].delay = int(getItemDouble(clickObject, QStringLiteral("delay")));
+                    node.binding.clickNodes[count].delay =
+                        boundedInt(getItemDouble(clickObject, QStringLiteral("delay")));
                     node.binding.clickNodes[count].pos = getItemPos(clickObject, QStringLiteral("pos"));
                     ++count;
                 }
@@ -216,14 +244,15 @@ void KeyMap::loadKeyMap(const QString& json)
                 node.binding.pos = getItemPos(object, QStringLiteral("startPos"));
                 node.binding.endPos = getItemPos(object, QStringLiteral("endPos"));
                 node.startDelay = checkItemDouble(object, QStringLiteral("startDelay"))
-                                      ? int(getItemDouble(object, QStringLiteral("startDelay")))
+                                      ? boundedInt(getItemDouble(object, QStringLiteral("startDelay")))
                                       : 0;
                 node.dragSpeed = checkItemDouble(object, QStringLiteral("dragSpeed"))
-                                     ? float(getItemDouble(object, QStringLiteral("dragSpeed")))
+                                     ? boundedFloat(getItemDouble(object, QStringLiteral("dragSpeed")))
                                      : 1.0f;
                 break;
             case KMT_ANDROID_KEY:
-                node.binding.androidKey = AndroidKeycode(int(getItemDouble(object, QStringLiteral("androidKey"))));
+                node.binding.androidKey =
+                    AndroidKeycode(boundedInt(getItemDouble(object, QStringLiteral("androidKey"))));
                 break;
             default:
                 break;

@@ -18,8 +18,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QWheelEvent>
 #include <QtEndian>
+#include <limits>
 
 namespace {
 
@@ -332,6 +334,26 @@ private slots:
         KeyMap map;
         map.loadKeyMap(script);
         QCOMPARE(map.getKeyMapNodeKey(Qt::Key_Q).type == KeyMap::KMT_CLICK, qBound);
+    }
+
+    // A script's numbers beyond the range of the fields they fill are held at
+    // the range's ends.
+    void keyMapNumbersBeyondTheirTypes()
+    {
+        KeyMap map;
+        map.loadKeyMap(QStringLiteral(
+            R"({"switchKey":"Key_QuoteLeft","mouseMoveMap":{"speedRatio":1e300,"startPos":{"x":0.5,"y":0.5}},)"
+            R"("keyMapNodes":[{"type":"KMT_CLICK_MULTI","key":"Key_Q","clickNodes":[{"delay":1e117,"pos":{"x":0.1,"y":0.1}}]},)"
+            R"({"type":"KMT_DRAG","key":"Key_W","startPos":{"x":0.1,"y":0.1},"endPos":{"x":0.2,"y":0.2},)"
+            R"("startDelay":-1e200,"dragSpeed":1e300}]})"));
+        const KeyMap::KeyMapNode& click = map.getKeyMapNodeKey(Qt::Key_Q);
+        QCOMPARE(click.type, KeyMap::KMT_CLICK_MULTI);
+        QCOMPARE(click.binding.clickNodes[0].delay, std::numeric_limits<int>::max());
+        const KeyMap::KeyMapNode& drag = map.getKeyMapNodeKey(Qt::Key_W);
+        QCOMPARE(drag.type, KeyMap::KMT_DRAG);
+        QCOMPARE(drag.startDelay, std::numeric_limits<int>::min());
+        QCOMPARE(drag.dragSpeed, std::numeric_limits<float>::max());
+        QCOMPARE(map.getMouseMoveMap().speedRatio.x(), qreal(std::numeric_limits<float>::max()));
     }
 
     // The switch key turns the custom mode on; a tap node's key then touches

@@ -713,12 +713,16 @@ private slots:
             qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool(), 120000);
         // Activating the main window raises the review's window, which stays
         // out of full screen.
+        // A plain bounded wait: Qt Test's retry once gave up on this check well
+        // within its bound.
         QString reviewWindow;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(reviewWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(browser()->processId())}))
-                 .isEmpty(),
-            180000);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                reviewWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--pid"), QString::number(browser()->processId())});
+                return !reviewWindow.isEmpty();
+            },
+            180000));
         reviewWindow = reviewWindow.section(QLatin1Char('\n'), 0, 0);
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(main->winId())});
         QTRY_COMPARE(activeWindowProcess(), QCoreApplication::applicationPid());
