@@ -138,10 +138,16 @@ class TestRecorderSound : public QObject
     {
         const qsizetype from = session.browser.received().size();
         session.browser.send(RecorderIpc::actionLine(RecorderIpc::StopAction));
-        if (!session.browser.waitForBytes("{\"duration\"", from, WaitMs))
-            return false;
-        session.browser.send(RecorderIpc::actionLine(RecorderIpc::ExitAction));
-        return session.recorder.waitForExit(WaitMs) == 0;
+        const bool stopped = session.browser.waitForBytes("{\"duration\"", from, WaitMs);
+        if (stopped)
+            session.browser.send(RecorderIpc::actionLine(RecorderIpc::ExitAction));
+        const int exitCode = session.recorder.waitForExit(WaitMs);
+        if (stopped && exitCode == 0)
+            return true;
+        qWarning().noquote() << "recorder: stop answered" << stopped << "exit" << exitCode << "channel closed"
+                             << session.browser.peerClosed() << "standard error:" << session.recorder.errors()
+                             << "log:" << session.recorder.log().right(4000);
+        return false;
     }
 
     QString soundTrack(const QString& recording)

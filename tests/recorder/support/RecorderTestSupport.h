@@ -205,6 +205,9 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
 
+    // What the recorder wrote to its standard error.
+    QByteArray errors() const { return TestSupport::readBytes(m_folder + QStringLiteral("/stderr.txt")); }
+
     QByteArray log() const
     {
         const QStringList logs = QDir(m_folder).entryList({QStringLiteral("*-quorvex-recorder-log.txt")});
