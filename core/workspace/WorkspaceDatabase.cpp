@@ -3,6 +3,7 @@
 #include "core/firebird/DBUtil.h"
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/firebird/FirebirdValidation.h"
+#include "core/traffic/TableRequestResponse.h"
 #include "core/util/Util.h"
 #include "core/workspace/TableDiary.h"
 #include "core/workspace/TableDownloads.h"
@@ -32,9 +33,9 @@ const QString WorkspaceDatabase::DBTable_Tab = QStringLiteral("Tab");
 WorkspaceDatabase::WorkspaceDatabase(const QString& path, DravoDatabase* dravoDatabase, Alerts* alerts, QObject* parent)
     : QObject(parent)
 {
-    Q_UNUSED(alerts) // handed to the exchange table once the workspace has one
     init(path, dravoDatabase);
     if (isValid()) {
+        m_requestResponse = new TableRequestResponse(alerts, this);
         m_downloads = new TableDownloads(path + QStringLiteral("_downloads"), m_requestResponse, this);
         loadEntries(DBTable_Resource, m_resourceIds);
         loadEntries(DBTable_Tab, m_tabIds);
@@ -248,8 +249,9 @@ void WorkspaceDatabase::stop()
             return;
         m_stopping = true;
     }
-    // The exchange table and the document index stop here once the workspace
-    // has them.
+    if (m_requestResponse)
+        m_requestResponse->stop();
+    // The document index stops here once the workspace has it.
 }
 
 void WorkspaceDatabase::ReInitRegex()

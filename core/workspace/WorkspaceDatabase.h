@@ -29,8 +29,8 @@ class TableRegex;
 // transactionCommit(), which hold the workspace lock (not recursive), so they
 // never interleave. The downloads store keeps a file of its own.
 //
-// The exchange table, the document index and the expression matches are added
-// by their own tables; until then their members stay null.
+// The document index and the expression matches are added by their own
+// tables; until then their members stay null.
 class VELMO_LIB_EXPORT WorkspaceDatabase : public QObject
 {
     Q_OBJECT
