@@ -5,19 +5,23 @@
 #include "core/firebird/FirebirdValidation.h"
 #include "core/util/Util.h"
 #include "core/workspace/TableDiary.h"
+#include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/TableDownloads.h"
 #include "core/workspace/TableDravoEvidence.h"
 #include "core/workspace/TableHistorySimple.h"
 #include "core/workspace/TableNotes.h"
 #include "core/workspace/TableProfile.h"
+#include "core/workspace/TableRegex.h"
 #include "core/workspace/TableSpecPages.h"
 #include "core/workspace/TableToDo.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 
 const QString WorkspaceDatabase::CTI = QStringLiteral("SUPPORT");
@@ -35,6 +39,7 @@ WorkspaceDatabase::WorkspaceDatabase(const QString& path, DravoDatabase* dravoDa
     Q_UNUSED(alerts) // handed to the exchange table once the workspace has one
     init(path, dravoDatabase);
     if (isValid()) {
+        m_documents = new TableDocumentsFTS(path + QStringLiteral("_fti"), m_requestResponse, this);
         m_downloads = new TableDownloads(path + QStringLiteral("_downloads"), m_requestResponse, this);
         loadEntries(DBTable_Resource, m_resourceIds);
         loadEntries(DBTable_Tab, m_tabIds);
@@ -59,7 +64,6 @@ WorkspaceDatabase::~WorkspaceDatabase()
 
 void WorkspaceDatabase::init(const QString& path, DravoDatabase* dravoDatabase)
 {
-    Q_UNUSED(dravoDatabase) // handed to the expression matches once the workspace has them
     qDebug() << "WorkspaceDatabase::init";
     const QString file = path + QStringLiteral(".FDB");
     if (!QFileInfo::exists(file)) {
@@ -86,6 +90,7 @@ void WorkspaceDatabase::init(const QString& path, DravoDatabase* dravoDatabase)
     m_profile = new TableProfile(this);
     m_todo = new TableToDo(this);
     m_history = new TableHistorySimple(this);
+    m_regexMatches = new TableRegex(dravoDatabase, this);
     m_specPages = new TableSpecPages(this);
 }
 
@@ -248,13 +253,19 @@ void WorkspaceDatabase::stop()
             return;
         m_stopping = true;
     }
-    // The exchange table and the document index stop here once the workspace
-    // has them.
+    // The exchange table stops here once the workspace has one.
+    if (m_documents) {
+        // Responses already queued to the index are stored first.
+        if (QThread::currentThread() == m_documents->thread())
+            QCoreApplication::sendPostedEvents(m_documents, QEvent::MetaCall);
+        m_documents->stop();
+    }
 }
 
 void WorkspaceDatabase::ReInitRegex()
 {
-    // Nothing to reload while the workspace has no expression matches.
+    if (m_regexMatches)
+        m_regexMatches->ReInit();
 }
 
 bool Util::SqlUpdateField(WorkspaceDatabase* database, const QString& table, const QString& column,
