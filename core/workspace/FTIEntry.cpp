@@ -10,10 +10,9 @@
 FTIEntry::FTIEntry(const Enums::ContentTypes& type, const qint64& timeStamp, const QString& url,
                    const QString& mimeType, const QString& uid, QMap<Enums::ContentTypes, QString> contents,
                    const qint64& size, QObject* parent)
-    : QObject(parent), m_type(type), m_timeStamp(timeStamp), m_url(url), m_mimeType(mimeType), m_uid(uid),
-      m_size(size), m_contents(std::move(contents))
-{
-}
+    : QObject(parent), m_type(type), m_timeStamp(timeStamp), m_url(url), m_mimeType(mimeType), m_uid(uid), m_size(size),
+      m_contents(std::move(contents))
+{}
 
 QString FTIEntry::source() const
 {

@@ -2,8 +2,7 @@
 
 RegexEntry::RegexEntry(const int& id, const QString& name, const QString& pattern, QObject* parent)
     : QObject(parent), pattern(pattern), m_name(name), m_id(id)
-{
-}
+{}
 
 QString RegexEntry::displayName() const
 {

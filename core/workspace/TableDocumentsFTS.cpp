@@ -64,10 +64,11 @@ TableDocumentsFTS::TableDocumentsFTS(const QString& name, TableRequestResponse* 
     }
     writeSettings();
     m_indexName = indexName();
-    DBUtil::createTable(*database->db(), Table,
-                        QStringLiteral("CREATE TABLE \"%1\" (\"ID\" INTEGER PRIMARY KEY, \"%2\" VARCHAR(38), \"%3\" BLOB "
-                                       "SUB_TYPE 1, \"%4\" INTEGER)")
-                            .arg(Table, WorkspaceDatabase::DBField_UID, ContentColumn, TypeColumn));
+    DBUtil::createTable(
+        *database->db(), Table,
+        QStringLiteral("CREATE TABLE \"%1\" (\"ID\" INTEGER PRIMARY KEY, \"%2\" VARCHAR(38), \"%3\" BLOB "
+                       "SUB_TYPE 1, \"%4\" INTEGER)")
+            .arg(Table, WorkspaceDatabase::DBField_UID, ContentColumn, TypeColumn));
     // An index that is missing or was never built (a first opening without the
     // plug-in, a build that failed) is made now.
     prepareIndex();
@@ -161,8 +162,8 @@ void TableDocumentsFTS::prepareIndex()
         query.finish();
         if (!status.isEmpty() && status != QLatin1String("N"))
             return;
-        query.prepare(QStringLiteral(
-            "SELECT 1 FROM FTS$INDEX_SEGMENTS WHERE FTS$INDEX_NAME = ? AND FTS$FIELD_NAME = ?"));
+        query.prepare(
+            QStringLiteral("SELECT 1 FROM FTS$INDEX_SEGMENTS WHERE FTS$INDEX_NAME = ? AND FTS$FIELD_NAME = ?"));
         query.addBindValue(m_indexName);
         query.addBindValue(ContentColumn);
         hasField = query.exec() && query.next();
@@ -172,9 +173,9 @@ void TableDocumentsFTS::prepareIndex()
         return;
     }
     if (status.isEmpty()) {
-        if (!runIndexStep(QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('%1', '%2')")
-                              .arg(m_indexName, Table),
-                          "Failed to create full-text index:"))
+        if (!runIndexStep(
+                QStringLiteral("EXECUTE PROCEDURE FTS$MANAGEMENT.FTS$CREATE_INDEX('%1', '%2')").arg(m_indexName, Table),
+                "Failed to create full-text index:"))
             return;
         qDebug() << "Full-text index created successfully.";
     }
@@ -234,9 +235,10 @@ void TableDocumentsFTS::add(const QString& uid, const QString& url, const QStrin
     }
     {
         QSqlQuery insert(m_clone);
-        insert.prepare(QStringLiteral("INSERT INTO \"%1\" (ID, \"%2\", \"%3\", \"%4\") VALUES(NEXT VALUE FOR %1_seq, ?, "
-                                      "?, ?) RETURNING ID")
-                           .arg(Table, ContentColumn, TypeColumn, WorkspaceDatabase::DBField_UID));
+        insert.prepare(
+            QStringLiteral("INSERT INTO \"%1\" (ID, \"%2\", \"%3\", \"%4\") VALUES(NEXT VALUE FOR %1_seq, ?, "
+                           "?, ?) RETURNING ID")
+                .arg(Table, ContentColumn, TypeColumn, WorkspaceDatabase::DBField_UID));
         insert.bindValue(2, uid);
         addFTI(html, insert, Enums::HTML);
         addFTI(text, insert, Enums::Text);

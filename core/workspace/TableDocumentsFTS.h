@@ -54,8 +54,8 @@ public:
     // the plug-in index them. Callable from any thread: work runs on this
     // object's thread.
     Q_INVOKABLE void add(const QString& uid, const QString& url, const QString& mimeType, const qint64& timeStamp,
-                         const QString& html, const QString& text, const QString& regexHtml,
-                         const QString& regexText, const QString& script, const QString& meta);
+                         const QString& html, const QString& text, const QString& regexHtml, const QString& regexText,
+                         const QString& script, const QString& meta);
     // Runs query and appends its hits to entries.
     void search();
     // Stops every further database work; callable from any thread.

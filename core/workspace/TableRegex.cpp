@@ -107,7 +107,8 @@ void TableRegex::synchroniseExpressions()
         const QString update = QStringLiteral("UPDATE \"%1\" SET \"%3\" = :%3, \"%4\" = :%4 WHERE \"%2\" = :%2")
                                    .arg(RegexTable, name, Pattern, Enabled);
         const QString insert =
-            QStringLiteral("INSERT INTO \"%1\" (ID, \"%2\", \"%3\", \"%4\") VALUES (NEXT VALUE FOR %1_seq, :%2, :%3, :%4)")
+            QStringLiteral(
+                "INSERT INTO \"%1\" (ID, \"%2\", \"%3\", \"%4\") VALUES (NEXT VALUE FOR %1_seq, :%2, :%3, :%4)")
                 .arg(RegexTable, name, Pattern, Enabled);
         for (const QVariant& item : std::as_const(expressions)) {
             auto* expression = item.value<ObjectBase*>();
@@ -195,13 +196,14 @@ void TableRegex::loadRegexes(const QString& table, const QString& nameColumn, co
 
 void TableRegex::createQuery(SqlQueryWrapper& query, const int& regexId, const QString& tabId)
 {
-    query.prepare(QStringLiteral("SELECT \"%1\".\"%2\", \"%4\".\"%6\", \"%4\".\"%7\", \"%1\".\"%8\" FROM \"%1\" INNER "
-                                 "JOIN \"%4\" ON \"%4\".\"%8\"=\"%1\".\"%5\" INNER JOIN \"%9\" ON "
-                                 "\"%4\".\"%11\"=\"%9\".\"%8\" INNER JOIN \"%12\" ON \"%12\".\"%8\"=\"%1\".\"%3\" WHERE "
-                                 "\"%9\".\"%10\" = ? AND \"%12\".\"%8\" = ?")
-                      .arg(RegexMatchTable, Match, RegexID, RegexSourceTable, PageID, TimeStamp, Url,
-                           WorkspaceDatabase::DBField_ID, WorkspaceDatabase::DBTable_Tab)
-                      .arg(WorkspaceDatabase::DBField_UID, WorkspaceDatabase::DBField_TabID, RegexTable));
+    query.prepare(
+        QStringLiteral("SELECT \"%1\".\"%2\", \"%4\".\"%6\", \"%4\".\"%7\", \"%1\".\"%8\" FROM \"%1\" INNER "
+                       "JOIN \"%4\" ON \"%4\".\"%8\"=\"%1\".\"%5\" INNER JOIN \"%9\" ON "
+                       "\"%4\".\"%11\"=\"%9\".\"%8\" INNER JOIN \"%12\" ON \"%12\".\"%8\"=\"%1\".\"%3\" WHERE "
+                       "\"%9\".\"%10\" = ? AND \"%12\".\"%8\" = ?")
+            .arg(RegexMatchTable, Match, RegexID, RegexSourceTable, PageID, TimeStamp, Url,
+                 WorkspaceDatabase::DBField_ID, WorkspaceDatabase::DBTable_Tab)
+            .arg(WorkspaceDatabase::DBField_UID, WorkspaceDatabase::DBField_TabID, RegexTable));
     query.addBindValue(tabId);
     query.addBindValue(regexId);
 }
@@ -214,12 +216,13 @@ void TableRegex::loadMaches()
     m_matchesCount = 0;
     if (!m_regexEntries.isEmpty()) {
         SqlQueryWrapper count = m_database->sqlQueryWrapper();
-        count.prepare(QStringLiteral("SELECT COUNT(*) FROM \"%1\" INNER JOIN \"%2\" ON \"%2\".\"ID\"=\"%1\".\"%9\" INNER "
-                                     "JOIN \"%5\" ON \"%2\".\"%8\"=\"%5\".\"%6\" INNER JOIN \"%4\" ON "
-                                     "\"%1\".\"%3\"=\"%4\".\"%6\" WHERE \"%5\".\"%7\" = ? AND \"%4\".\"%6\" = ?")
-                          .arg(RegexMatchTable, RegexSourceTable, RegexID, RegexTable, WorkspaceDatabase::DBTable_Tab,
-                               WorkspaceDatabase::DBField_ID, WorkspaceDatabase::DBField_UID,
-                               WorkspaceDatabase::DBField_TabID, PageID));
+        count.prepare(
+            QStringLiteral("SELECT COUNT(*) FROM \"%1\" INNER JOIN \"%2\" ON \"%2\".\"ID\"=\"%1\".\"%9\" INNER "
+                           "JOIN \"%5\" ON \"%2\".\"%8\"=\"%5\".\"%6\" INNER JOIN \"%4\" ON "
+                           "\"%1\".\"%3\"=\"%4\".\"%6\" WHERE \"%5\".\"%7\" = ? AND \"%4\".\"%6\" = ?")
+                .arg(RegexMatchTable, RegexSourceTable, RegexID, RegexTable, WorkspaceDatabase::DBTable_Tab,
+                     WorkspaceDatabase::DBField_ID, WorkspaceDatabase::DBField_UID, WorkspaceDatabase::DBField_TabID,
+                     PageID));
         for (const QVariant& item : std::as_const(m_regexEntries)) {
             auto* entry = item.value<RegexEntry*>();
             if (!entry)

@@ -53,7 +53,8 @@ void TableRegex::AddPage(const QString& url, const QString& html, const QString&
             {
                 SqlQueryWrapper insert = m_database->sqlQueryWrapper();
                 insert.prepare(
-                    QStringLiteral("INSERT INTO \"%1\" (ID, \"%2\", \"%3\", \"%4\") VALUES (NEXT VALUE FOR %1_seq, ?, ?, ?)")
+                    QStringLiteral(
+                        "INSERT INTO \"%1\" (ID, \"%2\", \"%3\", \"%4\") VALUES (NEXT VALUE FOR %1_seq, ?, ?, ?)")
                         .arg(RegexMatchTable, Match, RegexID, PageID));
                 if (!htmlHits.isEmpty()) {
                     insert.bindValue(2, addPage2Db(tab, html, url, 0));

@@ -8,9 +8,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -159,8 +159,10 @@ private slots:
                      QStringList({"Ann", "Built", "Email"}));
         }
         const QString file = path + QStringLiteral(".FDB");
-        QCOMPARE(isqlRows(file, QStringLiteral("SELECT CAST(\"Name\" AS VARCHAR(40)), \"Enabled\" FROM \"Regex\" ORDER BY \"ID\"")),
-                 QStringList({"Ann 1", "Email 1", "Off 0", "Built 1", "Velmo-Comments 0"}));
+        QCOMPARE(
+            isqlRows(file, QStringLiteral(
+                               "SELECT CAST(\"Name\" AS VARCHAR(40)), \"Enabled\" FROM \"Regex\" ORDER BY \"ID\"")),
+            QStringList({"Ann 1", "Email 1", "Off 0", "Built 1", "Velmo-Comments 0"}));
     }
 
     // Common and Comments scans: matches stored and counted per tab, a second
@@ -257,13 +259,24 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("matches");
-        QTest::newRow("plain") << "Word" << "w[a-z]+" << "we want wine" << QStringList({"we", "want", "wine"});
-        QTest::newRow("quote and backslash") << "Q\"uote\\" << "\"[^\"]*\\\\\"" << "say \"a\\\" ok"
-                                             << QStringList({"\"a\\\""});
-        QTest::newRow("break-out") << "N" << "x.*" << "x\", \"Extra\":\"1" << QStringList({"x\", \"Extra\":\"1"});
-        QTest::newRow("control characters") << "C" << "c\\s." << "c\tz" << QStringList({"c\tz"});
-        QTest::newRow("no match") << "None" << "zzz" << "abc" << QStringList();
-        QTest::newRow("bad pattern") << "Bad" << "(" << "((" << QStringList();
+        QTest::newRow("plain") << "Word"
+                               << "w[a-z]+"
+                               << "we want wine" << QStringList({"we", "want", "wine"});
+        QTest::newRow("quote and backslash") << "Q\"uote\\"
+                                             << "\"[^\"]*\\\\\""
+                                             << "say \"a\\\" ok" << QStringList({"\"a\\\""});
+        QTest::newRow("break-out") << "N"
+                                   << "x.*"
+                                   << "x\", \"Extra\":\"1" << QStringList({"x\", \"Extra\":\"1"});
+        QTest::newRow("control characters") << "C"
+                                            << "c\\s."
+                                            << "c\tz" << QStringList({"c\tz"});
+        QTest::newRow("no match") << "None"
+                                  << "zzz"
+                                  << "abc" << QStringList();
+        QTest::newRow("bad pattern") << "Bad"
+                                     << "("
+                                     << "((" << QStringList();
     }
 
     void resultLinesAreJson()
@@ -295,15 +308,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("found");
-        QTest::newRow("word") << "see SGVsbG8gV29ybGQ= here" << "SGVsbG8gV29ybGQ= - Hello World\n";
-        QTest::newRow("twice, tab and line feed")
-            << "SGVsbG8=\tSGVsbG8=\nx" << "SGVsbG8= - Hello\nSGVsbG8= - Hello\n";
-        QTest::newRow("no upper case after the first") << "Abcdefgh" << "";
-        QTest::newRow("padding inside") << "SG=sbG8=" << "";
-        QTest::newRow("length not a multiple of four") << "SGVsbG8" << "";
-        QTest::newRow("not UTF-8") << "//5BQg==" << "";
-        QTest::newRow("no-break space stays in the word") << "SGVsbG8=\u00a0SGVsbG8=" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("word") << "see SGVsbG8gV29ybGQ= here"
+                              << "SGVsbG8gV29ybGQ= - Hello World\n";
+        QTest::newRow("twice, tab and line feed") << "SGVsbG8=\tSGVsbG8=\nx"
+                                                  << "SGVsbG8= - Hello\nSGVsbG8= - Hello\n";
+        QTest::newRow("no upper case after the first") << "Abcdefgh"
+                                                       << "";
+        QTest::newRow("padding inside") << "SG=sbG8="
+                                        << "";
+        QTest::newRow("length not a multiple of four") << "SGVsbG8"
+                                                       << "";
+        QTest::newRow("not UTF-8") << "//5BQg=="
+                                   << "";
+        QTest::newRow("no-break space stays in the word") << "SGVsbG8=\u00a0SGVsbG8="
+                                                          << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void base64Words()
@@ -318,7 +338,8 @@ private slots:
         QCOMPARE(table->base64(), found);
         QVERIFY(!table->isLoading());
         // Another tab leaves the findings alone.
-        table->AddPage(QString(), QString(), QStringLiteral("T3RoZXI="), ResourceUid, TabTwo, Enums::RegexTypes::Base64);
+        table->AddPage(QString(), QString(), QStringLiteral("T3RoZXI="), ResourceUid, TabTwo,
+                       Enums::RegexTypes::Base64);
         QCOMPARE(table->base64(), found);
     }
 };
