@@ -24,8 +24,7 @@ RequestResponse::RequestResponse(quint32 id, const QString& requestRawHeaders, q
                                  qint64 responseTime, const QString& target, const QString& key, QObject* parent)
     : QObject(parent)
 {
-    if (key.isEmpty())
-        exchangeKey = QUuid::createUuid().toString(QUuid::WithBraces);
+    exchangeKey = key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces) : key;
     this->target = target;
     this->requestTime = requestTime;
     this->responseTime = responseTime;

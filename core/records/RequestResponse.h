@@ -66,6 +66,10 @@ public:
     bool logged = false;
     qint32 resourceTypeId = 0;
     qint32 navigationTypeId = 0;
+    // Set by the producer of a workspace exchange: its tab, its resource and its workspace.
+    QString tabUid;
+    QString resourceUid;
+    QString workspaceId;
     // The live request list's row of the exchange and the item that row was
     // inserted under; neither owned, null until the list shows the exchange.
     QStandardItem* treeItem = nullptr;

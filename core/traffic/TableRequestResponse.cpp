@@ -5,10 +5,12 @@
 #include "core/firebird/FirebirdValidation.h"
 #include "core/records/RequestResponse.h"
 #include "core/services/ServiceSettings.h"
+#include "core/traffic/HtmlTextPage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QException>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -119,16 +121,9 @@ void TableRequestResponse::openAcquisitionStore(const QString& acquisitionDbFile
             qWarning() << "RR Firebird database cannot be marked open" << target;
     }
 
-    Store::Options options;
-    if (mode == 2) {
-        createTable();
-    } else {
-        options.migrateSchema = false;
-    }
-    bool minimumOk = false;
-    const qint64 minimumFree = ServiceSettings::value(ServiceSettings::TrafficMinimumFreeBytes).toLongLong(&minimumOk);
-    if (minimumOk && minimumFree >= 0)
-        options.minimumFreeBytes = minimumFree;
+    if (mode == 2)
+        createTable(connection);
+    const Store::Options options = storeOptions(mode == 2);
     bodyStore = std::make_shared<RequestResponseBodyStore>(connection.databaseName(), connection.userName(),
                                                            connection.password(), options);
     connect(bodyStore.get(), &RequestResponseBodyStore::exchangeStored, this, &TableRequestResponse::exchangeReported);
@@ -136,7 +131,19 @@ void TableRequestResponse::openAcquisitionStore(const QString& acquisitionDbFile
         qCritical() << "RR normalized body store initialization failed" << bodyStore->lastError();
 }
 
-void TableRequestResponse::createTable()
+TableRequestResponse::Store::Options TableRequestResponse::storeOptions(bool migrateSchema)
+{
+    Store::Options options;
+    options.migrateSchema = migrateSchema;
+    bool minimumOk = false;
+    const qint64 minimumFree = ServiceSettings::value(ServiceSettings::TrafficMinimumFreeBytes).toLongLong(&minimumOk);
+    if (minimumOk && minimumFree >= 0)
+        options.minimumFreeBytes = minimumFree;
+    return options;
+}
+
+void TableRequestResponse::createTable(QSqlDatabase& db, const QString& tail,
+                                       const QList<QPair<QString, QString>>& extra)
 {
     const QStringList created = {QStringLiteral("ID"),
                                  TimeStamp_UTC,
@@ -154,13 +161,14 @@ void TableRequestResponse::createTable()
     QString statement = QStringLiteral(
         "CREATE TABLE \"%1\" (\"%2\" INTEGER PRIMARY KEY, \"%3\" bigint, \"%4\" bigint, \"%5\" BLOB SUB_TYPE 1, "
         "\"%6\" INTEGER, \"%7\" INTEGER, \"%8\" BLOB SUB_TYPE 1, \"%9\" BLOB SUB_TYPE 1, \"%10\" BLOB SUB_TYPE 1, "
-        "\"%11\" BLOB SUB_TYPE 1, \"%12\" BLOB SUB_TYPE 1, \"%13\" BLOB SUB_TYPE 1, \"%14\" BLOB SUB_TYPE 1)");
+        "\"%11\" BLOB SUB_TYPE 1, \"%12\" BLOB SUB_TYPE 1, \"%13\" BLOB SUB_TYPE 1, \"%14\" BLOB SUB_TYPE 1");
     statement = statement.arg(m_tableName);
     for (const QString& column : created)
         statement = statement.arg(column);
-    DBUtil::createTable(connection, m_tableName, statement);
+    statement += tail + QLatin1Char(')');
+    DBUtil::createTable(db, m_tableName, statement);
 
-    const QList<QPair<QString, QString>> added = {
+    QList<QPair<QString, QString>> added = {
         {QStringLiteral("Request_Navigation_Type_id"), QStringLiteral("INTEGER")},
         {QStringLiteral("Request_Resource_Type_id"), QStringLiteral("INTEGER")},
         {Response_Data, QStringLiteral("BLOB SUB_TYPE 0")},
@@ -172,8 +180,9 @@ void TableRequestResponse::createTable()
         {QStringLiteral("Capture_Id"), QStringLiteral("VARCHAR(128)")},
         {QStringLiteral("Redirect_Index"), QStringLiteral("BIGINT")},
     };
-    for (const auto& [column, type] : added)
-        DBUtil::alterTable(connection, m_tableName, column,
+    added << extra;
+    for (const auto& [column, type] : std::as_const(added))
+        DBUtil::alterTable(db, m_tableName, column,
                            QStringLiteral("ALTER TABLE \"%1\" ADD \"%2\" %3").arg(m_tableName, column, type));
 }
 
@@ -218,6 +227,7 @@ TableRequestResponse::~TableRequestResponse()
     connection = QSqlDatabase();
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
+    textView.reset();
     if (!openedFile.isEmpty() && closedCleanly)
         FirebirdValidation::markClosed(openedFile);
 }
@@ -232,9 +242,11 @@ void TableRequestResponse::stop()
     // Exchanges handed over before the stop are stored, not dropped: first
     // those already queued to this thread, then those that wait for a body
     // that never came (stored without one).
-    if (!stopping.loadAcquire() && QThread::currentThread() == thread())
+    // A workspace drops what waits (and reports it lost).
+    if (!stopping.loadAcquire() && QThread::currentThread() == thread() && !workspace)
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    storePendingExchanges();
+    if (!workspace)
+        storePendingExchanges();
     {
         QMutexLocker lock(&insertLock);
         stopping.storeRelease(true);
@@ -250,10 +262,13 @@ void TableRequestResponse::stop()
         cancellationOrder.clear();
     }
     for (const QPointer<RequestResponse>& record : std::as_const(dropped)) {
-        if (record)
-            record->deleteLater();
+        if (!record)
+            continue;
+        reportLost(record, QStringLiteral("the traffic table stopped before its response body came"));
+        record->deleteLater();
     }
     qDebug() << "TableRequestResponse::stop";
+    waitForDumps();
     if (QThread::currentThread() == thread())
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // What was handed to the store is on disk, or reported lost, before stop returns.
@@ -265,6 +280,52 @@ void TableRequestResponse::stop()
     databaseLock.lock();
     databaseLock.unlock();
     qDebug() << "TableRequestResponse::stopped";
+}
+
+void TableRequestResponse::waitForDumps()
+{
+    QList<QFuture<void>> running;
+    {
+        QMutexLocker lock(&dumpTaskLock);
+        running = dumpTasks.futures();
+        dumpTasks.clearFutures();
+    }
+    for (QFuture<void>& task : running) {
+        try {
+            task.waitForFinished();
+        } catch (const QException&) {
+            qWarning() << "A response dump ended with a Qt exception during shutdown";
+        } catch (const std::exception& error) {
+            qWarning() << "A response dump ended with an exception during shutdown:" << error.what();
+        } catch (...) {
+            qWarning() << "A response dump ended with an unknown exception during shutdown";
+        }
+    }
+}
+
+void TableRequestResponse::reportLost(const RequestResponse* record, const QString& why)
+{
+    Store::ExchangeOutcome outcome;
+    outcome.exchangeId = record->id();
+    outcome.captureId = record->captureId();
+    outcome.redirectIndex = record->redirectIndex();
+    outcome.url = record->requestUrl().toString();
+    outcome.result.code = Store::Result::Code::Unavailable;
+    outcome.result.errorText = why;
+    qCritical() << "RR exchange lost" << outcome.exchangeId << outcome.url << why;
+    emit exchangeReported(outcome);
+}
+
+void TableRequestResponse::reportStored(const RequestResponse* record)
+{
+    Store::ExchangeOutcome outcome;
+    outcome.exchangeId = record->id();
+    outcome.captureId = record->captureId();
+    outcome.redirectIndex = record->redirectIndex();
+    outcome.url = record->requestUrl().toString();
+    outcome.rowId = record->storedRowId;
+    outcome.result.committed = true;
+    emit exchangeReported(outcome);
 }
 
 void TableRequestResponse::storePendingExchanges()

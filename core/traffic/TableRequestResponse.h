@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/traffic/RequestResponseBodyStore.h"
+#include "core/util/SqlQueryWrapper.h"
 #include "velmo_lib_export.h"
 
 #include <QAtomicInteger>
+#include <QFutureSynchronizer>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -16,12 +18,19 @@
 #include <memory>
 #include <tuple>
 
+class Alerts;
+class HtmlTextPage;
 class QSqlQuery;
 class RequestResponse;
+class TableDocumentsFTS;
+class TableRegex;
+class WorkspaceDatabase;
 
-// The Firebird table "RequestResponse" of the captured exchanges of one
-// acquisition, in the ".FDB" file beside the acquisition's SQLite database,
-// with the body store of that file. Lives on the thread that creates it.
+// The Firebird table "RequestResponse" of captured exchanges with the body
+// store of its file: in the ".FDB" file beside an acquisition's SQLite
+// database, or in a workspace's database (the workspace variant, a child of its
+// WorkspaceDatabase, which also dumps responses and extracts the text of HTML).
+// Lives on the thread that creates it.
 class VELMO_LIB_EXPORT TableRequestResponse : public QObject
 {
     Q_OBJECT
@@ -49,6 +58,9 @@ public:
     TableRequestResponse(const QSqlDatabase& acquisitionDb, int& mode, QObject* parent = nullptr);
     // The same with the SQLite database's file name.
     TableRequestResponse(const QString& acquisitionDbFile, int mode, QObject* parent = nullptr);
+    // The workspace variant: `parent` must be an open WorkspaceDatabase, else
+    // the table starts stopped. On the application's main thread.
+    TableRequestResponse(Alerts* alerts, QObject* parent);
     ~TableRequestResponse() override;
 
     // The traffic file beside an acquisition's SQLite database file.
@@ -71,6 +83,41 @@ public:
     void AddRequestData(qint64 id, qint64& requestTime, qint64& responseTime, const std::string& data);
     void dispatchAddQuorvex(RequestResponse* record, const QByteArray& responseBody);
     void AddQuorvex(QSqlDatabase* db, RequestResponse* record, const QByteArray& responseBody);
+
+    // Workspace intake: an exchange comes as its record, its response body and
+    // optionally its request body (AddRequestData), in any order and from any
+    // thread, paired by (id, request time, response time). The table takes the
+    // records over. `dump` asks for the response dump into `root`; the two
+    // tables may be null.
+    void AddKavlent(RequestResponse* rr, const QString& toolVersion, const QString& caseId, const QString& root,
+                    bool& dump, TableRegex* regexTable, TableDocumentsFTS* ftsTable);
+    void AddResponseBody(qint64 id, qint64& requestTime, qint64& responseTime, const QByteArray& body,
+                         const QString& root, bool& dump, TableRegex* regexTable, TableDocumentsFTS* ftsTable,
+                         const QString& toolVersion, const QString& caseId);
+    // Drops what waits under the key and every piece that comes for it later
+    // (the latest 8192 cancelled keys are remembered).
+    void cancelPendingRequest(qint64 id, qint64& requestTime, qint64& responseTime);
+    void dispatchAddAndDump(RequestResponse* rr, const QByteArray& body, const QString& toolVersion,
+                            const QString& caseId, const QString& root, bool dump, TableRegex* regexTable,
+                            TableDocumentsFTS* ftsTable);
+    // Stores the exchange, then dumps it or passes it on. On the table's thread.
+    void AddAndDump(RequestResponse* rr, const QByteArray& body, const QString& toolVersion, const QString& caseId,
+                    const QString& root, bool& dump, TableRegex* regexTable, TableDocumentsFTS* ftsTable);
+    // Appends the exchange to the live list in live mode, else deletes it.
+    void collectOrClear(RequestResponse* rr);
+    // Writes the body, its metadata and findings into `root`, runs the user's
+    // script and queues HTML to the document index, on the global thread pool;
+    // takes `rr` over. On the table's thread.
+    void dumpResponse(const QString& root, const QByteArray& body, TableRegex* regexTable, TableDocumentsFTS* ftsTable,
+                      const QString& toolVersion, const QString& caseId, RequestResponse* rr);
+    // The visible text of an HTML document, by the hidden page; empty without
+    // one. Blocks up to 30 s; never on the main thread, which runs the page.
+    QString parseText(const QByteArray& document);
+
+    // The workspace's queries: by "UID" (prepared, to be bound and run) and by
+    // "Request_Url", oldest first (run).
+    SqlQueryWrapper getQuery();
+    SqlQueryWrapper getUrlQuery(const QString& url);
 
     // Reading. The fallback connection is used when the table's own is not open.
     // Every stored exchange, children of this table, in the order stored.
@@ -118,6 +165,13 @@ public:
     bool isLive() const { return m_isLive; }
     void setIsLive(bool value);
 
+public slots:
+    // The exchanges of one tab into `entries`.
+    void load(const QString& ruid);
+    // Removes the rows of one tab, or of every tab when `ruid` is empty.
+    void erase(const QString& ruid);
+    void clearLive();
+
 signals:
     void currentChanged();
     void isLoadingChanged();
@@ -137,9 +191,21 @@ private:
     };
 
     static ExchangeKey keyOf(const RequestResponse* record);
+    // Schedules the deletion of every record of the list and empties it.
+    static void releaseRecords(QVariantList& records);
+    static Store::Options storeOptions(bool migrateSchema);
     void openAcquisitionStore(const QString& acquisitionDbFile, int mode);
-    RequestResponse* exchangeFrom(const QSqlQuery& query, bool hasCapture, bool hasRedirect);
-    void createTable();
+    void openWorkspaceStore();
+    RequestResponse* exchangeFrom(const QSqlQuery& query, bool hasCapture, bool hasRedirect,
+                                  const QString& target = QString(), const QString& uid = QString());
+    // Creates the table on `db` when missing (`tail` ends its column list) and
+    // adds the missing columns, `extra` after the common ones.
+    void createTable(QSqlDatabase& db, const QString& tail = QString(),
+                     const QList<QPair<QString, QString>>& extra = {});
+    void createWorkspaceTable();
+    void reportLost(const RequestResponse* record, const QString& why);
+    void reportStored(const RequestResponse* record);
+    void waitForDumps();
     void logConnectionFailure(const QString& target);
     void storePendingExchanges();
     // Hands the exchange's row to the store's batch; the record is released.
@@ -153,6 +219,11 @@ private:
     QVariantList m_entries;
     QVariantList m_entriesLive;
     RequestResponse* m_current = nullptr;
+    WorkspaceDatabase* workspace = nullptr;
+    QPointer<Alerts> alerts;
+    // The hidden page of the workspace variant and its last console message.
+    std::unique_ptr<HtmlTextPage> textView;
+    QString consoleText;
 
     QMap<ExchangeKey, PendingExchange> pendingExchanges;
     QMap<ExchangeKey, QByteArray> pendingRequestBodies;
@@ -161,7 +232,11 @@ private:
 
     QMutex databaseLock;
     QMutex mapLock;
+    QMutex liveLock;
+    QMutex parseLock;
+    QMutex dumpTaskLock;
     QRecursiveMutex insertLock;
+    QFutureSynchronizer<void> dumpTasks;
 
     QSqlDatabase connection;
     // The traffic file while this table has it open.

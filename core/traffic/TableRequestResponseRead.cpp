@@ -104,7 +104,8 @@ bool TableRequestResponse::readExchanges(QSqlDatabase* fallback, ExchangeOrder o
     return true;
 }
 
-RequestResponse* TableRequestResponse::exchangeFrom(const QSqlQuery& query, bool hasCapture, bool hasRedirect)
+RequestResponse* TableRequestResponse::exchangeFrom(const QSqlQuery& query, bool hasCapture, bool hasRedirect,
+                                                    const QString& target, const QString& uid)
 {
     auto value = [&query](const char* name) { return query.value(QString::fromLatin1(name)); };
     const qint64 requestTime = value("Request_Time").toLongLong();
@@ -115,7 +116,7 @@ RequestResponse* TableRequestResponse::exchangeFrom(const QSqlQuery& query, bool
         value("Request_Resource_Type_id").toInt(), value("Request_Navigation_Type_id").toInt(),
         value("Request_Request_Method").toString(), QUrl(value("Request_Url").toString()),
         QUrl(value("Request_First_Party_Url").toString()), QUrl(value("Request_Initiator").toString()), requestTime,
-        responseTime, QString(), QString(), nullptr);
+        responseTime, target, uid, nullptr);
     record->setRequestTimeStamp(value("TimeStamp_UTC").toLongLong());
     record->setResponseMimeType(value("Response_Mime_Type").toString());
     record->setResponseRawHeaders(value("Response_Raw_Headers").toString());

@@ -2,6 +2,8 @@
 
 SqlQueryWrapper::~SqlQueryWrapper()
 {
+    if (m_moved)
+        return;
     finish();
     clear();
 }

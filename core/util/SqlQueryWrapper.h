@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <utility>
+
 // A SQL query that finishes and clears itself before it is destroyed, so that no
 // statement stays active on its connection.
 class VELMO_LIB_EXPORT SqlQueryWrapper : public QSqlQuery
@@ -15,4 +17,10 @@ public:
 
     SqlQueryWrapper(const SqlQueryWrapper&) = delete;
     SqlQueryWrapper& operator=(const SqlQueryWrapper&) = delete;
+    // A moved-from wrapper holds no query and leaves it alone when destroyed.
+    SqlQueryWrapper(SqlQueryWrapper&& other) noexcept : QSqlQuery(std::move(other)) { other.m_moved = true; }
+    SqlQueryWrapper& operator=(SqlQueryWrapper&&) = delete;
+
+private:
+    bool m_moved = false;
 };

@@ -355,10 +355,3 @@ void TableDocumentsFTS::setCurrent(FTIEntry* entry)
     emit regexTextModelChanged();
     emit currentChanged();
 }
-
-void TableDocumentsFTS::search()
-{
-    // Hits are read once the workspace has its exchange table.
-    setIsLoading(true);
-    setIsLoading(false);
-}

@@ -3,6 +3,7 @@
 #include "core/firebird/DBUtil.h"
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/firebird/FirebirdValidation.h"
+#include "core/traffic/TableRequestResponse.h"
 #include "core/util/Util.h"
 #include "core/workspace/TableDiary.h"
 #include "core/workspace/TableDocumentsFTS.h"
@@ -36,9 +37,9 @@ const QString WorkspaceDatabase::DBTable_Tab = QStringLiteral("Tab");
 WorkspaceDatabase::WorkspaceDatabase(const QString& path, DravoDatabase* dravoDatabase, Alerts* alerts, QObject* parent)
     : QObject(parent)
 {
-    Q_UNUSED(alerts) // handed to the exchange table once the workspace has one
     init(path, dravoDatabase);
     if (isValid()) {
+        m_requestResponse = new TableRequestResponse(alerts, this);
         m_documents = new TableDocumentsFTS(path + QStringLiteral("_fti"), m_requestResponse, this);
         m_downloads = new TableDownloads(path + QStringLiteral("_downloads"), m_requestResponse, this);
         loadEntries(DBTable_Resource, m_resourceIds);
@@ -253,7 +254,8 @@ void WorkspaceDatabase::stop()
             return;
         m_stopping = true;
     }
-    // The exchange table stops here once the workspace has one.
+    if (m_requestResponse)
+        m_requestResponse->stop();
     if (m_documents) {
         // Responses already queued to the index are stored first.
         if (QThread::currentThread() == m_documents->thread())

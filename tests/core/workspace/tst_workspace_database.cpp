@@ -1,4 +1,5 @@
 #include "core/firebird/FirebirdValidation.h"
+#include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/TableDiary.h"
 #include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/TableRegex.h"
@@ -61,11 +62,10 @@ private slots:
             QVERIFY(database.isValid());
             QVERIFY(database.evidences() && database.diary() && database.notes() && database.profile());
             QVERIFY(database.todo() && database.history() && database.specPages() && database.downloads());
+            QVERIFY(database.requestResponse() && !database.requestResponse()->isStopping());
             QVERIFY(database.documents() && database.regexMatches());
             QCOMPARE(database.property("documents").value<TableDocumentsFTS*>(), database.documents());
             QCOMPARE(database.property("regexMatches").value<TableRegex*>(), database.regexMatches());
-            // Added later by its own table.
-            QVERIFY(!database.requestResponse());
             QCOMPARE(database.property("diary").value<QObject*>(), database.diary());
         }
         QVERIFY(QFile::exists(path + QStringLiteral(".FDB")));
@@ -75,13 +75,14 @@ private slots:
                                                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
         // Without a settings database the expression tables are not made.
         QCOMPARE(tables, QStringList({"Diary", "DomainSpecPages", "Domains", "Evidence", "FTI", "History", "Notes",
-                                      "Profile", "Resource", "SpecPages", "Tab", "ToDo"}));
+                                      "Profile", "RRBody", "RRBodyChunk", "RRBodyLink", "RRBodySchema",
+                                      "RequestResponse", "Resource", "SpecPages", "Tab", "ToDo"}));
         const QStringList sequences = isqlRows(path + QStringLiteral(".FDB"),
                                                QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
                                                               "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
         QCOMPARE(sequences, QStringList({"DIARY_SEQ", "DOMAINSPECPAGES_SEQ", "DOMAINS_SEQ", "EVIDENCE_SEQ", "FTI_SEQ",
-                                         "HISTORY_SEQ", "NOTES_SEQ", "PROFILE_SEQ", "RESOURCE_SEQ", "SPECPAGES_SEQ",
-                                         "TAB_SEQ", "TODO_SEQ"}));
+                                         "HISTORY_SEQ", "NOTES_SEQ", "PROFILE_SEQ", "REQUESTRESPONSE_SEQ",
+                                         "RESOURCE_SEQ", "RRBody_seq", "SPECPAGES_SEQ", "TAB_SEQ", "TODO_SEQ"}));
         // The tabs of a resource go with it.
         isqlRun(path + QStringLiteral(".FDB"), QStringLiteral("INSERT INTO \"Resource\" VALUES (100, 'r');\n"
                                                               "INSERT INTO \"Tab\" VALUES (200, 't', 100);\n"

@@ -1,4 +1,5 @@
 #include "core/firebird/FirebirdEmbedded.h"
+#include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/FTIEntry.h"
 #include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/WorkspaceDatabase.h"
@@ -10,8 +11,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QTest>
 #include <QThread>
+
+#include <memory>
 
 using namespace FtsTestSupport;
 
@@ -52,6 +56,18 @@ class TestWorkspaceDocuments : public QObject
 private:
     FtsTestRoot root;
     int counter = 0;
+    std::unique_ptr<WorkspaceDatabase> hostileWorkspace;
+
+    static QStringList rowsOf(WorkspaceDatabase& database, const QString& select)
+    {
+        SqlQueryWrapper query = database.sqlQueryWrapper();
+        QStringList rows;
+        if (!query.exec(select))
+            return {query.lastError().text()};
+        while (query.next())
+            rows << query.value(0).toString();
+        return rows;
+    }
 
     // Every workspace in a folder of its own: the index folder lies beside it.
     QString newWorkspace()
@@ -73,6 +89,37 @@ private:
         if (result.failed())
             return {QStringLiteral("error: ") + result.errorText()};
         return result.column(QStringLiteral("UID"));
+    }
+
+    // A traffic row of the workspace for the UID.
+    static bool storeExchange(WorkspaceDatabase& database, const QString& uid, qint64 time)
+    {
+        if (!database.transaction(QStringLiteral("test")))
+            return false;
+        bool stored = false;
+        {
+            SqlQueryWrapper insert = database.sqlQueryWrapper();
+            insert.prepare(QStringLiteral("INSERT INTO \"RequestResponse\" (\"ID\", \"UID\", \"Request_Url\", "
+                                          "\"Response_Mime_Type\", \"TimeStamp_UTC\", \"Response_Data_Length\") "
+                                          "VALUES (NEXT VALUE FOR RequestResponse_seq, ?, ?, 'text/html', ?, 1234)"));
+            insert.addBindValue(uid);
+            insert.addBindValue(QStringLiteral("https://site.test/") + uid);
+            insert.addBindValue(time);
+            stored = insert.exec();
+            if (!stored)
+                qWarning() << insert.lastError().text();
+        }
+        return database.transactionCommit() && stored;
+    }
+
+    // Sets the query and waits for its search.
+    static QVariantList searchFor(TableDocumentsFTS* index, const QString& query)
+    {
+        QSignalSpy searched(index, &TableDocumentsFTS::queryChanged);
+        index->setQuery(query);
+        if (!searched.wait(20000))
+            return {QStringLiteral("no search")};
+        return index->entries();
     }
 
     static void addDocument(TableDocumentsFTS* documents, const Document& document)
@@ -140,6 +187,141 @@ private slots:
         QCOMPARE(root.runOne(path + QStringLiteral(".FDB"), QStringLiteral("SELECT COUNT(*) AS N FROM FTS$LOG;"))
                      .column(QStringLiteral("N")),
                  QStringList({"0"}));
+    }
+
+    // A search through the query property: one entry per traffic row and
+    // matching content type, in UID order, the UIDs those of FTS$SEARCH; the
+    // current entry's texts as line models.
+    void queryFindsEntries()
+    {
+        const QString path = newWorkspace();
+        const QString a = QStringLiteral("{00000000-0000-4000-8000-0000000000c1}");
+        const QString b = QStringLiteral("{00000000-0000-4000-8000-0000000000c2}");
+        const QString twice = QStringLiteral("{00000000-0000-4000-8000-0000000000c3}");
+        const QString noRow = QStringLiteral("{00000000-0000-4000-8000-0000000000c0}");
+        QStringList foundUids;
+        {
+            WorkspaceDatabase database(path, nullptr, nullptr);
+            TableDocumentsFTS* index = database.documents();
+            QVERIFY(storeExchange(database, a, 1700000000001));
+            QVERIFY(storeExchange(database, b, 1700000000003));
+            QVERIFY(storeExchange(database, twice, 1700000000002));
+            QThread worker;
+            worker.start();
+            QObject sender;
+            sender.moveToThread(&worker);
+            QMetaObject::invokeMethod(
+                &sender,
+                [&] {
+                    addDocument(index, {b, {QString(), QStringLiteral("kestrel")}});
+                    addDocument(index, {a, {QStringLiteral("<p>kestrel</p><p>wing</p>"), QStringLiteral("kestrel"),
+                                            QStringLiteral("rx"), QStringLiteral("rt"), QStringLiteral("sc"),
+                                            QStringLiteral("me")}});
+                    addDocument(index, {noRow, {QStringLiteral("kestrel")}});
+                    addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
+                    addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
+                },
+                Qt::BlockingQueuedConnection);
+            worker.quit();
+            QVERIFY(worker.wait(20000));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")), QStringList({"10"}), 20000);
+
+            QVariantList entries = searchFor(index, QStringLiteral("kestrel"));
+            QVERIFY(!index->isLoading());
+            QStringList uids;
+            QStringList sources;
+            for (const QVariant& item : entries) {
+                auto* entry = item.value<FTIEntry*>();
+                QVERIFY(entry);
+                uids << entry->uid();
+                sources << entry->uid().right(3) + QLatin1Char(' ') + entry->source();
+                QCOMPARE(entry->url(), QStringLiteral("https://site.test/") + entry->uid());
+                QCOMPARE(entry->mimeType(), QStringLiteral("text/html"));
+                QCOMPARE(entry->size(), 1234);
+            }
+            QCOMPARE(uids, QStringList({a, a, b}));
+            sources.sort();
+            QCOMPARE(sources, QStringList({"c1} HTML", "c1} Text", "c2} Text"}));
+            foundUids = uids;
+
+            // The current entry's texts; the types that did not match stay empty.
+            auto* first = entries.first().value<FTIEntry*>();
+            QSignalSpy current(index, &TableDocumentsFTS::currentChanged);
+            QSignalSpy html(index, &TableDocumentsFTS::htmlModelChanged);
+            index->setCurrent(first);
+            QCOMPARE(index->htmlModel()->stringList(), QStringList({"<p>kestrel</p>", "<p>wing</p>"}));
+            QCOMPARE(index->textModel()->stringList(), QStringList({"kestrel"}));
+            for (QStringListModel* model :
+                 {index->regexModel(), index->regexTextModel(), index->scriptModel(), index->metaModel()})
+                QVERIFY(model->stringList().isEmpty());
+            index->setCurrent(first);
+            QCOMPARE(current.count(), 1);
+            index->setCurrent(nullptr);
+            QVERIFY(index->htmlModel()->stringList().isEmpty() && index->textModel()->stringList().isEmpty());
+            QCOMPARE(current.count(), 2);
+            QCOMPARE(html.count(), 2);
+
+            // Added twice: two entries of one type, each with both texts.
+            entries = searchFor(index, QStringLiteral("plover"));
+            QCOMPARE(entries.size(), 2);
+            for (const QVariant& item : entries)
+                QCOMPARE(item.value<FTIEntry*>()->content(Enums::Meta), QStringLiteral("ploverplover"));
+
+            // Newest first without a search.
+            searchFor(index, QStringLiteral("kestrel OR plover"));
+            QSignalSpy changed(index, &TableDocumentsFTS::entriesChanged);
+            index->setQueryNoSearch(QStringLiteral("kept"));
+            QStringList order;
+            for (const QVariant& item : index->entries())
+                order << item.value<FTIEntry*>()->uid();
+            QCOMPARE(order, QStringList({b, twice, twice, a, a}));
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(index->query(), QStringLiteral("kept"));
+
+            // After a stop nothing is added, and a query leaves no entries.
+            index->stop();
+            addDocument(index, {a, {QStringLiteral("kestrel")}});
+            QCOMPARE(rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")), QStringList({"10"}));
+            QVERIFY(searchFor(index, QStringLiteral("kestrel")).isEmpty());
+        }
+        const IsqlResult direct = root.runOne(
+            path + QStringLiteral(".FDB"),
+            QStringLiteral("SELECT F.\"UID\" FROM FTS$SEARCH('IDX_FTI_Content', 'kestrel', 100) S JOIN \"FTI\" F ON "
+                           "F.\"ID\" = S.FTS$ID JOIN \"RequestResponse\" R ON R.\"UID\" = F.\"UID\";"));
+        QVERIFY2(!direct.failed(), qPrintable(direct.errorText()));
+        QStringList expected = direct.column(QStringLiteral("UID"));
+        expected.sort();
+        QCOMPARE(foundUids, expected);
+    }
+
+    // The query is a bound value: whatever it holds, the statement stays the
+    // same, a text the plug-in cannot parse finds nothing and the table stays.
+    void hostileQueries_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("found");
+        QTest::newRow("quote") << "kestrel' OR '1'='1" << 1;
+        QTest::newRow("statement end") << "x'); DELETE FROM \"FTI\"; --" << 0;
+        QTest::newRow("unparsable") << "AND (" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("upper case") << "KESTREL" << 1;
+    }
+
+    void hostileQueries()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, found);
+        if (!hostileWorkspace) {
+            hostileWorkspace = std::make_unique<WorkspaceDatabase>(newWorkspace(), nullptr, nullptr);
+            const QString uid = QStringLiteral("{00000000-0000-4000-8000-0000000000d1}");
+            QVERIFY(storeExchange(*hostileWorkspace, uid, 1));
+            addDocument(hostileWorkspace->documents(), {uid, {QString(), QStringLiteral("kestrel")}});
+        }
+        TableDocumentsFTS* index = hostileWorkspace->documents();
+        index->setQueryNoSearch(QStringLiteral("previous"));
+        QCOMPARE(searchFor(index, query).size(), found);
+        QCOMPARE(rowsOf(*hostileWorkspace, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")), QStringList({"1"}));
     }
 
     // An index that is missing or never built (a first opening without the
