@@ -6,19 +6,23 @@
 #include "core/traffic/TableRequestResponse.h"
 #include "core/util/Util.h"
 #include "core/workspace/TableDiary.h"
+#include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/TableDownloads.h"
 #include "core/workspace/TableDravoEvidence.h"
 #include "core/workspace/TableHistorySimple.h"
 #include "core/workspace/TableNotes.h"
 #include "core/workspace/TableProfile.h"
+#include "core/workspace/TableRegex.h"
 #include "core/workspace/TableSpecPages.h"
 #include "core/workspace/TableToDo.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 
 const QString WorkspaceDatabase::CTI = QStringLiteral("SUPPORT");
@@ -36,6 +40,7 @@ WorkspaceDatabase::WorkspaceDatabase(const QString& path, DravoDatabase* dravoDa
     init(path, dravoDatabase);
     if (isValid()) {
         m_requestResponse = new TableRequestResponse(alerts, this);
+        m_documents = new TableDocumentsFTS(path + QStringLiteral("_fti"), m_requestResponse, this);
         m_downloads = new TableDownloads(path + QStringLiteral("_downloads"), m_requestResponse, this);
         loadEntries(DBTable_Resource, m_resourceIds);
         loadEntries(DBTable_Tab, m_tabIds);
@@ -60,7 +65,6 @@ WorkspaceDatabase::~WorkspaceDatabase()
 
 void WorkspaceDatabase::init(const QString& path, DravoDatabase* dravoDatabase)
 {
-    Q_UNUSED(dravoDatabase) // handed to the expression matches once the workspace has them
     qDebug() << "WorkspaceDatabase::init";
     const QString file = path + QStringLiteral(".FDB");
     if (!QFileInfo::exists(file)) {
@@ -87,6 +91,7 @@ void WorkspaceDatabase::init(const QString& path, DravoDatabase* dravoDatabase)
     m_profile = new TableProfile(this);
     m_todo = new TableToDo(this);
     m_history = new TableHistorySimple(this);
+    m_regexMatches = new TableRegex(dravoDatabase, this);
     m_specPages = new TableSpecPages(this);
 }
 
@@ -251,12 +256,18 @@ void WorkspaceDatabase::stop()
     }
     if (m_requestResponse)
         m_requestResponse->stop();
-    // The document index stops here once the workspace has it.
+    if (m_documents) {
+        // Responses already queued to the index are stored first.
+        if (QThread::currentThread() == m_documents->thread())
+            QCoreApplication::sendPostedEvents(m_documents, QEvent::MetaCall);
+        m_documents->stop();
+    }
 }
 
 void WorkspaceDatabase::ReInitRegex()
 {
-    // Nothing to reload while the workspace has no expression matches.
+    if (m_regexMatches)
+        m_regexMatches->ReInit();
 }
 
 bool Util::SqlUpdateField(WorkspaceDatabase* database, const QString& table, const QString& column,

@@ -28,9 +28,6 @@ class TableRegex;
 // order. Writes on the shared connection run between transaction() and
 // transactionCommit(), which hold the workspace lock (not recursive), so they
 // never interleave. The downloads store keeps a file of its own.
-//
-// The document index and the expression matches are added by their own
-// tables; until then their members stay null.
 class VELMO_LIB_EXPORT WorkspaceDatabase : public QObject
 {
     Q_OBJECT
@@ -42,6 +39,8 @@ class VELMO_LIB_EXPORT WorkspaceDatabase : public QObject
     Q_MOC_INCLUDE("core/workspace/TableProfile.h")
     Q_MOC_INCLUDE("core/workspace/TableSpecPages.h")
     Q_MOC_INCLUDE("core/workspace/TableToDo.h")
+    Q_MOC_INCLUDE("core/workspace/TableRegex.h")
+    Q_MOC_INCLUDE("core/workspace/TableDocumentsFTS.h")
     Q_PROPERTY(TableDownloads* downloads READ downloads CONSTANT)
     Q_PROPERTY(TableNotes* notes READ notes CONSTANT)
     Q_PROPERTY(TableDravoEvidence* evidences READ evidences CONSTANT)
@@ -50,6 +49,8 @@ class VELMO_LIB_EXPORT WorkspaceDatabase : public QObject
     Q_PROPERTY(TableToDo* todo READ todo CONSTANT)
     Q_PROPERTY(TableHistorySimple* history READ history CONSTANT)
     Q_PROPERTY(TableSpecPages* specPages READ specPages CONSTANT)
+    Q_PROPERTY(TableRegex* regexMatches READ regexMatches CONSTANT)
+    Q_PROPERTY(TableDocumentsFTS* documents READ documents CONSTANT)
 
 public:
     static const QString CTI;

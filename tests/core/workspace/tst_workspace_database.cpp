@@ -1,6 +1,8 @@
 #include "core/firebird/FirebirdValidation.h"
 #include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/TableDiary.h"
+#include "core/workspace/TableDocumentsFTS.h"
+#include "core/workspace/TableRegex.h"
 #include "core/workspace/WorkspaceDatabase.h"
 #include "tests/core/workspace/WorkspaceTestSupport.h"
 
@@ -61,8 +63,9 @@ private slots:
             QVERIFY(database.evidences() && database.diary() && database.notes() && database.profile());
             QVERIFY(database.todo() && database.history() && database.specPages() && database.downloads());
             QVERIFY(database.requestResponse() && !database.requestResponse()->isStopping());
-            // Added later by their own tables.
-            QVERIFY(!database.documents() && !database.regexMatches());
+            QVERIFY(database.documents() && database.regexMatches());
+            QCOMPARE(database.property("documents").value<TableDocumentsFTS*>(), database.documents());
+            QCOMPARE(database.property("regexMatches").value<TableRegex*>(), database.regexMatches());
             QCOMPARE(database.property("diary").value<QObject*>(), database.diary());
         }
         QVERIFY(QFile::exists(path + QStringLiteral(".FDB")));
@@ -70,13 +73,14 @@ private slots:
         const QStringList tables =
             isqlRows(path + QStringLiteral(".FDB"), QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                                                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
-        QCOMPARE(tables, QStringList({"Diary", "DomainSpecPages", "Domains", "Evidence", "History", "Notes", "Profile",
-                                      "RRBody", "RRBodyChunk", "RRBodyLink", "RRBodySchema", "RequestResponse",
-                                      "Resource", "SpecPages", "Tab", "ToDo"}));
+        // Without a settings database the expression tables are not made.
+        QCOMPARE(tables, QStringList({"Diary", "DomainSpecPages", "Domains", "Evidence", "FTI", "History", "Notes",
+                                      "Profile", "RRBody", "RRBodyChunk", "RRBodyLink", "RRBodySchema",
+                                      "RequestResponse", "Resource", "SpecPages", "Tab", "ToDo"}));
         const QStringList sequences = isqlRows(path + QStringLiteral(".FDB"),
                                                QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
                                                               "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
-        QCOMPARE(sequences, QStringList({"DIARY_SEQ", "DOMAINSPECPAGES_SEQ", "DOMAINS_SEQ", "EVIDENCE_SEQ",
+        QCOMPARE(sequences, QStringList({"DIARY_SEQ", "DOMAINSPECPAGES_SEQ", "DOMAINS_SEQ", "EVIDENCE_SEQ", "FTI_SEQ",
                                          "HISTORY_SEQ", "NOTES_SEQ", "PROFILE_SEQ", "REQUESTRESPONSE_SEQ",
                                          "RESOURCE_SEQ", "RRBody_seq", "SPECPAGES_SEQ", "TAB_SEQ", "TODO_SEQ"}));
         // The tabs of a resource go with it.
