@@ -125,9 +125,8 @@ private:
     static void addDocument(TableDocumentsFTS* documents, const Document& document)
     {
         const QStringList& t = document.texts;
-        documents->add(document.uid, QStringLiteral("https://site.test/") + document.uid,
-                       QStringLiteral("text/html"), 1700000000000, t.value(0), t.value(1), t.value(2), t.value(3),
-                       t.value(4), t.value(5));
+        documents->add(document.uid, QStringLiteral("https://site.test/") + document.uid, QStringLiteral("text/html"),
+                       1700000000000, t.value(0), t.value(1), t.value(2), t.value(3), t.value(4), t.value(5));
     }
 
 private slots:
@@ -172,9 +171,9 @@ private slots:
             QVERIFY(worker.wait(20000));
             // The stop of the workspace stores what was queued before.
         }
-        const IsqlResult rows = root.runOne(
-            path + QStringLiteral(".FDB"),
-            QStringLiteral("SELECT \"UID\", \"Type\" FROM \"FTI\" ORDER BY \"UID\", \"Type\";"));
+        const IsqlResult rows =
+            root.runOne(path + QStringLiteral(".FDB"),
+                        QStringLiteral("SELECT \"UID\", \"Type\" FROM \"FTI\" ORDER BY \"UID\", \"Type\";"));
         QVERIFY2(!rows.failed(), qPrintable(rows.errorText()));
         QCOMPARE(rows.column(QStringLiteral("Type")), QStringList({"0", "1", "1", "4", "5"}));
         QStringList falcon = isqlSearch(path, QStringLiteral("falcon"));
@@ -214,9 +213,10 @@ private slots:
                 &sender,
                 [&] {
                     addDocument(index, {b, {QString(), QStringLiteral("kestrel")}});
-                    addDocument(index, {a, {QStringLiteral("<p>kestrel</p><p>wing</p>"), QStringLiteral("kestrel"),
-                                            QStringLiteral("rx"), QStringLiteral("rt"), QStringLiteral("sc"),
-                                            QStringLiteral("me")}});
+                    addDocument(index, {a,
+                                        {QStringLiteral("<p>kestrel</p><p>wing</p>"), QStringLiteral("kestrel"),
+                                         QStringLiteral("rx"), QStringLiteral("rt"), QStringLiteral("sc"),
+                                         QStringLiteral("me")}});
                     addDocument(index, {noRow, {QStringLiteral("kestrel")}});
                     addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
                     addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
@@ -224,8 +224,8 @@ private slots:
                 Qt::BlockingQueuedConnection);
             worker.quit();
             QVERIFY(worker.wait(20000));
-            QTRY_COMPARE_WITH_TIMEOUT(
-                rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")), QStringList({"10"}), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")),
+                                      QStringList({"10"}), 20000);
 
             QVariantList entries = searchFor(index, QStringLiteral("kestrel"));
             QVERIFY(!index->isLoading());
@@ -377,8 +377,8 @@ private slots:
             << QByteArray("[/DATA/ONE/WS.FDB]\nftsDirectory=/old\nextra=1\n\n[/data/two/ws.FDB]\nftsDirectory=/t\n")
             << db << db << QStringList({"/data/two/ws.FDB"});
         QTest::newRow("same database last in the file")
-            << QByteArray("[/data/two/ws.FDB]\nftsDirectory=/t\n[/data/one/ws.FDB]  \r\nftsDirectory=/old") << db
-            << db << QStringList({"/data/two/ws.FDB"});
+            << QByteArray("[/data/two/ws.FDB]\nftsDirectory=/t\n[/data/one/ws.FDB]  \r\nftsDirectory=/old") << db << db
+            << QStringList({"/data/two/ws.FDB"});
         QTest::newRow("double slash") << QByteArray() << QStringLiteral("/data//one/ws.FDB") << db << QStringList();
         QTest::newRow("expression characters in the name")
             << QByteArray("[/data/a+b/(x).FDB]\nftsDirectory=/keep\n") << QStringLiteral("/data/a.b/(x).FDB")

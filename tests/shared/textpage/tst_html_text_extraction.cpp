@@ -71,8 +71,8 @@ private slots:
                                 << QStringLiteral("\"He said \\\"hi\\\" and 'bye'\"");
         QTest::newRow("line breaks dropped")
             << QByteArray("<p>first\nline</p>\r\n<p>second</p>") << QStringLiteral("\"firstlinesecond\"");
-        QTest::newRow("backslashes kept") << QByteArray("<p>C:\\new\\table \\u0041</p>")
-                                          << QStringLiteral("\"C:\\\\new\\\\table \\\\u0041\"");
+        QTest::newRow("backslashes kept")
+            << QByteArray("<p>C:\\new\\table \\u0041</p>") << QStringLiteral("\"C:\\\\new\\\\table \\\\u0041\"");
         QTest::newRow("backslash-quote pairs removed") << QByteArray("<p>a\\\"b</p>") << QStringLiteral("\"ab\"");
         QTest::newRow("non-ASCII") << QByteArray("<p>Gr\xc3\xbc\xc3\x9f Gott \xe2\x80\xa8 end</p>")
                                    << QStringLiteral("\"Gr\u00fc\u00df Gott \u2028 end\"");
@@ -91,8 +91,7 @@ private slots:
     void documentCannotRunScript_data()
     {
         QTest::addColumn<QString>("payload");
-        QTest::newRow("backslash, backslash and two quotes")
-            << QStringLiteral("<p>x\\\\\"\";fetch('%1');//</p>");
+        QTest::newRow("backslash, backslash and two quotes") << QStringLiteral("<p>x\\\\\"\";fetch('%1');//</p>");
         QTest::newRow("quote") << QStringLiteral("<p>x\";fetch('%1');//</p>");
         QTest::newRow("line break and quote") << QStringLiteral("<p>x\\\n\";fetch('%1');//</p>");
         QTest::newRow("closing script tag") << QStringLiteral("</script><script>fetch('%1')</script>");
@@ -101,7 +100,8 @@ private slots:
     void documentCannotRunScript()
     {
         QFETCH(QString, payload);
-        const QString path = QStringLiteral("/escaped-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString path =
+            QStringLiteral("/escaped-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         const QString document = payload.arg(site.url(path).toString());
         const QString text = parseOnWorker(workspace->requestResponse(), document.toUtf8());
 
