@@ -47,6 +47,39 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
 }
 
+// A PDF of one page per text, in Helvetica; an empty text gives a page without text.
+QByteArray pdfOf(const QStringList& pages)
+{
+    QList<QByteArray> objects;
+    QByteArray kids;
+    const int fontObject = 3 + 2 * int(pages.size());
+    for (int i = 0; i < pages.size(); ++i) {
+        const int page = 3 + 2 * i;
+        kids += QByteArray::number(page) + " 0 R ";
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents " + QByteArray::number(page + 1) +
+                       " 0 R /Resources << /Font << /F1 " + QByteArray::number(fontObject) + " 0 R >> >> >>";
+        const QByteArray stream =
+            pages.at(i).isEmpty() ? QByteArray() : "BT /F1 12 Tf 20 100 Td (" + pages.at(i).toLatin1() + ") Tj ET";
+        objects << "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream";
+    }
+    objects.prepend("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
+    objects.prepend("<< /Type /Catalog /Pages 2 0 R >>");
+    objects << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << int(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int xref = int(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 void defineExpression(DravoDatabase& settings, const QString& name, const QString& pattern)
 {
     Regex regex;
@@ -84,10 +117,10 @@ private:
         const quint32 id = nextId++;
         qint64 requestTime = 1000 + id;
         qint64 responseTime = 2000 + id;
-        auto* record = new RequestResponse(
-            id, QStringLiteral("GET / HTTP/1.1"), 0, 1, QStringLiteral("GET"),
-            QUrl(QStringLiteral("http://127.0.0.1/files/page-%1.x?%2").arg(id).arg(query)), QUrl(), QUrl(),
-            requestTime, responseTime, QString(), QString());
+        auto* record =
+            new RequestResponse(id, QStringLiteral("GET / HTTP/1.1"), 0, 1, QStringLiteral("GET"),
+                                QUrl(QStringLiteral("http://127.0.0.1/files/page-%1.x?%2").arg(id).arg(query)), QUrl(),
+                                QUrl(), requestTime, responseTime, QString(), QString());
         record->tabUid = QStringLiteral("tab");
         record->resourceUid = QStringLiteral("resource");
         record->workspaceId = QStringLiteral("workspace-7");
@@ -169,6 +202,8 @@ private slots:
         QTest::newRow("style sheet") << "text/css" << QByteArray("p {}") << "css" << false << false << false;
         QTest::newRow("JSON") << "application/json" << QByteArray("{}") << "json" << false << false << false;
         QTest::newRow("empty page") << "text/html" << QByteArray() << "html" << true << false << false;
+        QTest::newRow("PDF without text")
+            << "application/pdf" << pdfOf({QString(), QString()}) << "pdf" << true << false << false;
         QTest::newRow("unreadable PDF") << "application/pdf" << QByteArray("no pdf ann@site.test") << "pdf" << true
                                         << true << true;
     }
@@ -186,7 +221,7 @@ private slots:
         QString data;
         {
             WorkspaceDatabase workspace(path, settings.get(), nullptr);
-            if (mimeType == QLatin1String("application/pdf"))
+            if (QLatin1String(QTest::currentDataTag()) == QLatin1String("unreadable PDF"))
                 QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("pdf cannot be read .*")));
             QPointer<RequestResponse> record = dumpExchange(workspace, folder, mimeType, body);
             data = folder + QLatin1Char('/') + record->exchangeKey + QLatin1Char('.') + extension;
@@ -233,6 +268,29 @@ private slots:
         QCOMPARE(documents.column(QStringLiteral("N")), QStringList({"0"}));
     }
 
+    // The text of every page of a PDF, first page first, is scanned.
+    void pdfTextIsScanned()
+    {
+        const QString path = newWorkspace();
+        const QString folder = dumpFolder(path);
+        const QByteArray pdf =
+            pdfOf({QStringLiteral("mail ann@site.test"), QString(), QStringLiteral("bob@site.test")});
+        QString data;
+        {
+            WorkspaceDatabase workspace(path, settings.get(), nullptr);
+            QPointer<RequestResponse> record = dumpExchange(workspace, folder, QStringLiteral("application/pdf"), pdf);
+            data = folder + QLatin1Char('/') + record->exchangeKey + QStringLiteral(".pdf");
+            QTRY_VERIFY_WITH_TIMEOUT(record.isNull(), 30000);
+        }
+        const QString text = run(QStringLiteral("pdftotext"), {data, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("ann@site.test")) && text.contains(QStringLiteral("bob@site.test")),
+                 qPrintable(text));
+        QCOMPARE(QString::fromUtf8(fileBytes(data + QStringLiteral(".regex"))),
+                 QStringLiteral("{\"Reg_Type\":\"Email\",\"Reg_Value\":\"ann@site.test\"}\n"
+                                "{\"Reg_Type\":\"Email\",\"Reg_Value\":\"bob@site.test\"}\n"));
+        QCOMPARE(scriptCalls(folder).size(), 1);
+    }
+
     // An HTML response queued from a worker: its findings are one valid JSON
     // line each, the script's result and alerts come back, and the page
     // becomes searchable through the plug-in and the document index.
@@ -248,7 +306,8 @@ private slots:
         {
             WorkspaceDatabase workspace(path, settings.get(), &alerts);
             QVERIFY(workspace.regexMatches()->regexEntries().size() >= 2);
-            QPointer<RequestResponse> record = dumpExchange(workspace, folder, QStringLiteral("text/html"), page, {}, true);
+            QPointer<RequestResponse> record =
+                dumpExchange(workspace, folder, QStringLiteral("text/html"), page, {}, true);
             uid = record->exchangeKey;
             data = folder + QLatin1Char('/') + uid + QStringLiteral(".html");
             QTRY_VERIFY_WITH_TIMEOUT(record.isNull(), 30000);
@@ -296,9 +355,12 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("text");
-        QTest::newRow("plain result") << "mode=plain" << "plain words";
-        QTest::newRow("no result file") << "mode=none" << "";
-        QTest::newRow("failure") << "mode=fail" << "python finished with error\n.*\nscript broke\n";
+        QTest::newRow("plain result") << "mode=plain"
+                                      << "plain words";
+        QTest::newRow("no result file") << "mode=none"
+                                        << "";
+        QTest::newRow("failure") << "mode=fail"
+                                 << "python finished with error\n.*\nscript broke\n";
     }
 
     void scriptOutcomes()
@@ -311,8 +373,8 @@ private slots:
             WorkspaceDatabase workspace(path, nullptr, nullptr);
             if (mode == QLatin1String("mode=none"))
                 QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("Couldn't find file .*")));
-            QPointer<RequestResponse> record =
-                dumpExchange(workspace, dumpFolder(path), QStringLiteral("text/html"), QByteArray("<p>heron</p>"), mode);
+            QPointer<RequestResponse> record = dumpExchange(workspace, dumpFolder(path), QStringLiteral("text/html"),
+                                                            QByteArray("<p>heron</p>"), mode);
             uid = record->exchangeKey;
             QTRY_VERIFY_WITH_TIMEOUT(record.isNull(), 30000);
         }
@@ -329,9 +391,8 @@ private slots:
         const QString path = newWorkspace();
         WorkspaceDatabase workspace(path, nullptr, nullptr);
         workspace.requestResponse()->setIsLive(true);
-        QPointer<RequestResponse> record =
-            dumpExchange(workspace, dumpFolder(path), QStringLiteral("image/png"), QByteArray("png"),
-                         QStringLiteral("mode=hang"));
+        QPointer<RequestResponse> record = dumpExchange(workspace, dumpFolder(path), QStringLiteral("image/png"),
+                                                        QByteArray("png"), QStringLiteral("mode=hang"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dumpFolder(path) + QStringLiteral("/hanging")), 30000);
         QVERIFY(record);
         QElapsedTimer clock;
