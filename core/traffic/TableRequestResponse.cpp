@@ -358,6 +358,45 @@ void TableRequestResponse::storePendingExchanges()
         qWarning() << "TableRequestResponse::stop could not store" << waiting.size() << "waiting exchanges";
 }
 
+TableRequestResponse::Pairing TableRequestResponse::pairRecord(RequestResponse* record)
+{
+    const ExchangeKey key = keyOf(record);
+    Pairing pairing;
+    QMutexLocker lock(&mapLock);
+    if (stopping.loadAcquire() || cancelledKeys.contains(key)) {
+        record->deleteLater();
+        pairing.dropped = true;
+        return pairing;
+    }
+    auto it = pendingExchanges.find(key);
+    if (it != pendingExchanges.end() && !it->record) {
+        pairing.body = it->body;
+        pendingExchanges.erase(it);
+        pairing.ready = true;
+    } else {
+        if (it != pendingExchanges.end())
+            pairing.replaced = it->record;
+        pendingExchanges[key] = PendingExchange{record, QByteArray()};
+    }
+    return pairing;
+}
+
+QPointer<RequestResponse> TableRequestResponse::pairBody(const ExchangeKey& key, const QByteArray& body)
+{
+    QMutexLocker lock(&mapLock);
+    if (stopping.loadAcquire() || cancelledKeys.contains(key))
+        return nullptr;
+    auto it = pendingExchanges.find(key);
+    if (it == pendingExchanges.end()) {
+        pendingExchanges.insert(key, PendingExchange{nullptr, body});
+        return nullptr;
+    }
+    // A second body for a key that holds one is dropped with the first.
+    const QPointer<RequestResponse> record = it->record;
+    pendingExchanges.erase(it);
+    return record;
+}
+
 void TableRequestResponse::AddQuorvex(QSqlDatabase*, RequestResponse* record)
 {
     if (!record)
@@ -366,54 +405,19 @@ void TableRequestResponse::AddQuorvex(QSqlDatabase*, RequestResponse* record)
         dispatchAddQuorvex(record, QByteArray());
         return;
     }
-    const ExchangeKey key = keyOf(record);
-    QByteArray body;
-    bool ready = false;
-    QPointer<RequestResponse> replaced;
-    {
-        QMutexLocker lock(&mapLock);
-        if (stopping.loadAcquire() || cancelledKeys.contains(key)) {
-            record->deleteLater();
-            return;
-        }
-        auto it = pendingExchanges.find(key);
-        if (it != pendingExchanges.end() && !it->record) {
-            body = it->body;
-            pendingExchanges.erase(it);
-            ready = true;
-        } else {
-            if (it != pendingExchanges.end())
-                replaced = it->record;
-            pendingExchanges[key].record = record;
-        }
-    }
+    const Pairing pairing = pairRecord(record);
     // An earlier exchange under the same key is stored without a body, not lost.
-    if (replaced)
-        dispatchAddQuorvex(replaced, QByteArray());
-    if (ready)
-        dispatchAddQuorvex(record, body);
+    if (pairing.replaced)
+        dispatchAddQuorvex(pairing.replaced, QByteArray());
+    if (pairing.ready)
+        dispatchAddQuorvex(record, pairing.body);
 }
 
 void TableRequestResponse::AddResponseBody(QSqlDatabase*, qint64 id, qint64& requestTime, qint64& responseTime,
                                            const std::string& body)
 {
-    const ExchangeKey key{qint32(id), requestTime, responseTime};
     const QByteArray bytes = QByteArray::fromStdString(body);
-    QPointer<RequestResponse> record;
-    {
-        QMutexLocker lock(&mapLock);
-        if (stopping.loadAcquire() || cancelledKeys.contains(key))
-            return;
-        auto it = pendingExchanges.find(key);
-        if (it != pendingExchanges.end()) {
-            record = it->record;
-            pendingExchanges.erase(it);
-        } else {
-            pendingExchanges[key].body = bytes;
-            return;
-        }
-    }
-    if (record)
+    if (const QPointer<RequestResponse> record = pairBody({qint32(id), requestTime, responseTime}, bytes))
         dispatchAddQuorvex(record, bytes);
 }
 

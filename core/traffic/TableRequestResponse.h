@@ -190,7 +190,22 @@ private:
         QByteArray body;
     };
 
+    // A record paired with the response body that waited under its key.
+    struct Pairing
+    {
+        bool dropped = false; // stopping or a cancelled key: the record is deleted
+        bool ready = false;   // the body was waiting: it is `body`
+        QByteArray body;
+        // An earlier record that waited under the key, taken out.
+        QPointer<RequestResponse> replaced;
+    };
+
     static ExchangeKey keyOf(const RequestResponse* record);
+    // Waits the record under its key unless its body is there.
+    Pairing pairRecord(RequestResponse* record);
+    // The record that waited for this body, taken out; null when the body now
+    // waits or is dropped.
+    QPointer<RequestResponse> pairBody(const ExchangeKey& key, const QByteArray& body);
     // Schedules the deletion of every record of the list and empties it.
     static void releaseRecords(QVariantList& records);
     static Store::Options storeOptions(bool migrateSchema);

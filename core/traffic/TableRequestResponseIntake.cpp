@@ -19,32 +19,12 @@ void TableRequestResponse::AddKavlent(RequestResponse* rr, const QString& toolVe
 {
     if (!rr)
         return;
-    const ExchangeKey key = keyOf(rr);
-    QByteArray body;
-    bool ready = false;
-    QPointer<RequestResponse> replaced;
-    {
-        QMutexLocker lock(&mapLock);
-        if (stopping.loadAcquire() || cancelledKeys.contains(key)) {
-            rr->deleteLater();
-            return;
-        }
-        auto it = pendingExchanges.find(key);
-        if (it != pendingExchanges.end() && !it->record) {
-            body = it->body;
-            pendingExchanges.erase(it);
-            ready = true;
-        } else {
-            if (it != pendingExchanges.end())
-                replaced = it->record;
-            pendingExchanges[key] = PendingExchange{rr, QByteArray()};
-        }
-    }
+    const Pairing pairing = pairRecord(rr);
     // An earlier record under the same key is stored without a body, not lost.
-    if (replaced)
-        dispatchAddAndDump(replaced, QByteArray(), toolVersion, caseId, root, dump, regexTable, ftsTable);
-    if (ready)
-        dispatchAddAndDump(rr, body, toolVersion, caseId, root, dump, regexTable, ftsTable);
+    if (pairing.replaced)
+        dispatchAddAndDump(pairing.replaced, QByteArray(), toolVersion, caseId, root, dump, regexTable, ftsTable);
+    if (pairing.ready)
+        dispatchAddAndDump(rr, pairing.body, toolVersion, caseId, root, dump, regexTable, ftsTable);
 }
 
 void TableRequestResponse::AddResponseBody(qint64 id, qint64& requestTime, qint64& responseTime, const QByteArray& body,
@@ -52,22 +32,7 @@ void TableRequestResponse::AddResponseBody(qint64 id, qint64& requestTime, qint6
                                            TableDocumentsFTS* ftsTable, const QString& toolVersion,
                                            const QString& caseId)
 {
-    const ExchangeKey key{qint32(id), requestTime, responseTime};
-    QPointer<RequestResponse> record;
-    {
-        QMutexLocker lock(&mapLock);
-        if (stopping.loadAcquire() || cancelledKeys.contains(key))
-            return;
-        auto it = pendingExchanges.find(key);
-        if (it == pendingExchanges.end()) {
-            pendingExchanges.insert(key, PendingExchange{nullptr, body});
-            return;
-        }
-        // A second body for a key that holds one is dropped with the first.
-        record = it->record;
-        pendingExchanges.erase(it);
-    }
-    if (record)
+    if (const QPointer<RequestResponse> record = pairBody({qint32(id), requestTime, responseTime}, body))
         dispatchAddAndDump(record, body, toolVersion, caseId, root, dump, regexTable, ftsTable);
 }
 

@@ -93,6 +93,19 @@ QStringList IsqlResult::column(const QString& name) const
     return values;
 }
 
+bool FtsTestRoot::setUpWithSeed(QString* error)
+{
+    if (!setUp(error))
+        return false;
+    const QString seed = databasePath(QStringLiteral("seed.fdb"));
+    if (!createDatabase(seed)) {
+        *error = QStringLiteral("the seed database was not created");
+        return false;
+    }
+    qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
+    return true;
+}
+
 bool FtsTestRoot::setUp(QString* error)
 {
     if (!folder.isValid()) {

@@ -46,6 +46,9 @@ public:
     // Lays out the root and points this process (FIREBIRD, FIREBIRD_LOCK,
     // FIREBIRD_TMP) and the programs it starts at it.
     bool setUp(QString* error);
+    // setUp, and a database with the plug-in's script as the seed of the
+    // databases this process copies (workspaces, traffic stores).
+    bool setUpWithSeed(QString* error);
 
     QString path() const { return root; }
     QString databasePath(const QString& name) const;

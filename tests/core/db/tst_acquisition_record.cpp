@@ -299,7 +299,8 @@ private slots:
 
         auto* earlier =
             new RequestResponse(6, "", 0, 0, "GET", QUrl("https://example.org/old"), QUrl(), QUrl(), 0, 0, "", "kept");
-        QVERIFY(earlier->exchangeKey.isEmpty());
+        // A given key is the record's.
+        QCOMPARE(earlier->exchangeKey, QStringLiteral("kept"));
         exchange.setParent(earlier);
         QCOMPARE(exchange.parent(), earlier);
         delete earlier;

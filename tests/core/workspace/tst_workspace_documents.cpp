@@ -133,10 +133,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(root.setUp(&error), qPrintable(error));
-        const QString seed = root.databasePath(QStringLiteral("seed.fdb"));
-        QVERIFY(root.createDatabase(seed));
-        qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
+        QVERIFY2(root.setUpWithSeed(&error), qPrintable(error));
     }
 
     // Responses handed in from a worker thread are stored per non-empty text

@@ -171,10 +171,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(root.setUp(&error), qPrintable(error));
-        const QString seed = root.databasePath(QStringLiteral("seed.fdb"));
-        QVERIFY(root.createDatabase(seed));
-        qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
+        QVERIFY2(root.setUpWithSeed(&error), qPrintable(error));
         FileSystemUtil::UserDataDir = root.path() + QStringLiteral("/user");
         const QString scripts = FileSystemUtil::getUserFileName(FileSystemUtil::GenericScriptsDir);
         QVERIFY(QDir().mkpath(scripts));
