@@ -113,6 +113,11 @@ public:
     // The visible text of an HTML document, by the hidden page; empty without
     // one. Blocks up to 30 s; never on the main thread, which runs the page.
     QString parseText(const QByteArray& document);
+    // The document as the page script's string literal. Its value is the
+    // document without backslash-quote pairs and line breaks (what the page
+    // has always been given); a JSON writer writes it, so that no document can
+    // end the literal and run script of its own in the page.
+    static QString documentLiteral(const QByteArray& document);
 
     // The workspace's queries: by "UID" (prepared, to be bound and run) and by
     // "Request_Url", oldest first (run).

@@ -26,11 +26,9 @@ struct ParseState
 // The waits of 100 ms before the caller gives up (30 s).
 constexpr int ParseWaits = 300;
 
-// The document as a script string literal. Its value is the document without
-// backslash-quote pairs and line breaks (what the page has always been given);
-// the literal is written by a JSON writer, so that no document can end it and
-// run script of its own in the page.
-QString documentLiteral(const QByteArray& document)
+} // namespace
+
+QString TableRequestResponse::documentLiteral(const QByteArray& document)
 {
     QString text = QString::fromUtf8(document);
     text.remove(QStringLiteral("\\\""));
@@ -40,8 +38,6 @@ QString documentLiteral(const QByteArray& document)
     // ["…"] without its brackets.
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
-
-} // namespace
 
 QString TableRequestResponse::parseText(const QByteArray& document)
 {

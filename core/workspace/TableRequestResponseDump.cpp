@@ -8,6 +8,7 @@
 #include "core/services/ServiceSettings.h"
 #include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/RegexEntry.h"
+#include "core/workspace/ScriptResult.h"
 #include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/TableRegex.h"
 
@@ -218,28 +219,17 @@ QString scriptFailure(QProcess& process)
              QString::fromUtf8(process.readAllStandardError()));
 }
 
-// The script's result: the result document's "result_content" (raising the
-// alerts it asks for), or the result file as it is.
+// The script's result, raising the alerts it asks for.
 QString scriptResult(const DumpTask& task)
 {
     const QString resultFile = task.snapshot.dataFileName + QStringLiteral(".result");
     const QString path = QFileInfo::exists(resultFile)
                              ? resultFile
                              : task.root + QLatin1Char('/') + task.snapshot.uid + QStringLiteral(".empty.result");
-    const QByteArray bytes = FileSystemUtil::readFile(path);
-    QString text = QString::fromUtf8(bytes);
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (!document.isObject() || !document.object().contains(QStringLiteral("result_content")))
-        return text;
-    const QJsonObject result = document.object();
-    text = result.value(QStringLiteral("result_content")).toString();
-    for (const QJsonValue& entry : result.value(QStringLiteral("alerts")).toArray()) {
-        const QJsonObject alert = entry.toObject();
-        if (alert.value(QStringLiteral("show_alert")).toBool(false))
-            raiseAlert(task.alerts, alert.value(QStringLiteral("alert_title")).toString(),
-                       alert.value(QStringLiteral("alert_content")).toString());
-    }
-    return text;
+    const ScriptResult result = ScriptResult::parse(FileSystemUtil::readFile(path));
+    for (const auto& [title, content] : result.alerts)
+        raiseAlert(task.alerts, title, content);
+    return result.text;
 }
 
 // Runs the user's script on the dumped files; false when it did not run to
@@ -351,6 +341,24 @@ void runDumpTask(const DumpTask& task)
 }
 
 } // namespace
+
+ScriptResult ScriptResult::parse(const QByteArray& bytes)
+{
+    ScriptResult result;
+    result.text = QString::fromUtf8(bytes);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject() || !document.object().contains(QStringLiteral("result_content")))
+        return result;
+    const QJsonObject answer = document.object();
+    result.text = answer.value(QStringLiteral("result_content")).toString();
+    for (const QJsonValue& entry : answer.value(QStringLiteral("alerts")).toArray()) {
+        const QJsonObject alert = entry.toObject();
+        if (alert.value(QStringLiteral("show_alert")).toBool(false))
+            result.alerts.append({alert.value(QStringLiteral("alert_title")).toString(),
+                                  alert.value(QStringLiteral("alert_content")).toString()});
+    }
+    return result;
+}
 
 void TableRequestResponse::dispatchAddAndDump(RequestResponse* rr, const QByteArray& body, const QString& toolVersion,
                                               const QString& caseId, const QString& root, bool dump,
