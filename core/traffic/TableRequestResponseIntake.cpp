@@ -47,10 +47,10 @@ void TableRequestResponse::AddKavlent(RequestResponse* rr, const QString& toolVe
         dispatchAddAndDump(rr, body, toolVersion, caseId, root, dump, regexTable, ftsTable);
 }
 
-void TableRequestResponse::AddResponseBody(qint64 id, qint64& requestTime, qint64& responseTime,
-                                           const QByteArray& body, const QString& root, bool& dump,
-                                           TableRegex* regexTable, TableDocumentsFTS* ftsTable,
-                                           const QString& toolVersion, const QString& caseId)
+void TableRequestResponse::AddResponseBody(qint64 id, qint64& requestTime, qint64& responseTime, const QByteArray& body,
+                                           const QString& root, bool& dump, TableRegex* regexTable,
+                                           TableDocumentsFTS* ftsTable, const QString& toolVersion,
+                                           const QString& caseId)
 {
     const ExchangeKey key{qint32(id), requestTime, responseTime};
     QPointer<RequestResponse> record;

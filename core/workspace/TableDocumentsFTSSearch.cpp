@@ -54,7 +54,8 @@ void TableDocumentsFTS::search()
                 continue;
             qint64 size = row.value(TableRequestResponse::Response_Data_Length).toLongLong();
             const auto preview = m_requestResponse->previewLinkedRequestResponseBody(
-                row.value(WorkspaceDatabase::DBField_ID).toLongLong(), RequestResponseBodyStore::Direction::Response, 0);
+                row.value(WorkspaceDatabase::DBField_ID).toLongLong(), RequestResponseBodyStore::Direction::Response,
+                0);
             if (preview.result.ok() && !preview.legacy)
                 size = preview.body.capturedSize;
             for (const Enums::ContentTypes type : uid.value())

@@ -31,8 +31,8 @@ void TableRequestResponse::dispatchAddAndDump(RequestResponse* rr, const QByteAr
 }
 
 void TableRequestResponse::dumpResponse(const QString& root, const QByteArray& body, TableRegex* regexTable,
-                                        TableDocumentsFTS* ftsTable, const QString& toolVersion,
-                                        const QString& caseId, RequestResponse* rr)
+                                        TableDocumentsFTS* ftsTable, const QString& toolVersion, const QString& caseId,
+                                        RequestResponse* rr)
 {
     Q_UNUSED(root)
     Q_UNUSED(body)

@@ -87,9 +87,9 @@ void TableRequestResponse::openWorkspaceStore()
 
 void TableRequestResponse::createWorkspaceTable()
 {
-    const QString tail = QStringLiteral(",\"%1\" INTEGER, FOREIGN KEY(\"%1\") REFERENCES \"%2\"(\"%3\") ON DELETE CASCADE")
-                             .arg(WorkspaceDatabase::DBField_TabID, WorkspaceDatabase::DBTable_Tab,
-                                  WorkspaceDatabase::DBField_ID);
+    const QString tail =
+        QStringLiteral(",\"%1\" INTEGER, FOREIGN KEY(\"%1\") REFERENCES \"%2\"(\"%3\") ON DELETE CASCADE")
+            .arg(WorkspaceDatabase::DBField_TabID, WorkspaceDatabase::DBTable_Tab, WorkspaceDatabase::DBField_ID);
     createTable(*workspace->db(), tail,
                 {{QStringLiteral("Target"), QStringLiteral("BLOB SUB_TYPE 1")},
                  {WorkspaceDatabase::DBField_UID, QStringLiteral("VARCHAR(38)")}});

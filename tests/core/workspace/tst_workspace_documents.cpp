@@ -125,9 +125,8 @@ private:
     static void addDocument(TableDocumentsFTS* documents, const Document& document)
     {
         const QStringList& t = document.texts;
-        documents->add(document.uid, QStringLiteral("https://site.test/") + document.uid,
-                       QStringLiteral("text/html"), 1700000000000, t.value(0), t.value(1), t.value(2), t.value(3),
-                       t.value(4), t.value(5));
+        documents->add(document.uid, QStringLiteral("https://site.test/") + document.uid, QStringLiteral("text/html"),
+                       1700000000000, t.value(0), t.value(1), t.value(2), t.value(3), t.value(4), t.value(5));
     }
 
 private slots:
@@ -172,9 +171,9 @@ private slots:
             QVERIFY(worker.wait(20000));
             // The stop of the workspace stores what was queued before.
         }
-        const IsqlResult rows = root.runOne(
-            path + QStringLiteral(".FDB"),
-            QStringLiteral("SELECT \"UID\", \"Type\" FROM \"FTI\" ORDER BY \"UID\", \"Type\";"));
+        const IsqlResult rows =
+            root.runOne(path + QStringLiteral(".FDB"),
+                        QStringLiteral("SELECT \"UID\", \"Type\" FROM \"FTI\" ORDER BY \"UID\", \"Type\";"));
         QVERIFY2(!rows.failed(), qPrintable(rows.errorText()));
         QCOMPARE(rows.column(QStringLiteral("Type")), QStringList({"0", "1", "1", "4", "5"}));
         QStringList falcon = isqlSearch(path, QStringLiteral("falcon"));
@@ -214,9 +213,10 @@ private slots:
                 &sender,
                 [&] {
                     addDocument(index, {b, {QString(), QStringLiteral("kestrel")}});
-                    addDocument(index, {a, {QStringLiteral("<p>kestrel</p><p>wing</p>"), QStringLiteral("kestrel"),
-                                            QStringLiteral("rx"), QStringLiteral("rt"), QStringLiteral("sc"),
-                                            QStringLiteral("me")}});
+                    addDocument(index, {a,
+                                        {QStringLiteral("<p>kestrel gyr</p><p>wing</p>"), QStringLiteral("kestrel gyr"),
+                                         QStringLiteral("gyr rx"), QStringLiteral("gyr rt"), QStringLiteral("gyr sc"),
+                                         QStringLiteral("gyr me")}});
                     addDocument(index, {noRow, {QStringLiteral("kestrel")}});
                     addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
                     addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
@@ -224,8 +224,8 @@ private slots:
                 Qt::BlockingQueuedConnection);
             worker.quit();
             QVERIFY(worker.wait(20000));
-            QTRY_COMPARE_WITH_TIMEOUT(
-                rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")), QStringList({"10"}), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")),
+                                      QStringList({"10"}), 20000);
 
             QVariantList entries = searchFor(index, QStringLiteral("kestrel"));
             QVERIFY(!index->isLoading());
@@ -250,8 +250,8 @@ private slots:
             QSignalSpy current(index, &TableDocumentsFTS::currentChanged);
             QSignalSpy html(index, &TableDocumentsFTS::htmlModelChanged);
             index->setCurrent(first);
-            QCOMPARE(index->htmlModel()->stringList(), QStringList({"<p>kestrel</p>", "<p>wing</p>"}));
-            QCOMPARE(index->textModel()->stringList(), QStringList({"kestrel"}));
+            QCOMPARE(index->htmlModel()->stringList(), QStringList({"<p>kestrel gyr</p>", "<p>wing</p>"}));
+            QCOMPARE(index->textModel()->stringList(), QStringList({"kestrel gyr"}));
             for (QStringListModel* model :
                  {index->regexModel(), index->regexTextModel(), index->scriptModel(), index->metaModel()})
                 QVERIFY(model->stringList().isEmpty());
@@ -261,6 +261,19 @@ private slots:
             QVERIFY(index->htmlModel()->stringList().isEmpty() && index->textModel()->stringList().isEmpty());
             QCOMPARE(current.count(), 2);
             QCOMPARE(html.count(), 2);
+
+            // Matching in all six texts: six entries, and all six models.
+            entries = searchFor(index, QStringLiteral("gyr"));
+            QCOMPARE(entries.size(), 6);
+            index->setCurrent(entries.first().value<FTIEntry*>());
+            const QList<QPair<QStringListModel*, QString>> models{{index->htmlModel(), "<p>kestrel gyr</p>"},
+                                                                  {index->textModel(), "kestrel gyr"},
+                                                                  {index->regexModel(), "gyr rx"},
+                                                                  {index->regexTextModel(), "gyr rt"},
+                                                                  {index->scriptModel(), "gyr sc"},
+                                                                  {index->metaModel(), "gyr me"}};
+            for (const auto& [model, line] : models)
+                QCOMPARE(model->stringList().value(0), line);
 
             // Added twice: two entries of one type, each with both texts.
             entries = searchFor(index, QStringLiteral("plover"));
@@ -377,8 +390,8 @@ private slots:
             << QByteArray("[/DATA/ONE/WS.FDB]\nftsDirectory=/old\nextra=1\n\n[/data/two/ws.FDB]\nftsDirectory=/t\n")
             << db << db << QStringList({"/data/two/ws.FDB"});
         QTest::newRow("same database last in the file")
-            << QByteArray("[/data/two/ws.FDB]\nftsDirectory=/t\n[/data/one/ws.FDB]  \r\nftsDirectory=/old") << db
-            << db << QStringList({"/data/two/ws.FDB"});
+            << QByteArray("[/data/two/ws.FDB]\nftsDirectory=/t\n[/data/one/ws.FDB]  \r\nftsDirectory=/old") << db << db
+            << QStringList({"/data/two/ws.FDB"});
         QTest::newRow("double slash") << QByteArray() << QStringLiteral("/data//one/ws.FDB") << db << QStringList();
         QTest::newRow("expression characters in the name")
             << QByteArray("[/data/a+b/(x).FDB]\nftsDirectory=/keep\n") << QStringLiteral("/data/a.b/(x).FDB")

@@ -22,11 +22,10 @@ using Store = RequestResponseBodyStore;
 // An exchange of a workspace tab: key (id, 1000 + id, 2000 + id).
 RequestResponse* exchange(quint32 id, const QString& tab, const QString& url = QString())
 {
-    auto* record = new RequestResponse(
-        id, QStringLiteral("GET / HTTP/1.1"), 0, 1, QStringLiteral("GET"),
-        QUrl(url.isEmpty() ? QStringLiteral("http://127.0.0.1/page-%1").arg(id) : url),
-        QUrl(QStringLiteral("http://127.0.0.1/")), QUrl(), 1000 + id, 2000 + id, QStringLiteral("target-%1").arg(id),
-        QString());
+    auto* record = new RequestResponse(id, QStringLiteral("GET / HTTP/1.1"), 0, 1, QStringLiteral("GET"),
+                                       QUrl(url.isEmpty() ? QStringLiteral("http://127.0.0.1/page-%1").arg(id) : url),
+                                       QUrl(QStringLiteral("http://127.0.0.1/")), QUrl(), 1000 + id, 2000 + id,
+                                       QStringLiteral("target-%1").arg(id), QString());
     record->tabUid = tab;
     record->resourceUid = QStringLiteral("resource-of-") + tab;
     record->setRequestTimeStamp(1700000000000 + id);
@@ -116,7 +115,8 @@ private slots:
         QTRY_VERIFY(record.isNull());
         table.erase(QString());
 
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("Unable to create workspace database.*")));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("Unable to create workspace database.*")));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("WorkspaceDatabase initialization.*")));
         WorkspaceDatabase closed(dir.filePath(QStringLiteral("missing/folder/ws")), nullptr, nullptr);
         QVERIFY(!closed.isValid());
@@ -158,12 +158,12 @@ private slots:
                 QVERIFY(outcome.result.ok() && outcome.result.committed && outcome.rowId > 0);
             }
         }
-        const QStringList rows =
-            isqlRows(path + QStringLiteral(".FDB"),
-                     QStringLiteral("SELECT r.\"Request_Id\", t.\"UID\", CAST(r.\"Target\" AS VARCHAR(40)), r.\"UID\", "
-                                    "CAST(r.\"Request_Data\" AS VARCHAR(40)), CAST(r.\"Response_Data\" AS VARCHAR(40)), "
-                                    "r.\"Response_Data_Length\" FROM \"RequestResponse\" r JOIN \"Tab\" t ON "
-                                    "t.\"ID\" = r.\"Tab_ID\" ORDER BY r.\"Request_Id\""));
+        const QStringList rows = isqlRows(
+            path + QStringLiteral(".FDB"),
+            QStringLiteral("SELECT r.\"Request_Id\", t.\"UID\", CAST(r.\"Target\" AS VARCHAR(40)), r.\"UID\", "
+                           "CAST(r.\"Request_Data\" AS VARCHAR(40)), CAST(r.\"Response_Data\" AS VARCHAR(40)), "
+                           "r.\"Response_Data_Length\" FROM \"RequestResponse\" r JOIN \"Tab\" t ON "
+                           "t.\"ID\" = r.\"Tab_ID\" ORDER BY r.\"Request_Id\""));
         QCOMPARE(rows.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             const auto [id, uid] = expected.at(i);
@@ -237,9 +237,11 @@ private slots:
             QCOMPARE(reported.size(), 4);
         }
         QCOMPARE(isqlRows(path + QStringLiteral(".FDB"),
-                          QStringLiteral("SELECT \"Request_Id\", CAST(\"Request_Url\" AS VARCHAR(80)), COALESCE(\"Response_Data_Length\", -1) "
+                          QStringLiteral("SELECT \"Request_Id\", CAST(\"Request_Url\" AS VARCHAR(80)), "
+                                         "COALESCE(\"Response_Data_Length\", -1) "
                                          "FROM \"RequestResponse\" ORDER BY \"ID\"")),
-                 QStringList({"3 http://127.0.0.1/first 0", "3 http://127.0.0.1/second 10", "100 http://127.0.0.1/page-100 12"}));
+                 QStringList({"3 http://127.0.0.1/first 0", "3 http://127.0.0.1/second 10",
+                              "100 http://127.0.0.1/page-100 12"}));
     }
 
     void captureIdsAndRedirectsAreStoredAsTheyCome()
@@ -258,20 +260,39 @@ private slots:
             handOver(*table, plain, QStringLiteral("rb"));
             QTRY_COMPARE(reported.size(), 2);
         }
-        QCOMPARE(isqlRows(path + QStringLiteral(".FDB"),
-                          QStringLiteral("SELECT COALESCE(\"Capture_Id\", '-'), COALESCE(\"Redirect_Index\", -1), "
-                                         "COALESCE(\"Request_Data_Length\", -1), COALESCE(\"Response_Data_Length\", -1) "
-                                         "FROM \"RequestResponse\" ORDER BY \"ID\"")),
-                 QStringList({"cap-1 2 -1 -1", "- -1 0 10"}));
+        QCOMPARE(
+            isqlRows(path + QStringLiteral(".FDB"),
+                     QStringLiteral("SELECT COALESCE(\"Capture_Id\", '-'), COALESCE(\"Redirect_Index\", -1), "
+                                    "COALESCE(\"Request_Data_Length\", -1), COALESCE(\"Response_Data_Length\", -1) "
+                                    "FROM \"RequestResponse\" ORDER BY \"ID\"")),
+            QStringList({"cap-1 2 -1 -1", "- -1 0 10"}));
         QCOMPARE(isqlRows(path + QStringLiteral(".FDB"),
                           QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
                                          "RDB$RELATION_NAME = 'RequestResponse' ORDER BY RDB$FIELD_POSITION")),
-                 QStringList({"ID", "TimeStamp_UTC", "Request_Id", "Request_Raw_Headers", "Request_Resource_Type_id",
-                              "Request_Navigation_Type_id", "Request_Request_Method", "Request_Url",
-                              "Request_First_Party_Url", "Request_Initiator", "Response_Raw_Headers",
-                              "Response_Mime_Type", "Response_Remote_Endpoint", "Tab_ID", "Response_Data",
-                              "Response_Data_Length", "Request_Data", "Request_Data_Length", "Request_Time",
-                              "Response_Time", "Capture_Id", "Redirect_Index", "Target", "UID"}));
+                 QStringList({"ID",
+                              "TimeStamp_UTC",
+                              "Request_Id",
+                              "Request_Raw_Headers",
+                              "Request_Resource_Type_id",
+                              "Request_Navigation_Type_id",
+                              "Request_Request_Method",
+                              "Request_Url",
+                              "Request_First_Party_Url",
+                              "Request_Initiator",
+                              "Response_Raw_Headers",
+                              "Response_Mime_Type",
+                              "Response_Remote_Endpoint",
+                              "Tab_ID",
+                              "Response_Data",
+                              "Response_Data_Length",
+                              "Request_Data",
+                              "Request_Data_Length",
+                              "Request_Time",
+                              "Response_Time",
+                              "Capture_Id",
+                              "Redirect_Index",
+                              "Target",
+                              "UID"}));
     }
 
     void loadAndEraseByTab()
