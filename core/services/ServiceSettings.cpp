@@ -59,6 +59,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("/usr/bin/adb");
     if (key == QLatin1String(ServiceSettings::ExifToolProgram))
         return QStringLiteral("/usr/bin/exiftool");
+    if (key == QLatin1String(ServiceSettings::PythonProgram))
+        return QStringLiteral("/usr/bin/python3");
     if (key == QLatin1String(ServiceSettings::TrafficMinimumFreeBytes))
         return QStringLiteral("268435456");
     if (key == QLatin1String(ServiceSettings::ConnectivityCheckUrl))

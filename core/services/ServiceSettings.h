@@ -36,6 +36,7 @@ public:
     static constexpr const char* BashProgram = "bashProgram";         // absolute path of bash (system information)
     static constexpr const char* AdbProgram = "adbProgram";           // absolute path of adb (mobile acquisitions)
     static constexpr const char* ExifToolProgram = "exifToolProgram"; // absolute path of exiftool (metadata)
+    static constexpr const char* PythonProgram = "pythonProgram";     // absolute path of the interpreter of Generic.py
     // Absolute path of a mirrored device's audio-forwarding script; empty (the
     // built-in value) is "sndcpy.sh" in the program folder.
     static constexpr const char* AudioForwardingScript = "audioForwardingScript";

@@ -8,6 +8,7 @@
 #include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/WorkspaceDatabase.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QSqlError>
@@ -74,7 +75,10 @@ void TableRequestResponse::openWorkspaceStore()
         stopping.storeRelease(true);
         return;
     }
-    textView = HtmlTextPage::make([this](const QString& message) { consoleText = message; });
+    // The page lives on the main thread, which drives it.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        textView = HtmlTextPage::make([this](const QString& message) { consoleText = message; });
     m_current = nullptr;
     m_isLive = false;
     m_isLoading = false;
