@@ -299,7 +299,7 @@ private slots:
 
         auto* earlier =
             new RequestResponse(6, "", 0, 0, "GET", QUrl("https://example.org/old"), QUrl(), QUrl(), 0, 0, "", "kept");
-        QVERIFY(earlier->exchangeKey.isEmpty());
+        QCOMPARE(earlier->exchangeKey, QStringLiteral("kept"));
         exchange.setParent(earlier);
         QCOMPARE(exchange.parent(), earlier);
         delete earlier;

@@ -3,6 +3,7 @@
 #include "core/workspace/FTIEntry.h"
 #include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/WorkspaceDatabase.h"
+#include "tests/core/workspace/WorkspaceTestSupport.h"
 #include "tests/ftsudr/FtsTestRoot.h"
 
 #include <QDir>
@@ -156,19 +157,10 @@ private slots:
             WorkspaceDatabase database(path, nullptr, nullptr);
             TableDocumentsFTS* index = database.documents();
             QVERIFY(index);
-            QThread worker;
-            worker.start();
-            QObject sender;
-            sender.moveToThread(&worker);
-            QMetaObject::invokeMethod(
-                &sender,
-                [&] {
-                    for (const Document& document : documents)
-                        addDocument(index, document);
-                },
-                Qt::BlockingQueuedConnection);
-            worker.quit();
-            QVERIFY(worker.wait(20000));
+            onWorker([&] {
+                for (const Document& document : documents)
+                    addDocument(index, document);
+            });
             // The stop of the workspace stores what was queued before.
         }
         const IsqlResult rows =
@@ -205,25 +197,16 @@ private slots:
             QVERIFY(storeExchange(database, a, 1700000000001));
             QVERIFY(storeExchange(database, b, 1700000000003));
             QVERIFY(storeExchange(database, twice, 1700000000002));
-            QThread worker;
-            worker.start();
-            QObject sender;
-            sender.moveToThread(&worker);
-            QMetaObject::invokeMethod(
-                &sender,
-                [&] {
-                    addDocument(index, {b, {QString(), QStringLiteral("kestrel")}});
-                    addDocument(index, {a,
-                                        {QStringLiteral("<p>kestrel gyr</p><p>wing</p>"), QStringLiteral("kestrel gyr"),
-                                         QStringLiteral("gyr rx"), QStringLiteral("gyr rt"), QStringLiteral("gyr sc"),
-                                         QStringLiteral("gyr me")}});
-                    addDocument(index, {noRow, {QStringLiteral("kestrel")}});
-                    addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
-                    addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
-                },
-                Qt::BlockingQueuedConnection);
-            worker.quit();
-            QVERIFY(worker.wait(20000));
+            onWorker([&] {
+                addDocument(index, {b, {QString(), QStringLiteral("kestrel")}});
+                addDocument(index, {a,
+                                    {QStringLiteral("<p>kestrel gyr</p><p>wing</p>"), QStringLiteral("kestrel gyr"),
+                                     QStringLiteral("gyr rx"), QStringLiteral("gyr rt"), QStringLiteral("gyr sc"),
+                                     QStringLiteral("gyr me")}});
+                addDocument(index, {noRow, {QStringLiteral("kestrel")}});
+                addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
+                addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
+            });
             QTRY_COMPARE_WITH_TIMEOUT(rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")),
                                       QStringList({"10"}), 20000);
 
