@@ -1,4 +1,3 @@
-#include "core/firebird/FirebirdEmbedded.h"
 #include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/FTIEntry.h"
 #include "core/workspace/TableDocumentsFTS.h"
@@ -19,6 +18,7 @@
 #include <memory>
 
 using namespace FtsTestSupport;
+using WorkspaceTestSupport::onWorker;
 
 namespace {
 
@@ -135,9 +135,7 @@ private slots:
     {
         QString error;
         QVERIFY2(root.setUp(&error), qPrintable(error));
-        const QString seed = root.databasePath(QStringLiteral("seed.fdb"));
-        QVERIFY(root.createDatabase(seed));
-        qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
+        QVERIFY(root.createWorkspaceSeed());
     }
 
     // Responses handed in from a worker thread are stored per non-empty text

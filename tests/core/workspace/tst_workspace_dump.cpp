@@ -1,4 +1,3 @@
-#include "core/firebird/FirebirdEmbedded.h"
 #include "core/objects/Alerts.h"
 #include "core/objects/Regex.h"
 #include "core/records/FileSystemUtil.h"
@@ -172,9 +171,7 @@ private slots:
     {
         QString error;
         QVERIFY2(root.setUp(&error), qPrintable(error));
-        const QString seed = root.databasePath(QStringLiteral("seed.fdb"));
-        QVERIFY(root.createDatabase(seed));
-        qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
+        QVERIFY(root.createWorkspaceSeed());
         FileSystemUtil::UserDataDir = root.path() + QStringLiteral("/user");
         const QString scripts = FileSystemUtil::getUserFileName(FileSystemUtil::GenericScriptsDir);
         QVERIFY(QDir().mkpath(scripts));
