@@ -192,3 +192,5 @@ int fuzzTrafficTables(const uint8_t* data, size_t size);
 int fuzzSocketIoFrames(const uint8_t* data, size_t size);
 int fuzzExifToolOutput(const uint8_t* data, size_t size);
 int fuzzSpecialPages(const uint8_t* data, size_t size);
+int fuzzFtsSettingsSection(const uint8_t* data, size_t size);
+int fuzzBase64Words(const uint8_t* data, size_t size);

@@ -23,8 +23,7 @@ QUORVEX_FUZZ_TARGET(fuzzWorkspaceDump)
                "the literal is not quoted");
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson("[" + literal.toUtf8() + "]", &error);
-    FUZZ_CHECK(error.error == QJsonParseError::NoError && parsed.array().size() == 1 &&
-                   parsed.array().at(0).isString(),
+    FUZZ_CHECK(error.error == QJsonParseError::NoError && parsed.array().size() == 1 && parsed.array().at(0).isString(),
                "the literal is not one string");
     QString value = QString::fromUtf8(bytes);
     value.remove(QStringLiteral("\\\""));

@@ -113,25 +113,7 @@ bool TableDocumentsFTS::writeSettingsSection(const QString& folder, const QStrin
         text = QString::fromUtf8(file.readAll());
         file.close();
     }
-    const QString entry = QStringLiteral("[%1]\nftsDirectory=%2").arg(section, directory);
-    const QRegularExpression existing(
-        QStringLiteral("(?ims)^\\[%1\\]\\s*\\RftsDirectory=.*?(?=^\\[|\\z)").arg(QRegularExpression::escape(section)));
-    if (existing.match(text).hasMatch()) {
-        // The replacement is literal text: the folder may hold a backslash.
-        QString replaced;
-        qsizetype from = 0;
-        QRegularExpressionMatchIterator found = existing.globalMatch(text);
-        while (found.hasNext()) {
-            const QRegularExpressionMatch match = found.next();
-            replaced += text.mid(from, match.capturedStart() - from) + entry + QLatin1Char('\n');
-            from = match.capturedEnd();
-        }
-        text = replaced + text.mid(from);
-    } else {
-        if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
-        text += entry + QLatin1Char('\n');
-    }
+    text = withSettingsSection(text, section, directory);
     CheckedFileWriter writer(path);
     if (!writer.open() || !writer.write(text.toUtf8())) {
         *error = QStringLiteral("Failed to open FTS config for write %1 %2").arg(path, writer.errorString());
@@ -143,6 +125,29 @@ bool TableDocumentsFTS::writeSettingsSection(const QString& folder, const QStrin
     }
     qDebug().noquote() << "FTS config section ready" << path << section << directory;
     return true;
+}
+
+QString TableDocumentsFTS::withSettingsSection(const QString& text, const QString& section, const QString& directory)
+{
+    const QString entry = QStringLiteral("[%1]\nftsDirectory=%2").arg(section, directory);
+    const QRegularExpression existing(
+        QStringLiteral("(?ims)^\\[%1\\]\\s*\\RftsDirectory=.*?(?=^\\[|\\z)").arg(QRegularExpression::escape(section)));
+    QRegularExpressionMatchIterator found = existing.globalMatch(text);
+    if (!found.hasNext()) {
+        QString appended = text;
+        if (!appended.isEmpty() && !appended.endsWith(QLatin1Char('\n')))
+            appended += QLatin1Char('\n');
+        return appended + entry + QLatin1Char('\n');
+    }
+    // The replacement is literal text: the folder may hold a backslash.
+    QString replaced;
+    qsizetype from = 0;
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        replaced += text.mid(from, match.capturedStart() - from) + entry + QLatin1Char('\n');
+        from = match.capturedEnd();
+    }
+    return replaced + text.mid(from);
 }
 
 void TableDocumentsFTS::prepareIndex()

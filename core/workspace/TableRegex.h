@@ -83,6 +83,8 @@ public:
     void clear(const Enums::RegexTypes& type, const QString& tabId);
     // Sets base64 to the Base64 words of the text with their decoded text.
     void collectBase64(const QString& text);
+    // One line "word - decoded" per Base64 word of the text.
+    static QString base64Findings(const QString& text);
     // Adds the entry's matches in the text to the map.
     void matchRegex(HitMap& map, RegexEntry* entry, const QString& text);
     // Stores one page text; its new "ID", or -1.

@@ -171,6 +171,11 @@ void TableRegex::clear(const Enums::RegexTypes& type, const QString& tabId)
 
 void TableRegex::collectBase64(const QString& text)
 {
+    setBase64(base64Findings(text));
+}
+
+QString TableRegex::base64Findings(const QString& text)
+{
     static const QRegularExpression reb64(
         QStringLiteral("^(?:[A-Z0-9+\\/]{4})*(?:[A-Z0-9+\\/]{2}==|[A-Z0-9+\\/]{3}=|[A-Z0-9+\\/]{4})$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
@@ -187,5 +192,5 @@ void TableRegex::collectBase64(const QString& text)
             continue;
         result += word + QStringLiteral(" - ") + decoded + QLatin1Char('\n');
     }
-    setBase64(result);
+    return result;
 }

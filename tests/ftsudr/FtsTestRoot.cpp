@@ -93,19 +93,6 @@ QStringList IsqlResult::column(const QString& name) const
     return values;
 }
 
-bool FtsTestRoot::setUpWithSeed(QString* error)
-{
-    if (!setUp(error))
-        return false;
-    const QString seed = databasePath(QStringLiteral("seed.fdb"));
-    if (!createDatabase(seed)) {
-        *error = QStringLiteral("the seed database was not created");
-        return false;
-    }
-    qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
-    return true;
-}
-
 bool FtsTestRoot::setUp(QString* error)
 {
     if (!folder.isValid()) {
@@ -150,6 +137,15 @@ bool FtsTestRoot::writeFtsIni(const QString& database, const QString& directory)
 {
     return writeSettings(QStringLiteral("fts.ini"),
                          QStringLiteral("[%1]\nftsDirectory = %2\n").arg(database, directory).toUtf8());
+}
+
+bool FtsTestRoot::createWorkspaceSeed() const
+{
+    const QString seed = databasePath(QStringLiteral("workspace-seed.fdb"));
+    if (!createDatabase(seed))
+        return false;
+    qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
+    return true;
 }
 
 bool FtsTestRoot::createDatabase(const QString& database, const QString& script, int dialect) const

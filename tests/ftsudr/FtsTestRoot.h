@@ -46,9 +46,6 @@ public:
     // Lays out the root and points this process (FIREBIRD, FIREBIRD_LOCK,
     // FIREBIRD_TMP) and the programs it starts at it.
     bool setUp(QString* error);
-    // setUp, and a database with the plug-in's script as the seed of the
-    // databases this process copies (workspaces, traffic stores).
-    bool setUpWithSeed(QString* error);
 
     QString path() const { return root; }
     QString databasePath(const QString& name) const;
@@ -61,6 +58,8 @@ public:
     // A new database of the dialect with the plug-in's tables and routines and
     // then the extra script.
     bool createDatabase(const QString& database, const QString& script = QString(), int dialect = 3) const;
+    // Such a database as the seed that new workspace databases copy.
+    bool createWorkspaceSeed() const;
 
     // Runs the statements in one isql-fb session on the database, in list
     // output; a statement may end with its own terminator after a SET TERM.

@@ -85,6 +85,8 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-socketio-frames"), fuzzSocketIoFrames},
         {QStringLiteral("fuzz-exiftool-output"), fuzzExifToolOutput},
         {QStringLiteral("fuzz-special-pages"), fuzzSpecialPages},
+        {QStringLiteral("fuzz-fts-settings-section"), fuzzFtsSettingsSection},
+        {QStringLiteral("fuzz-base64-words"), fuzzBase64Words},
     };
     return all;
 }

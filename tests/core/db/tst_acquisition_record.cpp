@@ -299,7 +299,6 @@ private slots:
 
         auto* earlier =
             new RequestResponse(6, "", 0, 0, "GET", QUrl("https://example.org/old"), QUrl(), QUrl(), 0, 0, "", "kept");
-        // A given key is the record's.
         QCOMPARE(earlier->exchangeKey, QStringLiteral("kept"));
         exchange.setParent(earlier);
         QCOMPARE(exchange.parent(), earlier);

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QThread>
+
+#include <functional>
 
 // Workspace databases for tests: the seed the build makes, and isql-fb reads of
 // a workspace file once the test's objects have closed it.
@@ -34,6 +37,15 @@ inline QStringList isqlRows(const QString& database, const QString& select)
 inline void isqlRun(const QString& database, const QString& script)
 {
     FirebirdTestSupport::runIsql(script + QStringLiteral("\nCOMMIT;\n"), database);
+}
+
+// Runs the call on a thread of its own and waits for it.
+inline void onWorker(const std::function<void()>& call)
+{
+    QThread* worker = QThread::create(call);
+    worker->start();
+    worker->wait();
+    delete worker;
 }
 
 } // namespace WorkspaceTestSupport

@@ -1,8 +1,8 @@
-#include "core/firebird/FirebirdEmbedded.h"
 #include "core/traffic/TableRequestResponse.h"
 #include "core/workspace/FTIEntry.h"
 #include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/WorkspaceDatabase.h"
+#include "tests/core/workspace/WorkspaceTestSupport.h"
 #include "tests/ftsudr/FtsTestRoot.h"
 
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace FtsTestSupport;
+using WorkspaceTestSupport::onWorker;
 
 namespace {
 
@@ -133,7 +134,8 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(root.setUpWithSeed(&error), qPrintable(error));
+        QVERIFY2(root.setUp(&error), qPrintable(error));
+        QVERIFY(root.createWorkspaceSeed());
     }
 
     // Responses handed in from a worker thread are stored per non-empty text
@@ -153,19 +155,10 @@ private slots:
             WorkspaceDatabase database(path, nullptr, nullptr);
             TableDocumentsFTS* index = database.documents();
             QVERIFY(index);
-            QThread worker;
-            worker.start();
-            QObject sender;
-            sender.moveToThread(&worker);
-            QMetaObject::invokeMethod(
-                &sender,
-                [&] {
-                    for (const Document& document : documents)
-                        addDocument(index, document);
-                },
-                Qt::BlockingQueuedConnection);
-            worker.quit();
-            QVERIFY(worker.wait(20000));
+            onWorker([&] {
+                for (const Document& document : documents)
+                    addDocument(index, document);
+            });
             // The stop of the workspace stores what was queued before.
         }
         const IsqlResult rows =
@@ -202,25 +195,16 @@ private slots:
             QVERIFY(storeExchange(database, a, 1700000000001));
             QVERIFY(storeExchange(database, b, 1700000000003));
             QVERIFY(storeExchange(database, twice, 1700000000002));
-            QThread worker;
-            worker.start();
-            QObject sender;
-            sender.moveToThread(&worker);
-            QMetaObject::invokeMethod(
-                &sender,
-                [&] {
-                    addDocument(index, {b, {QString(), QStringLiteral("kestrel")}});
-                    addDocument(index, {a,
-                                        {QStringLiteral("<p>kestrel</p><p>wing</p>"), QStringLiteral("kestrel"),
-                                         QStringLiteral("rx"), QStringLiteral("rt"), QStringLiteral("sc"),
-                                         QStringLiteral("me")}});
-                    addDocument(index, {noRow, {QStringLiteral("kestrel")}});
-                    addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
-                    addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
-                },
-                Qt::BlockingQueuedConnection);
-            worker.quit();
-            QVERIFY(worker.wait(20000));
+            onWorker([&] {
+                addDocument(index, {b, {QString(), QStringLiteral("kestrel")}});
+                addDocument(index, {a,
+                                    {QStringLiteral("<p>kestrel gyr</p><p>wing</p>"), QStringLiteral("kestrel gyr"),
+                                     QStringLiteral("gyr rx"), QStringLiteral("gyr rt"), QStringLiteral("gyr sc"),
+                                     QStringLiteral("gyr me")}});
+                addDocument(index, {noRow, {QStringLiteral("kestrel")}});
+                addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
+                addDocument(index, {twice, {{}, {}, {}, {}, {}, QStringLiteral("plover")}});
+            });
             QTRY_COMPARE_WITH_TIMEOUT(rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM \"FTI\"")),
                                       QStringList({"10"}), 20000);
 
@@ -247,8 +231,8 @@ private slots:
             QSignalSpy current(index, &TableDocumentsFTS::currentChanged);
             QSignalSpy html(index, &TableDocumentsFTS::htmlModelChanged);
             index->setCurrent(first);
-            QCOMPARE(index->htmlModel()->stringList(), QStringList({"<p>kestrel</p>", "<p>wing</p>"}));
-            QCOMPARE(index->textModel()->stringList(), QStringList({"kestrel"}));
+            QCOMPARE(index->htmlModel()->stringList(), QStringList({"<p>kestrel gyr</p>", "<p>wing</p>"}));
+            QCOMPARE(index->textModel()->stringList(), QStringList({"kestrel gyr"}));
             for (QStringListModel* model :
                  {index->regexModel(), index->regexTextModel(), index->scriptModel(), index->metaModel()})
                 QVERIFY(model->stringList().isEmpty());
@@ -258,6 +242,19 @@ private slots:
             QVERIFY(index->htmlModel()->stringList().isEmpty() && index->textModel()->stringList().isEmpty());
             QCOMPARE(current.count(), 2);
             QCOMPARE(html.count(), 2);
+
+            // Matching in all six texts: six entries, and all six models.
+            entries = searchFor(index, QStringLiteral("gyr"));
+            QCOMPARE(entries.size(), 6);
+            index->setCurrent(entries.first().value<FTIEntry*>());
+            const QList<QPair<QStringListModel*, QString>> models{{index->htmlModel(), "<p>kestrel gyr</p>"},
+                                                                  {index->textModel(), "kestrel gyr"},
+                                                                  {index->regexModel(), "gyr rx"},
+                                                                  {index->regexTextModel(), "gyr rt"},
+                                                                  {index->scriptModel(), "gyr sc"},
+                                                                  {index->metaModel(), "gyr me"}};
+            for (const auto& [model, line] : models)
+                QCOMPARE(model->stringList().value(0), line);
 
             // Added twice: two entries of one type, each with both texts.
             entries = searchFor(index, QStringLiteral("plover"));

@@ -1,4 +1,3 @@
-#include "core/firebird/FirebirdEmbedded.h"
 #include "core/objects/Alerts.h"
 #include "core/objects/Regex.h"
 #include "core/records/FileSystemUtil.h"
@@ -171,7 +170,8 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(root.setUpWithSeed(&error), qPrintable(error));
+        QVERIFY2(root.setUp(&error), qPrintable(error));
+        QVERIFY(root.createWorkspaceSeed());
         FileSystemUtil::UserDataDir = root.path() + QStringLiteral("/user");
         const QString scripts = FileSystemUtil::getUserFileName(FileSystemUtil::GenericScriptsDir);
         QVERIFY(QDir().mkpath(scripts));

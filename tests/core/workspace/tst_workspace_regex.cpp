@@ -177,20 +177,11 @@ private slots:
             const QString url = QStringLiteral("https://site.test/a");
 
             // From a worker: posted, nothing stored when the call returns.
-            QThread worker;
-            worker.start();
-            QObject runner;
-            runner.moveToThread(&worker);
             int countOnReturn = -1;
-            QMetaObject::invokeMethod(
-                &runner,
-                [&] {
-                    table->AddPage(url, PageHtml, PageText, ResourceUid, TabOne, Enums::RegexTypes::Common);
-                    countOnReturn = table->matchesCount();
-                },
-                Qt::BlockingQueuedConnection);
-            worker.quit();
-            QVERIFY(worker.wait(20000));
+            onWorker([&] {
+                table->AddPage(url, PageHtml, PageText, ResourceUid, TabOne, Enums::RegexTypes::Common);
+                countOnReturn = table->matchesCount();
+            });
             QCOMPARE(countOnReturn, 0);
             QTRY_COMPARE_WITH_TIMEOUT(table->matchesCount(), 5, 20000);
             QVERIFY(!table->isLoading());

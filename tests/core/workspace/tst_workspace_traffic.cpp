@@ -44,15 +44,6 @@ QByteArray requestOf(quint32 id)
     return QByteArray("request ") + QByteArray::number(id);
 }
 
-// Runs the call on a thread of its own and waits for it.
-void onWorker(const std::function<void()>& call)
-{
-    QThread* worker = QThread::create(call);
-    worker->start();
-    worker->wait();
-    delete worker;
-}
-
 QList<RequestResponse*> recordsOf(const QVariantList& list)
 {
     QList<RequestResponse*> records;
