@@ -257,33 +257,17 @@ private slots:
                                     "COALESCE(\"Request_Data_Length\", -1), COALESCE(\"Response_Data_Length\", -1) "
                                     "FROM \"RequestResponse\" ORDER BY \"ID\"")),
             QStringList({"cap-1 2 -1 -1", "- -1 0 10"}));
-        QCOMPARE(isqlRows(path + QStringLiteral(".FDB"),
-                          QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
-                                         "RDB$RELATION_NAME = 'RequestResponse' ORDER BY RDB$FIELD_POSITION")),
-                 QStringList({"ID",
-                              "TimeStamp_UTC",
-                              "Request_Id",
-                              "Request_Raw_Headers",
-                              "Request_Resource_Type_id",
-                              "Request_Navigation_Type_id",
-                              "Request_Request_Method",
-                              "Request_Url",
-                              "Request_First_Party_Url",
-                              "Request_Initiator",
-                              "Response_Raw_Headers",
-                              "Response_Mime_Type",
-                              "Response_Remote_Endpoint",
-                              "Tab_ID",
-                              "Response_Data",
-                              "Response_Data_Length",
-                              "Request_Data",
-                              "Request_Data_Length",
-                              "Request_Time",
-                              "Response_Time",
-                              "Capture_Id",
-                              "Redirect_Index",
-                              "Target",
-                              "UID"}));
+        const QStringList columns =
+            isqlRows(path + QStringLiteral(".FDB"),
+                     QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                    "RDB$RELATION_NAME = 'RequestResponse' ORDER BY RDB$FIELD_POSITION"));
+        // The creation columns with the tab, the added ones, then target and UID.
+        QCOMPARE(columns.join(QLatin1Char(' ')),
+                 QStringLiteral("ID TimeStamp_UTC Request_Id Request_Raw_Headers Request_Resource_Type_id "
+                                "Request_Navigation_Type_id Request_Request_Method Request_Url Request_First_Party_Url "
+                                "Request_Initiator Response_Raw_Headers Response_Mime_Type Response_Remote_Endpoint "
+                                "Tab_ID Response_Data Response_Data_Length Request_Data Request_Data_Length "
+                                "Request_Time Response_Time Capture_Id Redirect_Index Target UID"));
     }
 
     void loadAndEraseByTab()
