@@ -5,6 +5,7 @@
 #include "core/firebird/FirebirdValidation.h"
 #include "core/records/HashInfo.h"
 #include "core/sealing/ActionAudit.h"
+#include "core/traffic/TableRequestResponse.h"
 #include "core/util/SqlQueryWrapper.h"
 
 #include <QDateTime>
@@ -183,9 +184,14 @@ bool TableDownloads::addFile(const QString& url, const QString& filePath)
 
 QByteArray TableDownloads::getTraffic(const QString& url)
 {
-    Q_UNUSED(url)
-    // The workspace has no exchange table yet (m_traffic is null): no bytes.
-    return {};
+    if (!m_traffic)
+        return {};
+    // Oldest first: the last row is the latest exchange of the URL.
+    SqlQueryWrapper query = m_traffic->getUrlQuery(url);
+    QByteArray body;
+    while (query.next())
+        body = query.value(TableRequestResponse::Response_Data).toByteArray();
+    return body;
 }
 
 QString TableDownloads::dir()

@@ -1,5 +1,6 @@
 #include "core/records/RequestResponse.h"
 #include "core/traffic/TableRequestResponse.h"
+#include "core/workspace/TableDownloads.h"
 #include "core/workspace/WorkspaceDatabase.h"
 #include "tests/core/workspace/WorkspaceTestSupport.h"
 
@@ -347,6 +348,12 @@ private slots:
             times << byUrl.value(TableRequestResponse::TimeStamp_UTC).toLongLong();
         QCOMPARE(times, QList<qint64>({1700000000001, 1700000000002, 1700000000003}));
         QVERIFY(!table->getUrlQuery(QStringLiteral("http://127.0.0.1/none")).next());
+
+        // The downloads store reads the body of the latest exchange by time,
+        // not the last one stored.
+        QVERIFY(workspace.downloads());
+        QCOMPARE(workspace.downloads()->getTraffic(url), responseOf(3));
+        QVERIFY(workspace.downloads()->getTraffic(QStringLiteral("http://127.0.0.1/none")).isEmpty());
     }
 
     void liveModeCollectsStoredExchanges()
