@@ -307,7 +307,9 @@ void TestForensicsPage::linkBlockedUntilStop()
 
     engine.resetCaptureContext(); // stops the guard
     m_harness.evaluate("document.getElementById('link').click(); 1");
-    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_harness.view->url().query().contains(QLatin1String("next=1")), 20000);
+    // The next page loads; the following case loads its own after it.
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+        m_harness.view->url().query().contains(QLatin1String("next=1")) && !m_harness.view->isLoading(), 20000);
 }
 
 void TestForensicsPage::navigationStopsGuardedShot()
