@@ -144,8 +144,8 @@ Kalvent::~Kalvent()
 
 void Kalvent::startAcquisitionTimeLimit()
 {
-    const int minutes = m_config->maxAcquisitionTimeMinutes();
-    if (minutes <= 0)
+    const qint64 limitMs = m_config->acquisitionTimeLimitMs();
+    if (limitMs <= 0)
         return;
     auto* limit = new QTimer(this);
     limit->setSingleShot(true);
@@ -157,8 +157,7 @@ void Kalvent::startAcquisitionTimeLimit()
         else
             endSession(1);
     });
-    limit->start(qint64(minutes) * 60000 > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                           : minutes * 60000);
+    limit->start(int(qMin<qint64>(limitMs, std::numeric_limits<int>::max())));
 }
 
 EventModel* Kalvent::eventModel() const

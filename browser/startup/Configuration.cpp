@@ -6,12 +6,14 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
+#include "core/services/ServiceSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -65,6 +67,27 @@ Configuration::Configuration(const SessionEnvironment& session, QObject* parent)
     if (!m_fileRead)
         return;
     ReadEnvironment(session);
+}
+
+qint64 Configuration::acquisitionTimeLimitMs(int minutes, const QString& minuteMs, bool* valid)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,5}$"));
+    constexpr qint64 RealMinuteMs = 60000;
+    const qint64 given = wholeNumber.match(minuteMs).hasMatch() ? minuteMs.toLongLong() : 0;
+    const bool accepted = given >= 1000 && given <= RealMinuteMs;
+    if (valid)
+        *valid = accepted;
+    return minutes <= 0 ? 0 : qint64(minutes) * (accepted ? given : RealMinuteMs);
+}
+
+qint64 Configuration::acquisitionTimeLimitMs() const
+{
+    const QString minuteMs = ServiceSettings::value(ServiceSettings::AcquisitionTimeMinuteMs);
+    bool valid = false;
+    const qint64 limit = acquisitionTimeLimitMs(m_maxAcquisitionTimeMinutes, minuteMs, &valid);
+    if (!valid)
+        qWarning() << "Ignoring the acquisition time minute" << minuteMs << "(not a whole number from 1000 to 60000)";
+    return limit;
 }
 
 void Configuration::readFile()

@@ -56,6 +56,12 @@ public:
     int cookieConsentAction() const { return m_cookieConsentAction; }
     // "max_acquisition_time_minutes" of the general settings; 0 or less: no limit.
     int maxAcquisitionTimeMinutes() const { return m_maxAcquisitionTimeMinutes; }
+    // That limit in milliseconds, each minute as long as the service setting
+    // "acquisitionTimeMinuteMs" says; 0: no limit.
+    qint64 acquisitionTimeLimitMs() const;
+    // The limit of `minutes` with minutes of `minuteMs` (a whole number from
+    // 1,000 to 60,000); any other text gives real minutes and clears `valid`.
+    static qint64 acquisitionTimeLimitMs(int minutes, const QString& minuteMs, bool* valid = nullptr);
     bool secureDownload() const { return m_secureDownload; }
     QString secureDownloadPassword() const { return m_secureDownloadPassword; }
     QString configFolder() const { return m_configFolder; }

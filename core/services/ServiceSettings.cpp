@@ -45,6 +45,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("10000");
     if (key == QLatin1String(ServiceSettings::CapturePauseDivisor))
         return QStringLiteral("1");
+    if (key == QLatin1String(ServiceSettings::AcquisitionTimeMinuteMs))
+        return QStringLiteral("60000");
     if (key == QLatin1String(ServiceSettings::TimeStampAuthority))
         return QStringLiteral("https://timestamp.%1/tsr").arg(domain);
     if (key == QLatin1String(ServiceSettings::ExtractionFreeSpaceMarginBytes))

@@ -65,6 +65,9 @@ public:
     // answering before the next step) divided by this whole number, 1 to 100
     // (1 unless set: the product's pauses).
     static constexpr const char* CapturePauseDivisor = "capturePauseDivisor";
+    // Milliseconds that one minute of the browser's acquisition time limit lasts,
+    // a whole number from 1,000 to 60,000 (60,000 unless set: real minutes).
+    static constexpr const char* AcquisitionTimeMinuteMs = "acquisitionTimeMinuteMs";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Web archives searched from a web acquisition: scheme, host and optional

@@ -3,6 +3,7 @@
 // Loading a page into a Qt Quick web view and waiting for it, for the tests
 // that drive real views.
 
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 
 #include <QQmlApplicationEngine>
@@ -25,10 +26,10 @@ inline bool loadAndWait(QQuickWebEngineView* view, const QUrl& url, int settleMs
                 succeeded = true;
         });
     view->setUrl(url);
-    const bool loaded = QTest::qWaitFor([&] { return succeeded && !view->isLoading(); }, 30000);
+    const bool loaded = TestSupport::waitUntil([&] { return succeeded && !view->isLoading(); }, 30000);
     QObject::disconnect(watch);
     if (settleMs > 0)
-        QTest::qWait(settleMs);
+        TestSupport::runEventsFor(settleMs);
     return loaded;
 }
 

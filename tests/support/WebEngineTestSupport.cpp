@@ -2,6 +2,7 @@
 
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/library/SessionVariables.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 
 #include <QEventLoop>
@@ -166,7 +167,7 @@ bool attachAndWait(QWebEnginePage* page, const QString& profileStorageName, int 
     QSignalSpy attached(layer, &WebEngineLayer::pageAttached);
     QSignalSpy failed(layer, &WebEngineLayer::pageAttachFailed);
     layer->attachPage(page, profileStorageName);
-    (void)QTest::qWaitFor([&] { return layer->isAttached(page) || failed.count() > 0; }, timeoutMs);
+    (void)TestSupport::waitUntil([&] { return layer->isAttached(page) || failed.count() > 0; }, timeoutMs);
     if (failed.count() > 0)
         qWarning() << "attach failed:" << failed.last().value(1).toString();
     return layer->isAttached(page);

@@ -116,11 +116,11 @@ inline qint64 differingPixels(const QImage& a, const QImage& b, int ignoredTopRo
     return differing;
 }
 
-// The window once it shows the same three times in a row below its first rows
-// (a ticking clock there, a blinking text cursor anywhere change nothing): what
-// the program was told to draw has been drawn. Null when it did not settle
-// within the time-out.
-inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, int timeoutMs = 30000)
+// A window's picture, each taken by `grab`, once it shows the same three times
+// in a row below its first rows (a ticking clock there, a blinking text cursor
+// anywhere change nothing): what the program was told to draw has been drawn.
+// Null when it did not settle within the time-out.
+template <typename Grab> QImage stillImage(const Grab& grab, int ignoredTopRows = 0, int timeoutMs = 30000)
 {
     constexpr qint64 CursorPixels = 400;
     QImage last;
@@ -128,7 +128,7 @@ inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, in
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        const QImage next = windowImage(window);
+        const QImage next = grab();
         const qint64 differing = differingPixels(next, last, ignoredTopRows);
         same = differing >= 0 && differing <= CursorPixels ? same + 1 : 0;
         last = next;
@@ -136,6 +136,12 @@ inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, in
             return last;
     }
     return QImage();
+}
+
+// The same for a window of this process's display.
+inline QImage stillWindowImage(const QString& window, int ignoredTopRows = 0, int timeoutMs = 30000)
+{
+    return stillImage([&window] { return windowImage(window); }, ignoredTopRows, timeoutMs);
 }
 
 // The start of a test case that needs the X server with openbox: skipped on

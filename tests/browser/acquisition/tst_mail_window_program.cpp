@@ -25,6 +25,8 @@ const QPoint ScreenshotEntry(409, 443);
 const QPoint DownloadButton(249, 508);
 const QPoint SelectAllButton(332, 41);
 const QPoint SearchButton(746, 41);
+// The header rows, with the ticking time.
+constexpr int HeaderRows = 20;
 
 QString sql(const QString& database, const QString& statement)
 {
@@ -116,7 +118,9 @@ private slots:
 
         m_display.clickAt(window, SearchButton);
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Search End Date: %")), 1, 20000);
-        QTest::qWait(2000);
+        // The search's end with its eight mails, then the list drawn below the ticking header.
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("mails count 8"), 60000);
+        QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
         shot(window, QStringLiteral("2-searched"));
         m_display.clickAt(window, SelectAllButton);
         QTest::qWait(500);

@@ -7,6 +7,7 @@
 #include "browser/consent/CookieConsentController.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "forensics/capture/PageScript.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
 
@@ -194,7 +195,7 @@ bool TestConsentReactor::load(const QString& page)
     QElapsedTimer timer;
     timer.start();
     while (!done && timer.elapsed() < 30000)
-        QTest::qWait(10);
+        TestSupport::runEventsFor(10);
     disconnect(connection);
     return ok;
 }
@@ -208,7 +209,7 @@ QVariant TestConsentReactor::evaluate(const QString& script, quint32 world)
     QElapsedTimer timer;
     timer.start();
     while (!answer->has_value() && timer.elapsed() < 10000)
-        QTest::qWait(10);
+        TestSupport::runEventsFor(10);
     return answer->value_or(QVariant());
 }
 
@@ -237,7 +238,7 @@ QVariantMap TestConsentReactor::drive(const QJsonObject& config, const QJsonObje
             ran = true;
             evaluate(QStringLiteral("globalThis['%1']?.run()").arg(key));
         }
-        QTest::qWait(200);
+        TestSupport::runEventsFor(200);
         state = evaluate(QStringLiteral("globalThis['%1']?.status()").arg(key)).toMap();
         if (state.isEmpty())
             break;
@@ -620,7 +621,7 @@ void TestConsentReactor::handling()
     QCOMPARE(errors.value(0), matchError);
 
     // Let a second click or a late report show up before counting.
-    QTest::qWait(300);
+    TestSupport::runEventsFor(300);
     QCOMPARE(pageClicks(), clicks);
     if (report.isEmpty()) {
         QCOMPARE(m_reports, QStringList());
@@ -750,8 +751,9 @@ void TestConsentReactor::protocol()
     QCOMPARE(state.value(QStringLiteral("reason")).toString(), QString());
     QCOMPARE(state.value(QStringLiteral("matchErrors")).toList(), QVariantList());
     // Not run: the search deadline still ends it.
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("globalThis['%1'].status().phase").arg(firstKey)).toString(),
-                              QStringLiteral("timeout"), 5000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(
+        evaluate(QStringLiteral("globalThis['%1'].status().phase").arg(firstKey)).toString(), QStringLiteral("timeout"),
+        5000);
     state = evaluate(QStringLiteral("globalThis['%1'].run()").arg(firstKey)).toMap();
     QCOMPARE(state.value(QStringLiteral("phase")).toString(), QStringLiteral("timeout"));
     QCOMPARE(state.value(QStringLiteral("reason")).toString(), QStringLiteral("no-recognized-dialog"));
@@ -802,7 +804,7 @@ void TestConsentReactor::protocol()
     QVERIFY(!evaluate(creationWrapper(fourth, reactorScript(broken, overrides))).isValid());
     QVERIFY(!evaluate(QStringLiteral("globalThis['%1']").arg(fourth.value(QLatin1String("key")).toString())).isValid());
 
-    QTest::qWait(300);
+    TestSupport::runEventsFor(300);
     QCOMPARE(pageClicks(), QString());
     QCOMPARE(m_reports, QStringList());
 }
@@ -849,8 +851,8 @@ void TestConsentReactor::childFrame()
         }
         return QJsonObject();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!frameState(QStringLiteral("child")).isEmpty(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!frameState(QStringLiteral("top")).isEmpty(), 15000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!frameState(QStringLiteral("child")).isEmpty(), 15000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!frameState(QStringLiteral("top")).isEmpty(), 15000);
     QCOMPARE(frameState(QStringLiteral("child")).value(QLatin1String("phase")).toString(), QStringLiteral("handled"));
     QCOMPARE(frameState(QStringLiteral("top")).value(QLatin1String("phase")).toString(), QStringLiteral("timeout"));
 

@@ -7,6 +7,7 @@
 #include "ConsentFixture.h"
 
 #include "browser/consent/CookieConsentController.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/QuickViewLoad.h"
 
 #include <QGuiApplication>
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(m_consent->batchCapturePending({m_view}));
         WaitOutcome outcome;
         waitFor({m_view}, outcome);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QVERIFY(outcome.ready);
 
         QCOMPARE(clicks.size(), 1);
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(m_consent->pending({m_view}));
         WaitOutcome outcome;
         waitFor({m_view}, outcome);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 40000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 40000);
         QVERIFY(!outcome.ready);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first(), (QVariantList{QStringLiteral("stubborn.test"), false}));
@@ -229,7 +230,7 @@ private slots:
         QVERIFY(m_consent->pending({m_view}));
         WaitOutcome outcome;
         waitFor({m_view}, outcome);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QVERIFY(outcome.ready);
         QCOMPARE(clicks.size(), 0);
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"),
@@ -261,7 +262,7 @@ private slots:
         QVERIFY(load(m_view, m_site.url(page, QStringLiteral("www.tiktok.com"))));
         QVERIFY(m_consent->pending({m_view}));
         const QString prefix = QStringLiteral("CookieConsentLateDiagnostic diagnostic-only; no action");
-        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("sampling ended")), 30000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("sampling ended")), 30000);
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"),
                                   QStringLiteral("no-recognized-dialog-within-search-deadline")));
         QStringList verdicts;
@@ -291,9 +292,10 @@ private slots:
         QVERIFY(load(m_view, m_site.url(QStringLiteral("plain.html"), QStringLiteral("www.tiktok.com"))));
         QVERIFY(m_consent->pending({m_view}));
         const QString prefix = QStringLiteral("CookieConsentLateDiagnostic diagnostic-only; no action");
-        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("\"plannedOffsetAfterTimeoutMs\":0")), 30000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("\"plannedOffsetAfterTimeoutMs\":0")),
+                                        30000);
         QVERIFY(load(m_view, m_site.url(QStringLiteral("plain.html"), QStringLiteral("other.test"))));
-        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("sampling ended")), 10000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(consentTestLogged(prefix, QStringLiteral("sampling ended")), 10000);
         QVERIFY(consentTestLogged(prefix, QStringLiteral("sampling ended navigation-or-reload")) ||
                 consentTestLogged(prefix, QStringLiteral("sampling ended document-changed")) ||
                 consentTestLogged(prefix, QStringLiteral("sampling ended url-changed")));
@@ -329,7 +331,8 @@ private slots:
         const QString prefix = QStringLiteral("CookieConsentLateDiagnostic diagnostic-only; no action ");
         const auto logged = [&prefix](const QString& what) { return consentTestLog.filter(prefix).filter(what); };
         const QString unavailable = QStringLiteral("unavailable: native diagnostic capacity limit");
-        QTRY_COMPARE_WITH_TIMEOUT(logged("scheduled at timeout").size() + logged(unavailable).size(), Views, 60000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(logged("scheduled at timeout").size() + logged(unavailable).size(), Views,
+                                         60000);
         const QStringList refused = logged(unavailable);
         QCOMPARE(refused.size(), 1);
         const QString host = refused.first().mid(prefix.size()).section(QLatin1Char(' '), 0, 0);
@@ -338,7 +341,7 @@ private slots:
         QVERIFY(refused.first().contains(QLatin1String(" packageVersion ")));
         QCOMPARE(logged(prefix + host + " scheduled").size(), 0);
         // Each of the eight took its first sample; the ninth none.
-        QTRY_COMPARE_WITH_TIMEOUT(logged("\"plannedOffsetAfterTimeoutMs\":0").size(), Views - 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(logged("\"plannedOffsetAfterTimeoutMs\":0").size(), Views - 1, 30000);
         QCOMPARE(logged(prefix + host + " ").filter(QStringLiteral("plannedOffsetAfterTimeoutMs")).size(), 0);
         m_consent.reset();
     }
@@ -399,7 +402,7 @@ private slots:
         QSignalSpy finished(m_consent.get(), &CookieConsentController::hostFinished);
         const QUrl page = m_site.url(QStringLiteral("plain.html"), host);
         QVERIFY(load(m_view, page));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
         QCOMPARE(finished.first(), (QVariantList{host, true}));
 
         QVERIFY(load(m_view, page));
@@ -419,9 +422,9 @@ private slots:
         QVERIFY(m_consent->pending({m_view}));
         // The first attempt spends this much of its search time before the navigation.
         constexpr int Spent = 400;
-        QTest::qWait(Spent);
+        TestSupport::runEventsFor(Spent);
         QVERIFY(load(m_view, page));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
         QCOMPARE(finished.first(), (QVariantList{QStringLiteral("budget.test"), false}));
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("\"navigation\"")));
         const QList<int> deadlines = searchDeadlines(QStringLiteral("budget.test"));

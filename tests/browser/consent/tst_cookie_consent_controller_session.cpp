@@ -19,6 +19,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/QuickViewLoad.h"
 
 #include "WebEngineTestSupport.h"
@@ -155,8 +156,8 @@ private slots:
             "Automatic cookie consent: Accept all; search timeout: 5 seconds; scope: acquisition domain|")));
         const QUrl page = m_site.url(QStringLiteral("banner.html"), QStringLiteral("custody.test"));
         QVERIFY(load(page));
-        QTRY_VERIFY_WITH_TIMEOUT(custody().contains(clickRow(page)), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("accepted"), 10000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(custody().contains(clickRow(page)), 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("accepted"), 10000);
     }
 
     // A page capture asked while the dialog is still unanswered waits, busy and
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(m_controller->isBusy());
         QVERIFY(!m_controller->canNavigate());
         QCOMPARE(m_controller->busyText(), QStringLiteral("Waiting for cookie consent"));
-        QTRY_COMPARE_WITH_TIMEOUT(results(prepared), QVariantList{true}, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(prepared), QVariantList{true}, 30000);
         QVERIFY(custody().contains(clickRow(page)));
         QVERIFY(!m_controller->isBusy());
         QVERIFY(m_controller->canNavigate());
@@ -180,8 +181,8 @@ private slots:
     // the host's attempt runs, lets the answered page settle, then captures.
     void batchCaptureWaitsForConsent()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(consentTestLogged(QStringLiteral("Evidence baseline"), QStringLiteral("\" ready")),
-                                 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+            consentTestLogged(QStringLiteral("Evidence baseline"), QStringLiteral("\" ready")), 60000);
         QVERIFY(custody().contains(clickRow(batchPage())));
         const qsizetype waiting = loggedAt(QStringLiteral("batch_consent_wait"));
         const qsizetype finished = loggedAt(QStringLiteral("Cookie consent: finished"));
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(loggedAt(QStringLiteral("Evidence baseline")) < waiting);
         QCOMPARE(loggedAt(QStringLiteral("batch_consent_wait_timeout")), -1);
         // The page shot itself went on without a second wait.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isScreenshot(), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_controller->isScreenshot(), 60000);
         QCOMPARE(loggedAt(QStringLiteral("preparation-consent-wait")), -1);
     }
 
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(m_controller->busyText(), QStringLiteral("Waiting for cookie consent"));
         m_controller->endSession(0);
         QVERIFY(consentTestLogged(QStringLiteral("Cookie consent: finished"), QStringLiteral("acquisition-ended")));
-        QTRY_VERIFY_WITH_TIMEOUT(custody().contains(QStringLiteral("Session Closed|")), 30000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(custody().contains(QStringLiteral("Session Closed|")), 30000);
         QCOMPARE(results(prepared), QVariantList());
     }
 };

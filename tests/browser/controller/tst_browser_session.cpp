@@ -7,6 +7,7 @@
 #include "../review/TimelineFixtures.h"
 #include "ReviewedAcquisition.h"
 
+#include "core/services/ServiceSettings.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QCryptographicHash>
@@ -21,6 +22,9 @@ namespace {
 // Screenshot entry on a 1280 x 1024 screen.
 const QPoint MobileCaptureButton(50, 470);
 const QPoint MobileScreenshotEntry(210, 444);
+
+// One minute of the mobile session's time limit.
+constexpr int LimitMinuteMs = 30000;
 
 QString runTool(const QString& program, const QStringList& arguments)
 {
@@ -369,6 +373,10 @@ private slots:
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         }
         setServicePrograms(browser, {{QStringLiteral("adbProgram"), adb}});
+        // Minutes as long as the limit's setting makes them: the steps below fit
+        // well within one (the automated run keeps real minutes).
+        QVERIFY(browser.addServiceSettings(
+            {{QLatin1String(ServiceSettings::AcquisitionTimeMinuteMs), QString::number(LimitMinuteMs)}}));
         QElapsedTimer clock;
         browser.start({QStringLiteral("MOBILE=emulator-5554")});
         continueStartup(browser);
@@ -443,9 +451,10 @@ private slots:
         QCOMPARE(liveQuery(database, QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE FilePath LIKE '%.png';")),
                  QStringLiteral("0"));
 
-        // The time limit of one minute ends the idle session.
-        QCOMPARE(browser.waitForExit(int(qMax<qint64>(0, 75000 - clock.elapsed()))), 0);
-        QVERIFY(clock.elapsed() >= 55000);
+        // The time limit of one minute ends the idle session, not sooner.
+        QVERIFY2(browser.process.state() == QProcess::Running, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(browser.waitForExit(int(qMax<qint64>(0, LimitMinuteMs + 15000 - clock.elapsed()))), 0);
+        QVERIFY(clock.elapsed() >= LimitMinuteMs - 5000);
         const QStringList ended = chainOfCustody(database);
         QVERIFY(ended.contains(QStringLiteral("Auto-Close Post-Acquisition: The system automatically closed the "
                                               "session after completing the acquisition.")));

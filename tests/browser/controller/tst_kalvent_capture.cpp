@@ -20,6 +20,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/SqliteProgram.h"
@@ -345,7 +346,7 @@ private slots:
         QVERIFY(load(m_site.url(QStringLiteral("/page?title=Count"))));
         const QJSValue prepared = recorder();
         m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), prepared);
-        QTRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
         m_controller->forensics()->setAutoScrollParameters(true, false, false, false, false, 0);
         int prompts = 0;
         m_controller->diskSpacePrompt = [&prompts](const CaptureDiskSpace::Snapshot&) {
@@ -388,7 +389,7 @@ private slots:
         const QString evidenceId = m_session->evidenceId();
         QVERIFY(evidenceId.startsWith(QLatin1String("E-")));
         QVERIFY(m_controller->isBusy() && !m_controller->canNavigate());
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 
         QVERIFY(QImage(evidenceFile(evidenceId, QStringLiteral(".png"))).width() > 0);
         QVERIFY(QFileInfo(evidenceFile(evidenceId, QStringLiteral("-summary.json"))).size() > 0);
@@ -416,7 +417,7 @@ private slots:
         const QString before = lastCustodyId();
         m_controller->source(contentVariant(), viewVariant(), QVariant::fromValue(0), QString());
         const QString evidenceId = m_session->evidenceId();
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
         const QString path = evidenceFile(evidenceId, QStringLiteral("-PageSource.txt"));
         QVERIFY2(!path.isEmpty(), qPrintable(evidenceFiles(evidenceId).join(QLatin1Char(' '))));
         QFile file(path);
@@ -435,7 +436,7 @@ private slots:
         const QStringList existing = QDir(folder).entryList(QDir::Files);
         for (int i = 0; i < 5; ++i)
             QVERIFY(load(m_site.url(QStringLiteral("/page?title=Load%1").arg(i))));
-        QTRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5);
+        QUORVEX_TRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5);
         QStringList rows = custodyAfter(before).filter(QStringLiteral("Page source saved|"));
         QCOMPARE(rows.size(), 5);
         for (const QString& row : rows)
@@ -472,13 +473,13 @@ private slots:
     {
         QVERIFY(load(m_site.url(QStringLiteral("/page?title=Long&height=9000"))));
         view()->setZoomFactor(1.5);
-        QTRY_COMPARE(view()->zoomFactor(), 1.5);
-        QTest::qWait(300);
+        QUORVEX_TRY_COMPARE(view()->zoomFactor(), 1.5);
+        TestSupport::runEventsFor(300);
         const QString before = lastCustodyId();
         g_zoomLines.clear();
         m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
         const QString evidenceId = m_session->evidenceId();
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
         QCOMPARE(view()->zoomFactor(), 1.0);
         // Reset, laid out again at the window's ratio, presented: then the tiles.
         const QString ratio = QString::number(window()->devicePixelRatio());
@@ -526,9 +527,9 @@ private slots:
         });
         crash.start();
         m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
         QCOMPARE(outcomeAtCrash, 2);
-        QTRY_COMPARE(notices.count(), 1);
+        QUORVEX_TRY_COMPARE(notices.count(), 1);
         // The notice tells how the finalisation of the hit capture ended (this
         // site's evidence report may be refused), never only that it was hit.
         const QStringList afterFinalization{
@@ -539,7 +540,7 @@ private slots:
                            "affected page.")};
         QVERIFY2(afterFinalization.contains(notices.first().first().toString()),
                  qPrintable(notices.first().first().toString()));
-        QTest::qWait(200);
+        TestSupport::runEventsFor(200);
         QCOMPARE(notices.count(), 1);
         QCOMPARE(m_controller->rendererCrashOutcome(), 0);
     }
@@ -552,12 +553,12 @@ private slots:
         const qreal ratio = window()->effectiveDevicePixelRatio();
         m_controller->screenshot(contentVariant(), viewVariant(), QVariant::fromValue(0), -1);
         const QString fullId = m_session->evidenceId();
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 
         m_controller->manualScreenshot(QVariant(), 10, 10, 101, 33);
         const QString regionId = m_session->evidenceId();
         QVERIFY(regionId != fullId);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isBusy(), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_controller->isBusy(), 60000);
         const QString region = evidenceFile(regionId, QStringLiteral(".png"));
         const QImage image(region);
         QCOMPARE(image.size(), QSize(int(101 * ratio), int(33 * ratio)));
@@ -592,17 +593,17 @@ private slots:
         const QJSValue first = recorder();
         m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), first);
         const QString firstId = m_session->evidenceId();
-        QTRY_COMPARE_WITH_TIMEOUT(results(first), QList<bool>{true}, 60000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(first), QList<bool>{true}, 60000);
         QVERIFY(m_controller->autoscrollBaselineArmed());
 
         // The user turns the autoscroll down; the window is given back.
         m_controller->returnToIdle();
-        QTest::qWait(5);
+        TestSupport::runEventsFor(5);
         const QJSValue second = recorder();
         m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), second);
         const QString secondId = m_session->evidenceId();
         QVERIFY(secondId != firstId);
-        QTRY_COMPARE_WITH_TIMEOUT(results(second), QList<bool>{true}, 60000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(second), QList<bool>{true}, 60000);
         QVERIFY(m_controller->evidence()->baseline(secondId));
         QVERIFY(!m_controller->evidence()->baseline(firstId));
 
@@ -621,7 +622,7 @@ private slots:
         const QJSValue answer = recorder();
         m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), answer);
         const QString evidenceId = m_session->evidenceId();
-        QTRY_COMPARE_WITH_TIMEOUT(results(answer), QList<bool>{true}, 60000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(answer), QList<bool>{true}, 60000);
         QVERIFY(m_controller->isBusy() && m_controller->isScreenshot() && !m_controller->canNavigate());
         QVERIFY(QMetaObject::invokeMethod(m_controller.get(), "abandonCapture"));
         QVERIFY(!m_controller->autoscrollBaselineArmed());
@@ -644,7 +645,7 @@ private slots:
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
         QCOMPARE(m_controller->videoEvidenceId(), evidenceId);
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
         QVERIFY(idle());
         const QStringList rows = custodyAfter(before);
         QCOMPARE(descriptions(rows).filter(QStringLiteral("Video downloaded")).size(), 1);
@@ -686,7 +687,7 @@ private slots:
         QSignalSpy failed(m_controller.get(), &Kalvent::videoEvidenceFailed);
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
         QVERIFY(idle());
         const QString message = QStringLiteral("Video evidence failed: no video was downloaded.");
         QCOMPARE(failed.size(), 1);
@@ -838,7 +839,7 @@ private slots:
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
         QCOMPARE(m_controller->videoEvidenceId(), evidenceId);
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
         QVERIFY2(signalled >= 0, "the download was never seen running");
         QVERIFY(secondRefused);
         QVERIFY(cancelling);
@@ -882,7 +883,7 @@ private slots:
         });
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 120000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 120000);
         QVERIFY2(asked, "the download was never seen running");
         QVERIFY(!closingAtOnce);
         QVERIFY(cancelling);
@@ -1039,7 +1040,7 @@ private slots:
         const QJSValue prepared = recorder();
         m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), prepared);
         const QString evidenceId = m_session->evidenceId();
-        QTRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
         m_controller->forensics()->setAutoScrollParameters(true, false, false, false, false, 0);
 
         bool prompted = false;
@@ -1066,7 +1067,7 @@ private slots:
         QCOMPARE(m_session->evidenceId(), evidenceId);
 
         m_controller->forensics()->sendFinalizeCallback(QString());
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 30000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 30000);
         QVERIFY(descriptions(custodyAfter(before))
                     .contains(QStringLiteral("Acquisition closed by user after a low disk space warning.")));
     }

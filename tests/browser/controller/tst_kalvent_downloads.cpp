@@ -20,6 +20,7 @@
 #include "core/records/TimeStamp.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/CapturePace.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
@@ -194,10 +195,10 @@ class TestKalventDownloads : public QObject
     {
         const QString before = m_session->evidenceId();
         view()->runJavaScript(linkScript);
-        if (!QTest::qWaitFor([&] { return m_controller->isBusy() && m_session->evidenceId() != before; }, 30000))
+        if (!TestSupport::waitUntil([&] { return m_controller->isBusy() && m_session->evidenceId() != before; }, 30000))
             return QString();
         const QString evidenceId = m_session->evidenceId();
-        if (!QTest::qWaitFor([&] { return idle(); }, 120000))
+        if (!TestSupport::waitUntil([&] { return idle(); }, 120000))
             return QString();
         return evidenceId;
     }
@@ -295,7 +296,7 @@ private slots:
         m_controller->initBrowser(QVariant::fromValue(static_cast<QObject*>(m_split)), itemVariant(), true);
         QCOMPARE(m_split->profile()->storageName(), QStringLiteral("velmo-split"));
         QVERIFY(m_split->profile() != main);
-        QTRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing()->isAttached(m_split), 30000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(WebEngineLayer::existing()->isAttached(m_split), 30000);
         QVERIFY(load(m_split, m_site.url(QStringLiteral("/plain.html?split"))));
         QUrl full = m_site.url(QStringLiteral("/plain.html?full"));
         full.setHost(QStringLiteral("localhost"));
@@ -343,7 +344,7 @@ private slots:
                                  .toLower();
         const QString database = m_storage->AcquisitionCertificatesDbFile();
         QVERIFY(database.endsWith(QLatin1String("A-20261217-100000000UTC-Certificates.sqlite")));
-        QTRY_VERIFY_WITH_TIMEOUT(
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
             sqlite(database, QStringLiteral("SELECT count(*) FROM certificate_events WHERE profile_id = 'main' AND "
                                             "lower(leaf_sha256) = '%1';")
                                  .arg(leaf))
@@ -409,12 +410,12 @@ private slots:
                 evidenceId = m_session->evidenceId();
         });
         view()->runJavaScript(linkScript(path));
-        QTRY_VERIFY_WITH_TIMEOUT(!evidenceId.isEmpty(), 30000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!evidenceId.isEmpty(), 30000);
         disconnect(busy);
         // The trickle takes seven seconds: the page goes away while it runs.
         if (navigate)
             view()->setUrl(m_site.url(QStringLiteral("/plain.html?away")));
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
         QVERIFY2(!g_warnings.filter(QStringLiteral("download_failed")).filter(QRegularExpression(reason)).isEmpty(),
                  qPrintable(g_warnings.join(QLatin1Char('\n'))));
         QCOMPARE(evidenceEntries(evidenceId), QStringList());
@@ -435,13 +436,13 @@ private slots:
         m_controller->prepareEvidenceBaseline(
             window()->contentItem(), view(), nullptr, [&](bool ok) { ready = ok; }, QRect(), QSize(-1, -1), false,
             false, false, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ready, 30000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(ready, 30000);
         m_controller->setIsBusy(true);
 
         // Not waited for: refused.
         g_warnings.clear();
         view()->runJavaScript(linkScript(QStringLiteral("/attachment?name=stray.bin&size=100")));
-        QTRY_VERIFY_WITH_TIMEOUT(
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
             !g_warnings.filter(QStringLiteral("Unexpected download rejected: evidence is not waiting for a file"))
                  .isEmpty(),
             30000);
@@ -536,13 +537,13 @@ private slots:
         const QString before = lastCustodyId();
         const QUrl file = m_site.url(QStringLiteral("/attachment?name=crawled.bin&size=100"));
         view()->runJavaScript(linkScript(QStringLiteral("/attachment?name=crawled.bin&size=100")));
-        QTRY_VERIFY_WITH_TIMEOUT(
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
             custodyAfter(before).contains(QStringLiteral("Crawler skipped file download: ") + file.toString()), 30000);
         QVERIFY(!crawler->isWaiting());
-        QTRY_COMPARE(crawler->isCrawling(), !waiting);
+        QUORVEX_TRY_COMPARE(crawler->isCrawling(), !waiting);
         QVERIFY(evidenceEntries(QStringLiteral("crawled")).isEmpty());
         crawler->setIsCrawling(false);
-        QTRY_VERIFY(idle());
+        QUORVEX_TRY_VERIFY(idle());
     }
 
     // A secure session stores the file only inside a 7z archive with encrypted

@@ -5,6 +5,7 @@
 
 #include "browser/consent/ConsentFrame.h"
 #include "browser/controller/CaptureZoomPreparation.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -76,7 +77,7 @@ inline QVariantMap probeState(QQuickWebEngineView* view)
                                                     answered = true;
                                                     state = result.toMap();
                                                 });
-    if (!QTest::qWaitFor([&] { return answered; }, 10000))
+    if (!TestSupport::waitUntil([&] { return answered; }, 10000))
         return {};
     return state;
 }

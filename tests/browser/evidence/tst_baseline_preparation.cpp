@@ -14,6 +14,7 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "core/services/ServiceSettings.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/QuickViewLoad.h"
 
 #include <QElapsedTimer>
@@ -149,7 +150,7 @@ private slots:
 
     void cleanup()
     {
-        QTest::qWait(50);
+        TestSupport::runEventsFor(50);
         m_evidence.reset();
         m_host.reset();
         m_left->setZoomFactor(1.0);
@@ -167,7 +168,7 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("social_not_applicable \"right\"")));
         QPointer<EvidenceBaselinePreparation> preparation =
             start(outcome, baselineOf({m_left, m_right}), m_window->contentItem());
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
         QVERIFY(outcome.baseline);
         QVERIFY(outcome.baseline->imageCaptured);
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(evaluation.snapshot.value("snapshotFile").toString(),
                  "social-metadata/" + m_host->session->evidenceId() + "-social-media-left-snapshot.json");
 
-        QTest::qWait(100);
+        TestSupport::runEventsFor(100);
         QCOMPARE(outcome.calls, 1);
         QVERIFY(preparation.isNull());
     }
@@ -201,11 +202,11 @@ private slots:
         Outcome outcome;
         const QPointer<EvidenceBaselinePreparation> preparation =
             start(outcome, baselineOf({m_left}), m_window->contentItem(), QRect(), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QCOMPARE(outcome.reason, QStringLiteral("document_changed"));
         QVERIFY(outcome.baseline.isNull());
         // Gone once it ended, with its settling timer: nothing of it calls again.
-        QTRY_VERIFY_WITH_TIMEOUT(preparation.isNull(), 10000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(preparation.isNull(), 10000);
         QCOMPARE(outcome.calls, 1);
         QCOMPARE(m_stored, 0);
         QVERIFY(!QFileInfo::exists(screenshot()));
@@ -223,7 +224,7 @@ private slots:
         Outcome unavailable;
         start(unavailable, moved, m_window->contentItem());
         QCOMPARE(unavailable.calls, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(unavailable.calls, 1, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(unavailable.calls, 1, 10000);
         QCOMPARE(unavailable.reason, QStringLiteral("document_unavailable"));
 
         Outcome replaced;
@@ -233,7 +234,7 @@ private slots:
 
         Outcome noItem;
         start(noItem, baselineOf({m_left}), nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(noItem.calls, 1, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(noItem.calls, 1, 10000);
         QCOMPARE(noItem.reason, QStringLiteral("image_unavailable"));
 
         Outcome cancelled;
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(cancelled.calls, 1);
         QCOMPARE(cancelled.reason, QStringLiteral("capture_cancelled"));
         // Gone once it ended, with its settling timer: nothing of it calls again.
-        QTRY_VERIFY_WITH_TIMEOUT(waiting.isNull(), 10000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(waiting.isNull(), 10000);
         QCOMPARE(cancelled.calls, 1);
         QCOMPARE(m_stored, 0);
     }
@@ -267,7 +268,7 @@ private slots:
         baseline.evidenceType = Enums::EvidenceType::Regionshot;
         Outcome outcome;
         start(outcome, baseline, m_window->contentItem(), region);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         QCOMPARE(outcome.reason, reason);
         const QString stored = m_host->storage->EvidenceDirectory() + QLatin1Char('/') + m_host->session->evidenceId() +
                                QStringLiteral("-Regionshot.png");
@@ -290,7 +291,7 @@ private slots:
                 navigatedMs = m_clock.elapsed();
         });
         start(outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 3000, [] { return true; });
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
         disconnect(watch);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
         QVERIFY(navigatedMs >= 0);
@@ -317,7 +318,7 @@ private slots:
         start(
             outcome, baselineOf({m_left}, true), m_window->contentItem(), QRect(), 3000, [] { return false; },
             [] { return true; }, DeadlineMs);
-        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 60000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 60000);
         QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
         QVERIFY2(outcome.elapsedMs >= DeadlineMs, qPrintable(QString::number(outcome.elapsedMs)));
         QVERIFY(outcome.baseline->consentWaited);
@@ -337,7 +338,7 @@ private slots:
     {
         m_left->setZoomFactor(left);
         m_right->setZoomFactor(right);
-        return QTest::qWaitFor(
+        return TestSupport::waitUntil(
             [&] { return qFuzzyCompare(m_left->zoomFactor(), left) && qFuzzyCompare(m_right->zoomFactor(), right); },
             10000);
     }
@@ -419,7 +420,7 @@ private slots:
             &owner, views, ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()));
         QVERIFY(preparation);
         QCOMPARE(report->calls, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
         QVERIFY2(report->ok, qPrintable(report->reason));
         QCOMPARE(report->reason, QString());
         QCOMPARE(m_left->zoomFactor(), 1.0);
@@ -441,7 +442,7 @@ private slots:
         }
         QCOMPARE(ZoomPreparationTest::lines.last(), QStringLiteral("Capture zoom preparation: complete"));
         QCOMPARE(count("Capture zoom preparation: complete"), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(preparation.isNull(), 10000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(preparation.isNull(), 10000);
         QCOMPARE(report->calls, 1);
         for (QQuickWebEngineView* view : {m_left, m_right})
             QCOMPARE(ZoomPreparationTest::probeState(view).value("count").toInt(), 0);
@@ -499,10 +500,10 @@ private slots:
         CaptureZoomPreparation::start(&owner, {m_left, m_right},
                                       ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()),
                                       deadlineMs);
-        QTRY_COMPARE_WITH_TIMEOUT(ZoomPreparationTest::count("Capture zoom preparation: reset view"), 1, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(ZoomPreparationTest::count("Capture zoom preparation: reset view"), 1, 10000);
         if (action == QLatin1String("sub-frame")) {
             m_left->runJavaScript(QStringLiteral("frames[0].location.href = '/page?title=moved'"));
-            QTRY_VERIFY_WITH_TIMEOUT(subFrameRequests > 0 || report->calls > 0, 10000);
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(subFrameRequests > 0 || report->calls > 0, 10000);
             QCOMPARE(report->calls, 0);
         } else if (action == QLatin1String("page-navigates")) {
             m_left->runJavaScript(QStringLiteral("location.href = '/page?title=next'"));
@@ -517,7 +518,7 @@ private slots:
         } else if (action == QLatin1String("renderer")) {
             emit m_left->renderProcessTerminated(QQuickWebEngineView::CrashedTerminationStatus, 11);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
         disconnect(requests);
         QVERIFY(!report->ok);
         QCOMPARE(report->reason, reason);
@@ -529,7 +530,7 @@ private slots:
             QCOMPARE(m_left->zoomFactor(), 1.0);
             QCOMPARE(ZoomPreparationTest::probeState(m_left).value("count").toInt(), 0);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!m_left->isLoading(), 10000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_left->isLoading(), 10000);
     }
 
     // Without a view there is nothing to prepare: the report says so from the
@@ -543,7 +544,7 @@ private slots:
         QVERIFY(CaptureZoomPreparation::start(
             &owner, {nullptr, nullptr}, ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>())));
         QCOMPARE(report->calls, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
         QVERIFY(!report->ok);
         QCOMPARE(report->reason, QStringLiteral("no-web-view"));
 
@@ -563,10 +564,10 @@ private slots:
         auto owner = std::make_unique<QObject>();
         const QPointer<QObject> preparation = CaptureZoomPreparation::start(
             owner.get(), {m_left}, ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()));
-        QTRY_VERIFY_WITH_TIMEOUT(ZoomPreparationTest::probeState(m_left).value("exists").toBool(), 10000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(ZoomPreparationTest::probeState(m_left).value("exists").toBool(), 10000);
         owner.reset();
         QVERIFY(preparation.isNull());
-        QTRY_COMPARE_WITH_TIMEOUT(ZoomPreparationTest::probeState(m_left).value("count").toInt(), 0, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(ZoomPreparationTest::probeState(m_left).value("count").toInt(), 0, 10000);
         QCOMPARE(report->calls, 0);
         QCOMPARE(report.use_count(), 1);
     }
@@ -581,7 +582,7 @@ private slots:
         QObject owner;
         CaptureZoomPreparation::start(&owner, {m_left},
                                       ZoomPreparationTest::reporter(report, std::make_shared<QElapsedTimer>()));
-        QTRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(report->calls, 1, 10000);
         QVERIFY(!report->ok);
         QCOMPARE(report->reason, QStringLiteral("zoom-changed-during-preparation"));
         QCOMPARE(ZoomPreparationTest::lines.mid(ZoomPreparationTest::lines.size() - 2),

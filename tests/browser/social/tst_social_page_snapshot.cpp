@@ -22,6 +22,8 @@ namespace {
 // The fixture services file names facebook.test; the engine maps its port 80
 // to the fixture site, as post pages are classified only on the web ports.
 const QString PostHost = QStringLiteral("www.facebook.test");
+// Time a loaded page's load handler takes at most to start keeping its renderer busy.
+constexpr int BusyStartMs = 300;
 
 QUrl postUrl(const QString& query = QString())
 {
@@ -133,7 +135,8 @@ private slots:
     // bound, and the late answer changes nothing.
     void unansweredPageTimesOut()
     {
-        QVERIFY(QuickViewTest::loadAndWait(m_view, postUrl(QStringLiteral("busy=3500"))));
+        // The load, then time for its load handler to start keeping the renderer busy.
+        QVERIFY(QuickViewTest::loadAndWait(m_view, postUrl(QStringLiteral("busy=3500")), BusyStartMs));
         QObject owner;
         QElapsedTimer clock;
         clock.start();
@@ -159,7 +162,7 @@ private slots:
             QCOMPARE(ticket->take().status, QStringLiteral("capture_cancelled"));
         }
         // The page is busy, so its answer comes only after the load started.
-        QVERIFY(QuickViewTest::loadAndWait(m_view, postUrl(QStringLiteral("busy=1500"))));
+        QVERIFY(QuickViewTest::loadAndWait(m_view, postUrl(QStringLiteral("busy=1500")), BusyStartMs));
         {
             QObject owner;
             const auto ticket = SocialPostCapture::start(m_view, m_view->url(), &owner, 2500);

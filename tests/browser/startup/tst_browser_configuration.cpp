@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 const QList<QByteArray> SessionVariables = {"VELMO_RESOLUTION",
@@ -177,6 +179,42 @@ private slots:
         qputenv(variable.constData(), value);
         Configuration config(session());
         QCOMPARE(::member(config, member), expected);
+    }
+
+    // The time limit in milliseconds: real minutes unless the minute setting is a
+    // whole number from 1,000 to 60,000; no limit for none or less.
+    void acquisitionTimeLimit_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("minuteMs");
+        QTest::addColumn<qint64>("limitMs");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("built-in minute") << 2 << "60000" << qint64(120000) << true;
+        QTest::newRow("shorter minute") << 3 << "1000" << qint64(3000) << true;
+        QTest::newRow("no limit") << 0 << "1000" << qint64(0) << true;
+        QTest::newRow("negative minutes") << -4 << "60000" << qint64(0) << true;
+        QTest::newRow("largest minutes") << std::numeric_limits<int>::max() << "60000"
+                                         << qint64(std::numeric_limits<int>::max()) * 60000 << true;
+        QTest::newRow("below a second") << 1 << "999" << qint64(60000) << false;
+        QTest::newRow("longer than a minute") << 1 << "60001" << qint64(60000) << false;
+        QTest::newRow("zero") << 1 << "0" << qint64(60000) << false;
+        QTest::newRow("negative") << 1 << "-5000" << qint64(60000) << false;
+        QTest::newRow("fraction") << 1 << "1500.5" << qint64(60000) << false;
+        QTest::newRow("exponent") << 1 << "1e4" << qint64(60000) << false;
+        QTest::newRow("spaces") << 1 << " 5000" << qint64(60000) << false;
+        QTest::newRow("beyond 64 bits") << 1 << "99999999999999999999" << qint64(60000) << false;
+        QTest::newRow("empty") << 1 << "" << qint64(60000) << false;
+    }
+
+    void acquisitionTimeLimit()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, minuteMs);
+        QFETCH(qint64, limitMs);
+        QFETCH(bool, valid);
+        bool accepted = !valid;
+        QCOMPARE(Configuration::acquisitionTimeLimitMs(minutes, minuteMs, &accepted), limitMs);
+        QCOMPARE(accepted, valid);
     }
 
     void batchRunKeepsItsTests()

@@ -12,6 +12,7 @@
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/PageScript.h"
 #include "tests/support/CapturePace.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -225,7 +226,7 @@ public:
             return false;
         WebEngineLayer* layer = WebEngineLayer::instance();
         layer->attachPage(view, QLatin1String(Profile));
-        if (!QTest::qWaitFor([&] { return layer->isAttached(view); }, 60000))
+        if (!TestSupport::waitUntil([&] { return layer->isAttached(view); }, 60000))
             return false;
         QObject::connect(view->profile(), &QQuickWebEngineProfile::downloadRequested, view,
                          [this](QQuickWebEngineDownloadRequest* download) { onDownload(download); });
@@ -247,10 +248,10 @@ public:
                 loaded = true;
         });
         view->setUrl(url);
-        if (!QTest::qWaitFor([&] { return loaded; }, 60000))
+        if (!TestSupport::waitUntil([&] { return loaded; }, 60000))
             return false;
-        return QTest::qWaitFor([&] { return evaluate(QStringLiteral("!!document.getElementById('late')")).toBool(); },
-                               30000);
+        return TestSupport::waitUntil(
+            [&] { return evaluate(QStringLiteral("!!document.getElementById('late')")).toBool(); }, 30000);
     }
 
     // Runs a script in the page's main world (or another) and waits for its result.
@@ -264,7 +265,7 @@ public:
                 done = true;
             }))
             return QVariant();
-        if (!QTest::qWaitFor([&] { return done; }, 20000))
+        if (!TestSupport::waitUntil([&] { return done; }, 20000))
             qWarning() << "no answer to" << script;
         return result;
     }

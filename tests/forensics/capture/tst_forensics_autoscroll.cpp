@@ -116,7 +116,7 @@ void TestForensicsAutoscroll::growingFeed()
             .arg(500 / Pace));
     engine.setAutoScrollParameters(true, true, false, false, false, 0);
     engine.fullPageshot(QVariant::fromValue<QObject*>(m_harness.view), QVariant(), QVariant());
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 280000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 280000);
 
     QCOMPARE(recorded.started, 1);
     QCOMPARE(recorded.shots.size(), 3);
@@ -132,7 +132,7 @@ void TestForensicsAutoscroll::growingFeed()
     QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
     QCOMPARE(m_harness.view->height(), 1000.0);
     // Every step the capture had scheduled has run out; none finalized it again.
-    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
 }
 
@@ -142,7 +142,7 @@ void TestForensicsAutoscroll::pageThatNeverGrows()
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2500"))));
     engine.setAutoScrollParameters(true, true, false, false, false, 0);
     engine.fullPageshot(QVariant::fromValue<QObject*>(m_harness.view), QVariant(), QVariant());
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 200000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 200000);
     QCOMPARE(engine.pageShotRetries(), 16);
     QCOMPARE(recorded.shots.size(), 1);
     const Recorded::Shot& shot = recorded.shots.first();
@@ -172,7 +172,7 @@ void TestForensicsAutoscroll::expansionOpensReplies()
     engine.addWebChannel();
     engine.addScripts();
     engine.finalizeScrollAndShot();
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
     for (int reply = 1; reply <= 4; ++reply)
         QVERIFY2(recorded.finalized.first().contains(QStringLiteral("reply %1").arg(reply)),
                  qPrintable(QString::number(reply)));
@@ -191,9 +191,9 @@ void TestForensicsAutoscroll::expansionOpensReplies()
     engine.addScripts();
     QTimer::singleShot(200 / Pace, &engine, [&engine] { engine.setPageShotCancelled(true); });
     engine.finalizeScrollAndShot();
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 30000);
     // Every step the pass had scheduled has run out; none finalized it again.
-    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
     QCOMPARE(engine.endStatus(), Forensics::UserCancellation);
 
@@ -210,7 +210,7 @@ void TestForensicsAutoscroll::expansionOpensReplies()
     engine.addWebChannel();
     engine.addScripts();
     engine.finalizeScrollAndShot();
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 30000);
     QVERIFY(reportedClickCounts().isEmpty());
     QVERIFY(!recorded.finalized.first().contains(QLatin1String("reply 1")));
 }

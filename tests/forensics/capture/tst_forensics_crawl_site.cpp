@@ -91,7 +91,7 @@ void TestForensicsCrawlSite::startPageLinksVisitedOnce()
     const QString a = page(QStringLiteral("a"));
     startAt({a, page(QStringLiteral("b")), a + QStringLiteral("#top"), page(QStringLiteral("s"))});
     QCOMPARE(m_crawler->total(), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_crawler->isCrawling(), 60000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_crawler->isCrawling(), 60000);
     QCOMPARE(fetched(QStringLiteral("s")), 1);
     QCOMPARE(fetched(QStringLiteral("a")), 1);
     QCOMPARE(fetched(QStringLiteral("b")), 1);
@@ -105,7 +105,7 @@ void TestForensicsCrawlSite::pageThatDoesNotLoadEndsCrawl()
     QSignalSpy ended(m_crawler.get(), &Crawler::isCrawlingChanged);
     startAt({m_harness.server.url(QStringLiteral("/hang?site=h")).toString(), page(QStringLiteral("c"))});
     QVERIFY(m_crawler->isWaiting());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_crawler->isCrawling(), 30000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_crawler->isCrawling(), 30000);
     QVERIFY(!m_crawler->isWaiting());
     QCOMPARE(m_harness.server.requests("/hang").size(), 1);
     QCOMPARE(fetched(QStringLiteral("c")), 0);
@@ -121,7 +121,7 @@ void TestForensicsCrawlSite::cancelTakesEffectAtNextPage()
             m_crawler->setIsCanceled(true);
     };
     startAt({page(QStringLiteral("d")), page(QStringLiteral("e"))});
-    QTRY_VERIFY_WITH_TIMEOUT(!m_crawler->isCrawling(), 60000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_crawler->isCrawling(), 60000);
     QCOMPARE(fetched(QStringLiteral("d")), 1);
     QCOMPARE(fetched(QStringLiteral("e")), 0);
     QCOMPARE(recorded.shots.size(), 2);

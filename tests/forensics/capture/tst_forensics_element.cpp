@@ -84,7 +84,7 @@ private:
             return QImage();
         bool ready = false;
         QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        if (!QTest::qWaitFor([&ready] { return ready; }, 10000))
+        if (!TestSupport::waitUntil([&ready] { return ready; }, 10000))
             return QImage();
         return grab->image();
     }
@@ -173,7 +173,7 @@ void TestForensicsElement::chatInSmartModeScrollsUpwards()
     QVERIFY(choose(QStringLiteral("chat")));
     QCOMPARE(scrollTopOf(QStringLiteral("chat")), 0.0);
     engine.goScrollDiv(m_index, QStringLiteral("box chat"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
 
     QCOMPARE(recorded.started, 1);
     QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
@@ -205,7 +205,7 @@ void TestForensicsElement::elementAtItsEnd()
     engine.setAutoScrollParameters(true, false, false, true, false, 1);
     QVERIFY(choose(QStringLiteral("plain")));
     engine.goScrollDiv(m_index, QStringLiteral("box plain"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
 
     // Shot once where it stands; six reports without movement end it, and no
     // last image follows, since it did not move after the first.
@@ -214,7 +214,7 @@ void TestForensicsElement::elementAtItsEnd()
     QCOMPARE(engine.pageShotRetries(), 6);
     QCOMPARE(engine.endStatus(), Forensics::CompletedScroll);
     // Every step the capture had scheduled has run out; none finalized it again.
-    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
     QCOMPARE(recorded.shots.size(), 1);
 }
@@ -230,7 +230,7 @@ void TestForensicsElement::sidewaysOverflowWidensView()
     engine.setAutoScrollParameters(true, false, false, true, false, 1);
     QVERIFY(choose(QStringLiteral("plain")));
     engine.goScrollDiv(m_index, QStringLiteral("box plain"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 120000);
     QCOMPARE(widths, QList<double>{1200.0});
     QCOMPARE(m_harness.view->width(), 1000.0);
 }
@@ -248,7 +248,7 @@ void TestForensicsElement::growingContentEarnsRetries()
     engine.setAutoScrollParameters(true, false, false, true, false, 1);
     QVERIFY(choose(QStringLiteral("plain")));
     engine.goScrollDiv(m_index, QStringLiteral("box plain"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 180000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 180000);
     QCOMPARE(m_harness.evaluate(QStringLiteral("grown")).toInt(), 2);
     QCOMPARE(engine.pageShotRetriesMax(), 7);
     QCOMPARE(engine.pageShotRetries(), 8);
@@ -268,11 +268,11 @@ void TestForensicsElement::cancelKeepsImagesTaken()
     engine.setAutoScrollParameters(true, false, false, true, false, 1);
     QVERIFY(choose(QStringLiteral("plain")));
     engine.goScrollDiv(m_index, QStringLiteral("box plain"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 60000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 60000);
     QCOMPARE(recorded.shots.size(), 2);
     QCOMPARE(engine.endStatus(), Forensics::UserCancellation);
     // Every step the capture had scheduled has run out; none finalized it again.
-    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
     QCOMPARE(recorded.shots.size(), 2);
 }
@@ -293,7 +293,7 @@ void TestForensicsElement::expansionInsideElement()
     engine.setAutoScrollParameters(false, true, true, true, false, 1);
     QVERIFY(choose(QStringLiteral("plain")));
     engine.goScrollDiv(m_index, QStringLiteral("box plain"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 180000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 180000);
     QVERIFY(recorded.shots.isEmpty());
     for (int reply = 1; reply <= 4; ++reply)
         QVERIFY2(recorded.finalized.first().contains(QStringLiteral("reply %1").arg(reply)),
@@ -326,13 +326,13 @@ void TestForensicsElement::captureStops()
     QVERIFY(choose(QStringLiteral("plain")));
     m_harness.evaluate(setup + QStringLiteral("; 1"));
     engine.goScrollDiv(index < 0 ? m_index : index, QStringLiteral("box plain"));
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 60000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 60000);
     QVERIFY(recorded.shots.isEmpty());
     QCOMPARE(engine.stopReason, reason);
     QCOMPARE(engine.endStatus(), Forensics::CaptureStopped);
     QCOMPARE(engine.url(), m_harness.view->url());
     // Every step the capture had scheduled has run out; none finalized it again.
-    QTRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(engine.pendingSteps(), 0, 30000);
     QCOMPARE(recorded.finalized.size(), 1);
 }
 

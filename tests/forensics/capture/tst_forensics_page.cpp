@@ -131,12 +131,12 @@ void TestForensicsPage::sourceInsideAnEngineTask()
         ranAtOnce = ran;
         answered = true;
     }));
-    QTRY_VERIFY(answered);
+    QUORVEX_TRY_VERIFY(answered);
     QVERIFY(inside);
     QVERIFY(recorded.sources.isEmpty());
     QVERIFY(engine.pageShotCancelled());
     QVERIFY(!ranAtOnce);
-    QTRY_VERIFY(ran);
+    QUORVEX_TRY_VERIFY(ran);
     QVERIFY(!ranInside);
 
     // Outside the engine's tasks the same call takes the source.
@@ -170,7 +170,7 @@ void TestForensicsPage::sourceFromTheMainWorldWithoutDevToolsAnswer()
     QVERIFY(request);
     // The DevTools route gives no answer to this request.
     WebEngineLayer::instance()->cancelHtmlSnapshot(request);
-    QTRY_COMPARE(calls, 1);
+    QUORVEX_TRY_COMPARE(calls, 1);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(html.startsWith(QLatin1String("<html")));
     QVERIFY(html.contains(QLatin1String("changed after load")));
@@ -210,7 +210,7 @@ void TestForensicsPage::engineAnswersAfterALostWakeUp()
     LostWakeUps filter;
     qApp->installEventFilter(&filter);
     const auto remove = qScopeGuard([&] { qApp->removeEventFilter(&filter); });
-    QTRY_VERIFY(filter.scheduler);
+    QUORVEX_TRY_VERIFY(filter.scheduler);
 
     filter.lose = true;
     QAbstractEventDispatcher::instance()->unregisterTimers(filter.scheduler);
@@ -218,9 +218,9 @@ void TestForensicsPage::engineAnswersAfterALostWakeUp()
     QObject scope;
     QVERIFY(PageScript::run(m_harness.view, 0, QStringLiteral("6 * 7"), &scope,
                             [&](const QVariant& value) { answer = value; }));
-    QTRY_VERIFY(filter.lost > 0);
+    QUORVEX_TRY_VERIFY(filter.lost > 0);
     filter.lose = false;
-    QTRY_COMPARE_WITH_TIMEOUT(answer, QVariant(42), 20 * EngineTaskProbe::KeepAwakeMs);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(answer, QVariant(42), 20 * EngineTaskProbe::KeepAwakeMs);
 }
 
 void TestForensicsPage::mhtmlIsMultipartRelated()
@@ -272,8 +272,8 @@ void TestForensicsPage::pushStateStopsGuardedCapture()
     QVERIFY(!engine.captureContextValid());
     QCOMPARE(engine.stopReason, QStringLiteral("target-url-changed"));
     QVERIFY(engine.endStatusAsString().endsWith(QLatin1String("[target-url-changed]")));
-    QTRY_COMPARE(recorded.finalized.size(), 1);
-    QTest::qWait(100);
+    QUORVEX_TRY_COMPARE(recorded.finalized.size(), 1);
+    TestSupport::runEventsFor(100);
     QCOMPARE(recorded.finalized.size(), 1);
     // A stopped capture reports the address it started on.
     QCOMPARE(engine.urlLeft(), start);
@@ -285,7 +285,7 @@ void TestForensicsPage::fragmentChangeKeepsCapture()
     Forensics& engine = *m_harness.engine;
     QVERIFY(engine.beginCaptureGuard(false));
     m_harness.evaluate("location.hash = 'part'; location.hash");
-    QTRY_VERIFY(m_harness.view->url().hasFragment());
+    QUORVEX_TRY_VERIFY(m_harness.view->url().hasFragment());
     QVERIFY(engine.captureContextValid());
     QVERIFY(engine.stopReason.isEmpty());
     engine.completeCaptureContext();
@@ -300,14 +300,16 @@ void TestForensicsPage::linkBlockedUntilStop()
     m_harness.evaluate("document.getElementById('link').click(); 1");
     // The guard refuses the navigation (the stop reason itself waits for a new
     // capture, since the earlier one was finalised).
-    QTRY_COMPARE(engine.captureGuard()->failure(), QStringLiteral("main-frame-navigation-blocked"));
-    QTest::qWait(500);
+    QUORVEX_TRY_COMPARE(engine.captureGuard()->failure(), QStringLiteral("main-frame-navigation-blocked"));
+    TestSupport::runEventsFor(500);
     QCOMPARE(m_harness.view->url(), start);
     QVERIFY(!engine.captureContextValid());
 
     engine.resetCaptureContext(); // stops the guard
     m_harness.evaluate("document.getElementById('link').click(); 1");
-    QTRY_VERIFY_WITH_TIMEOUT(m_harness.view->url().query().contains(QLatin1String("next=1")), 20000);
+    // The next page loads; the following case loads its own after it.
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+        m_harness.view->url().query().contains(QLatin1String("next=1")) && !m_harness.view->isLoading(), 20000);
 }
 
 void TestForensicsPage::navigationStopsGuardedShot()
@@ -342,7 +344,7 @@ void TestForensicsPage::moveReachesDistantTargetsExactly()
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=1300000"))));
     engine.setWebViews(QVariant::fromValue<QObject*>(m_harness.view), QVariant());
     engine.scroll(1234567.0);
-    QTRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1234567.0);
+    QUORVEX_TRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1234567.0);
 }
 
 void TestForensicsPage::multiPageShotEndsAtContentBottom()
@@ -356,7 +358,7 @@ void TestForensicsPage::multiPageShotEndsAtContentBottom()
     // Page 1 would end past the content: it becomes the last, in a view shrunk
     // to the 2100 px that remain.
     engine.multiPageShot(0, 10);
-    QTRY_VERIFY_WITH_TIMEOUT(!recorded.shots.isEmpty() && recorded.shots.last().last, 90000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!recorded.shots.isEmpty() && recorded.shots.last().last, 90000);
     QCOMPARE(recorded.shots.size(), 2);
     QList<int> cssHeights{3000, 2100};
     for (int i = 0; i < 2; ++i) {
@@ -373,14 +375,14 @@ void TestForensicsPage::multiPageShotEndsAtContentBottom()
     QCOMPARE(upper.copy(0, upper.height() - overlap, upper.width(), overlap),
              lower.copy(0, 30, lower.width(), overlap));
     QCOMPARE(view->height(), 1000.0);
-    QTRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 0.0);
+    QUORVEX_TRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 0.0);
     // The page-shot source was taken with the last page.
     QVERIFY(engine.currentPageSource().contains(QLatin1String("row 4900")));
 
     // Started on its last page: one image of the view as it is.
     recorded.shots.clear();
     engine.multiPageShot(0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.shots.size(), 1, 30000);
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.shots.size(), 1, 30000);
     QVERIFY(recorded.shots.first().last);
     QCOMPARE(recorded.shots.first().image.height(), 30 + int(1000 * ratio));
 }
@@ -402,7 +404,7 @@ void TestForensicsPage::grabWaitsForLoadingContent()
     // then it comes back to where the shot was before the grab.
     m_harness.evaluate(QStringLiteral("window.positions = []; window.addEventListener('scroll', function () {"
                                       " positions.push(window.scrollY); }); window.scrollTo(0, 1500); 1"));
-    QTRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1500.0);
+    QUORVEX_TRY_COMPARE(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble(), 1500.0);
     QSignalSpy spinners(&engine, &Forensics::contentLoadingSpinnersChanged);
     const QImage shot = engine.getScreenShot(view, true);
     QVERIFY(!shot.isNull());
