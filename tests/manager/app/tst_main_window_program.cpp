@@ -24,8 +24,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QTest>
-
 #include <QUuid>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -123,12 +124,12 @@ class TestMainWindowProgram : public QObject
 
     // Starts the program on this display, without the splash's minimum (the
     // first case holds it).
-    bool launch(ManagerRun& run, const QStringList& standinArguments)
+    bool launch(ManagerRun& run, const QStringList& standinArguments, bool logEnabled = false)
     {
         if (!run.startServices(standinArguments))
             return false;
         run.services.insert(QLatin1String(ServiceSettings::SplashMinimumMs), QStringLiteral("0"));
-        run.writeConfiguration(false);
+        run.writeConfiguration(logEnabled);
         run.extraEnvironment.insert(QStringLiteral("DISPLAY"), m_display.name());
         run.extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         run.start();
@@ -136,9 +137,9 @@ class TestMainWindowProgram : public QObject
     }
 
     // Starts the program on this display; its main window, once drawn.
-    QString startProgram(ManagerRun& run, const QStringList& standinArguments = {})
+    QString startProgram(ManagerRun& run, const QStringList& standinArguments = {}, bool logEnabled = false)
     {
-        if (!launch(run, standinArguments))
+        if (!launch(run, standinArguments, logEnabled))
             return QString();
         QStringList main;
         if (!QTest::qWaitFor([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
@@ -321,7 +322,8 @@ private slots:
     void caseArchiveDrops()
     {
         ManagerRun run;
-        const QString main = startProgram(run);
+        // Logged: the import's audit record tells when the drop was taken.
+        const QString main = startProgram(run, {}, true);
         QVERIFY(!main.isEmpty());
         const QString archive = run.home.filePath(QStringLiteral("C-20261201-080000000UTC.zip"));
         QFile file(archive);
@@ -330,8 +332,16 @@ private slots:
         file.close();
 
         QCOMPARE(dropFiles(main, TitleSpot, {archive}), QStringLiteral("link"));
-        // The import's answer opens a counted pop-up: the frame is blocked.
-        QTest::qWait(1000);
+        // The import has begun once its request is recorded: from then on the
+        // frame is blocked, while the import runs and then by the counted
+        // pop-up of its answer, both before the next drop can be handled.
+        const auto importRequested = [&] {
+            const QList<QJsonObject> records = run.auditRecords(QStringLiteral("manager_command"));
+            return std::any_of(records.cbegin(), records.cend(), [](const QJsonObject& record) {
+                return record.value(QStringLiteral("action")).toString() == QLatin1String("selectImportCase");
+            });
+        };
+        QVERIFY(QTest::qWaitFor(importRequested, 20000));
         QCOMPARE(dropFiles(main, TitleSpot, {archive}), QStringLiteral("ignore"));
     }
 
