@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
@@ -38,6 +39,21 @@ inline void isqlRun(const QString& database, const QString& script)
 {
     FirebirdTestSupport::runIsql(script + QStringLiteral("\nCOMMIT;\n"), database);
 }
+
+// A temporary folder of a test that hands out a new workspace path (without
+// extension) or a new number on each call.
+class WorkspaceFolder
+{
+public:
+    bool isValid() const { return dir.isValid(); }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+    int next() { return ++counter; }
+    QString newWorkspace() { return filePath(QStringLiteral("ws%1").arg(next())); }
+
+private:
+    QTemporaryDir dir;
+    int counter = 0;
+};
 
 // Runs the call on a thread of its own and waits for it.
 inline void onWorker(const std::function<void()>& call)

@@ -90,12 +90,11 @@ class TestWorkspaceRegex : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
+    WorkspaceFolder dir;
     std::unique_ptr<DravoDatabase> settings;
     std::unique_ptr<WorkspaceDatabase> base64Workspace;
-    int counter = 0;
 
-    QString newWorkspace() { return dir.filePath(QStringLiteral("ws%1").arg(++counter)); }
+    QString newWorkspace() { return dir.newWorkspace(); }
 
 private slots:
     void initTestCase()
@@ -276,7 +275,7 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, text);
         QFETCH(QStringList, matches);
-        DravoDatabase own(dir.filePath(QStringLiteral("result-%1.sqlite").arg(++counter)));
+        DravoDatabase own(dir.filePath(QStringLiteral("result-%1.sqlite").arg(dir.next())));
         defineExpression(own, name, pattern, true);
         WorkspaceDatabase database(newWorkspace(), &own, nullptr);
         const QString result = database.regexMatches()->getResult(text);

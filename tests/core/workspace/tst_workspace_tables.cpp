@@ -43,10 +43,9 @@ class TestWorkspaceTables : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    int counter = 0;
+    WorkspaceFolder dir;
 
-    QString newWorkspace() { return dir.filePath(QStringLiteral("ws%1").arg(++counter)); }
+    QString newWorkspace() { return dir.newWorkspace(); }
 
 private slots:
     void initTestCase()
