@@ -188,7 +188,7 @@ bool FirebirdEmbedded::prepare()
                        ? runtime + QStringLiteral("/quorvex-firebird")
                        : QDir::tempPath() + QStringLiteral("/quorvex-firebird-%1").arg(::getuid());
 
-    if (environmentText("FIREBIRD").isEmpty()) {
+    if (environmentText(RootVariable).isEmpty()) {
         const QString install = installRoot();
         if (install.isEmpty()) {
             lastPrepareError = QStringLiteral("no embedded Firebird engine was found");
@@ -202,7 +202,7 @@ bool FirebirdEmbedded::prepare()
         // The engine compares the real path of a module with the path it
         // loaded: the root is named without links.
         root = QFileInfo(root).canonicalFilePath();
-        qputenv("FIREBIRD", QFile::encodeName(root));
+        qputenv(RootVariable, QFile::encodeName(root));
     }
     if (environmentText("FIREBIRD_LOCK").isEmpty()) {
         const QString lockDir = root + QStringLiteral("/lock");

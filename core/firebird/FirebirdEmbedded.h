@@ -18,6 +18,8 @@ public:
     static constexpr const char* UserVariable = "QUORVEX_FIREBIRD_USER";
     static constexpr const char* PasswordVariable = "QUORVEX_FIREBIRD_PASSWORD";
     static constexpr const char* SeedVariable = "QUORVEX_TRAFFIC_SEED";
+    // The engine's own root variable: the folder of its configuration and plug-ins.
+    static constexpr const char* RootVariable = "FIREBIRD";
     // The installed engine; found among the usual places when not set.
     static constexpr const char* InstallRootVariable = "QUORVEX_FIREBIRD_INSTALL";
 

@@ -201,7 +201,7 @@ void TableRequestResponse::logConnectionFailure(const QString& target)
             const QFileInfo candidate(libraryPath + QStringLiteral("/sqldrivers/libqsqlibase.so"));
             diagnostics << "qsqlibaseCandidate" << candidate.absoluteFilePath() << "isFile" << candidate.isFile();
         }
-        const QString firebird = qEnvironmentVariable("FIREBIRD");
+        const QString firebird = qEnvironmentVariable(FirebirdEmbedded::RootVariable);
         if (!firebird.isEmpty()) {
             const QFileInfo engine(firebird + QStringLiteral("/plugins/libEngine12.so"));
             diagnostics << "engine" << engine.absoluteFilePath() << "engineReadable" << engine.isReadable();

@@ -1,6 +1,7 @@
 #include "core/workspace/TableDocumentsFTS.h"
 
 #include "core/firebird/DBUtil.h"
+#include "core/firebird/FirebirdEmbedded.h"
 #include "core/records/CheckedFile.h"
 #include "core/util/Util.h"
 #include "core/workspace/FTIEntry.h"
@@ -85,7 +86,7 @@ TableDocumentsFTS::~TableDocumentsFTS()
 
 void TableDocumentsFTS::writeSettings()
 {
-    const QString folder = QString::fromLocal8Bit(qgetenv("FIREBIRD"));
+    const QString folder = QString::fromLocal8Bit(qgetenv(FirebirdEmbedded::RootVariable));
     if (folder.isEmpty()) {
         qWarning() << "FIREBIRD is not set; skipping Lucene FTS configuration";
         return;
