@@ -228,8 +228,10 @@ private slots:
         m_form->setProperty("captureRegion", QRectF(5, 6, 70, 80));
         QVERIFY(m_host.click(item("screenSelectRegionButton")));
         QWindow* selector = nullptr;
-        // A loaded machine may take seconds to show and to close the selector.
+        // A loaded machine may take seconds to show, activate and close the
+        // selector; its Escape shortcut only answers once it is the focus window.
         QTRY_VERIFY_WITH_TIMEOUT((selector = m_form->findChild<QWindow*>()) && selector->isExposed(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(selector->isActive(), 20000);
         QTest::keyClick(selector, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!m_form->findChild<QWindow*>(), 20000);
         QCOMPARE(m_form->property("captureRegion").toRectF(), QRectF(5, 6, 70, 80));
