@@ -12,6 +12,7 @@
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
+TEST_JOBS ?= $(shell bash scripts/test-jobs.sh $(JOBS))
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
@@ -33,7 +34,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 run: build
 	@bash scripts/run-offline.sh $(BUILD)

@@ -10,6 +10,36 @@ function(quorvex_precompile target)
   target_precompile_headers(${target} PRIVATE ${QUORVEX_PCH_HEADERS})
 endfunction()
 
+# The tests' precompiled header adds the heavier Qt headers that most test
+# programs include (directly or through the headers under test): parsing them is
+# a large share of a test program's compile. It holds no Qt Test header, whose
+# content depends on the Qt modules each test links.
+set(QUORVEX_TEST_PCH_HEADERS ${QUORVEX_PCH_HEADERS}
+  <QCoreApplication> <QTemporaryDir> <QProcess> <QProcessEnvironment> <QRegularExpression>
+  <QElapsedTimer> <QCryptographicHash> <QUuid> <QDirIterator> <QRandomGenerator> <QScopeGuard>
+  <QTimeZone> <QLocale> <QFutureWatcher> <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>
+  <QNetworkCookie> <QNetworkProxy> <QTcpServer> <QTcpSocket> <QLocalSocket> <QHostAddress>
+  <QSslConfiguration> <QSqlDatabase> <QSqlQuery> <QSqlError> <QGuiApplication> <QImage> <QColor>
+  <QWindow> <QScreen> <QPainter> <QFontMetrics> <QAbstractTableModel> <QSortFilterProxyModel>
+  <QWidget> <QApplication> <QSizePolicy> <QQmlEngine> <QQmlContext> <QQmlApplicationEngine>
+  <QQmlComponent> <QJSValue> <QQuickItem> <QQuickWindow>)
+# Where the test programs' own sources compile without optimisation (see
+# quorvex_add_test).
+set(QUORVEX_TEST_UNOPTIMIZED -O0)
+
+# A precompiled header target of the tests: the headers above, found through
+# the include folders of the modules they come from but without those modules'
+# definitions, so that it stays valid for test programs that link fewer modules.
+function(quorvex_add_test_pch name)
+  add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/tests/support/pch.cpp)
+  target_link_libraries(${name} PUBLIC velmo-lib)
+  foreach(module Widgets Qml Quick)
+    target_include_directories(${name} SYSTEM PRIVATE
+                               $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${QUORVEX_TEST_PCH_HEADERS})
+endfunction()
+
 # Compiles a library's sources in batches of one translation unit each: the
 # shared Qt headers and templates are then compiled once per batch (a cold build
 # of the core library takes about a third of the CPU time). Names at file scope,
@@ -61,7 +91,11 @@ function(quorvex_add_qml_folder target uri)
 endfunction()
 
 # A Qt Test executable registered with CTest.
-#   quorvex_add_test(name SOURCES ... [LIBS ...] [XVFB [XVFB_SCREEN WxHxD]] [TIMEOUT s] [ENVIRONMENT ...])
+#   quorvex_add_test(name SOURCES ... [LIBS ...] [OPTIMIZED] [XVFB [XVFB_SCREEN WxHxD]] [TIMEOUT s] [ENVIRONMENT ...])
+# A test's own sources compile without optimisation: about a third of the cold
+# build is the test programs, and they mostly wait on the code under test, which
+# keeps its optimisation in the libraries. OPTIMIZED keeps it for a test whose own
+# code does measurable work (loops over the pixels of pictures).
 # Tests run offscreen with the web engine sandbox off and the browser's memory
 # tunable (they host the web engine as the browser does), each with a home
 # folder of its own under the build tree. XVFB runs the test under a virtual X
@@ -72,10 +106,15 @@ endfunction()
 # own daemon and names it).
 set(QUORVEX_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/tests/support/own-display.sh)
 function(quorvex_add_test name)
-  cmake_parse_arguments(T "XVFB" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "XVFB;OPTIMIZED" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE quorvex-test-support ${T_LIBS})
-  target_precompile_headers(${name} REUSE_FROM quorvex-test-pch)
+  if(T_OPTIMIZED)
+    target_precompile_headers(${name} REUSE_FROM quorvex-test-pch)
+  else()
+    target_compile_options(${name} PRIVATE ${QUORVEX_TEST_UNOPTIMIZED})
+    target_precompile_headers(${name} REUSE_FROM quorvex-test-pch-unoptimized)
+  endif()
   # The tests include their moc output in their own source: the generated
   # collection unit is empty, and loading the precompiled header for it would
   # cost more than the rest of the unit.

@@ -38,7 +38,7 @@ built=$(date +%s)
 
 status=0
 (
-  cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$jobs"
+  cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$(bash "$root/scripts/test-jobs.sh" "$jobs")"
   code=$?
   times >"$dir/test-cost-tests.times"
   exit $code
@@ -47,7 +47,7 @@ tested=$(date +%s)
 # The failures with their output, and ctest's summary.
 grep -v '^ *[0-9]*/[0-9]* Test .*Passed' "$results" | tail -n 80 || true
 
-echo "cores: $cores ($jobs jobs)"
+echo "cores: $cores ($jobs build jobs, $(bash scripts/test-jobs.sh "$jobs") tests at once)"
 echo "build wall seconds: $((built - start)) (cpu seconds: $(cpu_seconds "$log"))"
 echo "test wall seconds: $((tested - built)) (cpu seconds: $(cpu_seconds "$dir/test-cost-tests.times"))"
 echo "whole wall seconds: $((tested - start))"
