@@ -161,7 +161,8 @@ private slots:
         QCOMPARE(m_window->property("pressedButtons").toList(), QVariantList{qtButton});
 
         QVERIFY(movePointer(globalCentre(anchor) + QPoint(20, 4)));
-        QTest::qWait(800);
+        // That the click's dismissal holds: past the tip's delay and a margin.
+        QTest::qWait(tip->property("delay").toInt() + 300);
         QVERIFY(!tip->property("visible").toBool());
 
         QVERIFY(rest());
@@ -177,8 +178,8 @@ private slots:
         QSignalSpy opened(tip, SIGNAL(openedChanged()));
         QVERIFY(movePointer(globalCentre(anchor)));
         QVERIFY(click(1));
-        // That nothing opens: longer than the tool tip's own delay.
-        QTest::qWait(1000);
+        // That nothing opens: twice the tool tip's own delay.
+        QTest::qWait(2 * tip->property("delay").toInt());
         QCOMPARE(opened.count(), 0);
         QVERIFY(!tip->property("opened").toBool());
     }
