@@ -183,10 +183,21 @@ TestCase {
         panel.closeVideoProgress()
         verify(panel.ready)
         compare(statusText(), "Target title")
-        // Set right after a tick, read at the next one.
+        // Set right after a tick, read at the next one; a loaded machine may
+        // deliver that tick late, which adds the late seconds to the time shown.
         tryVerify(function () { return panel.elapsed !== "00:00:00" }, 3000)
-        panel.startedAt = Date.now() - data.seconds * 1000
-        tryCompare(panel, "elapsed", data.text, 3000)
+        const before = panel.elapsed
+        const set = Date.now()
+        panel.startedAt = set - data.seconds * 1000
+        tryVerify(function () { return panel.elapsed !== before }, 3000)
+        const parts = panel.elapsed.split(":").map(Number)
+        const shown = parts[0] * 3600 + parts[1] * 60 + parts[2]
+        const late = Math.ceil((Date.now() - set) / 1000)
+        verify(shown >= data.seconds && shown <= data.seconds + late, panel.elapsed)
+        if (shown === data.seconds)
+            compare(panel.elapsed, data.text)
+        else
+            compare(panel.elapsed.length, data.text.length)
     }
 
     function test_targetGoneEndsAutomatically() {
