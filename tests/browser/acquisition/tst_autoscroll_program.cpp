@@ -8,7 +8,8 @@
 // log), with one page shot per page; the multipage crawler follows a picked
 // link whose classes and text hold a carriage return through three pages.
 // A click on empty space instead says that nothing was found there.
-// The capture engine's pauses run at the engine tests' pace (a setting).
+// The capture engine's pauses run at the engine tests' pace (a setting); the
+// browser is drawn by the software scene graph.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "core/services/ServiceSettings.h"
@@ -16,6 +17,7 @@
 #include "tests/support/CapturePace.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
+#include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -148,6 +150,7 @@ private slots:
                                    QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
                                                   "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
                                        .arg(port));
+        TestSupport::useSoftwareSceneGraph(browser.environment);
         browser.useDisplay(m_display.name());
         browser.start();
         QVERIFY2(browser.continueStartup(), browser.log().constData());
