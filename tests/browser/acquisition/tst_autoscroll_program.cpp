@@ -8,7 +8,8 @@
 // log), with one page shot per page; the multipage crawler follows a picked
 // link whose classes and text hold a carriage return through three pages.
 // A click on empty space instead says that nothing was found there.
-// The capture engine's pauses run at the engine tests' pace (a setting).
+// The capture engine's pauses run at the engine tests' pace (a setting); the
+// browser is drawn by the software scene graph.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "core/services/ServiceSettings.h"
@@ -16,6 +17,8 @@
 #include "tests/support/CapturePace.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
+#include "tests/support/PolledWait.h"
+#include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -82,7 +85,7 @@ class TestAutoscrollProgram : public QObject
     {
         QPoint last;
         QPoint button;
-        const bool settled = QTest::qWaitFor(
+        const bool settled = TestSupport::pollUntil(
             [&] {
                 const QPoint found = primaryButton(m_display.grab(window));
                 if (!found.isNull() && found == last)
@@ -103,10 +106,10 @@ class TestAutoscrollProgram : public QObject
             return false;
         // A press while the dialog was still being shown can be lost: pressed
         // again while the button stays.
-        return QTest::qWaitFor(
+        return TestSupport::pollUntil(
             [&] {
                 m_display.clickAt(window, button);
-                return QTest::qWaitFor([&] { return primaryButton(m_display.grab(window)) != button; }, 5000);
+                return TestSupport::pollUntil([&] { return primaryButton(m_display.grab(window)) != button; }, 5000);
             },
             30000);
     }
@@ -115,10 +118,10 @@ class TestAutoscrollProgram : public QObject
     // loaded (a click while the window is busy does nothing).
     template <typename Loaded> bool followPageLink(const QString& window, const Loaded& loaded, const QString& path)
     {
-        return QTest::qWaitFor(
+        return TestSupport::pollUntil(
             [&] {
                 m_display.clickAt(window, pageLink());
-                return QTest::qWaitFor([&] { return loaded(path) >= 1; }, 5000);
+                return TestSupport::pollUntil([&] { return loaded(path) >= 1; }, 5000);
             },
             90000);
     }
@@ -148,11 +151,12 @@ private slots:
                                    QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
                                                   "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
                                        .arg(port));
+        TestSupport::useSoftwareSceneGraph(browser.environment);
         browser.useDisplay(m_display.name());
         browser.start();
         QVERIFY2(browser.continueStartup(), browser.log().constData());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        QUORVEX_POLL_VERIFY(!browser.acquisitionFolder().isEmpty(), 60000);
         const QString database = browser.acquisitionDatabase();
         const auto count = [&database](const QString& table, const QString& where) {
             return SqliteProgram::runAfterWrites(database,
@@ -170,16 +174,16 @@ private slots:
                 QStringLiteral("ChainOfCustody"),
                 QStringLiteral("Event_Description = 'Page load succeeded' AND URL = 'http://alpha.co.uk%1'").arg(path));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(QStringLiteral("/long")) >= 1, 90000);
+        QUORVEX_POLL_VERIFY(loaded(QStringLiteral("/long")) >= 1, 90000);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
+        QUORVEX_POLL_VERIFY(
             !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+        QUORVEX_POLL_VERIFY(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
 
         // Ctrl+Alt+A: the options, then one evidence and the recorded options.
         m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
         QVERIFY(clickPrimary(window, QStringLiteral("page-autoscroll-options")));
-        QTRY_COMPARE_WITH_TIMEOUT(
+        QUORVEX_POLL_COMPARE(
             count(QStringLiteral("ChainOfCustody"),
                   QStringLiteral("Event_Description LIKE 'Autoscroll options selected: Mode: Page; Scroll only: No; "
                                  "Page shots: Yes; Source code: Yes;%'")),
@@ -189,7 +193,7 @@ private slots:
             return count(QStringLiteral("ChainOfCustody"),
                          QStringLiteral("Event_Description = 'Evidence package saved'"));
         };
-        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 1, 300000);
+        QUORVEX_POLL_COMPARE(sealed(), 1, 300000);
         QCOMPARE(evidences(), 1);
         saveScreenshot(window, QStringLiteral("page-autoscroll-done"));
 
@@ -197,7 +201,7 @@ private slots:
         QVERIFY(followPageLink(window, loaded, QStringLiteral("/start")));
         m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
         QVERIFY(clickPrimary(window, QStringLiteral("crawler-options")));
-        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 7, 600000);
+        QUORVEX_POLL_COMPARE(sealed(), 7, 600000);
         QCOMPARE(evidences(), 7);
         saveScreenshot(window, QStringLiteral("crawl-done"));
         const QString log = requestLog();
@@ -211,7 +215,7 @@ private slots:
         QVERIFY(followPageLink(window, loaded, QStringLiteral("/next?n=1")));
         const auto multipageCrawl = [&](const QString& screenshot) {
             // No other dialog's button is left in the middle.
-            QVERIFY(QTest::qWaitFor([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
+            QVERIFY(TestSupport::pollUntil([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
             m_display.moveTo(window, besideThePage());
             m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
             const QPoint ok = settledPrimaryButton(window);
@@ -228,7 +232,7 @@ private slots:
         multipageCrawl(QStringLiteral("crawler-options-multipage-again"));
         m_display.clickAt(window, pageLink());
         // Page 2 is still loading when the crawler's wait ends: the step waits for it.
-        QTRY_COMPARE_WITH_TIMEOUT(sealed(), 10, 600000);
+        QUORVEX_POLL_COMPARE(sealed(), 10, 600000);
         QCOMPARE(count(QStringLiteral("ChainOfCustody"), QStringLiteral("Event_Description LIKE 'Crawl stopped%'")), 0);
         saveScreenshot(window, QStringLiteral("multipage-done"));
         const QString pages = requestLog();

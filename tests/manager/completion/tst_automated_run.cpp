@@ -10,6 +10,7 @@
 
 #include "core/sealing/AcquisitionHashList.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
@@ -112,6 +113,10 @@ struct AutomatedRun
             return false;
 
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
+        // The two runs that wait out the time limit behind the busy pop-up are
+        // drawn by the software scene graph; the page-shot run keeps OpenGL.
+        if (!pageShot)
+            TestSupport::useSoftwareSceneGraph(environment);
         QDir().mkpath(home.filePath(QStringLiteral("tmp")));
         environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
         environment.insert(QStringLiteral("QUORVEX_SERVICES_FILE"), services);
