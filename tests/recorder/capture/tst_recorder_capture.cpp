@@ -398,7 +398,10 @@ private slots:
         options.width = 160;
         options.height = 120;
 
-        auto exited = startSession(options);
+        // The product's pause after "exit".
+        RecorderOptions productExit = options;
+        productExit.exitDelayMs = -1;
+        auto exited = startSession(productExit);
         QVERIFY(exited);
         QVERIFY(waitForReady(*exited));
         QTest::qWait(1500); // a recording longer than the 1 s checked below
