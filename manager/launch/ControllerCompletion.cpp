@@ -18,6 +18,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/services/ServiceSettings.h"
+#include "manager/control/FutureWait.h"
 #include "manager/launch/StrayRecorders.h"
 #include "manager/settings/Configuration.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
@@ -277,8 +278,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
                 tr("The acquisition archive could not be created. Original acquisition files were preserved.");
         return archived;
     });
-    while (!packaging.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    waitWithEvents(packaging);
 
     if (!packaging.result()) {
         qCritical().noquote() << "Acquisition package creation failed; preserving acquisition directory"
