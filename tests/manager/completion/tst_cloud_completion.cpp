@@ -12,8 +12,8 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
-#include "core/services/ServiceSettings.h"
 #include "core/sealing/Telemetry.h"
+#include "core/services/ServiceSettings.h"
 #include "manager/settings/Configuration.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -166,9 +166,10 @@ private slots:
         if (!mode.isEmpty()) {
             QFile marker(m_standin.dataDir() + QStringLiteral("/cloud-status-mode"));
             QVERIFY(marker.open(QIODevice::WriteOnly) && marker.write(mode) == mode.size());
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("^Cloud status report failed: no answer within %1 ms$")
-                                                        .arg(StatusTimeoutMs)));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                    QStringLiteral("^Cloud status report failed: no answer within %1 ms$").arg(StatusTimeoutMs)));
         } else {
             QTest::failOnWarning(QRegularExpression(QStringLiteral("^Cloud status report failed")));
         }

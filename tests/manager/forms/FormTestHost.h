@@ -37,7 +37,8 @@ public:
             const QString services = m_home.filePath(QStringLiteral("services.json"));
             QFile file(services);
             if (!file.open(QIODevice::WriteOnly) ||
-                file.write(QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::SplashMinimumMs), "0"}}).toJson()) <= 0)
+                file.write(
+                    QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::SplashMinimumMs), "0"}}).toJson()) <= 0)
                 return false;
             file.close();
             qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(services));
