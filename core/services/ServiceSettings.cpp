@@ -69,6 +69,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("https://connectivity.%1/").arg(domain);
     if (key == QLatin1String(ServiceSettings::CloudStatusService))
         return QStringLiteral("https://cloud.%1").arg(domain);
+    if (key == QLatin1String(ServiceSettings::CloudStatusTimeoutMs))
+        return QStringLiteral("15000");
     if (key == QLatin1String(ServiceSettings::I2pOutproxy))
         return QStringLiteral("http://exit.stormycloud.i2p");
     if (key == QLatin1String(ServiceSettings::ImapServer))

@@ -70,6 +70,8 @@ public:
     static constexpr const char* AcquisitionTimeMinuteMs = "acquisitionTimeMinuteMs";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
+    // Longest wait, in milliseconds, for that endpoint's answer to a status report.
+    static constexpr const char* CloudStatusTimeoutMs = "cloudStatusTimeoutMs";
     // Web archives searched from a web acquisition: scheme, host and optional
     // port of the Wayback Machine and of the Portuguese web archive, with the
     // latter's display name and its domain-form provider id.

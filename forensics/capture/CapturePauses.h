@@ -23,6 +23,7 @@ struct CapturePauses
     int loadingStepMs = 1000;                 // between two asks whether the page still loads content
     int fullShotSettleMs = 3000;              // the page settles before a full page shot that asks for it
     int pageShotSettleMs = 3000;              // a crawled or batch page settles before its page shot's image
+    int answerRelayMs = 100;                  // a page's answer through the channel is acted on this late
 
     // Each pause divided by the divisor (at least 1); the element report stays
     // after the 100 ms in which the page's answer is relayed.
@@ -35,7 +36,7 @@ struct CapturePauses
                            &quicker.expanderAdvanceMs, &quicker.expanderPassDelayMs, &quicker.downloadClickWaitMs,
                            &quicker.downloadSettleWaitMs, &quicker.mhtmlWaitMs, &quicker.multiPageMoveWaitMs,
                            &quicker.multiPageResponsivenessStepMs, &quicker.loadingStepMs, &quicker.fullShotSettleMs,
-                           &quicker.pageShotSettleMs})
+                           &quicker.pageShotSettleMs, &quicker.answerRelayMs})
             *pause /= divisor;
         quicker.elementReportMs = elementReportMs / divisor > 200 ? elementReportMs / divisor : 200;
         return quicker;

@@ -40,6 +40,12 @@ int JSInterface::reportDelay() const
     return forensics ? forensics->pauses().elementReportMs : CapturePauses().elementReportMs;
 }
 
+int JSInterface::relayDelay() const
+{
+    const Forensics* forensics = engine();
+    return forensics ? forensics->pauses().answerRelayMs : CapturePauses().answerRelayMs;
+}
+
 double JSInterface::pageMeasure(double reported)
 {
     if (std::isnan(reported))
@@ -65,7 +71,7 @@ void JSInterface::setScrollAndHeight(const double& scrollY, const double& scroll
     // The values count at once; only the end of the wait belongs to the capture.
     forensics->scrollY = pageMeasure(scrollY);
     forensics->scrollHeight = pageMeasure(scrollHeight);
-    forward(100, true, [](Forensics* f) {
+    forward(relayDelay(), true, [](Forensics* f) {
         qDebug() << "JSInterface::setScrollAndHeight emdwait";
         f->endWait();
     });
@@ -81,13 +87,13 @@ int JSInterface::saveSource(QString str, bool pageShot, bool isEvidence)
 
 void JSInterface::isLoading(const int& result)
 {
-    forward(100, true, [result](Forensics* f) { f->isLoading(result); });
+    forward(relayDelay(), true, [result](Forensics* f) { f->isLoading(result); });
 }
 
 void JSInterface::expand(int result)
 {
     qDebug() << "expand::result " << result;
-    forward(100, true, [result](Forensics* f) { f->expand(result); });
+    forward(relayDelay(), true, [result](Forensics* f) { f->expand(result); });
 }
 
 void JSInterface::initScrollDiv(int scrollTop, int scrollHeight, int clientHeight, int scrollWidth, int clientWidth,
@@ -104,7 +110,7 @@ void JSInterface::scrollDiv(bool first, bool recursive, int scrollTop, int scrol
                             QString innerHTML)
 {
     qDebug() << "jsinterface scrolldiv";
-    forward(100, true, [](Forensics* f) {
+    forward(relayDelay(), true, [](Forensics* f) {
         qDebug() << "JSInterface::setScrollAndHeight scrollDiv";
         f->endWait();
     });
@@ -119,7 +125,7 @@ void JSInterface::gotDirectionScrollDiv(bool isNegative, int scrollTop, int scro
                                         QString innerHTM)
 {
     qDebug() << "JSInterface::gotDirectionScrollDiv";
-    forward(100, true, [=](Forensics* f) {
+    forward(relayDelay(), true, [=](Forensics* f) {
         f->gotDirectionScrollDiv(isNegative, pageMeasure(scrollTop), pageMeasure(scrollHeight),
                                  pageMeasure(clientHeight), innerHTM);
     });
@@ -128,11 +134,11 @@ void JSInterface::gotDirectionScrollDiv(bool isNegative, int scrollTop, int scro
 void JSInterface::clickDownload()
 {
     qDebug() << "JSInterface clickDownload ";
-    forward(100, false, [](Forensics* f) { f->downlaoded(f->LeftDownloads(), true); });
+    forward(relayDelay(), false, [](Forensics* f) { f->downlaoded(f->LeftDownloads(), true); });
 }
 
 void JSInterface::endDownload(int idx, bool clicked)
 {
     qDebug() << "endDownload " << idx;
-    forward(100, false, [idx, clicked](Forensics* f) { f->downlaoded(idx, clicked); });
+    forward(relayDelay(), false, [idx, clicked](Forensics* f) { f->downlaoded(idx, clicked); });
 }

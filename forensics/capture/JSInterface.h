@@ -50,4 +50,6 @@ private:
     void forward(int delayMs, bool sameCapture, std::function<void(Forensics*)> step);
     // How late an element's scroll report is acted on: the engine's pause.
     int reportDelay() const;
+    // How late the page's other answers are acted on: the engine's pause.
+    int relayDelay() const;
 };

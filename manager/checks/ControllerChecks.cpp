@@ -6,6 +6,7 @@
 #include "core/network/NetworkUtil.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/settingsdb/DravoDatabase.h"
+#include "manager/control/FutureWait.h"
 #include "manager/settings/Configuration.h"
 #include "manager/settings/ConfigurationFile.h"
 #include "manager/settings/ConfigurationKeys.h"
@@ -25,8 +26,7 @@ QString KalventController::checkMail(const QString& server, const QString& user,
     setStatus(tr("Checking..."));
     QFuture<QString> task = QtConcurrent::run(
         [server, user, password, type, port] { return MailAccountCheck::run(server, user, password, type, port); });
-    while (!task.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitWithEvents(task);
     const QString report = task.result();
     callView("closeSpinner");
     if (report.isEmpty())

@@ -18,6 +18,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/services/ServiceSettings.h"
+#include "manager/control/FutureWait.h"
 #include "manager/launch/StrayRecorders.h"
 #include "manager/settings/Configuration.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
@@ -40,8 +41,16 @@
 
 namespace {
 
-// The longest wait for the cloud workspace's answer to a status report.
+// The longest wait for the cloud workspace's answer to a status report, unless
+// the service settings give another positive one.
 constexpr int CompletionCloudStatusTimeoutMs = 15000;
+
+int completionCloudStatusTimeoutMs()
+{
+    bool ok = false;
+    const int value = ServiceSettings::value(ServiceSettings::CloudStatusTimeoutMs).toInt(&ok);
+    return ok && value > 0 ? value : CompletionCloudStatusTimeoutMs;
+}
 constexpr int CompletionScreenType = 3;
 const QString CompletionVersion = QStringLiteral("6.4.6110.4");
 
@@ -269,8 +278,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
                 tr("The acquisition archive could not be created. Original acquisition files were preserved.");
         return archived;
     });
-    while (!packaging.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    waitWithEvents(packaging);
 
     if (!packaging.result()) {
         qCritical().noquote() << "Acquisition package creation failed; preserving acquisition directory"
@@ -395,14 +403,14 @@ void KalventController::reportCloudAcquisitionCorrupted()
     QNetworkReply* reply = network.post(request, QByteArray());
     QEventLoop waiting;
     connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
-    QTimer::singleShot(CompletionCloudStatusTimeoutMs, &waiting, &QEventLoop::quit);
+    const int timeoutMs = completionCloudStatusTimeoutMs();
+    QTimer::singleShot(timeoutMs, &waiting, &QEventLoop::quit);
     if (!reply->isFinished())
         waiting.exec();
     qDebug().noquote() << reply->url().toString() << QString::fromUtf8(reply->readAll());
     // The outcome changes nothing, but a report that did not arrive is logged.
     if (!reply->isFinished())
-        qWarning().noquote() << "Cloud status report failed: no answer within" << CompletionCloudStatusTimeoutMs
-                             << "ms";
+        qWarning().noquote() << "Cloud status report failed: no answer within" << timeoutMs << "ms";
     else if (reply->error() != QNetworkReply::NoError)
         qWarning().noquote() << "Cloud status report failed:" << reply->errorString();
     reply->abort();

@@ -10,6 +10,7 @@
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/cases/CaseTableModel.h"
+#include "manager/control/FutureWait.h"
 #include "manager/review/ReviewExtraction.h"
 
 #include <QDebug>
@@ -101,8 +102,7 @@ void KalventController::openAcuisition(const QString& pass)
     QFuture<void> extraction =
         QtConcurrent::run(ReviewExtraction::run, m_storage.data(), acquisition->uid(), uids(acquisition->evidences()),
                           uids(acquisition->mails()), pass, hooks, &result);
-    while (!extraction.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    waitWithEvents(extraction);
     const bool reviewOk = result.reviewOk;
     const bool packagingWarnings = result.packagingWarnings;
     const QStringList& issues = result.issues;

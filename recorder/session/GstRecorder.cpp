@@ -27,9 +27,16 @@
 namespace {
 
 constexpr int ChannelTimeoutMs = RecorderIpc::AuthenticationTimeoutMs;
-constexpr int ExitDelayMs = 1000;
 constexpr int StopRetryMs = 10;
 constexpr int MinimumCanvasSize = 16;
+
+// The pause after "exit": the product's unless the environment lowers it.
+int exitDelayMs()
+{
+    bool number = false;
+    const int value = qEnvironmentVariableIntValue(RecorderIpc::ExitDelayEnvironment, &number);
+    return number && value >= 0 && value <= RecorderIpc::ExitDelayMs ? value : RecorderIpc::ExitDelayMs;
+}
 
 QString utcNow()
 {
@@ -175,7 +182,7 @@ void GstRecorder::handleCommand(const RecorderIpc::Command& command)
         if (command.action == QLatin1String(RecorderIpc::StopAction))
             stop();
         else if (command.action == QLatin1String(RecorderIpc::ExitAction))
-            QTimer::singleShot(ExitDelayMs, Qt::PreciseTimer, QCoreApplication::instance(),
+            QTimer::singleShot(exitDelayMs(), Qt::PreciseTimer, QCoreApplication::instance(),
                                [] { QCoreApplication::exit(RecorderIpc::ExitNormal); });
         else if (command.action == QLatin1String(RecorderIpc::PauseAction))
             paused.store(true);

@@ -32,6 +32,10 @@ inline constexpr const char* PluginPathEnvironment = "QT_PLUGIN_PATH";
 inline constexpr const char* LibraryPathEnvironment = "LD_LIBRARY_PATH";
 inline constexpr const char* MediaBackendEnvironment = "QT_MEDIA_BACKEND";
 inline constexpr const char* MediaBackend = "ffmpeg";
+// Milliseconds from "exit" to the recorder's end: a whole number from 0 to the
+// product's 1,000; the product's 1,000 unless set (the tests lower it).
+inline constexpr const char* ExitDelayEnvironment = "QUORVEX_RECORDER_EXIT_DELAY_MS";
+inline constexpr int ExitDelayMs = 1000;
 
 // The recorder's command line: exactly this many positional arguments (log
 // folder, capture command, output pattern, window id, origin x, origin y, width,

@@ -146,8 +146,9 @@ private:
     QVariant evaluate(const QString& script, quint32 world = ConsentWorld);
     QJsonObject config(int action, int searchMs = 1500, int handlingMs = 10000) const;
     QString pageClicks(const QString& from = QStringLiteral("document"));
-    // Creates a reactor and polls it every 200 ms, starting the handling once
-    // it reports a dialog, until it reaches a final phase.
+    // Creates a reactor and polls it every 50 ms (the controller's pace is
+    // 200 ms; the reactor rescans at its own pace whatever the polling), starting
+    // the handling once it reports a dialog, until it reaches a final phase.
     QVariantMap drive(const QJsonObject& config, const QJsonObject& rules, const QJsonObject& overrides);
 
     ConsentFixtureServer m_server;
@@ -238,7 +239,7 @@ QVariantMap TestConsentReactor::drive(const QJsonObject& config, const QJsonObje
             ran = true;
             evaluate(QStringLiteral("globalThis['%1']?.run()").arg(key));
         }
-        TestSupport::runEventsFor(200);
+        TestSupport::runEventsFor(50);
         state = evaluate(QStringLiteral("globalThis['%1']?.status()").arg(key)).toMap();
         if (state.isEmpty())
             break;

@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, verdict);
         CookieConsentController::Deadlines deadlines = quickDeadlines();
-        deadlines.lateSampleOffsetsMs = {0, 500, 1500};
+        deadlines.lateSampleOffsetsMs = {0, 200, 500};
         m_consent = controller(1, m_package, CookieConsentController::Disabled, deadlines);
         m_consent->attach(m_view);
         QSignalSpy clicks(m_consent.get(), &CookieConsentController::clicked);

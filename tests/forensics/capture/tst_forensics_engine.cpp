@@ -273,6 +273,7 @@ void TestForensicsEngine::pausesOfADivisor()
     QCOMPARE(pauses.elementReportMs, elementReportMs);
     QCOMPARE(pauses.pageShotSettleMs, pageShotSettleMs);
     QCOMPARE(pauses.mhtmlWaitMs, 30000 * autoscrollStepMs / 3000);
+    QCOMPARE(pauses.answerRelayMs, 100 * autoscrollStepMs / 3000);
 }
 
 void TestForensicsEngine::optionProperties()

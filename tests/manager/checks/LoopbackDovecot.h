@@ -78,6 +78,8 @@ public:
             QStringLiteral("base_dir = %1/run\nstate_dir = %1/run\nlog_path = %1/dovecot.log\n"
                            "protocols = imap pop3\nlisten = 127.0.0.1\nssl = required\n"
                            "ssl_cert = <%1/cert.pem\nssl_key = <%1/key.pem\nauth_mechanisms = plain login\n"
+                           // A refused login is answered at once, not after Dovecot's 2 s.
+                           "auth_failure_delay = 0\n"
                            "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
                            "userdb {\n  driver = static\n  args = uid=dovecot gid=dovecot home=%1/mail/%u\n}\n"
                            "mail_location = maildir:%1/mail/%u/Maildir\nfirst_valid_uid = 1\n"

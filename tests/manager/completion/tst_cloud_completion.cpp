@@ -13,6 +13,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/services/ServiceSettings.h"
 #include "manager/settings/Configuration.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -34,6 +35,8 @@ namespace {
 const QString Domain = QStringLiteral("cloud.test");
 const QString Placeholder = QStringLiteral("A-20000101-000000000UTC");
 const QString Token = QStringLiteral("cloud-token-1");
+// The wait for the status service's answer, lowered from the product's 15 s.
+const int StatusTimeoutMs = 3000;
 
 // The status reports the stand-in received.
 QJsonArray statuses(const StandinServer& standin)
@@ -82,6 +85,9 @@ private slots:
         QJsonObject values = QJsonDocument::fromJson(read.readAll()).object();
         read.close();
         values.insert(QStringLiteral("cloudStatusService"), m_standin.url().toString());
+        values.insert(QLatin1String(ServiceSettings::CloudStatusTimeoutMs), QString::number(StatusTimeoutMs));
+        // No splash is shown here: each controller's construction need not last its 8 s.
+        values.insert(QLatin1String(ServiceSettings::SplashMinimumMs), QStringLiteral("0"));
         QVERIFY(SealingTest::writeJson(services, values));
         const QString stub = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser");
         QFile::remove(stub);
@@ -160,8 +166,10 @@ private slots:
         if (!mode.isEmpty()) {
             QFile marker(m_standin.dataDir() + QStringLiteral("/cloud-status-mode"));
             QVERIFY(marker.open(QIODevice::WriteOnly) && marker.write(mode) == mode.size());
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                                   "^Cloud status report failed: no answer within 15000 ms$")));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                    QStringLiteral("^Cloud status report failed: no answer within %1 ms$").arg(StatusTimeoutMs)));
         } else {
             QTest::failOnWarning(QRegularExpression(QStringLiteral("^Cloud status report failed")));
         }

@@ -5,11 +5,15 @@
 // parts by object name and press them with the pointer.
 
 #include "core/sealing/Telemetry.h"
+#include "core/services/ServiceSettings.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,6 +31,18 @@ public:
     {
         if (!m_home.isValid())
             return false;
+        // No splash is shown: the controller's construction need not last the
+        // splash's shortest time.
+        if (!qEnvironmentVariableIsSet(ServiceSettings::EnvironmentVariable)) {
+            const QString services = m_home.filePath(QStringLiteral("services.json"));
+            QFile file(services);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(
+                    QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::SplashMinimumMs), "0"}}).toJson()) <= 0)
+                return false;
+            file.close();
+            qputenv(ServiceSettings::EnvironmentVariable, QFile::encodeName(services));
+        }
         ManagerTestHost::Setup setup;
         setup.programFolder = false;
         setup.startupPages = false;

@@ -398,7 +398,10 @@ private slots:
         options.width = 160;
         options.height = 120;
 
-        auto exited = startSession(options);
+        // The product's pause after "exit".
+        RecorderOptions productExit = options;
+        productExit.exitDelayMs = -1;
+        auto exited = startSession(productExit);
         QVERIFY(exited);
         QVERIFY(waitForReady(*exited));
         QTest::qWait(1500); // a recording longer than the 1 s checked below
@@ -414,10 +417,18 @@ private slots:
         QVERIFY(killed);
         QVERIFY(waitForReady(*killed));
         const QString output = killed->recorder.output();
-        // Killed once its written fragments hold more than a second.
-        const auto seconds = [&output] {
-            const QJsonObject probed = RecorderTest::probe(output);
-            return probed["format"]["duration"].toString().toDouble();
+        // Killed once its written fragments hold more than a second; probed
+        // again only when the file has grown.
+        qint64 probedSize = -1;
+        double probedSeconds = 0;
+        const auto seconds = [&] {
+            const qint64 size = QFileInfo(output).size();
+            if (size != probedSize) {
+                probedSize = size;
+                const QJsonObject probed = RecorderTest::probe(output);
+                probedSeconds = probed["format"]["duration"].toString().toDouble();
+            }
+            return probedSeconds;
         };
         QTRY_VERIFY_WITH_TIMEOUT(seconds() > 1.0, ReadyTimeoutMs);
         killed->recorder.process().kill();

@@ -43,7 +43,9 @@ private slots:
         FakeBrowser browser;
         QVERIFY(browser.start(RecorderTest::socketPath()));
         RecorderRun recorder;
-        recorder.start(folder.path(), browser.path(), RecorderTest::Secret, offscreen());
+        RecorderOptions productExit = offscreen();
+        productExit.exitDelayMs = -1; // the product's pause after "exit"
+        recorder.start(folder.path(), browser.path(), RecorderTest::Secret, productExit);
         QVERIFY(browser.waitForConnection());
         QVERIFY(browser.waitForBytes("\n", 0, 15000));
         QCOMPARE(browser.received(), "QXVRECORDER/1 " + RecorderTest::Secret + "\n");

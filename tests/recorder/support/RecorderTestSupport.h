@@ -159,6 +159,9 @@ struct RecorderOptions
     QString audioTarget;
     // Set in the recorder's environment (a screen-capture target, a platform).
     QMap<QString, QString> environment;
+    // From "exit" to the recorder's end, lowered from the product's pause; -1
+    // keeps the product's.
+    int exitDelayMs = 50;
 };
 
 // The recorder program with its ten arguments, its log in `folder` and its
@@ -181,6 +184,8 @@ public:
         QProcessEnvironment environment = TestSupport::programEnvironment(folder);
         environment.insert(QLatin1String(RecorderIpc::ServerEnvironment), server);
         environment.insert(QLatin1String(RecorderIpc::SecretEnvironment), QString::fromLatin1(secret));
+        if (options.exitDelayMs >= 0)
+            environment.insert(QLatin1String(RecorderIpc::ExitDelayEnvironment), QString::number(options.exitDelayMs));
         for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
             environment.insert(it.key(), it.value());
         m_process.setProcessEnvironment(environment);
