@@ -140,6 +140,9 @@ function(quorvex_add_test name)
   if(name IN_LIST QUORVEX_BUSY_TESTS)
     set_tests_properties(${name} PROPERTIES PROCESSORS 2)
   endif()
+  if(name IN_LIST QUORVEX_LONG_TESTS)
+    set_tests_properties(${name} PROPERTIES COST 1000)
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "${platform};HOME=${home};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;PULSE_SERVER=unix:${home}/no-sound-server;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
