@@ -683,17 +683,18 @@ void TestReviewWindow::videoPlayer()
     QCOMPARE(player->property("lastError").toString(), QString());
     screenshot(QStringLiteral("evidences-video"));
 
-    // The range is cut to the video and plays from its start to its end.
+    // The range is cut to the video and plays from its start to its end: the
+    // last 3 s, so that little of the video is drawn.
     const QString path = evidenceFile(VideoEvidence, "recording-Video.mp4");
-    call(player, "loadRange", {path, 50000, 80000, 55000, true});
+    call(player, "loadRange", {path, 57000, 80000, 58000, true});
     QTRY_VERIFY_WITH_TIMEOUT(player->property("rangeActive").toBool(), 10000);
-    QCOMPARE(player->property("rangeStartMs").toDouble(), 50000.0);
+    QCOMPARE(player->property("rangeStartMs").toDouble(), 57000.0);
     const double end = player->property("rangeEndMs").toDouble();
     QCOMPARE(end, player->property("mediaDurationMs").toDouble());
     QTRY_VERIFY_WITH_TIMEOUT(player->property("isPlaying").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!player->property("isPlaying").toBool(), 30000);
     QVERIFY(player->property("playbackPositionMs").toDouble() >= end - 15);
-    QCOMPARE(time->property("text").toString(), QStringLiteral("00:00:10 / 00:00:10"));
+    QCOMPARE(time->property("text").toString(), QStringLiteral("00:00:03 / 00:00:03"));
 
     // Without a container duration the probe gives it and the bar seeks.
     QObject* pane = selectFile(QStringLiteral("streamed.webm"));
