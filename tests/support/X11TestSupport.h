@@ -10,8 +10,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
-#include <QSize>
 #include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -101,10 +101,11 @@ inline QImage windowArea(const QString& window, const QRect& area)
             xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_drawable_t(window.toULongLong()),
                           int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
             &error);
-        if (reply && (reply->depth == 24 || reply->depth == 32) && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
-            image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4,
-                           QImage::Format_RGB32)
-                        .copy();
+        if (reply && (reply->depth == 24 || reply->depth == 32) &&
+            xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+            image =
+                QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                    .copy();
         free(reply);
         free(error);
     }
