@@ -5,6 +5,7 @@
 
 #include "tests/support/OpenboxWait.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -111,6 +112,14 @@ inline QImage windowArea(const QString& window, const QRect& area)
     }
     xcb_disconnect(connection);
     return image;
+}
+
+// The colour of one pixel of the window as the X server shows it; invalid when
+// it cannot be read.
+inline QColor shownPixel(const QString& window, QPoint at)
+{
+    const QImage pixel = windowArea(window, QRect(at, QSize(1, 1)));
+    return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
 
 // The window's size as the X server has it; empty when it cannot be read.

@@ -163,8 +163,7 @@ private slots:
             // (at its left end, above the text). Each round reads that pixel.
             const QRect accent(tabAt(index) + QPoint(-36, -7), QSize(1, 1));
             QTRY_VERIFY_WITH_TIMEOUT(
-                XInput::colourNear(TestSupport::windowArea(review.window, accent).pixelColor(0, 0), "#F9C712", 8),
-                10000);
+                XInput::colourNear(TestSupport::shownPixel(review.window, accent.topLeft()), "#F9C712", 8), 10000);
             QVERIFY(XInput::colourNear(picture(review.window, name).pixelColor(accent.topLeft()), "#F9C712", 8));
         }
 

@@ -658,10 +658,12 @@ void TestReviewWindow::mhtmlViews()
                                  !view->property("successfulPreviewUrl").toString().isEmpty() &&
                                  qobject_cast<QQuickItem*>(view)->mapToScene(QPointF(0, 0)).x() > 0,
                              30000);
-    // The picture below the link is drawn, from the archive.
+    // The picture below the link is drawn, from the archive (read from the
+    // screen: a grab of the window would draw the whole scene on each round).
     auto* viewItem = qobject_cast<QQuickItem*>(view);
     const QPoint picture = viewItem->mapToScene(QPointF(24, 300 + 30)).toPoint();
-    QTRY_VERIFY_WITH_TIMEOUT(XInput::colourNear(m_window->grabWindow().pixelColor(picture), "#2E6DB4", 12), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), picture), "#2E6DB4", 12), 20000);
     screenshot(QStringLiteral("evidences-mhtml"));
     QSignalSpy navigations(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, viewItem->mapToScene(QPointF(40, 40)).toPoint());
