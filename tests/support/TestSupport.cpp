@@ -52,6 +52,13 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 QProcessEnvironment programEnvironment(const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // GStreamer's plug-in registry stays where the test's own home keeps it, as
+    // a user's does across sessions: a fresh home would scan every plug-in at
+    // each start of a program.
+    const QString ownHome = environment.value(QStringLiteral("HOME"));
+    if (!environment.contains(QStringLiteral("GST_REGISTRY")) && !ownHome.isEmpty())
+        environment.insert(QStringLiteral("GST_REGISTRY"),
+                           ownHome + QStringLiteral("/.cache/gstreamer-1.0/registry.x86_64.bin"));
     environment.insert(QStringLiteral("HOME"), home);
     // As whoever starts the browser sets it.
     SessionEnvironment::addEngineMemoryTunable(environment);

@@ -24,7 +24,8 @@ QByteArray readBytes(const QString& path);
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
 // The environment for a program started by a test: the test's own with HOME
-// replaced and the browser's memory tunable set.
+// replaced, GStreamer's registry kept in the test's own home and the browser's
+// memory tunable set.
 QProcessEnvironment programEnvironment(const QString& home);
 
 // Runs a program to its end; returns its exit code, or -1 when it did not finish

@@ -5,11 +5,14 @@
 
 #include "tests/support/OpenboxWait.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +84,58 @@ inline QImage windowImage(const QString& window)
         return QImage();
     }
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
+}
+
+// A part of the window (window coordinates) as the X server shows it, read
+// with GetImage in this process: a poll that needs a few pixels costs no
+// program start and no PNG. Null when it cannot be read so (the part not on
+// the screen, a depth other than 24 or 32 bits). The colour channels are kept
+// as the server holds them, alpha is dropped.
+inline QImage windowArea(const QString& window, const QRect& area)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    QImage image;
+    if (!xcb_connection_has_error(connection) && !area.isEmpty()) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_drawable_t(window.toULongLong()),
+                          int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            &error);
+        if (reply && (reply->depth == 24 || reply->depth == 32) &&
+            xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+            image =
+                QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                    .copy();
+        free(reply);
+        free(error);
+    }
+    xcb_disconnect(connection);
+    return image;
+}
+
+// The colour of one pixel of the window as the X server shows it; invalid when
+// it cannot be read.
+inline QColor shownPixel(const QString& window, QPoint at)
+{
+    const QImage pixel = windowArea(window, QRect(at, QSize(1, 1)));
+    return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
+}
+
+// The window's size as the X server has it; empty when it cannot be read.
+inline QSize windowSize(const QString& window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    QSize size;
+    if (!xcb_connection_has_error(connection)) {
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
+            connection, xcb_get_geometry(connection, xcb_drawable_t(window.toULongLong())), nullptr);
+        if (geometry)
+            size = QSize(geometry->width, geometry->height);
+        free(geometry);
+    }
+    xcb_disconnect(connection);
+    return size;
 }
 
 // Whether the middle of the picture is dark: a dialog of the acquisition view,

@@ -27,7 +27,9 @@ namespace XInput {
 constexpr int ToolTimeoutMs = 20000;
 
 // The object of that name below root: its children and, for items, its child
-// items (pop-ups are children, their content child items).
+// items (pop-ups are children, their content child items). A child item that is
+// also a child was searched with the children: searching it again would double
+// the work at every level of the tree.
 inline QObject* findNamed(QObject* root, const QString& name)
 {
     if (!root)
@@ -40,6 +42,8 @@ inline QObject* findNamed(QObject* root, const QString& name)
     }
     if (auto* item = qobject_cast<QQuickItem*>(root)) {
         for (QQuickItem* child : item->childItems()) {
+            if (child->parent() == root)
+                continue;
             if (QObject* found = findNamed(child, name))
                 return found;
         }

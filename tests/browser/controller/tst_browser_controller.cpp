@@ -151,9 +151,13 @@ private slots:
             toolOutput(QStringLiteral("xdotool"),
                        {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("218"),
                         QStringLiteral("95"), QStringLiteral("click"), QStringLiteral("1")});
-            // The dialog darkens the middle of the light page.
-            QVERIFY(
-                QTest::qWaitFor([&] { return TestSupport::middleIsDark(TestSupport::windowImage(window)); }, 20000));
+            // The dialog darkens the middle of the light page; only the middle
+            // is read on each round.
+            const auto middle = [&window] {
+                const QSize size = TestSupport::windowSize(window);
+                return TestSupport::windowArea(window, QRect(size.width() / 2 - 10, size.height() / 2 - 10, 20, 20));
+            };
+            QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(middle()); }, 20000));
             toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
             toolOutput(QStringLiteral("xdotool"),
                        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), address});

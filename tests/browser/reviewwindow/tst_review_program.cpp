@@ -160,11 +160,11 @@ private slots:
             const QString name = QStringLiteral("tab-%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(tabs.at(index));
             clickAt(review.window, tabAt(index));
             // Taken once the tab shows itself checked: filled with the accent
-            // (at its left end, above the text).
+            // (at its left end, above the text). Each round reads that pixel.
+            const QRect accent(tabAt(index) + QPoint(-36, -7), QSize(1, 1));
             QTRY_VERIFY_WITH_TIMEOUT(
-                XInput::colourNear(picture(review.window, name).pixelColor(tabAt(index) + QPoint(-36, -7)), "#F9C712",
-                                   8),
-                10000);
+                XInput::colourNear(TestSupport::shownPixel(review.window, accent.topLeft()), "#F9C712", 8), 10000);
+            QVERIFY(XInput::colourNear(picture(review.window, name).pixelColor(accent.topLeft()), "#F9C712", 8));
         }
 
         QFile::remove(review.requestLog);

@@ -724,10 +724,12 @@ void TestReviewTabs::reportLoadsOnce()
     const QUrl shown = report->property("url").toUrl();
     QCOMPARE(shown.toLocalFile(), m_review->controller()->report());
     QVERIFY(report->property("loaded").toBool());
-    // The PDF viewer draws the white page behind the guard.
+    // The PDF viewer draws the white page behind the guard (read from the
+    // screen: a grab of the window would draw the whole scene on each round).
     auto* reportItem = qobject_cast<QQuickItem*>(report);
     const QPoint page = reportItem->mapToScene(QPointF(reportItem->width() / 2, reportItem->height() / 3)).toPoint();
-    QTRY_VERIFY_WITH_TIMEOUT(XInput::colourNear(m_window->grabWindow().pixelColor(page), "#FFFFFF", 12), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), page), "#FFFFFF", 12), 30000);
     screenshot(QStringLiteral("report"));
     showTab(QStringLiteral("cocTabButton"));
     showTab(QStringLiteral("reportTabButton"));

@@ -658,10 +658,12 @@ void TestReviewWindow::mhtmlViews()
                                  !view->property("successfulPreviewUrl").toString().isEmpty() &&
                                  qobject_cast<QQuickItem*>(view)->mapToScene(QPointF(0, 0)).x() > 0,
                              30000);
-    // The picture below the link is drawn, from the archive.
+    // The picture below the link is drawn, from the archive (read from the
+    // screen: a grab of the window would draw the whole scene on each round).
     auto* viewItem = qobject_cast<QQuickItem*>(view);
     const QPoint picture = viewItem->mapToScene(QPointF(24, 300 + 30)).toPoint();
-    QTRY_VERIFY_WITH_TIMEOUT(XInput::colourNear(m_window->grabWindow().pixelColor(picture), "#2E6DB4", 12), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), picture), "#2E6DB4", 12), 20000);
     screenshot(QStringLiteral("evidences-mhtml"));
     QSignalSpy navigations(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, viewItem->mapToScene(QPointF(40, 40)).toPoint());
@@ -683,17 +685,18 @@ void TestReviewWindow::videoPlayer()
     QCOMPARE(player->property("lastError").toString(), QString());
     screenshot(QStringLiteral("evidences-video"));
 
-    // The range is cut to the video and plays from its start to its end.
+    // The range is cut to the video and plays from its start to its end: the
+    // last 3 s, so that little of the video is drawn.
     const QString path = evidenceFile(VideoEvidence, "recording-Video.mp4");
-    call(player, "loadRange", {path, 50000, 80000, 55000, true});
+    call(player, "loadRange", {path, 57000, 80000, 58000, true});
     QTRY_VERIFY_WITH_TIMEOUT(player->property("rangeActive").toBool(), 10000);
-    QCOMPARE(player->property("rangeStartMs").toDouble(), 50000.0);
+    QCOMPARE(player->property("rangeStartMs").toDouble(), 57000.0);
     const double end = player->property("rangeEndMs").toDouble();
     QCOMPARE(end, player->property("mediaDurationMs").toDouble());
     QTRY_VERIFY_WITH_TIMEOUT(player->property("isPlaying").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!player->property("isPlaying").toBool(), 30000);
     QVERIFY(player->property("playbackPositionMs").toDouble() >= end - 15);
-    QCOMPARE(time->property("text").toString(), QStringLiteral("00:00:10 / 00:00:10"));
+    QCOMPARE(time->property("text").toString(), QStringLiteral("00:00:03 / 00:00:03"));
 
     // Without a container duration the probe gives it and the bar seeks.
     QObject* pane = selectFile(QStringLiteral("streamed.webm"));
