@@ -134,11 +134,13 @@ public:
         return result;
     }
 
+    // The window's picture, passed as an uncompressed PPM: encoding and decoding
+    // PNG took most of each grab's processor time.
     QImage grab(const QString& window) const
     {
         return QImage::fromData(
-            run(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")}),
-            "PNG");
+            run(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), window, QStringLiteral("ppm:-")}),
+            "PPM");
     }
 
     void xdotool(const QStringList& arguments) const { run(QStringLiteral("/usr/bin/xdotool"), arguments); }
