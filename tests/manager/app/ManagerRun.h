@@ -7,6 +7,7 @@
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -43,11 +44,26 @@ inline QStringList windowsOf(qint64 pid, const QString& title)
     return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// Waits until the condition holds, at most timeoutMs. It is asked every 100 ms:
+// each asking runs an X tool, and asked without a pause the tools and the X
+// server kept the cores busy while the program started.
+template <typename Condition>
+bool waitLooking(Condition condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100); // the next look
+    }
+    return true;
+}
+
 // Answers a message box with its default button.
 inline bool confirmBox(qint64 pid, const QString& title)
 {
     QStringList boxes;
-    if (!QTest::qWaitFor([&] { return !(boxes = windowsOf(pid, title)).isEmpty(); }, 30000))
+    if (!waitLooking([&] { return !(boxes = windowsOf(pid, title)).isEmpty(); }, 30000))
         return false;
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), boxes.first()});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
