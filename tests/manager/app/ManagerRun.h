@@ -47,8 +47,7 @@ inline QStringList windowsOf(qint64 pid, const QString& title)
 // Waits until the condition holds, at most timeoutMs. It is asked every 100 ms:
 // each asking runs an X tool, and asked without a pause the tools and the X
 // server kept the cores busy while the program started.
-template <typename Condition>
-bool waitLooking(Condition condition, int timeoutMs)
+template <typename Condition> bool waitLooking(Condition condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
@@ -113,8 +112,8 @@ inline QList<qint64> engineProcesses(qint64 root)
 inline void shareStandinAuthority(const QString& dataFolder, bool keepForLaterRuns)
 {
     static QTemporaryDir kept;
-    for (const char* name : {"ca.key", "ca.pem", "tsa.key", "tsa.pem", "tls-ca.key", "tls-ca.pem", "tls-server.key",
-                             "tls-server.pem"}) {
+    for (const char* name :
+         {"ca.key", "ca.pem", "tsa.key", "tsa.pem", "tls-ca.key", "tls-ca.pem", "tls-server.key", "tls-server.pem"}) {
         const QString there = dataFolder + QLatin1Char('/') + QLatin1String(name);
         const QString here = kept.filePath(QLatin1String(name));
         if (keepForLaterRuns) {

@@ -143,7 +143,7 @@ class TestMainWindowProgram : public QObject
             return QString();
         QStringList main;
         if (!waitLooking([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
-                             90000))
+                         90000))
             return QString();
         // Drawn: its detail panel is no longer black.
         if (!waitLooking([&] { return m_display.brightness(main.first(), DetailPanel) > 10; }, 30000))
