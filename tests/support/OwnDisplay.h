@@ -134,13 +134,11 @@ public:
         return result;
     }
 
-    // The window's picture, passed as an uncompressed PPM: encoding and decoding
-    // PNG took most of each grab's processor time.
     QImage grab(const QString& window) const
     {
         return QImage::fromData(
-            run(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), window, QStringLiteral("ppm:-")}),
-            "PPM");
+            run(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")}),
+            "PNG");
     }
 
     void xdotool(const QStringList& arguments) const { run(QStringLiteral("/usr/bin/xdotool"), arguments); }
