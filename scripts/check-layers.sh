@@ -68,16 +68,87 @@ fi
 # Also without installed headers: the class name prefixes of those modules.
 banned_names='^(QQml|QQuick|QWebEngine|QJSEngine|QJSValue|QWidget|QApplication$|QMainWindow|QDialog|QMessageBox)'
 
-# Prints "file:line:target" for each #include and Q_MOC_INCLUDE of the files.
-includes_of() {
-    awk '{
-        if (match($0, /^[ \t]*#[ \t]*include[ \t]*[<"][^>"]+[>"]/) ||
-            match($0, /Q_MOC_INCLUDE[ \t]*\([ \t]*[<"][^>"]+[>"]/)) {
-            found = substr($0, RSTART, RLENGTH)
-            match(found, /[<"][^>"]+[>"]$/)
-            print FILENAME ":" FNR ":" substr(found, RSTART, RLENGTH)
+# Prints one line per include of the files (#include and Q_MOC_INCLUDE) that
+# breaks the rules of its top folder: "core" for the layers and Qt modules of
+# core/, or the allowed top folders of another folder. One awk pass: a shell loop
+# over thousands of includes took most of the check's time.
+#   include_violations <core | the allowed top folders> <file>...
+include_violations() {
+    local rule=$1
+    shift
+    local ranks="" name
+    for name in "${!rank[@]}"; do
+        ranks+="$name=${rank[$name]} "
+    done
+    local headers=""
+    for name in "${!banned_header[@]}"; do
+        headers+="$name=${banned_header[$name]} "
+    done
+    awk -v tree="$tree" -v rule="$rule" -v ranks="$ranks" -v headers="$headers" \
+        -v banned_modules="$banned_modules" -v banned_names="$banned_names" '
+    BEGIN {
+        n = split(ranks, parts, " ")
+        for (i = 1; i <= n; i++) { split(parts[i], kv, "="); rank[kv[1]] = kv[2] + 0 }
+        n = split(headers, parts, " ")
+        for (i = 1; i <= n; i++) { split(parts[i], kv, "="); banned_header[kv[1]] = kv[2] }
+    }
+    {
+        if (!(match($0, /^[ \t]*#[ \t]*include[ \t]*[<"][^>"]+[>"]/) ||
+              match($0, /Q_MOC_INCLUDE[ \t]*\([ \t]*[<"][^>"]+[>"]/)))
+            next
+        found = substr($0, RSTART, RLENGTH)
+        match(found, /[<"][^>"]+[>"]$/)
+        target = substr(found, RSTART, RLENGTH)
+        name = substr(target, 2, length(target) - 2)
+        relative = FILENAME
+        if (index(relative, tree "/") == 1)
+            relative = substr(relative, length(tree) + 2)
+        where = relative ":" FNR
+        if (rule != "core") {
+            if (substr(target, 1, 1) != "\"" || index(name, "/") == 0)
+                next
+            if (index("/" name "/", "/../"))
+                print where ": includes \"" name "\"; include from the top of the tree"
+            else if (index(" " rule " ", " " substr(name, 1, index(name, "/") - 1) " ") == 0)
+                print where ": includes \"" name "\"; " top_of(relative) "/ includes only from: " rule
+            next
         }
-    }' "$@"
+        area = ""
+        if (split(relative, pieces, "/") >= 3)
+            area = pieces[2]
+        if (substr(target, 1, 1) == "<") {
+            module = ""
+            if (index(name, "/"))
+                module = substr(name, 1, index(name, "/") - 1)
+            base = name
+            sub(/.*\//, "", base)
+            if (module != "" && module ~ banned_modules)
+                print where ": includes <" name "> of " module ", which core/ must not use"
+            else if (module == "" && (base in banned_header))
+                print where ": includes <" name "> of " banned_header[base] ", which core/ must not use"
+            else if (base ~ banned_names)
+                print where ": includes <" name ">, a QML, Quick, Widgets or WebEngine header"
+            next
+        }
+        if (index(name, "/") == 0)
+            next # generated headers beside the build
+        if (index("/" name "/", "/../") || index("/" name "/", "/./")) {
+            print where ": includes \"" name "\"; include from the top of the tree"
+            next
+        }
+        if (substr(name, 1, 5) != "core/") {
+            print where ": includes \"" name "\" from outside core/"
+            next
+        }
+        target_area = substr(name, 6)
+        sub(/\/.*/, "", target_area)
+        if (!(target_area in rank))
+            print where ": includes \"" name "\" of core/" target_area ", which the layer list does not name"
+        else if (area != "" && (area in rank) && rank[target_area] > rank[area])
+            print where ": includes \"" name "\": " target_area " is a layer above " area
+    }
+    function top_of(path) { return substr(path, 1, index(path, "/") - 1) }
+    ' "$@"
 }
 
 sources_under() {
@@ -88,49 +159,9 @@ sources_under() {
 # --- core/ ---
 mapfile -t core_sources < <(sources_under core)
 if ((${#core_sources[@]})); then
-    while IFS= read -r entry; do
-        file=${entry%%:*}
-        rest=${entry#*:}
-        line=${rest%%:*}
-        target=${rest#*:}
-        relative=${file#"$tree"/}
-        where="$relative:$line"
-        area=""
-        if [[ $relative == */*/* ]]; then
-            area=${relative#*/}
-            area=${area%%/*}
-        fi
-        name=${target:1:${#target}-2}
-        if [[ $target == \<* ]]; then
-            module=""
-            [[ $name == */* ]] && module=${name%%/*}
-            base=${name##*/}
-            if [[ -n $module && $module =~ $banned_modules ]]; then
-                report "$where: includes <$name> of $module, which core/ must not use"
-            elif [[ -z $module && -n ${banned_header[$base]:-} ]]; then
-                report "$where: includes <$name> of ${banned_header[$base]}, which core/ must not use"
-            elif [[ $base =~ $banned_names ]]; then
-                report "$where: includes <$name>, a QML, Quick, Widgets or WebEngine header"
-            fi
-            continue
-        fi
-        [[ $name == */* ]] || continue # generated headers beside the build
-        if [[ /$name/ == */../* || /$name/ == */./* ]]; then
-            report "$where: includes \"$name\"; include from the top of the tree"
-            continue
-        fi
-        if [[ $name != core/* ]]; then
-            report "$where: includes \"$name\" from outside core/"
-            continue
-        fi
-        target_area=${name#*/}
-        target_area=${target_area%%/*}
-        if [[ -z ${rank[$target_area]:-} ]]; then
-            report "$where: includes \"$name\" of core/$target_area, which the layer list does not name"
-        elif [[ -n $area && -n ${rank[$area]:-} ]] && ((rank[$target_area] > rank[$area])); then
-            report "$where: includes \"$name\": $target_area is a layer above $area"
-        fi
-    done < <(includes_of "${core_sources[@]}")
+    while IFS= read -r hit; do
+        report "$hit"
+    done < <(include_violations core "${core_sources[@]}")
 fi
 
 while IFS= read -r file; do
@@ -155,20 +186,9 @@ check_outside_core() {
     local -a files
     mapfile -t files < <(sources_under "$top")
     ((${#files[@]})) || return 0
-    while IFS= read -r entry; do
-        file=${entry%%:*}
-        rest=${entry#*:}
-        line=${rest%%:*}
-        target=${rest#*:}
-        [[ $target == \"* ]] || continue
-        name=${target:1:${#target}-2}
-        [[ $name == */* ]] || continue
-        if [[ /$name/ == */../* ]]; then
-            report "${file#"$tree"/}:$line: includes \"$name\"; include from the top of the tree"
-        elif [[ " $allowed " != *" ${name%%/*} "* ]]; then
-            report "${file#"$tree"/}:$line: includes \"$name\"; $top/ includes only from: $allowed"
-        fi
-    done < <(includes_of "${files[@]}")
+    while IFS= read -r hit; do
+        report "$hit"
+    done < <(include_violations "$allowed" "${files[@]}")
 }
 check_outside_core forensics 'core forensics'
 check_outside_core shared 'core forensics shared'

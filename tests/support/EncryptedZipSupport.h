@@ -27,11 +27,13 @@ struct Output
     QByteArray output;
 };
 
-// bsdtar (libarchive); it reads no input, so that a prompt for a passphrase fails.
+// bsdtar (libarchive); its input is a folder, so that a prompt for a passphrase
+// fails at once (at the end of an empty input it tries the empty passphrase
+// again and again, for seconds, before it gives up).
 inline Output bsdtar(const QStringList& arguments)
 {
     QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardInputFile(QStringLiteral("/"));
     process.start(QStringLiteral("/usr/bin/bsdtar"), arguments);
     Output result;
     if (!process.waitForFinished(60000))

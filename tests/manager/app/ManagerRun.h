@@ -7,6 +7,7 @@
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -43,11 +44,25 @@ inline QStringList windowsOf(qint64 pid, const QString& title)
     return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// Waits until the condition holds, at most timeoutMs. It is asked every 100 ms:
+// each asking runs an X tool, and asked without a pause the tools and the X
+// server kept the cores busy while the program started.
+template <typename Condition> bool waitLooking(Condition condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100); // the next look
+    }
+    return true;
+}
+
 // Answers a message box with its default button.
 inline bool confirmBox(qint64 pid, const QString& title)
 {
     QStringList boxes;
-    if (!QTest::qWaitFor([&] { return !(boxes = windowsOf(pid, title)).isEmpty(); }, 30000))
+    if (!waitLooking([&] { return !(boxes = windowsOf(pid, title)).isEmpty(); }, 30000))
         return false;
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), boxes.first()});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
@@ -91,6 +106,25 @@ inline QList<qint64> engineProcesses(qint64 root)
     return engines;
 }
 
+// The stand-in makes its authorities' keys and certificates in a data folder
+// that lacks them, four RSA keys that take up to a second of processor time
+// each; the runs of one test program share the first run's.
+inline void shareStandinAuthority(const QString& dataFolder, bool keepForLaterRuns)
+{
+    static QTemporaryDir kept;
+    for (const char* name :
+         {"ca.key", "ca.pem", "tsa.key", "tsa.pem", "tls-ca.key", "tls-ca.pem", "tls-server.key", "tls-server.pem"}) {
+        const QString there = dataFolder + QLatin1Char('/') + QLatin1String(name);
+        const QString here = kept.filePath(QLatin1String(name));
+        if (keepForLaterRuns) {
+            if (!QFileInfo::exists(here))
+                QFile::copy(there, here);
+        } else if (QDir().mkpath(dataFolder)) {
+            QFile::copy(here, there);
+        }
+    }
+}
+
 inline quint16 closedPort()
 {
     QTcpServer probe;
@@ -114,10 +148,13 @@ struct ManagerRun
     bool startServices(const QStringList& arguments = {})
     {
         QString error;
-        if (!standin.start(home.filePath(QStringLiteral("standin")), &error, 30000, arguments)) {
+        const QString data = home.filePath(QStringLiteral("standin"));
+        shareStandinAuthority(data, false);
+        if (!standin.start(data, &error, 30000, arguments)) {
             qWarning() << error;
             return false;
         }
+        shareStandinAuthority(data, true);
         services = {{QStringLiteral("defaultDomain"), Domain},
                     {QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/")},
                     {QStringLiteral("connectivityCheck"), standin.url().toString()}};

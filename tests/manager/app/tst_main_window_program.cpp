@@ -142,11 +142,11 @@ class TestMainWindowProgram : public QObject
         if (!launch(run, standinArguments, logEnabled))
             return QString();
         QStringList main;
-        if (!QTest::qWaitFor([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
-                             90000))
+        if (!waitLooking([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
+                         90000))
             return QString();
         // Drawn: its detail panel is no longer black.
-        if (!QTest::qWaitFor([&] { return m_display.brightness(main.first(), DetailPanel) > 10; }, 30000))
+        if (!waitLooking([&] { return m_display.brightness(main.first(), DetailPanel) > 10; }, 30000))
             return QString();
         return main.first();
     }
@@ -163,7 +163,7 @@ class TestMainWindowProgram : public QObject
         if (!source.waitForStarted() || !source.waitForReadyRead(20000))
             return QStringLiteral("source did not start");
         QStringList sourceWindow;
-        if (!QTest::qWaitFor(
+        if (!waitLooking(
                 [&] {
                     return !(sourceWindow = m_display.windows(source.processId(), QStringLiteral("^drop source$")))
                                 .isEmpty();
@@ -207,7 +207,7 @@ private slots:
         const qint64 pid = run.process.processId();
 
         QStringList splash;
-        QVERIFY(QTest::qWaitFor([&] { return !(splash = m_display.windows(pid, SplashTitle)).isEmpty(); }, 60000));
+        QVERIFY(waitLooking([&] { return !(splash = m_display.windows(pid, SplashTitle)).isEmpty(); }, 60000));
         QElapsedTimer sinceSplash;
         sinceSplash.start();
         QTRY_VERIFY_WITH_TIMEOUT(m_display.above(splash.first()), 5000);
@@ -223,7 +223,7 @@ private slots:
         }
 
         QStringList main;
-        QVERIFY(QTest::qWaitFor([&] { return !(main = m_display.windows(pid, MainTitle)).isEmpty(); }, 60000));
+        QVERIFY(waitLooking([&] { return !(main = m_display.windows(pid, MainTitle)).isEmpty(); }, 60000));
         QVERIFY(m_display.windows(pid, SplashTitle).isEmpty());
         const QRect geometry = m_display.geometry(main.first());
         QCOMPARE(geometry.size(), QSize(1250, 700));

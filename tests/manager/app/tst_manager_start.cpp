@@ -60,7 +60,7 @@ private slots:
         // The splash first, then the main window no earlier than the minimum.
         qint64 splashSeen = -1;
         qint64 mainSeen = -1;
-        QVERIFY(QTest::qWaitFor(
+        QVERIFY(waitLooking(
             [&] {
                 if (splashSeen < 0 && !windowsOf(pid, SplashTitle).isEmpty())
                     splashSeen = sinceStart.elapsed();
@@ -98,9 +98,9 @@ private slots:
         // may come while the window still settles after the refused instance: ask
         // again while the program runs.
         int exitCode = -1000;
-        for (int attempt = 0; attempt < 6 && exitCode == -1000; ++attempt) {
+        for (int attempt = 0; attempt < 30 && exitCode == -1000; ++attempt) {
             TestSupport::requestWindowClose(main.toULong());
-            exitCode = run.waitForExit(15000);
+            exitCode = run.waitForExit(3000);
         }
         QCOMPARE(exitCode, 0);
 
@@ -136,7 +136,7 @@ private slots:
         run.start();
         const qint64 pid = run.process.processId();
         QStringList main;
-        QVERIFY(QTest::qWaitFor([&] { return !(main = windowsOf(pid, MainTitle)).isEmpty(); }, 90000));
+        QVERIFY(waitLooking([&] { return !(main = windowsOf(pid, MainTitle)).isEmpty(); }, 90000));
         QTest::qWait(500);
         QVERIFY(run.auditRecords(QStringLiteral("ui_action")).isEmpty());
 

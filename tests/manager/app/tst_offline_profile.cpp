@@ -130,7 +130,7 @@ struct OfflineRun
     QString mainWindow()
     {
         QStringList windows;
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ManagerRunSupport::waitLooking(
             [&] {
                 windows = TestSupport::visibleWindows(MainTitle);
                 return !windows.isEmpty() || script.state() == QProcess::NotRunning;
@@ -266,7 +266,7 @@ private slots:
         for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
             click(browsers.first(), GoToAddressButton);
             // The dialog darkens the middle of the light page.
-            QVERIFY(QTest::qWaitFor(
+            QVERIFY(ManagerRunSupport::waitLooking(
                 [&] { return TestSupport::middleIsDark(TestSupport::windowImage(browsers.first())); }, 20000));
             xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
             xdotool({QStringLiteral("type"), page});

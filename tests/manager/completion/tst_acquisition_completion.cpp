@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -843,6 +844,16 @@ private slots:
         QVERIFY(QDir(network).isEmpty() || !QFileInfo::exists(network));
     }
 };
+
+// The case manager's windows are drawn by the scene graph's software renderer:
+// through OpenGL on the virtual display (llvmpipe) their redraws took more than
+// half of the test's processor time. Only this process: the real browser of the
+// review draws as it always does.
+static void drawInSoftware()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+Q_CONSTRUCTOR_FUNCTION(drawInSoftware)
 
 QTEST_MAIN(TestAcquisitionCompletion)
 #include "tst_acquisition_completion.moc"
