@@ -36,11 +36,11 @@ QImage TestSupport::xWindowImage(const QString& display, quint32 window, const Q
     const QRect area = part.isNull() ? whole : part & whole;
     if (depth != 24 || area.isEmpty())
         return QImage();
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, qint16(area.x()), qint16(area.y()),
-                      quint16(area.width()), quint16(area.height()), ~0u),
-        nullptr);
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, qint16(area.x()),
+                                          qint16(area.y()), quint16(area.width()), quint16(area.height()), ~0u),
+                            nullptr);
     if (!reply)
         return QImage();
     const auto release = qScopeGuard([reply] { free(reply); });

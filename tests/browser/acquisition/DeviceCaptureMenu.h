@@ -27,8 +27,7 @@ inline bool open(const OwnDisplay& display, const QString& window, int timeoutMs
         [&] {
             display.moveTo(window, OffTheRail);
             display.moveTo(window, CaptureButton);
-            return QTest::qWaitFor(
-                [&] { return display.grab(window).pixelColor(PanelPadding) == PanelColour; }, 2000);
+            return QTest::qWaitFor([&] { return display.grab(window).pixelColor(PanelPadding) == PanelColour; }, 2000);
         },
         timeoutMs);
 }
