@@ -4,6 +4,7 @@
 // (the left one primary) and openbox, and the X tools run against it.
 
 #include "tests/support/OpenboxWait.h"
+#include "tests/support/XWindowImage.h"
 
 #include <QImage>
 #include <QProcess>
@@ -134,8 +135,17 @@ public:
         return result;
     }
 
+    // The window as the X server shows it, read by this process; taken with
+    // ImageMagick's import where it cannot be read so.
     QImage grab(const QString& window) const
     {
+        bool number = false;
+        const quint32 id = window.toUInt(&number, 0);
+        if (number) {
+            const QImage direct = TestSupport::xWindowImage(m_name, id);
+            if (!direct.isNull())
+                return direct;
+        }
         return QImage::fromData(
             run(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")}),
             "PNG");

@@ -30,8 +30,14 @@ const QPoint OffTheMenu(1200, 700);
 const QPoint CrashNoticeOkButton(1121, 562);
 // The reload button of the tab bar.
 const QPoint ReloadButton(385, 40);
-// The Cancel button of the video download pop-up over the chain-of-custody box.
+// The Cancel button of the video download pop-up over the chain-of-custody box,
+// and two points of its fill left and right of its label.
 const QPoint VideoCancelButton(1646, 1017);
+const QPoint VideoCancelFillLeft(1605, 1005);
+const QPoint VideoCancelFillRight(1690, 1005);
+const QColor VideoCancelFill(0x14, 0x24, 0x3A);
+// The frame's margin left of the rail: dark blue, white while a capture runs.
+const QPoint FrameMargin(100, 600);
 const int MenuRowX = 390;
 // Inside the panel's left padding, beside the icons: the panel's own colour.
 const int MenuPaddingX = 306;
@@ -81,6 +87,21 @@ class TestCaptureProgram : public QObject
         if (!shown)
             saveScreenshot(window, QStringLiteral("capture-menu-not-shown"));
         return shown;
+    }
+
+    // Whether the frame is in its dark palette, as it is between captures.
+    bool frameIsDark(const QString& window) const
+    {
+        const QImage shot = m_display.grab(window);
+        return !shot.isNull() && shot.pixelColor(FrameMargin).lightness() < 100;
+    }
+
+    // Whether the video download pop-up shows its Cancel button.
+    bool videoCancelShown(const QString& window) const
+    {
+        const QImage shot = m_display.grab(window);
+        return !shot.isNull() && shot.pixelColor(VideoCancelFillLeft) == VideoCancelFill &&
+               shot.pixelColor(VideoCancelFillRight) == VideoCancelFill;
     }
 
     QPoint menuRow(int row) const { return QPoint(MenuRowX, FirstMenuRowY + 50 * row); }
@@ -133,7 +154,8 @@ private slots:
         const auto keepLog = qScopeGuard([&] {
             TestSupport::writeBytes(m_output + QStringLiteral("/capture-session-browser-log.txt"), browser.log());
         });
-        browser.writeSessionConfiguration(page(QStringLiteral("/video.html?pause=400")), true);
+        const QString videoPage = page(QStringLiteral("/video.html?pause=400"));
+        browser.writeSessionConfiguration(videoPage, true);
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
         browser.useDisplay(m_display.name());
@@ -145,7 +167,11 @@ private slots:
         const auto count = [&database](const QString& where) {
             return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE %1;").arg(where)).toInt();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Event_Description = 'Page load succeeded'")) >= 1, 90000);
+        // The session's page, not the blank page before it: a load ending
+        // later takes the keyboard focus from an open dialog.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            count(QStringLiteral("Event_Description = 'Page load succeeded' AND URL = '%1'").arg(videoPage)) >= 1,
+            90000);
         QString window;
         QTRY_VERIFY_WITH_TIMEOUT(
             !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
@@ -205,6 +231,8 @@ private slots:
             },
             120000));
         saveScreenshot(window, QStringLiteral("video-download-progress"));
+        // Escape while the download's pop-up is open.
+        QVERIFY(QTest::qWaitFor([&] { return videoCancelShown(window); }, 30000));
         keys({QStringLiteral("Escape")});
         saveScreenshot(window, QStringLiteral("video-download-progress-after-escape"));
         // Its Cancel stops the download and is audited once.
@@ -242,6 +270,8 @@ private slots:
         // A renderer ended with SIGKILL brings one crash notice; OK closes it
         // and the next crash opens it again. Reload brings a renderer back.
         QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::middleIsDark(m_display.grab(window)), 30000);
+        // The region's capture has ended first.
+        QVERIFY(QTest::qWaitFor([&] { return frameIsDark(window); }, 60000));
         crashRenderersAndDismiss(browser, window, QStringLiteral("renderer-crash-notice"));
         clickAt(window, ReloadButton);
         QTRY_VERIFY_WITH_TIMEOUT(!rendererProcesses(browser.process.processId()).isEmpty(), 30000);

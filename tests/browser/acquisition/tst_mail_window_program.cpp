@@ -7,6 +7,7 @@
 // live window is dark (ImageMagick's mean). Screenshots of each state go to
 // test-output/ for a person to look at.
 
+#include "tests/browser/acquisition/DeviceCaptureMenu.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/support/OwnDisplay.h"
@@ -20,8 +21,6 @@ namespace {
 
 // Where the frame lays things out on a 1920 x 1080 window: its A4 area is
 // 1522 px wide from x 199; the side column is 100 px, the header 20 px.
-const QPoint CaptureButton(249, 469);
-const QPoint ScreenshotEntry(409, 443);
 const QPoint DownloadButton(249, 508);
 const QPoint SelectAllButton(332, 41);
 const QPoint SearchButton(746, 41);
@@ -40,6 +39,21 @@ double meanOf(const QString& picture)
                                    {picture, QStringLiteral("-colorspace"), QStringLiteral("Gray"),
                                     QStringLiteral("-format"), QStringLiteral("%[fx:mean]"), QStringLiteral("info:")})
         .toDouble();
+}
+
+// The same mean of a grab, read in this process: cheap enough to wait on.
+double greyMean(const QImage& picture)
+{
+    if (picture.isNull())
+        return -1;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            sum += qGray(line[x]);
+    }
+    return double(sum) / (255.0 * pixels.width() * pixels.height());
 }
 
 } // namespace
@@ -132,17 +146,17 @@ private slots:
         shot(window, QStringLiteral("4-downloaded"));
 
         // The capture menu's Screenshot: the picture is black on white.
-        m_display.moveTo(window, CaptureButton);
-        QTest::qWait(500);
+        QVERIFY(DeviceCaptureMenu::open(m_display, window));
         shot(window, QStringLiteral("5-capture-menu"));
-        m_display.clickAt(window, ScreenshotEntry);
+        m_display.clickAt(window, DeviceCaptureMenu::ScreenshotEntry);
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Screenshot")), 1, 20000);
         const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
         QTRY_VERIFY_WITH_TIMEOUT(!sql(database, pngRows).isEmpty(), 60000);
         // The evidence row comes before the capture has ended; then the window is dark again.
+        QTRY_VERIFY_WITH_TIMEOUT(greyMean(m_display.grab(window)) < 0.2, 30000);
+        shot(window, QStringLiteral("6-after-screenshot"));
         const QString live = m_output + QStringLiteral("/6-after-screenshot.png");
-        QTRY_VERIFY2_WITH_TIMEOUT((shot(window, QStringLiteral("6-after-screenshot")), meanOf(live) < 0.2),
-                                  qPrintable(QString::number(meanOf(live))), 30000);
+        QVERIFY2(meanOf(live) < 0.2, qPrintable(QString::number(meanOf(live))));
         QString png;
         QDirIterator it(browser.acquisitionFolder(), {QStringLiteral("*.png")}, QDir::Files,
                         QDirIterator::Subdirectories);

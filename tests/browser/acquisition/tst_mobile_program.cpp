@@ -7,6 +7,7 @@
 // server command and is written back unchanged. Screenshots of each state go
 // to test-output/ for a person to look at.
 
+#include "tests/browser/acquisition/DeviceCaptureMenu.h"
 #include "tests/browser/mirroring/MirrorTestSupport.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/support/OwnDisplay.h"
@@ -21,8 +22,6 @@
 namespace {
 
 // Where the frame lays things out on a 1920 x 1080 window.
-const QPoint CaptureButton(249, 469);
-const QPoint ScreenshotEntry(409, 443);
 const QPoint StopButton(249, 531);
 
 const QSize Frame(240, 400);
@@ -236,10 +235,9 @@ private slots:
         QVERIFY(qAbs(drag.last().position.x() - frameOf(QPoint(to, y)).x()) <= 2);
 
         // The capture menu's Screenshot: a PNG of the frame's size.
-        m_display.moveTo(window, CaptureButton);
-        QTest::qWait(500);
+        QVERIFY(DeviceCaptureMenu::open(m_display, window));
         shot(window, QStringLiteral("3-capture-menu"));
-        m_display.clickAt(window, ScreenshotEntry);
+        m_display.clickAt(window, DeviceCaptureMenu::ScreenshotEntry);
         const QString pngRows = QStringLiteral("SELECT FilePath FROM Evidence WHERE FilePath LIKE '%.png';");
         QTRY_VERIFY_WITH_TIMEOUT(!SqliteProgram::runAfterWrites(database, pngRows).isEmpty(), 60000);
         QString png;

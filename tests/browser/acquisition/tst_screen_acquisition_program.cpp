@@ -65,9 +65,13 @@ class TestScreenAcquisitionProgram : public QObject
     }
 
     // A part of the screen as the X server shows it (a whole grab is slow on a
-    // loaded machine); null when it could not be taken.
+    // loaded machine), read by this process or else cropped from ImageMagick's
+    // import; null when it could not be taken.
     QImage root(const QRect& area = QRect(0, 0, 400, 200)) const
     {
+        const QImage direct = TestSupport::xWindowImage(m_display.name(), 0, area);
+        if (direct.size() == area.size())
+            return direct;
         const QString crop =
             QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
         QImage image;
