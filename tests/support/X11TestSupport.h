@@ -4,6 +4,7 @@
 // programs under an X server. Header only: the tests that include it link xcb.
 
 #include "tests/support/OpenboxWait.h"
+#include "tests/support/XWindowImage.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -87,31 +88,11 @@ inline QImage windowImage(const QString& window)
 }
 
 // A part of the window (window coordinates) as the X server shows it, read
-// with GetImage in this process: a poll that needs a few pixels costs no
-// program start and no PNG. Null when it cannot be read so (the part not on
-// the screen, a depth other than 24 or 32 bits). The colour channels are kept
-// as the server holds them, alpha is dropped.
+// in this process (xWindowImage): a poll that needs a few pixels costs no
+// program start and no PNG. Null when it cannot be read so.
 inline QImage windowArea(const QString& window, const QRect& area)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    QImage image;
-    if (!xcb_connection_has_error(connection) && !area.isEmpty()) {
-        xcb_generic_error_t* error = nullptr;
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(
-            connection,
-            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_drawable_t(window.toULongLong()),
-                          int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
-            &error);
-        if (reply && (reply->depth == 24 || reply->depth == 32) &&
-            xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
-            image =
-                QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
-                    .copy();
-        free(reply);
-        free(error);
-    }
-    xcb_disconnect(connection);
-    return image;
+    return area.isEmpty() ? QImage() : xWindowImage(QString(), quint32(window.toULongLong()), area);
 }
 
 // The colour of one pixel of the window as the X server shows it; invalid when

@@ -10,7 +10,8 @@
 
 QImage TestSupport::xWindowImage(const QString& display, quint32 window, const QRect& part)
 {
-    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    const QByteArray name = display.toLatin1();
+    xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : name.constData(), nullptr);
     const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
     if (xcb_connection_has_error(connection))
         return QImage();
@@ -18,7 +19,8 @@ QImage TestSupport::xWindowImage(const QString& display, quint32 window, const Q
     if (window == 0)
         window = xcb_setup_roots_iterator(setup).data->root;
     // Depth 24 in 32 bits a pixel, least significant byte first: each pixel is
-    // one QImage::Format_RGB32 word on this little-endian machine.
+    // one QImage::Format_RGB32 word on this little-endian machine (a depth-32
+    // window's pixels too, their alpha dropped).
     bool wordPixels = false;
     for (xcb_format_iterator_t format = xcb_setup_pixmap_formats_iterator(setup); format.rem; xcb_format_next(&format))
         if (format.data->depth == 24)
@@ -34,7 +36,7 @@ QImage TestSupport::xWindowImage(const QString& display, quint32 window, const Q
     const int depth = geometry->depth;
     free(geometry);
     const QRect area = part.isNull() ? whole : part & whole;
-    if (depth != 24 || area.isEmpty())
+    if ((depth != 24 && depth != 32) || area.isEmpty())
         return QImage();
     xcb_get_image_reply_t* reply =
         xcb_get_image_reply(connection,
