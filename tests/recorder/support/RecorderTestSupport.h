@@ -8,9 +8,11 @@
 #include "shared/recorderchannel/RecorderChannelProtocol.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +22,8 @@
 #include <QtDebug>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace RecorderTest {
 
@@ -188,10 +192,15 @@ public:
             environment.insert(QLatin1String(RecorderIpc::ExitDelayEnvironment), QString::number(options.exitDelayMs));
         for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
             environment.insert(it.key(), it.value());
+        // The clean-up after a run, which other tests run at the same time, ends
+        // every process that runs the program folder's recorder: this test runs
+        // a link to it in its own home, its libraries still from the program
+        // folder.
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), TestSupport::binDir());
         m_process.setProcessEnvironment(environment);
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(folder + QStringLiteral("/stderr.txt"));
-        m_process.start(TestSupport::binDir() + QStringLiteral("/quorvex-recorder"),
+        m_process.start(ownRecorder(),
                         {folder, options.captureCommand, folder + QStringLiteral("/A-1-Video%03d.mp4"),
                          options.windowId, QStringLiteral("0"), QStringLiteral("0"), QString::number(options.width),
                          QString::number(options.height), options.scale, options.audioTarget});
@@ -199,6 +208,24 @@ public:
     }
 
     QProcess& process() { return m_process; }
+
+    // A hard link to the program folder's recorder in the test's home (a copy
+    // where a link cannot be made).
+    static QString ownRecorder()
+    {
+        const QString original = TestSupport::binDir() + QStringLiteral("/quorvex-recorder");
+        const QString folder = QDir::home().filePath(QStringLiteral("recorder-program"));
+        const QString own = folder + QStringLiteral("/quorvex-recorder");
+        if (QFileInfo(own).size() != QFileInfo(original).size() ||
+            QFileInfo(own).lastModified() < QFileInfo(original).lastModified()) {
+            QDir().mkpath(folder);
+            QFile::remove(own);
+            if (::link(QFile::encodeName(original).constData(), QFile::encodeName(own).constData()) != 0)
+                QFile::copy(original, own);
+        }
+        return own;
+    }
+
     QString output() const { return m_folder + QStringLiteral("/A-1-Video001.mp4"); }
 
     // Waits (with the caller's event loop idle) for the end; the exit code, or
