@@ -2,7 +2,7 @@
 
 // A wait for a condition that is answered by a program of its own (sqlite3,
 // import, xdotool): each look starts a process, so it looks four times a
-// second instead of the 10 to 50 ms of Qt Test's waits, which keep a core busy
+// second (or at the interval given) instead of the 10 to 50 ms of Qt Test's waits, which keep a core busy
 // starting processes for as long as they wait.
 
 #include <QDeadlineTimer>
@@ -11,7 +11,7 @@
 namespace TestSupport {
 
 // True once the condition holds, false when it did not within the time-out.
-template <typename Condition> bool pollUntil(const Condition& condition, int timeoutMs)
+template <typename Condition> bool pollUntil(const Condition& condition, int timeoutMs, int intervalMs = 250)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
@@ -20,7 +20,7 @@ template <typename Condition> bool pollUntil(const Condition& condition, int tim
         if (deadline.hasExpired())
             return false;
         // The pause between two looks, never past the deadline.
-        QTest::qWait(int(qMin<qint64>(250, deadline.remainingTime())));
+        QTest::qWait(int(qMin<qint64>(intervalMs, deadline.remainingTime())));
     }
 }
 

@@ -4,10 +4,10 @@
 // stand-in serving its services, the services file and the program, with the
 // xdotool helpers that find and drive its windows.
 
+#include "tests/support/PolledWait.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -44,25 +44,16 @@ inline QStringList windowsOf(qint64 pid, const QString& title)
     return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// Waits until the condition holds, at most timeoutMs. It is asked every 100 ms:
-// each asking runs an X tool, and asked without a pause the tools and the X
-// server kept the cores busy while the program started.
-template <typename Condition> bool waitLooking(Condition condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(100); // the next look
-    }
-    return true;
-}
+// The pause between two looks at the windows: each look runs an X tool, and
+// looking without a pause kept the cores busy while the program started.
+constexpr int LookMs = 100;
 
 // Answers a message box with its default button.
 inline bool confirmBox(qint64 pid, const QString& title)
 {
     QStringList boxes;
-    if (!waitLooking([&] { return !(boxes = windowsOf(pid, title)).isEmpty(); }, 30000))
+    if (!TestSupport::pollUntil([&] { return !(boxes = windowsOf(pid, title)).isEmpty(); }, 30000,
+                                ManagerRunSupport::LookMs))
         return false;
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), boxes.first()});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});

@@ -142,11 +142,13 @@ class TestMainWindowProgram : public QObject
         if (!launch(run, standinArguments, logEnabled))
             return QString();
         QStringList main;
-        if (!waitLooking([&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); },
-                         90000))
+        if (!TestSupport::pollUntil(
+                [&] { return !(main = m_display.windows(run.process.processId(), MainTitle)).isEmpty(); }, 90000,
+                ManagerRunSupport::LookMs))
             return QString();
         // Drawn: its detail panel is no longer black.
-        if (!waitLooking([&] { return m_display.brightness(main.first(), DetailPanel) > 10; }, 30000))
+        if (!TestSupport::pollUntil([&] { return m_display.brightness(main.first(), DetailPanel) > 10; }, 30000,
+                                    ManagerRunSupport::LookMs))
             return QString();
         return main.first();
     }
@@ -163,12 +165,12 @@ class TestMainWindowProgram : public QObject
         if (!source.waitForStarted() || !source.waitForReadyRead(20000))
             return QStringLiteral("source did not start");
         QStringList sourceWindow;
-        if (!waitLooking(
+        if (!TestSupport::pollUntil(
                 [&] {
                     return !(sourceWindow = m_display.windows(source.processId(), QStringLiteral("^drop source$")))
                                 .isEmpty();
                 },
-                20000))
+                20000, ManagerRunSupport::LookMs))
             return QStringLiteral("no source window");
         const QRect target = m_display.geometry(window);
         m_display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), sourceWindow.first(),
@@ -207,7 +209,8 @@ private slots:
         const qint64 pid = run.process.processId();
 
         QStringList splash;
-        QVERIFY(waitLooking([&] { return !(splash = m_display.windows(pid, SplashTitle)).isEmpty(); }, 60000));
+        QVERIFY(TestSupport::pollUntil([&] { return !(splash = m_display.windows(pid, SplashTitle)).isEmpty(); }, 60000,
+                                       ManagerRunSupport::LookMs));
         QElapsedTimer sinceSplash;
         sinceSplash.start();
         QTRY_VERIFY_WITH_TIMEOUT(m_display.above(splash.first()), 5000);
@@ -223,7 +226,8 @@ private slots:
         }
 
         QStringList main;
-        QVERIFY(waitLooking([&] { return !(main = m_display.windows(pid, MainTitle)).isEmpty(); }, 60000));
+        QVERIFY(TestSupport::pollUntil([&] { return !(main = m_display.windows(pid, MainTitle)).isEmpty(); }, 60000,
+                                       ManagerRunSupport::LookMs));
         QVERIFY(m_display.windows(pid, SplashTitle).isEmpty());
         const QRect geometry = m_display.geometry(main.first());
         QCOMPARE(geometry.size(), QSize(1250, 700));

@@ -60,7 +60,7 @@ private slots:
         // The splash first, then the main window no earlier than the minimum.
         qint64 splashSeen = -1;
         qint64 mainSeen = -1;
-        QVERIFY(waitLooking(
+        QVERIFY(TestSupport::pollUntil(
             [&] {
                 if (splashSeen < 0 && !windowsOf(pid, SplashTitle).isEmpty())
                     splashSeen = sinceStart.elapsed();
@@ -68,7 +68,7 @@ private slots:
                     mainSeen = sinceStart.elapsed();
                 return mainSeen >= 0;
             },
-            90000));
+            90000, ManagerRunSupport::LookMs));
         QVERIFY2(splashSeen >= 0 && splashSeen < mainSeen,
                  qPrintable(QStringLiteral("%1 %2").arg(splashSeen).arg(mainSeen)));
         QVERIFY2(mainSeen >= 8000, qPrintable(QString::number(mainSeen)));
@@ -136,7 +136,8 @@ private slots:
         run.start();
         const qint64 pid = run.process.processId();
         QStringList main;
-        QVERIFY(waitLooking([&] { return !(main = windowsOf(pid, MainTitle)).isEmpty(); }, 90000));
+        QVERIFY(TestSupport::pollUntil([&] { return !(main = windowsOf(pid, MainTitle)).isEmpty(); }, 90000,
+                                       ManagerRunSupport::LookMs));
         QTest::qWait(500);
         QVERIFY(run.auditRecords(QStringLiteral("ui_action")).isEmpty());
 

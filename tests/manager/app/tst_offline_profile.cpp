@@ -130,12 +130,12 @@ struct OfflineRun
     QString mainWindow()
     {
         QStringList windows;
-        const bool shown = ManagerRunSupport::waitLooking(
+        const bool shown = TestSupport::pollUntil(
             [&] {
                 windows = TestSupport::visibleWindows(MainTitle);
                 return !windows.isEmpty() || script.state() == QProcess::NotRunning;
             },
-            180000);
+            180000, ManagerRunSupport::LookMs);
         return shown ? windows.value(0) : QString();
     }
 
@@ -266,8 +266,9 @@ private slots:
         for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
             click(browsers.first(), GoToAddressButton);
             // The dialog darkens the middle of the light page.
-            QVERIFY(ManagerRunSupport::waitLooking(
-                [&] { return TestSupport::middleIsDark(TestSupport::windowImage(browsers.first())); }, 20000));
+            QVERIFY(TestSupport::pollUntil(
+                [&] { return TestSupport::middleIsDark(TestSupport::windowImage(browsers.first())); }, 20000,
+                ManagerRunSupport::LookMs));
             xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
             xdotool({QStringLiteral("type"), page});
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
