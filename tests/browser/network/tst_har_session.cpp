@@ -139,7 +139,9 @@ private slots:
         socket->flush();
 
         QTRY_VERIFY_WITH_TIMEOUT(site.served(QStringLiteral("/done")), 120000);
-        QTest::qWait(2000); // the last bodies reach the store
+        // The page has read the last answer when it says so on its console,
+        // which the browser logs.
+        QTRY_VERIFY_WITH_TIMEOUT(browser.log().contains("network capture page done"), 30000);
         quint64 window = 0;
         QTRY_VERIFY_WITH_TIMEOUT((window = windowOfProcess(browser.process.processId())) != 0, 20000);
         QCOMPARE(TestSupport::closeWindowUntilExit(window, browser.process, 60000), 0);
