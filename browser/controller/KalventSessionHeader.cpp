@@ -24,7 +24,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <memory>
 

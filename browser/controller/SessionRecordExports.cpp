@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

@@ -50,7 +50,8 @@
 #include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWindow>
-#include <QtWebEngineQuick>
+#include <QQuickWebEngineProfile>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <array>
 #include <exception>

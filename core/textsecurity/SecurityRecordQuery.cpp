@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <arpa/nameser.h>
 #include <netdb.h>

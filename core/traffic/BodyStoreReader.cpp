@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <deque>
 

@@ -28,7 +28,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

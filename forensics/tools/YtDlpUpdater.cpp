@@ -21,7 +21,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <memory>
 

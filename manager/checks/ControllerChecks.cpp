@@ -17,7 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 QString KalventController::checkMail(const QString& server, const QString& user, const QString& password,
                                      const QString& type, int port)

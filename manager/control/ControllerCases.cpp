@@ -21,7 +21,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 void KalventController::LoadDataFolder(const bool& initial)
 {

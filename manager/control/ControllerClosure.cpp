@@ -28,7 +28,7 @@
 #include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTimeZone>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QScopeGuard>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 using IntegrityCheck::Status;
 

@@ -37,7 +37,7 @@
 #include <QQmlApplicationEngine>
 #include <QTimer>
 #include <QUrlQuery>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QJsonObject>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 void KalventController::openAcuisition(const QString& pass)
 {

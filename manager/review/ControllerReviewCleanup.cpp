@@ -8,7 +8,7 @@
 
 #include <QDebug>
 #include <QFutureWatcher>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 void KalventController::setReviewCleanupInProgress(bool value)
 {

@@ -40,8 +40,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
-#include <QtConcurrent>
-#include <QtWebEngineQuick>
+#include <QtConcurrentRun>
+#include <QQuickWebEngineProfile>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 

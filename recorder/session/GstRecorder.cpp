@@ -19,7 +19,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <cmath>
 #include <limits>

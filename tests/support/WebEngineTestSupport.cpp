@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
-#include <QtWebEngineQuick>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace WebEngineTest {
 

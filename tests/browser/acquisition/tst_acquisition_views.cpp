@@ -19,8 +19,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtQuickTest>
-#include <QtWebEngineQuick>
+#include <QtQuickTest/quicktest.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 // The chain-of-custody model of the table's cases and the fixture site of the
 // tab cases.

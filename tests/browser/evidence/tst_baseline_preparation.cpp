@@ -29,7 +29,7 @@
 #include <QTest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
-#include <QtWebEngineQuick>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cmath>
 #include <limits>

@@ -7,7 +7,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 class BrowserControlsSetup : public QObject
 {

@@ -11,7 +11,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "browser/startup/BrowserQmlTypes.h"
 
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 int main(int argc, char** argv)
 {

@@ -25,8 +25,8 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUrlQuery>
-#include <QtQuickTest>
-#include <QtWebEngineQuick>
+#include <QtQuickTest/quicktest.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 

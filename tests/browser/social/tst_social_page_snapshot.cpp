@@ -15,7 +15,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
-#include <QtWebEngineQuick>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 

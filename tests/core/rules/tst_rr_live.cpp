@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 

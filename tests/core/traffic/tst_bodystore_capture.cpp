@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 using namespace BodyStoreTestSupport;
 using namespace FirebirdTestSupport;

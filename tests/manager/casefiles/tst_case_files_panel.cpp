@@ -20,7 +20,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqml.h>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 class PanelFixture : public QObject
 {

@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
-#include <QtWebEngineQuick>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace ManagerTestHost {
 

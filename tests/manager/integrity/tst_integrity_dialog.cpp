@@ -12,7 +12,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQml/qqml.h>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 class DialogController : public QObject
 {

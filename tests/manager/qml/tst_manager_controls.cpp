@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml/qqml.h>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 // What the cases need beyond QML: the clipboard and image files.
 class ControlsTestHelper : public ClipboardHelper

@@ -16,8 +16,8 @@
 #include <QVariantList>
 #include <QWindow>
 #include <QtQml/qqml.h>
-#include <QtQuickTest>
-#include <QtWebEngineQuick>
+#include <QtQuickTest/quicktest.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 // The controller's state that the views read and write, each with a signal.
 #define SHELL_TEST_PROPERTY(Type, name, Signal)                                                                        \

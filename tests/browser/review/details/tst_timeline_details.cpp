@@ -22,7 +22,7 @@
 #include <QResource>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
