@@ -50,7 +50,6 @@
 #include <QTranslator>
 #include <QWebEngineProfile>
 #include <QWindow>
-#include <QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <array>

@@ -41,7 +41,6 @@
 #include <QTranslator>
 #include <QWindow>
 #include <QtConcurrentRun>
-#include <QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>

@@ -20,7 +20,6 @@
 #include <QWebEngineLoadingInfo>
 #include <QtWebEngineQuick/private/qquickwebenginescriptcollection_p.h>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
-#include <QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
