@@ -46,6 +46,8 @@ endfunction()
 # also in anonymous namespaces, must therefore be unique within the library.
 function(quorvex_unity_build target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  # A batch includes the sources, so GCC takes their anonymous types for a header's.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # Compiles translations/<prefix><language>.ts of the eleven languages into the
@@ -87,6 +89,7 @@ function(quorvex_add_qml_folder target uri)
   qt_add_library(${target} STATIC)
   set_source_files_properties(Style.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_GENERATE_QMLDIR NO_GENERATE_QMLTYPES NO_PLUGIN)
+  quorvex_unity_build(${target})
   target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::QuickControls2)
 endfunction()
 
@@ -109,6 +112,14 @@ function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB;OPTIMIZED" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE quorvex-test-support ${T_LIBS})
+  # A test program of several sources compiles as one unit.
+  set(units ${T_SOURCES})
+  list(FILTER units INCLUDE REGEX "\\.cpp$")
+  list(LENGTH units units)
+  if(units GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(T_OPTIMIZED)
     target_precompile_headers(${name} REUSE_FROM quorvex-test-pch)
   else()

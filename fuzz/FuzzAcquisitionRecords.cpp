@@ -16,13 +16,13 @@
 
 namespace {
 
-struct Fixture
+struct AcquisitionRecordsFixture
 {
     QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("acquisition"))};
     QString path;
     bool ready = false;
 
-    Fixture()
+    AcquisitionRecordsFixture()
     {
         if (!folder.isValid())
             return;
@@ -42,7 +42,7 @@ QUORVEX_FUZZ_TARGET(fuzzAcquisitionRecords)
 {
     Fuzz::ensureApplication();
     Fuzz::quietLog();
-    static Fixture fixture;
+    static AcquisitionRecordsFixture fixture;
     if (!fixture.ready)
         std::abort();
     QSqlQuery query(QSqlDatabase::database(QStringLiteral("fuzz-records")));

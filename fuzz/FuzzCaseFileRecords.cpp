@@ -18,13 +18,13 @@
 
 namespace {
 
-struct Fixture
+struct CaseFileRecordsFixture
 {
     QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("case-files"))};
     QString caseDirectory;
     QString files;
 
-    Fixture()
+    CaseFileRecordsFixture()
     {
         if (!folder.isValid())
             return;
@@ -42,7 +42,7 @@ QUORVEX_FUZZ_TARGET(fuzzCaseFileRecords)
 {
     Fuzz::ensureApplication();
     Fuzz::quietLog();
-    static Fixture fixture;
+    static CaseFileRecordsFixture fixture;
     if (fixture.caseDirectory.isEmpty())
         std::abort();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -16,14 +16,14 @@
 
 namespace {
 
-struct Fixture
+struct CaseImportFixture
 {
     QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("import"))};
     QString package;
     QString user;
     QString temp;
 
-    Fixture()
+    CaseImportFixture()
     {
         if (!folder.isValid())
             return;
@@ -41,7 +41,7 @@ QUORVEX_FUZZ_TARGET(fuzzCaseImport)
 {
     Fuzz::ensureApplication();
     Fuzz::quietLog();
-    static Fixture fixture;
+    static CaseImportFixture fixture;
     if (fixture.package.isEmpty())
         std::abort();
     if (!Fuzz::writeFile(fixture.package, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))

@@ -17,13 +17,13 @@
 
 namespace {
 
-struct Fixture
+struct CaseImportDatabasesFixture
 {
     QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("import-db"))};
     QString path;
     bool ready = false;
 
-    Fixture()
+    CaseImportDatabasesFixture()
     {
         if (!folder.isValid())
             return;
@@ -44,7 +44,7 @@ QUORVEX_FUZZ_TARGET(fuzzCaseImportDatabases)
 {
     Fuzz::ensureApplication();
     Fuzz::quietLog();
-    static Fixture fixture;
+    static CaseImportDatabasesFixture fixture;
     if (!fixture.ready)
         std::abort();
     {

@@ -20,7 +20,7 @@
 
 namespace {
 
-struct Fixture
+struct EvidenceReadFixture
 {
     // On memory where the machine has it: every input rewrites the rows.
     QTemporaryDir folder{(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
@@ -30,7 +30,7 @@ struct Fixture
     QString path;
     bool ready = false;
 
-    Fixture()
+    EvidenceReadFixture()
     {
         if (!folder.isValid())
             return;
@@ -62,7 +62,7 @@ struct Fixture
 QUORVEX_FUZZ_TARGET(fuzzEvidenceRead)
 {
     Fuzz::ensureApplication();
-    static Fixture fixture;
+    static EvidenceReadFixture fixture;
     if (!fixture.ready)
         std::abort();
     QSqlDatabase writer = QSqlDatabase::database(QStringLiteral("fuzz-writer"));

@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Fixture
+struct IntegrityRunFixture
 {
     // On memory where the machine has it: every input rewrites the package.
     QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("integrity"))};
@@ -24,7 +24,7 @@ struct Fixture
     QString caseDirectory;
     QString work;
 
-    Fixture()
+    IntegrityRunFixture()
     {
         if (!folder.isValid())
             return;
@@ -44,7 +44,7 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
         return 0;
     Fuzz::ensureApplication();
     Fuzz::quietLog();
-    static Fixture fixture;
+    static IntegrityRunFixture fixture;
     if (fixture.cases.isEmpty())
         std::abort();
     const bool casePackage = data[0] & 1;

@@ -3,7 +3,7 @@
 // custody, acquisition times), the cookie timeline and the TLS certificate
 // timeline, with a desktop recording beside them. The input is cut at line
 // feeds into rows and each row at tabs; the row's first byte picks its table
-// (see `tables`). A field of the single byte 0x7f is stored as NULL; every
+// (see `reviewTables`). A field of the single byte 0x7f is stored as NULL; every
 // other field as text, which the column's affinity may turn into a number.
 // Whatever the rows hold, the model opens or refuses them whole, keeps its
 // rows in time order, and answers every look-up of every row.
@@ -21,7 +21,7 @@
 
 namespace {
 
-struct Table
+struct ReviewTable
 {
     char tag;
     int file; // 0 acquisition, 1 cookies, 2 certificates
@@ -30,7 +30,7 @@ struct Table
     int count;
 };
 
-constexpr std::array<Table, 7> tables{{
+constexpr std::array<ReviewTable, 7> reviewTables{{
     {'C', 0, "ChainOfCustody", "ID, TimeStamp_UTC, Event_Description", 3},
     {'E', 0, "Evidence", "ID, Event_ID, Evidence_ID, TimeStamp_UTC, Type, Description, FileName, FilePath, URL", 9},
     {'A', 0, "AcquisitionMeta", "AcquisitionID, CreationTime, ClosureTime, VideoDuration", 4},
@@ -51,7 +51,7 @@ const char* const timelineMetadata = "CREATE TABLE artifact_metadata (metadata_k
                                      "INSERT INTO artifact_metadata VALUES ('artifact_format', '%1'),"
                                      " ('schema_version', '1');";
 
-struct Fixture
+struct ReviewTimelineFixture
 {
     QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("timeline"))};
     std::array<QString, 3> paths;
@@ -59,7 +59,7 @@ struct Fixture
 
     static QString connection(int file) { return QStringLiteral("fuzz-timeline-%1").arg(file); }
 
-    Fixture()
+    ReviewTimelineFixture()
     {
         if (!folder.isValid())
             return;
@@ -109,10 +109,10 @@ struct Fixture
     }
 };
 
-bool clear(const Fixture& fixture)
+bool clear(const ReviewTimelineFixture& fixture)
 {
-    for (const Table& table : tables) {
-        QSqlQuery query(QSqlDatabase::database(Fixture::connection(table.file)));
+    for (const ReviewTable& table : reviewTables) {
+        QSqlQuery query(QSqlDatabase::database(ReviewTimelineFixture::connection(table.file)));
         const QString keep = table.tag == 'M' ? QStringLiteral(" WHERE rowid > 2") : QString();
         if (!query.exec(QStringLiteral("DELETE FROM %1%2").arg(QLatin1String(table.name), keep)))
             return false;
@@ -127,18 +127,18 @@ QUORVEX_FUZZ_TARGET(fuzzReviewTimeline)
 {
     Fuzz::ensureApplication();
     Fuzz::quietLog();
-    static Fixture fixture;
+    static ReviewTimelineFixture fixture;
     if (!fixture.ready || !clear(fixture))
         std::abort();
     for (const Fuzz::TaggedRow& row : Fuzz::taggedRows(data, size, 24)) {
-        const Table* table = Fuzz::tableOf(tables, row.tag);
+        const ReviewTable* table = Fuzz::tableOf(reviewTables, row.tag);
         if (!table)
             continue;
         const QList<QByteArray>& fields = row.fields;
         QStringList marks;
         for (int column = 0; column < table->count; ++column)
             marks.append(QStringLiteral("?"));
-        QSqlQuery query(QSqlDatabase::database(Fixture::connection(table->file)));
+        QSqlQuery query(QSqlDatabase::database(ReviewTimelineFixture::connection(table->file)));
         if (!query.prepare(
                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(QLatin1String(table->name), QLatin1String(table->columns), marks.join(QLatin1Char(',')))))

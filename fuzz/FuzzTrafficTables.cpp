@@ -2,7 +2,7 @@
 // exchange rows of "RequestResponse" and the body store's bodies, chunks and
 // links, which come from another machine's acquisition. The input is cut at
 // line feeds into rows and each row at tabs; the row's first byte picks its
-// table ('R' an exchange, 'B' a body, 'C' a chunk, 'L' a link; see `tables`).
+// table ('R' an exchange, 'B' a body, 'C' a chunk, 'L' a link; see `trafficTables`).
 // A field of the single byte 0x7f is NULL; a chunk digest of "=" is the real
 // digest of its data, so that reads get past the chunk check. Whatever the
 // rows hold, every read answers, never hands out more than it was asked for,
@@ -28,7 +28,7 @@ namespace {
 using Store = RequestResponseBodyStore;
 
 // Column kinds: 'i' integer, 't' text, 'b' bytes.
-struct Table
+struct TrafficTable
 {
     char tag;
     const char* name;
@@ -36,7 +36,7 @@ struct Table
     const char* kinds;
 };
 
-const std::array<Table, 4> tables{{
+const std::array<TrafficTable, 4> trafficTables{{
     {'R',
      "RequestResponse",
      {"ID",
@@ -70,14 +70,14 @@ const std::array<Table, 4> tables{{
     {'L', "RRBodyLink", {"RequestResponseId", "Direction", "BodyId"}, "iii"},
 }};
 
-struct Fixture
+struct TrafficTablesFixture
 {
     QTemporaryDir folder{Fuzz::scratchTemplate(QStringLiteral("traffic"))};
     QSqlDatabase writer;
     std::unique_ptr<TableRequestResponse> table;
     bool ready = false;
 
-    Fixture()
+    TrafficTablesFixture()
     {
         if (!folder.isValid())
             return;
@@ -105,7 +105,7 @@ struct Fixture
 
     // Runs before the engine's own exit handlers, which were set at the first
     // connection: no Firebird connection may outlive them.
-    ~Fixture()
+    ~TrafficTablesFixture()
     {
         table.reset();
         writer.close();
@@ -146,7 +146,7 @@ QVariant fieldValue(char kind, const QByteArray& field)
 void insertRows(QSqlDatabase& writer, const uint8_t* data, size_t size)
 {
     for (const Fuzz::TaggedRow& row : Fuzz::taggedRows(data, size, 24)) {
-        const Table* table = Fuzz::tableOf(tables, row.tag);
+        const TrafficTable* table = Fuzz::tableOf(trafficTables, row.tag);
         if (!table)
             continue;
         const QList<QByteArray>& fields = row.fields;
@@ -187,7 +187,7 @@ QUORVEX_FUZZ_TARGET(fuzzTrafficTables)
 {
     Fuzz::ensureApplication();
     Fuzz::quietLog();
-    static Fixture fixture;
+    static TrafficTablesFixture fixture;
     if (!fixture.ready)
         std::abort();
     // The rows are in place, and the writer holds no transaction, before any read.
