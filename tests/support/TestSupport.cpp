@@ -161,4 +161,20 @@ QList<int> childProcesses(const QByteArray& command)
     return children;
 }
 
+QList<int> processesOfHome(const QString& home)
+{
+    QList<int> found;
+    const QByteArray entry = '\0' + QByteArrayLiteral("HOME=") + QFile::encodeName(home) + '\0';
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = name.toInt(&number);
+        if (!number || pid == ::getpid())
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && ('\0' + environ.readAll()).contains(entry))
+            found.append(pid);
+    }
+    return found;
+}
+
 } // namespace TestSupport

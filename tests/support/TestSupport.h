@@ -46,4 +46,9 @@ void stopProcess(QProcess& process);
 // /proc/<pid>/stat) is the given one.
 QList<int> childProcesses(const QByteArray& command);
 
+// The ids of the running processes whose environment names the folder as HOME:
+// everything started, at any depth, by a program that a test ran with that
+// home (programEnvironment), also once its parent has ended.
+QList<int> processesOfHome(const QString& home);
+
 } // namespace TestSupport

@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QtEndian>
 
+#include <unistd.h>
+
 namespace {
 
 // Where the frame lays things out on a 1920 x 1080 window.
@@ -50,6 +52,36 @@ QRect pictureIn(const QImage& grab)
         }
     }
     return found;
+}
+
+// The recorder processes among the processes of the browser's home.
+QList<int> recordersOf(const BrowserHarness& browser)
+{
+    const QString recorder = QFileInfo(TestSupport::binDir() + QStringLiteral("/quorvex-recorder")).canonicalFilePath();
+    QList<int> found;
+    for (const int pid : browser.processesOfHome()) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == recorder)
+            found.append(pid);
+    }
+    return found;
+}
+
+// What the descriptors above the standard three of the process name (files,
+// sockets and pipes by inode; event and notify objects, which carry no name of
+// their own, are left out).
+QStringList openFilesOf(int pid)
+{
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    QStringList names;
+    for (const QString& descriptor : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(folder + QLatin1Char('/') + descriptor).constData(), target, sizeof target);
+        const QString name = QString::fromLocal8Bit(target, length > 0 ? length : 0);
+        if (descriptor.toInt() > 2 && !name.isEmpty() && !name.startsWith(QLatin1String("anon_inode")))
+            names.append(name);
+    }
+    return names;
 }
 
 } // namespace
@@ -177,6 +209,19 @@ private slots:
         QRect picture;
         QTRY_VERIFY_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100, 30000);
         shot(window, QStringLiteral("2-mirrored"));
+        // The recorder holds none of the browser's files and sockets (the
+        // acquisition database, its locks, the log, the web engine's channels).
+        const QList<int> recorders = recordersOf(browser);
+        QCOMPARE(recorders.size(), 1);
+        const QStringList browserFiles = openFilesOf(int(browser.process.processId()));
+        QVERIFY(browserFiles.contains(QFileInfo(browser.acquisitionFolder()).canonicalFilePath() +
+                                      QStringLiteral("/%1-DB.FDB").arg(QLatin1String(BrowserHarness::AcquisitionId))));
+        QStringList shared;
+        for (const QString& name : openFilesOf(recorders.first())) {
+            if (browserFiles.contains(name))
+                shared.append(name);
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
         const QString serverCommand = m_adb.serverCommand(QStringLiteral("LATE7"));
         QVERIFY2(serverCommand.contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(serverCommand));
         QVERIFY2(serverCommand.contains(QLatin1String(" max_size=1080 ")), qPrintable(serverCommand));
@@ -253,6 +298,8 @@ private slots:
         QVERIFY(browser.logContains("AudioOutput::start sndcpy process failed"));
 
         QVERIFY(stopSession(browser, window));
+        // The browser's end ended its recorder.
+        QVERIFY(recordersOf(browser).isEmpty());
         QVERIFY(adbLog().contains(QStringLiteral("-s LATE7 uninstall com.rom1v.sndcpy")));
         QString video;
         QDirIterator videos(browser.acquisitionFolder(), {QStringLiteral("*-Video-Device.mp4")}, QDir::Files,
@@ -292,6 +339,7 @@ private slots:
         configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
         QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
         QVERIFY(stopSession(browser, window));
+        QVERIFY(recordersOf(browser).isEmpty());
         QCOMPARE(SqliteProgram::runAfterWrites(
                      database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Device screen recording failed%';")),
