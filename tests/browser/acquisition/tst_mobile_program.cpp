@@ -13,6 +13,7 @@
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SqliteProgram.h"
 
+#include "shared/mirroring/DeviceManage.h"
 #include "shared/mirroring/MirrorEnvironment.h"
 
 #include <QDirIterator>
@@ -52,6 +53,12 @@ QRect pictureIn(const QImage& grab)
         }
     }
     return found;
+}
+
+// The reverse tunnel's port of the browser's one device.
+quint16 tunnelPort()
+{
+    return mirror::DeviceManage().getFreePort();
 }
 
 // The recorder processes among the processes of the browser's home.
@@ -207,7 +214,8 @@ private slots:
         // Listed every second: a few seconds at most, even on a loaded machine.
         QVERIFY2(attached.elapsed() < 5000, qPrintable(QString::number(attached.elapsed())));
         QRect picture;
-        QTRY_VERIFY_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100,
+                                  qPrintable(MirrorTest::listenerNote(tunnelPort())), 30000);
         shot(window, QStringLiteral("2-mirrored"));
         // The recorder holds none of the browser's files and sockets (the
         // acquisition database, its locks, the log, the web engine's channels).
@@ -337,7 +345,8 @@ private slots:
                 .filePath(QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-Video-Device.mp4"));
         QVERIFY(QDir().mkpath(recordFile));
         configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
-        QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100,
+                                  qPrintable(MirrorTest::listenerNote(tunnelPort())), 60000);
         QVERIFY(stopSession(browser, window));
         QVERIFY(recordersOf(browser).isEmpty());
         QCOMPARE(SqliteProgram::runAfterWrites(

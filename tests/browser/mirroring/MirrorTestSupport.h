@@ -22,6 +22,8 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 namespace MirrorTest {
 
 inline QString standinScript()
@@ -265,6 +267,42 @@ inline bool prepareDevice(const QDir& folder, Stream* stream, StandinAdb* adb, Q
         return false;
     *server = makeServerFile(folder);
     return !server->isEmpty();
+}
+
+// For a failure message: the processes that hold a listening socket on
+// 127.0.0.1:PORT (a tunnel port taken by a stranger makes a mirroring wait
+// time out), or an empty text when none does.
+inline QString listenerNote(quint16 port)
+{
+    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    QList<QByteArray> sockets;
+    for (const QByteArray& line : readFile(QStringLiteral("/proc/net/tcp")).split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 9 && fields.at(1) == local && fields.at(3) == "0A")
+            sockets.append("socket:[" + fields.at(9) + ']');
+    }
+    if (sockets.isEmpty())
+        return QString();
+    QStringList holders;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!pid.front().isDigit())
+            continue;
+        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[64];
+            const ssize_t length =
+                ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), target, sizeof target);
+            if (length > 0 && sockets.contains(QByteArray(target, length))) {
+                QByteArray command = readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                holders.append(pid + QStringLiteral(" (") + QString::fromLocal8Bit(command.replace('\0', ' ').trimmed()) +
+                               QLatin1Char(')'));
+                break;
+            }
+        }
+    }
+    return QStringLiteral("127.0.0.1:%1 is taken by %2")
+        .arg(port)
+        .arg(holders.isEmpty() ? QStringLiteral("a process of another user") : holders.join(QStringLiteral(", ")));
 }
 
 // One inject-touch message as the device read it.
