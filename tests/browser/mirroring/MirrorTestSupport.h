@@ -288,14 +288,15 @@ inline QString listenerNote(quint16 port)
         if (!pid.front().isDigit())
             continue;
         const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        for (const QString& descriptor :
+             descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             char target[64];
             const ssize_t length =
                 ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), target, sizeof target);
             if (length > 0 && sockets.contains(QByteArray(target, length))) {
                 QByteArray command = readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
-                holders.append(pid + QStringLiteral(" (") + QString::fromLocal8Bit(command.replace('\0', ' ').trimmed()) +
-                               QLatin1Char(')'));
+                holders.append(pid + QStringLiteral(" (") +
+                               QString::fromLocal8Bit(command.replace('\0', ' ').trimmed()) + QLatin1Char(')'));
                 break;
             }
         }

@@ -46,8 +46,9 @@ QByteArray childSees(int descriptor, bool onlyStandard)
     QProcess child;
     if (onlyStandard)
         ChildProcessDescriptors::inheritOnlyStandard(child);
-    child.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral("[ -e /proc/$$/fd/%1 ] && echo open || echo closed").arg(descriptor)});
+    child.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("[ -e /proc/$$/fd/%1 ] && echo open || echo closed").arg(descriptor)});
     if (!child.waitForFinished(30000))
         return "no answer";
     return child.readAllStandardOutput().trimmed();
@@ -85,7 +86,8 @@ private slots:
     {
         QProcess child;
         ChildProcessDescriptors::inheritOnlyStandard(child);
-        child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\"; echo error >&2")});
+        child.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\"; echo error >&2")});
         QVERIFY(child.waitForStarted());
         child.write("through\n");
         child.closeWriteChannel();
