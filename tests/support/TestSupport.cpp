@@ -177,4 +177,18 @@ QList<int> processesOfHome(const QString& home)
     return found;
 }
 
+QMap<int, QString> openDescriptors(int pid)
+{
+    QMap<int, QString> descriptors;
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), target, sizeof target);
+        if (length > 0)
+            descriptors.insert(name.toInt(), QString::fromLocal8Bit(target, length));
+    }
+    return descriptors;
+}
+
 } // namespace TestSupport

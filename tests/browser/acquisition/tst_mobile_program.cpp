@@ -20,8 +20,6 @@
 #include <QSettings>
 #include <QtEndian>
 
-#include <unistd.h>
-
 namespace {
 
 // Where the frame lays things out on a 1920 x 1080 window.
@@ -78,15 +76,11 @@ QList<int> recordersOf(const BrowserHarness& browser)
 // their own, are left out).
 QStringList openFilesOf(int pid)
 {
-    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
     QStringList names;
-    for (const QString& descriptor : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        char target[4096];
-        const ssize_t length =
-            ::readlink(QFile::encodeName(folder + QLatin1Char('/') + descriptor).constData(), target, sizeof target);
-        const QString name = QString::fromLocal8Bit(target, length > 0 ? length : 0);
-        if (descriptor.toInt() > 2 && !name.isEmpty() && !name.startsWith(QLatin1String("anon_inode")))
-            names.append(name);
+    const QMap<int, QString> descriptors = TestSupport::openDescriptors(pid);
+    for (auto it = descriptors.cbegin(); it != descriptors.cend(); ++it) {
+        if (it.key() > 2 && !it.value().startsWith(QLatin1String("anon_inode")))
+            names.append(it.value());
     }
     return names;
 }

@@ -5,6 +5,7 @@
 // the device stand-in, and ffprobe's view of a recording.
 
 #include "shared/mirroring/StreamRecordReader.h"
+#include "tests/support/TestSupport.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -21,8 +22,6 @@
 #include <QtEndian>
 
 #include <cstring>
-
-#include <unistd.h>
 
 namespace MirrorTest {
 
@@ -285,15 +284,10 @@ inline QString listenerNote(quint16 port)
         return QString();
     QStringList holders;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!pid.front().isDigit())
-            continue;
-        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QString& descriptor :
-             descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            char target[64];
-            const ssize_t length =
-                ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), target, sizeof target);
-            if (length > 0 && sockets.contains(QByteArray(target, length))) {
+        const QMap<int, QString> descriptors =
+            pid.front().isDigit() ? TestSupport::openDescriptors(pid.toInt()) : QMap<int, QString>();
+        for (const QString& target : descriptors) {
+            if (sockets.contains(target.toLatin1())) {
                 QByteArray command = readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
                 holders.append(pid + QStringLiteral(" (") +
                                QString::fromLocal8Bit(command.replace('\0', ' ').trimmed()) + QLatin1Char(')'));
