@@ -2,6 +2,7 @@
 
 #include "browser/recording/RecorderIpcServer.h"
 #include "browser/startup/Configuration.h"
+#include "core/process/ChildProcessDescriptors.h"
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Storage.h"
@@ -106,6 +107,9 @@ GstRecorder::GstRecorder(Storage* storage, Configuration* config, const QString&
 
     m_process = new QProcess(this);
     m_process->setStandardOutputFile(QProcess::nullDevice());
+    // The recorder may outlive us (it is ended from outside): it must not hold
+    // the acquisition's database, our log or the web engine's sockets.
+    ChildProcessDescriptors::inheritOnlyStandard(*m_process);
     connect(m_process, &QProcess::readyReadStandardError, this, &GstRecorder::keepStandardError);
     connect(m_process, &QProcess::errorOccurred, this, &GstRecorder::onProcessError);
     connect(m_process, &QProcess::finished, this, &GstRecorder::onProcessFinished);

@@ -161,4 +161,34 @@ QList<int> childProcesses(const QByteArray& command)
     return children;
 }
 
+QList<int> processesOfHome(const QString& home)
+{
+    QList<int> found;
+    const QByteArray entry = '\0' + QByteArrayLiteral("HOME=") + QFile::encodeName(home) + '\0';
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = name.toInt(&number);
+        if (!number || pid == ::getpid())
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && ('\0' + environ.readAll()).contains(entry))
+            found.append(pid);
+    }
+    return found;
+}
+
+QMap<int, QString> openDescriptors(int pid)
+{
+    QMap<int, QString> descriptors;
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), target, sizeof target);
+        if (length > 0)
+            descriptors.insert(name.toInt(), QString::fromLocal8Bit(target, length));
+    }
+    return descriptors;
+}
+
 } // namespace TestSupport

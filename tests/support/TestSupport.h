@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -45,5 +46,14 @@ void stopProcess(QProcess& process);
 // The ids of the running children of this process whose command (the name in
 // /proc/<pid>/stat) is the given one.
 QList<int> childProcesses(const QByteArray& command);
+
+// The ids of the running processes whose environment names the folder as HOME:
+// everything started, at any depth, by a program that a test ran with that
+// home (programEnvironment), also once its parent has ended.
+QList<int> processesOfHome(const QString& home);
+
+// The open descriptors of a process and what each names ("/path",
+// "socket:[inode]", "pipe:[inode]"); empty when they cannot be read.
+QMap<int, QString> openDescriptors(int pid);
 
 } // namespace TestSupport

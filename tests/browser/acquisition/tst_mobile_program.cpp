@@ -13,6 +13,7 @@
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SqliteProgram.h"
 
+#include "shared/mirroring/DeviceManage.h"
 #include "shared/mirroring/MirrorEnvironment.h"
 
 #include <QDirIterator>
@@ -50,6 +51,38 @@ QRect pictureIn(const QImage& grab)
         }
     }
     return found;
+}
+
+// The reverse tunnel's port of the browser's one device.
+quint16 tunnelPort()
+{
+    return mirror::DeviceManage().getFreePort();
+}
+
+// The recorder processes among the processes of the browser's home.
+QList<int> recordersOf(const BrowserHarness& browser)
+{
+    const QString recorder = QFileInfo(TestSupport::binDir() + QStringLiteral("/quorvex-recorder")).canonicalFilePath();
+    QList<int> found;
+    for (const int pid : browser.processesOfHome()) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == recorder)
+            found.append(pid);
+    }
+    return found;
+}
+
+// What the descriptors above the standard three of the process name (files,
+// sockets and pipes by inode; event and notify objects, which carry no name of
+// their own, are left out).
+QStringList openFilesOf(int pid)
+{
+    QStringList names;
+    const QMap<int, QString> descriptors = TestSupport::openDescriptors(pid);
+    for (auto it = descriptors.cbegin(); it != descriptors.cend(); ++it) {
+        if (it.key() > 2 && !it.value().startsWith(QLatin1String("anon_inode")))
+            names.append(it.value());
+    }
+    return names;
 }
 
 } // namespace
@@ -175,8 +208,22 @@ private slots:
         // Listed every second: a few seconds at most, even on a loaded machine.
         QVERIFY2(attached.elapsed() < 5000, qPrintable(QString::number(attached.elapsed())));
         QRect picture;
-        QTRY_VERIFY_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT((picture = pictureIn(m_display.grab(window))).height() > 100,
+                                  qPrintable(MirrorTest::listenerNote(tunnelPort())), 30000);
         shot(window, QStringLiteral("2-mirrored"));
+        // The recorder holds none of the browser's files and sockets (the
+        // acquisition database, its locks, the log, the web engine's channels).
+        const QList<int> recorders = recordersOf(browser);
+        QCOMPARE(recorders.size(), 1);
+        const QStringList browserFiles = openFilesOf(int(browser.process.processId()));
+        QVERIFY(browserFiles.contains(QFileInfo(browser.acquisitionFolder()).canonicalFilePath() +
+                                      QStringLiteral("/%1-DB.FDB").arg(QLatin1String(BrowserHarness::AcquisitionId))));
+        QStringList shared;
+        for (const QString& name : openFilesOf(recorders.first())) {
+            if (browserFiles.contains(name))
+                shared.append(name);
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
         const QString serverCommand = m_adb.serverCommand(QStringLiteral("LATE7"));
         QVERIFY2(serverCommand.contains(QLatin1String(" video_bit_rate=2500000 ")), qPrintable(serverCommand));
         QVERIFY2(serverCommand.contains(QLatin1String(" max_size=1080 ")), qPrintable(serverCommand));
@@ -253,6 +300,8 @@ private slots:
         QVERIFY(browser.logContains("AudioOutput::start sndcpy process failed"));
 
         QVERIFY(stopSession(browser, window));
+        // The browser's end ended its recorder.
+        QVERIFY(recordersOf(browser).isEmpty());
         QVERIFY(adbLog().contains(QStringLiteral("-s LATE7 uninstall com.rom1v.sndcpy")));
         QString video;
         QDirIterator videos(browser.acquisitionFolder(), {QStringLiteral("*-Video-Device.mp4")}, QDir::Files,
@@ -290,8 +339,10 @@ private slots:
                 .filePath(QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral("-Video-Device.mp4"));
         QVERIFY(QDir().mkpath(recordFile));
         configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
-        QTRY_VERIFY_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100,
+                                  qPrintable(MirrorTest::listenerNote(tunnelPort())), 60000);
         QVERIFY(stopSession(browser, window));
+        QVERIFY(recordersOf(browser).isEmpty());
         QCOMPARE(SqliteProgram::runAfterWrites(
                      database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Device screen recording failed%';")),

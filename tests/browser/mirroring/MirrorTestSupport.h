@@ -5,6 +5,7 @@
 // the device stand-in, and ffprobe's view of a recording.
 
 #include "shared/mirroring/StreamRecordReader.h"
+#include "tests/support/TestSupport.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -265,6 +266,38 @@ inline bool prepareDevice(const QDir& folder, Stream* stream, StandinAdb* adb, Q
         return false;
     *server = makeServerFile(folder);
     return !server->isEmpty();
+}
+
+// For a failure message: the processes that hold a listening socket on
+// 127.0.0.1:PORT (a tunnel port taken by a stranger makes a mirroring wait
+// time out), or an empty text when none does.
+inline QString listenerNote(quint16 port)
+{
+    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    QList<QByteArray> sockets;
+    for (const QByteArray& line : readFile(QStringLiteral("/proc/net/tcp")).split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 9 && fields.at(1) == local && fields.at(3) == "0A")
+            sockets.append("socket:[" + fields.at(9) + ']');
+    }
+    if (sockets.isEmpty())
+        return QString();
+    QStringList holders;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QMap<int, QString> descriptors =
+            pid.front().isDigit() ? TestSupport::openDescriptors(pid.toInt()) : QMap<int, QString>();
+        for (const QString& target : descriptors) {
+            if (sockets.contains(target.toLatin1())) {
+                QByteArray command = readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                holders.append(pid + QStringLiteral(" (") +
+                               QString::fromLocal8Bit(command.replace('\0', ' ').trimmed()) + QLatin1Char(')'));
+                break;
+            }
+        }
+    }
+    return QStringLiteral("127.0.0.1:%1 is taken by %2")
+        .arg(port)
+        .arg(holders.isEmpty() ? QStringLiteral("a process of another user") : holders.join(QStringLiteral(", ")));
 }
 
 // One inject-touch message as the device read it.

@@ -145,7 +145,8 @@ private slots:
         item.setSize(QSizeF(800, 600));
         manager->connectToDevice(&item);
         QVERIFY(manager->currentlyConnecting());
-        QVERIFY(connected.wait(20000));
+        const quint16 port = mirror::DeviceManage().getFreePort();
+        QVERIFY2(connected.wait(20000), qPrintable(MirrorTest::listenerNote(port)));
         QCOMPARE(connected.first().at(0).toString(), QStringLiteral("SER9"));
         QCOMPARE(item.serial(), QStringLiteral("SER9"));
         QCOMPARE(manager->currentDevice(), &item);

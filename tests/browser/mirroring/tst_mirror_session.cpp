@@ -384,13 +384,13 @@ private slots:
         first.scid = 1;
         QVERIFY(devices.connectDevice(first));
         QVERIFY(connected.wait(15000));
-        QCOMPARE(connected.last().at(0).toBool(), true);
+        QVERIFY2(connected.last().at(0).toBool(), qPrintable(MirrorTest::listenerNote(first.tunnelPort)));
         QCOMPARE(devices.getFreePort(), quint16(27184));
         mirror::DeviceParams second = deviceParams(QStringLiteral("PORTB"), devices.getFreePort());
         second.scid = 2;
         QVERIFY(devices.connectDevice(second));
         QVERIFY(connected.wait(15000));
-        QCOMPARE(connected.last().at(0).toBool(), true);
+        QVERIFY2(connected.last().at(0).toBool(), qPrintable(MirrorTest::listenerNote(second.tunnelPort)));
         const QStringList log = adbLog();
         QVERIFY(log.contains(QStringLiteral("-s PORTA reverse localabstract:scrcpy_00000001 tcp:27183")));
         QVERIFY(log.contains(QStringLiteral("-s PORTB reverse localabstract:scrcpy_00000002 tcp:27184")));

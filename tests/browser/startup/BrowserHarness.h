@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <csignal>
+
 // The children of every running process, by parent, from /proc; with
 // commandLines, also each process's command line.
 inline QMultiHash<qint64, qint64> childProcesses(QHash<qint64, QByteArray>* commandLines = nullptr)
@@ -198,13 +200,22 @@ public:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    // Ends the browser and then whatever it started that still runs (a
+    // recorder, which outlives a killed browser, the device stand-in's daemons).
     void stop()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(10000);
         }
+        for (const int pid : TestSupport::processesOfHome(home.path()))
+            ::kill(pid, SIGKILL);
+        if (!QTest::qWaitFor([this] { return processesOfHome().isEmpty(); }, 10000))
+            qWarning() << "processes of the browser's home still run:" << processesOfHome();
     }
+
+    // The running processes that the browser started, at any depth.
+    QList<int> processesOfHome() const { return TestSupport::processesOfHome(home.path()); }
 
     QByteArray log() const
     {
