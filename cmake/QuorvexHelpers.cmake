@@ -46,8 +46,9 @@ endfunction()
 # also in anonymous namespaces, must therefore be unique within the library.
 function(quorvex_unity_build target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-  # A batch includes the sources, so GCC takes their anonymous types for a header's.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # A batch includes the sources, so GCC takes their anonymous types for a header's
+  # (clang knows no such warning).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # Compiles translations/<prefix><language>.ts of the eleven languages into the
@@ -118,7 +119,7 @@ function(quorvex_add_test name)
   list(LENGTH units units)
   if(units GREATER 1)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   if(T_OPTIMIZED)
     target_precompile_headers(${name} REUSE_FROM quorvex-test-pch)
