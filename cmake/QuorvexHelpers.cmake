@@ -94,6 +94,11 @@ function(quorvex_add_qml_folder target uri)
   target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::QuickControls2)
 endfunction()
 
+# The programs that tests start by name are Debian's, as on a fresh machine: a
+# user's own folders before them (version managers' shims, wrappers) would have
+# them start other programs, and each python3 through a shell shim.
+set(QUORVEX_TEST_PATH "/usr/sbin:/usr/bin:/sbin:/bin")
+
 # A Qt Test executable registered with CTest.
 #   quorvex_add_test(name SOURCES ... [LIBS ...] [OPTIMIZED] [XVFB [XVFB_SCREEN WxHxD]] [TIMEOUT s] [ENVIRONMENT ...])
 # A test's own sources compile without optimisation: about a third of the cold
@@ -157,7 +162,7 @@ function(quorvex_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "${platform};HOME=${home};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;PULSE_SERVER=unix:${home}/no-sound-server;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
+    ENVIRONMENT "${platform};HOME=${home};PATH=${QUORVEX_TEST_PATH};${QUORVEX_DISABLE_SANDBOX_NAME}=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;QUORVEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QUORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVEX_STANDIN=${CMAKE_SOURCE_DIR}/tools/standin/quorvex-standin.py;PULSE_SERVER=unix:${home}/no-sound-server;${QUORVEX_MEMORY_TUNABLE_NAME}=${QUORVEX_MEMORY_TUNABLE_VALUE};${T_ENVIRONMENT}")
 endfunction()
 
 # Another CTest entry that runs the executable of an earlier quorvex_add_test

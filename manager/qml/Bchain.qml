@@ -5,13 +5,21 @@ import Qt5Compat.GraphicalEffects
 import "." as KalventUi
 
 // A blockchain explorer page inside the program: a read-only address field above
-// an embedded web view with the frame's rounded corners.
+// an embedded web view with the frame's rounded corners. The web view, and with
+// it the web engine, is made with the first address: the detail panels hold a
+// hidden explorer from the start.
 Item {
     id: viewer
 
-    property alias url: webView.url
+    // The page shown; it follows the page's own navigation.
+    property url url
 
     implicitHeight: 520
+
+    onUrlChanged: {
+        if (webView.item && webView.item.url.toString() !== url.toString())
+            webView.item.url = url
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -21,7 +29,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 32
             readOnly: true
-            text: webView.url.toString()
+            text: viewer.url.toString()
         }
 
         Rectangle {
@@ -49,10 +57,18 @@ Item {
                     }
                 }
 
-                WebEngineView {
+                Loader {
                     id: webView
-                    objectName: "bchainWebView"
                     anchors.fill: parent
+                    active: viewer.url.toString().length > 0
+                    sourceComponent: WebEngineView {
+                        objectName: "bchainWebView"
+                        Component.onCompleted: url = viewer.url
+                        onUrlChanged: {
+                            if (viewer.url.toString() !== url.toString())
+                                viewer.url = url
+                        }
+                    }
                 }
             }
         }

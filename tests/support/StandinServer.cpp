@@ -9,9 +9,23 @@ StandinServer::~StandinServer()
     stop();
 }
 
+namespace {
+
+// The stand-in's time-stamp authority and its TLS server, each a key and a
+// certificate with the key and certificate of its CA; it makes those that its
+// data folder lacks.
+const QStringList AuthorityFiles{QStringLiteral("ca.key"), QStringLiteral("ca.pem"), QStringLiteral("tsa.key"),
+                                 QStringLiteral("tsa.pem")};
+const QStringList TlsFiles{QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.pem"),
+                           QStringLiteral("tls-server.key"), QStringLiteral("tls-server.pem")};
+
+} // namespace
+
 bool StandinServer::start(const QString& dataDir, QString* errorText, int timeoutMs, const QStringList& arguments)
 {
     m_dataDir = dataDir;
+    const bool authorityTaken = TestSupport::takeKeptFiles(QStringLiteral("standin-authority"), dataDir, AuthorityFiles);
+    const bool tlsTaken = TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), dataDir, TlsFiles);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"),
                     QStringList{qEnvironmentVariable("QUORVEX_STANDIN"), QStringLiteral("--data-dir"), dataDir} +
@@ -29,6 +43,10 @@ bool StandinServer::start(const QString& dataDir, QString* errorText, int timeou
             static const QRegularExpression secure(QStringLiteral("listening on https://127\\.0\\.0\\.1:(\\d+)/"));
             const QRegularExpressionMatch secureMatch = secure.match(QString::fromUtf8(output));
             m_httpsPort = secureMatch.hasMatch() ? quint16(secureMatch.captured(1).toUInt()) : 0;
+            if (!authorityTaken)
+                TestSupport::keepFiles(QStringLiteral("standin-authority"), dataDir, AuthorityFiles);
+            if (!tlsTaken)
+                TestSupport::keepFiles(QStringLiteral("standin-tls"), dataDir, TlsFiles);
             return true;
         }
     }

@@ -3,11 +3,16 @@
 
 #include "core/records/SessionEnvironment.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -189,6 +194,63 @@ QMap<int, QString> openDescriptors(int pid)
             descriptors.insert(name.toInt(), QString::fromLocal8Bit(target, length));
     }
     return descriptors;
+}
+
+namespace {
+
+// A set per week: certificates of a month's validity stay valid while in use.
+QString keptFolder(const QString& set)
+{
+    int year = 0;
+    const int week = QDate::currentDate().weekNumber(&year);
+    return QDir::cleanPath(binDir() + QStringLiteral("/../test-keys/%1-%2-%3").arg(set).arg(year).arg(week));
+}
+
+} // namespace
+
+bool takeKeptFiles(const QString& set, const QString& folder, const QStringList& names)
+{
+    if (binDir().isEmpty())
+        return false;
+    const QString kept = keptFolder(set);
+    for (const QString& name : names)
+        if (!QFileInfo::exists(kept + QLatin1Char('/') + name))
+            return false;
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const QString& name : names) {
+        const QString target = folder + QLatin1Char('/') + name;
+        QFile::remove(target);
+        if (!QFile::copy(kept + QLatin1Char('/') + name, target)) {
+            // None of the set rather than a part of it: the folder's owner makes them all.
+            for (const QString& made : names)
+                QFile::remove(folder + QLatin1Char('/') + made);
+            return false;
+        }
+    }
+    return true;
+}
+
+void keepFiles(const QString& set, const QString& folder, const QStringList& names)
+{
+    const QString kept = keptFolder(set);
+    if (binDir().isEmpty() || QFileInfo::exists(kept))
+        return;
+    for (const QString& name : names)
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + name))
+            return;
+    const QString parent = QFileInfo(kept).path();
+    if (!QDir().mkpath(parent))
+        return;
+    QTemporaryDir staging(parent + QStringLiteral("/.") + set + QStringLiteral("-XXXXXX"));
+    if (!staging.isValid())
+        return;
+    for (const QString& name : names)
+        if (!QFile::copy(folder + QLatin1Char('/') + name, staging.filePath(name)))
+            return;
+    // The whole set appears at once; when two tests keep it together, the first stays.
+    if (std::rename(QFile::encodeName(staging.path()).constData(), QFile::encodeName(kept).constData()) == 0)
+        staging.setAutoRemove(false);
 }
 
 } // namespace TestSupport

@@ -56,4 +56,13 @@ QList<int> processesOfHome(const QString& home);
 // "socket:[inode]", "pipe:[inode]"); empty when they cannot be read.
 QMap<int, QString> openDescriptors(int pid);
 
+// Keys and certificates that are slow to make (an RSA key takes up to a second
+// of processor time) are made by the first test that needs them and shared by
+// every later test of the build folder that week, as a set of named files.
+// Copies the set into the folder; false when no test has kept it yet.
+bool takeKeptFiles(const QString& set, const QString& folder, const QStringList& names);
+// Keeps the folder's files of the set for later tests, unless a test kept them
+// first or one of them is missing.
+void keepFiles(const QString& set, const QString& folder, const QStringList& names);
+
 } // namespace TestSupport

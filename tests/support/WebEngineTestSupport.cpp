@@ -68,15 +68,21 @@ bool FixtureSite::start(QString* errorText, const QStringList& extraArguments)
     extFile.write("subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
                   "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n");
     extFile.close();
-    const bool made = openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj",
-                               "/CN=Quorvex Test CA", "-keyout", d + "/ca.key", "-out", d + "/ca.pem"}) &&
-                      openssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/O=Quorvex Fixture/CN=127.0.0.1",
-                               "-keyout", d + "/server.key", "-out", d + "/server.csr"}) &&
-                      openssl({"x509", "-req", "-in", d + "/server.csr", "-CA", d + "/ca.pem", "-CAkey", d + "/ca.key",
-                               "-CAcreateserial", "-days", "30", "-extfile", ext, "-out", d + "/server.pem"});
-    if (!made) {
-        *errorText = QStringLiteral("test certificates could not be made");
-        return false;
+    const QStringList certificates{QStringLiteral("ca.key"), QStringLiteral("ca.pem"), QStringLiteral("server.key"),
+                                   QStringLiteral("server.pem")};
+    if (!TestSupport::takeKeptFiles(QStringLiteral("fixture-site"), d, certificates)) {
+        const bool made =
+            openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj", "/CN=Quorvex Test CA",
+                     "-keyout", d + "/ca.key", "-out", d + "/ca.pem"}) &&
+            openssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/O=Quorvex Fixture/CN=127.0.0.1", "-keyout",
+                     d + "/server.key", "-out", d + "/server.csr"}) &&
+            openssl({"x509", "-req", "-in", d + "/server.csr", "-CA", d + "/ca.pem", "-CAkey", d + "/ca.key",
+                     "-CAcreateserial", "-days", "30", "-extfile", ext, "-out", d + "/server.pem"});
+        if (!made) {
+            *errorText = QStringLiteral("test certificates could not be made");
+            return false;
+        }
+        TestSupport::keepFiles(QStringLiteral("fixture-site"), d, certificates);
     }
     // The server sends its certificate and the CA, so that the chain has two links.
     QFile chain(d + QLatin1String("/chain.pem"));

@@ -97,25 +97,6 @@ inline QList<qint64> engineProcesses(qint64 root)
     return engines;
 }
 
-// The stand-in makes its authorities' keys and certificates in a data folder
-// that lacks them, four RSA keys that take up to a second of processor time
-// each; the runs of one test program share the first run's.
-inline void shareStandinAuthority(const QString& dataFolder, bool keepForLaterRuns)
-{
-    static QTemporaryDir kept;
-    for (const char* name :
-         {"ca.key", "ca.pem", "tsa.key", "tsa.pem", "tls-ca.key", "tls-ca.pem", "tls-server.key", "tls-server.pem"}) {
-        const QString there = dataFolder + QLatin1Char('/') + QLatin1String(name);
-        const QString here = kept.filePath(QLatin1String(name));
-        if (keepForLaterRuns) {
-            if (!QFileInfo::exists(here))
-                QFile::copy(there, here);
-        } else if (QDir().mkpath(dataFolder)) {
-            QFile::copy(here, there);
-        }
-    }
-}
-
 inline quint16 closedPort()
 {
     QTcpServer probe;
@@ -139,13 +120,10 @@ struct ManagerRun
     bool startServices(const QStringList& arguments = {})
     {
         QString error;
-        const QString data = home.filePath(QStringLiteral("standin"));
-        shareStandinAuthority(data, false);
-        if (!standin.start(data, &error, 30000, arguments)) {
+        if (!standin.start(home.filePath(QStringLiteral("standin")), &error, 30000, arguments)) {
             qWarning() << error;
             return false;
         }
-        shareStandinAuthority(data, true);
         services = {{QStringLiteral("defaultDomain"), Domain},
                     {QStringLiteral("contentServer"), standin.url().toString() + QStringLiteral("%1/")},
                     {QStringLiteral("connectivityCheck"), standin.url().toString()}};

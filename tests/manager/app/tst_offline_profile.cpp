@@ -43,6 +43,7 @@ const QPoint CreateCaseButton(762, 560);
 const QPoint NewWebAcquisitionButton(749, 294);
 const QPoint UserAgentBox(533, 308);
 const QPoint StartAcquisitionButton(727, 633);
+const QPoint SupportButton(43, 520);
 // The go-to-address button of the browser's tab bar, from its full-screen
 // window's top left: its A4 area starts at x 199, with the 100 px rail, an 8 px
 // margin and the 20 px header before the bar.
@@ -286,7 +287,8 @@ private slots:
     }
 
     // For any other user the script leaves the sandbox on: no engine process of
-    // the case manager is told otherwise, and its renderers run confined.
+    // the case manager is told otherwise, and its renderers run confined. The
+    // main window makes no web view of its own; the Support page opens one.
     void anotherUserKeepsTheSandbox()
     {
         if (geteuid() != 0)
@@ -298,6 +300,7 @@ private slots:
         const QString main = run.mainWindow();
         QVERIFY2(!main.isEmpty(), qPrintable(run.standardError()));
         QVERIFY(!run.standardError().contains(SandboxLine));
+        click(main, SupportButton);
         QList<qint64> engines;
         QTRY_VERIFY_WITH_TIMEOUT(!(engines = engineProcesses(run.script.processId())).isEmpty(), 60000);
         for (const qint64 pid : engines)
@@ -311,6 +314,10 @@ private slots:
                 return false;
             }(),
             60000);
+        // The renderers of the page too.
+        for (const qint64 pid : engineProcesses(run.script.processId()))
+            QVERIFY2(!commandLine(pid).contains(QStringLiteral("--no-sandbox")),
+                     qPrintable(commandLine(pid).join(QLatin1Char(' '))));
     }
 };
 

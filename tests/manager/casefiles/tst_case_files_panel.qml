@@ -27,6 +27,15 @@ Item {
     }
 
     Component {
+        id: detailExplorer
+        KalventUi.Bchain {
+            width: 800
+            height: 520
+            visible: false
+        }
+    }
+
+    Component {
         id: viewerStandIn
         Item {
             property url url
@@ -313,6 +322,34 @@ Item {
             compare(list.submittedHash, "")
             tryVerify(function () { return selection.current === null })
             compare(selection.visible, false)
+        }
+
+        // The detail panels' hidden explorer makes its web view only when a
+        // transaction is opened in it; a second one loads in the same view.
+        function test_detailExplorerMadeWhenOpened() {
+            const viewer = createTemporaryObject(detailExplorer, root)
+            const base = fixture.standinUrl("timestamp/tx/")
+            const list = createTemporaryObject(listComponent, root, {
+                bchain: viewer,
+                model: [{name: "Chain", id: "third", url: base, submittedHash: "h3"},
+                        {name: "Chain", id: "fourth", url: base, submittedHash: "h4"}]
+            })
+            tryVerify(function () { return findAll(list, "blockchainTransaction").length === 2 })
+            compare(findAll(viewer, "bchainWebView").length, 0)
+            const rows = findAll(list, "blockchainTransaction")
+            find(rows[0], "blockchainTransactionOpen").clicked(null)
+            verify(viewer.visible)
+            const web = find(viewer, "bchainWebView")
+            verify(web !== null)
+            tryVerify(function () { return web.title === "Transaction third" }, 30000)
+            compare(String(viewer.url), base + "third")
+            compare(fixture.requestCount("GET /timestamp/tx/third"), 1)
+            find(rows[1], "blockchainTransactionOpen").clicked(null)
+            tryVerify(function () { return web.title === "Transaction fourth" }, 30000)
+            compare(findAll(viewer, "bchainWebView"), [web])
+            compare(String(viewer.url), base + "fourth")
+            compare(fixture.requestCount("GET /timestamp/tx/fourth"), 1)
+            compare(fixture.requestCount("GET /timestamp/tx/third"), 1)
         }
 
         // Explorer addresses from outside open only as web pages with a host.
