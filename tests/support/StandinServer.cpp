@@ -16,15 +16,16 @@ namespace {
 // data folder lacks.
 const QStringList AuthorityFiles{QStringLiteral("ca.key"), QStringLiteral("ca.pem"), QStringLiteral("tsa.key"),
                                  QStringLiteral("tsa.pem")};
-const QStringList TlsFiles{QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.pem"),
-                           QStringLiteral("tls-server.key"), QStringLiteral("tls-server.pem")};
+const QStringList TlsFiles{QStringLiteral("tls-ca.key"), QStringLiteral("tls-ca.pem"), QStringLiteral("tls-server.key"),
+                           QStringLiteral("tls-server.pem")};
 
 } // namespace
 
 bool StandinServer::start(const QString& dataDir, QString* errorText, int timeoutMs, const QStringList& arguments)
 {
     m_dataDir = dataDir;
-    const bool authorityTaken = TestSupport::takeKeptFiles(QStringLiteral("standin-authority"), dataDir, AuthorityFiles);
+    const bool authorityTaken =
+        TestSupport::takeKeptFiles(QStringLiteral("standin-authority"), dataDir, AuthorityFiles);
     const bool tlsTaken = TestSupport::takeKeptFiles(QStringLiteral("standin-tls"), dataDir, TlsFiles);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"),
