@@ -8,6 +8,7 @@
 #include "ReviewedAcquisition.h"
 
 #include "core/services/ServiceSettings.h"
+#include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QCryptographicHash>
@@ -103,6 +104,13 @@ QList<QJsonObject> auditRecords(const QByteArray& log, const QString& event)
 
 } // namespace
 
+// The browser of these cases is drawn by the software scene graph: their point
+// is the session, not how its windows are drawn.
+struct SessionBrowser : BrowserHarness
+{
+    SessionBrowser() { TestSupport::useSoftwareSceneGraph(environment); }
+};
+
 class TestBrowserSession : public QObject
 {
     Q_OBJECT
@@ -154,7 +162,7 @@ private slots:
     // ends with 1 and shows nothing.
     void reviewOfAnUnusableCaseExits()
     {
-        BrowserHarness browser;
+        SessionBrowser browser;
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
         QVERIFY(makeReviewedAcquisition(browser, 2));
@@ -176,7 +184,7 @@ private slots:
     // ignored, and the reviewed folder is left as it was.
     void reviewClosesOnItsChannel()
     {
-        BrowserHarness browser;
+        SessionBrowser browser;
         browser.writeConfiguration(
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
         QVERIFY(browser.startServices());
@@ -224,7 +232,7 @@ private slots:
     // asked twice that closes everything once.
     void webSessionHeaderAndEnd()
     {
-        BrowserHarness browser;
+        SessionBrowser browser;
         browser.writeConfiguration(
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
         QVERIFY(browser.startServices());
@@ -356,7 +364,7 @@ private slots:
     // the capture menu, an empty one refused, and the time limit that ends it.
     void mobileSessionScreenshotsAuditAndTimeLimit()
     {
-        BrowserHarness browser;
+        SessionBrowser browser;
         browser.writeConfiguration(
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true},
                                                                 {QStringLiteral("max_acquisition_time_minutes"), 1}}}});
