@@ -212,11 +212,9 @@ bool takeKeptFiles(const QString& set, const QString& folder, const QStringList&
 {
     if (binDir().isEmpty())
         return false;
+    // A kept set is whole: it appears by one rename.
     const QString kept = keptFolder(set);
-    for (const QString& name : names)
-        if (!QFileInfo::exists(kept + QLatin1Char('/') + name))
-            return false;
-    if (!QDir().mkpath(folder))
+    if (!QFileInfo(kept).isDir() || !QDir().mkpath(folder))
         return false;
     for (const QString& name : names) {
         const QString target = folder + QLatin1Char('/') + name;

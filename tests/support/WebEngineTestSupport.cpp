@@ -61,17 +61,13 @@ FixtureSite::~FixtureSite()
 bool FixtureSite::start(QString* errorText, const QStringList& extraArguments)
 {
     const QString d = m_dir.path();
-    const QString ext = d + QLatin1String("/server.ext");
-    QFile extFile(ext);
-    if (!extFile.open(QIODevice::WriteOnly))
-        return false;
-    extFile.write("subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
-                  "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n");
-    extFile.close();
     const QStringList certificates{QStringLiteral("ca.key"), QStringLiteral("ca.pem"), QStringLiteral("server.key"),
                                    QStringLiteral("server.pem")};
     if (!TestSupport::takeKeptFiles(QStringLiteral("fixture-site"), d, certificates)) {
+        const QString ext = d + QLatin1String("/server.ext");
         const bool made =
+            TestSupport::writeBytes(ext, "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
+                                         "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n") &&
             openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj", "/CN=Quorvex Test CA",
                      "-keyout", d + "/ca.key", "-out", d + "/ca.pem"}) &&
             openssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/O=Quorvex Fixture/CN=127.0.0.1", "-keyout",
