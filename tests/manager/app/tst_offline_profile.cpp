@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -165,6 +166,14 @@ struct OfflineRun
         for (qsizetype i = tree.size() - 1; i >= 0; --i)
             ::kill(pid_t(tree.at(i)), SIGKILL);
         script.waitForFinished(10000);
+        // The X server drops a killed program's windows a moment later; the
+        // next run must not find them as its own.
+        TestSupport::pollUntil(
+            [] {
+                return TestSupport::visibleWindows(MainTitle).isEmpty() &&
+                       TestSupport::visibleWindows(BrowserTitle).isEmpty();
+            },
+            20000, ManagerRunSupport::LookMs);
     }
 };
 
@@ -177,10 +186,37 @@ class TestOfflineProfile : public QObject
     TestSupport::WindowManager m_windowManager;
 
     // The window once it has drawn what it was told (below the main window's
-    // ticking clock), kept in the test's home folder under the name.
+    // ticking clock). A window just mapped shows black, and still, until the
+    // program's first frame: a picture of one colour is not taken as drawn.
+    static QImage drawn(const QString& window)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            const QImage picture = TestSupport::stillWindowImage(window, HeaderRows);
+            if (!picture.isNull() && !oneColour(picture))
+                return picture;
+        }
+        return QImage();
+    }
+
+    static bool oneColour(const QImage& picture)
+    {
+        const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+        const QRgb first = pixels.pixel(0, 0);
+        for (int y = 0; y < pixels.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                if (row[x] != first)
+                    return false;
+        }
+        return true;
+    }
+
+    // The drawn window, kept in the test's home folder under the name.
     static bool keep(const QString& window, const QString& name)
     {
-        const QImage picture = TestSupport::stillWindowImage(window, HeaderRows);
+        const QImage picture = drawn(window);
         const QString path = QDir::home().filePath(name + QStringLiteral(".png"));
         if (picture.isNull() || !picture.save(path))
             return false;
@@ -188,7 +224,7 @@ class TestOfflineProfile : public QObject
         return true;
     }
 
-    static bool still(const QString& window) { return !TestSupport::stillWindowImage(window, HeaderRows).isNull(); }
+    static bool still(const QString& window) { return !drawn(window).isNull(); }
 
     static void click(const QString& window, const QPoint& point)
     {
@@ -300,20 +336,20 @@ private slots:
         const QString main = run.mainWindow();
         QVERIFY2(!main.isEmpty(), qPrintable(run.standardError()));
         QVERIFY(!run.standardError().contains(SandboxLine));
-        click(main, SupportButton);
-        QList<qint64> engines;
-        QTRY_VERIFY_WITH_TIMEOUT(!(engines = engineProcesses(run.script.processId())).isEmpty(), 60000);
-        for (const qint64 pid : engines)
-            QVERIFY2(!commandLine(pid).contains(QStringLiteral("--no-sandbox")),
-                     qPrintable(commandLine(pid).join(QLatin1Char(' '))));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const qint64 pid : engineProcesses(run.script.processId()))
-                    if (underSeccomp(pid))
-                        return true;
-                return false;
-            }(),
-            60000);
+        // As a person would, Support is clicked again while no page came.
+        QVERIFY(still(main));
+        const auto confined = [&run] {
+            for (const qint64 pid : engineProcesses(run.script.processId()))
+                if (underSeccomp(pid))
+                    return true;
+            return false;
+        };
+        bool rendering = false;
+        for (int attempt = 0; attempt < 3 && !rendering; ++attempt) {
+            click(main, SupportButton);
+            rendering = QTest::qWaitFor(confined, 20000);
+        }
+        QVERIFY(rendering);
         // The renderers of the page too.
         for (const qint64 pid : engineProcesses(run.script.processId()))
             QVERIFY2(!commandLine(pid).contains(QStringLiteral("--no-sandbox")),
