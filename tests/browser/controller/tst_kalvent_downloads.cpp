@@ -42,7 +42,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineCertificateError>
 #include <QWebEngineLoadingInfo>
 
 namespace {
@@ -121,17 +120,6 @@ class TestKalventDownloads : public QObject
     QVariant itemVariant() const
     {
         return QVariant::fromValue(static_cast<QObject*>(window()->property("sessionContent").value<QObject*>()));
-    }
-
-    static void acceptFixtureCertificates(QQuickWebEngineView* web)
-    {
-        connect(web, &QQuickWebEngineView::certificateError, web, [](const QWebEngineCertificateError& error) {
-            QWebEngineCertificateError answer = error;
-            if (error.url().host() == QLatin1String("127.0.0.1") || error.url().host() == QLatin1String("localhost"))
-                answer.acceptCertificate();
-            else
-                answer.rejectCertificate();
-        });
     }
 
     bool load(QQuickWebEngineView* web, const QUrl& url) { return QuickViewTest::loadAndWait(web, url, 300); }
@@ -262,7 +250,6 @@ private slots:
         // The engine's pauses between the files it takes are not the point here.
         m_controller->forensics()->setPauses(CapturePace::quickPauses());
         QVERIFY(view());
-        acceptFixtureCertificates(view());
         QVERIFY(KalventTest::showAttachedWindow(window(), view()));
     }
 
@@ -292,7 +279,6 @@ private slots:
         m_split = qobject_cast<QQuickWebEngineView*>(component.create());
         QVERIFY2(m_split, qPrintable(component.errorString()));
         m_split->setParentItem(window()->contentItem());
-        acceptFixtureCertificates(m_split);
         m_controller->initBrowser(QVariant::fromValue(static_cast<QObject*>(m_split)), itemVariant(), true);
         QCOMPARE(m_split->profile()->storageName(), QStringLiteral("velmo-split"));
         QVERIFY(m_split->profile() != main);
@@ -413,9 +399,13 @@ private slots:
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!evidenceId.isEmpty(), 30000);
         disconnect(busy);
         // The trickle takes seven seconds: the page goes away while it runs.
-        if (navigate)
+        if (navigate) {
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!request(path).isEmpty(), 30000);
             view()->setUrl(m_site.url(QStringLiteral("/plain.html?away")));
+        }
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        // The transfer reached the site: what ended it is the row's point.
+        QVERIFY(!request(path).isEmpty());
         QVERIFY2(!g_warnings.filter(QStringLiteral("download_failed")).filter(QRegularExpression(reason)).isEmpty(),
                  qPrintable(g_warnings.join(QLatin1Char('\n'))));
         QCOMPARE(evidenceEntries(evidenceId), QStringList());
@@ -603,7 +593,10 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    WebEngineTest::prepareEngine();
+    // The fixture's certificate is trusted for every connection: a download
+    // opens one of its own, where no certificate prompt is shown, and an
+    // untrusted handshake would end it before its server sees it.
+    WebEngineTest::prepareEngine("--ignore-certificate-errors");
     QApplication app(argc, argv);
     WebEngineViewExtension::install();
     TestKalventDownloads test;
