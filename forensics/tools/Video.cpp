@@ -148,6 +148,10 @@ void Video::check(CookieExporter* cookieExporter, QString url)
 
 void Video::check(CookieExporter* cookieExporter, QString url, QString proxyUrl)
 {
+    // Checking from the call on: the probe's own changes reach the views later,
+    // and until then a view would show the last result for this check's.
+    setAvailable(false);
+    setChecking(true);
     const std::shared_ptr<Life> life = m_life;
     const QPointer<CookieExporter> exporter(cookieExporter);
     QThreadPool::globalInstance()->start([life, exporter, url, proxyUrl] {

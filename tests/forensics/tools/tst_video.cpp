@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -148,7 +149,23 @@ private slots:
         Video video;
         QSignalSpy checking(&video, &Video::checkingChanged);
         video.setChecked(true);
+        // An earlier result is withdrawn by the call itself, not later by the
+        // probe: until the probe's changes arrive a view would show it.
+        video.setAvailable(true);
+        QThread* announcedOn = nullptr;
+        bool availableWhenAnnounced = true;
+        connect(
+            &video, &Video::checkingChanged, this,
+            [&] {
+                if (announcedOn)
+                    return;
+                announcedOn = QThread::currentThread();
+                availableWhenAnnounced = video.available();
+            },
+            Qt::DirectConnection);
         video.check(m_exporter.get(), siteUrl(path));
+        QCOMPARE(announcedOn, QThread::currentThread());
+        QVERIFY(!availableWhenAnnounced);
         QTRY_VERIFY_WITH_TIMEOUT(checking.size() >= 2 && !video.checking(), 120000);
         QCOMPARE(video.available(), available);
         QVERIFY(video.checked());
