@@ -5,6 +5,7 @@
 #include "core/integrity/IntegrityArchiveAccess.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -58,6 +59,15 @@ public:
     bool checkCase(const QString& work);
     bool checkAcquisition(const Package& package, const QString& work);
     void checkAcquisitionSummary(const Package& package, const QString& home, Record& record);
+    // The evidence summaries lying in the acquisition's Evidences folder, and the
+    // packed replies of the chain of custody that no evidence summary answered.
+    void checkEvidenceStamps(const QString& folder, const QStringList& packed, QStringList& seen, Record& record);
+    // Whether the case's records say that the reply of baseName's summary was made.
+    bool stampRecorded(const QString& baseName, const QStringList& more = {}) const
+    {
+        const QString reply = baseName + summarySuffix + replySuffix;
+        return request.recordedTimestamps.contains(reply) || more.contains(reply);
+    }
 
     const Request& request;
     CancelFlag cancel;
@@ -75,12 +85,21 @@ bool CheckRun::checkCase(const QString& work)
     bool finished = false;
     if (request.verifyCasePackage) {
         const QString outer = Steps::workDirectory(work);
-        if (extract(request.caseDirectory + QStringLiteral(".zip"), outer, request.password, record)) {
+        const QString casePackage = request.caseDirectory + QStringLiteral(".zip");
+        // The package file itself, where the case's records hold its digests: a
+        // change that no extraction notices (its central directory, its comment)
+        // is a change all the same.
+        const Package& sealed = request.sealedPackage;
+        if (sealed.size >= 0 || !sealed.hashes.isEmpty())
+            Steps::compareFile(casePackage, sealed.size, sealed.hashes, record, cancel, onFileProgress,
+                               QFileInfo(casePackage).fileName());
+        if (extract(casePackage, outer, request.password, record)) {
             Steps::compareFile(outer + QLatin1Char('/') + request.caseId + archiveSuffix, request.casePackage.size,
                                request.casePackage.hashes, record, cancel, onFileProgress, QString());
             Steps::compareSummary(outer, request.caseId, record, cancel, onFileProgress);
             if (request.verifyTimestamps)
-                Steps::verifySummaryTimestamp(outer, request.caseId, request.timestampRuntime, record, cancel);
+                Steps::verifySummaryTimestamp(outer, request.caseId, request.timestampRuntime, record, cancel,
+                                              stampRecorded(request.caseId));
             const QString inner = Steps::workDirectory(work);
             if (extract(outer + QLatin1Char('/') + request.caseId + archiveSuffix, inner, QString(), record)) {
                 // The acquisition packages of a closed case are the ones sealed in it.
@@ -125,6 +144,12 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     const QString folder = Steps::workDirectory(work);
     if (extract(archive, folder, QString(), record)) {
         QMap<QString, QString> alternates;
+        // The evidence time stamps that the acquisition's chain of custody records as packed.
+        const QStringList packedStamps =
+            request.verifyTimestamps
+                ? Steps::chainOfCustodyReplies(folder + QLatin1Char('/') + package.id + QStringLiteral("-DB.sqlite"))
+                : QStringList();
+        QStringList stamped;
         const QFileInfoList evidence = QDir(folder + QLatin1Char('/') + evidenceFolder)
                                            .entryInfoList({evidencePattern}, QDir::Files, QDir::NoSort);
         for (const QFileInfo& package : evidence) {
@@ -148,10 +173,17 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
                 if (file.isFile() && !file.isSymLink())
                     alternates.insert(evidenceKeyPrefix + file.fileName(), file.absoluteFilePath());
             Steps::compareSummary(unpacked, base, record, cancel, onFileProgress);
+            if (request.verifyTimestamps) {
+                stamped.append(base);
+                Steps::verifySummaryTimestamp(unpacked, base, request.timestampRuntime, record, cancel,
+                                              stampRecorded(base, packedStamps));
+            }
             const QString innerFolder = Steps::workDirectory(work);
             if (extract(unpacked + QLatin1Char('/') + base + archiveSuffix, innerFolder, QString(), record))
                 verifyHashList(innerFolder, base + manifestSuffix, false, true, record, cancel, onFileProgress, {});
         }
+        if (request.verifyTimestamps && !runCancelled(cancel))
+            checkEvidenceStamps(folder, packedStamps, stamped, record);
         if (!runCancelled(cancel))
             verifyHashList(folder, package.id + manifestSuffix, true, false, record, cancel, onFileProgress,
                            alternates);
@@ -159,6 +191,26 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     const bool completed = !runCancelled(cancel);
     finish(record);
     return completed;
+}
+
+void CheckRun::checkEvidenceStamps(const QString& folder, const QStringList& packed, QStringList& seen, Record& record)
+{
+    QDirIterator summaries(folder + QLatin1Char('/') + evidenceFolder, {QStringLiteral("E-*") + summarySuffix},
+                           QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (summaries.hasNext() && !runCancelled(cancel)) {
+        const QFileInfo summary(summaries.next());
+        const QString base = summary.fileName().chopped(summarySuffix.size());
+        if (summary.isSymLink() || seen.contains(base))
+            continue;
+        seen.append(base);
+        Steps::verifySummaryTimestamp(summary.absolutePath(), base, request.timestampRuntime, record, cancel,
+                                      stampRecorded(base, packed));
+    }
+    for (const QString& reply : packed) {
+        const QString base = reply.chopped(summarySuffix.size() + replySuffix.size());
+        if (!seen.contains(base) && !runCancelled(cancel))
+            record.add(Status::Incomplete, QStringLiteral("missing-timestamp"), reply);
+    }
 }
 
 // The acquisition's summary beside its archive, when there is one: it must record
@@ -186,7 +238,8 @@ void CheckRun::checkAcquisitionSummary(const Package& package, const QString& ho
             }
         }
     }
-    Steps::verifySummaryTimestamp(home, package.id, request.timestampRuntime, record, cancel);
+    Steps::verifySummaryTimestamp(home, package.id, request.timestampRuntime, record, cancel,
+                                  stampRecorded(package.id));
 }
 
 } // namespace
@@ -242,7 +295,7 @@ Result run(const Request& request, const CancelFlag& cancel, const FileProgressC
         check.finish(record);
     }
     result.cancelled = runCancelled(cancel);
-    if (!QDir(workPath).removeRecursively() || QFileInfo::exists(workPath))
+    if (!Steps::removeWorkFolder(workPath) || QFileInfo::exists(workPath) || QFileInfo(workPath).isSymLink())
         result.leftoverDirectory = workPath;
     return result;
 }

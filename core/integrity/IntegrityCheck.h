@@ -32,6 +32,7 @@ inline const QString Sha3Key = QStringLiteral("SHA3-256");
 inline const QString archiveSuffix = QStringLiteral("-archive.zip");
 inline const QString manifestSuffix = QStringLiteral("-hashlist.txt");
 inline const QString summarySuffix = QStringLiteral("-summary.json");
+inline const QString replySuffix = QStringLiteral(".tsr");
 inline const QString recoveryName = QStringLiteral("acquisition-packaging-errors.json");
 inline const QString workFolderTemplate = QStringLiteral("integrity-XXXXXX");
 inline const QString evidenceFolder = QStringLiteral("Evidences");
@@ -63,6 +64,14 @@ struct Request
     // archive against the summary beside it, when there is one.
     bool verifyTimestamps = false;
     QString timestampRuntime;
+    // What the case's own records say its sealing made. sealedPackage: the case
+    // package's own size and digests (id: its file name), compared before it is
+    // opened; size -1 and no digests when nothing is recorded. recordedTimestamps:
+    // the file names of the RFC 3161 replies ("<id>-summary.json.tsr") that were
+    // made; one of them missing makes its record incomplete. The replies that a
+    // sealed acquisition's chain of custody names are required as well.
+    Package sealedPackage;
+    QStringList recordedTimestamps;
 };
 
 struct Issue
@@ -136,10 +145,18 @@ VELMO_LIB_EXPORT bool readSummary(const QString& folder, const QString& baseName
                                   QMap<QString, QString>* expected);
 // Whether the RFC 3161 reply beside folder/baseName-summary.json (".tsr") verifies
 // against that summary: the issue "timestamp-mismatch" when it does not verify,
-// "timestamp-unverifiable" when it cannot be checked here; the progress codes
-// "timestamp" when it verifies and "missing-timestamp" when there is none.
+// "timestamp-unverifiable" when it cannot be checked here; the progress code
+// "timestamp" when it verifies. A missing reply is the issue "missing-timestamp"
+// (naming the reply) when the case's records say it was made, else only told.
 VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime,
-                                             Record& record, const CancelFlag& cancel);
+                                             Record& record, const CancelFlag& cancel, bool recorded = false);
+// The file names of the RFC 3161 replies that an acquisition database's chain of
+// custody names (the evidence time stamps that were packed); empty when the
+// database cannot be read.
+VELMO_LIB_EXPORT QStringList chainOfCustodyReplies(const QString& databasePath);
+// Removes the folder and everything below it through its open parent, entry by
+// entry, at any depth and never through a link; true when nothing of it is left.
+VELMO_LIB_EXPORT bool removeWorkFolder(const QString& folder);
 class ArchiveAccess;
 // Vets and extracts one ZIP archive; true when it was extracted and its files
 // were checked to the end without cancellation.

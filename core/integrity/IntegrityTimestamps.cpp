@@ -1,25 +1,33 @@
-// The RFC 3161 replies of sealed summaries checked against those summaries.
+// The RFC 3161 replies of sealed summaries checked against those summaries, and
+// the replies that a sealed acquisition's chain of custody names.
 
 #include "core/integrity/IntegrityCheck.h"
 
+#include "core/db/ScopedReadOnlyDatabase.h"
+#include "core/db/TableChainOfCustody.h"
 #include "core/sealing/TS.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace IntegrityCheck::Steps {
 
 void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime, Record& record,
-                            const CancelFlag& cancel)
+                            const CancelFlag& cancel, bool recorded)
 {
     if (cancel && cancel->load())
         return;
     const QString summary = folder + QLatin1Char('/') + baseName + summarySuffix;
-    const QString reply = summary + QStringLiteral(".tsr");
+    const QString reply = summary + replySuffix;
     QFileInfo replyInfo(reply);
     // A summary that was never stamped (the authority was down at its sealing,
-    // which sealing and closure allow) is told, not counted against the package.
+    // which sealing and closure allow) is told, not counted against the package;
+    // a stamp that the case's records say was made is part of what was sealed.
     if (!replyInfo.exists() && !replyInfo.isSymLink()) {
-        record.report(Status::Incomplete, QStringLiteral("missing-timestamp"), summary);
+        if (recorded)
+            record.add(Status::Incomplete, QStringLiteral("missing-timestamp"), reply);
+        else
+            record.report(Status::Incomplete, QStringLiteral("missing-timestamp"), summary);
         return;
     }
     if (!replyInfo.isFile() || replyInfo.isSymLink() || !safeParents(replyInfo.absolutePath())) {
@@ -42,6 +50,27 @@ void verifySummaryTimestamp(const QString& folder, const QString& baseName, cons
             record.add(Status::Incomplete, QStringLiteral("timestamp-unverifiable"), summary);
         break;
     }
+}
+
+QStringList chainOfCustodyReplies(const QString& databasePath)
+{
+    QStringList replies;
+    const QFileInfo file(databasePath);
+    if (!file.isFile() || file.isSymLink())
+        return replies;
+    const ScopedReadOnlyDatabase connection(databasePath);
+    const TableChainOfCustody table;
+    if (!connection.errorText.isEmpty() || !connection.database.tables().contains(table.TableName))
+        return replies;
+    QSqlQuery query(connection.database);
+    if (!query.exec(QStringLiteral("SELECT `%1` FROM `%2`").arg(table.Evidence_Filename, table.TableName)))
+        return replies;
+    while (query.next()) {
+        const QString name = normalized(query.value(0).toString()).section(QLatin1Char('/'), -1);
+        if (name.endsWith(summarySuffix + replySuffix) && !replies.contains(name))
+            replies.append(name);
+    }
+    return replies;
 }
 
 } // namespace IntegrityCheck::Steps

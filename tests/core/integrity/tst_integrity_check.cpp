@@ -9,6 +9,11 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace IntegrityCheck;
 
@@ -87,6 +92,9 @@ private slots:
     void cancellationStopsBetweenPackages();
     void unsafeWorkRootIsAWriteError();
     void summaryTimestampFindings();
+    void sealedPackageDigestIsCompared();
+    void workFolderGoesAtAnyDepthAndNeverThroughALink();
+    void tooDeepPackageLeavesNoWorkFolder();
 
 private:
     // One closed case of three acquisitions that the tests only read.
@@ -645,6 +653,129 @@ void TestIntegrityCheck::summaryTimestampFindings()
                                   newFlag());
     QCOMPARE(codesOf(record).last(), QStringLiteral("timestamp-mismatch"));
     QCOMPARE(record.status, Status::Altered);
+    // A reply that the case's records say was made is missed, naming the reply.
+    QVERIFY(QFile::remove(summary + QStringLiteral(".tsr")));
+    Record stamped;
+    Steps::verifySummaryTimestamp(root.path(), QStringLiteral("C-7"), root.filePath(QStringLiteral("no-ts")), stamped,
+                                  newFlag(), true);
+    QCOMPARE(codesOf(stamped), QStringList{QStringLiteral("missing-timestamp")});
+    QCOMPARE(stamped.issues.first().path, summary + QStringLiteral(".tsr"));
+    QCOMPARE(stamped.status, Status::Incomplete);
+}
+
+// The case package's own digests, where the case's records hold them, name a
+// change that no extraction sees: one byte of its central directory.
+void TestIntegrityCheck::sealedPackageDigestIsCompared()
+{
+    QTemporaryDir root;
+    QVERIFY(IntegrityFixture::runTool(
+        QStringLiteral("cp"),
+        {QStringLiteral("-a"), m_sealed.caseDirectory, m_sealed.caseDirectory + QStringLiteral(".zip"), root.path()},
+        QProcessEnvironment::systemEnvironment()));
+    IntegrityFixture::SealedCase sealed = m_sealed;
+    sealed.caseDirectory = root.filePath(QStringLiteral("C-1"));
+    const QString package = sealed.caseDirectory + QStringLiteral(".zip");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const Package recorded{QStringLiteral("C-1.zip"),
+                           bytes.size(),
+                           {{Md5Key, hexOf(bytes, QCryptographicHash::Md5)},
+                            {Sha2Key, hexOf(bytes, QCryptographicHash::Sha256)},
+                            {Sha3Key, hexOf(bytes, QCryptographicHash::Sha3_256)}}};
+    Request request = closedCaseRequest(sealed, root.filePath(QStringLiteral("temp")));
+    request.sealedPackage = recorded;
+    RunOutput output = runCheck(request);
+    QCOMPARE(output.result.records.size(), 4);
+    for (const Record& record : output.result.records)
+        QVERIFY2(record.status == Status::Verified, qPrintable(record.name + ' ' + codesOf(record).join(' ')));
+
+    // The "version made by" of the first central directory header.
+    const qsizetype end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    QVERIFY(end > 0);
+    const quint32 directory = qFromLittleEndian<quint32>(bytes.constData() + end + 16);
+    QCOMPARE(bytes.mid(directory, 4), QByteArray("PK\x01\x02", 4));
+    bytes[directory + 4] = char(bytes.at(directory + 4) ^ 0x01);
+    QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    // The extraction and every digest inside still agree: only the package's own digests tell.
+    request.sealedPackage = {};
+    output = runCheck(request);
+    for (const Record& record : output.result.records)
+        QVERIFY2(record.status == Status::Verified, qPrintable(record.name + ' ' + codesOf(record).join(' ')));
+    request.sealedPackage = recorded;
+    output = runCheck(request);
+    const Record& caseRecord = output.result.records.first();
+    QCOMPARE(caseRecord.name, QStringLiteral("C-1"));
+    QCOMPARE(caseRecord.status, Status::Altered);
+    QCOMPARE(codesOf(caseRecord), (QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"}));
+    QCOMPARE(caseRecord.issues.first().path, package);
+}
+
+// A work folder deeper than any path the system resolves, with a link out of it
+// and a folder without permissions: all of it goes, and nothing the link names.
+void TestIntegrityCheck::workFolderGoesAtAnyDepthAndNeverThroughALink()
+{
+    QTemporaryDir root;
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    QVERIFY(writeFile(outside + QStringLiteral("/kept.txt"), "kept"));
+    const QString work = root.filePath(QStringLiteral("integrity-test01"));
+    QVERIFY(QDir().mkpath(work));
+    QVERIFY(QFile::link(outside, work + QStringLiteral("/link")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/kept.txt"), work + QStringLiteral("/file-link")));
+    int fd = ::open(QFile::encodeName(work).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    const QByteArray level(200, 'd');
+    qsizetype depth = 0;
+    for (; depth < 40; ++depth) {
+        QVERIFY(::mkdirat(fd, level.constData(), 0700) == 0);
+        const int next = ::openat(fd, level.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        QVERIFY(next >= 0);
+        fd = next;
+        if (depth % 10 == 0) {
+            const int file = ::openat(fd, "entry.bin", O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(file >= 0 && ::write(file, "x", 1) == 1);
+            ::close(file);
+        }
+    }
+    QVERIFY(::mkdirat(fd, "locked", 0) == 0);
+    ::close(fd);
+    QVERIFY(depth * (level.size() + 1) > PATH_MAX);
+
+    QVERIFY(Steps::removeWorkFolder(work));
+    QVERIFY(!QFileInfo::exists(work));
+    QCOMPARE(IntegrityFixture::treeOf(outside), QStringList{QStringLiteral("kept.txt")});
+    // A folder that is already gone is no failure; a file in its place is.
+    QVERIFY(Steps::removeWorkFolder(work));
+    QVERIFY(writeFile(work, "a file"));
+    QVERIFY(!Steps::removeWorkFolder(work));
+}
+
+// A package whose entry lies deeper than any path the system resolves: whatever
+// its check finds, the run leaves no work folder behind.
+void TestIntegrityCheck::tooDeepPackageLeavesNoWorkFolder()
+{
+    QTemporaryDir root;
+    const QString caseDirectory = root.filePath(QStringLiteral("C-8"));
+    QString deep;
+    for (int i = 0; i < 30; ++i)
+        deep += QString(200, QLatin1Char('a' + i % 26)) + QLatin1Char('/');
+    QVERIFY(deep.size() > PATH_MAX);
+    QVERIFY(QDir().mkpath(caseDirectory));
+    QVERIFY(IntegrityFixture::makeZip(caseDirectory + QStringLiteral("/A-1-archive.zip"),
+                                      {QStringLiteral("A-1-hashlist.txt=") + listHeader + QLatin1Char('\n'),
+                                       deep + QStringLiteral("page.html=<html>deep</html>")}));
+    Request request;
+    request.caseId = QStringLiteral("C-8");
+    request.caseDirectory = caseDirectory;
+    request.workRoot = root.filePath(QStringLiteral("temp"));
+    request.acquisitions = {Package{QStringLiteral("A-1"), -1, {}}};
+    const RunOutput output = runCheck(request);
+    QCOMPARE(output.recordNames, QStringList{"A-1"});
+    QCOMPARE(output.result.leftoverDirectory, QString());
+    QCOMPARE(IntegrityFixture::treeOf(request.workRoot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestIntegrityCheck)
