@@ -4,13 +4,17 @@
 #include "manager/cases/CaseImport.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/integrity/IntegrityCheck.h"
 #include "core/records/Acquisition.h"
+#include "core/records/Evidence.h"
 #include "core/records/Hash.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/cases/CaseFilesRestore.h"
 #include "manager/cases/CaseFolders.h"
 #include "manager/cases/CaseImportChecks.h"
+#include "manager/cases/CaseImportTimestamps.h"
+#include "manager/cases/CaseSealRecord.h"
 #include "manager/cases/CaseStatePersistence.h"
 
 #include <QCryptographicHash>
@@ -291,16 +295,45 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                 return fail(invalid);
             }
         }
+        // The acquisitions' time stamps at the root of the case archive, which its
+        // hash list names, and each acquisition's evidence time stamps.
+        const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
+        QStringList stampProblems;
+        QStringList found;
+        CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, &found,
+                                            &stampProblems);
+        const QString hashListName = plan.caseId + QStringLiteral("-hashlist.txt");
+        QStringList named;
+        if (QDir().mkpath(stamps) && wrapper.extractFile(plan.caseArchive, hashListName, stamps, QString(), {}))
+            named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
+        CaseImportTimestamps::requireNamed(named, found, &stampProblems);
         for (const QFileInfo& entry : std::as_const(noted)) {
-            if (!processImport(&wrapper, staged, entry)) {
+            if (!processImport(&wrapper, staged, entry, stamps, &stampProblems)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << entry.fileName();
                 return fail(invalid);
             }
         }
+        if (!stampProblems.isEmpty()) {
+            constexpr int shown = 10;
+            QStringList lines = stampProblems.mid(0, shown);
+            if (stampProblems.size() > shown)
+                lines.append(tr("and %1 more").arg(stampProblems.size() - shown));
+            const QString stampText = tr("ATTENTION! The case was imported, but its time stamps do not prove it:\n%1")
+                                          .arg(lines.join(QLatin1Char('\n')));
+            outcome.error = outcome.integrityOk ? stampText : outcome.error + QLatin1Char('\n') + stampText;
+            outcome.integrityOk = false;
+            outcome.errorTitle = tr("Integrity Check Error");
+        }
         QString stateError;
         if (!CaseStatePersistence::write(stagedDb, plan.caseId, QStringLiteral("Closed"), std::nullopt, &stateError)) {
             qCritical().noquote() << "Imported case state could not be persisted" << plan.caseId << stateError;
+            return fail(invalid);
+        }
+        // What this package holds, for the later checks of the imported case.
+        if (!CaseSealRecord::write(stagedDb, CaseSealRecord::describe(plan.packagePath, plan.caseArchive),
+                                   &stateError)) {
+            qCritical().noquote() << "Imported case seal could not be recorded" << plan.caseId << stateError;
             return fail(invalid);
         }
         const QString stagedCopy = plan.workFolder + QLatin1Char('/') +
@@ -340,7 +373,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
     return fail(invalid);
 }
 
-bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry)
+bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
+                               const QString& checkFolder, QStringList* stampProblems)
 {
     const QString reason = QStringLiteral("bool KalventController::processImport(Bit7zWrapper*, const QFileInfo&)");
     const QString name = entry.fileName();
@@ -399,6 +433,16 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
             if (!wrapper->extractFiles(evidence, metadata, evidenceFolder, QString(), {}))
                 return false;
         }
+    }
+    if (stampProblems && !checkFolder.isEmpty()) {
+        QStringList found;
+        CaseImportTimestamps::verifyArchive(*wrapper, package, Evidence::Prefix, false, checkFolder, &found,
+                                            stampProblems);
+        for (const QString& evidence : std::as_const(evidencePackages))
+            CaseImportTimestamps::verifyArchive(*wrapper, evidence, Evidence::Prefix, false, checkFolder, &found,
+                                                stampProblems);
+        CaseImportTimestamps::requireNamed(IntegrityCheck::Steps::chainOfCustodyReplies(database), found,
+                                           stampProblems);
     }
     for (const QString& evidence : std::as_const(evidencePackages))
         ActionAudit::remove(evidence, reason, false, importProgram);

@@ -68,5 +68,8 @@ public:
 
     // The database and the evidence metadata of one acquisition package extracted
     // into the case folder, its ids checked; the packages themselves are removed.
-    static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry);
+    // With a check folder, the evidence time stamps are verified there first;
+    // what does not hold goes to *stampProblems, each naming its file.
+    static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
+                              const QString& checkFolder = QString(), QStringList* stampProblems = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "manager/cases/CasePackage.h"
 
 #include "manager/cases/CaseFilesRestore.h"
+#include "manager/cases/CaseSealRecord.h"
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/network/NetworkUtil.h"
@@ -301,6 +302,14 @@ void commit(const CaseClosurePaths& paths, const QString& copyFolder, bool resum
 {
     if (view.status)
         view.status(packageTr("Cleaning up..."));
+    // The case's own record of what it sealed, taken while the inner archive is
+    // still there; a rerun keeps the replies that an earlier one recorded.
+    QString sealError;
+    if (!CaseSealRecord::write(paths.caseDatabase, CaseSealRecord::describe(paths.finalPackage, paths.innerArchive),
+                               &sealError))
+        qCritical().noquote() << "The seal of the closed case could not be recorded; its package and time stamps "
+                                 "will be checked without it"
+                              << paths.caseDatabase << sealError;
     packageCopy(paths, copyFolder, resuming);
     packageRemove(paths.innerArchive, false);
     packageRemove(paths.stagingFolder, true);

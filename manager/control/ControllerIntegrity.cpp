@@ -7,6 +7,7 @@
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "core/records/Storage.h"
+#include "manager/cases/CaseSealRecord.h"
 
 #include <QDebug>
 #include <QDir>
@@ -62,6 +63,19 @@ bool KalventController::verifyIntegrity(bool wholeCase, const QString& password)
     // The time stamps of the summaries bind the recorded digests to their time:
     // a package rewritten together with its summaries does not verify.
     request.verifyTimestamps = true;
+    // What the case's own records say its closure (or import) sealed.
+    if (closed) {
+        const CaseSealRecord::Seal seal =
+            CaseSealRecord::read(request.caseDirectory + QLatin1Char('/') + request.caseId + Storage::dbSuffix);
+        if (seal.known() && seal.packageName == request.caseId + QStringLiteral(".zip")) {
+            request.sealedPackage.id = seal.packageName;
+            request.sealedPackage.size = seal.packageSize;
+            request.sealedPackage.hashes = {{IntegrityCheck::Sha2Key, seal.sha2_256},
+                                            {IntegrityCheck::Sha3Key, seal.sha3_256},
+                                            {IntegrityCheck::Md5Key, seal.md5}};
+        }
+        request.recordedTimestamps = seal.replies;
+    }
 
     QSet<QString> taken;
     const QList<QObject*> candidates =

@@ -11,6 +11,12 @@ file  one byte of PATH inside ACQUISITION's archive changes; that acquisition's
 add   a file is added to ACQUISITION's folder inside the case archive, and only
       the case summaries are rewritten to match.
 flip  one byte of the stored case archive inside the package is flipped in place.
+flipcd  one byte of the package's central directory ("version made by" of its
+      first header) is flipped in place: no extraction notices it.
+unstamp  the case's RFC 3161 files (".tsq", ".tsr", ".tsq_text") leave the
+      package and ACQUISITION's leave the case archive, whose hash list still
+      names them; the case summaries are rewritten to match the case archive.
+unlist  as unstamp, and the case hash list no longer names ACQUISITION's files.
 """
 import hashlib
 import json
@@ -84,12 +90,35 @@ def flip(package, case_id):
         handle.write(bytes([byte ^ 0x01]))
 
 
+def flip_directory(package):
+    data = open(package, "rb").read()
+    end = data.rindex(b"PK\x05\x06")
+    directory = int.from_bytes(data[end + 16:end + 20], "little")
+    assert data[directory:directory + 4] == b"PK\x01\x02"
+    with open(package, "r+b") as handle:
+        handle.seek(directory + 4)
+        handle.write(bytes([data[directory + 4] ^ 0x01]))
+
+
+def remove_list_lines(hash_list, names):
+    lines = open(hash_list, encoding="utf-8").read().split("\n")
+    kept = [line for line in lines if line.split("\t")[0].lstrip("/") not in names]
+    with open(hash_list, "w", encoding="utf-8") as handle:
+        handle.write("\n".join(kept))
+
+
+STAMPS = ("-summary.json.tsq", "-summary.json.tsr", "-summary.json.tsq_text")
+
+
 def main():
     package, password, user, mode = sys.argv[1:5]
     target = sys.argv[5] if len(sys.argv) > 5 else ""
     case_id = os.path.basename(package)[:-len(".zip")]
     if mode == "flip":
         flip(package, case_id)
+        return
+    if mode == "flipcd":
+        flip_directory(package)
         return
     acquisition, _, path = target.partition(":")
     work = tempfile.mkdtemp()
@@ -114,6 +143,16 @@ def main():
             shutil.copyfile(os.path.join(inner, summary), os.path.join(user, case_id, summary))
             rewrite_list(os.path.join(inner, case_id + "-hashlist.txt"), inner,
                          [acquisition + "-archive.zip", summary])
+        elif mode in ("unstamp", "unlist"):
+            stamps = [acquisition + suffix for suffix in STAMPS]
+            for name in stamps:
+                if os.path.exists(os.path.join(inner, name)):
+                    os.remove(os.path.join(inner, name))
+            for suffix in STAMPS:
+                if os.path.exists(os.path.join(outer, case_id + suffix)):
+                    os.remove(os.path.join(outer, case_id + suffix))
+            if mode == "unlist":
+                remove_list_lines(os.path.join(inner, case_id + "-hashlist.txt"), stamps)
         elif mode == "add":
             open(os.path.join(inner, acquisition, "added.txt"), "w").write("added after the closure\n")
         else:

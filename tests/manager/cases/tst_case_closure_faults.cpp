@@ -482,6 +482,14 @@ private slots:
         QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         QCOMPARE(takeMessage(), QStringList());
 
+        // The case's own record of its seal: the package and the replies it holds.
+        const QString sealed = QStringLiteral("%1.zip|package\n%2-summary.json.tsr|timestamp\n%3-summary.json.tsr|"
+                                              "timestamp\n%1-summary.json.tsr|timestamp")
+                                   .arg(CaseId, AcquisitionIds.at(0), AcquisitionIds.at(1));
+        QCOMPARE(SqliteProgram::run(databaseOf(data), QStringLiteral("SELECT Name, Kind FROM CaseSeal ORDER BY Kind, "
+                                                                     "Name;")),
+                 sealed);
+
         const QMap<QString, QStringList> intact = verifyWholeCase(CasePassword);
         QCOMPARE(intact.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
         for (auto it = intact.cbegin(); it != intact.cend(); ++it)
@@ -493,6 +501,8 @@ private slots:
             QDir(data).removeRecursively();
             return toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), closed, data}) == 0 && showData(data);
         };
+        const QString packageName = CaseId + QStringLiteral(".zip");
+        const QString packageChanged = QStringLiteral("hash-mismatch ") + packageName;
 
         // An image inside the first acquisition changed, with every digest rewritten to match.
         QVERIFY(rewrite(data, QStringLiteral("file"), AcquisitionIds.first() + QLatin1Char(':') + ChangedFile));
@@ -501,13 +511,39 @@ private slots:
         QVERIFY(showData(data));
         const QMap<QString, QStringList> rewritten = verifyWholeCase(CasePassword);
         QCOMPARE(rewritten.value(CaseId),
-                 (QStringList{QStringLiteral("altered"),
+                 (QStringList{QStringLiteral("altered"), QStringLiteral("size-mismatch ") + packageName, packageChanged,
+                              packageChanged, packageChanged,
                               QStringLiteral("timestamp-mismatch ") + CaseId + QStringLiteral("-summary.json")}));
         QCOMPARE(
             rewritten.value(AcquisitionIds.first()),
             (QStringList{QStringLiteral("altered"), QStringLiteral("timestamp-mismatch ") + AcquisitionIds.first() +
                                                         QStringLiteral("-summary.json")}));
         QCOMPARE(rewritten.value(AcquisitionIds.at(1)), QStringList{QStringLiteral("verified")});
+
+        // The time stamps removed as well, the case hash list rewritten not to name
+        // the acquisition's: the case's records still name both replies.
+        for (const QString& mode : {QStringLiteral("unstamp"), QStringLiteral("unlist")}) {
+            QVERIFY(restoreClosed());
+            QVERIFY(rewrite(data, mode, AcquisitionIds.first()));
+            const QMap<QString, QStringList> unstamped = verifyWholeCase(CasePassword);
+            const QStringList found = unstamped.value(CaseId) + unstamped.value(AcquisitionIds.first());
+            QVERIFY2(
+                found.contains(QStringLiteral("missing-timestamp ") + CaseId + QStringLiteral("-summary.json.tsr")),
+                qPrintable(mode + ": " + found.join(", ")));
+            QVERIFY2(found.contains(QStringLiteral("missing-timestamp ") + AcquisitionIds.first() +
+                                    QStringLiteral("-summary.json.tsr")),
+                     qPrintable(mode + ": " + found.join(", ")));
+            QVERIFY2(found.contains(packageChanged), qPrintable(found.join(", ")));
+            QCOMPARE(unstamped.value(CaseId).value(0), QStringLiteral("altered"));
+        }
+
+        // One byte of the package's central directory, which no extraction notices.
+        QVERIFY(restoreClosed());
+        QVERIFY(rewrite(data, QStringLiteral("flipcd")));
+        for (const IntegrityCheck::Record& record : checkDirectly(data, true).records)
+            QVERIFY2(record.status == IntegrityCheck::Status::Verified, qPrintable(record.name));
+        QCOMPARE(verifyWholeCase(CasePassword).value(CaseId),
+                 (QStringList{QStringLiteral("altered"), packageChanged, packageChanged, packageChanged}));
 
         // A file added to an acquisition's folder inside the case archive.
         QVERIFY(restoreClosed());
@@ -520,8 +556,8 @@ private slots:
         QVERIFY(added.value(CaseId).contains(QStringLiteral("timestamp-mismatch ") + CaseId +
                                              QStringLiteral("-summary.json")));
 
-        // One byte flipped in the encrypted package: altered with its password,
-        // a password problem without the right one.
+        // One byte flipped in the encrypted package: altered with its password, and
+        // without the right one too, its own digests tell; the password is asked for.
         QVERIFY(restoreClosed());
         QVERIFY(rewrite(data, QStringLiteral("flip")));
         const QMap<QString, QStringList> flipped = verifyWholeCase(CasePassword);
@@ -529,8 +565,11 @@ private slots:
         QVERIFY2(flipped.value(CaseId).contains(QStringLiteral("archive-error ") + CaseId + QStringLiteral(".zip")),
                  qPrintable(flipped.value(CaseId).join(", ")));
         const QMap<QString, QStringList> wrong = verifyWholeCase(QStringLiteral("wrong"));
-        QCOMPARE(wrong.value(CaseId), (QStringList{QStringLiteral("incomplete"),
-                                                   QStringLiteral("password ") + CaseId + QStringLiteral(".zip")}));
+        QCOMPARE(wrong.value(CaseId), (QStringList{QStringLiteral("altered"), packageChanged, packageChanged,
+                                                   packageChanged, QStringLiteral("password ") + packageName}));
+        QVERIFY(restoreClosed());
+        QCOMPARE(verifyWholeCase(QStringLiteral("wrong")).value(CaseId),
+                 (QStringList{QStringLiteral("incomplete"), QStringLiteral("password ") + packageName}));
     }
 
     // The package that the closure made, imported on another machine: it imports
@@ -564,6 +603,24 @@ private slots:
         QCOMPARE(SqliteProgram::run(databaseOf(m_home.filePath(QStringLiteral("import-target"))),
                                     QStringLiteral("SELECT Status FROM Cases;")),
                  QStringLiteral("Closed"));
+        // The imported case records the package it came from.
+        QCOMPARE(SqliteProgram::run(databaseOf(m_home.filePath(QStringLiteral("import-target"))),
+                                    QStringLiteral("SELECT Name, Size FROM CaseSeal WHERE Kind = 'package';")),
+                 CaseId + QStringLiteral(".zip|") + QString::number(QFileInfo(package).size()));
+        const QString stampsOf = AcquisitionIds.first() + QStringLiteral("-summary.json.tsr");
+
+        // The acquisition's time stamps removed, the case archive and summaries
+        // rewritten to match: the case hash list still names the reply.
+        const QString unstampedSource = m_home.filePath(QStringLiteral("import-unstamped"));
+        QVERIFY(toolCode(QStringLiteral("cp"), {QStringLiteral("-a"), source, unstampedSource}) == 0);
+        QVERIFY(rewrite(unstampedSource, QStringLiteral("unstamp"), AcquisitionIds.first()));
+        const QString unstamped = packages + QStringLiteral("/unstamped/") + CaseId + QStringLiteral(".zip");
+        QVERIFY(QDir().mkpath(QFileInfo(unstamped).path()) && QFile::copy(packageOf(unstampedSource), unstamped));
+        QVERIFY(!importInto(QStringLiteral("import-unstamped-target"), unstamped));
+        QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp missing: ") + stampsOf),
+                 qPrintable(m_host->importError()));
+        QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
 
         // Rewritten with every digest matching: the time stamp tells.
         QVERIFY(rewrite(source, QStringLiteral("file"), AcquisitionIds.first() + QLatin1Char(':') + ChangedFile));
@@ -571,6 +628,8 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(rewritten).path()) && QFile::copy(packageOf(source), rewritten));
         QVERIFY(!importInto(QStringLiteral("import-rewritten"), rewritten));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp does not verify: ") + stampsOf),
+                 qPrintable(m_host->importError()));
         QVERIFY(caseRow(m_host.controller.get(), CaseId) >= 0);
 
         // A root entry named for another case: refused, nothing written.

@@ -1,0 +1,107 @@
+#include "manager/cases/CaseImportTimestamps.h"
+
+#include "core/archive/Bit7zWrapper.h"
+#include "core/sealing/TS.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QUuid>
+
+namespace CaseImportTimestamps {
+
+namespace {
+
+const QString stampSummaryEnd = QStringLiteral("-summary.json");
+const QString stampReplyEnd = QStringLiteral("-summary.json.tsr");
+
+QString stampTr(const char* text)
+{
+    return QCoreApplication::translate("CaseImport", text);
+}
+
+} // namespace
+
+void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
+                   const QString& checkFolder, QStringList* found, QStringList* problems)
+{
+    QList<quint32> taken;
+    QStringList replies;
+    for (const auto& [entry, index] : wrapper.getFileList(archive)) {
+        const QString path = QString(entry).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString name = path.section(QLatin1Char('/'), -1);
+        if ((rootOnly && path != name) || !name.startsWith(prefix))
+            continue;
+        if (name.endsWith(stampReplyEnd))
+            replies.append(path);
+        else if (!name.endsWith(stampSummaryEnd))
+            continue;
+        taken.append(index);
+    }
+    if (replies.isEmpty())
+        return;
+    const QString folder = checkFolder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!QDir().mkpath(folder) || !wrapper.extractFiles(archive, taken, folder, QString(), {})) {
+        qCritical().noquote() << "Case import could not take out the time stamps of" << archive;
+        for (const QString& reply : std::as_const(replies))
+            problems->append(
+                stampTr("RFC 3161 time stamp could not be read: %1").arg(reply.section(QLatin1Char('/'), -1)));
+        return;
+    }
+    for (const QString& reply : std::as_const(replies)) {
+        const QString name = reply.section(QLatin1Char('/'), -1);
+        if (!found->contains(name))
+            found->append(name);
+        const QString replyPath = folder + QLatin1Char('/') + reply;
+        const QString summaryPath = replyPath.chopped(4);
+        const QFileInfo replyFile(replyPath);
+        TimestampVerdict verdict = TimestampVerdict::Failed;
+        if (replyFile.isFile() && !replyFile.isSymLink())
+            verdict = TS::verifyReplyForFile(summaryPath, replyPath, TimestampRequestOptions());
+        if (verdict == TimestampVerdict::Failed) {
+            qCritical().noquote() << "Case import: a time stamp does not verify" << archive << reply;
+            problems->append(stampTr("RFC 3161 time stamp does not verify: %1").arg(name));
+        } else if (verdict == TimestampVerdict::Unavailable) {
+            qCritical().noquote() << "Case import: a time stamp could not be verified" << archive << reply;
+            problems->append(stampTr("RFC 3161 time stamp could not be verified: %1").arg(name));
+        }
+    }
+}
+
+QStringList hashListReplies(const QString& hashList)
+{
+    QStringList named;
+    QFile file(hashList);
+    const QFileInfo info(hashList);
+    if (!info.isFile() || info.isSymLink() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return named;
+    bool header = true;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(1 << 20)).trimmed();
+        if (header || line.isEmpty()) {
+            header = false;
+            continue;
+        }
+        QString path = line.section(QLatin1Char('\t'), 0, 0).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (path.startsWith(QLatin1Char('/')))
+            path.remove(0, 1);
+        if (path.endsWith(stampReplyEnd) && !path.contains(QLatin1Char('/')) && !named.contains(path))
+            named.append(path);
+    }
+    return named;
+}
+
+void requireNamed(const QStringList& named, const QStringList& found, QStringList* problems)
+{
+    for (const QString& reply : named) {
+        if (!found.contains(reply)) {
+            qCritical().noquote() << "Case import: a time stamp that the case records is missing" << reply;
+            problems->append(stampTr("RFC 3161 time stamp missing: %1").arg(reply));
+        }
+    }
+}
+
+} // namespace CaseImportTimestamps
