@@ -1,6 +1,7 @@
 #include "manager/cases/CaseImportTimestamps.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/TS.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,9 @@ namespace {
 
 const QString stampSummaryEnd = QStringLiteral("-summary.json");
 const QString stampReplyEnd = QStringLiteral("-summary.json.tsr");
+constexpr qint64 stampListLimit = 256LL * 1024 * 1024;
 
-QString stampTr(const char* text)
+QString importStampTr(const char* text)
 {
     return QCoreApplication::translate("CaseImport", text);
 }
@@ -48,7 +50,7 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
         qCritical().noquote() << "Case import could not take out the time stamps of" << archive;
         for (const QString& reply : std::as_const(replies))
             problems->append(
-                stampTr("RFC 3161 time stamp could not be read: %1").arg(reply.section(QLatin1Char('/'), -1)));
+                importStampTr("RFC 3161 time stamp could not be read: %1").arg(reply.section(QLatin1Char('/'), -1)));
         return;
     }
     for (const QString& reply : std::as_const(replies)) {
@@ -63,10 +65,10 @@ void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString&
             verdict = TS::verifyReplyForFile(summaryPath, replyPath, TimestampRequestOptions());
         if (verdict == TimestampVerdict::Failed) {
             qCritical().noquote() << "Case import: a time stamp does not verify" << archive << reply;
-            problems->append(stampTr("RFC 3161 time stamp does not verify: %1").arg(name));
+            problems->append(importStampTr("RFC 3161 time stamp does not verify: %1").arg(name));
         } else if (verdict == TimestampVerdict::Unavailable) {
             qCritical().noquote() << "Case import: a time stamp could not be verified" << archive << reply;
-            problems->append(stampTr("RFC 3161 time stamp could not be verified: %1").arg(name));
+            problems->append(importStampTr("RFC 3161 time stamp could not be verified: %1").arg(name));
         }
     }
 }
@@ -76,18 +78,14 @@ QStringList hashListReplies(const QString& hashList)
     QStringList named;
     QFile file(hashList);
     const QFileInfo info(hashList);
-    if (!info.isFile() || info.isSymLink() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QList<AcquisitionHashList::Line> lines;
+    if (!info.isFile() || info.isSymLink() || info.size() > stampListLimit || !file.open(QIODevice::ReadOnly) ||
+        !AcquisitionHashList::parse(file.readAll(), &lines)) {
+        qCritical().noquote() << "Case import could not read the case hash list" << hashList;
         return named;
-    bool header = true;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine(1 << 20)).trimmed();
-        if (header || line.isEmpty()) {
-            header = false;
-            continue;
-        }
-        QString path = line.section(QLatin1Char('\t'), 0, 0).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (path.startsWith(QLatin1Char('/')))
-            path.remove(0, 1);
+    }
+    for (const AcquisitionHashList::Line& line : std::as_const(lines)) {
+        const QString path = line.name.mid(1);
         if (path.endsWith(stampReplyEnd) && !path.contains(QLatin1Char('/')) && !named.contains(path))
             named.append(path);
     }
@@ -99,7 +97,7 @@ void requireNamed(const QStringList& named, const QStringList& found, QStringLis
     for (const QString& reply : named) {
         if (!found.contains(reply)) {
             qCritical().noquote() << "Case import: a time stamp that the case records is missing" << reply;
-            problems->append(stampTr("RFC 3161 time stamp missing: %1").arg(reply));
+            problems->append(importStampTr("RFC 3161 time stamp missing: %1").arg(reply));
         }
     }
 }
