@@ -27,7 +27,9 @@ Result runCheck(const IntegrityFixture::SealedCase& sealed, const QString& work)
                           .casePackage = sealed.casePackage,
                           .acquisitions = sealed.acquisitions,
                           .verifyTimestamps = false,
-                          .timestampRuntime = {}};
+                          .timestampRuntime = {},
+                          .sealedPackage = {},
+                          .recordedTimestamps = {}};
     return run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
 }
 
