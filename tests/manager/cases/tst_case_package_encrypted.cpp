@@ -8,12 +8,15 @@
 #include "manager/cases/CaseExport.h"
 #include "manager/cases/CaseImport.h"
 #include "manager/cases/CasePackage.h"
+#include "manager/cases/CaseSealRecord.h"
 
 #include "CasePackageFixture.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "tests/support/EncryptedZipSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +158,20 @@ private slots:
             QVERIFY2(outcome.success, qPrintable(outcome.error));
             // The package copy is the package itself, whose bytes differ.
             imported[i] = CasePackageFixture::snapshot(user, {caseId + QStringLiteral(".zip")});
+            // The case database records the digest of the package it came from, which differs.
+            for (auto it = imported[i].begin(); it != imported[i].end(); ++it) {
+                if (!it.key().endsWith(QStringLiteral("-DB.sqlite")))
+                    continue;
+                QProcess dump;
+                dump.start(QStringLiteral("sqlite3"),
+                           {QStringLiteral("-readonly"), user + QLatin1Char('/') + it.key(), QStringLiteral(".dump")});
+                QVERIFY(dump.waitForFinished(30000) && dump.exitCode() == 0);
+                QByteArrayList kept;
+                for (const QByteArray& line : dump.readAllStandardOutput().split('\n'))
+                    if (!line.contains(CaseSealRecord::TableName))
+                        kept << line;
+                it.value() = QCryptographicHash::hash(kept.join('\n'), QCryptographicHash::Sha256).toHex();
+            }
             const CaseExport::Result result = CaseExport::exportAcquisition(
                 {user + QLatin1Char('/') + caseId, QStringLiteral("A-20261218-100000001UTC"),
                  data + QStringLiteral("/out"), QStringLiteral("pw"), temp, QString()});
