@@ -18,8 +18,9 @@ rm -f "$profile/standin.port"
 # The content service's documents and rule packages, laid out afresh from ours.
 python3 "$here/tools/standin/offline-content.py" --source "$here/tools/standin/content" \
   --expander-script "$here/forensics/library/resources/expand.txt" --output "$profile/content"
-# Over HTTPS too: the rule packages are fetched over HTTPS only.
-QUORVEX_SERVICES_FILE="$profile/services.json" python3 "$here/tools/standin/quorvex-standin.py" --data-dir "$profile/standin" \
+# Over HTTPS too: the rule packages are fetched over HTTPS only. Debian's
+# interpreter, which has the packages of scripts/setup.sh (reportlab for the reports).
+QUORVEX_SERVICES_FILE="$profile/services.json" /usr/bin/python3 "$here/tools/standin/quorvex-standin.py" --data-dir "$profile/standin" \
   --content-dir "$profile/content" --https --port-file "$profile/standin.port" >"$profile/standin.log" 2>&1 &
 standin=$!
 trap 'kill $standin 2>/dev/null || true' EXIT

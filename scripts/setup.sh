@@ -38,6 +38,8 @@ packages=(
   tzdata xxd
   xvfb xauth python3 ffmpeg
   python3-snowballstemmer
+  # the stand-in report service's PDF documents
+  python3-reportlab
   openbox tor i2pd microsocks strace xdotool x11-utils xclip imagemagick
   tshark
   wmctrl

@@ -42,10 +42,13 @@ public:
 
     // Every file of the listed evidence types, sorted into the acquisition's six
     // lists; a row whose evidence id is not in the evidence id form is left out.
+    // The package list holds one record per evidence: its sealed package
+    // ("<evidence id>.zip", described by its own row) where one was recorded, else
+    // its first archive row.
     void GetEvidences(QSqlDatabase& database, Acquisition* acquisition, const QSharedPointer<Storage>& storage) const;
-    // The case manager's overview: one record per capture or mail evidence and one
-    // per archive row. True when the three lists were replaced; false (also for an
-    // evidence id not in the evidence id form) leaves the acquisition unchanged.
+    // The case manager's overview: one record per capture or mail evidence and the
+    // package list as above. True when the three lists were replaced; false (also
+    // for an evidence id not in the evidence id form) leaves the acquisition unchanged.
     bool TryGetEvidences4Manager(QSqlDatabase& database, Acquisition* acquisition,
                                  const QSharedPointer<Storage>& storage) const;
     void GetEvidences4Manager(QSqlDatabase& database, Acquisition* acquisition,

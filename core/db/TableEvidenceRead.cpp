@@ -12,6 +12,7 @@
 #include "core/util/Util.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTimeZone>
@@ -29,6 +30,39 @@ QString textOf(const QSqlQuery& query, const QString& column)
 QString typeName(Enums::EvidenceType type)
 {
     return Enums::keyName(type);
+}
+
+// The file name of an evidence's sealed package (Storage::EvidenceFinalArchive).
+QString packageFileName(const QString& evidenceId)
+{
+    return evidenceId + QStringLiteral(".zip");
+}
+
+// One entry per evidence, at the place of its first archive row: the row of its
+// sealed package where one was recorded, else that first row (an evidence whose
+// package was never built). The rows left out are returned in `dropped`.
+QList<Evidence*> oneArchivePerEvidence(const QList<Evidence*>& rows, QList<Evidence*>* dropped)
+{
+    QList<Evidence*> entries;
+    QHash<QString, qsizetype> placeOf;
+    for (Evidence* row : rows) {
+        const QString uid = row->uid();
+        const auto place = placeOf.constFind(uid);
+        if (place == placeOf.constEnd()) {
+            placeOf.insert(uid, entries.size());
+            entries.append(row);
+            continue;
+        }
+        Evidence*& kept = entries[*place];
+        const bool isPackage = row->fileName() == packageFileName(uid);
+        if (isPackage && kept->fileName() != packageFileName(uid)) {
+            dropped->append(kept);
+            kept = row;
+        } else {
+            dropped->append(row);
+        }
+    }
+    return entries;
 }
 
 } // namespace
@@ -71,7 +105,20 @@ Evidence* TableEvidence::evidenceFromRow(const QSqlQuery& query, QSqlDatabase& d
         evidence->setDomain(host.isEmpty() ? url : host);
     }
     const QString base = evidenceRoot + QLatin1Char('/') + evidence->uid();
-    evidence->setArchive(new FileInfo(base, evidence));
+    if (evidence->type() == typeName(Enums::EvidenceType::Archive) &&
+        evidence->fileName() == packageFileName(evidence->uid())) {
+        // The sealed package is described by its own row, as it was recorded
+        // once built and verified; the summary describes the evidence archive inside it.
+        const QString path = evidenceRoot + QLatin1Char('/') + packageFileName(evidence->uid());
+        auto* package = new FileInfo(QFileInfo(path), evidence, true);
+        package->setFilePath(path);
+        package->hashInfo()->setMd5(textOf(query, MD5));
+        package->hashInfo()->setSha2_256(textOf(query, SHA2_256));
+        package->hashInfo()->setSha3_256(textOf(query, SHA3_256));
+        evidence->setArchive(package);
+    } else {
+        evidence->setArchive(new FileInfo(base, evidence));
+    }
     evidence->setSummary(new FileInfo(QFileInfo(base + FileInfo::SummarySuffix), evidence, false));
     return evidence;
 }
@@ -92,7 +139,8 @@ void TableEvidence::GetEvidences(QSqlDatabase& database, Acquisition* acquisitio
     const QString downloadAsPart = typeName(Enums::EvidenceType::FileDownloadAsPartOfEvidence);
     const QString mail = typeName(Enums::EvidenceType::Mail);
 
-    QList<QObject*> all, evidences, downloads, screenshots, mails, archives;
+    QList<QObject*> all, evidences, downloads, screenshots, mails;
+    QList<Evidence*> archiveRecords;
     QSqlQuery query(database);
     const QString statement = QStringLiteral("SELECT * FROM `%1` WHERE `%2` IN (?, ?, ?, ?, ?, ?, ?, ?) ORDER BY `%3`")
                                   .arg(TableName, Type, AcquisitionSchema::IdColumn);
@@ -113,7 +161,7 @@ void TableEvidence::GetEvidences(QSqlDatabase& database, Acquisition* acquisitio
         all << evidence;
         const QString type = evidence->type();
         if (type == archive) {
-            archives << evidence;
+            archiveRecords << evidence;
             continue;
         }
         evidences << evidence;
@@ -130,6 +178,11 @@ void TableEvidence::GetEvidences(QSqlDatabase& database, Acquisition* acquisitio
     acquisition->setDownloads(downloads);
     acquisition->setScreenshots(screenshots);
     acquisition->setMails(mails);
+    // Every archive row stays in the full list; the package list names each evidence once.
+    QList<Evidence*> unlisted;
+    QList<QObject*> archives;
+    for (Evidence* entry : oneArchivePerEvidence(archiveRecords, &unlisted))
+        archives << entry;
     acquisition->setEvidencesArchives(archives);
 }
 
@@ -143,11 +196,12 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
         typeName(Enums::EvidenceType::Regionshot), typeName(Enums::EvidenceType::Video), mail};
     const QString evidenceRoot = storage ? storage->EvidenceRootDirectory() : QString();
 
-    QList<QObject*> evidences, mails, archives;
+    QList<QObject*> evidences, mails;
+    QList<Evidence*> archiveRecords;
     auto fail = [&]() {
         qDeleteAll(evidences);
         qDeleteAll(mails);
-        qDeleteAll(archives);
+        qDeleteAll(archiveRecords);
         return false;
     };
 
@@ -208,11 +262,16 @@ bool TableEvidence::TryGetEvidences4Manager(QSqlDatabase& database, Acquisition*
         Evidence* evidence = evidenceFromRow(archiveRows, database, acquisition, evidenceRoot);
         if (!evidence)
             return fail();
-        archives << evidence;
+        archiveRecords << evidence;
     }
     if (archiveRows.lastError().isValid())
         return fail();
 
+    QList<Evidence*> unlisted;
+    QList<QObject*> archives;
+    for (Evidence* entry : oneArchivePerEvidence(archiveRecords, &unlisted))
+        archives << entry;
+    qDeleteAll(unlisted);
     acquisition->setEvidences(evidences);
     acquisition->setMails(mails);
     acquisition->setEvidencesArchives(archives);

@@ -18,8 +18,9 @@ Serves, on 127.0.0.1 only:
   POST /reports/evidence      report service: a one-page PDF (application/pdf) that
                               names the evidence of the JSON body; needs a bearer token
   GET  /reports/evidence, /reports/case   cloud report service: the report data in the
-                              header "json" (Base64 of JSON), a bearer token required;
-                              answers a one-page PDF. The first word of the data folder's
+                              header "json" (Base64 of a JSON object), a bearer token
+                              required; answers the evidence or case report laid out from
+                              that data (standin_reports.py). The first word of the data folder's
                               "report-service-mode" file makes it misbehave: "silent"
                               (never answers), "500", or "text" (200 with a non-PDF body)
   GET  /reports/requests      the cloud report requests received so far (for tests):
@@ -101,6 +102,8 @@ import tempfile
 import threading
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+import standin_reports
 
 OPENSSL = "/usr/bin/openssl"
 MAX_QUERY_BYTES = 64 * 1024
@@ -537,6 +540,9 @@ class Handler(BaseHTTPRequestHandler):
         except (ValueError, UnicodeDecodeError):
             self.reply_json({"error": "the json header is not Base64 of JSON"}, 400)
             return
+        if not isinstance(data, dict):
+            self.reply_json({"error": "the report data is not a JSON object"}, 400)
+            return
         with self.server.events_lock:
             self.server.report_requests.append({"path": path, "authorization": authorization, "json": data})
         mode = self.mode("report-service-mode")
@@ -548,8 +554,10 @@ class Handler(BaseHTTPRequestHandler):
         elif mode == "text":
             self.reply(200, b"report service is busy", "text/plain")
         else:
-            title = "Case Report" if path.endswith("case") else "Evidence Report"
-            self.reply(200, one_page_pdf([title + " (cloud)"]), "application/pdf")
+            kind = "case" if path.endswith("case") else "evidence"
+            document = standin_reports.render(kind, data, self.server.domain_info()["app_title"],
+                                              lambda lines: one_page_pdf(lines[:55]))
+            self.reply(200, document, "application/pdf")
 
     def do_GET(self):
         self.server.log_request_line("GET", self.path)

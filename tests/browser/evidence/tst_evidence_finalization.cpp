@@ -1,7 +1,8 @@
 // The sealing of an evidence against real peers: the stand-in's time-stamp
 // authority, blockchain, WHOIS and report services, a Python web server for the
 // captured site (its request log is the oracle), a real acquisition database,
-// and the standard tools (zipinfo, 7zz, openssl, md5sum, sha256sum, pdfinfo).
+// and the standard tools (zipinfo, 7zz, openssl, md5sum, sha256sum, pdfinfo,
+// pdftotext, jq); the reports of the case manager list the sealed packages.
 
 #include "EvidenceTestController.h"
 
@@ -11,8 +12,12 @@
 #include "browser/evidence/finalization/EvidencePackage.h"
 #include "browser/mail/MailMessage.h"
 #include "core/library/SessionVariables.h"
+#include "core/records/Acquisition.h"
+#include "core/records/Case.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/reports/Report.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
@@ -434,6 +439,70 @@ private slots:
         QVERIFY(!finalize(evidence));
         QCOMPARE(digestOf(QStringLiteral("sha256sum"), {root + id + ".zip"}), packageDigest);
         QCOMPARE(digestOf(QStringLiteral("sha256sum"), {archive}), archiveDigest);
+    }
+
+    // Three evidences sealed in one acquisition: the acquisition report (read
+    // with pdftotext) and the case report data (read with jq) list each evidence
+    // once, by its sealed package's name and the SHA-256 that sha256sum gives.
+    void reportsNameEachSealedPackageOnce()
+    {
+        auto host = controller({false});
+        AcquisitionEvidence evidence(host.get());
+        const QStringList ids{QStringLiteral("E-20261218-020202001UTC"), QStringLiteral("E-20261218-020202002UTC"),
+                              QStringLiteral("E-20261218-020202003UTC")};
+        for (const QString& id : ids) {
+            QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+            QVERIFY(finalize(evidence));
+        }
+        const QString root = host->storage->EvidenceRootDirectory() + QLatin1Char('/');
+        QStringList digests;
+        for (const QString& id : ids)
+            digests << digestOf(QStringLiteral("sha256sum"), {root + id + QStringLiteral(".zip")});
+
+        // The acquisition as the case manager reads it at its completion and closure.
+        auto storage = QSharedPointer<Storage>::create(host->session.get(), m_folder.path(), false);
+        Acquisition acquisition;
+        acquisition.setUid(host->session->acquisitionId());
+        acquisition.setType(0);
+        acquisition.openDb(host->storage->AcquisitionDbFile(), false);
+        QVERIFY(acquisition.Database && acquisition.Database->TryGetEvidences4Manager(&acquisition, storage));
+        Report report(storage.data(), host->session.data());
+        const QString pdf = m_folder.filePath(QStringLiteral("acquisition-report.pdf"));
+        QVERIFY(report.CreateAcquisitionReport(pdf, &acquisition, {}, {}, {}));
+        const QString text =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString list =
+            text.mid(text.indexOf(QLatin1String("LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:")));
+        QVERIFY2(!list.contains(QLatin1String("-archive.zip")), qPrintable(list));
+        for (int i = 0; i < ids.size(); ++i) {
+            QCOMPARE(list.count(ids.at(i)), 1);
+            const qsizetype row = list.indexOf(ids.at(i) + QStringLiteral(".zip"));
+            QVERIFY2(row >= 0, qPrintable(list));
+            // The digest in two lines at its middle, beside the name.
+            const qsizetype first = list.indexOf(digests.at(i).left(32), row);
+            QVERIFY2(first >= 0 && first < row + 200, qPrintable(list));
+            QVERIFY(list.indexOf(digests.at(i).right(32), first) > first);
+        }
+        acquisition.Database->Close();
+
+        // The case report's data file, as the closure keeps it in the case package.
+        SystemVars::GetInstance()->caseReportEndpoint = m_standin.url(QStringLiteral("reports/case")).toString();
+        Case closed;
+        closed.setInternalId(host->session->caseId());
+        closed.acquisitions() << &acquisition;
+        const QString data = m_folder.filePath(QStringLiteral("case-report.json"));
+        QCOMPARE(report.CreateCaseReport(m_folder.filePath(QStringLiteral("case-report.pdf")), data, &closed),
+                 QString());
+        closed.acquisitions().clear();
+        QStringList expected;
+        for (int i = 0; i < ids.size(); ++i)
+            expected << QStringLiteral("1.%1 %2.zip %3").arg(i + 1).arg(ids.at(i), digests.at(i));
+        QCOMPARE(runTool(QStringLiteral("jq"), {QStringLiteral("-r"),
+                                                QStringLiteral(".acquisitions[].evidences[] | \"\\(.number) \\(.name) "
+                                                               "\\(.sha256Hash)\""),
+                                                data})
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 expected);
     }
 
     // The social metadata of the evidence is published as one folder, sealed

@@ -12,6 +12,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -142,6 +143,71 @@ private slots:
         const QList<QObject*> before = acquisition.evidences();
         QVERIFY(!database->TryGetEvidences4Manager(&acquisition, m_storage));
         QCOMPARE(acquisition.evidences(), before);
+    }
+
+    // A sealed evidence has two archive rows, its evidence archive and its
+    // package; the package list names each evidence once, by the package that was
+    // sealed and the digests recorded for it. An evidence whose package was never
+    // built keeps its evidence archive.
+    void packageListNamesEachEvidenceOnce()
+    {
+        const QString path = m_folder.filePath("sealed.sqlite");
+        AcquisitionDatabase::create(path, "A-1", 0, false).reset();
+        const QStringList ids{"E-20240102-100000000UTC", "E-20240102-110000000UTC", "E-20240102-120000000UTC"};
+        QString rows;
+        const auto row = [&rows](const QString& id, const QString& name, const QString& digest) {
+            rows += QStringLiteral("INSERT INTO Evidence (Evidence_ID, Case_ID, Acquisition_ID, TimeStamp_UTC, Type, "
+                                   "Parent_Type, FileName, FilePath, MD5, SHA2_256, SHA3_256, URL) VALUES ('%1', "
+                                   "'C-1', 'A-1', 1704189600000, 'Archive', 'Screenshot', '%2', 'Evidences/%2', "
+                                   "'md5-%3', 'sha2-%3', 'sha3-%3', 'https://example.org/%1');\n")
+                        .arg(id, name, digest);
+        };
+        row(ids[0], ids[0] + "-archive.zip", "archive-0");
+        row(ids[1], ids[1] + "-archive.zip", "archive-1");
+        row(ids[0], ids[0] + ".zip", "package-0");
+        row(ids[2], ids[2] + "-archive.zip", "archive-2");
+        row(ids[1], ids[1] + ".zip", "package-1");
+        bool ok = false;
+        sqlite(path, rows, &ok);
+        QVERIFY(ok);
+        // The first package lies in the evidence folder; the second is gone.
+        const QString package = m_storage->EvidenceRootDirectory() + '/' + ids[0] + ".zip";
+        {
+            QFile file(package);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("package bytes");
+        }
+        const auto cleanup = qScopeGuard([&] { QFile::remove(package); });
+
+        for (const bool managerForm : {false, true}) {
+            auto database = AcquisitionDatabase::create(path, "A-1", 0, true);
+            QVERIFY(database->isReady());
+            Acquisition acquisition;
+            if (managerForm)
+                QVERIFY(database->TryGetEvidences4Manager(&acquisition, m_storage));
+            else
+                database->GetEvidences(&acquisition, m_storage);
+            QCOMPARE(fileNames(acquisition.evidencesArchive()),
+                     QStringList({ids[0] + ".zip", ids[1] + ".zip", ids[2] + "-archive.zip"}));
+            const auto* first = qobject_cast<const Evidence*>(acquisition.evidencesArchive().at(0));
+            QCOMPARE(first->uid(), ids[0]);
+            QCOMPARE(first->parentType(), QStringLiteral("Screenshot"));
+            QCOMPARE(first->archive()->fileName(), ids[0] + ".zip");
+            QCOMPARE(first->archive()->filePath(), package);
+            QCOMPARE(first->archive()->size(), qint64(13));
+            QCOMPARE(first->archive()->hashInfo()->sha2_256(), QStringLiteral("sha2-package-0"));
+            QCOMPARE(first->archive()->hashInfo()->md5(), QStringLiteral("md5-package-0"));
+            QCOMPARE(first->archive()->hashInfo()->sha3_256(), QStringLiteral("sha3-package-0"));
+            const auto* second = qobject_cast<const Evidence*>(acquisition.evidencesArchive().at(1));
+            QCOMPARE(second->archive()->fileName(), ids[1] + ".zip");
+            QCOMPARE(second->archive()->hashInfo()->sha2_256(), QStringLiteral("sha2-package-1"));
+            // The full reading still lists every archive row.
+            if (!managerForm)
+                QCOMPARE(acquisition.allEvidences().size(), 5);
+            else
+                QCOMPARE(acquisition.findChildren<Evidence*>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+            database->Close();
+        }
     }
 
     // A received database may hold any text as an evidence id: one not in the

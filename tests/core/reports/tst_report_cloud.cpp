@@ -1,7 +1,9 @@
 // Report data of evidence and cases sent to the stand-in's cloud report
-// service, which decodes the "json" header and keeps it; a failing or silent
-// service leaves no report file, only the data file.
+// service, which decodes the "json" header, keeps it and lays out its report
+// from it (read back with pdftotext); a failing or silent service leaves no
+// report file, only the data file.
 
+#include "ReportTestSupport.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Evidence.h"
@@ -19,6 +21,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +142,15 @@ private slots:
         QVERIFY(!detail.value("creationDate").toString().endsWith(QLatin1String("UTC")));
         QCOMPARE(detail.value("SHA2_256Hash").toString(), archive->hashInfo()->sha2_256());
         QCOMPARE(detail.value("SHA3_256Hash").toString(), archive->hashInfo()->sha3_256());
+
+        // The report a person reads names the evidence, its package and comment.
+        const QString text = ReportTest::allText(path("ev.pdf"));
+        for (const QString& shown :
+             {QStringLiteral("Evidence Report (redacted)"), QStringLiteral("E-20240501-120322123UTC"),
+              QStringLiteral("The evidence contains a screenshot taken by the user using Quorvex Browser"),
+              QStringLiteral("seen on the front page"), QStringLiteral("E-1-archive.zip"),
+              archive->hashInfo()->sha2_256(), archive->hashInfo()->md5(), archive->hashInfo()->sha3_256()})
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in:\n") + text));
     }
 
     void descriptions_data()
@@ -200,7 +212,27 @@ private slots:
         for (QObject* evidence : evidences)
             qobject_cast<Evidence*>(evidence)->setArchive(nullptr);
 
-        QVERIFY(readBytes(path("case.pdf")).startsWith("%PDF-"));
+        // The report lists the case, its package and every evidence package of
+        // each acquisition in order, one line each with its digest.
+        const QStringList lines = ReportTest::allText(path("case.pdf")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString text = lines.join(QLatin1Char('\n'));
+        for (const QString& shown :
+             {QStringLiteral("Case Report"), QStringLiteral("C-1"), QStringLiteral("Ann Example"),
+              QStringLiteral("A-1.zip"), caseArchive->hashInfo()->sha2_256(), firstArchive->hashInfo()->sha2_256()})
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in:\n") + text));
+        qsizetype previous = -1;
+        for (int i = 1; i <= 3; ++i) {
+            const QStringList cells{QStringLiteral("1.%1").arg(i), QStringLiteral("E-%1.zip").arg(i),
+                                    packages.at(i - 1)->hashInfo()->sha2_256()};
+            QStringList escaped;
+            for (const QString& cell : cells)
+                escaped << QRegularExpression::escape(cell);
+            const qsizetype at = lines.indexOf(
+                QRegularExpression(QStringLiteral("^\\s*%1\\s*$").arg(escaped.join(QStringLiteral("\\s+")))));
+            QVERIFY2(at > previous, qPrintable(cells.join(' ') + QStringLiteral(" in:\n") + text));
+            previous = at;
+        }
+        QVERIFY(text.indexOf(QLatin1String("Acquisition 2")) > text.indexOf(QLatin1String("Acquisition 1")));
         const QJsonObject request = receivedRequests().last().toObject();
         QCOMPARE(request.value("path").toString(), QStringLiteral("/reports/case"));
         QCOMPARE(request.value("authorization").toString(), QStringLiteral("Bearer bearer-1"));

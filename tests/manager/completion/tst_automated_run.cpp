@@ -2,7 +2,8 @@
 // page with nobody at the screen, two at once on their own folders: each creates
 // its case and acquisition, the browser ends at its time limit and the
 // acquisition is sealed. With an investigator signed in the case is closed and
-// the program exits 0; the packages are checked with the standard tools.
+// the program exits 0; the packages and reports are checked with the standard
+// tools.
 // Without one the report service refuses the case report: the run stays up with
 // its case open and nothing published, the failed closure audited, the busy
 // pop-up closed and the reason shown (a screenshot is kept with the test's
@@ -231,9 +232,21 @@ class TestAutomatedRun : public QObject
                      run.standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
                      run.standin.dataDir() + QStringLiteral("/tsa.pem")});
         QVERIFY2(verified.contains(QLatin1String("Verification: OK")), qPrintable(verified));
-        runTool(QStringLiteral("pdfinfo"), {caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf")},
-                &code);
+        const QString acquisitionReport = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf");
+        runTool(QStringLiteral("pdfinfo"), {acquisitionReport}, &code);
         QCOMPARE(code, 0);
+
+        // The case report that the stand-in laid out from the closure's report
+        // data is one a person can read: the case, its package and acquisition.
+        const QStringList caseReports = filesBelow(sealed, QStringLiteral("C-*-report.pdf"));
+        QCOMPARE(caseReports.size(), 1);
+        const QString caseId = QFileInfo(caseReports.first()).fileName().chopped(QStringLiteral("-report.pdf").size());
+        const QString caseReport =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caseReports.first(), QStringLiteral("-")});
+        QVERIFY2(caseReport.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() > 10, qPrintable(caseReport));
+        for (const QString& shown : {QStringLiteral("Case Report"), caseId, QStringLiteral("investigator@example.test"),
+                                     uid + QStringLiteral("-archive.zip")})
+            QVERIFY2(caseReport.contains(shown), qPrintable(shown + QStringLiteral(" in:\n") + caseReport));
 
         int finished = 0;
         const QRegularExpression record(QStringLiteral("ActionAudit (\\{.*\"event\":\"browser_finished\".*\\}) \\("));
@@ -267,6 +280,32 @@ class TestAutomatedRun : public QObject
         const QString listed = runTool(QStringLiteral("7zz"), {QStringLiteral("l"), archive}, &code);
         QCOMPARE(code, 0);
         QVERIFY2(listed.contains(evidenceId), qPrintable(listed));
+
+        // Both reports name the evidence once, by its sealed package in the
+        // acquisition archive and that file's SHA-256.
+        const QStringList evidencePackages = filesBelow(unpacked, evidenceId + QStringLiteral(".zip"));
+        QCOMPARE(evidencePackages.size(), 1);
+        const QString digest =
+            runTool(QStringLiteral("sha256sum"), {evidencePackages.first()}).section(QLatin1Char(' '), 0, 0);
+        const QString reportText =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), acquisitionReport, QStringLiteral("-")});
+        const QString evidenceList =
+            reportText.mid(reportText.indexOf(QLatin1String("LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:")));
+        QCOMPARE(evidenceList.count(evidenceId), 1);
+        QVERIFY2(evidenceList.contains(evidenceId + QStringLiteral(".zip")), qPrintable(evidenceList));
+        QVERIFY2(evidenceList.indexOf(digest.right(32)) > evidenceList.indexOf(digest.left(32)) &&
+                     evidenceList.contains(digest.left(32)),
+                 qPrintable(digest + QLatin1Char('\n') + evidenceList));
+        const QStringList caseData = filesBelow(sealed, QStringLiteral("C-*-report.json"));
+        QCOMPARE(caseData.size(), 1);
+        QCOMPARE(runTool(QStringLiteral("jq"),
+                         {QStringLiteral("-c"), QStringLiteral("[.acquisitions[].evidences[] | [.name, .sha256Hash]]"),
+                          caseData.first()})
+                     .trimmed(),
+                 QStringLiteral("[[\"%1.zip\",\"%2\"]]").arg(evidenceId, digest));
+        QVERIFY2(caseReport.contains(QRegularExpression(
+                     QStringLiteral("1\\.1\\s+%1\\.zip\\s+%2").arg(QRegularExpression::escape(evidenceId), digest))),
+                 qPrintable(caseReport.right(1000)));
     }
 
     // The anonymous run: its acquisition sealed, its closure failed and shown,
