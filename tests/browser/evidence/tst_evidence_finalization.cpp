@@ -17,6 +17,7 @@
 #include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -969,7 +970,7 @@ private slots:
         exports.whenDone(&exports, [&done] { done = true; });
         QVERIFY(done); // nothing running: at once
         done = false;
-        exports.start({systemPath, QStringLiteral("/bin/bash"), certificatesPath});
+        exports.start({systemPath, certificatesPath});
         QVERIFY(exports.isRunning());
         exports.whenDone(&exports, [&done] { done = true; });
         QVERIFY(!done);
@@ -981,11 +982,59 @@ private slots:
         QCOMPARE(
             QString::fromUtf8(readAll(certificatesPath)).count(QRegularExpression(QStringLiteral("(^|\\n)subject="))),
             certificates);
-        QVERIFY(QString::fromUtf8(readAll(systemPath)).startsWith(QStringLiteral("Linux ")));
+        // A section for every tool, whether or not an earlier one failed
+        // (hostnamectl does without systemd).
+        const QString system = QString::fromUtf8(readAll(systemPath));
+        QVERIFY(system.startsWith(QStringLiteral("$ uname -a\n") + runTool(QStringLiteral("uname"), {"-a"})));
+        qsizetype previous = -1;
+        for (const SessionRecordExports::SystemCommand& command : SessionRecordExports::systemInformationCommands()) {
+            const QString header =
+                QStringLiteral("$ ") + (QStringList(command.program) + command.arguments).join(' ') + QLatin1Char('\n');
+            const qsizetype at = system.indexOf(header, previous + 1);
+            QVERIFY2(at == 0 || (at > previous && system.mid(at - 2, 2) == QLatin1String("\n\n")),
+                     qPrintable(header + system));
+            previous = at;
+        }
+    }
 
-        // A missing shell is an error of the run, not a silent empty file.
-        QVERIFY(SessionRecordExports::exportSystemInformation(systemPath, dir.filePath(QStringLiteral("no-bash")), 5000)
-                    .contains(QLatin1String("did not start")));
+    // Each tool runs on its own: what it printed, or how it failed with its
+    // standard error, and the next tool runs all the same.
+    void systemInformationSections()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("systeminfo.txt"));
+        QVERIFY(writeAll(path, "older content that goes\n"));
+        const QList<SessionRecordExports::SystemCommand> commands{
+            {QStringLiteral("echo"), {QStringLiteral("one"), QStringLiteral("two")}},
+            {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo partial; echo why >&2; exit 3")}},
+            {dir.filePath(QStringLiteral("no-such-tool")), {}},
+            {QStringLiteral("sleep"), {QStringLiteral("30")}},
+            {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}},
+            {QStringLiteral("true"), {}},
+            {QStringLiteral("printf"), {QStringLiteral("last")}}};
+        QElapsedTimer watch;
+        watch.start();
+        QCOMPARE(SessionRecordExports::exportSystemInformation(path, commands, 3000), QString());
+        QVERIFY(watch.elapsed() < 20000);
+        const QString text = QString::fromUtf8(readAll(path));
+        const QString missing = dir.filePath(QStringLiteral("no-such-tool"));
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(QStringLiteral("$ echo one two\none two\n\n"
+                                                      "$ sh -c echo partial; echo why >&2; exit 3\npartial\n"
+                                                      "[failed with exit code 3]\nwhy\n\n"
+                                                      "$ %1\n[not run: ")
+                                           .arg(missing)) +
+            QStringLiteral("[^\\n]+\\]\\n\\n") +
+            QRegularExpression::escape(QStringLiteral("$ sleep 30\n[stopped after 3000 ms]\n\n"
+                                                      "$ sh -c kill -9 $$\n[ended by a signal]\n\n"
+                                                      "$ true\n[no output]\n\n"
+                                                      "$ printf last\nlast\n\n"))));
+        QVERIFY2(expected.match(text).hasMatch(), qPrintable(text));
+
+        // A file that cannot be written fails the export.
+        QVERIFY(SessionRecordExports::exportSystemInformation(dir.filePath(QStringLiteral("no/such/folder/file")),
+                                                              commands.mid(0, 1), 3000)
+                    .startsWith(QLatin1String("cannot write ")));
     }
 };
 
