@@ -118,6 +118,8 @@ function(quorvex_add_test name)
   cmake_parse_arguments(T "XVFB;OPTIMIZED" "TIMEOUT;XVFB_SCREEN" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE quorvex-test-support ${T_LIBS})
+  # Traffic and workspace databases are copies of the seed.
+  add_dependencies(${name} quorvex-traffic-seed)
   # A test program of several sources compiles as one unit.
   set(units ${T_SOURCES})
   list(FILTER units INCLUDE REGEX "\\.cpp$")

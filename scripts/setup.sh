@@ -48,6 +48,8 @@ packages=(
   # mail headers and bodies of the mail acquisition
   libgmime-3.0-dev
   yt-dlp curl procps
+  # the tools of a session's system information ("systeminfo.txt")
+  lsb-release pciutils usbutils iproute2 util-linux
   xterm
   # DNS peers of the text security tests: a name server and its query tool;
   # the folder model of Qt Quick's own file dialog (the security CSV export)

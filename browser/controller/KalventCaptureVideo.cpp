@@ -11,6 +11,7 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/startup/Configuration.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/records/DownloadedFileNaming.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
 #include "core/records/EvidenceFile.h"
@@ -311,6 +312,14 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
         const bool enriched = Artifacts::enrichSummary(summary, video, metadata, embedded, sourceUrl, &error);
         if (!enriched)
             qWarning().noquote() << "Failed to enrich video summary; preserving sidecars and video" << summary << error;
+        // The name the video is shown under: its title from yt-dlp, else the page's.
+        const QString pageTitle = m_forensics->CurrentSide == Enums::SideTypes::Right ? titleRight : titleLeft;
+        QString namingError;
+        if (!DownloadedFileNaming::enrichSummary(summary, Artifacts::originalFileName(video, metadata, pageTitle),
+                                                 Artifacts::downloadTimestamp(path), &namingError))
+            qWarning().noquote()
+                << "Downloaded video display name was not saved; preserving the existing summary and continuing"
+                << summary << namingError;
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId());
         summaryFile->moveToThread(thread());

@@ -15,7 +15,6 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
-#include "core/services/ServiceSettings.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 
 #include <QFutureWatcher>
@@ -184,10 +183,8 @@ void Kalvent::writeSessionHeader(const QVariant& window)
     addHeaderEntry(tr("Fetch WHOIS Data: %1").arg(headerFlag(config.fetchWhois())));
     addHeaderEntry(tr("Save System Info %1").arg(headerFlag(config.saveSystemInfo())));
     SessionRecordExports::Request exports;
-    if (config.saveSystemInfo()) {
+    if (config.saveSystemInfo())
         exports.systemInformationPath = m_storage->AcquisitionDirecotry() + QStringLiteral("/systeminfo.txt");
-        exports.bashProgram = ServiceSettings::value(ServiceSettings::BashProgram);
-    }
     addHeaderEntry(tr("Save Certificates %1").arg(headerFlag(config.certificatesCollectionEnabled())));
     addHeaderEntry(tr("TLS certificate timeline %1").arg(headerFlag(config.certificatesCollectionEnabled())));
     addHeaderEntry(tr("Advanced Resources Collection %1").arg(headerFlag(config.advancedResourcesCollection())));

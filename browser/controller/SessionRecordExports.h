@@ -8,6 +8,7 @@
 
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,8 +23,14 @@ public:
     struct Request
     {
         QString systemInformationPath; // empty: not written
-        QString bashProgram;
-        QString certificatesPath; // empty: not written
+        QString certificatesPath;      // empty: not written
+    };
+
+    // A tool of the system information, started by name from an argument list.
+    struct SystemCommand
+    {
+        QString program;
+        QStringList arguments;
     };
 
     explicit SessionRecordExports(QObject* parent = nullptr);
@@ -37,8 +44,14 @@ public:
     void whenDone(QObject* context, std::function<void()> done);
     QStringList errors() const { return m_errors; }
 
-    // Each returns an empty text on success, else what failed.
-    static QString exportSystemInformation(const QString& path, const QString& bashProgram, int timeoutMs);
+    // The tools of the system information, in the order of their sections.
+    static QList<SystemCommand> systemInformationCommands();
+
+    // Each returns an empty text on success, else what failed. The system
+    // information holds one section per command, each run on its own within
+    // timeoutMs: its output, or its failure with its standard error; only a
+    // file that cannot be written fails the export.
+    static QString exportSystemInformation(const QString& path, const QList<SystemCommand>& commands, int timeoutMs);
     static QString exportCertificates(const QString& path, int timeoutMs);
 
 private:

@@ -33,7 +33,7 @@ public:
     static constexpr const char* TelemetryApiKey = "telemetryApiKey";             // no built-in value
     static constexpr const char* ExtractionFreeSpaceMarginBytes = "extractionFreeSpaceMarginBytes"; // kept free
     static constexpr const char* GfixProgram = "gfixProgram";         // absolute path of Firebird's gfix
-    static constexpr const char* BashProgram = "bashProgram";         // absolute path of bash (system information)
+    static constexpr const char* BashProgram = "bashProgram";         // absolute path of bash (device audio script)
     static constexpr const char* AdbProgram = "adbProgram";           // absolute path of adb (mobile acquisitions)
     static constexpr const char* ExifToolProgram = "exifToolProgram"; // absolute path of exiftool (metadata)
     static constexpr const char* PythonProgram = "pythonProgram";     // absolute path of the interpreter of Generic.py

@@ -139,15 +139,6 @@ bool FtsTestRoot::writeFtsIni(const QString& database, const QString& directory)
                          QStringLiteral("[%1]\nftsDirectory = %2\n").arg(database, directory).toUtf8());
 }
 
-bool FtsTestRoot::createWorkspaceSeed() const
-{
-    const QString seed = databasePath(QStringLiteral("workspace-seed.fdb"));
-    if (!createDatabase(seed))
-        return false;
-    qputenv(FirebirdEmbedded::SeedVariable, QFile::encodeName(seed));
-    return true;
-}
-
 bool FtsTestRoot::createDatabase(const QString& database, const QString& script, int dialect) const
 {
     QFile file(ftsScriptPath());

@@ -58,8 +58,6 @@ public:
     // A new database of the dialect with the plug-in's tables and routines and
     // then the extra script.
     bool createDatabase(const QString& database, const QString& script = QString(), int dialect = 3) const;
-    // Such a database as the seed that new workspace databases copy.
-    bool createWorkspaceSeed() const;
 
     // Runs the statements in one isql-fb session on the database, in list
     // output; a statement may end with its own terminator after a SET TERM.

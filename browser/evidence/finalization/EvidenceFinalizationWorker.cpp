@@ -43,13 +43,15 @@ QString finalizeTr(const char* text)
 constexpr int RobotsTimeoutMs = 1000;
 
 // The robots file or sitemap of the site's own origin; empty for a URL that
-// names no web origin or when the site does not answer.
+// names no web origin, when the site does not answer, and when it answers with
+// an error status (its error page is not the site's file).
 QByteArray fetchOriginFile(const QString& origin, const QString& path)
 {
     if (!origin.startsWith(QLatin1String("http://")) && !origin.startsWith(QLatin1String("https://")))
         return QByteArray();
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    return NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs);
+    const QByteArray body = NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs);
+    return error == QNetworkReply::NoError ? body : QByteArray();
 }
 
 } // namespace

@@ -301,8 +301,10 @@ private slots:
         QFile systemInformation(folder + QStringLiteral("/systeminfo.txt"));
         QTRY_VERIFY_WITH_TIMEOUT(systemInformation.size() > 0, 60000);
         QVERIFY(systemInformation.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(systemInformation.readLine()), QStringLiteral("$ uname -a\n"));
         QCOMPARE(QString::fromUtf8(systemInformation.readLine()).trimmed(),
                  runTool(QStringLiteral("uname"), {QStringLiteral("-a")}));
+        systemInformation.close();
 
         // Two close requests at once: one end of session. On a busy machine the
         // first visible window may still be the start-up window on its way out,
@@ -328,6 +330,13 @@ private slots:
             1);
         QCOMPARE(ended.count(QStringLiteral("Session Closed")), 1);
         QVERIFY(!ended.contains(QStringLiteral("Recording Ended")));
+        // The close waited for the system information: every tool's section,
+        // those after a tool that fails without systemd (hostnamectl) too.
+        QVERIFY(systemInformation.open(QIODevice::ReadOnly));
+        const QString system = QString::fromUtf8(systemInformation.readAll());
+        for (const char* header : {"\n\n$ hostnamectl\n", "\n\n$ lscpu\n", "\n\n$ ip addr show\n", "\n\n$ df -h\n"})
+            QVERIFY2(system.contains(QLatin1String(header)), qPrintable(system));
+        QVERIFY(system.endsWith(QStringLiteral("\n\n")));
         const QString all = ended.join(QLatin1Char('\n'));
         QCOMPARE(
             all.count(QRegularExpression(

@@ -19,6 +19,7 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
@@ -43,6 +44,8 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -640,6 +643,9 @@ private slots:
     // served file, byte for byte.
     void videoDownloadStoresTheServedFile()
     {
+        // The browser program's application type, which names the video by its stamp alone.
+        const int appType = std::exchange(SystemVars::GetInstance()->appType, int(Enums::AppTypes::Quorvex));
+        const auto restore = qScopeGuard([appType] { SystemVars::GetInstance()->appType = appType; });
         QVERIFY(load(m_site.url(QStringLiteral("/video.html?pause=0"))));
         const QString before = lastCustodyId();
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
@@ -667,12 +673,19 @@ private slots:
                  run(QStringLiteral("ffprobe"), probe + QStringList{clip}));
         QVERIFY(!QFileInfo::exists(m_storage->VideoDirectory() + QStringLiteral("/url.txt")));
         // yt-dlp's side files and the status of every stage are in the
-        // video's summary, and only the video and its summary stay.
-        const QJsonObject block =
-            QJsonDocument::fromJson(TestSupport::readBytes(video + QStringLiteral("-summary.json")))
-                .object()
-                .value(QStringLiteral("YT-DLP Information"))
-                .toObject();
+        // video's summary, and only the video and its summary stay; the video
+        // is shown under its title (yt-dlp's generic extractor numbers the
+        // page's videos: "clip (1)").
+        const QJsonObject summary =
+            QJsonDocument::fromJson(TestSupport::readBytes(video + QStringLiteral("-summary.json"))).object();
+        const QJsonObject information = summary.value(QStringLiteral("File information")).toObject();
+        QCOMPARE(information.value(QStringLiteral("Original File Name")).toString(), QStringLiteral("clip (1).mp4"));
+        QCOMPARE(information.value(QStringLiteral("Download Timestamp")).toString(),
+                 QFileInfo(video).completeBaseName());
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{8}-[0-9]{9}UTC$"))
+                    .match(QFileInfo(video).completeBaseName())
+                    .hasMatch());
+        const QJsonObject block = summary.value(QStringLiteral("YT-DLP Information")).toObject();
         QCOMPARE(block.value(QStringLiteral("Collection attempts")).toArray().size(), 6);
         QVERIFY(!block.value(QStringLiteral("Embedded flag results")).toArray().isEmpty());
         QCOMPARE(QDir(QFileInfo(video).absolutePath()).entryList(QDir::Files).size(), 2);
@@ -764,14 +777,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("info");
         QTest::addColumn<bool>("folded");
-        QTest::newRow("valid side files") << QByteArray(R"({"id":"v1","title":"Clip"})") << true;
-        QTest::newRow("broken info JSON") << QByteArray("{\"id\"") << false;
+        QTest::addColumn<QString>("shownAs"); // the video's display name
+        QTest::newRow("valid side files")
+            << QByteArray(R"({"id":"v1","title":"Clip"})") << true << QStringLiteral("Clip.mp4");
+        QTest::newRow("broken info JSON: the page's title")
+            << QByteArray("{\"id\"") << false << QStringLiteral("Sidecar page.mp4");
     }
 
     void downloadedVideoSideFilesFolded()
     {
         QFETCH(QByteArray, info);
         QFETCH(bool, folded);
+        QFETCH(QString, shownAs);
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=Sidecar%20page"))));
+        m_controller->forensics()->setWebViews(viewVariant(), QVariant());
         static int run = 0;
         m_session->setEvidenceId(QStringLiteral("E-20261218-%1UTC").arg(300000000 + ++run));
         m_session->setEvidenceType(Enums::EvidenceType::Video);
@@ -794,10 +813,11 @@ private slots:
             QCOMPARE(QFileInfo::exists(folder + QLatin1Char('/') + name), !folded);
         const QStringList summaries = TestSupport::filesBelow(folder, QStringLiteral("*-summary.json"));
         QCOMPARE(summaries.size(), 1);
-        const QJsonObject block = QJsonDocument::fromJson(TestSupport::readBytes(summaries.first()))
-                                      .object()
-                                      .value(QStringLiteral("YT-DLP Information"))
-                                      .toObject();
+        const QJsonObject summary = QJsonDocument::fromJson(TestSupport::readBytes(summaries.first())).object();
+        const QJsonObject information = summary.value(QStringLiteral("File information")).toObject();
+        QCOMPARE(information.value(QStringLiteral("Original File Name")).toString(), shownAs);
+        QCOMPARE(information.value(QStringLiteral("Download Timestamp")).toString(), stem);
+        const QJsonObject block = summary.value(QStringLiteral("YT-DLP Information")).toObject();
         QCOMPARE(block.value(QStringLiteral("Source URL")).toString(), QStringLiteral("http://127.0.0.1/video.html"));
         QCOMPARE(block.value(QStringLiteral("Embedded flag results")).toArray().size(), 3);
         QCOMPARE(block.value(QStringLiteral("Collection attempts")).toArray().size(), 1);

@@ -22,6 +22,7 @@
 #include "tests/core/sealing/SealingTestSupport.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,19 +83,27 @@ QStringList zipEntries(const QString& archive)
 }
 
 // The web site of the captured pages: a Python server on its own loopback port
-// that logs every request path to a file.
+// that logs every request path to a file. Its robots file and sitemap are
+// served, or answered with Python's error page of the given status.
 class OriginSite
 {
 public:
-    bool start(const QString& folder)
+    static inline const QByteArray Robots = "User-agent: *\nDisallow: /private\n";
+    static inline const QByteArray Sitemap = "<urlset><url><loc>/page</loc></url></urlset>";
+
+    bool start(const QString& folder, int siteFileStatus = 200)
     {
-        m_log = folder + QStringLiteral("/site-requests.log");
+        static int sites = 0;
+        m_log = folder + QStringLiteral("/site-requests-%1.log").arg(++sites);
         const QString script = QStringLiteral(
             "import http.server,sys\n"
-            "log=sys.argv[1]\n"
+            "log=sys.argv[1];status=int(sys.argv[2])\n"
             "class H(http.server.BaseHTTPRequestHandler):\n"
             "  def do_GET(self):\n"
             "    open(log,'a').write(self.path+'\\n')\n"
+            "    site_file=self.path in ('/robots.txt','/sitemap.xml')\n"
+            "    if site_file and status!=200:\n"
+            "      self.send_error(status);return\n"
             "    body=b'User-agent: *\\nDisallow: /private\\n' if self.path=='/robots.txt' else "
             "(b'<urlset><url><loc>/page</loc></url></urlset>' if self.path=='/sitemap.xml' else b'<html></html>')\n"
             "    self.send_response(200);self.send_header('Content-Length',str(len(body)));self.end_headers()\n"
@@ -103,7 +112,8 @@ public:
             "s=http.server.ThreadingHTTPServer(('127.0.0.1',0),H)\n"
             "print(s.server_address[1],flush=True)\n"
             "s.serve_forever()\n");
-        m_process.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, m_log});
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral("-c"), script, m_log, QString::number(siteFileStatus)});
         if (!m_process.waitForReadyRead(20000))
             return false;
         m_port = m_process.readLine().trimmed().toUShort();
@@ -613,6 +623,48 @@ private slots:
         QVERIFY(!standinRequests(QStringLiteral("/whois/")).join(' ').contains(QStringLiteral("bearer-token")));
     }
 
+    // The robots file and sitemap as the site serves them; a site that has
+    // neither answers with an error page, and the evidence gets them empty.
+    void siteFilesOrEmpty_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("robots");
+        QTest::addColumn<QByteArray>("sitemap");
+        QTest::newRow("served") << 200 << OriginSite::Robots << OriginSite::Sitemap;
+        QTest::newRow("not found") << 404 << QByteArray() << QByteArray();
+        QTest::newRow("server error") << 500 << QByteArray() << QByteArray();
+    }
+
+    void siteFilesOrEmpty()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, robots);
+        QFETCH(QByteArray, sitemap);
+        OriginSite site;
+        QVERIFY(site.start(m_folder.path(), status));
+        auto host = controller({false});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-050505%1UTC").arg(status, 3, 10, QLatin1Char('0'));
+        QVERIFY(captureScreenshot(*host, evidence, id, site.url(QStringLiteral("/page.html"))));
+        QVERIFY(finalize(evidence));
+        QVERIFY(site.requests().contains(QStringLiteral("/robots.txt")));
+        QVERIFY(site.requests().contains(QStringLiteral("/sitemap.xml")));
+        const QString extracted = m_folder.filePath(QStringLiteral("site-files-%1").arg(id));
+        runTool(QStringLiteral("unzip"),
+                {QStringLiteral("-o"), QStringLiteral("-q"),
+                 host->storage->EvidenceRootDirectory() + QLatin1Char('/') + id + QStringLiteral("-archive.zip"),
+                 QStringLiteral("-d"), extracted});
+        const auto archived = [&extracted](const QString& name) {
+            QDirIterator find(extracted, {name}, QDir::Files, QDirIterator::Subdirectories);
+            return find.hasNext() ? readAll(find.next()) : QByteArray("(not in the archive)");
+        };
+        QCOMPARE(archived(id + QStringLiteral("-Robots.txt")), robots);
+        QCOMPARE(archived(id + QStringLiteral("-SiteMap.txt")), sitemap);
+        for (const QString& name : {id + "-Robots.txt", id + "-SiteMap.txt"})
+            QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';").arg(name)),
+                     QStringLiteral("1"));
+    }
+
     // A failing WHOIS artifact stops the sealing with a message for the user and
     // keeps what was written.
     void domainArtifactFailureStops()
@@ -987,7 +1039,7 @@ private slots:
         exports.whenDone(&exports, [&done] { done = true; });
         QVERIFY(done); // nothing running: at once
         done = false;
-        exports.start({systemPath, QStringLiteral("/bin/bash"), certificatesPath});
+        exports.start({systemPath, certificatesPath});
         QVERIFY(exports.isRunning());
         exports.whenDone(&exports, [&done] { done = true; });
         QVERIFY(!done);
@@ -999,11 +1051,59 @@ private slots:
         QCOMPARE(
             QString::fromUtf8(readAll(certificatesPath)).count(QRegularExpression(QStringLiteral("(^|\\n)subject="))),
             certificates);
-        QVERIFY(QString::fromUtf8(readAll(systemPath)).startsWith(QStringLiteral("Linux ")));
+        // A section for every tool, whether or not an earlier one failed
+        // (hostnamectl does without systemd).
+        const QString system = QString::fromUtf8(readAll(systemPath));
+        QVERIFY(system.startsWith(QStringLiteral("$ uname -a\n") + runTool(QStringLiteral("uname"), {"-a"})));
+        qsizetype previous = -1;
+        for (const SessionRecordExports::SystemCommand& command : SessionRecordExports::systemInformationCommands()) {
+            const QString header =
+                QStringLiteral("$ ") + (QStringList(command.program) + command.arguments).join(' ') + QLatin1Char('\n');
+            const qsizetype at = system.indexOf(header, previous + 1);
+            QVERIFY2(at == 0 || (at > previous && system.mid(at - 2, 2) == QLatin1String("\n\n")),
+                     qPrintable(header + system));
+            previous = at;
+        }
+    }
 
-        // A missing shell is an error of the run, not a silent empty file.
-        QVERIFY(SessionRecordExports::exportSystemInformation(systemPath, dir.filePath(QStringLiteral("no-bash")), 5000)
-                    .contains(QLatin1String("did not start")));
+    // Each tool runs on its own: what it printed, or how it failed with its
+    // standard error, and the next tool runs all the same.
+    void systemInformationSections()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("systeminfo.txt"));
+        QVERIFY(writeAll(path, "older content that goes\n"));
+        const QList<SessionRecordExports::SystemCommand> commands{
+            {QStringLiteral("echo"), {QStringLiteral("one"), QStringLiteral("two")}},
+            {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo partial; echo why >&2; exit 3")}},
+            {dir.filePath(QStringLiteral("no-such-tool")), {}},
+            {QStringLiteral("sleep"), {QStringLiteral("30")}},
+            {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}},
+            {QStringLiteral("true"), {}},
+            {QStringLiteral("printf"), {QStringLiteral("last")}}};
+        QElapsedTimer watch;
+        watch.start();
+        QCOMPARE(SessionRecordExports::exportSystemInformation(path, commands, 3000), QString());
+        QVERIFY(watch.elapsed() < 20000);
+        const QString text = QString::fromUtf8(readAll(path));
+        const QString missing = dir.filePath(QStringLiteral("no-such-tool"));
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(QStringLiteral("$ echo one two\none two\n\n"
+                                                      "$ sh -c echo partial; echo why >&2; exit 3\npartial\n"
+                                                      "[failed with exit code 3]\nwhy\n\n"
+                                                      "$ %1\n[not run: ")
+                                           .arg(missing)) +
+            QStringLiteral("[^\\n]+\\]\\n\\n") +
+            QRegularExpression::escape(QStringLiteral("$ sleep 30\n[stopped after 3000 ms]\n\n"
+                                                      "$ sh -c kill -9 $$\n[ended by a signal]\n\n"
+                                                      "$ true\n[no output]\n\n"
+                                                      "$ printf last\nlast\n\n"))));
+        QVERIFY2(expected.match(text).hasMatch(), qPrintable(text));
+
+        // A file that cannot be written fails the export.
+        QVERIFY(SessionRecordExports::exportSystemInformation(dir.filePath(QStringLiteral("no/such/folder/file")),
+                                                              commands.mid(0, 1), 3000)
+                    .startsWith(QLatin1String("cannot write ")));
     }
 };
 

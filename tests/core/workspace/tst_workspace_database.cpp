@@ -73,16 +73,37 @@ private slots:
         const QStringList tables =
             isqlRows(path + QStringLiteral(".FDB"), QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                                                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
-        // Without a settings database the expression tables are not made.
-        QCOMPARE(tables, QStringList({"Diary", "DomainSpecPages", "Domains", "Evidence", "FTI", "History", "Notes",
-                                      "Profile", "RRBody", "RRBodyChunk", "RRBodyLink", "RRBodySchema",
-                                      "RequestResponse", "Resource", "SpecPages", "Tab", "ToDo"}));
+        // Without a settings database the expression tables are not made; the
+        // full-text plug-in's tables come with the seed.
+        QCOMPARE(tables, QStringList({"Diary",
+                                      "DomainSpecPages",
+                                      "Domains",
+                                      "Evidence",
+                                      "FTI",
+                                      "FTS$ANALYZERS",
+                                      "FTS$INDEX_SEGMENTS",
+                                      "FTS$INDICES",
+                                      "FTS$LOG",
+                                      "FTS$STOP_WORDS",
+                                      "History",
+                                      "Notes",
+                                      "Profile",
+                                      "RRBody",
+                                      "RRBodyChunk",
+                                      "RRBodyLink",
+                                      "RRBodySchema",
+                                      "RequestResponse",
+                                      "Resource",
+                                      "SpecPages",
+                                      "Tab",
+                                      "ToDo"}));
         const QStringList sequences = isqlRows(path + QStringLiteral(".FDB"),
                                                QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
                                                               "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"));
-        QCOMPARE(sequences, QStringList({"DIARY_SEQ", "DOMAINSPECPAGES_SEQ", "DOMAINS_SEQ", "EVIDENCE_SEQ", "FTI_SEQ",
-                                         "HISTORY_SEQ", "NOTES_SEQ", "PROFILE_SEQ", "REQUESTRESPONSE_SEQ",
-                                         "RESOURCE_SEQ", "RRBody_seq", "SPECPAGES_SEQ", "TAB_SEQ", "TODO_SEQ"}));
+        QCOMPARE(sequences,
+                 QStringList({"DIARY_SEQ", "DOMAINSPECPAGES_SEQ", "DOMAINS_SEQ", "EVIDENCE_SEQ", "FTI_SEQ",
+                              "FTS$LOG_SEQ", "HISTORY_SEQ", "NOTES_SEQ", "PROFILE_SEQ", "REQUESTRESPONSE_SEQ",
+                              "RESOURCE_SEQ", "RRBody_seq", "SPECPAGES_SEQ", "TAB_SEQ", "TODO_SEQ"}));
         // The tabs of a resource go with it.
         isqlRun(path + QStringLiteral(".FDB"), QStringLiteral("INSERT INTO \"Resource\" VALUES (100, 'r');\n"
                                                               "INSERT INTO \"Tab\" VALUES (200, 't', 100);\n"

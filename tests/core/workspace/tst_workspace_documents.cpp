@@ -135,11 +135,13 @@ private slots:
     {
         QString error;
         QVERIFY2(root.setUp(&error), qPrintable(error));
-        QVERIFY(root.createWorkspaceSeed());
+        // New workspaces copy the seed that the build makes.
+        QVERIFY(WorkspaceTestSupport::useBuiltSeed());
     }
 
     // Responses handed in from a worker thread are stored per non-empty text
-    // and indexed; the index is built when the workspace is first opened.
+    // and indexed; the index is built when the workspace, a copy of the seed,
+    // is first opened.
     void addedResponsesAreIndexed()
     {
         const QString path = newWorkspace();

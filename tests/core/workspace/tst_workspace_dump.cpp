@@ -8,6 +8,7 @@
 #include "core/workspace/TableDocumentsFTS.h"
 #include "core/workspace/TableRegex.h"
 #include "core/workspace/WorkspaceDatabase.h"
+#include "tests/core/workspace/WorkspaceTestSupport.h"
 #include "tests/ftsudr/FtsTestRoot.h"
 #include "tests/support/TestSupport.h"
 
@@ -171,7 +172,7 @@ private slots:
     {
         QString error;
         QVERIFY2(root.setUp(&error), qPrintable(error));
-        QVERIFY(root.createWorkspaceSeed());
+        QVERIFY(WorkspaceTestSupport::useBuiltSeed());
         FileSystemUtil::UserDataDir = root.path() + QStringLiteral("/user");
         const QString scripts = FileSystemUtil::getUserFileName(FileSystemUtil::GenericScriptsDir);
         QVERIFY(QDir().mkpath(scripts));
