@@ -115,7 +115,7 @@ void KalventController::openAcuisition(const QString& pass)
     if (!reviewOk) {
         callView("closeSpinner");
         if (!result.refusal.isEmpty())
-            callView("showMessage", tr("ACQUISITION REVIEW REFUSED"), result.refusal);
+            callView("showMessage", tr("REVIEW REFUSED"), result.refusal);
         return;
     }
     callView("disableSpinnerCancel");
