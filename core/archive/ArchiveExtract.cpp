@@ -5,6 +5,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/archive/SevenZipZip.h"
 #include "core/archive/ZipIO.h"
+#include "core/logging/LogName.h"
 
 #include <QDebug>
 #include <QDir>
@@ -21,15 +22,24 @@ using namespace ArchiveSupport;
 
 namespace {
 
+bool extractFailed(ArchiveReadError* error, ArchiveReadError::Kind kind, const QString& message)
+{
+    error->kind = kind;
+    error->message = message;
+    return false;
+}
+
 // Every entry of an archive, in archive order; false (logged) when it cannot be read.
-bool readEntries(const QString& archivePath, QList<ZipEntryInfo>* entries, const QString& label)
+bool readEntries(const QString& archivePath, QList<ZipEntryInfo>* entries, const QString& label,
+                 ArchiveReadError* error)
 {
     bool encrypted = false;
-    QString error;
+    QString reason;
     ZipFailure failure = ZipFailure::None;
-    if (!ZipReader::list(archivePath, entries, &encrypted, &error, &failure)) {
+    if (!ZipReader::list(archivePath, entries, &encrypted, &reason, &failure)) {
         qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << error;
+                              << "zip" << logName(archivePath) << logName(reason);
+        *error = readError(failure, reason);
         return false;
     }
     return true;
@@ -38,7 +48,7 @@ bool readEntries(const QString& archivePath, QList<ZipEntryInfo>* entries, const
 // Checks the chosen entries before anything is written: no link entries, only
 // paths that stay inside the destination, no two entries with one output path.
 bool checkSelection(const QList<ZipEntryInfo>& entries, const QSet<quint32>& selected, const QString& destination,
-                    const QString& label, QHash<quint32, QString>* relativePaths)
+                    const QString& label, QHash<quint32, QString>* relativePaths, ArchiveReadError* error)
 {
     QHash<QString, quint32> owners;
     const QString base = QDir::cleanPath(QDir(destination).absolutePath());
@@ -46,16 +56,19 @@ bool checkSelection(const QList<ZipEntryInfo>& entries, const QSet<quint32>& sel
         if (!selected.contains(entry.index))
             continue;
         if (entry.isLink || (!entry.isFile && !entry.isDirectory)) {
-            qCritical().noquote() << label << "refused link or special entry" << entry.path;
-            return false;
+            qCritical().noquote() << label << "refused link or special entry" << logName(entry.path);
+            return extractFailed(error, ArchiveReadError::UnsafePath,
+                                 QStringLiteral("a link or special entry: ") + logName(entry.path));
         }
         QString output;
         if (!resolveArchiveItemOutputPath(entry.path, destination, &output))
-            return false;
+            return extractFailed(error, ArchiveReadError::UnsafePath,
+                                 QStringLiteral("an entry that would leave its folder: ") + logName(entry.path));
         const auto owner = owners.constFind(output);
         if (owner != owners.constEnd() && !(entry.isDirectory && entries.at(int(*owner)).isDirectory)) {
-            qCritical().noquote() << label << "refused duplicate archive entry" << entry.path;
-            return false;
+            qCritical().noquote() << label << "refused duplicate archive entry" << logName(entry.path);
+            return extractFailed(error, ArchiveReadError::UnsafePath,
+                                 QStringLiteral("two entries for one path: ") + logName(entry.path));
         }
         owners.insert(output, entry.index);
         relativePaths->insert(entry.index, QDir(base).relativeFilePath(output));
@@ -66,12 +79,12 @@ bool checkSelection(const QList<ZipEntryInfo>& entries, const QSet<quint32>& sel
 // Every extraction checks every entry, also those it does not extract: an archive
 // with a hostile entry is refused whole, before anything is written.
 bool checkWholeArchive(const QList<ZipEntryInfo>& entries, const QString& destination, const QString& label,
-                       QHash<quint32, QString>* relativePaths)
+                       QHash<quint32, QString>* relativePaths, ArchiveReadError* error)
 {
     QSet<quint32> all;
     for (const ZipEntryInfo& entry : entries)
         all.insert(entry.index);
-    return checkSelection(entries, all, destination, label, relativePaths);
+    return checkSelection(entries, all, destination, label, relativePaths, error);
 }
 
 void keepOnly(QHash<quint32, QString>* relativePaths, const QSet<quint32>& selected)
@@ -93,7 +106,7 @@ bool verifyExtractedArchiveItem(const ZipEntryInfo& entry, const QString& destin
         if (present && S_ISDIR(info.st_mode))
             return true;
         qCritical().noquote() << label << "directory verification failed"
-                              << "entry" << entry.path << "output" << output;
+                              << "entry" << logName(entry.path) << "output" << logName(output);
         return false;
     }
     const bool isFile = present && S_ISREG(info.st_mode);
@@ -101,22 +114,24 @@ bool verifyExtractedArchiveItem(const ZipEntryInfo& entry, const QString& destin
     if (isFile && actual == entry.size)
         return true;
     qCritical().noquote() << label << "file verification failed"
-                          << "entry" << entry.path << "output" << output << "existsAsFile" << isFile << "expectedBytes"
-                          << entry.size << "actualBytes" << actual;
+                          << "entry" << logName(entry.path) << "output" << logName(output) << "existsAsFile" << isFile
+                          << "expectedBytes" << entry.size << "actualBytes" << actual;
     return false;
 }
 
 bool verifyExtractedItems(const QList<ZipEntryInfo>& entries, const QList<quint32>& indices, const QString& destination,
-                          const QString& label)
+                          const QString& label, ArchiveReadError* error)
 {
     for (quint32 index : indices) {
         if (index >= quint32(entries.size())) {
             qCritical().noquote() << label << "archive item index is out of range" << index << "items"
                                   << entries.size();
-            return false;
+            return extractFailed(error, ArchiveReadError::Other, QStringLiteral("an entry index out of range"));
         }
         if (!verifyExtractedArchiveItem(entries.at(int(index)), destination, label))
-            return false;
+            return extractFailed(error, ArchiveReadError::Other,
+                                 QStringLiteral("an extracted entry does not match its listing: ") +
+                                     logName(entries.at(int(index)).path));
     }
     return true;
 }
@@ -128,17 +143,22 @@ bool verifyExtractedItems(const QList<ZipEntryInfo>& entries, const QList<quint3
 // the output made so far is removed again.
 bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, const QString& password,
                     const QString& destination, const QHash<quint32, QString>& relativePaths, quint64 declaredBytes,
-                    const std::function<bool(quint64)>& progress, const QString& label, SafeOutput& output)
+                    const std::function<bool(quint64)>& progress, const QString& label, SafeOutput& output,
+                    ArchiveReadError* error)
 {
     QString space;
-    if (!hasSpaceFor(destination, declaredBytes, &space)) {
+    bool tooLarge = false;
+    if (!hasSpaceFor(destination, declaredBytes, &space, &tooLarge)) {
         qCritical().noquote() << label << "refused"
-                              << "zip" << archivePath << "destination" << destination << space;
-        return false;
+                              << "zip" << logName(archivePath) << "destination" << logName(destination)
+                              << logName(space);
+        return extractFailed(error, tooLarge ? ArchiveReadError::TooLarge : ArchiveReadError::Other, logName(space));
     }
     if (!output.open(destination)) {
         qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << "destination" << destination << output.errorString();
+                              << "zip" << logName(archivePath) << "destination" << logName(destination)
+                              << logName(output.errorString());
+        extractFailed(error, ArchiveReadError::Other, logName(output.errorString()));
         output.rollback();
         return false;
     }
@@ -151,7 +171,8 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
         openZipEntries(library.sevenZipProgram, archivePath, password, &selection, &openError, &openFailure);
     if (!source) {
         qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << openError;
+                              << "zip" << logName(archivePath) << logName(openError);
+        *error = readError(openFailure, logName(openError));
         output.rollback();
         return false;
     }
@@ -159,9 +180,11 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
     quint64 done = 0;
     ZipEntryInfo entry;
     int status = 0;
-    // One entry; the reason of a failure, or an empty text. Its temporary file is
-    // gone when this returns.
+    // One entry; the reason of a failure, or an empty text, with its kind. Its
+    // temporary file is gone when this returns.
+    ArchiveReadError::Kind kind = ArchiveReadError::Other;
     auto writeEntry = [&](const QString& relative) -> QString {
+        kind = ArchiveReadError::Other;
         if (entry.isDirectory)
             return output.makeFolder(relative) ? QString() : output.errorString();
         SafeOutput::File file;
@@ -179,13 +202,17 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
         if (!copied) {
             switch (stop) {
             case ZipCopyStop::Oversized:
+                kind = ArchiveReadError::TooLarge;
                 return QStringLiteral("the entry holds more data than it declares");
             case ZipCopyStop::Stopped:
+                kind = ArchiveReadError::Cancelled;
                 return QStringLiteral("cancelled");
             case ZipCopyStop::WriteFailed:
                 return writeError;
             default:
-                return reader.errorString();
+                kind = readError(reader.failure(), QString()).kind;
+                return kind == ArchiveReadError::TooLarge ? QStringLiteral("the entry holds more data than it declares")
+                                                          : reader.errorString();
             }
         }
         return output.finishFile(&file) ? QString() : output.errorString();
@@ -197,21 +224,27 @@ bool writeSelection(const ArchiveLibrary& library, const QString& archivePath, c
         const QString failure = writeEntry(*relative);
         if (!failure.isEmpty()) {
             qCritical().noquote() << label << "error"
-                                  << "zip" << archivePath << "destination" << destination << "entry" << entry.path
-                                  << failure;
+                                  << "zip" << logName(archivePath) << "destination" << logName(destination) << "entry"
+                                  << logName(entry.path) << logName(failure) << logName(reader.errorString());
+            extractFailed(error, kind,
+                          kind == ArchiveReadError::TooLarge ? logName(failure + QStringLiteral(": ") + entry.path)
+                                                             : logName(failure));
             output.rollback();
             return false;
         }
     }
     if (status < 0) {
         qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << reader.errorString();
+                              << "zip" << logName(archivePath) << logName(reader.errorString());
+        *error = readError(reader.failure(), logName(reader.errorString()));
         output.rollback();
         return false;
     }
     if (!output.commit()) {
         qCritical().noquote() << label << "error"
-                              << "zip" << archivePath << "destination" << destination << output.errorString();
+                              << "zip" << logName(archivePath) << "destination" << logName(destination)
+                              << logName(output.errorString());
+        extractFailed(error, ArchiveReadError::Other, logName(output.errorString()));
         output.rollback();
         return false;
     }
@@ -243,13 +276,13 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
     const bool isFile = !archivePath.isEmpty() && info.isFile();
     if (!library || !isFile || info.size() < 1) {
         qCritical().noquote() << "Bit7zWrapper::testArchive invalid input"
-                              << "archive" << archivePath << "libraryReady" << (library != nullptr) << "isFile"
+                              << "archive" << logName(archivePath) << "libraryReady" << (library != nullptr) << "isFile"
                               << isFile << "bytes" << (isFile ? info.size() : 0);
         return false;
     }
     auto failed = [&](const QString& reason) {
         qCritical().noquote() << "Bit7zWrapper::testArchive failed"
-                              << "archive" << archivePath << reason;
+                              << "archive" << logName(archivePath) << logName(reason);
         return false;
     };
     // Encrypted entries are tested by 7zz; the listing says whether there are any.
@@ -287,17 +320,17 @@ bool Bit7zWrapper::testArchive(const QString& archivePath, const QString& passwo
             return failed(reader.errorString());
     }
     if (files == 0) {
-        qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << archivePath;
+        qCritical().noquote() << "Bit7zWrapper::testArchive contains no files" << logName(archivePath);
         return false;
     }
     qWarning().noquote() << "Bit7zWrapper::testArchive verified"
-                         << "archive" << archivePath << "files" << files << "bytes" << info.size();
+                         << "archive" << logName(archivePath) << "files" << files << "bytes" << info.size();
     return true;
 }
 
 QList<QPair<QString, quint32>> Bit7zWrapper::getFileList(const QString& archivePath)
 {
-    qDebug().noquote() << "getFileList : " << archivePath;
+    qDebug().noquote() << "getFileList : " << logName(archivePath);
     QList<QPair<QString, quint32>> list;
     if (!library) {
         qDebug() << "Bit7zWrapper not initialized";
@@ -305,7 +338,7 @@ QList<QPair<QString, quint32>> Bit7zWrapper::getFileList(const QString& archiveP
     }
     ZipReader reader;
     if (!reader.open(pathPrefix + archivePath, QString())) {
-        qCritical().noquote() << "getFileList: " << reader.errorString();
+        qCritical().noquote() << "getFileList: " << logName(reader.errorString());
         return list;
     }
     ZipEntryInfo entry;
@@ -313,43 +346,46 @@ QList<QPair<QString, quint32>> Bit7zWrapper::getFileList(const QString& archiveP
     while ((status = reader.next(&entry)) == 1)
         list.append({entry.path, entry.index});
     if (status < 0)
-        qCritical().noquote() << "getFileList: " << reader.errorString();
+        qCritical().noquote() << "getFileList: " << logName(reader.errorString());
     return list;
 }
 
 bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>& indices, const QString& destination,
                                 const QString& password, const ProgressCallback& progress)
 {
+    lastFailure = {};
     if (!library) {
         qDebug() << "Bit7zWrapper not initialized";
-        return false;
+        return extractFailed(&lastFailure, ArchiveReadError::Other,
+                             QStringLiteral("the archive layer is not available"));
     }
     const QString label = QStringLiteral("Bit7zWrapper::extractFiles");
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
     qWarning().noquote() << "Bit7zWrapper::extractFiles start"
-                         << "zip" << archivePath << "itemCount" << indices.size() << "archiveBytes"
-                         << QFileInfo(path).size() << "destination" << destination << "passwordProtected"
+                         << "zip" << logName(archivePath) << "itemCount" << indices.size() << "archiveBytes"
+                         << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
                          << !password.isEmpty();
-    qDebug().noquote() << "extractFiles : " << archivePath << indices << destination;
+    qDebug().noquote() << "extractFiles : " << logName(archivePath) << indices << logName(destination);
     if (indices.isEmpty()) {
         qCritical().noquote() << "Bit7zWrapper::extractFiles error"
-                              << "zip" << archivePath << "destination" << destination << "no items selected";
-        return false;
+                              << "zip" << logName(archivePath) << "destination" << logName(destination)
+                              << "no items selected";
+        return extractFailed(&lastFailure, ArchiveReadError::Other, QStringLiteral("no entries chosen"));
     }
     QList<ZipEntryInfo> entries;
-    if (!readEntries(path, &entries, label))
+    if (!readEntries(path, &entries, label, &lastFailure))
         return false;
     for (quint32 index : indices) {
         if (index >= quint32(entries.size())) {
             qCritical().noquote() << label << "archive item index is out of range" << index << "items"
                                   << entries.size();
-            return false;
+            return extractFailed(&lastFailure, ArchiveReadError::Other, QStringLiteral("an entry index out of range"));
         }
     }
     QHash<quint32, QString> relativePaths;
-    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths))
+    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths, &lastFailure))
         return false;
     const QSet<quint32> selected(indices.cbegin(), indices.cend());
     keepOnly(&relativePaths, selected);
@@ -357,36 +393,39 @@ bool Bit7zWrapper::extractFiles(const QString& archivePath, const QList<quint32>
     PercentProgress percent(progressTotal, progress);
     SafeOutput output;
     if (!writeSelection(*library, path, password, pathPrefix + destination, relativePaths, progressTotal, percent,
-                        label, output))
+                        label, output, &lastFailure))
         return false;
-    if (!verifyExtractedItems(entries, indices, pathPrefix + destination, label)) {
+    if (!verifyExtractedItems(entries, indices, pathPrefix + destination, label, &lastFailure)) {
         output.rollback();
         return false;
     }
     const FsStats stats = collectFsStats(pathPrefix + destination);
     qWarning().noquote() << "Bit7zWrapper::extractFiles done"
-                         << "zip" << archivePath << "destination" << destination << "outputFiles" << stats.files
-                         << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
+                         << "zip" << logName(archivePath) << "destination" << logName(destination) << "outputFiles"
+                         << stats.files << "outputBytes" << stats.bytes << "elapsedMs" << timer.elapsed();
     return true;
 }
 
 bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryName, const QString& destination,
                                const QString& password, const ProgressCallback& progress)
 {
+    lastFailure = {};
     if (!library) {
         qDebug() << "Bit7zWrapper not initialized";
-        return false;
+        return extractFailed(&lastFailure, ArchiveReadError::Other,
+                             QStringLiteral("the archive layer is not available"));
     }
     const QString label = QStringLiteral("Bit7zWrapper::extractFile");
     const QString path = pathPrefix + archivePath;
     QElapsedTimer timer;
     timer.start();
     qWarning().noquote() << "Bit7zWrapper::extractFile start"
-                         << "zip" << archivePath << "file" << entryName << "archiveBytes" << QFileInfo(path).size()
-                         << "destination" << destination << "passwordProtected" << !password.isEmpty();
-    qDebug().noquote() << "extractFile : " << archivePath << entryName << destination;
+                         << "zip" << logName(archivePath) << "file" << logName(entryName) << "archiveBytes"
+                         << QFileInfo(path).size() << "destination" << logName(destination) << "passwordProtected"
+                         << !password.isEmpty();
+    qDebug().noquote() << "extractFile : " << logName(archivePath) << logName(entryName) << logName(destination);
     QList<ZipEntryInfo> entries;
-    if (!readEntries(path, &entries, label))
+    if (!readEntries(path, &entries, label, &lastFailure))
         return false;
     // The entry is chosen by its exact name, never by a pattern.
     const QString wanted = normalizedEntryName(entryName);
@@ -395,31 +434,33 @@ bool Bit7zWrapper::extractFile(const QString& archivePath, const QString& entryN
         if (normalizedEntryName(entry.path) == wanted)
             matches.append(entry.index);
     if (matches.isEmpty()) {
-        qCritical().noquote() << "Bit7zWrapper::extractFile requested entry was not found" << entryName;
-        return false;
+        qCritical().noquote() << "Bit7zWrapper::extractFile requested entry was not found" << logName(entryName);
+        return extractFailed(&lastFailure, ArchiveReadError::Other,
+                             QStringLiteral("no entry named ") + logName(entryName));
     }
     if (matches.size() > 1) {
-        qCritical().noquote() << "Bit7zWrapper::extractFile requested entry is ambiguous" << entryName << "matches"
-                              << matches.size();
-        return false;
+        qCritical().noquote() << "Bit7zWrapper::extractFile requested entry is ambiguous" << logName(entryName)
+                              << "matches" << matches.size();
+        return extractFailed(&lastFailure, ArchiveReadError::UnsafePath,
+                             QStringLiteral("two entries for one path: ") + logName(entryName));
     }
     QHash<quint32, QString> relativePaths;
-    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths))
+    if (!checkWholeArchive(entries, pathPrefix + destination, label, &relativePaths, &lastFailure))
         return false;
     keepOnly(&relativePaths, {matches.first()});
     progressTotal = selectedBytes(entries, relativePaths);
     PercentProgress percent(progressTotal, progress);
     SafeOutput output;
     if (!writeSelection(*library, path, password, pathPrefix + destination, relativePaths, progressTotal, percent,
-                        label, output))
+                        label, output, &lastFailure))
         return false;
-    if (!verifyExtractedItems(entries, matches, pathPrefix + destination, label)) {
+    if (!verifyExtractedItems(entries, matches, pathPrefix + destination, label, &lastFailure)) {
         output.rollback();
         return false;
     }
     qWarning().noquote() << "Bit7zWrapper::extractFile done"
-                         << "zip" << archivePath << "file" << entryName << "destination" << destination << "elapsedMs"
-                         << timer.elapsed();
+                         << "zip" << logName(archivePath) << "file" << logName(entryName) << "destination"
+                         << logName(destination) << "elapsedMs" << timer.elapsed();
     return true;
 }
 
@@ -433,9 +474,11 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
                                     const ProgressCallback& progress, const ExtractionPredicate& exclude,
                                     quint64* excludedCount)
 {
+    lastFailure = {};
     if (!library) {
         qDebug() << "Bit7zWrapper not initialized";
-        return false;
+        return extractFailed(&lastFailure, ArchiveReadError::Other,
+                             QStringLiteral("the archive layer is not available"));
     }
     if (excludedCount)
         *excludedCount = 0;
@@ -454,15 +497,15 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
     QElapsedTimer timer;
     timer.start();
     qWarning().noquote() << "Bit7zWrapper::extractDirectory start"
-                         << "zip" << archivePath << "archiveBytes" << QFileInfo(path).size() << "destination"
-                         << destination << "passwordProtected" << !password.isEmpty();
-    qDebug().noquote() << "extractDirectory : " << archivePath << destination;
+                         << "zip" << logName(archivePath) << "archiveBytes" << QFileInfo(path).size() << "destination"
+                         << logName(destination) << "passwordProtected" << !password.isEmpty();
+    qDebug().noquote() << "extractDirectory : " << logName(archivePath) << logName(destination);
 
     QList<ZipEntryInfo> entries;
-    if (!readEntries(path, &entries, label))
+    if (!readEntries(path, &entries, label, &lastFailure))
         return false;
     QHash<quint32, QString> relativePaths;
-    if (!checkWholeArchive(entries, target, label, &relativePaths))
+    if (!checkWholeArchive(entries, target, label, &relativePaths, &lastFailure))
         return false;
     QList<quint32> selection;
     quint64 excluded = 0;
@@ -480,21 +523,24 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
 
     if (selection.isEmpty()) {
         if (!QDir().mkpath(target)) {
-            qCritical().noquote() << "Bit7zWrapper::extractDirectory could not create destination" << destination;
-            return false;
+            qCritical().noquote() << "Bit7zWrapper::extractDirectory could not create destination"
+                                  << logName(destination);
+            return extractFailed(&lastFailure, ArchiveReadError::Other,
+                                 QStringLiteral("cannot create ") + logName(destination));
         }
         if (!relay(100))
-            return false;
+            return extractFailed(&lastFailure, ArchiveReadError::Cancelled, QStringLiteral("cancelled"));
     } else {
         progressTotal = selectedBytes(entries, relativePaths);
         PercentProgress percent(progressTotal, relay);
-        if (!writeSelection(*library, path, password, target, relativePaths, progressTotal, percent, label, output)) {
+        if (!writeSelection(*library, path, password, target, relativePaths, progressTotal, percent, label, output,
+                            &lastFailure)) {
             if (cancelled)
                 qWarning().noquote() << "Bit7zWrapper::extractDirectory cancelled"
-                                     << "zip" << archivePath << "destination" << destination;
+                                     << "zip" << logName(archivePath) << "destination" << logName(destination);
             return false;
         }
-        if (!verifyExtractedItems(entries, selection, target, label)) {
+        if (!verifyExtractedItems(entries, selection, target, label, &lastFailure)) {
             output.rollback();
             return false;
         }
@@ -508,19 +554,19 @@ bool Bit7zWrapper::extractDirectory(const QString& archivePath, const QString& d
                 bytes += quint64(entry.size);
             }
             qWarning().noquote() << "Bit7zWrapper::extractDirectory verified"
-                                 << "destination" << destination << "files" << files << "bytes" << bytes;
+                                 << "destination" << logName(destination) << "files" << files << "bytes" << bytes;
         }
     }
     if (cancelled) {
         output.rollback();
-        return false;
+        return extractFailed(&lastFailure, ArchiveReadError::Cancelled, QStringLiteral("cancelled"));
     }
     if (excludedCount)
         *excludedCount = excluded;
     const FsStats stats = collectFsStats(target);
     qWarning().noquote() << "Bit7zWrapper::extractDirectory done"
-                         << "zip" << archivePath << "destination" << destination << "excludedItems" << excluded
-                         << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
+                         << "zip" << logName(archivePath) << "destination" << logName(destination) << "excludedItems"
+                         << excluded << "outputFiles" << stats.files << "outputBytes" << stats.bytes << "elapsedMs"
                          << timer.elapsed();
     return true;
 }

@@ -17,23 +17,6 @@ using namespace ArchiveSupport;
 
 namespace {
 
-ArchiveReadError inspectReadError(ZipFailure failure, const QString& message)
-{
-    ArchiveReadError error;
-    error.message = message;
-    switch (failure) {
-    case ZipFailure::Damaged:
-        error.kind = ArchiveReadError::Damaged;
-        break;
-    case ZipFailure::WrongPassword:
-        error.kind = ArchiveReadError::WrongPassword;
-        break;
-    default:
-        error.kind = ArchiveReadError::Other;
-    }
-    return error;
-}
-
 ArchiveReadError inspectError(ArchiveReadError::Kind kind, const QString& message)
 {
     ArchiveReadError error;
@@ -56,7 +39,7 @@ bool Bit7zWrapper::listItems(const QString& archivePath, const QString& password
     }
     ZipReader reader;
     if (!reader.open(pathPrefix + archivePath, password)) {
-        *error = inspectReadError(reader.failure(), reader.errorString());
+        *error = readError(reader.failure(), reader.errorString());
         return false;
     }
     ZipEntryInfo entry;
@@ -73,7 +56,7 @@ bool Bit7zWrapper::listItems(const QString& archivePath, const QString& password
     }
     *encrypted = reader.hasEncryptedEntries();
     if (status < 0) {
-        *error = inspectReadError(reader.failure(), reader.errorString());
+        *error = readError(reader.failure(), reader.errorString());
         return false;
     }
     return true;
@@ -103,7 +86,7 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
     const std::unique_ptr<ZipEntrySource> source =
         openZipEntries(library->sevenZipProgram, pathPrefix + archivePath, password, nullptr, &openError, &openFailure);
     if (!source) {
-        *error = inspectReadError(openFailure, openError);
+        *error = readError(openFailure, openError);
         return false;
     }
     ZipEntrySource& reader = *source;
@@ -152,7 +135,7 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
             else if (stop == ZipCopyStop::WriteFailed)
                 *error = inspectError(ArchiveReadError::Other, writeError);
             else
-                *error = inspectReadError(reader.failure(), reader.errorString());
+                *error = readError(reader.failure(), reader.errorString());
             return false;
         }
         if (!output.finishFile(&file)) {
@@ -161,7 +144,7 @@ bool Bit7zWrapper::extractAll(const QString& archivePath, const QString& destina
         }
     }
     if (status < 0) {
-        *error = inspectReadError(reader.failure(), reader.errorString());
+        *error = readError(reader.failure(), reader.errorString());
         return false;
     }
     if (!output.commit()) {

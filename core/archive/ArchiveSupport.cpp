@@ -1,5 +1,7 @@
 #include "core/archive/ArchiveSupport.h"
 
+#include "core/archive/Bit7zWrapper.h"
+#include "core/archive/ZipIO.h"
 #include "core/services/ServiceSettings.h"
 
 #include <QDebug>
@@ -335,8 +337,10 @@ void SafeOutput::rollback()
     createdRoots.clear();
 }
 
-bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error)
+bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error, bool* tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
     QString folder = QDir::cleanPath(QDir(destination).absolutePath());
     struct statvfs space
     {
@@ -354,6 +358,8 @@ bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error)
     const quint64 available = quint64(space.f_bavail) * quint64(space.f_frsize);
     const quint64 bound = available > margin ? available - margin : 0;
     if (!valid || bytes > bound) {
+        if (tooLarge)
+            *tooLarge = valid;
         *error = QStringLiteral("not enough disk space: the archive holds %1 bytes, %2 bytes are free at %3 and %4 "
                                 "must stay free")
                      .arg(bytes)
@@ -363,6 +369,26 @@ bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error)
         return false;
     }
     return true;
+}
+
+ArchiveReadError readError(ZipFailure failure, const QString& message)
+{
+    ArchiveReadError error;
+    error.message = message;
+    switch (failure) {
+    case ZipFailure::Damaged:
+        error.kind = ArchiveReadError::Damaged;
+        break;
+    case ZipFailure::WrongPassword:
+        error.kind = ArchiveReadError::WrongPassword;
+        break;
+    case ZipFailure::Oversized:
+        error.kind = ArchiveReadError::TooLarge;
+        break;
+    default:
+        error.kind = ArchiveReadError::Other;
+    }
+    return error;
 }
 
 } // namespace ArchiveSupport

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+struct ArchiveReadError;
+enum class ZipFailure;
+
 // Routines shared by the operations of Bit7zWrapper.
 namespace ArchiveSupport {
 
@@ -100,8 +103,11 @@ private:
 
 // The free space at a destination (its nearest existing folder) must hold the
 // bytes plus the margin of the setting "extractionFreeSpaceMarginBytes"; false with
-// the reason in *error otherwise.
-bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error);
+// the reason in *error otherwise, and *tooLarge set when the space could be read.
+bool hasSpaceFor(const QString& destination, quint64 bytes, QString* error, bool* tooLarge = nullptr);
+
+// The caller's account of a failed read.
+ArchiveReadError readError(ZipFailure failure, const QString& message);
 
 // ZIP passwords are printable ASCII, as every ZIP tool reads them alike.
 bool acceptedZipPassword(const QString& password);

@@ -36,7 +36,10 @@ struct ArchiveReadError
         Damaged,       // CRC, data or header error, unexpected end, invalid archive; for an
                        // encrypted archive only where its password was proven right
         WrongPassword, // missing or incorrect password
-        UnsafePath,    // an entry would land outside the destination, is absolute or invalid
+        UnsafePath,    // an entry would land outside the destination, is absolute or invalid, is a
+                       // link or shares its output path with another entry
+        TooLarge,      // the archive declares more than the destination can take, or an entry
+                       // holds more data than it declares
         Cancelled,
         Other
     };
@@ -140,8 +143,13 @@ public:
     // The comparable form of a source path (separators, long-path prefixes, cleaning).
     static QString normalizedArchiveSource(const QString& path);
 
+    // Why the last extractFiles, extractFile or extractDirectory failed; kind None
+    // after one that succeeded.
+    ArchiveReadError lastError() const { return lastFailure; }
+
 private:
     std::unique_ptr<ArchiveLibrary> library;
     QString pathPrefix;
     quint64 progressTotal = 0;
+    ArchiveReadError lastFailure;
 };

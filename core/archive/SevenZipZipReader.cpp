@@ -42,6 +42,18 @@ EntryKind kindOf(const SevenZipListedItem& item)
     return item.folder ? EntryKind::Folder : EntryKind::File;
 }
 
+// 7-Zip's account of a damaged archive without its guesses at the password: where
+// the password was proven right they would only mislead.
+QString damageText(const QString& text)
+{
+    static const QRegularExpression guess(QStringLiteral("\\.?\\s*Wrong password\\?"));
+    static const QRegularExpression verdict(QStringLiteral("\\bWrong password(\\s*:)"));
+    QString result = text;
+    result.replace(guess, QString());
+    result.replace(verdict, QStringLiteral("Data Error\\1"));
+    return result;
+}
+
 } // namespace
 
 bool sevenZipListingAgrees(const QString& program, const QString& archivePath, const QString& password,
@@ -53,8 +65,8 @@ bool sevenZipListingAgrees(const QString& program, const QString& archivePath, c
     if (!lister.run(
             {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-tzip"), QStringLiteral("--"), archivePath},
             &password)) {
-        *error = lister.failureText();
         *failure = sevenZipReadFailure(lister, 0);
+        *error = *failure == ZipFailure::Damaged ? damageText(lister.failureText()) : lister.failureText();
         return false;
     }
     if (!SevenZipListing::parse(lister.output, listing, error))
@@ -122,7 +134,7 @@ bool SevenZipZipReader::fail(ZipFailure kind, const QString& reason)
 {
     if (failureKind == ZipFailure::None) {
         failureKind = kind;
-        error = reason;
+        error = kind == ZipFailure::Damaged ? damageText(reason) : reason;
     }
     if (process)
         process->stop();

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -38,6 +39,11 @@ ZipFailure classifyZipFailure(archive* handle)
     if (message.contains(QLatin1String("passphrase"), Qt::CaseInsensitive) ||
         message.contains(QLatin1String("decryption"), Qt::CaseInsensitive))
         return ZipFailure::WrongPassword;
+    // An entry that inflates beyond its declared size, as a bomb does.
+    static const QRegularExpression wrongSize(QStringLiteral("wrong size \\(read (\\d+), expected (\\d+)\\)"));
+    const QRegularExpressionMatch size = wrongSize.match(message);
+    if (size.hasMatch() && size.captured(1).toULongLong() > size.captured(2).toULongLong())
+        return ZipFailure::Oversized;
     // libarchive reports an unrecognised or invalid format as EILSEQ on Linux.
     if (handle && archive_errno(handle) == EILSEQ)
         return ZipFailure::Damaged;

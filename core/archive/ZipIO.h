@@ -76,6 +76,7 @@ enum class ZipFailure {
     None,
     Damaged,       // CRC, data or header error, unexpected end, not a ZIP archive
     WrongPassword, // missing or incorrect passphrase
+    Oversized,     // an entry holds more data than it declares
     Other
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/integrity/IntegrityCheck.h"
+#include "core/logging/LogName.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/Hash.h"
@@ -57,13 +58,13 @@ QByteArray importSha256(const QString& path)
 bool importCopyPackage(const QString& source, const QString& target)
 {
     if (!QFile::copy(source, target)) {
-        qCritical().noquote() << "Case package copy failed" << source << target;
+        qCritical().noquote() << "Case package copy failed" << logName(source) << logName(target);
         return false;
     }
     const QByteArray expected = importSha256(source);
     if (QFileInfo(target).size() != QFileInfo(source).size() || expected.isEmpty() ||
         importSha256(target) != expected) {
-        qCritical().noquote() << "Case package copy does not match its source" << target;
+        qCritical().noquote() << "Case package copy does not match its source" << logName(target);
         return false;
     }
     return true;
@@ -74,29 +75,33 @@ bool importCopyPackage(const QString& source, const QString& target)
 bool importPublish(const QString& from, const QString& to)
 {
     if (importPresent(to)) {
-        qCritical().noquote() << "Case import refused to replace" << to;
+        qCritical().noquote() << "Case import refused to replace" << logName(to);
         return false;
     }
     if (!QFile::rename(from, to)) {
-        qCritical().noquote() << "Case import could not move into the user folder" << from << to;
+        qCritical().noquote() << "Case import could not move into the user folder" << logName(from) << logName(to);
         return false;
     }
     return true;
 }
 
 // The entries of an archive as listed, vetted for unsafe paths, links and
-// letter-case twins; false (logged) when one is refused.
-bool importVetted(Bit7zWrapper& wrapper, const QString& archive, const QString& password, QList<ArchiveItem>* items)
+// letter-case twins; false (logged) when it cannot be listed or one is refused,
+// the reason of a refusal in *refusal when given.
+bool importVetted(Bit7zWrapper& wrapper, const QString& archive, const QString& password, QList<ArchiveItem>* items,
+                  QString* refusal = nullptr)
 {
     bool encrypted = false;
     ArchiveReadError error;
     if (!wrapper.listItems(archive, password, items, &encrypted, &error)) {
-        qCritical().noquote() << "Case import could not list" << archive << error.message;
+        qCritical().noquote() << "Case import could not list" << logName(archive) << logName(error.message);
         return false;
     }
     QString why;
     if (!CaseImportChecks::entriesSafe(*items, &why)) {
-        qCritical().noquote() << "Case import refused" << archive << why;
+        qCritical().noquote() << "Case import refused" << logName(archive) << why;
+        if (refusal)
+            *refusal = why;
         return false;
     }
     return true;
@@ -132,18 +137,20 @@ CaseImport::Plan CaseImport::plan(const QString& packagePath, const QString& use
     return plan;
 }
 
-bool CaseImport::extractPackage(const Plan& plan, const QString& password, const Percent& percent)
+bool CaseImport::extractPackage(const Plan& plan, const QString& password, const Percent& percent, QString* refusal)
 {
     bool result = false;
+    QString refused;
     try {
         Bit7zWrapper wrapper;
         // Nothing is extracted from a package that brings a name of another case,
         // an unsafe entry or two entries that differ only in letter case.
         QList<ArchiveItem> items;
         QString why;
-        bool allowed = importVetted(wrapper, plan.packagePath, password, &items);
+        bool allowed = importVetted(wrapper, plan.packagePath, password, &items, &refused);
         if (allowed && !CaseImportChecks::packageRootAllowed(items, plan.caseId, plan.ownNames, &why)) {
             qCritical().noquote() << "Case package refused" << why;
+            refused = why;
             allowed = false;
         }
         QList<quint32> taken;
@@ -164,11 +171,16 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
                     percent(int(value));
                 return true;
             });
+            // Links, paths out of the folder and entries larger than they declare
+            // or than the disk holds are refused by the extraction itself.
+            const ArchiveReadError failure = wrapper.lastError();
+            if (!result && (failure.kind == ArchiveReadError::UnsafePath || failure.kind == ArchiveReadError::TooLarge))
+                refused = failure.message;
         }
         for (const QString& name : plan.required)
             result = result && importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name);
     } catch (const std::exception& error) {
-        qCritical().noquote() << "Import extraction error:" << error.what();
+        qCritical().noquote() << "Import extraction error:" << logName(QString::fromLocal8Bit(error.what()));
         result = false;
     } catch (...) {
         qCritical().noquote() << "Import extraction error";
@@ -176,6 +188,8 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
     }
     if (!result)
         ActionAudit::remove(plan.workFolder, importTaskReason, true, importProgram);
+    if (refusal)
+        *refusal = result ? QString() : refused;
     return result;
 }
 
@@ -228,14 +242,15 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         // writes over what is there.
         for (const QString& name : {plan.caseId, summaryName, receiptName, copyName}) {
             if (importPresent(plan.userFolder + QLatin1Char('/') + name)) {
-                qCritical().noquote() << "Case import refused: the user folder already holds" << name;
+                qCritical().noquote() << "Case import refused: the user folder already holds" << logName(name);
                 return fail(invalid);
             }
         }
         // The case files are checked before anything is written, then every entry.
         QString filesError;
         if (!CaseFileArchive::inspect(&wrapper, plan.caseArchive, &filesError)) {
-            qCritical().noquote() << "Case attachment import failed" << plan.caseArchive << filesError;
+            qCritical().noquote() << "Case attachment import failed" << logName(plan.caseArchive)
+                                  << logName(filesError);
             return fail(filesError, tr("Case Files Import Error"));
         }
         QList<ArchiveItem> innerItems;
@@ -250,15 +265,17 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                     percent(int(value));
                 return true;
             })) {
-            qCritical().noquote() << "Case import stopped because the case database could not be extracted" << dbName;
+            qCritical().noquote() << "Case import stopped because the case database could not be extracted"
+                                  << logName(dbName);
             return fail(invalid);
         }
         if (!CaseImportChecks::caseDatabaseOwnOnly(stagedDb, plan.caseId, &why)) {
-            qCritical().noquote() << "Case import refused" << plan.caseId << why;
+            qCritical().noquote() << "Case import refused" << logName(plan.caseId) << why;
             return fail(invalid);
         }
         if (!CaseFileArchive::restoreCaseFiles(&wrapper, plan.caseArchive, staged, &filesError)) {
-            qCritical().noquote() << "Case attachment import failed" << plan.caseArchive << filesError;
+            qCritical().noquote() << "Case attachment import failed" << logName(plan.caseArchive)
+                                  << logName(filesError);
             return fail(filesError, tr("Case Files Import Error"));
         }
         QList<quint32> indices;
@@ -280,18 +297,18 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                 continue;
             // An acquisition's id names its folder: only an id in its form, at the root.
             if (path != name || !TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId)) {
-                qCritical().noquote() << "Case import refused an acquisition entry" << path;
+                qCritical().noquote() << "Case import refused an acquisition entry" << logName(path);
                 return fail(invalid);
             }
-            qDebug().noquote() << "analyzing caseEntry" << path << "extract " << name;
+            qDebug().noquote() << "analyzing caseEntry" << logName(path) << "extract " << logName(name);
             indices.append(index);
             noted.append(QFileInfo(staged + QLatin1Char('/') + name));
         }
         if (!indices.isEmpty()) {
-            qDebug().noquote() << staged << indices;
+            qDebug().noquote() << logName(staged) << indices;
             if (!wrapper.extractFiles(plan.caseArchive, indices, staged, QString(), {})) {
                 qCritical().noquote() << "Case import stopped because required case entries could not be extracted"
-                                      << staged;
+                                      << logName(staged);
                 return fail(invalid);
             }
         }
@@ -310,7 +327,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         for (const QFileInfo& entry : std::as_const(noted)) {
             if (!processImport(&wrapper, staged, entry, stamps, &stampProblems)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
-                                      << entry.fileName();
+                                      << logName(entry.fileName());
                 return fail(invalid);
             }
         }
@@ -327,7 +344,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         }
         QString stateError;
         if (!CaseStatePersistence::write(stagedDb, plan.caseId, QStringLiteral("Closed"), std::nullopt, &stateError)) {
-            qCritical().noquote() << "Imported case state could not be persisted" << plan.caseId << stateError;
+            qCritical().noquote() << "Imported case state could not be persisted" << logName(plan.caseId)
+                                  << logName(stateError);
             return fail(invalid);
         }
         // What this package holds, for the later checks of the imported case.
@@ -343,7 +361,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
 
         // Into the user folder: the case folder, then the files beside it.
         if (!QDir().mkpath(plan.userFolder)) {
-            qCritical().noquote() << "Case import could not make the user folder" << plan.userFolder;
+            qCritical().noquote() << "Case import could not make the user folder" << logName(plan.userFolder);
             return fail(invalid);
         }
         const QList<QPair<QString, QString>> moves{{staged, plan.caseId},
@@ -366,7 +384,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         }
         return outcome;
     } catch (const std::exception& error) {
-        qCritical().noquote() << "Import case error:" << error.what();
+        qCritical().noquote() << "Import case error:" << logName(QString::fromLocal8Bit(error.what()));
     } catch (...) {
         qCritical().noquote() << "Import case error";
     }
@@ -397,10 +415,10 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
     QStringList evidencePackages;
     for (const auto& [path, index] : wrapper->getFileList(package)) {
         if (path.endsWith(QLatin1String("-DB.sqlite"))) {
-            qDebug().noquote() << "analyzing acqEntry as db" << path;
+            qDebug().noquote() << "analyzing acqEntry as db" << logName(path);
             taken.append(index);
         } else if (path.startsWith(QLatin1String("Evidences")) && path.endsWith(QLatin1String("-archive.zip"))) {
-            qDebug().noquote() << "analyzing acqEntry as evidence" << path;
+            qDebug().noquote() << "analyzing acqEntry as evidence" << logName(path);
             taken.append(index);
             evidencePackages.append(evidenceFolder + QLatin1Char('/') + QFileInfo(path).fileName());
         }
@@ -411,7 +429,7 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
     QString why;
     const QString database = acquisitionFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
     if (QFileInfo(database).isFile() && !CaseImportChecks::acquisitionDatabaseOwnOnly(database, acquisitionId, &why)) {
-        qCritical().noquote() << "Case import refused the acquisition" << acquisitionId << why;
+        qCritical().noquote() << "Case import refused the acquisition" << logName(acquisitionId) << why;
         return false;
     }
     for (const QString& evidence : std::as_const(evidencePackages)) {
@@ -429,7 +447,7 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
                 metadata.append(index);
         }
         if (!metadata.isEmpty()) {
-            qDebug().noquote() << "Extracting optional evidence metadata to" << evidenceFolder << metadata;
+            qDebug().noquote() << "Extracting optional evidence metadata to" << logName(evidenceFolder) << metadata;
             if (!wrapper->extractFiles(evidence, metadata, evidenceFolder, QString(), {}))
                 return false;
         }

@@ -54,8 +54,12 @@ public:
     // exists and is empty). False, with the working folder removed, for a package
     // that cannot be read with the password, lacks an entry, holds an unsafe entry,
     // two entries that differ only in letter case, or a root entry named for
-    // another case (whether or not it exists).
-    static bool extractPackage(const Plan& plan, const QString& password, const Percent& percent);
+    // another case (whether or not it exists). A package refused for what it
+    // holds (those entries, links, paths out of the folder, entries larger than
+    // they declare or than the disk holds) gets the reason in *refusal; it is
+    // empty for every other failure.
+    static bool extractPackage(const Plan& plan, const QString& password, const Percent& percent,
+                               QString* refusal = nullptr);
 
     // Stage two: the case folder with its case files and acquisition files is
     // built and checked in the working folder (every id of its databases against

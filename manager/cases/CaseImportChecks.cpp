@@ -3,6 +3,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/ScopedReadOnlyDatabase.h"
 #include "core/integrity/IntegrityCheck.h"
+#include "core/logging/LogName.h"
 #include "core/records/Case.h"
 #include "core/records/Evidence.h"
 #include "core/records/TimeStamp.h"
@@ -58,10 +59,11 @@ bool entriesSafe(const QList<ArchiveItem>& items, QString* why)
     for (const ArchiveItem& item : items) {
         const QString path = checksPath(item);
         if (!IntegrityCheck::safeRelativePath(path) || item.isSymLink || item.isHardLink)
-            return checksFail(why, QStringLiteral("unsafe entry: %1").arg(item.path));
+            return checksFail(why, QStringLiteral("unsafe entry: %1").arg(logName(item.path)));
         const QString folded = path.toCaseFolded();
         if (seen.contains(folded))
-            return checksFail(why, QStringLiteral("entries that differ only in letter case: %1").arg(item.path));
+            return checksFail(why,
+                              QStringLiteral("entries that differ only in letter case: %1").arg(logName(item.path)));
         seen.insert(folded);
     }
     return true;
@@ -75,11 +77,12 @@ bool packageRootAllowed(const QList<ArchiveItem>& items, const QString& caseId, 
         const QString top = path.section(QLatin1Char('/'), 0, 0);
         if (ownNames.contains(top)) {
             if (path != top || item.isFolder)
-                return checksFail(why, QStringLiteral("the case's own name used as a folder: %1").arg(item.path));
+                return checksFail(why,
+                                  QStringLiteral("the case's own name used as a folder: %1").arg(logName(item.path)));
             continue;
         }
         if (top.startsWith(Case::Prefix, Qt::CaseInsensitive) || top.startsWith(caseId, Qt::CaseInsensitive))
-            return checksFail(why, QStringLiteral("an entry named for another case: %1").arg(item.path));
+            return checksFail(why, QStringLiteral("an entry named for another case: %1").arg(logName(item.path)));
     }
     return true;
 }
@@ -91,7 +94,7 @@ bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QSt
     if (!checksColumn(databasePath, QStringLiteral("Cases"), QStringLiteral("Case_ID"), &ids, &present) || !present)
         return checksFail(why, QStringLiteral("the case database cannot be read"));
     if (ids != QStringList{caseId})
-        return checksFail(why, QStringLiteral("the case database holds other cases: %1").arg(ids.join(", ")));
+        return checksFail(why, QStringLiteral("the case database holds other cases: %1").arg(logName(ids.join(", "))));
     return true;
 }
 
@@ -103,13 +106,14 @@ bool acquisitionDatabaseOwnOnly(const QString& databasePath, const QString& acqu
         return checksFail(why, QStringLiteral("the acquisition records cannot be read"));
     for (const QString& id : std::as_const(ids))
         if (id != acquisitionId)
-            return checksFail(why, QStringLiteral("an acquisition record of another acquisition: %1").arg(id.left(64)));
+            return checksFail(
+                why, QStringLiteral("an acquisition record of another acquisition: %1").arg(logName(id.left(64))));
     QStringList evidence;
     if (!checksColumn(databasePath, QStringLiteral("Evidence"), QStringLiteral("Evidence_ID"), &evidence, &present))
         return checksFail(why, QStringLiteral("the evidence records cannot be read"));
     for (const QString& id : std::as_const(evidence))
         if (!TimeStamp::IsIdentifier(Evidence::Prefix, id))
-            return checksFail(why, QStringLiteral("an evidence id not in its form: %1").arg(id.left(64)));
+            return checksFail(why, QStringLiteral("an evidence id not in its form: %1").arg(logName(id.left(64))));
     return true;
 }
 

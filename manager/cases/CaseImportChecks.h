@@ -8,11 +8,13 @@ struct ArchiveItem;
 
 // The checks of a case package from another machine made where its content
 // enters, before anything of it is written outside the import's working folder.
-// Each returns false with the reason (for the log) in *why.
+// Each returns false with the reason in *why, names escaped for the log
+// (logName).
 namespace CaseImportChecks {
 
 // Every entry is a safe relative path that is no link, and no two entries
-// differ only in letter case.
+// differ only in letter case. The one name check of every archive that comes
+// from outside: the import and the review apply it before they write anything.
 bool entriesSafe(const QList<ArchiveItem>& items, QString* why);
 
 // The root entries of the package: the case's own names, exactly as closure

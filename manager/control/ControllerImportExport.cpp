@@ -4,6 +4,7 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/logging/LogName.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
@@ -19,6 +20,8 @@
 #include <QFutureWatcher>
 #include <QScopeGuard>
 #include <QtConcurrentRun>
+
+#include <memory>
 
 namespace {
 
@@ -66,7 +69,7 @@ bool KalventController::selectImportCase(const QString& file)
                                                         m_storage ? m_storage->UserDirecotry() : QString(),
                                                         tr("Case Archive (*.zip)"));
     }
-    qInfo().noquote() << "Case import file" << m_importFilePath;
+    qInfo().noquote() << "Case import file" << logName(m_importFilePath);
     if (m_importFilePath.isEmpty())
         return false;
     return importCase(QString());
@@ -114,10 +117,19 @@ bool KalventController::importCase(const QString& password)
 
     const auto percent = queuedPercentStatus(tr("Extracting\n%1%"));
     callView("openSpinner");
-    const bool extracted = importExportAwait<bool>(
-        [plan, password, percent] { return CaseImport::extractPackage(plan, password, percent); });
+    auto refusal = std::make_shared<QString>();
+    const bool extracted = importExportAwait<bool>([plan, password, percent, refusal] {
+        return CaseImport::extractPackage(plan, password, percent, refusal.get());
+    });
     callView("closeSpinner");
     if (!extracted) {
+        // A package refused for what it holds is no question of its password.
+        if (!refusal->isEmpty()) {
+            qCritical().noquote() << "Case package refused" << logName(m_importFilePath) << *refusal;
+            setImportError(tr("The case package was refused and nothing of it was imported: %1").arg(*refusal));
+            auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
+            return false;
+        }
         if (!password.isEmpty()) {
             qCritical() << "Invalid Case Archive password incorrect";
             setImportError(tr("Invalid Case Archive"));

@@ -2,6 +2,8 @@
 
 #include "manager/integrity/IntegrityResultModel.h"
 
+#include "core/logging/LogName.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -190,7 +192,8 @@ void IntegrityVerifier::finishRun()
         else if (state == QLatin1String("incomplete") && m_outcome == QLatin1String("verified"))
             m_outcome = QStringLiteral("incomplete");
         for (const IntegrityCheck::Issue& issue : record.issues)
-            qWarning().noquote() << "Integrity verification" << record.name << issue.code << issue.path << issue.detail;
+            qWarning().noquote() << "Integrity verification" << record.name << issue.code << logName(issue.path)
+                                 << logName(issue.detail);
         m_results.append(map);
         m_resultModel->update(map);
         if (state == QLatin1String("altered") ||

@@ -114,6 +114,8 @@ void KalventController::openAcuisition(const QString& pass)
     }
     if (!reviewOk) {
         callView("closeSpinner");
+        if (!result.refusal.isEmpty())
+            callView("showMessage", tr("REVIEW REFUSED"), result.refusal);
         return;
     }
     callView("disableSpinnerCancel");

@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/logging/LogName.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
 
@@ -91,7 +92,7 @@ ReviewCleanupPlan createPlan(const ReviewCleanupPaths& paths)
     for (const auto& [path, canonical] : paths.canonicalRoots) {
         const QFileInfo now(path);
         if (now.isSymLink() || (now.exists() && canonicalDirectoryPath(path) != canonical)) {
-            qCritical().noquote() << "Review cleanup root changed since capture" << path;
+            qCritical().noquote() << "Review cleanup root changed since capture" << logName(path);
             return plan;
         }
     }
@@ -108,7 +109,7 @@ ReviewCleanupPlan createPlan(const ReviewCleanupPaths& paths)
         const QFileInfo entry(walk.next());
         const QString path = normalizedAbsolutePath(entry.filePath());
         if (!isStrictlyWithinDirectory(path, plan.root)) {
-            qCritical().noquote() << "Refusing acquisition review cleanup entry outside root" << path;
+            qCritical().noquote() << "Refusing acquisition review cleanup entry outside root" << logName(path);
             return ReviewCleanupPlan();
         }
         if (entry.isSymLink())
@@ -146,7 +147,7 @@ bool executePlan(ReviewCleanupPlan plan)
         QFile file(path);
         if (!file.remove()) {
             ++failures;
-            qWarning().noquote() << "Unable to remove acquisition review file" << path << file.errorString();
+            qWarning().noquote() << "Unable to remove acquisition review file" << logName(path) << file.errorString();
         }
     }
     std::stable_sort(plan.directories.begin(), plan.directories.end(),
@@ -160,7 +161,7 @@ bool executePlan(ReviewCleanupPlan plan)
                 continue;
             if (!ActionAudit::remove(archive, QStringLiteral("review_extracted_copy_cleanup"), false,
                                      QStringLiteral("program"))) {
-                qWarning().noquote() << "Unable to remove acquisition review temporary archive" << archive;
+                qWarning().noquote() << "Unable to remove acquisition review temporary archive" << logName(archive);
                 failures = 1;
                 break;
             }

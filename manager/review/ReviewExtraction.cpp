@@ -2,8 +2,10 @@
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/logging/LogName.h"
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
+#include "manager/cases/CaseImportChecks.h"
 #include "manager/review/AcquisitionReviewArchivePolicy.h"
 
 #include <QDebug>
@@ -21,6 +23,27 @@ bool reviewIsNonEmptyFile(const QString& path)
     return info.isFile() && info.size() > 0;
 }
 
+// Why the archive is refused for its names (the import's check), or empty. One
+// that cannot be listed is left to its extraction, which fails and says why.
+QString reviewNamesRefused(Bit7zWrapper& archives, const QString& archive, const QString& password)
+{
+    QList<ArchiveItem> items;
+    bool encrypted = false;
+    ArchiveReadError error;
+    if (!archives.listItems(archive, password, &items, &encrypted, &error))
+        return QString();
+    QString why;
+    return CaseImportChecks::entriesSafe(items, &why) ? QString() : why;
+}
+
+// Why the last extraction refused the archive for what it holds, or empty.
+QString reviewExtractionRefused(const Bit7zWrapper& archives)
+{
+    const ArchiveReadError error = archives.lastError();
+    return error.kind == ArchiveReadError::UnsafePath || error.kind == ArchiveReadError::TooLarge ? error.message
+                                                                                                  : QString();
+}
+
 } // namespace
 
 void ReviewExtraction::run(const Storage* storage, const QString& uid, const QStringList& evidenceIds,
@@ -34,8 +57,16 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
     QStringList* issues = &result->issues;
     const auto recordIssue = [issues](const QString& path, const QString& reason) {
         qWarning().noquote() << "Incomplete acquisition review; original source preserved"
-                             << "path" << path << "reason" << reason;
+                             << "path" << logName(path) << "reason" << reason;
         issues->append(path + QStringLiteral(": ") + reason);
+    };
+    // A package refused for what it holds stops the review, whatever the
+    // packaging report says: no packaging problem explains such an entry.
+    const auto refuse = [reviewOk, result](const QString& archive, const QString& reason) {
+        *reviewOk = false;
+        qCritical().noquote() << "Acquisition review refused a package" << logName(archive) << reason;
+        result->refusal = tr("The package %1 was refused and nothing of it was unpacked: %2")
+                              .arg(logName(QFileInfo(archive).fileName()), reason);
     };
 
     const QString caseFolder = storage->CaseDirecotry();
@@ -59,21 +90,35 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
         };
     };
 
-    if (QFileInfo::exists(storage->CaseFinalArchive())) {
+    const QString casePackage = storage->CaseFinalArchive();
+    if (QFileInfo::exists(casePackage)) {
+        QString refused = reviewNamesRefused(archives, casePackage, password);
+        if (!refused.isEmpty())
+            return refuse(casePackage, refused);
         const bool caseOut =
-            archives.extractFile(storage->CaseFinalArchive(), QFileInfo(caseArchive).fileName(),
-                                 storage->UserDirecotry(), password, labelled(tr("Extracting Case\n%1")));
+            archives.extractFile(casePackage, QFileInfo(caseArchive).fileName(), storage->UserDirecotry(), password,
+                                 labelled(tr("Extracting Case\n%1")));
         if (cancelled())
             return;
         if (!caseOut) {
+            // The password is asked for again only where it may be the cause.
+            refused = reviewExtractionRefused(archives);
+            if (!refused.isEmpty())
+                return refuse(casePackage, refused);
             *reviewOk = false;
             post("askOpenPassword");
             return;
         }
+        refused = reviewNamesRefused(archives, caseArchive, QString());
+        if (!refused.isEmpty())
+            return refuse(caseArchive, refused);
         if (!archives.extractFile(caseArchive, QFileInfo(acquisitionArchive).fileName(), caseFolder, QString(), {})) {
             *reviewOk = false;
             qCritical().noquote() << "Acquisition review stopped because the acquisition archive could not be extracted"
                                   << QFileInfo(acquisitionArchive).fileName();
+            refused = reviewExtractionRefused(archives);
+            if (!refused.isEmpty())
+                refuse(caseArchive, refused);
             return;
         }
         if (cancelled())
@@ -92,10 +137,12 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
     if (!QFileInfo::exists(acquisitionArchive)) {
         *reviewOk = false;
         post("closeSpinner");
-        qCritical().noquote() << "NOT FOUND " + acquisitionArchive;
+        qCritical().noquote() << "NOT FOUND " + logName(acquisitionArchive);
         post("askOpenPassword");
         return;
     }
+    if (const QString refused = reviewNamesRefused(archives, acquisitionArchive, QString()); !refused.isEmpty())
+        return refuse(acquisitionArchive, refused);
 
     const QString database = storage->AcquisitionDbFile();
     Bit7zWrapper::ExtractionPredicate exclude;
@@ -109,11 +156,11 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
             *reviewOk = false;
             qCritical().noquote() << "Acquisition review stopped because the archive does not contain exactly one root "
                                      "database"
-                                  << acquisitionArchive << "database" << QFileInfo(database).fileName() << "matches"
-                                  << matches;
+                                  << logName(acquisitionArchive) << "database" << QFileInfo(database).fileName()
+                                  << "matches" << matches;
             return;
         }
-        qInfo().noquote() << "Acquisition review preserving the open root database" << database;
+        qInfo().noquote() << "Acquisition review preserving the open root database" << logName(database);
         exclude = [database](const QString& entry) {
             return AcquisitionReviewArchivePolicy::isRootDatabaseEntry(entry, database);
         };
@@ -129,7 +176,9 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
     if (!expanded || (exclude && excluded != 1)) {
         *reviewOk = false;
         qCritical().noquote() << "Acquisition review stopped because the acquisition archive could not be expanded"
-                              << acquisitionArchive << "excludedRootDatabases" << excluded;
+                              << logName(acquisitionArchive) << "excludedRootDatabases" << excluded;
+        if (const QString refused = expanded ? QString() : reviewExtractionRefused(archives); !refused.isEmpty())
+            refuse(acquisitionArchive, refused);
         return;
     }
     *packagingWarnings = QFileInfo(QDir(acquisitionFolder).filePath(ArchiveRecoveryReport::FileName)).isFile();
@@ -149,14 +198,21 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
                 return;
             hooks.setEvidenceId(evidenceId);
             const QString package = storage->EvidenceFinalArchive();
+            QString refused =
+                QFileInfo(package).isFile() ? reviewNamesRefused(archives, package, QString()) : QString();
+            if (!refused.isEmpty())
+                return refuse(package, refused);
             const bool unpacked = archives.extractDirectory(package, storage->EvidenceRootDirectory(), QString(),
                                                             [cancelled](quint64) { return !cancelled(); });
             if (cancelled())
                 return;
             if (!unpacked) {
+                refused = reviewExtractionRefused(archives);
+                if (!refused.isEmpty())
+                    return refuse(package, refused);
                 if (!*packagingWarnings) {
                     *reviewOk = false;
-                    qCritical().noquote() << texts.packageLog << package;
+                    qCritical().noquote() << texts.packageLog << logName(package);
                     return;
                 }
                 recordIssue(package, texts.packageReason);
@@ -164,6 +220,9 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
             ++index;
             const QString inner = storage->EvidenceArchive();
             const int total = int(records.size());
+            refused = reviewIsNonEmptyFile(inner) ? reviewNamesRefused(archives, inner, QString()) : QString();
+            if (!refused.isEmpty())
+                return refuse(inner, refused);
             const bool innerOut = reviewIsNonEmptyFile(inner) &&
                                   archives.extractDirectory(inner, storage->EvidenceDirectory(), QString(),
                                                             [cancelled, status, &texts, index, total](quint64 percent) {
@@ -174,6 +233,11 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
                                                             });
             if (cancelled())
                 return;
+            if (!innerOut) {
+                refused = reviewExtractionRefused(archives);
+                if (reviewIsNonEmptyFile(inner) && !refused.isEmpty())
+                    return refuse(inner, refused);
+            }
             if (innerOut) {
                 if (!*packagingWarnings)
                     ActionAudit::remove(inner, ReviewRemovalReason, false, QStringLiteral("program"));
@@ -181,7 +245,7 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
             }
             if (!*packagingWarnings) {
                 *reviewOk = false;
-                qCritical().noquote() << texts.innerLog << inner;
+                qCritical().noquote() << texts.innerLog << logName(inner);
                 return;
             }
             recordIssue(inner, texts.innerReason);
@@ -208,16 +272,16 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
         const QString source = QDir(caseFolder).filePath(name);
         const QString target = QDir(acquisitionFolder).filePath(name);
         if (!QFileInfo(source).isFile()) {
-            qWarning().noquote() << "Acquisition review file not found" << source;
+            qWarning().noquote() << "Acquisition review file not found" << logName(source);
             continue;
         }
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             if (!ActionAudit::remove(target, ReviewRemovalReason, false, QStringLiteral("program"))) {
-                qWarning().noquote() << "Unable to replace acquisition review file" << target;
+                qWarning().noquote() << "Unable to replace acquisition review file" << logName(target);
                 continue;
             }
         }
         if (!QFile::copy(source, target))
-            qWarning().noquote() << "Unable to copy acquisition review file" << source << target;
+            qWarning().noquote() << "Unable to copy acquisition review file" << logName(source) << logName(target);
     }
 }

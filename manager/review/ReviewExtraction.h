@@ -11,7 +11,8 @@ class Storage;
 // Unpacks a sealed acquisition into its folder for a review: the case archive
 // and the acquisition archive out of a sealed case package, the acquisition
 // archive (keeping an open root database), every evidence and mail package with
-// its inner archive, and the retained files beside the acquisition. Runs on a
+// its inner archive, and the retained files beside the acquisition. Every archive
+// passes the import's name check before anything of it is written. Runs on a
 // worker; every call into the interface thread goes through the hooks.
 class ReviewExtraction
 {
@@ -35,6 +36,11 @@ public:
         bool reviewOk = true;
         bool packagingWarnings = false;
         QStringList issues; // "path: reason" of every package that could not be unpacked
+        // Set when a package was refused for what it holds (names the import
+        // refuses, links, paths out of the folder, entries larger than they
+        // declare or than the disk holds): the text for the user. Nothing of that
+        // package was written and the review stopped.
+        QString refusal;
     };
 
     ReviewExtraction() = delete;

@@ -449,6 +449,9 @@ exec /usr/bin/7zz "$@"
         QVERIFY(!wrapper.testArchive(archive, Password));
         QVERIFY(!wrapper.extractAll(archive, dir.filePath(QStringLiteral("d")), Password, {}, &error));
         QCOMPARE(error.kind, ArchiveReadError::Damaged);
+        // The password was proven right: 7-Zip's guess at it would only mislead.
+        QVERIFY2(!error.message.contains(QLatin1String("password"), Qt::CaseInsensitive), qPrintable(error.message));
+        QVERIFY2(!error.message.isEmpty(), "the damage has no account");
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("d"))));
 
         // With one entry a failed check may be a wrong password that passed by chance.

@@ -79,14 +79,19 @@ private slots:
         const QString destination = dir.filePath("box/dest");
         const QStringList before = treeOf(dir.filePath("box"));
 
+        // Each refusal says it was the entries, not the password or the disk.
         Bit7zWrapper wrapper;
         QVERIFY(!wrapper.extractDirectory(archive, destination, QString(), {}));
+        QCOMPARE(wrapper.lastError().kind, ArchiveReadError::UnsafePath);
         QList<quint32> all;
         for (const auto& item : wrapper.getFileList(archive))
             all << item.second;
         QCOMPARE(all.size(), entries.size());
         QVERIFY(!wrapper.extractFiles(archive, all, destination, QString(), {}));
+        QCOMPARE(wrapper.lastError().kind, ArchiveReadError::UnsafePath);
         QVERIFY(!wrapper.extractFile(archive, entries.last().name, destination, QString(), {}));
+        QCOMPARE(wrapper.lastError().kind, ArchiveReadError::UnsafePath);
+        QVERIFY(!wrapper.lastError().message.isEmpty());
         // Nothing was written, inside or outside the destination.
         QCOMPARE(treeOf(dir.filePath("box")), before);
         QVERIFY(!QFileInfo::exists(dir.filePath("x")) && !QFileInfo::exists(dir.filePath("b")));

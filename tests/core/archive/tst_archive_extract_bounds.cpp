@@ -151,6 +151,7 @@ private slots:
         Bit7zWrapper wrapper;
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused.*not enough disk space"));
         QVERIFY(!extract(wrapper, operation, archive, destination));
+        QCOMPARE(wrapper.lastError().kind, ArchiveReadError::TooLarge);
         QCOMPARE(treeOf(dir.path()), before);
     }
 
@@ -160,19 +161,22 @@ private slots:
     {
         QTest::addColumn<QList<Entry>>("entries");
         QTest::addColumn<bool>("cancelAtTheEnd");
+        QTest::addColumn<ArchiveReadError::Kind>("kind");
         const QByteArray big = randomBytes(300000, 5);
         QTest::newRow("a later entry fails its checksum")
-            << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big, -1, true}} << false;
+            << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big, -1, true}} << false
+            << ArchiveReadError::Damaged;
         QTest::newRow("an entry holds more than it declares")
-            << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big, 1000}} << false;
+            << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big, 1000}} << false << ArchiveReadError::TooLarge;
         QTest::newRow("cancelled after the last byte")
-            << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big}} << true;
+            << QList<Entry>{{"a/first.bin", big}, {"a/b/second.bin", big}} << true << ArchiveReadError::Cancelled;
     }
 
     void failureRemovesItsPartialOutput()
     {
         QFETCH(QList<Entry>, entries);
         QFETCH(bool, cancelAtTheEnd);
+        QFETCH(ArchiveReadError::Kind, kind);
         QTemporaryDir dir(m_dir.filePath("XXXXXX"));
         const QString archive = dir.filePath("partial.zip");
         QVERIFY(makeZip(archive, entries));
@@ -182,6 +186,7 @@ private slots:
         // Into a new destination: nothing of it remains.
         const QString fresh = dir.filePath("fresh/out");
         QVERIFY(!wrapper.extractDirectory(archive, fresh, QString(), progress));
+        QCOMPARE(wrapper.lastError().kind, kind);
         QVERIFY(!QFileInfo::exists(dir.filePath("fresh")));
 
         // Into a folder with content: that content stays, nothing is added.

@@ -1,6 +1,6 @@
 // The integrity check of a closed case whose package has a password: intact, it
 // is verified; a byte flipped inside the package is an alteration, not a
-// question of the password.
+// question of the password, and its account says no such thing.
 
 #include "IntegrityFixture.h"
 
@@ -71,6 +71,9 @@ private slots:
         QCOMPARE(record.status, Status::Altered);
         QCOMPARE(record.issues.size(), 1);
         QCOMPARE(record.issues.first().code, QStringLiteral("archive-error"));
+        // Beside "altered", no guess that the right password was wrong.
+        QVERIFY2(!record.issues.first().detail.contains(QLatin1String("Wrong password")),
+                 qPrintable(record.issues.first().detail));
         QCOMPARE(IntegrityFixture::treeOf(root.filePath(QStringLiteral("temp"))), QStringList());
     }
 };

@@ -1,5 +1,6 @@
 // Filter and line format of the programs' message handlers.
 
+#include "core/logging/LogName.h"
 #include "core/logging/MessageLog.h"
 
 #include <QTemporaryDir>
@@ -124,6 +125,38 @@ private slots:
 
         MessageLog::setPolicy(policyNamed(QStringLiteral("raw")));
         QCOMPARE(MessageLog::line(QtDebugMsg, bare, QStringLiteral("text")), QByteArray("Debug: text (:0, )\n"));
+    }
+
+    // A name from outside never splits a record or passes a control character
+    // into the log, and two different names never read alike.
+    void logNameEscapes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("plain name with letters from elsewhere")
+            << QStringLiteral("Évidence 證據.png") << QStringLiteral("Évidence 證據.png");
+        QTest::newRow("line break") << QStringLiteral("line\nbreak.png") << QStringLiteral("line\\nbreak.png");
+        QTest::newRow("carriage return and tab") << QStringLiteral("a\rb\tc") << QStringLiteral("a\\rb\\tc");
+        QTest::newRow("escape, NUL and delete")
+            << (QStringLiteral("\x1b[31m") + QChar(0) + QChar(0x7F)) << QStringLiteral("\\x1b[31m\\x00\\x7f");
+        QTest::newRow("C1 next line") << QString(QChar(0x85)) << QStringLiteral("\\x85");
+        QTest::newRow("line and paragraph separators")
+            << QStringLiteral("a\u2028b\u2029") << QStringLiteral("a\\u2028b\\u2029");
+        // A backslash is doubled, so a name that spells an escape stays apart.
+        QTest::newRow("a backslash and a spelled escape")
+            << QStringLiteral("C:\\n.txt") << QStringLiteral("C:\\\\n.txt");
+    }
+
+    void logNameEscapes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, logged);
+        QCOMPARE(logName(name), logged);
+        MessageLog::setPolicy(policyNamed(QStringLiteral("raw")));
+        const QByteArray line = MessageLog::line(QtWarningMsg, QMessageLogContext(), logName(name));
+        QCOMPARE(line.count('\n'), 1);
+        for (const char byte : line.chopped(1))
+            QVERIFY2(uchar(byte) >= 0x20 && uchar(byte) != 0x7F, line.constData());
     }
 
     // The file receives exactly what passes the filter, and the start-up record

@@ -9,7 +9,8 @@ Variants add one hostile or broken detail: "foreign:NAME" a root entry NAME,
 "roottwins" a root twin of the summary in another letter case, "caserow:ID" a
 second case row, "acqid:ID" and "evidenceid:ID" an acquisition database whose
 acquisition or evidence id is ID, "acqentry:NAME" an acquisition package
-stored in the case archive as NAME.
+stored in the case archive as NAME, "acqname:NAME" an entry NAME in the
+acquisition package, "bomb" a case archive that holds more than it declares.
 """
 import argparse
 import hashlib
@@ -17,6 +18,7 @@ import io
 import json
 import os
 import sqlite3
+import struct
 import subprocess
 import zipfile
 
@@ -40,6 +42,22 @@ def zip_bytes(entries):
             else:
                 archive.writestr(name, data)
     return buffer.getvalue()
+
+
+def declare_size(data, name, size):
+    """The ZIP bytes with the uncompressed size of entry NAME declared as SIZE."""
+    data = bytearray(data)
+    with zipfile.ZipFile(io.BytesIO(bytes(data))) as archive:
+        infos = archive.infolist()
+    central = data.rfind(b"PK\x05\x06")
+    position = struct.unpack_from("<I", data, central + 16)[0]
+    for info in infos:
+        if info.filename == name:
+            struct.pack_into("<I", data, info.header_offset + 22, size)
+            struct.pack_into("<I", data, position + 24, size)
+        lengths = struct.unpack_from("<HHH", data, position + 28)
+        position += 46 + sum(lengths)
+    return bytes(data)
 
 
 def case_file(case_id, name, payload, comment="kept"):
@@ -127,6 +145,8 @@ def main():
         acquisition_entries.append(("Evidences/" + EVIDENCE + ".zip", sealed))
     if variant == "nestedlink":
         acquisition_entries.append(link_info("Evidences/escape", "/etc/passwd"))
+    if variant.startswith("acqname:"):
+        acquisition_entries.append((variant.split(":", 1)[1], b"named"))
     acquisition = zip_bytes(acquisition_entries)
 
     extra_row = variant.split(":", 1)[1] if variant.startswith("caserow:") else None
@@ -183,6 +203,13 @@ def main():
                 handle.write(data)
         subprocess.run(["7zz", "a", "-tzip", "-mx0", "-mem=AES256", "-p" + args.password, package, "."],
                        cwd=folder, check=True, stdout=subprocess.DEVNULL)
+    elif variant == "bomb":
+        buffer = io.BytesIO()
+        with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+            for name, data in root.items():
+                archive.writestr(name, data)
+        with open(package, "wb") as handle:
+            handle.write(declare_size(buffer.getvalue(), case_id + "-archive.zip", 1000))
     else:
         with open(package, "wb") as handle:
             handle.write(zip_bytes(list(root.items()) + hostile))

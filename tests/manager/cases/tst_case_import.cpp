@@ -12,11 +12,49 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString caseId = QStringLiteral("C-20261218-1");
 const QString acquisitionId = QStringLiteral("A-20261218-100000001UTC");
 const QString evidenceId = QStringLiteral("E-20261218-100000002UTC");
+
+// Every message of the process while it lives, also passed on to the handler
+// before it.
+class MessageCapture
+{
+public:
+    explicit MessageCapture(QStringList* messages)
+    {
+        target() = messages;
+        previous() = qInstallMessageHandler(&MessageCapture::handle);
+    }
+    ~MessageCapture()
+    {
+        qInstallMessageHandler(previous());
+        target() = nullptr;
+    }
+
+private:
+    static QStringList*& target()
+    {
+        static QStringList* messages = nullptr;
+        return messages;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (target())
+            target()->append(message);
+        if (previous())
+            previous()(type, context, message);
+    }
+};
 
 struct ImportFolders
 {
@@ -169,20 +207,35 @@ void TestCaseImport::caseIdsThatNameNoSingleFolderAreRefused()
     QCOMPARE(CaseImport::caseIdOf(QStringLiteral("/home/u/C-1.zip.zip")), QStringLiteral("C-1"));
 }
 
+// A package refused at extraction says why (every name in the reason escaped);
+// one refused later says "Invalid Case Archive" or its case files' message.
 void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
 {
     QTest::addColumn<QString>("variant");
     QTest::addColumn<bool>("refusedAtExtraction");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("parent entry in the package") << "dotdot" << true << QString();
-    QTest::newRow("link entry in the package") << "link" << true << QString();
-    QTest::newRow("root entry named like another case's package") << "foreign:C-OTHER.zip" << true << QString();
-    QTest::newRow("root entry named like another case's folder") << "foreign:C-OTHER/x" << true << QString();
-    QTest::newRow("root entry named like another case's archive") << "foreign:C-OTHER-archive.zip" << true << QString();
+    QTest::addColumn<QString>("error"); // the refusal at extraction, or the restore's error
+    QTest::newRow("parent entry in the package") << "dotdot" << true << "unsafe entry: ../escape.txt";
+    QTest::newRow("link entry in the package") << "link" << true << "unsafe entry: " + caseId + "-link";
+    QTest::newRow("root entry named like another case's package")
+        << "foreign:C-OTHER.zip" << true << "an entry named for another case: C-OTHER.zip";
+    QTest::newRow("root entry named like another case's folder")
+        << "foreign:C-OTHER/x" << true << "an entry named for another case: C-OTHER/x";
+    QTest::newRow("root entry named like another case's archive")
+        << "foreign:C-OTHER-archive.zip" << true << "an entry named for another case: C-OTHER-archive.zip";
     QTest::newRow("root entry of a case that does not exist")
-        << "foreign:C-20261218-100000009UTC.zip" << true << QString();
-    QTest::newRow("root entry in the case's own folder") << ("foreign:" + caseId + "/x") << true << QString();
-    QTest::newRow("letter-case twins at the package root") << "roottwins" << true << QString();
+        << "foreign:C-20261218-100000009UTC.zip" << true
+        << "an entry named for another case: C-20261218-100000009UTC.zip";
+    QTest::newRow("root entry in the case's own folder")
+        << ("foreign:" + caseId + "/x") << true << "an entry named for another case: " + caseId + "/x";
+    QTest::newRow("absolute root entry") << "foreign:/tmp/escape.txt" << true << "unsafe entry: /tmp/escape.txt";
+    QTest::newRow("line break in a root entry")
+        << "foreign:line\nbreak.png" << true << "unsafe entry: line\\nbreak.png";
+    QTest::newRow("letter-case twins at the package root")
+        << "roottwins" << true << "entries that differ only in letter case: " + caseId + "-Summary.json";
+    QTest::newRow("case archive that holds more than it declares")
+        << "bomb" << true << "the entry holds more data than it declares: " + caseId + "-archive.zip";
+    QTest::newRow("line break in an acquisition package")
+        << "acqname:Evidences/line\nbreak.png" << false << "Invalid Case Archive";
     QTest::newRow("second case row with a path id") << "caserow:../x" << false << "Invalid Case Archive";
     QTest::newRow("acquisition id with a slash in its database")
         << "acqid:A-20261218-100000001UTC/../x" << false << "Invalid Case Archive";
@@ -224,13 +277,21 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
 
     const CaseImport::Plan plan = folders.plan();
     QVERIFY(QDir().mkpath(plan.workFolder));
-    const bool extracted = CaseImport::extractPackage(plan, QString(), {});
+    QStringList messages;
+    const MessageCapture capture(&messages);
+    QString refusal;
+    const bool extracted = CaseImport::extractPackage(plan, QString(), {}, &refusal);
     QCOMPARE(extracted, !refusedAtExtraction);
+    QCOMPARE(refusal, refusedAtExtraction ? error : QString());
     if (extracted) {
         const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
         QVERIFY(!outcome.success);
         QCOMPARE(outcome.error, error);
     }
+    // No name splits a log record or brings a control character into it.
+    for (const QString& message : std::as_const(messages))
+        QVERIFY2(std::none_of(message.cbegin(), message.cend(), [](QChar c) { return c.unicode() < 0x20; }),
+                 qPrintable(message));
     QCOMPARE(CasePackageFixture::snapshot(data), before);
     QVERIFY(!QFileInfo::exists(folders.root.path() + QStringLiteral("/data/escape.txt")));
 }

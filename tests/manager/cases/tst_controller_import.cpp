@@ -1,11 +1,13 @@
 // The controller's import of a closed case's package as the main view drives it:
 // the password asked for, a wrong one refused, the integrity check refused while
-// the import runs, the case listed as closed, a second import refused.
+// the import runs, the case listed as closed, a second import refused, and a
+// hostile package refused with its reason instead of a password prompt.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/cases/CasePackageFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
+#include "core/logging/MessageLog.h"
 #include "core/records/SessionInfo.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/control/KalventController.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +65,56 @@ private slots:
     {
         m_host.reset();
         ManagerTestHost::closeMainLog();
+    }
+
+    // Outer "..", absolute names, links, twins, line breaks and bombs are no
+    // question of a password: the view shows the refusal and its reason.
+    void hostilePackageIsRefusedWithItsReason_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("outer parent entry") << "dotdot"
+                                            << "unsafe entry: ../escape.txt";
+        QTest::newRow("absolute entry") << "foreign:/etc/escape.txt"
+                                        << "unsafe entry: /etc/escape.txt";
+        QTest::newRow("link") << "link"
+                              << "unsafe entry: " + Imported + "-link";
+        QTest::newRow("letter-case twins") << "roottwins"
+                                           << "entries that differ only in letter case: " + Imported + "-Summary.json";
+        QTest::newRow("line break") << "foreign:line\nbreak.png"
+                                    << "unsafe entry: line\\nbreak.png";
+        QTest::newRow("holds more than it declares")
+            << "bomb"
+            << "the entry holds more data than it declares: " + Imported + "-archive.zip";
+    }
+
+    void hostilePackageIsRefusedWithItsReason()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, reason);
+        QTemporaryDir packages(m_home.filePath(QStringLiteral("hostile-XXXXXX")));
+        QVERIFY(CasePackageFixture::make(packages.path(), Imported, QString(), variant));
+        const QString package = packages.filePath(Imported + QStringLiteral(".zip"));
+        const QString data = m_home.filePath(QStringLiteral("data"));
+        const auto before = CasePackageFixture::snapshot(data, {QStringLiteral("Temp")});
+        MessageLog::setLogging(true);
+        const qint64 from = ManagerTestHost::logSize();
+
+        QVERIFY(!m_host->selectImportCase(QUrl::fromLocalFile(package).toString()));
+        QVERIFY(!m_host->importNeedPassword());
+        QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Import Error"));
+        QCOMPARE(m_host->importError(),
+                 QStringLiteral("The case package was refused and nothing of it was imported: ") + reason);
+        QCOMPARE(CasePackageFixture::snapshot(data, {QStringLiteral("Temp")}), before);
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/Temp/") + Imported));
+        QCOMPARE(caseState(Imported), QString());
+        QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))
+                    .contains(QStringLiteral("importCase failed")));
+        // Each record of the main log stays one line, whatever the names.
+        for (const QString& line : ManagerTestHost::logText(from).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("^(Debug|Info|Warning|Critical|Fatal): ")).match(line).hasMatch(),
+                qPrintable(line));
     }
 
     void importAsTheMainViewDrivesIt()

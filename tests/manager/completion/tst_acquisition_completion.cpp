@@ -843,6 +843,40 @@ private slots:
         QVERIFY(!shown("confirmation"));
         QVERIFY(QDir(network).isEmpty() || !QFileInfo::exists(network));
     }
+
+    // A sealed acquisition that brings a name the import refuses is refused by
+    // its review too, and the window says why: no password is asked for, no
+    // browser starts and nothing of the package is unpacked.
+    void hostileArchiveIsRefusedInTheWindow()
+    {
+        Acquisition* acquisition = packagedAcquisition();
+        QVERIFY(acquisition);
+        const QString uid = acquisition->uid();
+        const QString archive = caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-archive.zip");
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile\n"
+                                     "with zipfile.ZipFile(sys.argv[1], 'a') as z:\n"
+                                     "    z.writestr('Evidences/line\\nbreak.png', b'png')"),
+                      archive});
+        QVERIFY(python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0);
+        const QString folder = caseFolder() + QLatin1Char('/') + uid;
+        const QStringList before = listing(folder);
+        const qsizetype reviews = runs().size();
+
+        m_host->openAcquisitionById(CaseId, uid);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation"), 20000);
+        QCOMPARE(shown("confirmation")->property("errorTitle").toString(), QStringLiteral("REVIEW REFUSED"));
+        QCOMPARE(shown("confirmation")->property("errorDescription").toString(),
+                 QStringLiteral("The package %1-archive.zip was refused and nothing of it was unpacked: unsafe entry: "
+                                "Evidences/line\\nbreak.png")
+                     .arg(uid));
+        QVERIFY(!shown("caseImportForm"));
+        QCOMPARE(browser()->state(), QProcess::NotRunning);
+        QCOMPARE(runs().size(), reviews);
+        QCOMPARE(listing(folder), before);
+    }
 };
 
 // The case manager's windows are drawn by the scene graph's software renderer:

@@ -1,21 +1,27 @@
 // The unpacking of a sealed acquisition for its review, on real nested ZIP
 // archives: the root-database rule, evidence and mail packages with their inner
 // archives with and without a packaging report, a sealed case package with its
-// password, a missing acquisition archive and a cancelled run.
+// password, a missing acquisition archive, a cancelled run, and hostile packages
+// refused before anything of them is written.
 
 #include "manager/review/ReviewExtraction.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/logging/MessageLog.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "tests/manager/cases/CasePackageFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +33,8 @@ const QString Report = QStringLiteral("acquisition-packaging-errors.json");
 using Entries = QList<QPair<QString, QByteArray>>;
 using ManagerTestHost::listing;
 
-// A ZIP holding the entries under exactly the given names.
+// A ZIP holding the entries under exactly the given names; an entry whose name
+// ends in "->" is a symbolic link to its data.
 bool writeZip(const QString& path, const Entries& entries)
 {
     QJsonArray list;
@@ -39,7 +46,13 @@ import base64, json, sys, warnings, zipfile
 warnings.simplefilter('ignore')
 with zipfile.ZipFile(sys.argv[1], 'w') as z:
     for e in json.loads(sys.stdin.read()):
-        z.writestr(e['name'], base64.b64decode(e['data']))
+        if e['name'].endswith('->'):
+            info = zipfile.ZipInfo(e['name'][:-2])
+            info.create_system = 3
+            info.external_attr = 0o120777 << 16
+            z.writestr(info, base64.b64decode(e['data']))
+        else:
+            z.writestr(e['name'], base64.b64decode(e['data']))
 )"),
                                                       path});
     python.write(QJsonDocument(list).toJson());
@@ -66,16 +79,17 @@ struct Workspace
     QTemporaryDir base;
     SessionInfo session{QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")};
     Storage storage{&session, base.filePath(QStringLiteral("data")), false};
+    QString uid;
     QStringList posted;
     QStringList statuses;
     bool cancel = false;
     ReviewExtraction::Result result;
 
-    Workspace()
+    explicit Workspace(const QString& caseId = CaseId, const QString& acquisitionId = Uid) : uid(acquisitionId)
     {
         session.setUserEmail(QStringLiteral("investigator@example.test"));
-        session.setCaseId(CaseId);
-        session.setAcquisitionId(Uid);
+        session.setCaseId(caseId);
+        session.setAcquisitionId(acquisitionId);
         QDir().mkpath(storage.AcquisitionDirecotry());
     }
 
@@ -85,15 +99,17 @@ struct Workspace
     }
     QString caseFile(const QString& name) const { return storage.CaseDirecotry() + '/' + name; }
 
-    // The package entry of one record, sealed as asked.
-    Entries package(const QString& id, Sealed sealed) const
+    // The package entry of one record, sealed as asked; the inner archive holds
+    // the entries given, else one page.
+    Entries package(const QString& id, Sealed sealed, const Entries& inner = {}) const
     {
         if (sealed == Sealed::NoPackage)
             return {};
         Entries content;
         if (sealed == Sealed::Whole)
             content.append(
-                {id + "-archive.zip", zipBytes(base.filePath("inner.zip"), {{"page.png", "png " + id.toUtf8()}})});
+                {id + "-archive.zip", zipBytes(base.filePath("inner.zip"),
+                                               inner.isEmpty() ? Entries{{"page.png", "png " + id.toUtf8()}} : inner)});
         else if (sealed == Sealed::EmptyInner)
             content.append({id + "-archive.zip", QByteArray()});
         else
@@ -110,7 +126,7 @@ struct Workspace
         hooks.status = [this](const QString& text) { statuses.append(text); };
         hooks.setEvidenceId = [this](const QString& id) { session.setEvidenceId(id); };
         hooks.post = [this](const char* function) { posted.append(QLatin1String(function)); };
-        ReviewExtraction::run(&storage, Uid, evidences, mails, password, hooks, &result);
+        ReviewExtraction::run(&storage, uid, evidences, mails, password, hooks, &result);
     }
 };
 
@@ -128,13 +144,42 @@ QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Lines of the main log that are no record of their own or hold a control
+// character.
+QStringList brokenLogLines(qint64 from)
+{
+    static const QRegularExpression record(QStringLiteral("^(Debug|Info|Warning|Critical|Fatal): \\d{8}-\\d{9} "));
+    QStringList broken;
+    for (const QString& line : ManagerTestHost::logText(from).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const bool control = std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+            return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+        });
+        if (control || !record.match(line).hasMatch())
+            broken.append(line);
+    }
+    return broken;
+}
+
+// Where a hostile entry lies in the review's nested packages.
+enum class Hostile { InnerArchive, InnerArchiveWithReport, EvidencePackage, AcquisitionArchive, SealedCase };
+
 } // namespace
 
 class TestReviewExtraction : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_logFolder;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(ManagerTestHost::openMainLog(m_logFolder.filePath(QStringLiteral("main-log.txt"))));
+        MessageLog::setLogging(true);
+    }
+
+    void cleanupTestCase() { ManagerTestHost::closeMainLog(); }
+
     // An open database on disk is kept and its one root entry left out; any
     // other count of root entries stops the review before anything is unpacked.
     void rootDatabase_data()
@@ -282,6 +327,120 @@ private slots:
         QCOMPARE(QFileInfo::exists(workspace.acquisition("page.txt")), reviewOk);
         QCOMPARE(read(workspace.acquisition(Uid + "-summary.json")), reviewOk ? QByteArray("summary") : QByteArray());
         QCOMPARE(QFileInfo::exists(workspace.storage.AcquisitionArchive()), reviewOk);
+    }
+
+    // A package whose names the import refuses, or that the extraction refuses
+    // (links, paths out of the folder, entries larger than they declare), stops
+    // the review with the reason, whatever the packaging report says: nothing of
+    // it is written, no password is asked for, and no log record is split by a
+    // name.
+    void hostilePackagesAreRefused_data()
+    {
+        QTest::addColumn<int>("where");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("variant"); // of the sealed case package
+        QTest::addColumn<QString>("refused"); // the package named in the refusal
+        QTest::addColumn<QString>("reason");
+        const QString lineBreak = QStringLiteral("line\nbreak.png");
+        const QString inner = QStringLiteral("E-1-archive.zip");
+        QTest::newRow("line break in an inner archive")
+            << int(Hostile::InnerArchive) << Entries{{"page.png", "png"}, {lineBreak, "png"}} << QString() << inner
+            << "unsafe entry: line\\nbreak.png";
+        QTest::newRow("line break in an inner archive, with packaging report")
+            << int(Hostile::InnerArchiveWithReport) << Entries{{lineBreak, "png"}} << QString() << inner
+            << "unsafe entry: line\\nbreak.png";
+        QTest::newRow("escape sequence in an inner archive")
+            << int(Hostile::InnerArchive) << Entries{{"\x1b[2Jpage.png", "png"}} << QString() << inner
+            << "unsafe entry: \\x1b[2Jpage.png";
+        QTest::newRow("link in an inner archive")
+            << int(Hostile::InnerArchive) << Entries{{"page.png->", "/etc/passwd"}} << QString() << inner
+            << "unsafe entry: page.png";
+        QTest::newRow("letter-case twins in an evidence package")
+            << int(Hostile::EvidencePackage) << Entries{{"e-1-archive.zip", "twin"}} << QString()
+            << QStringLiteral("E-1.zip") << "entries that differ only in letter case: e-1-archive.zip";
+        QTest::newRow("line break in the acquisition archive")
+            << int(Hostile::AcquisitionArchive) << Entries{{"Evidences/" + lineBreak, "png"}} << QString()
+            << Uid + "-archive.zip"
+            << "unsafe entry: Evidences/line\\nbreak.png";
+        QTest::newRow("parent entry in the acquisition archive")
+            << int(Hostile::AcquisitionArchive) << Entries{{"../escape.txt", "out"}} << QString()
+            << Uid + "-archive.zip"
+            << "unsafe entry: ../escape.txt";
+        QTest::newRow("parent entry in the sealed case package") << int(Hostile::SealedCase) << Entries() << "dotdot"
+                                                                 << "C-20261218-1.zip"
+                                                                 << "unsafe entry: ../escape.txt";
+        QTest::newRow("link in the sealed case package") << int(Hostile::SealedCase) << Entries() << "link"
+                                                         << "C-20261218-1.zip"
+                                                         << "unsafe entry: C-20261218-1-link";
+        QTest::newRow("case archive that holds more than it declares")
+            << int(Hostile::SealedCase) << Entries() << "bomb"
+            << "C-20261218-1.zip"
+            << "the entry holds more data than it declares: C-20261218-1-archive.zip";
+        QTest::newRow("line break in the acquisition archive of a sealed case")
+            << int(Hostile::SealedCase) << Entries() << "acqname:Evidences/" + lineBreak
+            << "A-20261218-100000001UTC-archive.zip"
+            << "unsafe entry: Evidences/line\\nbreak.png";
+    }
+
+    void hostilePackagesAreRefused()
+    {
+        QFETCH(int, where);
+        QFETCH(Entries, entries);
+        QFETCH(QString, variant);
+        QFETCH(QString, refused);
+        QFETCH(QString, reason);
+        const auto hostile = Hostile(where);
+        const bool sealedCase = hostile == Hostile::SealedCase;
+        Workspace workspace(sealedCase ? QStringLiteral("C-20261218-1") : CaseId,
+                            sealedCase ? QStringLiteral("A-20261218-100000001UTC") : Uid);
+        if (sealedCase) {
+            const QString packages = workspace.base.filePath(QStringLiteral("packages"));
+            QVERIFY(CasePackageFixture::make(packages, QStringLiteral("C-20261218-1"), QString(), variant));
+            QVERIFY(QFile::copy(packages + QStringLiteral("/C-20261218-1.zip"), workspace.storage.CaseFinalArchive()));
+        } else {
+            Entries sealed{{Database, "sealed database"}};
+            if (hostile == Hostile::InnerArchiveWithReport)
+                sealed.append({Report, "[]"});
+            if (hostile == Hostile::AcquisitionArchive)
+                sealed += entries;
+            if (hostile == Hostile::EvidencePackage) {
+                Entries package = workspace.package("E-1", Sealed::Whole);
+                package.first().second =
+                    zipBytes(workspace.base.filePath("twins.zip"), Entries{{"E-1-archive.zip", "inner"}} + entries);
+                sealed += package;
+            } else {
+                sealed += workspace.package("E-1", Sealed::Whole,
+                                            hostile == Hostile::AcquisitionArchive ? Entries() : entries);
+            }
+            QVERIFY(workspace.sealAcquisition(sealed));
+        }
+        const qint64 from = ManagerTestHost::logSize();
+        workspace.run(sealedCase ? QStringList() : QStringList{"E-1"});
+
+        QVERIFY(!workspace.result.reviewOk);
+        QVERIFY(workspace.posted.isEmpty());
+        QCOMPARE(workspace.result.refusal,
+                 QStringLiteral("The package %1 was refused and nothing of it was unpacked: %2").arg(refused, reason));
+        // Nothing of the refused package is written.
+        const QStringList written = listing(workspace.storage.UserDirecotry());
+        if (hostile == Hostile::InnerArchive || hostile == Hostile::InnerArchiveWithReport)
+            QVERIFY2(written.filter(QStringLiteral("/Evidences/E-1/")).isEmpty(), qPrintable(written.join(' ')));
+        if (hostile == Hostile::EvidencePackage)
+            QVERIFY2(
+                written.filter(QStringLiteral("-archive.zip"), Qt::CaseInsensitive).filter("/Evidences/").isEmpty(),
+                qPrintable(written.join(' ')));
+        if (hostile == Hostile::AcquisitionArchive)
+            QVERIFY2(written.filter(QStringLiteral("/Evidences/")).isEmpty(), qPrintable(written.join(' ')));
+        if (sealedCase && variant != QLatin1String("bomb"))
+            QVERIFY2(written.filter(QStringLiteral("/Evidences/")).isEmpty(), qPrintable(written.join(' ')));
+        // A refused sealed package gives up not even the case archive.
+        if (sealedCase && !variant.startsWith(QLatin1String("acqname:")))
+            QVERIFY(!QFileInfo::exists(workspace.storage.CaseArchive()));
+        for (const QString& path : written)
+            QVERIFY2(!path.contains(QLatin1Char('\n')) && !path.contains(QChar(0x1b)), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(workspace.storage.UserDirecotry() + QStringLiteral("/../escape.txt")));
+        QVERIFY(!QFileInfo::exists(workspace.acquisition(QStringLiteral("../escape.txt"))));
+        QCOMPARE(brokenLogLines(from), QStringList());
     }
 
     void missingAcquisitionArchive()
