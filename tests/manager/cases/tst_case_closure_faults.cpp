@@ -646,9 +646,12 @@ private slots:
         const QMap<QString, QByteArray> before = dataSnapshot(victim);
         m_host.configuration->setDataFolder(victim);
         m_host->updateStorage();
-        QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(hostile).toString()));
-        QVERIFY(!m_host->importCase(CasePassword));
-        QCOMPARE(m_host->importError(), QStringLiteral("Invalid Case Archive"));
+        // Refused for its names before any password is asked for.
+        QVERIFY(!m_host->selectImportCase(QUrl::fromLocalFile(hostile).toString()));
+        QVERIFY2(m_host->importError().startsWith(
+                     QStringLiteral("The case package was refused and nothing of it was imported: ")),
+                 qPrintable(m_host->importError()));
+        QVERIFY(!m_host->importNeedPassword());
         QCOMPARE(dataSnapshot(victim), before);
     }
 
