@@ -263,7 +263,8 @@ Popup {
 
     Component.onCompleted: {
         controller.clearProxy()
-        configuration.defaultAgent = ""
+        // The agent the box shows is the one the session is given.
+        configuration.defaultAgent = agentBox.currentText
         contentLanguageField.text = acquisition.contentLanguage
         options.onlineReportsBox.checked = acquisition.doOnlineReports
         options.automaticTestsBox.checked = acquisition.doAutomaticTests

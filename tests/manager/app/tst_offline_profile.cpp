@@ -5,8 +5,8 @@
 // engine's sandbox off and says so once; for another user the engine's
 // processes keep it. The profile's content service serves every document, so
 // the main log has no failed configuration download and the user agents of the
-// acquisition form are several, the configured default first. Screenshots of
-// each step are kept in the test's home folder.
+// acquisition form are several, the configured default first, which the page's
+// requests carry. Screenshots of each step are kept in the test's home folder.
 
 #include "core/library/SessionVariables.h"
 #include "tests/manager/app/ManagerRun.h"
@@ -313,6 +313,15 @@ private slots:
         }
         QVERIFY(opened);
         QVERIFY(keep(browsers.first(), QStringLiteral("offline-profile-3-browser")));
+        // The page and its probe asked with the agent that the form showed.
+        QStringList pageRequests;
+        for (const QByteArray& line : readBytes(run.profile() + QStringLiteral("/standin.log")).split('\n')) {
+            if (line.contains("\"GET /support/") || line.contains("\"GET /shell-probe"))
+                pageRequests.append(QString::fromUtf8(line));
+        }
+        QVERIFY(!pageRequests.isEmpty());
+        for (const QString& line : pageRequests)
+            QVERIFY2(line.endsWith(QLatin1Char('"') + agents.first().toString() + QLatin1Char('"')), qPrintable(line));
 
         // As root the engines of both programs run without their sandbox.
         const QList<qint64> engines = engineProcesses(run.script.processId());

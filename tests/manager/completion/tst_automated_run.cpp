@@ -2,7 +2,8 @@
 // page with nobody at the screen, two at once on their own folders: each creates
 // its case and acquisition, the browser ends at its time limit and the
 // acquisition is sealed. With an investigator signed in the case is closed and
-// the program exits 0; the packages are checked with the standard tools.
+// the program exits 0; the packages are checked with the standard tools, and
+// the report and the acquisition's meta name the document's user agent.
 // Without one the report service refuses the case report: the run stays up with
 // its case open and nothing published, the failed closure audited, the busy
 // pop-up closed and the reason shown (a screenshot is kept with the test's
@@ -30,6 +31,8 @@
 namespace {
 
 const QString Domain = QStringLiteral("standin.test");
+// The user agent of the automation document.
+const QString AutomationAgent = QStringLiteral("QuorvexAutomation/1.0");
 
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
@@ -109,7 +112,8 @@ struct AutomatedRun
             !marker.open(QIODevice::WriteOnly) ||
             !SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                  {QStringLiteral("autoAcquisition"), pageShot},
-                                                 {QStringLiteral("autoAcquisitionURL"), standin.url().toString()}}))
+                                                 {QStringLiteral("autoAcquisitionURL"), standin.url().toString()},
+                                                 {QStringLiteral("browserUserAgent"), AutomationAgent}}))
             return false;
 
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
@@ -231,9 +235,12 @@ class TestAutomatedRun : public QObject
                      run.standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
                      run.standin.dataDir() + QStringLiteral("/tsa.pem")});
         QVERIFY2(verified.contains(QLatin1String("Verification: OK")), qPrintable(verified));
-        runTool(QStringLiteral("pdfinfo"), {caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf")},
-                &code);
+        // The report names the agent the session used, the document's.
+        const QString report =
+            runTool(QStringLiteral("pdftotext"),
+                    {caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf"), QStringLiteral("-")}, &code);
         QCOMPARE(code, 0);
+        QVERIFY2(report.contains(AutomationAgent), qPrintable(report));
 
         int finished = 0;
         const QRegularExpression record(QStringLiteral("ActionAudit (\\{.*\"event\":\"browser_finished\".*\\}) \\("));
@@ -257,6 +264,8 @@ class TestAutomatedRun : public QObject
         // The acquisition database in the program's data folder (the unpacked copies lie beside it).
         const QStringList databases = filesBelow(run.home.filePath(Domain), QStringLiteral("A-*-DB.sqlite"));
         QCOMPARE(databases.size(), 1);
+        QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT UserAgent FROM AcquisitionMeta;")),
+                 AutomationAgent);
         // One evidence (its rows are the evidence and its files), the page shot of the page.
         const QString evidences = SqliteProgram::run(databases.first(), QStringLiteral("SELECT * FROM Evidence;"));
         const QString evidenceId =

@@ -291,10 +291,10 @@ private slots:
         m_host.configuration()->setAgents({QStringLiteral("First/1"), QStringLiteral("Second/2")});
         m_host.configuration()->setDefaultAgent(QStringLiteral("Second/2"));
         openForm(false);
-        // Opening leaves no default agent although the box shows its first entry.
-        QCOMPARE(m_host.configuration()->defaultAgent(), QString());
+        // The agent the box shows is the one the session gets, also untouched.
         QQuickItem* agents = item("acquisitionAgentCombo");
         QCOMPARE(agents->property("currentText").toString(), QStringLiteral("First/1"));
+        QCOMPARE(m_host.configuration()->defaultAgent(), QStringLiteral("First/1"));
         agents->setProperty("currentIndex", 1);
         QCOMPARE(m_host.configuration()->defaultAgent(), QStringLiteral("Second/2"));
 
