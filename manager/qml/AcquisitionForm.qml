@@ -23,8 +23,7 @@ Popup {
     readonly property bool showApplicationNetworkHarStartWarning: false
     readonly property bool automaticCookieConsentAvailable: true
 
-    readonly property bool videoRecordingAvailable: Style.isMac || controller.isWin()
-                                                    || controller.getSysVar("XDG_SESSION_TYPE") === "x11"
+    readonly property bool videoRecordingAvailable: Style.isMac || controller.screenRecordingSupported()
     readonly property bool i2pSelected: routeBox.enabled && routeBox.currentIndex >= 0
                                         && routeBox.currentIndex < routeBox.count
                                         && routeBox.model[routeBox.currentIndex].isI2p === true

@@ -41,7 +41,7 @@ const QString SandboxLine = QStringLiteral("running as root: the web engine's sa
 // Controls of the main window (1250 x 700) and of its forms, from its top left.
 const QPoint NewCaseButton(661, 80);
 const QPoint CreateCaseButton(762, 560);
-const QPoint NewWebAcquisitionButton(749, 294);
+const QPoint NewWebAcquisitionButton(700, 294);
 const QPoint UserAgentBox(533, 308);
 const QPoint StartAcquisitionButton(727, 633);
 const QPoint SupportButton(43, 520);

@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -87,6 +88,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("session");
         QTest::addColumn<bool>("available");
+        // A plain X server (this test's) leaves the session type unset.
+        QTest::newRow("unset") << QByteArray() << true;
         QTest::newRow("x11") << QByteArray("x11") << true;
         QTest::newRow("wayland") << QByteArray("wayland") << false;
     }
@@ -95,10 +98,9 @@ private slots:
     {
         QFETCH(QByteArray, session);
         QFETCH(bool, available);
-        const QByteArray before = qgetenv("XDG_SESSION_TYPE");
-        qputenv("XDG_SESSION_TYPE", session);
+        session.isNull() ? qunsetenv("XDG_SESSION_TYPE") : qputenv("XDG_SESSION_TYPE", session);
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
         openForm(false);
-        qputenv("XDG_SESSION_TYPE", before);
         QCOMPARE(enabled("acquisitionVideoCheck"), available);
         QCOMPARE(checked("acquisitionVideoCheck"), available);
         QCOMPARE(record()->doVideoRecording(), available);
