@@ -24,8 +24,12 @@ QString KalventController::checkMail(const QString& server, const QString& user,
 {
     auditAction(QStringLiteral("checkMail"), QStringLiteral("requested"));
     setStatus(tr("Checking..."));
-    QFuture<QString> task = QtConcurrent::run(
-        [server, user, password, type, port] { return MailAccountCheck::run(server, user, password, type, port); });
+    // A mail server on this machine is trusted as the mail window trusts it: with
+    // the offline profile's loopback authority besides the system's.
+    const QList<QSslCertificate> authorities = NetworkUtil::LoopbackServiceAuthorities(server);
+    QFuture<QString> task = QtConcurrent::run([server, user, password, type, port, authorities] {
+        return MailAccountCheck::run(server, user, password, type, port, authorities);
+    });
     waitWithEvents(task);
     const QString report = task.result();
     callView("closeSpinner");

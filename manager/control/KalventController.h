@@ -335,6 +335,9 @@ public:
     Q_INVOKABLE void startBrowser(const QVariant& acquisition);
     Q_INVOKABLE void startScreenAcquisition(const QVariant& acquisition);
     Q_INVOKABLE QVariantList screenCaptureSources(bool applications);
+    // Whether this desktop can be recorded: video recording and screen
+    // acquisitions are offered only then (the capture unit's rule).
+    Q_INVOKABLE bool screenRecordingSupported();
     Q_INVOKABLE bool configureScreenCapture(const QVariant& acquisition, int mode, const QVariantMap& source,
                                             const QRectF& region);
     Q_INVOKABLE void BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus);

@@ -185,7 +185,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     completionSaveSummary(m_storage->ArtifactsBrowserSSLLog(), m_session.data());
 
     acquisition->setVersion((m_session->isKasm() ? QStringLiteral("C") : QStringLiteral("D")) + CompletionVersion);
-    acquisition->setUserAgent(m_configuration->defaultAgent());
+    // The user agent stays the one the session was started with (set at launch).
     acquisition->openDb(databasePath, false);
     acquisition->Database->GetEvidences4Manager(acquisition, m_storage);
 

@@ -190,6 +190,11 @@ void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool re
     session.screen = screen < 0 ? 0 : screen;
 
     if (!review) {
+        // The agent the browser takes: an automated or cloud run's from its
+        // options document (already on the record), any other from the
+        // configuration file that the acquisition form wrote.
+        if (m_automationFile.isEmpty() && !m_session->isKasm())
+            acquisition->setUserAgent(m_configuration->defaultAgent());
         if (type != LaunchWebType) {
             acquisition->setIsTorEnabled(false);
             acquisition->setDoWhois(false);

@@ -45,6 +45,11 @@ QVariantList KalventController::screenCaptureSources(bool applications)
     return list;
 }
 
+bool KalventController::screenRecordingSupported()
+{
+    return isWin() || ScreenCapture::Native::supported();
+}
+
 bool KalventController::configureScreenCapture(const QVariant& value, int mode, const QVariantMap& source,
                                                const QRectF& region)
 {

@@ -23,8 +23,7 @@ Popup {
     readonly property bool showApplicationNetworkHarStartWarning: false
     readonly property bool automaticCookieConsentAvailable: true
 
-    readonly property bool videoRecordingAvailable: Style.isMac || controller.isWin()
-                                                    || controller.getSysVar("XDG_SESSION_TYPE") === "x11"
+    readonly property bool videoRecordingAvailable: Style.isMac || controller.screenRecordingSupported()
     readonly property bool i2pSelected: routeBox.enabled && routeBox.currentIndex >= 0
                                         && routeBox.currentIndex < routeBox.count
                                         && routeBox.model[routeBox.currentIndex].isI2p === true
@@ -263,7 +262,8 @@ Popup {
 
     Component.onCompleted: {
         controller.clearProxy()
-        configuration.defaultAgent = ""
+        // The agent the box shows is the one the session is given.
+        configuration.defaultAgent = agentBox.currentText
         contentLanguageField.text = acquisition.contentLanguage
         options.onlineReportsBox.checked = acquisition.doOnlineReports
         options.automaticTestsBox.checked = acquisition.doAutomaticTests

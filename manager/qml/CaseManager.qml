@@ -532,8 +532,7 @@ Item {
                             id: newScreenAcqButton
                             objectName: "newScreenAcqButton"
                             visible: !caseManagerTab.viewer && !!controller
-                                     && (controller.isWin() || Style.isMac
-                                         || controller.getSysVar("XDG_SESSION_TYPE") === "x11")
+                                     && (Style.isMac || controller.screenRecordingSupported())
                             enabled: caseManagerTab.caseOpen
                             width: 40
                             height: 36

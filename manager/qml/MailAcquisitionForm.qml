@@ -18,8 +18,7 @@ Popup {
     property int fieldWidth: 420
     property int portWidth: 80
     property int optionRowHeight: 26
-    readonly property bool videoRecordingAvailable: Style.isMac || controller.isWin()
-                                                    || controller.getSysVar("XDG_SESSION_TYPE") === "x11"
+    readonly property bool videoRecordingAvailable: Style.isMac || controller.screenRecordingSupported()
     // The record of a passed test; the start button follows it.
     property bool tested: false
 
@@ -99,10 +98,12 @@ Popup {
         close()
     }
 
+    // Where the desktop cannot be recorded the unchecked box is what happens.
     Acquisition {
         id: acquisition
         type: 2
         mailType: "POP3"
+        doVideoRecording: form.videoRecordingAvailable
     }
 
     parent: Overlay.overlay

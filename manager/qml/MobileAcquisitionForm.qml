@@ -29,8 +29,7 @@ Popup {
     readonly property bool canStart: !screenStartPending
                                      && (!screenCaptureMode
                                          || (sourceSelected && (recordMode !== 1 || captureRegion.width > 0)))
-    readonly property bool videoRecordingAvailable: Style.isMac || controller.isWin()
-                                                    || controller.getSysVar("XDG_SESSION_TYPE") === "x11"
+    readonly property bool videoRecordingAvailable: Style.isMac || controller.screenRecordingSupported()
 
     signal onOk
 
@@ -113,9 +112,11 @@ Popup {
         close()
     }
 
+    // Where the desktop cannot be recorded the unchecked box is what happens.
     Acquisition {
         id: acquisition
         type: form.screenCaptureMode ? 3 : 1
+        doVideoRecording: form.screenCaptureMode || form.videoRecordingAvailable
     }
 
     Connections {

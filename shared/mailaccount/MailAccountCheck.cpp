@@ -10,7 +10,7 @@
 namespace MailAccountCheck {
 
 QString run(const QString& server, const QString& user, const QString& password, const QString& type, int port,
-            int connectTimeoutMs, int overallTimeoutMs)
+            const QList<QSslCertificate>& extraAuthorities, int connectTimeoutMs, int overallTimeoutMs)
 {
     // A line break would end the command early and start another one.
     for (const QString* text : {&server, &user, &password}) {
@@ -23,8 +23,9 @@ QString run(const QString& server, const QString& user, const QString& password,
 
     const QDeadlineTimer deadline(overallTimeoutMs);
     QString error;
-    const std::unique_ptr<QSslSocket> socket = MailClient::connectSecure(
-        server, port, {}, qMin<int>(connectTimeoutMs, int(qMax<qint64>(1, deadline.remainingTime()))), &error);
+    const std::unique_ptr<QSslSocket> socket =
+        MailClient::connectSecure(server, port, extraAuthorities,
+                                  qMin<int>(connectTimeoutMs, int(qMax<qint64>(1, deadline.remainingTime()))), &error);
     if (!socket)
         return error;
     MailDialogue::SocketTransport transport(*socket, deadline);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 
 // Logs in to an IMAP or POP3 account over TLS, verifying the server's
@@ -19,9 +21,11 @@ inline constexpr int OverallTimeoutMs = 30000;
 // Tag of the IMAP login command; the case manager strips it from the answer.
 inline constexpr const char* ImapLoginTag = "aaab";
 
-// "IMAP" (exactly) checks over IMAP, any other type over POP3.
+// "IMAP" (exactly) checks over IMAP, any other type over POP3. The server's
+// chain is checked against the system's authorities and the extra ones.
 QString run(const QString& server, const QString& user, const QString& password, const QString& type, int port,
-            int connectTimeoutMs = ConnectTimeoutMs, int overallTimeoutMs = OverallTimeoutMs);
+            const QList<QSslCertificate>& extraAuthorities = {}, int connectTimeoutMs = ConnectTimeoutMs,
+            int overallTimeoutMs = OverallTimeoutMs);
 
 // The message for the investigator in an error report.
 QString parseCkErr(const QString& report);

@@ -424,10 +424,15 @@ qint64 captureClock100ns()
     return (qint64(now.tv_sec) * 1000000000 + now.tv_nsec) / 100;
 }
 
+bool supported()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland");
+}
+
 QList<QVariantMap> sources(bool applications)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+    if (!supported())
         return {};
     const Connection& x = connection();
     if (!x.usable())

@@ -50,7 +50,12 @@ QPoint roundedPoint(const QPointF& point);
 // X11 through xcb and RandR 1.5; each calling thread has its own connection.
 namespace Native {
 
-// Application windows (true) or monitors (false) offered for capture.
+// Whether this session's display can be captured at all: the "xcb" platform
+// and an "XDG_SESSION_TYPE" other than "wayland" (a plain X server leaves it
+// unset). Video recording and screen acquisitions are offered only then.
+bool supported();
+// Application windows (true) or monitors (false) offered for capture; none
+// unless supported().
 QList<QVariantMap> sources(bool applications);
 QRect bounds(const Target& target);
 QRectF logicalBounds(const Target& target);

@@ -44,6 +44,9 @@ named by QUORVEX_SERVICES_FILE ("blockchainApiKey", "blockchainApiKeyOther",
 "telemetryApiKey"); a request whose key is missing or does not match is refused
 with 401. Without such a file both services refuse every request.
 
+Every request is logged on standard error with its answer's status and the
+client's User-Agent.
+
 With --domain-info-file the start-up document is the bytes of that file, served
 as they are (a test's broken or hostile document).
 
@@ -101,6 +104,7 @@ import sys
 import tempfile
 import threading
 import urllib.parse
+from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import standin_reports
@@ -423,6 +427,12 @@ class Handler(BaseHTTPRequestHandler):
 
     def log_message(self, fmt, *args):
         sys.stderr.write("standin: " + (fmt % args) + "\n")
+
+    def log_request(self, code="-", size="-"):
+        """The request line, the answer and the client's User-Agent."""
+        if isinstance(code, HTTPStatus):
+            code = code.value
+        self.log_message('"%s" %s %s "%s"', self.requestline, code, size, self.headers.get("User-Agent", ""))
 
     def send_content(self, path):
         """GET /content/<path>: a file of the content folder, or its misbehaviour."""

@@ -119,7 +119,7 @@ private slots:
         const QString window = windows.first();
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), 20000);
-        const QString logged = QStringLiteral("Logged in to IMAP 127.0.0.1%1").arg(m_dovecot.imapPort());
+        const QString logged = QStringLiteral("Logged in to IMAP 127.0.0.1:%1").arg(m_dovecot.imapPort());
         QTRY_COMPARE_WITH_TIMEOUT(rows(logged), 1, 60000);
         shot(window, QStringLiteral("1-logged-in"));
 

@@ -193,7 +193,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(QStringLiteral("DNS Over HTTPS: %")) > 0, 30000);
         QCOMPARE(loginRows(), 0);
 
-        const QString logged = QStringLiteral("Logged in to IMAP localhost%1").arg(m_dovecot.imapPort());
+        const QString logged = QStringLiteral("Logged in to IMAP localhost:%1").arg(m_dovecot.imapPort());
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(logged) > 0, 30000);
         QVERIFY(rowOf(logged) > rowOf(QStringLiteral("DNS Over HTTPS: %")));
         QVERIFY(mail->connected());
@@ -361,7 +361,7 @@ private slots:
         mail->login(QVariant());
         QCOMPARE(loginRows(), before + 1);
         QCOMPARE(m_controller->eventModel()->eventAt(0)->description,
-                 QStringLiteral("Logged in to POP3 localhost%1").arg(m_dovecot.pop3Port()));
+                 QStringLiteral("Logged in to POP3 localhost:%1").arg(m_dovecot.pop3Port()));
         mail->search(QVariant());
         const QList<MailMessage*> mails = listed();
         QCOMPARE(mails.size(), 4);
@@ -433,7 +433,7 @@ private slots:
         }
         if (recorded)
             QCOMPARE(m_controller->eventModel()->eventAt(0)->description,
-                     QStringLiteral("Logged in to %1 localhost%2").arg(type).arg(port));
+                     QStringLiteral("Logged in to %1 localhost:%2").arg(type).arg(port));
     }
 };
 

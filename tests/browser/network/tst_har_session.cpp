@@ -201,6 +201,12 @@ private slots:
                      {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
                                                "'User agent changed';")}),
                  QByteArray("1"));
+        // The session's header names it.
+        QCOMPARE(run(QStringLiteral("sqlite3"),
+                     {database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
+                                               "'User Agent: %1';")
+                                    .arg(Agent)}),
+                 QByteArray("1"));
 
         // Deep collection: one exchange per answered segment, each served body
         // complete in the store with the served file's digest.

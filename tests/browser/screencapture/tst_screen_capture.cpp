@@ -272,12 +272,26 @@ private slots:
         QCOMPARE(Native::bounds(read), Native::bounds(chosen));
     }
 
-    void noSourcesUnderWayland()
+    // On the X server only a Wayland session refuses capture; a plain X server
+    // (Xvfb, startx without a display manager) leaves the session type unset.
+    void sourcesFollowTheSessionType_data()
     {
-        qputenv("XDG_SESSION_TYPE", "wayland");
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("unset") << QByteArray() << true;
+        QTest::newRow("x11") << QByteArray("x11") << true;
+        QTest::newRow("tty") << QByteArray("tty") << true;
+        QTest::newRow("wayland") << QByteArray("wayland") << false;
+    }
+
+    void sourcesFollowTheSessionType()
+    {
+        QFETCH(QByteArray, session);
+        QFETCH(bool, supported);
+        session.isNull() ? qunsetenv("XDG_SESSION_TYPE") : qputenv("XDG_SESSION_TYPE", session);
         const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
-        QVERIFY(Native::sources(true).isEmpty());
-        QVERIFY(Native::sources(false).isEmpty());
+        QCOMPARE(Native::supported(), supported);
+        QCOMPARE(Native::sources(false).isEmpty(), !supported);
     }
 
     void targetFromEnvironment_data()

@@ -5,8 +5,8 @@
 // engine's sandbox off and says so once; for another user the engine's
 // processes keep it. The profile's content service serves every document, so
 // the main log has no failed configuration download and the user agents of the
-// acquisition form are several, the configured default first. Screenshots of
-// each step are kept in the test's home folder.
+// acquisition form are several, the configured default first, which the page's
+// requests carry. Screenshots of each step are kept in the test's home folder.
 
 #include "core/library/SessionVariables.h"
 #include "tests/manager/app/ManagerRun.h"
@@ -41,7 +41,7 @@ const QString SandboxLine = QStringLiteral("running as root: the web engine's sa
 // Controls of the main window (1250 x 700) and of its forms, from its top left.
 const QPoint NewCaseButton(661, 80);
 const QPoint CreateCaseButton(762, 560);
-const QPoint NewWebAcquisitionButton(749, 294);
+const QPoint NewWebAcquisitionButton(700, 294);
 const QPoint UserAgentBox(533, 308);
 const QPoint StartAcquisitionButton(727, 633);
 const QPoint SupportButton(43, 520);
@@ -313,6 +313,15 @@ private slots:
         }
         QVERIFY(opened);
         QVERIFY(keep(browsers.first(), QStringLiteral("offline-profile-3-browser")));
+        // The page and its probe asked with the agent that the form showed.
+        QStringList pageRequests;
+        for (const QByteArray& line : readBytes(run.profile() + QStringLiteral("/standin.log")).split('\n')) {
+            if (line.contains("\"GET /support/") || line.contains("\"GET /shell-probe"))
+                pageRequests.append(QString::fromUtf8(line));
+        }
+        QVERIFY(!pageRequests.isEmpty());
+        for (const QString& line : pageRequests)
+            QVERIFY2(line.endsWith(QLatin1Char('"') + agents.first().toString() + QLatin1Char('"')), qPrintable(line));
 
         // As root the engines of both programs run without their sandbox.
         const QList<qint64> engines = engineProcesses(run.script.processId());

@@ -38,7 +38,9 @@ class LoopbackDovecot
 public:
     ~LoopbackDovecot() { TestSupport::stopProcess(m_process); }
 
-    bool start(QString* error)
+    // The server's certificate is issued by a CA of its own, or by the one whose
+    // key and certificate (PEM files) are given.
+    bool start(QString* error, const QString& authorityKey = {}, const QString& authorityCertificate = {})
     {
         if (QStandardPaths::findExecutable(QStringLiteral("dovecot"), {QStringLiteral("/usr/sbin")}).isEmpty()) {
             *error = QStringLiteral("dovecot is not installed");
@@ -55,8 +57,11 @@ public:
         extension.open(QIODevice::WriteOnly);
         extension.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n");
         extension.close();
-        if (!openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days",
-                      "2", "-subj", "/CN=Quorvex Test CA"}) ||
+        const bool authorityGiven = !authorityKey.isEmpty();
+        if ((authorityGiven ? !QFile::copy(authorityKey, m_dir.filePath(QStringLiteral("ca.key"))) ||
+                                  !QFile::copy(authorityCertificate, m_dir.filePath(QStringLiteral("ca.pem")))
+                            : !openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out",
+                                        "ca.pem", "-days", "2", "-subj", "/CN=Quorvex Test CA"})) ||
             !openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out", "req.csr", "-subj",
                       "/CN=localhost"}) ||
             !openssl({"x509", "-req", "-in", "req.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",

@@ -173,12 +173,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const QString report = MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"), MailPassword,
-                                                     QStringLiteral("IMAP"), silent.serverPort(), 1000, 3000);
+                                                     QStringLiteral("IMAP"), silent.serverPort(), {}, 1000, 3000);
         QVERIFY(report.startsWith(QLatin1String("<SocketError>")));
         QVERIFY(!report.contains(MailPassword));
         // Closed port: refused at once.
-        const QString refused = MailAccountCheck::run(QStringLiteral("127.0.0.1"), QStringLiteral("ada"), MailPassword,
-                                                      QStringLiteral("POP3"), ManagerTestHost::freePort(), 1000, 3000);
+        const QString refused =
+            MailAccountCheck::run(QStringLiteral("127.0.0.1"), QStringLiteral("ada"), MailPassword,
+                                  QStringLiteral("POP3"), ManagerTestHost::freePort(), {}, 1000, 3000);
         QVERIFY(refused.startsWith(QLatin1String("<SocketError>")));
         // A line break in the password would end the command early.
         QVERIFY(MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"),

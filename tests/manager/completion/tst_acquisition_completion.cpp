@@ -1,8 +1,9 @@
 // The end of a browser run in the case manager, against a stub browser that
 // writes a fixture acquisition and ends as told: packaging, the runs that
-// create nothing, recovery of an acquisition without database, batches with and
-// without every stored proxy, stray recorders ended after a run, and the review
-// of a packaged acquisition in the real browser with its clean-up.
+// create nothing, the user agent recorded, recovery of an acquisition without
+// database, batches with and without every stored proxy, stray recorders ended
+// after a run, and the review of a packaged acquisition in the real browser
+// with its clean-up.
 
 #include "manager/control/KalventController.h"
 
@@ -364,6 +365,29 @@ private slots:
         QCOMPARE(shown("confirmation2")->property("confirmationTitle").toString(),
                  QStringLiteral("Review required before use"));
         QCOMPARE(m_host->selectedCase()->internalId(), CaseId);
+    }
+
+    // The user agent the session was started with is recorded, in the meta and
+    // in the report, whatever the configuration holds when the session ends.
+    void sessionAgentIsRecorded()
+    {
+        const QString agent = QStringLiteral("FormAgent/1.0");
+        m_host.configuration->setDefaultAgent(agent);
+        const auto restore = qScopeGuard([this] { m_host.configuration->setDefaultAgent(QString()); });
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        const QString uid = acquisition->uid();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        m_host.configuration->setDefaultAgent(QStringLiteral("Later/2.0"));
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QCOMPARE(acquisition->userAgent(), agent);
+        const QString database = caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + "-DB.sqlite";
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT UserAgent FROM AcquisitionMeta;")), agent);
+        const QByteArray report =
+            TestSupport::runWithInput(QStringLiteral("pdftotext"),
+                                      {caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-report.pdf"), "-"}, {});
+        QVERIFY2(report.contains("User Agent:") && report.contains(agent.toUtf8()), report.constData());
     }
 
     void missingDatabaseIsListedAsCorrupted()

@@ -3,7 +3,8 @@
 // its case and acquisition, the browser ends at its time limit and the
 // acquisition is sealed. With an investigator signed in the case is closed and
 // the program exits 0; the packages and reports are checked with the standard
-// tools.
+// tools, and the report and the acquisition's meta name the document's user
+// agent.
 // Without one the report service refuses the case report: the run stays up with
 // its case open and nothing published, the failed closure audited, the busy
 // pop-up closed and the reason shown (a screenshot is kept with the test's
@@ -31,6 +32,8 @@
 namespace {
 
 const QString Domain = QStringLiteral("standin.test");
+// The user agent of the automation document.
+const QString AutomationAgent = QStringLiteral("QuorvexAutomation/1.0");
 
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
@@ -110,7 +113,8 @@ struct AutomatedRun
             !marker.open(QIODevice::WriteOnly) ||
             !SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                  {QStringLiteral("autoAcquisition"), pageShot},
-                                                 {QStringLiteral("autoAcquisitionURL"), standin.url().toString()}}))
+                                                 {QStringLiteral("autoAcquisitionURL"), standin.url().toString()},
+                                                 {QStringLiteral("browserUserAgent"), AutomationAgent}}))
             return false;
 
         QProcessEnvironment environment = TestSupport::programEnvironment(home.path());
@@ -235,6 +239,10 @@ class TestAutomatedRun : public QObject
         const QString acquisitionReport = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf");
         runTool(QStringLiteral("pdfinfo"), {acquisitionReport}, &code);
         QCOMPARE(code, 0);
+        // The report names the agent the session used, the document's.
+        const QString report = runTool(QStringLiteral("pdftotext"), {acquisitionReport, QStringLiteral("-")}, &code);
+        QCOMPARE(code, 0);
+        QVERIFY2(report.contains(AutomationAgent), qPrintable(report));
 
         // The case report that the stand-in laid out from the closure's report
         // data is one a person can read: the case, its package and acquisition.
@@ -270,6 +278,8 @@ class TestAutomatedRun : public QObject
         // The acquisition database in the program's data folder (the unpacked copies lie beside it).
         const QStringList databases = filesBelow(run.home.filePath(Domain), QStringLiteral("A-*-DB.sqlite"));
         QCOMPARE(databases.size(), 1);
+        QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT UserAgent FROM AcquisitionMeta;")),
+                 AutomationAgent);
         // One evidence (its rows are the evidence and its files), the page shot of the page.
         const QString evidences = SqliteProgram::run(databases.first(), QStringLiteral("SELECT * FROM Evidence;"));
         const QString evidenceId =

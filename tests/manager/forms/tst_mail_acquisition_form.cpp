@@ -2,6 +2,7 @@
 // right account enables START, a wrong password shows the server's answer, a
 // certificate the case manager does not trust fails, and every change of a
 // connection value withdraws the passed test; START carries the tested values.
+// Video recording is on exactly when the option shows it.
 
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/manager/forms/FormTestHost.h"
@@ -106,6 +107,19 @@ private slots:
         QCOMPARE(takeMessage(QStringLiteral("ATTENTION")), QStringLiteral("Please enter mail password!"));
         QVERIFY(item("mailPasswordField")->hasActiveFocus());
         QVERIFY(!startEnabled());
+    }
+
+    // This test's desktop (offscreen) cannot be recorded: the option is off and
+    // so is the record's video, in either protocol.
+    void videoRecordingShowsWhatHappens()
+    {
+        QQuickItem* video = item("mailVideoCheck");
+        QVERIFY(!video->isEnabled());
+        QVERIFY(!video->property("checked").toBool());
+        QVERIFY(!record()->doVideoRecording());
+        QVERIFY(m_host.click(item("mailImap")));
+        QVERIFY(!video->property("checked").toBool());
+        QVERIFY(!record()->doVideoRecording());
     }
 
     void checkAgainstDovecot_data()

@@ -2,7 +2,8 @@
 // application windows offered are those that wmctrl lists for other processes,
 // a region dragged with xdotool on the region selector reaches the capture
 // target in physical pixels, a start the controller refuses leaves the form open
-// with the same record, and the devices come from a fake adb.
+// with the same record, and the devices come from a fake adb. The X server's
+// session type is unset, as a plain X server leaves it: capture is offered.
 
 #include "tests/manager/forms/FormTestHost.h"
 #include "tests/support/X11TestSupport.h"
@@ -96,7 +97,8 @@ private slots:
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv(mirror::environment::AdbPath, adb.toLocal8Bit());
-        qputenv("XDG_SESSION_TYPE", "x11");
+        // A plain X server, as this test's, leaves the session type unset.
+        qunsetenv("XDG_SESSION_TYPE");
         QVERIFY(m_windowManager.start());
         // Two windows of another program, open until the test ends them (sleep is
         // only what keeps each terminal up).
@@ -240,6 +242,8 @@ private slots:
     void devicesFromAdb()
     {
         openForm(false);
+        QVERIFY(item("screenVideoCheck")->isEnabled());
+        QVERIFY(item("screenVideoCheck")->property("checked").toBool());
         QVERIFY(m_host.click(item("startAcquisitionButton")));
         QObject* message = nullptr;
         QTRY_VERIFY((message = m_host.popup(QStringLiteral("confirmation"))));
@@ -257,6 +261,8 @@ private slots:
         QCOMPARE(ok.count(), 1);
         QCOMPARE(acquisition->device(), QStringLiteral("R58M123ABC"));
         QCOMPARE(acquisition->type(), 1);
+        // This desktop can be recorded: the video is offered, and on.
+        QVERIFY(acquisition->doVideoRecording());
         auto* device = m_host.controller()->deviceManager()->device();
         QVERIFY(device);
         QCOMPARE(device->property("name").toString(), QStringLiteral("R58M123ABC"));

@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -87,6 +88,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("session");
         QTest::addColumn<bool>("available");
+        // A plain X server (this test's) leaves the session type unset.
+        QTest::newRow("unset") << QByteArray() << true;
         QTest::newRow("x11") << QByteArray("x11") << true;
         QTest::newRow("wayland") << QByteArray("wayland") << false;
     }
@@ -95,10 +98,9 @@ private slots:
     {
         QFETCH(QByteArray, session);
         QFETCH(bool, available);
-        const QByteArray before = qgetenv("XDG_SESSION_TYPE");
-        qputenv("XDG_SESSION_TYPE", session);
+        session.isNull() ? qunsetenv("XDG_SESSION_TYPE") : qputenv("XDG_SESSION_TYPE", session);
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
         openForm(false);
-        qputenv("XDG_SESSION_TYPE", before);
         QCOMPARE(enabled("acquisitionVideoCheck"), available);
         QCOMPARE(checked("acquisitionVideoCheck"), available);
         QCOMPARE(record()->doVideoRecording(), available);
@@ -291,10 +293,10 @@ private slots:
         m_host.configuration()->setAgents({QStringLiteral("First/1"), QStringLiteral("Second/2")});
         m_host.configuration()->setDefaultAgent(QStringLiteral("Second/2"));
         openForm(false);
-        // Opening leaves no default agent although the box shows its first entry.
-        QCOMPARE(m_host.configuration()->defaultAgent(), QString());
+        // The agent the box shows is the one the session gets, also untouched.
         QQuickItem* agents = item("acquisitionAgentCombo");
         QCOMPARE(agents->property("currentText").toString(), QStringLiteral("First/1"));
+        QCOMPARE(m_host.configuration()->defaultAgent(), QStringLiteral("First/1"));
         agents->setProperty("currentIndex", 1);
         QCOMPARE(m_host.configuration()->defaultAgent(), QStringLiteral("Second/2"));
 
