@@ -401,6 +401,8 @@ void NetworkCapture::advance(const QString& networkId)
     }
     if (!tracked.waitStarted && !tracked.waitedOut && waitsForExtraInfo(tracked)) {
         tracked.waitStarted = true;
+        qCDebug(lcNetworkCapture).noquote() << QStringLiteral("Waiting for the engine's raw headers of %1")
+                                                   .arg(tracked.hop.request.value(QStringLiteral("url")).toString());
         QTimer::singleShot(m_extraInfoWaitMs, this,
                            [this, networkId, captureId = tracked.captureId] { onWaitOver(networkId, captureId); });
     }

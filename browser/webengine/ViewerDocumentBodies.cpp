@@ -13,6 +13,9 @@ namespace {
 // Bodies whose network request never ends in the page (a navigation that was
 // given up) are dropped from the oldest on.
 constexpr qsizetype kKeptBodies = 32;
+// A body comes whole in one message, in base64: beyond this the connection's
+// message limit would be reached (the page's own bodies have the same bound).
+constexpr qint64 kLargestBodyBytes = 512LL * 1024 * 1024;
 
 QString headerOf(const QJsonArray& headers, QLatin1String name)
 {
@@ -77,6 +80,17 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
                       shownByViewer(params.value(QStringLiteral("responseHeaders")).toArray()) && m_wanted &&
                       m_wanted();
     if (!read) {
+        release(fetchId);
+        return;
+    }
+    const QJsonArray headers = params.value(QStringLiteral("responseHeaders")).toArray();
+    bool sized = false;
+    const qint64 declared = headerOf(headers, QLatin1String("Content-Length")).trimmed().toLongLong(&sized);
+    if (sized && declared > kLargestBodyBytes) {
+        keep(networkId, {{},
+                         QStringLiteral("it declares %1 bytes, more than the %2 read from a viewer's document")
+                             .arg(declared)
+                             .arg(kLargestBodyBytes)});
         release(fetchId);
         return;
     }

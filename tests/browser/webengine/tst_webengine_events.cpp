@@ -6,6 +6,7 @@
 #include "browser/webengine/NetworkCapture.h"
 #include "tests/support/WebEngineTestSupport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -70,6 +71,8 @@ private slots:
     void waitForTheHeadersSentIsBounded_data();
     void waitForTheHeadersSentIsBounded();
     void lateRequestExtraInfoStaysWithItsRedirectHop();
+    void viewerDocumentNotReadEndsWithItsReason_data();
+    void viewerDocumentNotReadEndsWithItsReason();
 
 private:
     void send(const char* method, const QJsonObject& params)
@@ -419,6 +422,40 @@ void TestWebEngineEvents::lateRequestExtraInfoStaysWithItsRedirectHop()
     QCOMPARE(m_interceptor->responseOf(first.captureId, 0).headersRaw,
              QStringLiteral("HTTP/1.1 302 Found\r\nLocation: /second\r\n\r\n"));
     QCOMPARE(responseCount(first.captureId, 1), 1);
+}
+
+// A PDF's served bytes that cannot be read (too large for one message, or the
+// read fails) leave the body incomplete with the reason, never the viewer's page.
+void TestWebEngineEvents::viewerDocumentNotReadEndsWithItsReason_data()
+{
+    QTest::addColumn<QString>("contentLength");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("larger than a message") << "629145600"
+                                           << "it declares 629145600 bytes";
+    QTest::newRow("read fails") << "604"
+                                << "DevTools connection is not open";
+}
+
+void TestWebEngineEvents::viewerDocumentNotReadEndsWithItsReason()
+{
+    QFETCH(QString, contentLength);
+    QFETCH(QString, reason);
+    QJsonObject started = navigation("12", "https://a.test/report.pdf");
+    send("Network.requestWillBeSent", started);
+    QJsonObject paused = object("{\"requestId\":\"interception-1\",\"networkId\":\"12\",\"responseStatusCode\":200,"
+                                "\"responseHeaders\":[{\"name\":\"Content-Type\",\"value\":\"application/pdf\"}]}");
+    QJsonArray headers = paused.value("responseHeaders").toArray();
+    headers.append(QJsonObject{{"name", "Content-Length"}, {"value", contentLength}});
+    paused.insert("responseHeaders", headers);
+    send("Fetch.requestPaused", paused);
+    send("Network.responseReceived", response("12", 200));
+    send("Network.loadingFinished", object("{\"requestId\":\"12\"}"));
+    const Body body = m_interceptor->responseBody(QStringLiteral("/report.pdf"));
+    QCOMPARE(body.finishCount, 1);
+    QCOMPARE(body.status, WebEngineBodyCaptureSink::SourceError);
+    QVERIFY2(body.errorText.startsWith(QLatin1String("the served document could not be read: ")),
+             qPrintable(body.errorText));
+    QVERIFY2(body.errorText.contains(reason), qPrintable(body.errorText));
 }
 
 QTEST_GUILESS_MAIN(TestWebEngineEvents)
