@@ -46,8 +46,9 @@ public:
                    std::shared_ptr<InterceptorSlot> interceptor, std::shared_ptr<CaptureIds> ids,
                    QObject* parent = nullptr);
 
-    // Enables the Network and Page domains; `ready` follows once the engine has
-    // confirmed both, so that no request of a later navigation is missed.
+    // Enables the Page, Fetch (document responses) and Network domains; `ready`
+    // follows once the engine has confirmed them, so that no request of a later
+    // navigation is missed.
     void start();
     // What the engine has told of each request is reported; bodies still to
     // come end as stopped; nothing is reported afterwards.
