@@ -1,196 +1,23 @@
 #include "browser/webengine/NetworkCapture.h"
 
 #include "browser/webengine/DevToolsTarget.h"
+#include "browser/webengine/NetworkCaptureMessages.h"
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
 #include "core/records/Sha256.h"
 
-#include <QDateTime>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcNetworkCapture, "quorvex.browser.webengine.network")
 
+using namespace NetworkCaptureMessages;
+
 namespace {
 
 const QString kNetId = QStringLiteral("requestId");
-
-QWebEngineUrlRequestInfo::ResourceType resourceTypeOf(const QString& type, bool mainFrame)
-{
-    using Info = QWebEngineUrlRequestInfo;
-    if (type == QLatin1String("Document"))
-        return mainFrame ? Info::ResourceTypeMainFrame : Info::ResourceTypeSubFrame;
-    static const QHash<QString, Info::ResourceType> types{
-        {QStringLiteral("Stylesheet"), Info::ResourceTypeStylesheet},
-        {QStringLiteral("Image"), Info::ResourceTypeImage},
-        {QStringLiteral("Media"), Info::ResourceTypeMedia},
-        {QStringLiteral("Font"), Info::ResourceTypeFontResource},
-        {QStringLiteral("Script"), Info::ResourceTypeScript},
-        {QStringLiteral("XHR"), Info::ResourceTypeXhr},
-        {QStringLiteral("Fetch"), Info::ResourceTypeXhr},
-        {QStringLiteral("Prefetch"), Info::ResourceTypePrefetch},
-        {QStringLiteral("Ping"), Info::ResourceTypePing},
-        {QStringLiteral("CSPViolationReport"), Info::ResourceTypeCspReport},
-        {QStringLiteral("Preflight"), Info::ResourceTypeSubResource},
-        {QStringLiteral("WebSocket"), Info::ResourceTypeSubResource},
-        {QStringLiteral("Manifest"), Info::ResourceTypeSubResource},
-        {QStringLiteral("TextTrack"), Info::ResourceTypeMedia},
-        {QStringLiteral("EventSource"), Info::ResourceTypeXhr},
-    };
-    return types.value(type, Info::ResourceTypeUnknown);
-}
-
-// Chromium's net error names as DevTools reports them, with their numbers.
-qint64 netErrorCode(const QString& errorText)
-{
-    static const QHash<QString, qint64> codes{
-        {QStringLiteral("net::ERR_FAILED"), -2},
-        {QStringLiteral("net::ERR_ABORTED"), -3},
-        {QStringLiteral("net::ERR_TIMED_OUT"), -7},
-        {QStringLiteral("net::ERR_BLOCKED_BY_CLIENT"), -20},
-        {QStringLiteral("net::ERR_CONNECTION_CLOSED"), -100},
-        {QStringLiteral("net::ERR_CONNECTION_RESET"), -101},
-        {QStringLiteral("net::ERR_CONNECTION_REFUSED"), -102},
-        {QStringLiteral("net::ERR_NAME_NOT_RESOLVED"), -105},
-        {QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID"), -202},
-        {QStringLiteral("net::ERR_EMPTY_RESPONSE"), -324},
-        {QStringLiteral("net::ERR_CONTENT_LENGTH_MISMATCH"), -354},
-        {QStringLiteral("net::ERR_INCOMPLETE_CHUNKED_ENCODING"), -355},
-    };
-    return codes.value(errorText, -2);
-}
-
-QString requestTarget(const QUrl& url)
-{
-    QString target = url.path(QUrl::FullyEncoded);
-    if (target.isEmpty())
-        target = QStringLiteral("/");
-    if (url.hasQuery())
-        target += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
-    return target;
-}
-
-// Header objects of DevTools join repeated headers with a line feed.
-void appendHeaderLines(QString& text, const QJsonObject& headers)
-{
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().startsWith(QLatin1Char(':')))
-            continue;
-        const QStringList values = it.value().toString().split(QLatin1Char('\n'));
-        for (const QString& value : values)
-            text += it.key() + QStringLiteral(": ") + value + QStringLiteral("\r\n");
-    }
-}
-
-QString requestHeadersRaw(const QJsonObject& request, const QJsonObject& extra)
-{
-    const QUrl url(request.value(QStringLiteral("url")).toString());
-    QString text = request.value(QStringLiteral("method")).toString() + QLatin1Char(' ') + requestTarget(url) +
-                   QStringLiteral(" HTTP/1.1\r\n");
-    const QJsonObject extraHeaders = extra.value(QStringLiteral("headers")).toObject();
-    appendHeaderLines(text,
-                      extraHeaders.isEmpty() ? request.value(QStringLiteral("headers")).toObject() : extraHeaders);
-    return text + QStringLiteral("\r\n");
-}
-
-QString responseHeadersRaw(const QJsonObject& response, const QJsonObject& extra)
-{
-    QString text = extra.value(QStringLiteral("headersText")).toString();
-    if (text.isEmpty())
-        text = response.value(QStringLiteral("headersText")).toString();
-    if (!text.isEmpty())
-        return text;
-    const QString protocol = response.value(QStringLiteral("protocol")).toString().toUpper();
-    text = (protocol.startsWith(QLatin1String("HTTP/")) ? protocol : QStringLiteral("HTTP/1.1")) + QLatin1Char(' ') +
-           QString::number(response.value(QStringLiteral("status")).toInt()) + QLatin1Char(' ') +
-           response.value(QStringLiteral("statusText")).toString() + QStringLiteral("\r\n");
-    const QJsonObject extraHeaders = extra.value(QStringLiteral("headers")).toObject();
-    appendHeaderLines(text,
-                      extraHeaders.isEmpty() ? response.value(QStringLiteral("headers")).toObject() : extraHeaders);
-    return text + QStringLiteral("\r\n");
-}
-
-QStringList setCookieLinesOf(const QString& headersRaw)
-{
-    QStringList lines;
-    for (const QString& line : headersRaw.split(QStringLiteral("\r\n"))) {
-        if (line.startsWith(QLatin1String("set-cookie:"), Qt::CaseInsensitive))
-            lines.append(line.mid(11).trimmed());
-    }
-    return lines;
-}
-
-QString remoteAddressOf(const QJsonObject& response)
-{
-    const QString ip = response.value(QStringLiteral("remoteIPAddress")).toString();
-    if (ip.isEmpty())
-        return {};
-    const int port = response.value(QStringLiteral("remotePort")).toInt();
-    return (ip.contains(QLatin1Char(':')) ? QLatin1Char('[') + ip + QLatin1Char(']') : ip) + QLatin1Char(':') +
-           QString::number(port);
-}
-
-// A certificate's validity time in seconds since the epoch; an invalid time
-// when the value does not fit.
-QDateTime secondsSinceEpoch(const QJsonValue& value)
-{
-    const double seconds = value.toDouble();
-    constexpr double kLargestSeconds = 9.2e15; // far beyond any date, and its milliseconds fit in qint64
-    if (!std::isfinite(seconds) || std::fabs(seconds) > kLargestSeconds)
-        return {};
-    return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
-}
-
-QString headerValue(const QJsonObject& headers, const QString& name)
-{
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value().toString();
-    }
-    return {};
-}
-
-// The status and Location of an extra-information event, from its fields or,
-// where they are missing, from its raw header text.
-std::pair<int, QString> responseExtraStatusAndLocation(const QJsonObject& extra)
-{
-    int status = extra.value(QStringLiteral("statusCode")).toInt();
-    QString location = headerValue(extra.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location"));
-    const QStringList lines = extra.value(QStringLiteral("headersText")).toString().split(QStringLiteral("\r\n"));
-    if (status == 0 && !lines.isEmpty())
-        status = lines.constFirst().section(QLatin1Char(' '), 1, 1).toInt();
-    if (location.isEmpty()) {
-        for (const QString& line : lines) {
-            if (line.startsWith(QLatin1String("location:"), Qt::CaseInsensitive))
-                location = line.mid(9).trimmed();
-        }
-    }
-    return {status, location};
-}
-
-// The extra information of a redirect chain shares the chain's network id and may
-// come late for its hop: it belongs to a response only with the same status and,
-// for a redirect, the same Location.
-bool responseExtraMatches(const QJsonObject& extra, const QJsonObject& response)
-{
-    const auto [wireStatus, wireLocation] = responseExtraStatusAndLocation(extra);
-    const int status = response.value(QStringLiteral("status")).toInt();
-    // A revalidated cache entry is a 200 to the page and a 304 on the wire.
-    if (wireStatus != status && !(wireStatus == 304 && status == 200))
-        return false;
-    return wireLocation ==
-           headerValue(response.value(QStringLiteral("headers")).toObject(), QStringLiteral("Location"));
-}
-
-QJsonObject takeResponseExtraFor(QList<QJsonObject>& extras, const QJsonObject& response)
-{
-    for (qsizetype i = 0; i < extras.size(); ++i) {
-        if (responseExtraMatches(extras.at(i), response))
-            return extras.takeAt(i);
-    }
-    return {};
-}
 
 } // namespace
 
@@ -201,6 +28,8 @@ NetworkCapture::NetworkCapture(DevToolsTarget* target, const QString& profileSto
       m_interceptor(std::move(interceptor)), m_ids(std::move(ids))
 {
     connect(target, &DevToolsTarget::event, this, &NetworkCapture::onEvent);
+    m_viewerBodies = new ViewerDocumentBodies(
+        target, [this] { return capturing(); }, this);
 }
 
 void NetworkCapture::start()
@@ -220,6 +49,7 @@ void NetworkCapture::start()
                                       .value(QStringLiteral("id"))
                                       .toString();
     });
+    m_viewerBodies->start();
     m_target->send(QStringLiteral("Network.enable"), networkParams, [self](const QJsonObject&, const QString& error) {
         if (!self)
             return;
@@ -233,22 +63,44 @@ void NetworkCapture::stop()
 {
     if (m_stopped)
         return;
+    // What the engine has told of each request is reported with the headers
+    // there are; bodies already read go on whole.
+    const QStringList networkIds = m_requests.keys();
+    for (const QString& networkId : networkIds) {
+        const auto it = m_requests.find(networkId);
+        if (it == m_requests.end() || it->captureId == 0)
+            continue;
+        it->waitedOut = true;
+        advance(networkId);
+    }
     m_stopped = true;
+    m_viewerBodies->stop();
     // Requests still under way end with their body marked as stopped, so that
     // none of them looks complete.
     const QHash<QString, Tracked> open = std::exchange(m_requests, {});
     for (const Tracked& tracked : open) {
         if (tracked.captureId == 0 || !tracked.sink)
             continue;
-        const WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, true);
+        const WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, tracked.hop, true);
         if (tracked.sink->captureStarted(event))
             tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::CaptureStopped, 0, 0, false,
                                           QStringLiteral("body capture stopped before the response ended"));
     }
 }
 
+bool NetworkCapture::capturing() const
+{
+    QReadLocker locker(&m_interceptor->lock);
+    return m_interceptor->interceptor != nullptr;
+}
+
 void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)
 {
+    // A held response goes on also after the stop.
+    if (method == QLatin1String("Fetch.requestPaused")) {
+        m_viewerBodies->onRequestPaused(params);
+        return;
+    }
     if (m_stopped)
         return;
     if (method == QLatin1String("Network.requestWillBeSent"))
@@ -286,30 +138,40 @@ void NetworkCapture::onRequestWillBeSent(const QJsonObject& params)
 {
     const QString networkId = params.value(kNetId).toString();
     auto existing = m_requests.find(networkId);
-    if (existing != m_requests.end() && existing->captureId != 0 &&
+    if (existing != m_requests.end() && existing->captureId != 0 && existing->end == End::Open &&
         params.contains(QStringLiteral("redirectResponse"))) {
         Tracked& tracked = *existing;
-        tracked.hop.response = params.value(QStringLiteral("redirectResponse")).toObject();
-        tracked.hop.hasResponse = true;
-        tracked.hop.responseTimestamp = params.value(QStringLiteral("timestamp")).toDouble();
-        closeRedirectHop(tracked);
-        ++tracked.redirectIndex;
-        tracked.hop = Hop();
+        Hop closed = std::exchange(tracked.hop, Hop());
+        closed.response = params.value(QStringLiteral("redirectResponse")).toObject();
+        closed.hasResponse = true;
+        closed.responseTimestamp = params.value(QStringLiteral("timestamp")).toDouble();
+        closed.extraInfoExpected = params.value(QStringLiteral("redirectHasExtraInfo")).toBool();
+        if (closed.responseExtra.isEmpty())
+            closed.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, closed.response);
+        tracked.hop.redirectIndex = closed.redirectIndex + 1;
         tracked.hop.request = params.value(QStringLiteral("request")).toObject();
-        if (!tracked.earlyRequestExtras.isEmpty()) {
+        tracked.closedHops.append(std::move(closed));
+        if (!tracked.earlyRequestExtras.isEmpty())
             tracked.hop.requestExtra = tracked.earlyRequestExtras.takeFirst();
-            reportRequest(tracked);
-        }
+        advance(networkId);
         return;
     }
 
-    Tracked& tracked = trackedFor(networkId);
-    if (tracked.captureId != 0) {
-        // A new request under an id still open: the engine reused it.
-        deliverFailure(tracked, QStringLiteral("request replaced before it finished"), true);
-        const Tracked replaced = std::exchange(tracked, Tracked());
-        Q_UNUSED(replaced)
+    if (existing != m_requests.end() && existing->captureId != 0) {
+        // A new request under an id still tracked: the engine reused it. The
+        // earlier one is reported as it stands and its body ends.
+        existing->waitedOut = true;
+        advance(networkId);
+        const auto left = m_requests.find(networkId);
+        if (left != m_requests.end() && left->captureId != 0) {
+            deliverFailure(*left,
+                           left->end == End::Open ? QStringLiteral("request replaced before it finished")
+                                                  : QStringLiteral("request replaced before its body was read"),
+                           true);
+            m_requests.erase(left);
+        }
     }
+    Tracked& tracked = trackedFor(networkId);
     tracked.captureId = m_ids->nextCaptureId.fetch_add(1);
     tracked.requestId = m_ids->nextRequestId.fetch_add(1);
     tracked.type = params.value(QStringLiteral("type")).toString();
@@ -330,51 +192,72 @@ void NetworkCapture::onRequestWillBeSent(const QJsonObject& params)
                 tracked.captureId, tracked.requestId, url,
                 tracked.hop.request.value(QStringLiteral("method")).toString().toLatin1());
     }
-    if (!tracked.earlyRequestExtras.isEmpty()) {
+    if (!tracked.earlyRequestExtras.isEmpty())
         tracked.hop.requestExtra = tracked.earlyRequestExtras.takeFirst();
-        reportRequest(tracked);
-    }
+    advance(networkId);
 }
 
 void NetworkCapture::onRequestExtraInfo(const QJsonObject& params)
 {
-    Tracked& tracked = trackedFor(params.value(kNetId).toString());
-    if (tracked.captureId != 0 && !tracked.hop.requestReported && tracked.hop.requestExtra.isEmpty()) {
-        tracked.hop.requestExtra = params;
-        reportRequest(tracked);
-        return;
+    const QString networkId = params.value(kNetId).toString();
+    Tracked& tracked = trackedFor(networkId);
+    if (tracked.captureId != 0) {
+        // The extra information of a chain comes in the order of its hops: it
+        // belongs to the oldest hop still without one.
+        for (Hop& hop : tracked.closedHops) {
+            if (!hop.requestReported && hop.requestExtra.isEmpty() && hop.extraInfoExpected) {
+                hop.requestExtra = params;
+                advance(networkId);
+                return;
+            }
+        }
+        if (!tracked.hop.requestReported && tracked.hop.requestExtra.isEmpty()) {
+            tracked.hop.requestExtra = params;
+            advance(networkId);
+            return;
+        }
+        if (tracked.hop.requestReported && tracked.hop.hasResponse)
+            return; // too late for its hop, which was reported with the headers it had
     }
-    if (tracked.captureId != 0 && tracked.hop.requestReported && tracked.hop.hasResponse)
-        return; // too late for its hop, which was reported with the headers it had
     tracked.earlyRequestExtras.append(params);
 }
 
 void NetworkCapture::onResponseReceived(const QJsonObject& params)
 {
-    auto it = m_requests.find(params.value(kNetId).toString());
-    if (it == m_requests.end() || it->captureId == 0)
+    const QString networkId = params.value(kNetId).toString();
+    auto it = m_requests.find(networkId);
+    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open)
         return;
     Tracked& tracked = *it;
     tracked.type = params.value(QStringLiteral("type")).toString(tracked.type);
     tracked.hop.response = params.value(QStringLiteral("response")).toObject();
     tracked.hop.hasResponse = true;
     tracked.hop.responseTimestamp = params.value(QStringLiteral("timestamp")).toDouble();
+    tracked.hop.extraInfoExpected = params.value(QStringLiteral("hasExtraInfo")).toBool();
     if (tracked.hop.responseExtra.isEmpty())
         tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
-    reportRequest(tracked);
-    if (!tracked.hop.responseExtra.isEmpty() ||
-        !tracked.hop.response.value(QStringLiteral("headersText")).isUndefined())
-        reportResponse(tracked);
+    advance(networkId);
 }
 
 void NetworkCapture::onResponseExtraInfo(const QJsonObject& params)
 {
-    Tracked& tracked = trackedFor(params.value(kNetId).toString());
-    if (tracked.captureId != 0 && tracked.hop.hasResponse && !tracked.hop.responseReported &&
-        tracked.hop.responseExtra.isEmpty() && responseExtraMatches(params, tracked.hop.response)) {
-        tracked.hop.responseExtra = params;
-        reportResponse(tracked);
-        return;
+    const QString networkId = params.value(kNetId).toString();
+    Tracked& tracked = trackedFor(networkId);
+    if (tracked.captureId != 0) {
+        for (Hop& hop : tracked.closedHops) {
+            if (!hop.responseReported && hop.responseExtra.isEmpty() && responseExtraMatches(params, hop.response)) {
+                hop.responseExtra = params;
+                advance(networkId);
+                return;
+            }
+        }
+        Hop& hop = tracked.hop;
+        if (hop.hasResponse && !hop.responseReported && hop.responseExtra.isEmpty() &&
+            responseExtraMatches(params, hop.response)) {
+            hop.responseExtra = params;
+            advance(networkId);
+            return;
+        }
     }
     tracked.earlyResponseExtras.append(params);
 }
@@ -383,35 +266,171 @@ void NetworkCapture::onLoadingFinished(const QJsonObject& params)
 {
     const QString networkId = params.value(kNetId).toString();
     auto it = m_requests.find(networkId);
-    if (it == m_requests.end() || it->captureId == 0)
+    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open)
         return;
-    Tracked tracked = std::move(*it);
-    m_requests.erase(it);
-    if (tracked.hop.responseExtra.isEmpty())
-        tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
-    reportRequest(tracked);
-    reportResponse(tracked);
-    deliverResponseBody(networkId, std::move(tracked));
+    it->end = End::Finished;
+    if (it->hop.responseExtra.isEmpty())
+        it->hop.responseExtra = takeResponseExtraFor(it->earlyResponseExtras, it->hop.response);
+    // Asked at once: the engine drops the bodies of a page once the next one
+    // commits. A body that fails to come back at once is read already here.
+    readResponseBody(networkId, *it);
+    advance(networkId);
 }
 
 void NetworkCapture::onLoadingFailed(const QJsonObject& params)
 {
-    auto it = m_requests.find(params.value(kNetId).toString());
-    if (it == m_requests.end() || it->captureId == 0)
+    const QString networkId = params.value(kNetId).toString();
+    auto it = m_requests.find(networkId);
+    if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open)
         return;
-    Tracked tracked = std::move(*it);
-    m_requests.erase(it);
-    if (tracked.hop.hasResponse && tracked.hop.responseExtra.isEmpty())
-        tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
-    reportRequest(tracked);
-    reportResponse(tracked);
-    deliverFailure(tracked, params.value(QStringLiteral("errorText")).toString(),
-                   params.value(QStringLiteral("canceled")).toBool());
+    it->end = End::Failed;
+    it->failureText = params.value(QStringLiteral("errorText")).toString();
+    it->failureCanceled = params.value(QStringLiteral("canceled")).toBool();
+    if (it->hop.hasResponse && it->hop.responseExtra.isEmpty())
+        it->hop.responseExtra = takeResponseExtraFor(it->earlyResponseExtras, it->hop.response);
+    advance(networkId);
 }
 
-void NetworkCapture::reportRequest(Tracked& tracked)
+// The served body of a document that a viewer shows, else the page's.
+void NetworkCapture::readResponseBody(const QString& networkId, Tracked& tracked)
 {
-    Hop& hop = tracked.hop;
+    tracked.bodyWanted = bool(tracked.sink) || capturing();
+    if (!tracked.bodyWanted)
+        return;
+    QByteArray served;
+    QString servedError;
+    if (m_viewerBodies->take(networkId, &served, &servedError)) {
+        tracked.bodyRead = true;
+        tracked.body = std::move(served);
+        tracked.bodyError = servedError;
+        return;
+    }
+    if (!m_target) {
+        tracked.bodyRead = true;
+        tracked.bodyError = QStringLiteral("DevTools target is gone");
+        return;
+    }
+    // The reply may come at once (the connection is closed): nothing of
+    // `tracked` is used after the call.
+    QPointer<NetworkCapture> self(this);
+    const quint64 captureId = tracked.captureId;
+    m_target->sendForBody(QStringLiteral("Network.getResponseBody"), {{kNetId, networkId}},
+                          [self, networkId, captureId](const QJsonObject&, QByteArray body, const QString& error) {
+                              if (self)
+                                  self->onBodyRead(networkId, captureId, std::move(body), error);
+                          });
+}
+
+void NetworkCapture::onBodyRead(const QString& networkId, quint64 captureId, QByteArray body, const QString& error)
+{
+    const auto it = m_requests.find(networkId);
+    if (it == m_requests.end() || it->captureId != captureId)
+        return; // stopped or replaced, and its body ended then
+    it->bodyRead = true;
+    it->body = std::move(body);
+    it->bodyError = error;
+    advance(networkId);
+}
+
+bool NetworkCapture::requestReady(const Tracked& tracked, const Hop& hop) const
+{
+    if (hop.requestReported || !hop.requestExtra.isEmpty() || tracked.waitedOut)
+        return true;
+    // The current hop learns from its response (or its end) whether extra
+    // information comes.
+    const bool known = hop.hasResponse || tracked.end != End::Open;
+    return known && !hop.extraInfoExpected;
+}
+
+bool NetworkCapture::responseReady(const Tracked& tracked, const Hop& hop) const
+{
+    if (hop.responseReported || !hop.responseExtra.isEmpty() || tracked.waitedOut ||
+        !hop.response.value(QStringLiteral("headersText")).isUndefined())
+        return true;
+    // Without its raw header text a response is reported once its hop ended.
+    const bool hopEnded = &hop != &tracked.hop || tracked.end != End::Open;
+    return hopEnded && !hop.extraInfoExpected;
+}
+
+bool NetworkCapture::waitsForExtraInfo(const Tracked& tracked) const
+{
+    for (const Hop& hop : tracked.closedHops) {
+        if (!requestReady(tracked, hop) || !responseReady(tracked, hop))
+            return true;
+    }
+    const Hop& hop = tracked.hop;
+    if (!hop.hasResponse)
+        return false;
+    return !requestReady(tracked, hop) || (tracked.end != End::Open && !responseReady(tracked, hop));
+}
+
+void NetworkCapture::advance(const QString& networkId)
+{
+    const auto it = m_requests.find(networkId);
+    if (it == m_requests.end() || it->captureId == 0)
+        return;
+    Tracked& tracked = *it;
+    while (!tracked.closedHops.isEmpty()) {
+        Hop& hop = tracked.closedHops.first();
+        if (!requestReady(tracked, hop) || !responseReady(tracked, hop))
+            break;
+        reportRequest(tracked, hop);
+        reportResponse(tracked, hop);
+        closeRedirectHop(tracked, hop);
+        tracked.closedHops.removeFirst();
+    }
+    if (tracked.closedHops.isEmpty() && requestReady(tracked, tracked.hop)) {
+        Hop& hop = tracked.hop;
+        reportRequest(tracked, hop);
+        if (hop.hasResponse && responseReady(tracked, hop))
+            reportResponse(tracked, hop);
+        const bool reported = hop.requestReported && (!hop.hasResponse || hop.responseReported);
+        if (reported && tracked.end == End::Failed) {
+            const Tracked done = std::move(tracked);
+            m_requests.erase(it);
+            deliverFailure(done, done.failureText, done.failureCanceled);
+            return;
+        }
+        if (reported && tracked.end == End::Finished && (!tracked.bodyWanted || tracked.bodyRead)) {
+            const Tracked done = std::move(tracked);
+            m_requests.erase(it);
+            if (done.bodyWanted)
+                deliverBody(done, done.body, done.bodyError);
+            return;
+        }
+    }
+    if (!tracked.waitStarted && !tracked.waitedOut && waitsForExtraInfo(tracked)) {
+        tracked.waitStarted = true;
+        qCDebug(lcNetworkCapture).noquote() << QStringLiteral("Waiting for the engine's raw headers of %1")
+                                                   .arg(tracked.hop.request.value(QStringLiteral("url")).toString());
+        QTimer::singleShot(m_extraInfoWaitMs, this,
+                           [this, networkId, captureId = tracked.captureId] { onWaitOver(networkId, captureId); });
+    }
+}
+
+void NetworkCapture::onWaitOver(const QString& networkId, quint64 captureId)
+{
+    const auto it = m_requests.find(networkId);
+    if (it == m_requests.end() || it->captureId != captureId)
+        return;
+    if (waitsForExtraInfo(*it))
+        qCWarning(lcNetworkCapture).noquote()
+            << QStringLiteral("The engine's raw headers of %1 did not come within %2 ms; the page's view of them is "
+                              "recorded")
+                   .arg(it->hop.request.value(QStringLiteral("url")).toString())
+                   .arg(m_extraInfoWaitMs);
+    it->waitedOut = true;
+    advance(networkId);
+    // A later hop of the request waits again.
+    const auto left = m_requests.find(networkId);
+    if (left != m_requests.end() && left->captureId == captureId) {
+        left->waitedOut = false;
+        left->waitStarted = false;
+    }
+}
+
+void NetworkCapture::reportRequest(Tracked& tracked, Hop& hop)
+{
     if (hop.requestReported)
         return;
     hop.requestReported = true;
@@ -424,12 +443,12 @@ void NetworkCapture::reportRequest(Tracked& tracked)
     if (info.m_initiator.isValid())
         info.m_initiator = info.m_initiator.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
     info.m_resourceType = resourceTypeOf(tracked.type, isMainFrameDocument(tracked));
-    info.m_navigationType = tracked.redirectIndex > 0 ? QWebEngineUrlRequestInfo::NavigationTypeRedirect
-                                                      : QWebEngineUrlRequestInfo::NavigationTypeOther;
+    info.m_navigationType = hop.redirectIndex > 0 ? QWebEngineUrlRequestInfo::NavigationTypeRedirect
+                                                  : QWebEngineUrlRequestInfo::NavigationTypeOther;
     info.m_profileStorageName = m_profileStorageName;
     info.m_requestId = tracked.requestId;
     info.m_captureId = tracked.captureId;
-    info.m_redirectIndex = tracked.redirectIndex;
+    info.m_redirectIndex = hop.redirectIndex;
     info.m_headersRaw = requestHeadersRaw(hop.request, hop.requestExtra);
     info.m_browserTabId = m_browserTabId;
     {
@@ -437,12 +456,11 @@ void NetworkCapture::reportRequest(Tracked& tracked)
         if (m_interceptor->interceptor)
             m_interceptor->interceptor->interceptRequest(info);
     }
-    deliverRequestBody(tracked);
+    deliverRequestBody(tracked, hop);
 }
 
-void NetworkCapture::reportResponse(Tracked& tracked)
+void NetworkCapture::reportResponse(Tracked& tracked, Hop& hop)
 {
-    Hop& hop = tracked.hop;
     if (hop.responseReported || !hop.hasResponse)
         return;
     hop.responseReported = true;
@@ -455,7 +473,7 @@ void NetworkCapture::reportResponse(Tracked& tracked)
         QReadLocker locker(&m_interceptor->lock);
         if (m_interceptor->interceptor)
             m_interceptor->interceptor->interceptResponseWithCaptureId(
-                tracked.captureId, quint64(tracked.redirectIndex), tracked.requestId,
+                tracked.captureId, quint64(hop.redirectIndex), tracked.requestId,
                 hop.response.value(QStringLiteral("mimeType")).toString(), headersRaw, remoteAddressOf(hop.response),
                 wallTimeUs(tracked, requestTime), wallTimeUs(tracked, hop.responseTimestamp), cached);
     }
@@ -463,21 +481,17 @@ void NetworkCapture::reportResponse(Tracked& tracked)
     if (!cookies.isEmpty())
         emit setCookieLines(QUrl(hop.request.value(QStringLiteral("url")).toString()), cookies);
     if (isMainFrameDocument(tracked))
-        observeTls(tracked);
+        observeTls(tracked, hop);
 }
 
 // The engine follows redirects without handing their bodies to the page.
-void NetworkCapture::closeRedirectHop(Tracked& tracked)
+void NetworkCapture::closeRedirectHop(Tracked& tracked, Hop& hop)
 {
-    if (tracked.hop.responseExtra.isEmpty())
-        tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
-    reportRequest(tracked);
-    reportResponse(tracked);
     if (!tracked.sink)
         return;
-    WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, true);
+    WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, hop, true);
     event.delivery = WebEngineBodyCaptureSink::DeliveryReadAndDiscard;
-    const bool empty = headerValue(tracked.hop.response.value(QStringLiteral("headers")).toObject(),
+    const bool empty = headerValue(hop.response.value(QStringLiteral("headers")).toObject(),
                                    QStringLiteral("Content-Length")) == QLatin1String("0");
     if (!tracked.sink->captureStarted(event))
         return;
@@ -488,9 +502,9 @@ void NetworkCapture::closeRedirectHop(Tracked& tracked)
                                       QStringLiteral("the engine discards the bodies of redirects"));
 }
 
-void NetworkCapture::deliverRequestBody(Tracked& tracked)
+void NetworkCapture::deliverRequestBody(Tracked& tracked, const Hop& hop)
 {
-    const QJsonObject& request = tracked.hop.request;
+    const QJsonObject& request = hop.request;
     if (!request.value(QStringLiteral("hasPostData")).toBool())
         return;
     QByteArray body;
@@ -513,40 +527,20 @@ void NetworkCapture::deliverRequestBody(Tracked& tracked)
     }
     if (!tracked.sink)
         return;
-    WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, false);
+    WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, hop, false);
     event.delivery = WebEngineBodyCaptureSink::DeliveryUpload;
     if (tracked.sink->captureStarted(event))
         tracked.sink->captureWholeBody(event, body, Sha256::hex(body));
 }
 
-void NetworkCapture::deliverResponseBody(const QString& networkId, Tracked tracked)
-{
-    bool wantsBody = bool(tracked.sink);
-    if (!wantsBody) {
-        QReadLocker locker(&m_interceptor->lock);
-        wantsBody = m_interceptor->interceptor != nullptr;
-    }
-    if (!wantsBody || !m_target)
-        return;
-    QPointer<NetworkCapture> self(this);
-    m_target->sendForBody(QStringLiteral("Network.getResponseBody"), {{kNetId, networkId}},
-                          [self, tracked](const QJsonObject&, const QByteArray& body, const QString& error) {
-                              if (self)
-                                  self->deliverBody(tracked, body, error);
-                          });
-}
-
 void NetworkCapture::deliverBody(const Tracked& tracked, const QByteArray& body, const QString& error)
 {
     const QUrl url(tracked.hop.request.value(QStringLiteral("url")).toString());
-    WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, true);
-    if (!error.isEmpty() || m_stopped) {
-        if (!m_stopped)
-            emit bodyUnavailable(url, error);
+    const WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, tracked.hop, true);
+    if (!error.isEmpty()) {
+        emit bodyUnavailable(url, error);
         if (tracked.sink && tracked.sink->captureStarted(event))
-            tracked.sink->captureFinished(
-                event, m_stopped ? WebEngineBodyCaptureSink::CaptureStopped : WebEngineBodyCaptureSink::SourceError, 0,
-                0, false, m_stopped ? QStringLiteral("body capture stopped") : error);
+            tracked.sink->captureFinished(event, WebEngineBodyCaptureSink::SourceError, 0, 0, false, error);
         return;
     }
     {
@@ -560,11 +554,11 @@ void NetworkCapture::deliverBody(const Tracked& tracked, const QByteArray& body,
         tracked.sink->captureWholeBody(event, body, Sha256::hex(body));
 }
 
-void NetworkCapture::deliverFailure(Tracked& tracked, const QString& errorText, bool canceled)
+void NetworkCapture::deliverFailure(const Tracked& tracked, const QString& errorText, bool canceled)
 {
     if (!tracked.sink)
         return;
-    const WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, true);
+    const WebEngineBodyCaptureSink::Event event = bodyEvent(tracked, tracked.hop, true);
     if (!tracked.sink->captureStarted(event))
         return;
     tracked.sink->captureFinished(event,
@@ -572,78 +566,18 @@ void NetworkCapture::deliverFailure(Tracked& tracked, const QString& errorText, 
                                   netErrorCode(errorText), 0, false, errorText);
 }
 
-void NetworkCapture::observeTls(const Tracked& tracked)
-{
-    const QJsonObject& response = tracked.hop.response;
-    const QJsonObject details = response.value(QStringLiteral("securityDetails")).toObject();
-    const QUrl url(response.value(QStringLiteral("url")).toString());
-    if (details.isEmpty() || url.scheme() != QLatin1String("https") || !m_target)
-        return;
-
-    QVariantMap tls;
-    const QString protocol = details.value(QStringLiteral("protocol")).toString();
-    const QString mac = details.value(QStringLiteral("mac")).toString();
-    tls.insert(QStringLiteral("schemaVersion"), 1);
-    tls.insert(QStringLiteral("url"), url.toString());
-    tls.insert(QStringLiteral("tlsVersion"), protocol);
-    tls.insert(QStringLiteral("tls13"), protocol == QLatin1String("TLS 1.3"));
-    tls.insert(QStringLiteral("keyExchange"), details.value(QStringLiteral("keyExchange")).toString());
-    tls.insert(QStringLiteral("keyExchangeGroup"), details.value(QStringLiteral("keyExchangeGroup")).toString());
-    tls.insert(QStringLiteral("cipher"), details.value(QStringLiteral("cipher")).toString());
-    tls.insert(QStringLiteral("mac"), mac);
-    tls.insert(QStringLiteral("aead"), mac.isEmpty());
-    tls.insert(QStringLiteral("peerSignatureAlgorithmRaw"),
-               details.value(QStringLiteral("serverSignatureAlgorithm")).toInt());
-    tls.insert(QStringLiteral("encryptedClientHello"), details.value(QStringLiteral("encryptedClientHello")).toBool());
-    tls.insert(QStringLiteral("subjectName"), details.value(QStringLiteral("subjectName")).toString());
-    tls.insert(QStringLiteral("issuer"), details.value(QStringLiteral("issuer")).toString());
-    tls.insert(QStringLiteral("validFrom"), secondsSinceEpoch(details.value(QStringLiteral("validFrom"))));
-    tls.insert(QStringLiteral("validTo"), secondsSinceEpoch(details.value(QStringLiteral("validTo"))));
-    tls.insert(QStringLiteral("sanList"), details.value(QStringLiteral("sanList")).toVariant().toStringList());
-    tls.insert(QStringLiteral("signedCertificateTimestamps"),
-               details.value(QStringLiteral("signedCertificateTimestampList")).toArray().toVariantList());
-    tls.insert(QStringLiteral("certificateTransparencyCompliance"),
-               details.value(QStringLiteral("certificateTransparencyCompliance")).toString());
-    // The page reached the document although its certificate failed
-    // verification: the engine marks such a response insecure.
-    const bool certificateError =
-        response.value(QStringLiteral("securityState")).toString() == QLatin1String("insecure");
-    tls.insert(QStringLiteral("certificateHasError"), certificateError);
-    tls.insert(QStringLiteral("remoteEndpoint"), remoteAddressOf(response));
-    tls.insert(QStringLiteral("responseCached"), response.value(QStringLiteral("fromDiskCache")).toBool());
-    tls.insert(QStringLiteral("committed"), true);
-    tls.insert(QStringLiteral("errorPage"), false);
-    tls.insert(QStringLiteral("netErrorCode"), 0);
-
-    const QString origin = url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-    QPointer<NetworkCapture> self(this);
-    m_target->send(QStringLiteral("Network.getCertificate"), {{QStringLiteral("origin"), origin}},
-                   [self, url, tls](const QJsonObject& result, const QString& error) mutable {
-                       if (!self)
-                           return;
-                       QVariantList chain;
-                       for (const QJsonValue& der : result.value(QStringLiteral("tableNames")).toArray())
-                           chain.append(QByteArray::fromBase64(der.toString().toLatin1()));
-                       if (!error.isEmpty())
-                           tls.insert(QStringLiteral("certificateChainError"), error);
-                       // The chain as the engine holds it after verification.
-                       tls.insert(QStringLiteral("verifiedChainDer"), chain);
-                       emit self->documentTls(url, tls);
-                   });
-}
-
-WebEngineBodyCaptureSink::Event NetworkCapture::bodyEvent(const Tracked& tracked, bool response) const
+WebEngineBodyCaptureSink::Event NetworkCapture::bodyEvent(const Tracked& tracked, const Hop& hop, bool response) const
 {
     WebEngineBodyCaptureSink::Event event;
     event.captureId = tracked.captureId;
     event.requestId = tracked.requestId;
     event.direction = response;
     event.delivery = WebEngineBodyCaptureSink::DeliveryClient;
-    event.redirectIndex = tracked.redirectIndex;
-    event.url = QUrl(tracked.hop.request.value(QStringLiteral("url")).toString());
-    const QJsonObject timing = tracked.hop.response.value(QStringLiteral("timing")).toObject();
+    event.redirectIndex = hop.redirectIndex;
+    event.url = QUrl(hop.request.value(QStringLiteral("url")).toString());
+    const QJsonObject timing = hop.response.value(QStringLiteral("timing")).toObject();
     event.requestTimeUs = wallTimeUs(tracked, timing.value(QStringLiteral("requestTime")).toDouble(tracked.timestamp));
-    event.responseTimeUs = wallTimeUs(tracked, tracked.hop.responseTimestamp);
+    event.responseTimeUs = wallTimeUs(tracked, hop.responseTimestamp);
     return event;
 }
 

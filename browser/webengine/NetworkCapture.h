@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/webengine/ViewerDocumentBodies.h"
 #include "browser/webengine/WebEngineBodyCaptureSink.h"
 #include "browser/webengine/WebEngineUrlRequestInfo.h"
 
@@ -45,11 +46,19 @@ public:
                    std::shared_ptr<InterceptorSlot> interceptor, std::shared_ptr<CaptureIds> ids,
                    QObject* parent = nullptr);
 
-    // Enables the Network and Page domains; `ready` follows once the engine has
-    // confirmed both, so that no request of a later navigation is missed.
+    // Enables the Page, Fetch (document responses) and Network domains; `ready`
+    // follows once the engine has confirmed them, so that no request of a later
+    // navigation is missed.
     void start();
-    // Open bodies end as stopped; nothing is reported afterwards.
+    // What the engine has told of each request is reported; bodies still to
+    // come end as stopped; nothing is reported afterwards.
     void stop();
+
+    // How long a request that has its response waits for the engine's extra
+    // information (the headers as sent, with their cookies) before it is
+    // reported with the page's view of its headers.
+    static constexpr int DefaultExtraInfoWaitMs = 5000;
+    void setExtraInfoWaitMs(int milliseconds) { m_extraInfoWaitMs = milliseconds; }
 
 signals:
     void ready();
@@ -71,11 +80,17 @@ private:
         QJsonObject requestExtra;  // requestWillBeSentExtraInfo
         QJsonObject response;      // Network.Response or the redirect response
         QJsonObject responseExtra; // responseReceivedExtraInfo
+        qint64 redirectIndex = 0;
         bool requestReported = false;
         bool responseReported = false;
         bool hasResponse = false;
+        // The engine said that the extra information of the hop comes: the
+        // headers as sent and received, which the page's own view lacks
+        // (cookies among them).
+        bool extraInfoExpected = false;
         double responseTimestamp = 0;
     };
+    enum class End { Open, Finished, Failed };
     struct Tracked
     {
         quint64 captureId = 0;
@@ -86,12 +101,23 @@ private:
         QJsonObject initiator;
         double wallTime = 0;  // seconds since the epoch when the request started
         double timestamp = 0; // monotonic seconds at the same moment
-        qint64 redirectIndex = 0;
-        Hop hop;
+        Hop hop;              // the current hop
+        // Redirect hops that wait for their extra information, oldest first;
+        // each is reported before any later hop.
+        QList<Hop> closedHops;
         QList<QJsonObject> earlyRequestExtras;
         QList<QJsonObject> earlyResponseExtras;
         WebEngineBodyCaptureSinkPointer sink;
-        bool sinkAsked = false;
+        End end = End::Open;
+        QString failureText;
+        bool failureCanceled = false;
+        bool bodyWanted = false;
+        bool bodyRead = false;
+        QByteArray body;
+        QString bodyError;
+        bool waitStarted = false;
+        // The wait for extra information is over: what is there is reported.
+        bool waitedOut = false;
     };
 
     void onEvent(const QString& method, const QJsonObject& params);
@@ -101,20 +127,30 @@ private:
     void onResponseExtraInfo(const QJsonObject& params);
     void onLoadingFinished(const QJsonObject& params);
     void onLoadingFailed(const QJsonObject& params);
+    void onBodyRead(const QString& networkId, quint64 captureId, QByteArray body, const QString& error);
+    void onWaitOver(const QString& networkId, quint64 captureId);
 
     Tracked& trackedFor(const QString& networkId);
-    void reportRequest(Tracked& tracked);
-    void reportResponse(Tracked& tracked);
-    void closeRedirectHop(Tracked& tracked);
-    void deliverRequestBody(Tracked& tracked);
-    void deliverResponseBody(const QString& networkId, Tracked tracked);
+    // Reports what is ready of the request, hop by hop, and ends it once its
+    // last hop is reported and its body read; starts the bounded wait when the
+    // engine's extra information is still to come. May remove the entry.
+    void advance(const QString& networkId);
+    bool requestReady(const Tracked& tracked, const Hop& hop) const;
+    bool responseReady(const Tracked& tracked, const Hop& hop) const;
+    bool waitsForExtraInfo(const Tracked& tracked) const;
+    void reportRequest(Tracked& tracked, Hop& hop);
+    void reportResponse(Tracked& tracked, Hop& hop);
+    void closeRedirectHop(Tracked& tracked, Hop& hop);
+    void deliverRequestBody(Tracked& tracked, const Hop& hop);
+    void readResponseBody(const QString& networkId, Tracked& tracked);
     void deliverBody(const Tracked& tracked, const QByteArray& body, const QString& error);
-    void deliverFailure(Tracked& tracked, const QString& errorText, bool canceled);
-    void observeTls(const Tracked& tracked);
+    void deliverFailure(const Tracked& tracked, const QString& errorText, bool canceled);
+    void observeTls(const Tracked& tracked, const Hop& hop);
 
-    WebEngineBodyCaptureSink::Event bodyEvent(const Tracked& tracked, bool response) const;
+    WebEngineBodyCaptureSink::Event bodyEvent(const Tracked& tracked, const Hop& hop, bool response) const;
     qint64 wallTimeUs(const Tracked& tracked, double timestamp) const;
     bool isMainFrameDocument(const Tracked& tracked) const;
+    bool capturing() const;
 
     QPointer<DevToolsTarget> m_target;
     QString m_profileStorageName;
@@ -123,5 +159,7 @@ private:
     std::shared_ptr<CaptureIds> m_ids;
     QString m_mainFrameId;
     QHash<QString, Tracked> m_requests;
+    ViewerDocumentBodies* m_viewerBodies = nullptr;
+    int m_extraInfoWaitMs = DefaultExtraInfoWaitMs;
     bool m_stopped = false;
 };

@@ -1,7 +1,9 @@
 // A whole web acquisition in the real browser under Xvfb and openbox, against a
 // loopback site over HTTP and HTTPS: the application HAR file written at the
-// end with every body checked, the exchanges and bodies in the traffic store,
-// and the view's agent and language on the wire with one custody row.
+// end with every body checked (a PDF that the engine's viewer shows among
+// them), the exchanges and bodies in the traffic store, the headers sent with
+// every request (a reload's cookie among them) in both, and the view's agent
+// and language on the wire with one custody row.
 
 #include "HarSite.h"
 #include "tests/browser/startup/BrowserHarness.h"
@@ -59,37 +61,53 @@ QByteArray jq(const QString& filter, const QString& file)
 }
 
 // Every embedded body decodes to bytes of its own digest; bodies the site
-// served whole equal what it served; the cut-off one is short and incomplete.
+// served whole equal what it served (the PDF shown in the engine's viewer
+// among them); the cut-off one is short and incomplete. Every entry's request
+// carries each header the site received for it, the reload's cookie included.
 const char* const BodyCheck = R"(
 import base64, hashlib, json, os, sys
 har = json.load(open(sys.argv[1], encoding="utf-8"))
 site = {}
+sent = {}
 for line in open(sys.argv[2]):
     entry = json.loads(line)
+    sent.setdefault(entry["path"], []).append(entry["headers"])
     if entry["body"]:
         site[entry["path"]] = os.path.join(sys.argv[3], entry["body"])
-checked = []
-for entry in har["log"]["entries"]:
-    path = "/" + entry["request"]["url"].split("/", 3)[3]
-    for body in (entry["request"].get("postData"), entry["response"]["content"]):
-        if not body or "text" not in body:
-            continue
-        data = base64.b64decode(body["text"], validate=True)
-        assert hashlib.sha256(data).hexdigest() == body["_sha256"], path
-        assert len(data) == body["_capturedSize"], path
-    content = entry["response"]["content"]
-    if path == "/cutoff.bin":
-        assert content["_captureState"] == "incomplete", content
-        assert content["_capturedSize"] < 200000, content
-        assert entry["_quorvex"]["incomplete"] is True
-        checked.append(path)
-    elif path in site and content.get("_captureState") == "complete":
-        assert base64.b64decode(content["text"]) == open(site[path], "rb").read(), path
-        checked.append(path)
-    if path == "/form":
-        sent = base64.b64decode(entry["request"]["postData"]["text"])
-        assert sent == open(os.path.join(sys.argv[3], "form-request.bin"), "rb").read()
-        checked.append("post")
+checked = set()
+seen = {}
+try:
+    assert "visit=1" in sent["/har.html"][1].get("cookie", ""), sent["/har.html"]
+    for entry in har["log"]["entries"]:
+        path = "/" + entry["request"]["url"].split("/", 3)[3]
+        for body in (entry["request"].get("postData"), entry["response"]["content"]):
+            if not body or "text" not in body:
+                continue
+            data = base64.b64decode(body["text"], validate=True)
+            assert hashlib.sha256(data).hexdigest() == body["_sha256"], path
+            assert len(data) == body["_capturedSize"], path
+        content = entry["response"]["content"]
+        if path == "/cutoff.bin":
+            assert content["_captureState"] == "incomplete", content
+            assert content["_capturedSize"] < 200000, content
+            assert entry["_quorvex"]["incomplete"] is True
+            checked.add(path)
+        elif path == "/report.pdf" or (path in site and content.get("_captureState") == "complete"):
+            assert content["_captureState"] == "complete", (path, content.get("_captureState"))
+            assert base64.b64decode(content["text"]) == open(site[path], "rb").read(), path
+            checked.add(path)
+        if path == "/form":
+            posted = base64.b64decode(entry["request"]["postData"]["text"])
+            assert posted == open(os.path.join(sys.argv[3], "form-request.bin"), "rb").read()
+            checked.add("post")
+        index = seen.get(path, 0)
+        seen[path] = index + 1
+        recorded = {header["name"].lower(): header["value"] for header in entry["request"]["headers"]}
+        for name, value in sent[path][index].items():
+            assert recorded.get(name) == value, (path, index, name, value, recorded)
+    checked.add("headers")
+except AssertionError as failure:
+    print("FAILED", failure)
 print(" ".join(sorted(checked)))
 )";
 
@@ -169,9 +187,11 @@ private slots:
                                 "[\"%1/final.txt\",200,\"\"]]")
                      .arg(secure)
                      .toUtf8());
-        QCOMPARE(run(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
-                 QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png post"));
+        QCOMPARE(
+            run(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QLatin1String(BodyCheck), har, site.logFile(), site.contentFolder()}),
+            QByteArray("/agent /cutoff.bin /done /final.txt /form /gzip.txt /har.html /image.png /report.pdf headers "
+                       "post"));
 
         // The chain of custody holds the written file, its entry count and its
         // digest as evidence of the session's end.
@@ -218,10 +238,34 @@ private slots:
         const QString bodies = FirebirdTestSupport::runIsql(
             QStringLiteral("SET HEADING OFF;\nSELECT \"SHA256\" FROM \"RRBody\" WHERE \"State\" = 'complete';\n"),
             traffic);
-        for (const char* served : {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json"})
+        for (const char* served :
+             {"har.html", "image.png", "gzip.txt", "final.txt", "form.txt", "agent.json", "report.pdf"})
             QVERIFY2(
                 bodies.contains(QString::fromLatin1(WebEngineTest::sha256sum(site.contentFile(QLatin1String(served))))),
                 served);
+        // Each request the site received has its row with every header it
+        // carried (the reload's cookie among them).
+        QString queries = QStringLiteral("SET HEADING OFF;\n");
+        for (const QJsonObject& request : requests) {
+            QString query =
+                QStringLiteral("SELECT count(*) FROM \"RequestResponse\" WHERE \"Request_Url\" = '%1://%2%3'")
+                    .arg(request.value(QStringLiteral("scheme")).toString(),
+                         request.value(QStringLiteral("host")).toString(),
+                         request.value(QStringLiteral("path")).toString());
+            const QJsonObject headers = request.value(QStringLiteral("headers")).toObject();
+            for (auto it = headers.begin(); it != headers.end(); ++it)
+                query += QStringLiteral(" AND \"Request_Raw_Headers\" CONTAINING '%1: %2'")
+                             .arg(it.key(), it.value().toString().replace(QLatin1Char('\''), QStringLiteral("''")));
+            queries += query + QStringLiteral(";\n");
+        }
+        QStringList counts;
+        for (const QString& line : FirebirdTestSupport::runIsql(queries, traffic).split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                counts.append(line.trimmed());
+        }
+        QCOMPARE(counts.size(), requests.size());
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            QVERIFY2(counts[i].toInt() >= 1, qPrintable(QJsonDocument(requests[i]).toJson(QJsonDocument::Compact)));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 using namespace WebEngineTest;
 
@@ -28,6 +29,8 @@ private slots:
     void redirectChainSharesOneCaptureId();
     void documentTlsHoldsTheChain();
     void htmlSnapshotIsTheLiveDocument();
+    void viewerDocumentBodyIsTheServedFile();
+    void reloadCarriesTheHeadersSent();
 
 private:
     FixtureSite m_site;
@@ -282,6 +285,80 @@ void TestWebEngineCapture::htmlSnapshotIsTheLiveDocument()
     WebEngineLayer::instance()->fetchHtmlSnapshot(m_page, [&](const QString&, const QString&) { laterCalled = true; });
     QTRY_VERIFY_WITH_TIMEOUT(laterCalled, 10000);
     QVERIFY(!cancelledCalled);
+}
+
+// A PDF is shown by the engine's viewer, which reads a small page of its own as
+// the document's body; the served file reached only the cache.
+void TestWebEngineCapture::viewerDocumentBodyIsTheServedFile()
+{
+    // As the acquisition window's web view has it.
+    m_page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+    m_page->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+    QVERIFY(loadAndWait(m_page, m_site.url(QStringLiteral("/report.pdf"))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_interceptor->hasFinishedResponseBody(QStringLiteral("/report.pdf")), 20000);
+    const Body body = m_interceptor->responseBody(QStringLiteral("/report.pdf"));
+    QCOMPARE(body.finishCount, 1);
+    QCOMPARE(body.status, WebEngineBodyCaptureSink::Completed);
+    QVERIFY(body.complete);
+    QCOMPARE(body.sha256, sha256sum(m_site.contentFile(QStringLiteral("report.pdf"))));
+    const Request request = m_interceptor->request(QStringLiteral("/report.pdf"));
+    QCOMPARE(request.resourceType, QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
+    QCOMPARE(m_interceptor->responseOf(request.captureId, 0).mimeType, QStringLiteral("application/pdf"));
+}
+
+namespace {
+
+// Header names in lower case with their values, from a raw request text.
+QMap<QString, QString> headersOf(const QString& raw)
+{
+    QMap<QString, QString> headers;
+    const QStringList lines = raw.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            headers.insert(lines[i].left(colon).toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    return headers;
+}
+
+} // namespace
+
+// The engine gives a navigation's headers as sent (with the cookie) apart from
+// the request, at times after its response: the recorded request waited for
+// them. Every header the site received is recorded, for the load and its reload.
+void TestWebEngineCapture::reloadCarriesTheHeadersSent()
+{
+    const QString path = QStringLiteral("/reload.html");
+    QVERIFY(loadAndWait(m_page, m_site.url(path)));
+    QSignalSpy loaded(m_page, &QWebEnginePage::loadFinished);
+    m_page->triggerAction(QWebEnginePage::Reload);
+    QVERIFY(loaded.wait(20000));
+    QList<Request> recorded;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            recorded.clear();
+            for (const Request& request : m_interceptor->requests()) {
+                if (request.url.path() == path)
+                    recorded.append(request);
+            }
+            return recorded.size() == 2;
+        }(),
+        20000);
+    QList<QJsonObject> logged;
+    for (const QJsonObject& entry : m_site.requestLog()) {
+        if (entry.value(QStringLiteral("path")).toString() == path)
+            logged.append(entry);
+    }
+    QCOMPARE(logged.size(), 2);
+    QVERIFY(logged[1].value(QStringLiteral("headers")).toObject().contains(QStringLiteral("cookie")));
+    for (qsizetype i = 0; i < logged.size(); ++i) {
+        const QMap<QString, QString> headers = headersOf(recorded[i].headersRaw);
+        const QJsonObject sent = logged[i].value(QStringLiteral("headers")).toObject();
+        for (auto it = sent.begin(); it != sent.end(); ++it)
+            QVERIFY2(
+                headers.value(it.key()) == it.value().toString(),
+                qPrintable(QStringLiteral("%1 of load %2 in %3").arg(it.key()).arg(i).arg(recorded[i].headersRaw)));
+    }
 }
 
 int main(int argc, char* argv[])

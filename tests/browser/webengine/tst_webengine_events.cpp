@@ -6,6 +6,7 @@
 #include "browser/webengine/NetworkCapture.h"
 #include "tests/support/WebEngineTestSupport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -66,6 +67,12 @@ private slots:
     void stopEndsOpenBodiesOnce();
     void timesThatDoNotFitAreUnknown_data();
     void timesThatDoNotFitAreUnknown();
+    void requestWaitsForTheHeadersSent();
+    void waitForTheHeadersSentIsBounded_data();
+    void waitForTheHeadersSentIsBounded();
+    void lateRequestExtraInfoStaysWithItsRedirectHop();
+    void viewerDocumentNotReadEndsWithItsReason_data();
+    void viewerDocumentNotReadEndsWithItsReason();
 
 private:
     void send(const char* method, const QJsonObject& params)
@@ -295,6 +302,160 @@ void TestWebEngineEvents::timesThatDoNotFitAreUnknown()
     const Response r = m_interceptor->responseOf(captureId, 0);
     QCOMPARE(r.requestTimeUs, requestTimeUs);
     QCOMPARE(r.responseTimeUs, responseTimeUs);
+}
+
+namespace {
+
+// A navigation as the page sees it: two headers of the renderer's own.
+QJsonObject navigation(const char* id, const char* url)
+{
+    QJsonObject params = request(id, url);
+    params.insert("type", "Document");
+    QJsonObject inner = params.value("request").toObject();
+    inner.insert("headers", object("{\"Upgrade-Insecure-Requests\":\"1\",\"User-Agent\":\"UA\"}"));
+    params.insert("request", inner);
+    return params;
+}
+
+QJsonObject sentHeaders(const char* id, const char* cookie)
+{
+    QJsonObject params = object("{\"headers\":{\"Host\":\"a.test\",\"Upgrade-Insecure-Requests\":\"1\","
+                                "\"User-Agent\":\"UA\",\"Accept-Language\":\"de-CH\"}}");
+    params.insert("requestId", id);
+    QJsonObject headers = params.value("headers").toObject();
+    headers.insert("Cookie", cookie);
+    params.insert("headers", headers);
+    return params;
+}
+
+QJsonObject responseWithExtraInfo(const char* id)
+{
+    QJsonObject params = response(id, 200);
+    params.insert("hasExtraInfo", true);
+    return params;
+}
+
+} // namespace
+
+// A reload's headers as sent came after its response (1 run in 6): the request
+// was recorded with the page's two headers and the late ones were dropped. It
+// now waits for them, and its response and body follow it.
+void TestWebEngineEvents::requestWaitsForTheHeadersSent()
+{
+    send("Network.requestWillBeSent", navigation("9", "https://a.test/reload"));
+    send("Network.responseReceived", responseWithExtraInfo("9"));
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"9\",\"statusCode\":200,\"headersText\":\"HTTP/1.1 200 OK\\r\\n\\r\\n\"}"));
+    send("Network.loadingFinished", object("{\"requestId\":\"9\"}"));
+    QVERIFY(m_interceptor->requests().isEmpty());
+    QVERIFY(m_interceptor->responses().isEmpty());
+    QVERIFY(m_interceptor->bodies().isEmpty());
+
+    send("Network.requestWillBeSentExtraInfo", sentHeaders("9", "sid=42"));
+    const Request r = m_interceptor->request(QStringLiteral("/reload"));
+    QVERIFY2(r.headersRaw.contains(QLatin1String("Cookie: sid=42\r\n")), qPrintable(r.headersRaw));
+    QVERIFY(r.headersRaw.contains(QLatin1String("Accept-Language: de-CH\r\n")));
+    QCOMPARE(responseCount(r.captureId, 0), 1);
+    const QList<Body> bodies = m_interceptor->bodies();
+    QCOMPARE(bodies.size(), 1);
+    QCOMPARE(bodies[0].finishCount, 1);
+}
+
+// The headers as sent never come: after the bound the request is recorded with
+// what the page saw, once, and its body ends; a stop ends the wait as well.
+void TestWebEngineEvents::waitForTheHeadersSentIsBounded_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("status");
+    QTest::newRow("bound") << false << int(WebEngineBodyCaptureSink::SourceError);
+    QTest::newRow("stop") << true << int(WebEngineBodyCaptureSink::CaptureStopped);
+}
+
+void TestWebEngineEvents::waitForTheHeadersSentIsBounded()
+{
+    QFETCH(bool, stop);
+    QFETCH(int, status);
+    m_capture->setExtraInfoWaitMs(stop ? 600000 : 50);
+    send("Network.requestWillBeSent", navigation("10", "https://a.test/never"));
+    send("Network.responseReceived", responseWithExtraInfo("10"));
+    if (!stop)
+        send("Network.loadingFinished", object("{\"requestId\":\"10\"}"));
+    QVERIFY(m_interceptor->requests().isEmpty());
+    if (stop)
+        m_capture->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(m_interceptor->requests().size(), 1, 10000);
+    const Request r = m_interceptor->requests().constFirst();
+    QVERIFY(r.headersRaw.contains(QLatin1String("User-Agent: UA\r\n")));
+    QCOMPARE(responseCount(r.captureId, 0), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_interceptor->bodies().size(), 1, 10000);
+    QCOMPARE(m_interceptor->bodies().constFirst().finishCount, 1);
+    QCOMPARE(int(m_interceptor->bodies().constFirst().status), status);
+    send("Network.requestWillBeSentExtraInfo", sentHeaders("10", "late=1"));
+    QCOMPARE(m_interceptor->requests().size(), 1);
+}
+
+// The first hop's headers as sent come after the redirect: they are its own,
+// not the next hop's, and the next hop gets the ones that follow.
+void TestWebEngineEvents::lateRequestExtraInfoStaysWithItsRedirectHop()
+{
+    send("Network.requestWillBeSent", navigation("11", "https://a.test/first"));
+    QJsonObject redirect = navigation("11", "https://a.test/second");
+    redirect.insert("redirectHasExtraInfo", true);
+    redirect.insert("redirectResponse",
+                    object("{\"url\":\"https://a.test/first\",\"status\":302,\"statusText\":\"Found\", "
+                           "\"headers\":{\"Location\":\"/second\",\"Content-Length\":\"0\"}}"));
+    send("Network.requestWillBeSent", redirect);
+    send("Network.requestWillBeSentExtraInfo", sentHeaders("11", "hop=0"));
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"11\",\"statusCode\":302,\"headers\":{\"Location\":\"/second\"},"
+                "\"headersText\":\"HTTP/1.1 302 Found\\r\\nLocation: /second\\r\\n\\r\\n\"}"));
+    send("Network.requestWillBeSentExtraInfo", sentHeaders("11", "hop=1"));
+    send("Network.responseReceived", responseWithExtraInfo("11"));
+    send("Network.responseReceivedExtraInfo",
+         object("{\"requestId\":\"11\",\"statusCode\":200,\"headersText\":\"HTTP/1.1 200 OK\\r\\n\\r\\n\"}"));
+    send("Network.loadingFinished", object("{\"requestId\":\"11\"}"));
+
+    const Request first = m_interceptor->request(QStringLiteral("/first"));
+    const Request second = m_interceptor->request(QStringLiteral("/second"));
+    QVERIFY2(first.headersRaw.contains(QLatin1String("Cookie: hop=0\r\n")), qPrintable(first.headersRaw));
+    QVERIFY2(second.headersRaw.contains(QLatin1String("Cookie: hop=1\r\n")), qPrintable(second.headersRaw));
+    QCOMPARE(m_interceptor->responseOf(first.captureId, 0).headersRaw,
+             QStringLiteral("HTTP/1.1 302 Found\r\nLocation: /second\r\n\r\n"));
+    QCOMPARE(responseCount(first.captureId, 1), 1);
+}
+
+// A PDF's served bytes that cannot be read (too large for one message, or the
+// read fails) leave the body incomplete with the reason, never the viewer's page.
+void TestWebEngineEvents::viewerDocumentNotReadEndsWithItsReason_data()
+{
+    QTest::addColumn<QString>("contentLength");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("larger than a message") << "629145600"
+                                           << "it declares 629145600 bytes";
+    QTest::newRow("read fails") << "604"
+                                << "DevTools connection is not open";
+}
+
+void TestWebEngineEvents::viewerDocumentNotReadEndsWithItsReason()
+{
+    QFETCH(QString, contentLength);
+    QFETCH(QString, reason);
+    QJsonObject started = navigation("12", "https://a.test/report.pdf");
+    send("Network.requestWillBeSent", started);
+    QJsonObject paused = object("{\"requestId\":\"interception-1\",\"networkId\":\"12\",\"responseStatusCode\":200,"
+                                "\"responseHeaders\":[{\"name\":\"Content-Type\",\"value\":\"application/pdf\"}]}");
+    QJsonArray headers = paused.value("responseHeaders").toArray();
+    headers.append(QJsonObject{{"name", "Content-Length"}, {"value", contentLength}});
+    paused.insert("responseHeaders", headers);
+    send("Fetch.requestPaused", paused);
+    send("Network.responseReceived", response("12", 200));
+    send("Network.loadingFinished", object("{\"requestId\":\"12\"}"));
+    const Body body = m_interceptor->responseBody(QStringLiteral("/report.pdf"));
+    QCOMPARE(body.finishCount, 1);
+    QCOMPARE(body.status, WebEngineBodyCaptureSink::SourceError);
+    QVERIFY2(body.errorText.startsWith(QLatin1String("the served document could not be read: ")),
+             qPrintable(body.errorText));
+    QVERIFY2(body.errorText.contains(reason), qPrintable(body.errorText));
 }
 
 QTEST_GUILESS_MAIN(TestWebEngineEvents)

@@ -1,0 +1,137 @@
+#include "browser/webengine/ViewerDocumentBodies.h"
+
+#include "browser/webengine/DevToolsTarget.h"
+
+#include <QLoggingCategory>
+
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcViewerDocuments, "quorvex.browser.webengine.viewer")
+
+namespace {
+
+// Bodies whose network request never ends in the page (a navigation that was
+// given up) are dropped from the oldest on.
+constexpr qsizetype kKeptBodies = 32;
+// A body comes whole in one message, in base64: beyond this the connection's
+// message limit would be reached (the page's own bodies have the same bound).
+constexpr qint64 kLargestBodyBytes = 512LL * 1024 * 1024;
+
+QString headerOf(const QJsonArray& headers, QLatin1String name)
+{
+    for (const QJsonValue& header : headers) {
+        const QJsonObject entry = header.toObject();
+        if (entry.value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive) == 0)
+            return entry.value(QStringLiteral("value")).toString();
+    }
+    return {};
+}
+
+} // namespace
+
+ViewerDocumentBodies::ViewerDocumentBodies(DevToolsTarget* target, std::function<bool()> wanted, QObject* parent)
+    : QObject(parent), m_target(target), m_wanted(std::move(wanted))
+{}
+
+void ViewerDocumentBodies::start()
+{
+    if (!m_target)
+        return;
+    const QJsonObject pattern{{QStringLiteral("urlPattern"), QStringLiteral("*")},
+                              {QStringLiteral("resourceType"), QStringLiteral("Document")},
+                              {QStringLiteral("requestStage"), QStringLiteral("Response")}};
+    m_target->send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), QJsonArray{pattern}}},
+                   [](const QJsonObject&, const QString& error) {
+                       if (!error.isEmpty())
+                           qCWarning(lcViewerDocuments)
+                               << "Documents shown by a viewer will be recorded as the viewer's page:" << error;
+                   });
+}
+
+void ViewerDocumentBodies::stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    m_read.clear();
+    m_readOrder.clear();
+    if (m_target)
+        m_target->send(QStringLiteral("Fetch.disable"));
+}
+
+bool ViewerDocumentBodies::shownByViewer(const QJsonArray& responseHeaders)
+{
+    if (headerOf(responseHeaders, QLatin1String("Content-Disposition"))
+            .trimmed()
+            .startsWith(QLatin1String("attachment"), Qt::CaseInsensitive))
+        return false;
+    const QString mimeType =
+        headerOf(responseHeaders, QLatin1String("Content-Type")).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    return mimeType == QLatin1String("application/pdf");
+}
+
+void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
+{
+    const QString fetchId = params.value(QStringLiteral("requestId")).toString();
+    const QString networkId = params.value(QStringLiteral("networkId")).toString();
+    const int status = params.value(QStringLiteral("responseStatusCode")).toInt();
+    const bool read = !m_stopped && m_target && !networkId.isEmpty() && status >= 200 && status < 300 &&
+                      !params.contains(QStringLiteral("responseErrorReason")) &&
+                      shownByViewer(params.value(QStringLiteral("responseHeaders")).toArray()) && m_wanted &&
+                      m_wanted();
+    if (!read) {
+        release(fetchId);
+        return;
+    }
+    const QJsonArray headers = params.value(QStringLiteral("responseHeaders")).toArray();
+    bool sized = false;
+    const qint64 declared = headerOf(headers, QLatin1String("Content-Length")).trimmed().toLongLong(&sized);
+    if (sized && declared > kLargestBodyBytes) {
+        keep(networkId, {{},
+                         QStringLiteral("it declares %1 bytes, more than the %2 read from a viewer's document")
+                             .arg(declared)
+                             .arg(kLargestBodyBytes)});
+        release(fetchId);
+        return;
+    }
+    QPointer<ViewerDocumentBodies> self(this);
+    m_target->sendForBody(QStringLiteral("Fetch.getResponseBody"), {{QStringLiteral("requestId"), fetchId}},
+                          [self, fetchId, networkId](const QJsonObject&, QByteArray body, const QString& error) {
+                              if (!self)
+                                  return;
+                              // Kept before the response goes on, so that it is
+                              // there when the page's request ends.
+                              if (!self->m_stopped)
+                                  self->keep(networkId, {error.isEmpty() ? std::move(body) : QByteArray(), error});
+                              self->release(fetchId);
+                          });
+}
+
+bool ViewerDocumentBodies::take(const QString& networkId, QByteArray* body, QString* error)
+{
+    const auto it = m_read.find(networkId);
+    if (it == m_read.end())
+        return false;
+    *body = std::move(it->body);
+    *error = it->error;
+    m_read.erase(it);
+    m_readOrder.removeOne(networkId);
+    return true;
+}
+
+void ViewerDocumentBodies::release(const QString& fetchId)
+{
+    if (m_target && !fetchId.isEmpty())
+        m_target->send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), fetchId}});
+}
+
+void ViewerDocumentBodies::keep(const QString& networkId, Read read)
+{
+    if (!read.error.isEmpty())
+        read.error = QStringLiteral("the served document could not be read: %1").arg(read.error);
+    if (!m_read.contains(networkId))
+        m_readOrder.append(networkId);
+    m_read.insert(networkId, std::move(read));
+    while (m_readOrder.size() > kKeptBodies)
+        m_read.remove(m_readOrder.takeFirst());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class DevToolsTarget;
+
+// The bodies of documents that the engine shows in a viewer (a PDF) rather than
+// in the page. The page's Network domain then reads the viewer's own small page
+// as the document's body, and the served bytes reach only the cache. The Fetch
+// domain holds each document response once its headers are in; for a viewer's
+// document it reads the body the server sent, then every held response goes on.
+// Lives on the capture thread, next to its NetworkCapture.
+class ViewerDocumentBodies : public QObject
+{
+    Q_OBJECT
+public:
+    // `wanted` tells, when a response is held, whether anything captures bodies.
+    ViewerDocumentBodies(DevToolsTarget* target, std::function<bool()> wanted, QObject* parent = nullptr);
+
+    // Holds document responses from now on; send before the Network domain is
+    // enabled so that the first navigation is covered.
+    void start();
+    // Releases every held response; none is held afterwards.
+    void stop();
+    void onRequestPaused(const QJsonObject& params);
+
+    // The served body of the network request, read when its response was held,
+    // or the reason it could not be read. Given once; false when none was read.
+    bool take(const QString& networkId, QByteArray* body, QString* error);
+
+    // Whether the engine hands a document with these response headers (Fetch's
+    // name/value list) to a viewer.
+    static bool shownByViewer(const QJsonArray& responseHeaders);
+
+private:
+    struct Read
+    {
+        QByteArray body;
+        QString error;
+    };
+    void release(const QString& fetchId);
+    void keep(const QString& networkId, Read read);
+
+    QPointer<DevToolsTarget> m_target;
+    std::function<bool()> m_wanted;
+    QHash<QString, Read> m_read;
+    QList<QString> m_readOrder;
+    bool m_stopped = false;
+};
