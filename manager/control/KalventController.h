@@ -253,6 +253,9 @@ signals:
     void selectedCaseChanged();
     void selectedCaseRowChanged();
     void timeNowChanged();
+    // Emitted once the investigator's identity, which names the user folder, is
+    // known: reloads the case list (and resolves interrupted closures).
+    void forceReinit();
 
 public slots:
     void refreshIntegrityStates();
