@@ -11,10 +11,17 @@
 #include "tests/support/OwnDisplay.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -134,11 +141,29 @@ private slots:
         m_display.click(main, ClosurePasswordField);
         m_display.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                            QStringLiteral("restart secret")});
+        // Watched from before the click: a closure that fails early keeps its
+        // record for a few milliseconds only.
         const QString journal = user + QLatin1Char('/') + OpenCase + QStringLiteral("-closure.json");
+        std::atomic_bool killed{false};
+        std::atomic_bool stop{false};
+        const pid_t pid = pid_t(run.process.processId());
+        std::thread watcher([&] {
+            const QByteArray name = QFile::encodeName(journal);
+            QElapsedTimer since;
+            since.start();
+            while (!stop && since.elapsed() < 60000) {
+                if (::access(name.constData(), F_OK) == 0) {
+                    killed = ::kill(pid, SIGKILL) == 0;
+                    return;
+                }
+                ::usleep(100);
+            }
+        });
         m_display.click(main, CloseTheCaseButton);
-        QVERIFY(TestSupport::pollUntil([&] { return QFileInfo::exists(journal); }, 30000, 1));
-        run.process.kill();
-        QVERIFY(run.process.waitForFinished(30000));
+        const bool ended = run.process.waitForFinished(60000);
+        stop = true;
+        watcher.join();
+        QVERIFY(ended && killed);
         QVERIFY(QFileInfo::exists(journal));
 
         // That start rolls the closure back and lists both again.
