@@ -63,6 +63,16 @@ std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int p
     return socket;
 }
 
+bool MailClient::credentialsFit(QString* error) const
+{
+    // A line break would end the command early and start another one.
+    if (holdsLineBreak(m_account.user) || holdsLineBreak(m_account.password)) {
+        *error = QStringLiteral("The user name or password holds a line break");
+        return false;
+    }
+    return true;
+}
+
 void MailClient::startCommand()
 {
     if (m_socketTransport)
@@ -72,12 +82,8 @@ void MailClient::startCommand()
 bool MailClient::open(QString* error)
 {
     close();
-    for (const QString* text : {&m_account.user, &m_account.password}) {
-        if (holdsLineBreak(*text)) {
-            *error = QStringLiteral("The user name or password holds a line break");
-            return false;
-        }
-    }
+    if (!credentialsFit(error))
+        return false;
     QString report;
     m_socket = connectSecure(m_account.host, m_account.port, m_account.extraAuthorities, ConnectTimeoutMs, &report);
     if (!m_socket) {
@@ -92,12 +98,8 @@ bool MailClient::open(QString* error)
 bool MailClient::openOn(std::unique_ptr<MailDialogue::Transport> transport, QString* error)
 {
     close();
-    for (const QString* text : {&m_account.user, &m_account.password}) {
-        if (holdsLineBreak(*text)) {
-            *error = QStringLiteral("The user name or password holds a line break");
-            return false;
-        }
-    }
+    if (!credentialsFit(error))
+        return false;
     return begin(std::move(transport), error);
 }
 

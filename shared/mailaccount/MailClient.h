@@ -128,6 +128,7 @@ private:
                      const char* redactedCommand = nullptr);
     bool pop3Status(const QByteArray& command, QByteArray* status, QString* error, const char* shown = nullptr);
     bool pop3Login(const QString& user, QString* error);
+    bool credentialsFit(QString* error) const;
     bool begin(std::unique_ptr<MailDialogue::Transport> transport, QString* error);
     void startCommand();
 
