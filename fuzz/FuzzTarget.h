@@ -166,6 +166,7 @@ int fuzzBodyMatcher(const uint8_t* data, size_t size);
 int fuzzBodyTransformer(const uint8_t* data, size_t size);
 int fuzzBlockRules(const uint8_t* data, size_t size);
 int fuzzMailReplies(const uint8_t* data, size_t size);
+int fuzzMailDownload(const uint8_t* data, size_t size);
 int fuzzIpLookup(const uint8_t* data, size_t size);
 int fuzzBlockchainReceipt(const uint8_t* data, size_t size);
 int fuzzDownloadFileName(const uint8_t* data, size_t size);

@@ -59,6 +59,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
         {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
         {QStringLiteral("fuzz-mail-wire"), fuzzMailWire},
+        {QStringLiteral("fuzz-mail-download"), fuzzMailDownload},
         {QStringLiteral("fuzz-ip-lookup"), fuzzIpLookup},
         {QStringLiteral("fuzz-blockchain-receipt"), fuzzBlockchainReceipt},
         {QStringLiteral("fuzz-download-file-name"), fuzzDownloadFileName},
