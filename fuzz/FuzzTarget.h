@@ -184,6 +184,7 @@ int fuzzCaseImport(const uint8_t* data, size_t size);
 int fuzzAcquisitionRecords(const uint8_t* data, size_t size);
 int fuzzYtDlpOutput(const uint8_t* data, size_t size);
 int fuzzYtDlpNames(const uint8_t* data, size_t size);
+int fuzzYtDlpSideFiles(const uint8_t* data, size_t size);
 int fuzzSoundToolOutput(const uint8_t* data, size_t size);
 int fuzzTimelineReview(const uint8_t* data, size_t size);
 int fuzzSocialTicket(const uint8_t* data, size_t size);

@@ -77,6 +77,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-acquisition-records"), fuzzAcquisitionRecords},
         {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
+        {QStringLiteral("fuzz-yt-dlp-side-files"), fuzzYtDlpSideFiles},
         {QStringLiteral("fuzz-sound-tool-output"), fuzzSoundToolOutput},
         {QStringLiteral("fuzz-timeline-review"), fuzzTimelineReview},
         {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},

@@ -8,6 +8,7 @@
 #include "browser/controller/Kalvent.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/controller/VideoEvidenceCleanup.h"
+#include "browser/controller/YtDlpArtifactMetadata.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/startup/Configuration.h"
@@ -34,6 +35,7 @@
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
 #include <QJSEngine>
@@ -772,7 +774,8 @@ private slots:
     }
 
     // The side files of a download go into the video's summary and are then
-    // removed; one that cannot be embedded keeps them all.
+    // removed, a Latin-1 subtitle with its bytes as they were hashed; one that
+    // cannot be embedded keeps them all.
     void downloadedVideoSideFilesFolded_data()
     {
         QTest::addColumn<QByteArray>("info");
@@ -798,13 +801,16 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString stem = QStringLiteral("20261218-100000000UTC");
         const QStringList sideFiles{stem + QStringLiteral(".info.json"), stem + QStringLiteral(".yt-dlp-status.json"),
-                                    stem + QStringLiteral(".description")};
+                                    stem + QStringLiteral(".description"), stem + QStringLiteral(".de.vtt")};
+        // A subtitle in Latin-1: its bytes, not a decoding of them, are kept.
+        const QByteArray subtitle("WEBVTT\n\n00:01.000 --> 00:02.000\nGr\xfc\xdf Gott\n");
         QVERIFY(
             TestSupport::writeBytes(folder + QLatin1Char('/') + stem + QStringLiteral(".mp4"), QByteArray(512, 'v')));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(0), info));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(1),
                                         R"({"Generator":"Quorvex","Attempts":[{"Stage":"video"}]})"));
         QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(2), "About the clip"));
+        QVERIFY(TestSupport::writeBytes(folder + QLatin1Char('/') + sideFiles.at(3), subtitle));
         QVERIFY(TestSupport::writeBytes(folder + QStringLiteral("/url.txt"), "http://127.0.0.1/video.html"));
         bool none = true;
         QVERIFY(m_controller->processDownloadedVideos(true, &none));
@@ -819,7 +825,18 @@ private slots:
         QCOMPARE(information.value(QStringLiteral("Download Timestamp")).toString(), stem);
         const QJsonObject block = summary.value(QStringLiteral("YT-DLP Information")).toObject();
         QCOMPARE(block.value(QStringLiteral("Source URL")).toString(), QStringLiteral("http://127.0.0.1/video.html"));
-        QCOMPARE(block.value(QStringLiteral("Embedded flag results")).toArray().size(), 3);
+        const QJsonArray embedded = block.value(QStringLiteral("Embedded flag results")).toArray();
+        QCOMPARE(embedded.size(), 4);
+        for (const QJsonValue& value : embedded) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value(QStringLiteral("File name")).toString() != sideFiles.at(3))
+                continue;
+            QByteArray kept;
+            QVERIFY(YtDlpArtifactMetadata::embeddedBytes(entry, &kept));
+            QCOMPARE(kept, subtitle);
+            QCOMPARE(entry.value(QStringLiteral("SHA2_256 HASH")).toString(),
+                     QString::fromLatin1(QCryptographicHash::hash(subtitle, QCryptographicHash::Sha256).toHex()));
+        }
         QCOMPARE(block.value(QStringLiteral("Collection attempts")).toArray().size(), 1);
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/url.txt")));
         m_session->setEvidenceId(QString());
