@@ -24,6 +24,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
+#include "tests/support/SealedEvidence.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
@@ -160,10 +161,21 @@ class TestKalventCapture : public QObject
             texts.append(row.section(QLatin1Char('|'), 0, 0));
         return texts;
     }
+    // The files of the evidence's folder: once it is sealed, those in its
+    // package (unpacked once into the test's home); before, those on disk.
     QStringList evidenceFiles(const QString& evidenceId) const
     {
+        QString root = m_storage->EvidenceRootDirectory();
+        if (QFileInfo::exists(SealedEvidence::packagePath(root, evidenceId))) {
+            const QString unpacked = m_home.filePath(QStringLiteral("sealed"));
+            QString error;
+            if (!QFileInfo::exists(unpacked + QLatin1Char('/') + evidenceId) &&
+                SealedEvidence::unpackFolder(root, evidenceId, unpacked, &error).isEmpty())
+                qWarning().noquote() << error;
+            root = unpacked;
+        }
         QStringList files;
-        QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (QFileInfo(path).fileName().startsWith(evidenceId) ||
