@@ -483,7 +483,8 @@ private slots:
     }
 
     // A long page at zoom 1.5: the zoom goes back to 100% first, the baseline's
-    // screenshot comes before four page-shot tiles as wide as the view.
+    // screenshot comes before four page-shot tiles as wide as the view while it
+    // captures (the window's capture look lays it out a little wider).
     void pageshotResetsZoomAndTilesThePage()
     {
         QVERIFY(load(m_site.url(QStringLiteral("/page?title=Long&height=9000"))));
@@ -492,9 +493,15 @@ private slots:
         TestSupport::runEventsFor(300);
         const QString before = lastCustodyId();
         g_zoomLines.clear();
+        qreal capturedWidth = view()->width();
+        const QMetaObject::Connection widths = connect(view(), &QQuickItem::widthChanged, this, [&] {
+            if (m_controller->isScreenshot())
+                capturedWidth = view()->width();
+        });
         m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
         const QString evidenceId = m_session->evidenceId();
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        disconnect(widths);
         QCOMPARE(view()->zoomFactor(), 1.0);
         // Reset, laid out again at the window's ratio, presented: then the tiles.
         const QString ratio = QString::number(window()->devicePixelRatio());
@@ -511,7 +518,7 @@ private slots:
         QVERIFY2(screenshot >= 0 && reset >= 0, qPrintable(texts.join(QLatin1Char('\n'))));
         QVERIFY(screenshot < texts.indexOf(QStringLiteral("PageShot taken (PNG)")));
         QVERIFY(reset < texts.indexOf(QStringLiteral("PageShot taken (PNG)")));
-        const int width = qRound(view()->width() * window()->effectiveDevicePixelRatio());
+        const int width = qRound(capturedWidth * window()->effectiveDevicePixelRatio());
         int tiles = 0;
         for (const QString& path : evidenceFiles(evidenceId)) {
             if (!path.endsWith(QLatin1String(".png")) || path.contains(QLatin1String("Screenshot")))
