@@ -25,6 +25,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
+#include "tests/support/SealedEvidence.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
@@ -162,10 +163,21 @@ class TestKalventCapture : public QObject
             texts.append(row.section(QLatin1Char('|'), 0, 0));
         return texts;
     }
+    // The files of the evidence's folder: once it is sealed, those in its
+    // package (unpacked once into the test's home); before, those on disk.
     QStringList evidenceFiles(const QString& evidenceId) const
     {
+        QString root = m_storage->EvidenceRootDirectory();
+        if (QFileInfo::exists(SealedEvidence::packagePath(root, evidenceId))) {
+            const QString unpacked = m_home.filePath(QStringLiteral("sealed"));
+            QString error;
+            if (!QFileInfo::exists(unpacked + QLatin1Char('/') + evidenceId) &&
+                SealedEvidence::unpackFolder(root, evidenceId, unpacked, &error).isEmpty())
+                qWarning().noquote() << error;
+            root = unpacked;
+        }
         QStringList files;
-        QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (QFileInfo(path).fileName().startsWith(evidenceId) ||
@@ -473,7 +485,8 @@ private slots:
     }
 
     // A long page at zoom 1.5: the zoom goes back to 100% first, the baseline's
-    // screenshot comes before four page-shot tiles as wide as the view.
+    // screenshot comes before four page-shot tiles as wide as the view while it
+    // captures (the window's capture look lays it out a little wider).
     void pageshotResetsZoomAndTilesThePage()
     {
         QVERIFY(load(m_site.url(QStringLiteral("/page?title=Long&height=9000"))));
@@ -482,9 +495,15 @@ private slots:
         TestSupport::runEventsFor(300);
         const QString before = lastCustodyId();
         g_zoomLines.clear();
+        qreal capturedWidth = view()->width();
+        const QMetaObject::Connection widths = connect(view(), &QQuickItem::widthChanged, this, [&] {
+            if (m_controller->isScreenshot())
+                capturedWidth = view()->width();
+        });
         m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
         const QString evidenceId = m_session->evidenceId();
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        disconnect(widths);
         QCOMPARE(view()->zoomFactor(), 1.0);
         // Reset, laid out again at the window's ratio, presented: then the tiles.
         const QString ratio = QString::number(window()->devicePixelRatio());
@@ -501,7 +520,7 @@ private slots:
         QVERIFY2(screenshot >= 0 && reset >= 0, qPrintable(texts.join(QLatin1Char('\n'))));
         QVERIFY(screenshot < texts.indexOf(QStringLiteral("PageShot taken (PNG)")));
         QVERIFY(reset < texts.indexOf(QStringLiteral("PageShot taken (PNG)")));
-        const int width = qRound(view()->width() * window()->effectiveDevicePixelRatio());
+        const int width = qRound(capturedWidth * window()->effectiveDevicePixelRatio());
         int tiles = 0;
         for (const QString& path : evidenceFiles(evidenceId)) {
             if (!path.endsWith(QLatin1String(".png")) || path.contains(QLatin1String("Screenshot")))
