@@ -62,9 +62,8 @@ private slots:
         const QString output = QString::fromUtf8(script.readAllStandardOutput());
         const QString errors = QString::fromUtf8(script.readAllStandardError());
         QCOMPARE(script.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(script.exitCode() == 0, qPrintable(QStringLiteral("exit %1\n%2%3")
-                                                        .arg(script.exitCode())
-                                                        .arg(output, errors)));
+        QVERIFY2(script.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit %1\n%2%3").arg(script.exitCode()).arg(output, errors)));
         const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines.first(), QStringLiteral("ten longest tests:"));
