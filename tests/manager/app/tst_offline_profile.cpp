@@ -158,6 +158,14 @@ struct OfflineRun
     }
     QString said;
 
+    // What a failed step shows: the ends of the programs' standard error and of the main log.
+    QByteArray diagnosis()
+    {
+        return (QStringLiteral("standard error: ") + standardError().right(3000) + QStringLiteral("\nmain log: ") +
+                mainLog().right(3000))
+            .toLocal8Bit();
+    }
+
     ~OfflineRun()
     {
         // Every program the script started, the browser and its engine included.
@@ -269,8 +277,9 @@ private slots:
         QVERIFY(still(main));
         click(main, CreateCaseButton);
         QStringList databases;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(databases = TestSupport::filesBelow(run.appData(), QStringLiteral("C-*-DB.sqlite"))).isEmpty(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !(databases = TestSupport::filesBelow(run.appData(), QStringLiteral("C-*-DB.sqlite"))).isEmpty(),
+            run.diagnosis().constData(), 30000);
 
         // The web acquisition form with its user agents listed.
         click(main, NewWebAcquisitionButton);
@@ -284,7 +293,8 @@ private slots:
 
         // The browser opens and loads a loopback page of the profile's stand-in.
         QStringList browsers;
-        QTRY_VERIFY_WITH_TIMEOUT(!(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(), 120000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(),
+                                  run.diagnosis().constData(), 120000);
         const QString page =
             QStringLiteral("http://127.0.0.1:%1/support/")
                 .arg(QString::fromLatin1(readBytes(run.profile() + QStringLiteral("/standin.port")).trimmed()));
@@ -311,7 +321,7 @@ private slots:
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             opened = QTest::qWaitFor(loaded, 20000);
         }
-        QVERIFY(opened);
+        QVERIFY2(opened, run.diagnosis().constData());
         QVERIFY(keep(browsers.first(), QStringLiteral("offline-profile-3-browser")));
         // The page and its probe asked with the agent that the form showed.
         QStringList pageRequests;
