@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/Proxy.h"
+#include "core/process/SecretHandover.h"
 #include "core/records/Acquisition.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Case.h"
@@ -355,8 +356,9 @@ private:
     void onDisplayTimeZoneChanged();
     void onBrowserStarted();
     // Writes the session of a launch into the browser's environment (without the
-    // screen target and the channels).
-    void writeLaunchEnvironment(Acquisition* acquisition, bool review, QProcessEnvironment& environment);
+    // screen target and the channels); gives the secrets to hand over with it.
+    SecretHandover::Secrets writeLaunchEnvironment(Acquisition* acquisition, bool review,
+                                                   QProcessEnvironment& environment);
     void acceptStartupConnections(const QPointer<QLocalServer>& server, quint64 generation);
     void readStartupLine(QLocalSocket* socket, const QSharedPointer<QByteArray>& buffer,
                          const QSharedPointer<bool>& handled, const QPointer<QLocalServer>& server, quint64 generation);

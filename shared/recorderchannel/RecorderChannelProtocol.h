@@ -25,8 +25,11 @@
 // stop reply {"duration":N}. Every line ends with one line feed.
 namespace RecorderIpc {
 
+// The server's name comes in the recorder's environment; the secret under its
+// name in the secret hand-over (SecretHandover), never in the environment.
 inline constexpr const char* ServerEnvironment = SessionVariables::RecorderIpcServer;
-inline constexpr const char* SecretEnvironment = SessionVariables::RecorderIpcSecret;
+inline constexpr const char* SecretName = SessionVariables::RecorderIpcSecret;
+inline constexpr const char* const HandedSecrets[] = {SecretName};
 // The other variables the browser sets for the recorder.
 inline constexpr const char* PluginPathEnvironment = "QT_PLUGIN_PATH";
 inline constexpr const char* LibraryPathEnvironment = "LD_LIBRARY_PATH";
