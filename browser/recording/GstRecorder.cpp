@@ -154,9 +154,12 @@ GstRecorder::GstRecorder(Storage* storage, Configuration* config, const QString&
     SecretHandover::wipe(handed);
     if (failure.isEmpty()) {
         environment.insert(QLatin1String(RecorderIpc::ServerEnvironment), serverName);
-        // The recorder may outlive us (it is ended from outside): it must not
-        // hold the acquisition's database, our log or the web engine's sockets.
+        // The recorder holds none of our files or sockets (the acquisition's
+        // database, our log, the web engine's channels), and it ends when we
+        // do, however we end: it then finishes its file. Started here, on the
+        // interface thread, which lasts as long as we do.
         ChildProcessStart start;
+        start.parentDeathSignal = RecorderIpc::ParentGoneSignal;
         handover.handTo(environment, start);
         start.applyTo(*m_process);
         m_process->setProcessEnvironment(environment);

@@ -12,6 +12,7 @@
 #include "manager/control/ReviewWindowControl.h"
 #include "manager/devices/DeviceManager.h"
 #include "manager/integrity/IntegrityVerifier.h"
+#include "manager/launch/SessionProcesses.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "shared/tables/TableViewModel.h"
 
@@ -368,8 +369,12 @@ private:
     void startAutomation();
 
     // --- End of a browser run, batches, reviews and their clean-up ---
-    // Releases what a run left in the case manager: route, network dump, stray recorders.
+    // Releases what a run left in the case manager: route, network dump, and
+    // the processes of the browser's session that still run.
     void cleanUpAfterAcq();
+    // Ends what still runs of the ended browser's session (once per run); the
+    // interface keeps processing events while it waits.
+    void endBrowserSession();
     // Packages the launched acquisition after its browser ended.
     void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
     // Lists the launched acquisition in its case as corrupted, sources kept.
@@ -404,6 +409,8 @@ private:
 
     // Construction order matters: the review control observes the process.
     QProcess m_browserProcess;
+    // The session the running (or last) browser leads, until it is ended.
+    SessionProcesses::Leader m_browserSession;
     ReviewWindowControl m_reviewWindowControl;
     AcquisitionSystemGuard m_systemGuard;
     QPointer<QWindow> m_window;

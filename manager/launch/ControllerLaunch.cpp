@@ -183,8 +183,10 @@ void KalventController::startBrowser(const QVariant& value, bool review)
 
     qDebug() << "starting Browser";
     m_reviewWindowControl.prepare(environment, review);
-    // The browser holds none of our descriptors but the hand-over.
+    // The browser leads a session of its own, whose processes end with the run
+    // (endBrowserSession); it holds none of our descriptors but the hand-over.
     ChildProcessStart start;
+    SessionProcesses::leadOwnSession(start);
     handover.handTo(environment, start);
     start.applyTo(m_browserProcess);
     m_browserProcess.setProcessEnvironment(environment);
@@ -193,6 +195,7 @@ void KalventController::startBrowser(const QVariant& value, bool review)
     m_browserProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser"), QStringList(),
                            QIODevice::ReadWrite);
     handover.close();
+    m_browserSession = SessionProcesses::leaderOf(m_browserProcess.processId());
 }
 
 void KalventController::startBrowser(const QVariant& acquisition)
