@@ -5,6 +5,8 @@
 // peak resident memory and, last, the ratio of the recorder's processor time to
 // ffmpeg's. Needs DISPLAY (scripts/run-benchmarks.sh gives it one).
 
+#include "core/process/ChildProcessStart.h"
+#include "core/process/SecretHandover.h"
 #include "shared/recorderchannel/RecorderChannelProtocol.h"
 #include "shared/screencapture/ScreenCapture.h"
 
@@ -99,19 +101,27 @@ bool recordWithRecorder(const QString& folder, quint64 monitor, QString& output)
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(RecorderIpc::ServerEnvironment), server.serverName());
-    environment.insert(QLatin1String(RecorderIpc::SecretEnvironment), QString::fromLatin1(secret));
     environment.insert(QLatin1String(ScreenCapture::ModeKey), QStringLiteral("screen"));
     environment.insert(QLatin1String(ScreenCapture::TargetKey), QString::number(monitor));
     environment.insert(QLatin1String(ScreenCapture::ProcessKey), QStringLiteral("0"));
     QProcess recorder;
-    recorder.setProcessEnvironment(environment);
     recorder.setStandardOutputFile(QProcess::nullDevice());
     recorder.setStandardErrorFile(folder + QStringLiteral("/recorder-stderr.txt"));
     output = folder + QStringLiteral("/A-1-Video001.mp4");
+    // The secret as the browser hands it over.
+    SecretHandover::Pipe handover;
+    QString error;
+    if (!handover.open({{QByteArray(RecorderIpc::SecretName), secret}}, &error))
+        return fail(qPrintable(error));
+    ChildProcessStart start;
+    handover.handTo(environment, start);
+    start.applyTo(recorder);
+    recorder.setProcessEnvironment(environment);
     recorder.start(QStringLiteral(QUORVEX_PROGRAM_FOLDER "/quorvex-recorder"),
                    {folder, QStringLiteral("x11"), folder + QStringLiteral("/A-1-Video%03d.mp4"), QStringLiteral("0"),
                     QStringLiteral("0"), QStringLiteral("0"), QString::number(Width), QString::number(Height),
                     QStringLiteral("1"), QString()});
+    handover.close();
     if (!recorder.waitForStarted(WaitMs) || !server.waitForNewConnection(WaitMs))
         return fail("the recorder did not connect");
     QLocalSocket* socket = server.nextPendingConnection();

@@ -2,8 +2,9 @@
 
 #include "browser/recording/RecorderIpcServer.h"
 #include "browser/startup/Configuration.h"
-#include "core/process/ChildProcessDescriptors.h"
 #include "core/process/ChildProcessEnvironment.h"
+#include "core/process/ChildProcessStart.h"
+#include "core/process/SecretHandover.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Storage.h"
 #include "shared/recorderchannel/RecorderChannelProtocol.h"
@@ -107,9 +108,6 @@ GstRecorder::GstRecorder(Storage* storage, Configuration* config, const QString&
 
     m_process = new QProcess(this);
     m_process->setStandardOutputFile(QProcess::nullDevice());
-    // The recorder may outlive us (it is ended from outside): it must not hold
-    // the acquisition's database, our log or the web engine's sockets.
-    ChildProcessDescriptors::inheritOnlyStandard(*m_process);
     connect(m_process, &QProcess::readyReadStandardError, this, &GstRecorder::keepStandardError);
     connect(m_process, &QProcess::errorOccurred, this, &GstRecorder::onProcessError);
     connect(m_process, &QProcess::finished, this, &GstRecorder::onProcessFinished);
@@ -144,18 +142,33 @@ GstRecorder::GstRecorder(Storage* storage, Configuration* config, const QString&
     QByteArray secret = recorderChannelSecret();
     m_server = new RecorderIpcServer(
         secret, [this](QLocalSocket* client) { processNewConnection(client); }, this, RecorderAuthenticationTimeoutMs);
-    if (m_server->listen(serverName)) {
+    // The secret goes over a pipe, never in the recorder's environment.
+    SecretHandover::Pipe handover;
+    QString failure;
+    SecretHandover::Secrets handed{{QByteArray(RecorderIpc::SecretName), secret}};
+    RecorderIpc::wipe(secret);
+    if (!m_server->listen(serverName))
+        failure = QStringLiteral("control channel could not start: %1").arg(m_server->errorString());
+    else if (!handover.open(handed, &failure))
+        failure = QStringLiteral("control channel could not start: %1").arg(failure);
+    SecretHandover::wipe(handed);
+    if (failure.isEmpty()) {
         environment.insert(QLatin1String(RecorderIpc::ServerEnvironment), serverName);
-        environment.insert(QLatin1String(RecorderIpc::SecretEnvironment), QString::fromLatin1(secret));
+        // The recorder holds none of our files or sockets (the acquisition's
+        // database, our log, the web engine's channels), and it ends when we
+        // do, however we end: it then finishes its file. Started here, on the
+        // interface thread, which lasts as long as we do.
+        ChildProcessStart start;
+        start.parentDeathSignal = RecorderIpc::ParentGoneSignal;
+        handover.handTo(environment, start);
+        start.applyTo(*m_process);
         m_process->setProcessEnvironment(environment);
         m_process->start(program, arguments, QIODevice::ReadWrite);
+        handover.close();
     } else {
-        const QString error = m_server->errorString();
-        QTimer::singleShot(0, this, [this, error] {
-            failRecording(QStringLiteral("control channel could not start: %1").arg(error));
-        });
+        m_server->close();
+        QTimer::singleShot(0, this, [this, failure] { failRecording(failure); });
     }
-    RecorderIpc::wipe(secret);
 }
 
 GstRecorder::~GstRecorder()

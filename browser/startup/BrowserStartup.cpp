@@ -25,6 +25,7 @@
 #include "core/logging/MessageLog.h"
 #include "core/network/NetworkUtil.h"
 #include "core/objects/Proxy.h"
+#include "core/process/SecretHandover.h"
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionEnvironment.h"
@@ -146,8 +147,23 @@ std::optional<int> StartupSequence::readEnvironment()
     MessageLog::setPolicy(browserLogPolicy());
     qInstallMessageHandler(MessageHandlerImpl);
 
+    // The session's secrets come over the secret hand-over of the case manager,
+    // before anything could start a child that inherits its descriptor. Any in
+    // our environment (set by hand) are zeroed there and not used, MAIL_PASSWORD
+    // of a "MAIL=" start aside.
+    SecretHandover::Received handed = SecretHandover::receive(SessionVariables::HandedSecrets);
     m_launch = SessionEnvironment::readFrom(m_environment);
+    m_launch.takeSecrets(handed.secrets);
+    SecretHandover::wipe(handed.secrets);
+    for (const char* name : SessionVariables::HandedSecrets) {
+        if (m_environment.contains(QLatin1String(name)))
+            qCWarning(applicationStartupLog).noquote() << "Ignored" << name << "in the environment";
+    }
     SessionSecrets::removeFromEnvironment();
+    if (!handed.error.isEmpty()) {
+        qCCritical(applicationStartupLog).noquote() << "Session secrets could not be read:" << handed.error;
+        return BrowserStartup::Failure;
+    }
 
     initializeLibrary();
     initializeForensicsLibrary();

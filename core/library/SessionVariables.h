@@ -72,8 +72,14 @@ inline constexpr char ScreenCaptureProcess[] = "VELMO_SCREEN_CAPTURE_PROCESS";
 inline constexpr char ScreenCaptureTitle[] = "VELMO_SCREEN_CAPTURE_TITLE";
 inline constexpr char ScreenCaptureRegion[] = "VELMO_SCREEN_CAPTURE_REGION";
 
-// The recorder's control channel: set by the browser for the recorder only (the
-// local server's name and the per-run secret), removed by the recorder at start.
+// The descriptor of the secret hand-over (SecretHandover) that a child inherits
+// from the process that starts it: the browser from the case manager, the
+// recorder from the browser. Read once by the child; no grandchild receives it.
+inline constexpr char SecretsDescriptor[] = "QUORVEX_SECRETS_FD";
+
+// The recorder's control channel: the browser sets the local server's name in
+// the recorder's environment and hands it the per-run secret under the second
+// name over the secret hand-over; the recorder removes the first at start.
 inline constexpr char RecorderIpcServer[] = "QUORVEX_RECORDER_IPC_SERVER";
 inline constexpr char RecorderIpcSecret[] = "QUORVEX_RECORDER_IPC_SECRET";
 
@@ -102,10 +108,14 @@ inline constexpr char ResourceId[] = "VELMO_RESOURCE_ID";
 inline constexpr char AppData[] = "VELMO_APPDATA";
 inline constexpr char UserAgent[] = "VELMO_USAER_AGENT";
 
-// The secrets of a session: read once by the browser and by the case manager,
-// then gone from their environments; no child process inherits them (the case
-// manager writes the browser's own into its session environment).
+// The secrets of a session. The case manager reads its own from the environment
+// it is started with; the browser receives the token and the two passwords over
+// the secret hand-over, never in its environment (MAIL_PASSWORD only from a
+// person who starts it by hand). Whoever finds one in its environment zeroes it
+// there once read; no child process inherits one.
 inline constexpr const char* Secrets[] = {Token, MailPassword, CommandLineMailPassword, SecureDownloadPassword};
+// Those the case manager hands to the browser.
+inline constexpr const char* HandedSecrets[] = {Token, MailPassword, SecureDownloadPassword};
 
 } // namespace SessionVariables
 

@@ -13,6 +13,8 @@ QStringList removedNames()
         names.append(QLatin1String(name));
     for (const char* name : SessionVariables::Secrets)
         names.append(QLatin1String(name));
+    // A child gets a secret hand-over of its own, or none.
+    names.append(QLatin1String(SessionVariables::SecretsDescriptor));
     return names;
 }
 

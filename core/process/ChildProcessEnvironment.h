@@ -10,8 +10,9 @@ class QProcess;
 // The environment of every outside program that our code starts (7zz, openssl,
 // i2pd, tor, ffmpeg, yt-dlp, the recorder): the given one without the web
 // engine's variables (a TLS key log, memory tunables, the DevTools endpoint,
-// engine switches) and without the session's secrets. Without SSLKEYLOGFILE no
-// tool appends its TLS keys to the acquisition's key log.
+// engine switches), without the session's secrets and without the descriptor of
+// a secret hand-over meant for us. Without SSLKEYLOGFILE no tool appends its TLS
+// keys to the acquisition's key log.
 namespace ChildProcessEnvironment {
 
 // The names that no child process receives.

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <span>
 
 extern char** environ;
 
@@ -55,11 +56,7 @@ void scrub(char* begin, char* end, std::span<const char* const> names)
 
 void SessionSecrets::removeFromEnvironment()
 {
-    removeFromEnvironment(SessionVariables::Secrets);
-}
-
-void SessionSecrets::removeFromEnvironment(std::span<const char* const> names)
-{
+    const std::span<const char* const> names = SessionVariables::Secrets;
     char* begin = nullptr;
     char* end = nullptr;
     if (startupBlock(&begin, &end)) {

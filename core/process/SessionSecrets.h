@@ -2,13 +2,12 @@
 
 #include "velmo_lib_export.h"
 
-#include <span>
-
 // The secrets of a session (mail password, access token, secure-download
-// password) leave the environment of the browser and of the case manager once
-// read, so that no child process (web-engine helpers, recorder, downloaders,
-// router, the browser itself) inherits them and no one reads them
-// from /proc/<pid>/environ.
+// password) that a process finds in its environment (the case manager's from
+// whoever starts it, a browser started by hand) leave it once read, so that no
+// child process (web-engine helpers, recorder, downloaders, router, the
+// browser itself) inherits them and no one reads them from
+// /proc/<pid>/environ. Children of ours receive theirs over SecretHandover.
 class VELMO_LIB_EXPORT SessionSecrets
 {
 public:
@@ -19,6 +18,4 @@ public:
     // then removes them from the C library's environment. Call after the values
     // were read, before any thread starts.
     static void removeFromEnvironment();
-    // The same for the given variables (a channel secret handed to a child).
-    static void removeFromEnvironment(std::span<const char* const> names);
 };

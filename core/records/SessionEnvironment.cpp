@@ -125,7 +125,6 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
     insertVariable(environment, SV::UserName, userName);
     insertVariable(environment, SV::UserSurname, userSurname);
     insertVariable(environment, SV::UserEmail, userEmail);
-    insertVariable(environment, SV::Token, token);
     insertVariable(environment, SV::TelemetrySessionId, telemetrySessionId);
     insertVariable(environment, SV::IsReview, flag(isReview));
     insertVariable(environment, SV::CaptureInfoMode, captureMode);
@@ -153,7 +152,6 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
     insertVariable(environment, SV::CookieConsentAction, QString::number(cookieConsentAction));
     insertVariable(environment, SV::ContentLanguage, contentLanguage);
     insertVariable(environment, SV::SecureDownload, flag(secureDownload));
-    insertVariable(environment, SV::SecureDownloadPassword, secureDownloadPassword);
     insertVariable(environment, SV::Screen, QString::number(screen));
     if (mobileDevice)
         insertVariable(environment, SV::Mobile, *mobileDevice);
@@ -162,7 +160,6 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
         insertVariable(environment, SV::MailServer, mail->server);
         insertVariable(environment, SV::MailPort, QString::number(mail->port));
         insertVariable(environment, SV::MailUser, mail->user);
-        insertVariable(environment, SV::MailPassword, mail->password);
     }
     if (dnsOverHttps) {
         insertVariable(environment, SV::DohServers, dnsOverHttps->servers);
@@ -209,7 +206,6 @@ SessionEnvironment SessionEnvironment::readFrom(const QProcessEnvironment& envir
     session.userName = in.text(SV::UserName);
     session.userSurname = in.text(SV::UserSurname);
     session.userEmail = in.text(SV::UserEmail);
-    session.token = in.text(SV::Token);
     session.telemetrySessionId = in.text(SV::TelemetrySessionId);
     session.isReview = in.flag(SV::IsReview);
     session.captureMode = in.text(SV::CaptureInfoMode);
@@ -238,17 +234,15 @@ SessionEnvironment SessionEnvironment::readFrom(const QProcessEnvironment& envir
     session.cookieConsentAction = cookieConsent >= 0 && cookieConsent <= 2 ? cookieConsent : 0;
     session.contentLanguage = in.text(SV::ContentLanguage);
     session.secureDownload = in.flag(SV::SecureDownload);
-    if (session.secureDownload)
-        session.secureDownloadPassword = in.text(SV::SecureDownloadPassword);
     session.screen = in.integer(SV::Screen);
     session.mobileDevice = in.optional(SV::Mobile);
     // Any one of the mail variables makes a mail account (the others read empty).
     bool mailPresent = false;
-    for (const char* name : {SV::MailType, SV::MailServer, SV::MailPort, SV::MailUser, SV::MailPassword})
+    for (const char* name : {SV::MailType, SV::MailServer, SV::MailPort, SV::MailUser})
         mailPresent = in.has(name) || mailPresent;
     if (mailPresent) {
         session.mail = MailAccount{in.text(SV::MailType), in.text(SV::MailServer), in.integer(SV::MailPort),
-                                   in.text(SV::MailUser), in.text(SV::MailPassword)};
+                                   in.text(SV::MailUser), QString()};
     }
     if (in.has(SV::DohServers) || in.has(SV::DohType))
         session.dnsOverHttps = DnsOverHttps{in.text(SV::DohServers), in.integer(SV::DohType)};
@@ -281,4 +275,46 @@ SessionEnvironment SessionEnvironment::readFrom(const QProcessEnvironment& envir
         session.screenCaptureTarget = target;
     }
     return session;
+}
+
+SecretHandover::Secrets SessionEnvironment::secrets() const
+{
+    SecretHandover::Secrets handed;
+    handed.insert(SV::Token, token.toUtf8());
+    handed.insert(SV::SecureDownloadPassword, secureDownloadPassword.toUtf8());
+    if (mail)
+        handed.insert(SV::MailPassword, mail->password.toUtf8());
+    return handed;
+}
+
+void SessionEnvironment::takeSecrets(const SecretHandover::Secrets& handed)
+{
+    const auto take = [&](const char* name, const auto& apply) {
+        const auto found = handed.constFind(QByteArray(name));
+        if (found == handed.cend())
+            return;
+        present.insert(QLatin1String(name));
+        apply(QString::fromUtf8(found.value()));
+    };
+    take(SV::Token, [this](const QString& value) { token = value; });
+    take(SV::MailPassword, [this](const QString& value) {
+        if (!mail)
+            mail = MailAccount();
+        mail->password = value;
+    });
+    take(SV::SecureDownloadPassword, [this](const QString& value) {
+        if (secureDownload)
+            secureDownloadPassword = value;
+    });
+}
+
+SecretHandover::Secrets SessionEnvironment::secretsIn(const QProcessEnvironment& environment)
+{
+    SecretHandover::Secrets found;
+    for (const char* name : SV::HandedSecrets) {
+        const QString key = QLatin1String(name);
+        if (environment.contains(key))
+            found.insert(name, environment.value(key).toUtf8());
+    }
+    return found;
 }

@@ -2,6 +2,8 @@
 
 #include "velmo_lib_export.h"
 
+#include "core/process/SecretHandover.h"
+
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QSet>
@@ -16,7 +18,9 @@ class SessionInfo;
 // at its start (the names: SessionVariables). Flags travel as "1" and "0"; only
 // exactly "1" reads as on; a number that is no decimal int reads as 0. Optional
 // groups are written only when present (mobile, mail and web acquisitions, batch
-// runs, channels).
+// runs, channels). The token and the two passwords never travel in the
+// environment: the case manager hands them over (secrets(), SecretHandover) and
+// the browser takes them from there (takeSecrets()).
 struct VELMO_LIB_EXPORT SessionEnvironment
 {
     // Session identity.
@@ -134,9 +138,21 @@ struct VELMO_LIB_EXPORT SessionEnvironment
     // The identity fields of a session.
     void takeIdentity(const SessionInfo& session);
     // Removes the screen-capture target and channel variables, then writes the
-    // contract and the memory tunable of the browser's engine.
+    // contract but its secrets, and the memory tunable of the browser's engine.
     void writeTo(QProcessEnvironment& environment) const;
+    // Everything of the contract but its secrets (MAIL_PASSWORD, which only a
+    // person sets, aside).
     static SessionEnvironment readFrom(const QProcessEnvironment& environment);
+    // The secrets to hand over with the environment: the token, the
+    // secure-download password and, for a mail account, its password.
+    SecretHandover::Secrets secrets() const;
+    // Takes the secrets handed over (the names of SessionVariables::HandedSecrets)
+    // and notes each as present: a mail password makes a mail account; the
+    // secure-download password counts only with secure download on. Call after
+    // readFrom.
+    void takeSecrets(const SecretHandover::Secrets& handed);
+    // The handed secrets that an environment holds (the case manager's own start).
+    static SecretHandover::Secrets secretsIn(const QProcessEnvironment& environment);
     // Adds the huge-page tunable that the browser's process needs from whoever
     // starts it, keeping the tunables already set.
     static void addEngineMemoryTunable(QProcessEnvironment& environment);

@@ -2,6 +2,8 @@
 
 #include "forensics/tools/DiagnosticLog.h"
 
+#include "core/process/ChildProcessStart.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMetaEnum>
@@ -15,7 +17,12 @@
 
 DownloadProcessTree::DownloadProcessTree(QProcess* process) : QObject(process), m_process(process)
 {
-    process->setChildProcessModifier([] { ::setsid(); });
+    // A process group of its own, to be ended whole; it stays in the browser's
+    // session, whose processes the case manager ends with the run.
+    ChildProcessStart start;
+    start.onlyStandardDescriptors = false;
+    start.grouping = ChildProcessStart::Grouping::OwnGroup;
+    start.applyTo(*process);
     connect(
         process, &QProcess::started, this, [this] { m_group = m_process->processId(); }, Qt::DirectConnection);
 }

@@ -14,8 +14,8 @@
 
 class QProcess;
 
-// Guards the process group of one yt-dlp run: the child starts a new session,
-// and the whole group (ffmpeg and whatever else yt-dlp started) is killed when
+// Guards the process group of one yt-dlp run: the child starts a process group
+// of its own, and the whole group (ffmpeg and whatever else yt-dlp started) is killed when
 // a stage is stopped and when the guard, a child of its process, goes.
 class VELMO_FORENSICS_EXPORT DownloadProcessTree : public QObject
 {

@@ -196,6 +196,8 @@ void KalventController::onDisplayTimeZoneChanged()
 
 void KalventController::onBrowserStarted()
 {
+    if (!m_browserSession.valid())
+        m_browserSession = SessionProcesses::leaderOf(m_browserProcess.processId());
     if (m_reviewMode || !m_launchedAcquisition || m_launchedAcquisition->type() != 3 || !m_window)
         return;
     m_savedWindowVisibility = int(m_window->visibility());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/Proxy.h"
+#include "core/process/SecretHandover.h"
 #include "core/records/Acquisition.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Case.h"
@@ -11,6 +12,7 @@
 #include "manager/control/ReviewWindowControl.h"
 #include "manager/devices/DeviceManager.h"
 #include "manager/integrity/IntegrityVerifier.h"
+#include "manager/launch/SessionProcesses.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 #include "shared/tables/TableViewModel.h"
 
@@ -364,8 +366,9 @@ private:
     void onDisplayTimeZoneChanged();
     void onBrowserStarted();
     // Writes the session of a launch into the browser's environment (without the
-    // screen target and the channels).
-    void writeLaunchEnvironment(Acquisition* acquisition, bool review, QProcessEnvironment& environment);
+    // screen target and the channels); gives the secrets to hand over with it.
+    SecretHandover::Secrets writeLaunchEnvironment(Acquisition* acquisition, bool review,
+                                                   QProcessEnvironment& environment);
     void acceptStartupConnections(const QPointer<QLocalServer>& server, quint64 generation);
     void readStartupLine(QLocalSocket* socket, const QSharedPointer<QByteArray>& buffer,
                          const QSharedPointer<bool>& handled, const QPointer<QLocalServer>& server, quint64 generation);
@@ -375,8 +378,12 @@ private:
     void startAutomation();
 
     // --- End of a browser run, batches, reviews and their clean-up ---
-    // Releases what a run left in the case manager: route, network dump, stray recorders.
+    // Releases what a run left in the case manager: route, network dump, and
+    // the processes of the browser's session that still run.
     void cleanUpAfterAcq();
+    // Ends what still runs of the ended browser's session (once per run); the
+    // interface keeps processing events while it waits.
+    void endBrowserSession();
     // Packages the launched acquisition after its browser ended.
     void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
     // Lists the launched acquisition in its case as corrupted, sources kept.
@@ -421,6 +428,8 @@ private:
 
     // Construction order matters: the review control observes the process.
     QProcess m_browserProcess;
+    // The session the running (or last) browser leads, until it is ended.
+    SessionProcesses::Leader m_browserSession;
     ReviewWindowControl m_reviewWindowControl;
     AcquisitionSystemGuard m_systemGuard;
     QPointer<QWindow> m_window;

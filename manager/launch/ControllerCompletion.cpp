@@ -19,7 +19,7 @@
 #include "core/sealing/ActionAudit.h"
 #include "core/services/ServiceSettings.h"
 #include "manager/control/FutureWait.h"
-#include "manager/launch/StrayRecorders.h"
+#include "manager/launch/SessionProcesses.h"
 #include "manager/settings/Configuration.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 
@@ -75,7 +75,25 @@ void KalventController::cleanUpAfterAcq()
 {
     endTor();
     m_networkDump.reset();
-    StrayRecorders::end(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-recorder"));
+    endBrowserSession();
+}
+
+void KalventController::endBrowserSession()
+{
+    const SessionProcesses::Leader leader = m_browserSession;
+    m_browserSession = {};
+    // Nothing left, as after a browser that ended in order: no wait.
+    if (SessionProcesses::members(leader).isEmpty())
+        return;
+    // A recorder finishes its file meanwhile; the packaging comes after.
+    const int ended = [&] {
+        const QFuture<int> ending = QtConcurrent::run([leader] {
+            return SessionProcesses::end(leader, SessionProcesses::GraceMs, SessionProcesses::KillWaitMs);
+        });
+        waitWithEvents(ending);
+        return ending.result();
+    }();
+    qInfo().noquote() << "Processes left by the browser session ended:" << ended;
 }
 
 void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -95,6 +113,8 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
         m_deferredExitStatus = int(exitStatus);
         return;
     }
+    // Whatever the run's end, nothing it started outlives it.
+    endBrowserSession();
     if (!m_reviewMode) {
         if (m_startupCancelled)
             return;

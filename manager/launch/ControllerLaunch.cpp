@@ -5,6 +5,8 @@
 
 #include "core/network/NetworkUtil.h"
 #include "core/process/ChildProcessEnvironment.h"
+#include "core/process/ChildProcessStart.h"
+#include "core/process/SecretHandover.h"
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
@@ -151,11 +153,26 @@ void KalventController::startBrowser(const QVariant& value, bool review)
 
     acquisition->setParent(m_selectedCase);
     m_launchedAcquisition = acquisition;
-    writeLaunchEnvironment(acquisition, review, environment);
+    SecretHandover::Secrets secrets = writeLaunchEnvironment(acquisition, review, environment);
     if (screenTarget)
         screenTarget->apply(environment);
 
-    if (!review && !prepareAcquisitionStartup(environment)) {
+    // The token and the passwords go over a pipe, never in the environment.
+    SecretHandover::Pipe handover;
+    QString handoverError;
+    const bool handed = handover.open(secrets, &handoverError);
+    SecretHandover::wipe(secrets);
+    if (!handed)
+        qCritical().noquote() << "Browser launch failed:" << handoverError;
+    if (!handed && review) {
+        // As a review whose browser cannot start.
+        cleanUpAfterReview();
+        callView("closeSpinner");
+        callView("showMessage", tr("Review could not start"),
+                 tr("The browser could not be started. Please try opening the acquisition again."));
+        return;
+    }
+    if (!handed || (!review && !prepareAcquisitionStartup(environment))) {
         cancelAcquisitionStartup();
         if (acquisition != m_pendingScreenAcquisition)
             QMessageBox::warning(nullptr, tr("Acquisition could not start"),
@@ -166,11 +183,19 @@ void KalventController::startBrowser(const QVariant& value, bool review)
 
     qDebug() << "starting Browser";
     m_reviewWindowControl.prepare(environment, review);
+    // The browser leads a session of its own, whose processes end with the run
+    // (endBrowserSession); it holds none of our descriptors but the hand-over.
+    ChildProcessStart start;
+    SessionProcesses::leadOwnSession(start);
+    handover.handTo(environment, start);
+    start.applyTo(m_browserProcess);
     m_browserProcess.setProcessEnvironment(environment);
     // Started by its absolute path in the program folder, never through the
     // current folder or the search path.
     m_browserProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser"), QStringList(),
                            QIODevice::ReadWrite);
+    handover.close();
+    m_browserSession = SessionProcesses::leaderOf(m_browserProcess.processId());
 }
 
 void KalventController::startBrowser(const QVariant& acquisition)
@@ -178,7 +203,8 @@ void KalventController::startBrowser(const QVariant& acquisition)
     startBrowser(acquisition, false);
 }
 
-void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool review, QProcessEnvironment& environment)
+SecretHandover::Secrets KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool review,
+                                                                  QProcessEnvironment& environment)
 {
     const int type = acquisition->type();
     SessionEnvironment session;
@@ -308,6 +334,7 @@ void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool re
     session.writeTo(environment);
     if (screen < 0)
         environment.remove(QLatin1String(SessionVariables::Screen));
+    return session.secrets();
 }
 
 void KalventController::endTor()

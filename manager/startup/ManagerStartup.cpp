@@ -153,7 +153,9 @@ int ManagerStartup::run(int argc, char* argv[])
 {
     // The environment is read once, before any thread starts; its secrets then
     // live in memory only, and no child (web-engine helpers included) inherits them.
-    const SessionEnvironment launch = SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
+    SessionEnvironment launch = SessionEnvironment::readFrom(started);
+    launch.takeSecrets(SessionEnvironment::secretsIn(started));
     SessionSecrets::removeFromEnvironment();
 
     if (CrashReporter::isMonitorInvocation(argc, argv)) {

@@ -11,10 +11,54 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPluginLoader>
+#include <QSocketNotifier>
 
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
+
+// SIGTERM (the browser's end, or whoever ends us) ends the event loop; the
+// session's destruction then finishes the recording, which the default action
+// would cut short. The handler only writes a byte to a pipe that the interface
+// thread watches.
+int terminationPipe[2] = {-1, -1};
+
+void onTermination(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+}
+
+bool catchTermination()
+{
+    if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    struct sigaction action
+    {
+    };
+    action.sa_handler = onTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+void endLoopOnTermination(QObject* parent)
+{
+    if (terminationPipe[0] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [notifier] {
+        char byte = 0;
+        while (::read(terminationPipe[0], &byte, 1) > 0) {
+        }
+        notifier->setEnabled(false);
+        qInfo() << "Recorder asked to end; finishing the recording";
+        QCoreApplication::exit(RecorderIpc::ExitTerminated);
+    });
+}
 
 void MessageHandlerImpl(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -65,6 +109,7 @@ void logMultimediaPlugin()
 
 int main(int argc, char* argv[])
 {
+    const bool terminationCaught = catchTermination();
     // Capture threads, the click listener and Qt each hold X connections.
     RecorderX11::initializeThreads();
     const QByteArray backend = qgetenv(RecorderIpc::MediaBackendEnvironment);
@@ -88,6 +133,10 @@ int main(int argc, char* argv[])
     for (int i = 0; i < arguments.size(); ++i)
         qDebug().noquote() << i << arguments.at(i);
     logMultimediaPlugin();
+    if (terminationCaught)
+        endLoopOnTermination(&app);
+    else
+        qWarning() << "Recorder cannot catch SIGTERM; an end from outside cuts the recording short";
 
     auto session = std::make_unique<GstRecorder>(
         arguments.at(2), arguments.at(3), arguments.at(4), integerArgument(arguments.at(5)),

@@ -10,7 +10,7 @@
 #include "recorder/channel/RecorderIpcClient.h"
 #include "recorder/clicks/UnixScreenClicks.h"
 
-#include "core/process/SessionSecrets.h"
+#include "core/process/SecretHandover.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -68,11 +68,14 @@ GstRecorder::GstRecorder(const QString& captureCommand, const QString& outputPat
     socket = new QLocalSocket(this);
     RecorderIpc::Credentials credentials;
     credentials.serverName = qEnvironmentVariable(RecorderIpc::ServerEnvironment);
-    credentials.secret = qgetenv(RecorderIpc::SecretEnvironment);
     qunsetenv(RecorderIpc::ServerEnvironment);
-    // Zeroed in the exec-time block too: /proc/<pid>/environ shows that one.
-    const char* const secretNames[] = {RecorderIpc::SecretEnvironment};
-    SessionSecrets::removeFromEnvironment(secretNames);
+    // The secret comes over the browser's secret hand-over, before any child
+    // of ours could inherit its descriptor.
+    SecretHandover::Received handed = SecretHandover::receive(RecorderIpc::HandedSecrets);
+    if (!handed.error.isEmpty())
+        qWarning().noquote() << "Recorder secret hand-over:" << handed.error;
+    credentials.secret = handed.secrets.value(RecorderIpc::SecretName);
+    SecretHandover::wipe(handed.secrets);
     const bool authenticated = RecorderIpc::connectAuthenticated(socket, credentials, ChannelTimeoutMs);
     RecorderIpc::wipe(credentials.secret);
     if (!authenticated) {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 // Wire format of the recorder channel between the browser (a user-only local
@@ -25,8 +26,11 @@
 // stop reply {"duration":N}. Every line ends with one line feed.
 namespace RecorderIpc {
 
+// The server's name comes in the recorder's environment; the secret under its
+// name in the secret hand-over (SecretHandover), never in the environment.
 inline constexpr const char* ServerEnvironment = SessionVariables::RecorderIpcServer;
-inline constexpr const char* SecretEnvironment = SessionVariables::RecorderIpcSecret;
+inline constexpr const char* SecretName = SessionVariables::RecorderIpcSecret;
+inline constexpr const char* const HandedSecrets[] = {SecretName};
 // The other variables the browser sets for the recorder.
 inline constexpr const char* PluginPathEnvironment = "QT_PLUGIN_PATH";
 inline constexpr const char* LibraryPathEnvironment = "LD_LIBRARY_PATH";
@@ -49,6 +53,11 @@ inline constexpr const char* AudioTargetPrefix = "app-pid:";
 // Exit codes of the recorder.
 inline constexpr int ExitNormal = 0;
 inline constexpr int ExitAuthenticationFailed = 2;
+// Asked to end from outside (SIGTERM), it finished its file and ended.
+inline constexpr int ExitTerminated = 3;
+// The signal the recorder receives when the browser ends (whatever its end),
+// the one it finishes its file on.
+inline constexpr int ParentGoneSignal = SIGTERM;
 
 // "quorvex-recorder-" and a new UUID without braces.
 inline constexpr const char* ServerNamePrefix = "quorvex-recorder-";

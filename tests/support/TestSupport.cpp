@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "core/process/ChildProcessStart.h"
 #include "core/records/SessionEnvironment.h"
 
 #include <QDate>
@@ -144,6 +145,24 @@ QList<int> childProcesses(const QByteArray& command)
             children.append(entry.toInt());
     }
     return children;
+}
+
+bool startWithSecrets(QProcess& process, QProcessEnvironment environment, const SecretHandover::Secrets& secrets,
+                      const QString& program, const QStringList& arguments, QIODevice::OpenMode mode)
+{
+    SecretHandover::Pipe handover;
+    QString error;
+    if (!handover.open(secrets, &error)) {
+        qWarning().noquote() << error;
+        return false;
+    }
+    ChildProcessStart start;
+    start.onlyStandardDescriptors = false;
+    handover.handTo(environment, start);
+    start.applyTo(process);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments, mode);
+    return true;
 }
 
 QList<int> processesOfHome(const QString& home)

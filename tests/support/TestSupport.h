@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/process/SecretHandover.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -39,6 +41,13 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
 // the time-out or end normally.
 QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
                         int* exitCode = nullptr, int timeoutMs = 120000);
+
+// Starts the process with the environment and the secrets handed over as the
+// case manager and the browser hand them to their children (SecretHandover);
+// false when the hand-over could not be made.
+bool startWithSecrets(QProcess& process, QProcessEnvironment environment, const SecretHandover::Secrets& secrets,
+                      const QString& program, const QStringList& arguments,
+                      QIODevice::OpenMode mode = QIODevice::ReadWrite);
 
 // Ends a helper program: asks it to end, and kills it when it has not within 5 s.
 void stopProcess(QProcess& process);

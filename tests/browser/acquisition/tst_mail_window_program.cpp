@@ -89,7 +89,7 @@ private slots:
         QVERIFY(browser.addServiceSettings({{QStringLiteral("loopbackCaFile"), m_dovecot.caFile()}}));
         browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
         browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
+        browser.secrets.insert("VELMO_TOKEN", "token-5c20e7");
         browser.environment.insert(QStringLiteral("MAIL_SERVER"), QStringLiteral("127.0.0.1"));
         browser.environment.insert(QStringLiteral("MAIL_PORT"), QString::number(m_dovecot.imapPort()));
         browser.environment.insert(QStringLiteral("MAIL_USER"), QStringLiteral("ada"));

@@ -144,7 +144,7 @@ class TestMobileProgram : public QObject
         browser.environment.insert(QLatin1String(mirror::environment::ConfigPath), m_configFolder);
         browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
         browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
+        browser.secrets.insert("VELMO_TOKEN", "token-5c20e7");
         // No serial: the one listed device is taken.
         browser.environment.insert(QStringLiteral("VELMO_MOBILE"), QString());
         browser.start({QStringLiteral("MOBILE=")});

@@ -110,7 +110,7 @@ class TestScreenAcquisitionProgram : public QObject
         browser.environment.insert(QStringLiteral("VELMO_DOVIDEO"), QStringLiteral("1"));
         browser.environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
         browser.environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        browser.secrets.insert("VELMO_TOKEN", QUuid::createUuid().toString(QUuid::Id128).toLatin1());
         browser.start();
         // READY, and once the recorder's first frame came, RECORDING.
         for (const QByteArray& expected : {QByteArray("READY "), QByteArray("RECORDING\n")}) {

@@ -380,7 +380,7 @@ private slots:
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
         // The investigator's token, which the report service asks for when the screenshot is sealed.
-        browser.environment.insert(QStringLiteral("VELMO_TOKEN"), QStringLiteral("token-5c20e7"));
+        browser.secrets.insert("VELMO_TOKEN", "token-5c20e7");
         // An adb that lists no device: the mobile window mirrors nothing.
         const QString adb = browser.home.filePath(QStringLiteral("adb"));
         {

@@ -248,11 +248,13 @@ private slots:
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         QProcessEnvironment environment;
         environment.insert(QLatin1String(SessionVariables::DoCertificates), QStringLiteral("1"));
-        if (secureSession()) {
+        if (secureSession())
             environment.insert(SessionEnvironment::SecureDownloadVariable, QStringLiteral("1"));
-            environment.insert(SessionEnvironment::SecureDownloadPasswordVariable, m_password);
-        }
-        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(environment));
+        SessionEnvironment launch = SessionEnvironment::readFrom(environment);
+        // The password as the case manager hands it over.
+        if (secureSession())
+            launch.takeSecrets({{QByteArray(SessionVariables::SecureDownloadPassword), m_password.toUtf8()}});
+        m_config = std::make_shared<Configuration>(launch);
         QCOMPARE(m_config->secureDownload(), secureSession());
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A stand-in for quorvex-recorder, installed under that name beside the test
-that starts it. Writes what it was started with to LOG/fake-recorder.json
-(LOG is its first argument), then behaves as LOG/fake-mode says:
+that starts it. Reads the secret hand-over as the recorder does, then writes
+what it was started with (arguments, environment, the names and lengths of the
+secrets handed over, its parent-death signal) to LOG/fake-recorder.json (LOG
+is its first argument), then behaves as LOG/fake-mode says:
 
 - "normal": authenticates, sends a frame notice, answers stop with a
   duration of 4321 ms and ends with 0 on exit;
@@ -9,6 +11,7 @@ that starts it. Writes what it was started with to LOG/fake-recorder.json
   the time of each SIGTERM to LOG/terminated) until it is killed;
 - "fail": writes "fake recorder failed" to standard error and ends with 2.
 """
+import ctypes
 import json
 import os
 import signal
@@ -16,12 +19,26 @@ import socket
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.environ["QUORVEX_SOURCE_DIR"], "tests", "support"))
+import secret_handover  # noqa: E402
+
+PR_GET_PDEATHSIG = 2
+
+
+def parent_death_signal():
+    value = ctypes.c_int(0)
+    ctypes.CDLL(None, use_errno=True).prctl(PR_GET_PDEATHSIG, ctypes.byref(value))
+    return value.value
+
 
 def main():
     log = sys.argv[1]
     os.makedirs(log, exist_ok=True)
+    secrets = secret_handover.receive()
     with open(os.path.join(log, "fake-recorder.json"), "w") as out:
-        json.dump({"argv": sys.argv, "environment": dict(os.environ)}, out)
+        json.dump({"argv": sys.argv, "environment": dict(os.environ),
+                   "handed": {name: len(value) for name, value in secrets.items()},
+                   "parentDeathSignal": parent_death_signal()}, out)
     with open(os.path.join(log, "fake-mode")) as mode_file:
         mode = mode_file.read().strip()
     if mode == "fail":
@@ -38,7 +55,7 @@ def main():
     path = name if name.startswith("/") else os.path.join(os.environ.get("TMPDIR") or "/tmp", name)
     channel = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     channel.connect(path)
-    channel.sendall(b"QXVRECORDER/1 " + os.environ["QUORVEX_RECORDER_IPC_SECRET"].encode() + b"\n")
+    channel.sendall(b"QXVRECORDER/1 " + secrets.get("QUORVEX_RECORDER_IPC_SECRET", b"") + b"\n")
     received = b""
     while b"\n" not in received:
         chunk = channel.recv(4096)

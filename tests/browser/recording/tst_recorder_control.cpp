@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 class TestRecorderControl : public QObject
@@ -105,7 +106,12 @@ private slots:
         QCOMPARE(environment["QT_PLUGIN_PATH"].toString(), folder + QStringLiteral("/plugins"));
         QCOMPARE(environment["QT_MEDIA_BACKEND"].toString(), QStringLiteral("ffmpeg"));
         QVERIFY(environment["QUORVEX_RECORDER_IPC_SERVER"].toString().startsWith(QLatin1String("quorvex-recorder-")));
-        QCOMPARE(environment["QUORVEX_RECORDER_IPC_SECRET"].toString().size(), 64);
+        // The secret comes over the hand-over, never in the environment; the
+        // recorder ends when the browser does.
+        QVERIFY(!environment.contains(QLatin1String(SessionVariables::RecorderIpcSecret)));
+        QVERIFY(environment.contains(QLatin1String(SessionVariables::SecretsDescriptor)));
+        QCOMPARE(launch["handed"].toObject(), (QJsonObject{{SessionVariables::RecorderIpcSecret, 64}}));
+        QCOMPARE(launch["parentDeathSignal"].toInt(), SIGTERM);
         for (auto it = environment.begin(); it != environment.end(); ++it)
             QVERIFY2(!it.value().toString().contains(QLatin1String("token-that-stays-here")), qPrintable(it.key()));
 

@@ -60,10 +60,10 @@ class TestRecorderIpcServer : public QObject
         QProcessEnvironment environment = TestSupport::programEnvironment(folder);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert(RecorderIpc::ServerEnvironment, server);
-        environment.insert(RecorderIpc::SecretEnvironment, QString::fromLatin1(secret));
-        recorder.setProcessEnvironment(environment);
-        recorder.start(TestSupport::binDir() + "/quorvex-recorder",
-                       {folder, "x11", folder + "/A-1-Video%03d.mp4", "0", "0", "0", "320", "240", "1", ""});
+        TestSupport::startWithSecrets(
+            recorder, environment, {{QByteArray(RecorderIpc::SecretName), secret}},
+            TestSupport::binDir() + "/quorvex-recorder",
+            {folder, "x11", folder + "/A-1-Video%03d.mp4", "0", "0", "0", "320", "240", "1", ""});
     }
 
 private slots:

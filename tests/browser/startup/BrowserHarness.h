@@ -167,14 +167,16 @@ public:
         environment.insert(QStringLiteral("VELMO_USERNAME"), QStringLiteral("Ada"));
         environment.insert(QStringLiteral("VELMO_USERSURNAME"), QStringLiteral("Lovelace"));
         // The signed-in investigator's token, which the evidence report of the stand-in needs.
-        environment.insert(QStringLiteral("VELMO_TOKEN"), QUuid::createUuid().toString(QUuid::Id128));
+        secrets.insert("VELMO_TOKEN", QUuid::createUuid().toString(QUuid::Id128).toLatin1());
     }
 
+    // Started with the secrets handed over as the case manager hands them.
     void start(const QStringList& arguments = {})
     {
-        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(TestSupport::binDir() + QStringLiteral("/quorvex-browser"), arguments);
+        QVERIFY(TestSupport::startWithSecrets(process, environment, secrets,
+                                              TestSupport::binDir() + QStringLiteral("/quorvex-browser"), arguments,
+                                              QIODevice::ReadWrite));
         QVERIFY(process.waitForStarted());
     }
 
@@ -263,6 +265,8 @@ public:
 
     QTemporaryDir home;
     QProcessEnvironment environment;
+    // The token and passwords of the session (VELMO_TOKEN, ...).
+    SecretHandover::Secrets secrets;
     StandinServer standin;
     QLocalServer server;
     QProcess process;

@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(config.InitialPage(), QStringLiteral("https://batch.test/"));
     }
 
-    // The passwords come from the session as read; the secure-download one only
-    // with secure download on.
+    // The passwords come from the session as handed over; the secure-download
+    // one only with secure download on.
     void secretsFromTheSession_data()
     {
         QTest::addColumn<bool>("secureDownload");
@@ -242,9 +242,10 @@ private slots:
         QFETCH(bool, secureDownload);
         if (secureDownload)
             qputenv("VELMO_SECURE_DOWNLOAD", "1");
-        qputenv("VELMO_SECURE_DOWNLOAD_PASSWORD", "archive-secret");
-        qputenv("VELMO_MAIL_PASSWORD", "mail-secret");
-        Configuration config(session());
+        SessionEnvironment launch = session();
+        launch.takeSecrets(
+            {{"VELMO_SECURE_DOWNLOAD_PASSWORD", "archive-secret"}, {"VELMO_MAIL_PASSWORD", "mail-secret"}});
+        Configuration config(launch);
         QCOMPARE(config.secureDownload(), secureDownload);
         QCOMPARE(config.secureDownloadPassword(), secureDownload ? QStringLiteral("archive-secret") : QString());
         QCOMPARE(config.mailPassword(), QStringLiteral("mail-secret"));

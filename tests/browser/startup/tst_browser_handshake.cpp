@@ -261,7 +261,8 @@ private slots:
     }
 
     // No child of the browser (web-engine processes included) inherits a password
-    // or the access token.
+    // or the access token: the case manager's come over the secret hand-over,
+    // and the one a person may set (MAIL_PASSWORD) is zeroed once read.
     void childProcessesHoldNoSecrets()
     {
         BrowserHarness browser;
@@ -273,8 +274,12 @@ private slots:
             {QStringLiteral("VELMO_MAIL_PASSWORD"), "mail-password-8e2a"},
             {QStringLiteral("MAIL_PASSWORD"), "mail-password-93bc"},
             {QStringLiteral("VELMO_SECURE_DOWNLOAD_PASSWORD"), "archive-password-77d0"}};
-        for (const auto& [name, value] : secrets)
-            browser.environment.insert(name, QString::fromLatin1(value));
+        for (const auto& [name, value] : secrets) {
+            if (name == QLatin1String("MAIL_PASSWORD"))
+                browser.environment.insert(name, QString::fromLatin1(value));
+            else
+                browser.secrets.insert(name.toLatin1(), value);
+        }
         browser.environment.insert(QStringLiteral("VELMO_SECURE_DOWNLOAD"), QStringLiteral("1"));
         browser.environment.insert(QStringLiteral("VELMO_BATCH_URL"), browser.standin.url().toString());
         browser.start();
@@ -304,9 +309,11 @@ private slots:
             QVERIFY(environ.contains("SSLKEYLOGFILE="));
         }
         // Nor the browser's own exec-time environment, which /proc shows for its
-        // whole life: the names stay, the values are gone.
+        // whole life: the handed ones were never in it, the one set by hand has
+        // its name left and its value gone.
         const QByteArray own = environOf(browser.process.processId());
-        QVERIFY(own.contains("VELMO_TOKEN="));
+        QVERIFY(own.contains("MAIL_PASSWORD="));
+        QVERIFY(!own.contains("VELMO_TOKEN="));
         for (const auto& [name, value] : secrets)
             QVERIFY2(!own.contains(value), qPrintable(name));
     }

@@ -27,6 +27,8 @@ const QList<QPair<QByteArray, QByteArray>> Inherited = {
     {"VELMO_MAIL_PASSWORD", "mail-password-41d2"},
     {"MAIL_PASSWORD", "mail-password-a87f"},
     {"VELMO_SECURE_DOWNLOAD_PASSWORD", "archive-password-05bb"},
+    // Our own secret hand-over's descriptor, which would name another file in a child.
+    {"QUORVEX_SECRETS_FD", "987654321"},
 };
 const QByteArray Neighbour = "TST_CHILD_NEIGHBOUR=kept-7f3a";
 

@@ -1,7 +1,10 @@
 // The session record, the environment contract of a browser session (written
-// here, read back in a child process; every name read is one that is written),
+// here, read back in a child process with its secrets handed over beside it;
+// every name read is one that is written),
 // the ids that may name folders and the cloud launch document.
 
+#include "core/library/SessionVariables.h"
+#include "core/process/SecretHandover.h"
 #include "core/records/Hash.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
@@ -116,15 +119,17 @@ QJsonObject toJson(const SessionInfo& s)
             {"monitorResolution", s.screenCaptureMonitorResolution()}};
 }
 
-// The child: reads its environment as the browser program does and prints it.
+// The child: reads its environment and its secret hand-over as the browser
+// program does and prints them.
 int runChild()
 {
     SystemVars::GetInstance();
+    SecretHandover::Received handed = SecretHandover::receive(SessionVariables::HandedSecrets);
+    SessionEnvironment contract = SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment());
+    contract.takeSecrets(handed.secrets);
     SessionInfo session("D6.4.6110.4", "2026.11.21");
-    session.readFromSession();
-    const QJsonObject result{
-        {"session", toJson(session)},
-        {"contract", toJson(SessionEnvironment::readFrom(QProcessEnvironment::systemEnvironment()))}};
+    session.readFromSession(contract);
+    const QJsonObject result{{"session", toJson(session)}, {"contract", toJson(contract)}, {"error", handed.error}};
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << Qt::endl;
     return 0;
 }
@@ -232,12 +237,19 @@ private slots:
                                  "VELMO_SECURE_DOWNLOAD", "QUORVEX_I2P", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
             QCOMPARE(environment.value(name), expectedFlag);
 
+        // The secrets travel beside the environment, never in it.
+        for (const char* name : SessionVariables::HandedSecrets)
+            QVERIFY2(!environment.contains(QLatin1String(name)), name);
+        QCOMPARE(written.secrets().keys(),
+                 (QList<QByteArray>{"VELMO_MAIL_PASSWORD", "VELMO_SECURE_DOWNLOAD_PASSWORD", "VELMO_TOKEN"}));
+
         QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(TestSupport::startWithSecrets(child, environment, written.secrets(),
+                                              QCoreApplication::applicationFilePath(), {}));
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitCode(), 0);
         const QJsonObject result = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+        QCOMPARE(result.value("error").toString(), QString());
         QCOMPARE(result.value("contract").toObject(), toJson(written));
 
         const QJsonObject session = result.value("session").toObject();
@@ -284,12 +296,17 @@ private slots:
         QVERIFY(everything.contains("VELMO_ACQID") && everything.contains("QUORVEX_ACQUISITION_STARTUP_SERVER"));
 
         const QSet<QString> read = SessionEnvironment::readFrom(everything).present;
-        QVERIFY(read.contains("VELMO_ACQID") && read.contains("VELMO_SECURE_DOWNLOAD_PASSWORD"));
+        QVERIFY(read.contains("VELMO_ACQID"));
         QProcessEnvironment written;
         filledContract(true).writeTo(written);
         const QSet<QString> byHand = {"MAIL_SERVER", "MAIL_PORT", "MAIL_USER", "MAIL_PASSWORD", "MAIL_TYPE"};
         for (const QString& name : read)
             QVERIFY2(written.contains(name) || byHand.contains(name), qPrintable(name + " is read, never written"));
+        // The handed secrets are neither read from nor written to an environment.
+        for (const char* name : SessionVariables::HandedSecrets) {
+            QVERIFY2(!read.contains(QLatin1String(name)), name);
+            QVERIFY2(!written.contains(QLatin1String(name)), name);
+        }
         // The launch also gives the browser's process its memory tunable.
         QCOMPARE(written.value("GLIBC_TUNABLES"), "glibc.malloc.hugetlb=1");
     }
@@ -322,7 +339,11 @@ private slots:
         environment.insert("VELMO_TOKEN", "bearer");
         environment.insert("VELMO_CASEID", "C-20240101-101010101UTC");
         environment.insert("VELMO_ACQID", "A-20240101-111111111UTC");
-        session.readIdentity(SessionEnvironment::readFrom(environment));
+        // As the case manager reads the environment it is started with.
+        SessionEnvironment identity = SessionEnvironment::readFrom(environment);
+        QCOMPARE(identity.token, QString());
+        identity.takeSecrets(SessionEnvironment::secretsIn(environment));
+        session.readIdentity(identity);
         QCOMPARE(session.userName(), "Ada");
         QCOMPARE(session.userSurname(), "kept");
         QCOMPARE(session.userEmail(), "ada@example.test");
@@ -406,9 +427,12 @@ private slots:
         QTest::newRow("cookie consent -1") << "VELMO_COOKIE_CONSENT_ACTION"
                                            << "-1"
                                            << "cookieConsentAction" << QJsonValue(0);
-        QTest::newRow("password without secure download") << "VELMO_SECURE_DOWNLOAD_PASSWORD"
-                                                          << "x"
-                                                          << "secureDownloadPassword" << QJsonValue("");
+        QTest::newRow("secure-download password in the environment") << "VELMO_SECURE_DOWNLOAD_PASSWORD"
+                                                                     << "x"
+                                                                     << "secureDownloadPassword" << QJsonValue("");
+        QTest::newRow("token in the environment") << "VELMO_TOKEN"
+                                                  << "x"
+                                                  << "token" << QJsonValue("");
     }
 
     void readerRules()
@@ -420,6 +444,43 @@ private slots:
         QProcessEnvironment environment;
         environment.insert(name, value);
         QCOMPARE(toJson(SessionEnvironment::readFrom(environment)).value(field), expected);
+    }
+
+    // What the hand-over gives: each secret is noted as present; the
+    // secure-download password counts only with secure download on; a mail
+    // password alone makes a mail account.
+    void handedSecrets_data()
+    {
+        QTest::addColumn<bool>("secureDownload");
+        QTest::addColumn<bool>("mailServer");
+        QTest::newRow("secure download, no mail variables") << true << false;
+        QTest::newRow("no secure download, a mail server") << false << true;
+    }
+
+    void handedSecrets()
+    {
+        QFETCH(bool, secureDownload);
+        QFETCH(bool, mailServer);
+        QProcessEnvironment environment;
+        environment.insert("VELMO_SECURE_DOWNLOAD", secureDownload ? "1" : "0");
+        if (mailServer)
+            environment.insert("VELMO_MAIL_SERVER", "imap.example.test");
+        SessionEnvironment session = SessionEnvironment::readFrom(environment);
+        QVERIFY(!session.has("VELMO_TOKEN"));
+        session.takeSecrets({{"VELMO_TOKEN", "bearer"},
+                             {"VELMO_SECURE_DOWNLOAD_PASSWORD", "archive"},
+                             {"VELMO_MAIL_PASSWORD", "p\xc3\xa4ss"}});
+        QCOMPARE(session.token, "bearer");
+        QVERIFY(session.has("VELMO_TOKEN") && session.has("VELMO_MAIL_PASSWORD"));
+        QCOMPARE(session.secureDownloadPassword, secureDownload ? "archive" : "");
+        QVERIFY(session.mail);
+        QCOMPARE(session.mail->password, QStringLiteral("p\u00e4ss"));
+        QCOMPARE(session.mail->server, mailServer ? "imap.example.test" : "");
+        // Nothing handed: nothing present.
+        SessionEnvironment none = SessionEnvironment::readFrom(environment);
+        none.takeSecrets({});
+        QVERIFY(!none.has("VELMO_TOKEN"));
+        QCOMPARE(bool(none.mail), mailServer);
     }
 
     void captureDetails_data()

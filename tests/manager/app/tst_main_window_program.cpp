@@ -450,21 +450,25 @@ private slots:
 
     // Started with the secrets of a session, the program keeps them in memory:
     // once its own start-up has read them, no environment block of it or of a
-    // process below it (the web engine's helpers included) holds one, while the
-    // browser's session environment gets the token (the passwords come with an
-    // acquisition, not from the program's environment).
+    // process below it (the web engine's helpers included) holds one; the
+    // browser gets the token over the secret hand-over, never in its
+    // environment (the passwords come with an acquisition, not from the
+    // program's environment).
     void secretsStayInMemory()
     {
         ManagerRun run;
         const QMap<QByteArray, QByteArray> secrets = secretValues();
         for (auto secret = secrets.cbegin(); secret != secrets.cend(); ++secret)
             run.extraEnvironment.insert(QString::fromLatin1(secret.key()), QString::fromLatin1(secret.value()));
-        // The browser copies its environment block by the shell itself: no child inherits it.
+        // The browser copies its environment block and its hand-over by the
+        // shell itself: no child inherits them.
         const QString browserEnvironment = run.home.filePath(QStringLiteral("browser.environ"));
+        const QString browserHandover = run.home.filePath(QStringLiteral("browser.handover"));
         const qint64 pid = startCloudWorkspace(
             run,
             "#!/bin/bash\nmapfile -d '' entries < /proc/$$/environ\nprintf '%s\\0' \"${entries[@]}\" > '" +
-                browserEnvironment.toLocal8Bit() + "'\nexit 1\n",
+                browserEnvironment.toLocal8Bit() + "'\nread -r -d '' -N 65536 handed <&\"$QUORVEX_SECRETS_FD\"\n" +
+                "printf '%s' \"$handed\" > '" + browserHandover.toLocal8Bit() + "'\nexit 1\n",
             {});
         QVERIFY(pid > 0);
 
@@ -486,11 +490,12 @@ private slots:
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QStringLiteral(", "))));
 
         const QByteArray browserBlock = '\0' + TestSupport::readBytes(browserEnvironment);
-        QVERIFY(browserBlock.contains(QByteArray(1, '\0') + SessionVariables::Token + '=' +
-                                      secrets.value(SessionVariables::Token) + '\0'));
-        QMap<QByteArray, QByteArray> passwords = secrets;
-        passwords.remove(SessionVariables::Token);
-        QCOMPARE(secretsIn(browserBlock, passwords), QStringList());
+        QCOMPARE(secretsIn(browserBlock, secrets), QStringList());
+        QVERIFY(!browserBlock.contains(QByteArray(1, '\0') + SessionVariables::Token + '='));
+        const QByteArray token = secrets.value(SessionVariables::Token);
+        QVERIFY(TestSupport::readBytes(browserHandover)
+                    .contains(QByteArray(SessionVariables::Token) + ' ' + QByteArray::number(token.size()) + '\n' +
+                              token + '\n'));
     }
 };
 

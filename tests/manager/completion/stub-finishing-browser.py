@@ -10,6 +10,10 @@
 #    when QUORVEX_TEST_STUB_NO_DATABASE is set and running the SQL of
 #    QUORVEX_TEST_STUB_SQL on the copied database, and ends with the exit code
 #    QUORVEX_TEST_STUB_EXIT or, when QUORVEX_TEST_STUB_SIGNAL is set, by that signal;
+#    before it ends, when QUORVEX_TEST_STUB_CHILDREN names a file, it starts
+#    processes that outlive it and writes their ids there as a JSON object: "child"
+#    (in its session), "stubborn" (a process group of its own in its session,
+#    deaf to SIGTERM) and "daemon" (a session of its own, as an adb server);
 #  - in a review, connects to the close channel and ends on "close-review\n".
 import json
 import os
@@ -17,6 +21,7 @@ import shutil
 import signal
 import socket
 import sqlite3
+import subprocess
 import sys
 import tempfile
 
@@ -102,6 +107,23 @@ while len(answer) < len(b"CONTINUE\n"):
 if answer != b"CONTINUE\n":
     sys.exit(1)
 write_fixture(env["VELMO_ACQID"])
+if env.get("QUORVEX_TEST_STUB_CHILDREN"):
+    quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+    stubborn = ("import signal, sys, time\n"
+                "signal.signal(signal.SIGTERM, signal.SIG_IGN)\n"
+                "print('deaf', flush=True)\n"
+                "time.sleep(300)\n")
+    started = {
+        "child": subprocess.Popen(["/bin/sleep", "300"], **quiet),
+        "stubborn": subprocess.Popen([sys.executable, "-c", stubborn], process_group=0, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL),
+        "daemon": subprocess.Popen(["/bin/sleep", "300"], start_new_session=True, **quiet),
+    }
+    # Deaf before this run ends.
+    started["stubborn"].stdout.readline()
+    with open(env["QUORVEX_TEST_STUB_CHILDREN"] + ".part", "w") as out:
+        json.dump({name: process.pid for name, process in started.items()}, out)
+    os.rename(env["QUORVEX_TEST_STUB_CHILDREN"] + ".part", env["QUORVEX_TEST_STUB_CHILDREN"])
 if env.get("QUORVEX_TEST_STUB_SIGNAL"):
     os.kill(os.getpid(), int(env["QUORVEX_TEST_STUB_SIGNAL"]))
 sys.exit(int(env.get("QUORVEX_TEST_STUB_EXIT", "0")))

@@ -669,36 +669,47 @@ private slots:
         m_host.configuration->proxy->setEnabled(false);
     }
 
-    // After a run the user's process running the program folder's recorder
-    // ends; one whose command line only names it goes on.
-    void strayRecordersEndAfterARun()
+    // After a run, what its browser started and left running ends, by process
+    // id: asked first, killed when deaf, before the run is packaged. A process
+    // that started a session of its own (as an adb server does) and a recorder
+    // of another run go on.
+    void runProcessesEndWithTheRun()
     {
         const QString recorder = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-recorder");
         QFile::remove(recorder);
         QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), recorder));
         QVERIFY(QFile(recorder).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
-        QProcess stray;
-        stray.start(recorder, {QStringLiteral("300")});
-        // Its command line names the recorder; the program is Python.
-        QProcess mention;
-        mention.start(
-            QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"), QStringLiteral("import time; time.sleep(300)"), QStringLiteral("quorvex-recorder")});
-        QVERIFY(stray.waitForStarted() && mention.waitForStarted());
-        QTRY_COMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(stray.processId())).symLinkTarget(),
-                     QFileInfo(recorder).canonicalFilePath());
+        QProcess outsider;
+        outsider.start(recorder, {QStringLiteral("300")});
+        QVERIFY(outsider.waitForStarted());
+        const QString started = m_home.filePath(QStringLiteral("children.json"));
+        qputenv("QUORVEX_TEST_STUB_CHILDREN", started.toLocal8Bit());
+        const auto cleanUp = qScopeGuard([&] {
+            qunsetenv("QUORVEX_TEST_STUB_CHILDREN");
+            outsider.kill();
+            outsider.waitForFinished();
+            QFile::remove(recorder);
+        });
 
         stubEnds("0");
         Acquisition* acquisition = newAcquisition();
         m_host->startBrowser(QVariant::fromValue(acquisition), false);
         QVERIFY(waitForEnd());
-        QTRY_COMPARE_WITH_TIMEOUT(stray.state(), QProcess::NotRunning, 20000);
-        QCOMPARE(stray.exitStatus(), QProcess::CrashExit);
+        const QJsonObject pids = QJsonDocument::fromJson(TestSupport::readBytes(started)).object();
+        QCOMPARE(pids.size(), 3);
+        const auto running = [](const QJsonValue& pid) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid.toInteger()));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray text = stat.readAll();
+            return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+        };
+        const auto daemon = qScopeGuard([&] { ::kill(pid_t(pids["daemon"].toInteger()), SIGKILL); });
+        QTRY_VERIFY_WITH_TIMEOUT(!running(pids["child"]) && !running(pids["stubborn"]),
+                                 SessionProcesses::GraceMs + 20000);
+        QVERIFY(running(pids["daemon"]));
+        QCOMPARE(outsider.state(), QProcess::Running);
         QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
-        QCOMPARE(mention.state(), QProcess::Running);
-        mention.kill();
-        mention.waitForFinished();
-        QFile::remove(recorder);
     }
 
     void reviewOpensAndCleansUp()

@@ -118,6 +118,8 @@ class TestBrowserLaunch : public QObject
     QTemporaryDir m_home;
     ManagerTestHost::Controller m_host;
     int m_serial = 0;
+    int m_launches = 0;
+    QString m_secretsReport;
 
     QString appData() const { return m_home.filePath(Domain); }
     QProcess* browser() const { return m_host->browserProcess(); }
@@ -154,8 +156,19 @@ class TestBrowserLaunch : public QObject
     // Launches and waits until the child runs; its environment.
     QProcessEnvironment launch(Acquisition* acquisition, bool review)
     {
+        m_secretsReport = m_home.filePath(QStringLiteral("secrets-%1.json").arg(++m_launches));
+        qputenv("QUORVEX_TEST_STUB_SECRETS", m_secretsReport.toLocal8Bit());
         m_host->startBrowser(QVariant::fromValue(acquisition), review);
+        qunsetenv("QUORVEX_TEST_STUB_SECRETS");
         return runningEnvironment();
+    }
+
+    // The secrets the stub of the last launch received over the hand-over.
+    QJsonObject handedSecrets() const
+    {
+        if (!QTest::qWaitFor([this] { return QFileInfo::exists(m_secretsReport); }, 20000))
+            return {{QStringLiteral("no report"), true}};
+        return QJsonDocument::fromJson(TestSupport::readBytes(m_secretsReport)).object();
     }
 
     // The running child's environment once /proc shows it (the child may still
@@ -235,7 +248,6 @@ class TestBrowserLaunch : public QObject
         set(SV::DoChromiumNetLog, flag(!review && acquisition->doChromiumNetLog()));
         set(SV::DoRealtimeEvidenceTimestamp, flag(acquisition->doRealtimeEvidenceTimestamp()));
         set(SV::SecureDownload, flag(!review));
-        set(SV::SecureDownloadPassword, review ? QString() : QStringLiteral("zip-secret"));
         set(SV::DoDeepCookiesCollection, QStringLiteral("1"));
         set(SV::CookieConsentAction, QStringLiteral("2"));
         set(SV::DoSendReportByMail, QStringLiteral("1"));
@@ -243,7 +255,6 @@ class TestBrowserLaunch : public QObject
         set(SV::UserName, QStringLiteral("Ada"));
         set(SV::UserSurname, QStringLiteral("Lovelace"));
         set(SV::UserEmail, Email);
-        set(SV::Token, QStringLiteral("bearer-token"));
         set(SV::DomainName, Domain);
         for (const char* name : {SV::CaptureInfoMode, SV::CaptureInfoProcessName, SV::CaptureInfoWindowTitle,
                                  SV::CaptureInfoMonitorName, SV::CaptureInfoMonitorResolution})
@@ -376,16 +387,25 @@ private slots:
                                      SV::DoApplicationNetworkHar, SV::DoChromiumNetLog})
                 QCOMPARE(expected.value(QLatin1String(name)), QStringLiteral("0"));
         }
+        // The token and the passwords come over the secret hand-over, whose
+        // descriptor alone the environment names.
+        QJsonObject secrets{{SV::Token, QStringLiteral("bearer-token")},
+                            {SV::SecureDownloadPassword, review ? QString() : QStringLiteral("zip-secret")}};
         if (type == 2 && !review) {
             expected.insert(QLatin1String(SV::MailType), QStringLiteral("IMAP"));
             expected.insert(QLatin1String(SV::MailServer), QStringLiteral("imap.example.test"));
             expected.insert(QLatin1String(SV::MailPort), QStringLiteral("993"));
             expected.insert(QLatin1String(SV::MailUser), QStringLiteral("ada"));
-            expected.insert(QLatin1String(SV::MailPassword), QStringLiteral("mail-secret"));
+            secrets.insert(SV::MailPassword, QStringLiteral("mail-secret"));
         }
         if (type == 1 && !review)
             expected.insert(QLatin1String(SV::Mobile), QStringLiteral("emulator-5554"));
+        const QString descriptor = actual.value(QLatin1String(SV::SecretsDescriptor));
+        QVERIFY2(descriptor.toInt() > 2, qPrintable(descriptor));
+        expected.insert(QLatin1String(SV::SecretsDescriptor), descriptor);
+        expected.insert(QStringLiteral("QUORVEX_TEST_STUB_SECRETS"), m_secretsReport);
         compareEnvironments(actual, expected);
+        QCOMPARE(handedSecrets(), secrets);
     }
 
     void secondLaunchChangesNothing()

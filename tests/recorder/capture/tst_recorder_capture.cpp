@@ -2,7 +2,7 @@
 // monitors side by side, openbox, test windows of another process), driven by
 // the python3 stand-in for the browser: snapshots of a region target, a
 // minimised window target, click markers of the listener and of click lines,
-// and files that end without a stop.
+// and files that end without a stop (on "exit", on SIGTERM, killed).
 
 #include "shared/screencapture/ScreenCapture.h"
 #include "tests/recorder/support/MonitorAtom.h"
@@ -412,6 +412,20 @@ private slots:
         QVERIFY2(probed["format"]["duration"].toString().toDouble() > 1.0,
                  qPrintable(probed["format"]["duration"].toString()));
         QVERIFY(exited->recorder.logLines("FFmpeg recorder finalized output").size() == 1);
+
+        // Asked to end (SIGTERM, as when its browser ends): the file is finished
+        // the same way and the recorder says how it ended.
+        auto terminated = startSession(options);
+        QVERIFY(terminated);
+        QVERIFY(waitForReady(*terminated));
+        QTest::qWait(2500); // the recording starts 500 ms after the notice
+        terminated->recorder.process().terminate();
+        QCOMPARE(terminated->recorder.waitForExit(ReadyTimeoutMs), RecorderIpc::ExitTerminated);
+        QCOMPARE(RecorderTest::decodeErrors(terminated->recorder.output()), QByteArray());
+        const QJsonObject finished = RecorderTest::probe(terminated->recorder.output());
+        QVERIFY2(finished["format"]["duration"].toString().toDouble() > 1.0,
+                 qPrintable(finished["format"]["duration"].toString()));
+        QCOMPARE(terminated->recorder.logLines("FFmpeg recorder finalized output").size(), 1);
 
         auto killed = startSession(options);
         QVERIFY(killed);

@@ -1,6 +1,6 @@
 // The recorder's end of the control channel against a python3 stand-in for
-// the browser: the handshake it sends (its secret then gone from the recorder's
-// environment block), the answers it refuses, the commands it reads (in the
+// the browser: the handshake it sends (its secret handed over, never in the
+// recorder's environment block), the answers it refuses, the commands it reads (in the
 // same packet as the answer, split, malformed, too long) and the exit codes.
 // The recorder runs offscreen without a window: it records nothing, which is
 // all the channel needs.
@@ -51,10 +51,12 @@ private slots:
         QCOMPARE(browser.received(), "QXVRECORDER/1 " + RecorderTest::Secret + "\n");
         const qsizetype handshake = browser.received().size();
         QCOMPARE(handshake, 79);
-        // Once sent, the secret is gone from the block /proc shows for the recorder's life.
+        // The secret came over the hand-over: the block /proc shows for the
+        // recorder's life never held it.
         const QByteArray block =
             TestSupport::readBytes(QStringLiteral("/proc/%1/environ").arg(recorder.process().processId()));
-        QVERIFY(block.contains(QByteArray(RecorderIpc::SecretEnvironment) + '='));
+        QVERIFY(block.contains(QByteArray(SessionVariables::SecretsDescriptor) + '='));
+        QVERIFY(!block.contains(QByteArray(RecorderIpc::SecretName) + '='));
         QVERIFY(!block.contains(RecorderTest::Secret));
 
         browser.send(QByteArray(RecorderIpc::HandshakeAnswer) + RecorderIpc::actionLine(RecorderIpc::PauseAction) +
@@ -139,9 +141,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("secret");
         QTest::addColumn<bool>("serverNamed");
-        QTest::newRow("upper-case secret") << RecorderTest::Secret.toUpper() << true;
-        QTest::newRow("63 characters") << RecorderTest::Secret.chopped(1) << true;
-        QTest::newRow("no server name") << RecorderTest::Secret << false;
+        QTest::addColumn<QByteArray>("secretName");
+        const QByteArray name(RecorderIpc::SecretName);
+        QTest::newRow("upper-case secret") << RecorderTest::Secret.toUpper() << true << name;
+        QTest::newRow("63 characters") << RecorderTest::Secret.chopped(1) << true << name;
+        QTest::newRow("no server name") << RecorderTest::Secret << false << name;
+        QTest::newRow("no secret hand-over") << RecorderTest::Secret << true << QByteArray();
+        QTest::newRow("secret handed under another name") << RecorderTest::Secret << true << QByteArray("VELMO_TOKEN");
     }
 
     // Refused before any connection attempt.
@@ -149,11 +155,14 @@ private slots:
     {
         QFETCH(QByteArray, secret);
         QFETCH(bool, serverNamed);
+        QFETCH(QByteArray, secretName);
         QTemporaryDir folder;
         FakeBrowser browser;
         QVERIFY(browser.start(RecorderTest::socketPath()));
         RecorderRun recorder;
-        recorder.start(folder.path(), serverNamed ? browser.path() : QString(), secret, offscreen());
+        RecorderOptions options = offscreen();
+        options.secretName = secretName;
+        recorder.start(folder.path(), serverNamed ? browser.path() : QString(), secret, options);
         QCOMPARE(recorder.waitForExit(ExitTimeoutMs), RecorderIpc::ExitAuthenticationFailed);
         QCOMPARE(recorder.logLines("Recorder control channel authentication failed").size(), 1);
         browser.waitFor([] { return false; }, 100);

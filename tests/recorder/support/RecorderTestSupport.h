@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUuid>
 #include <QtDebug>
 
@@ -166,6 +167,8 @@ struct RecorderOptions
     // From "exit" to the recorder's end, lowered from the product's pause; -1
     // keeps the product's.
     int exitDelayMs = 50;
+    // The name the secret is handed over under; empty: no hand-over at all.
+    QByteArray secretName = RecorderIpc::SecretName;
 };
 
 // The recorder program with its ten arguments, its log in `folder` and its
@@ -187,44 +190,35 @@ public:
         m_folder = folder;
         QProcessEnvironment environment = TestSupport::programEnvironment(folder);
         environment.insert(QLatin1String(RecorderIpc::ServerEnvironment), server);
-        environment.insert(QLatin1String(RecorderIpc::SecretEnvironment), QString::fromLatin1(secret));
         if (options.exitDelayMs >= 0)
             environment.insert(QLatin1String(RecorderIpc::ExitDelayEnvironment), QString::number(options.exitDelayMs));
         for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
             environment.insert(it.key(), it.value());
-        // The clean-up after a run, which other tests run at the same time, ends
-        // every process that runs the program folder's recorder: this test runs
-        // a link to it in its own home, its libraries still from the program
-        // folder.
-        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), TestSupport::binDir());
-        m_process.setProcessEnvironment(environment);
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(folder + QStringLiteral("/stderr.txt"));
-        m_process.start(ownRecorder(),
-                        {folder, options.captureCommand, folder + QStringLiteral("/A-1-Video%03d.mp4"),
-                         options.windowId, QStringLiteral("0"), QStringLiteral("0"), QString::number(options.width),
-                         QString::number(options.height), options.scale, options.audioTarget});
+        const QString program = TestSupport::binDir() + QStringLiteral("/quorvex-recorder");
+        const QStringList arguments{folder,
+                                    options.captureCommand,
+                                    folder + QStringLiteral("/A-1-Video%03d.mp4"),
+                                    options.windowId,
+                                    QStringLiteral("0"),
+                                    QStringLiteral("0"),
+                                    QString::number(options.width),
+                                    QString::number(options.height),
+                                    options.scale,
+                                    options.audioTarget};
+        // The secret as the browser hands it over.
+        if (options.secretName.isEmpty()) {
+            m_process.setProcessEnvironment(environment);
+            m_process.start(program, arguments);
+        } else {
+            QVERIFY(TestSupport::startWithSecrets(m_process, environment, {{options.secretName, secret}}, program,
+                                                  arguments));
+        }
         m_process.waitForStarted(10000);
     }
 
     QProcess& process() { return m_process; }
-
-    // A hard link to the program folder's recorder in the test's home (a copy
-    // where a link cannot be made).
-    static QString ownRecorder()
-    {
-        const QString original = TestSupport::binDir() + QStringLiteral("/quorvex-recorder");
-        const QString folder = QDir::home().filePath(QStringLiteral("recorder-program"));
-        const QString own = folder + QStringLiteral("/quorvex-recorder");
-        if (QFileInfo(own).size() != QFileInfo(original).size() ||
-            QFileInfo(own).lastModified() < QFileInfo(original).lastModified()) {
-            QDir().mkpath(folder);
-            QFile::remove(own);
-            if (::link(QFile::encodeName(original).constData(), QFile::encodeName(own).constData()) != 0)
-                QFile::copy(original, own);
-        }
-        return own;
-    }
 
     QString output() const { return m_folder + QStringLiteral("/A-1-Video001.mp4"); }
 
