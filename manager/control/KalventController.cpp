@@ -115,13 +115,13 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     else
         qCritical() << "The main window could not be loaded";
 
-    m_wiresharkExist = m_configuration->showWiresharkPrompt();
-
     // The start-up read the investigator's identity before the controller was
     // made: the cases of the user folder are listed now, before anything else
-    // can select or add one.
+    // can select or add one, and before a start-up question waits for an answer.
     if (m_mainWindowObject)
         emit forceReinit();
+
+    m_wiresharkExist = m_configuration->showWiresharkPrompt();
 
     if (m_session->isKasm() || !m_automationFile.isEmpty())
         startAutomation();
