@@ -25,6 +25,7 @@
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
+#include "shared/regionselector/ScreenBackdrop.h"
 #include "shared/uiaudit/UiActionAudit.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -80,6 +81,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
 {
     if (!m_engine)
         m_engine = std::make_unique<QQmlApplicationEngine>();
+    ScreenBackdrop::install(m_engine.get());
     TimelineFilterModel::registerQmlType();
     const bool review = m_session->isAcquisitionReview();
     if (review)

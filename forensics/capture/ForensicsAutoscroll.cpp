@@ -183,8 +183,14 @@ void Forensics::scroll2End()
     if (!view)
         return;
     int target = int(scrollY) + int(scaledContentSize(view->height() / AutoscrollStepFraction));
-    if (target > height || m_pageShotRetries > 0)
-        target = m_pageShotRetries % 2 == 0 ? int(height) : int(height - scaledContentSize(AutoscrollBottomOffset));
+    if (target > height || m_pageShotRetries > 0) {
+        // The page's bottom is where its end meets the view's: a move to 100
+        // pixels above the content's end would stay at the bottom of any view
+        // taller than that, and the page would never move between retries.
+        const double bottom = qMax(0.0, height - scaledContentSize(view->height()));
+        target = m_pageShotRetries % 2 == 0 ? int(height)
+                                            : int(qMax(0.0, bottom - scaledContentSize(AutoscrollBottomOffset)));
+    }
     scroll(target);
     scheduleCapture(m_pauses.autoscrollStepMs, [this, height] { scrollFirstCheck(height); });
 }

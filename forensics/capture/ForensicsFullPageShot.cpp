@@ -1,6 +1,7 @@
 // The full page shot: the page's whole height as 3000-pixel tiles that advance
 // by 2950 pixels and a cropped remainder, each image captioned, handed to the
-// controller and laid into the A4 PDF of page shots; and the engine's cancel.
+// controller and laid into the A4 PDF of page shots; the page is then put back
+// where the person left it. And the engine's cancel.
 
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -37,6 +38,27 @@ void fullShotFinishVideo(Video*& video)
     video = nullptr;
 }
 
+constexpr int FullShotReturnAttempts = 3;
+constexpr int FullShotReturnSettleMs = 100;
+
+// Moves the page of the view, still at the address it was shot at, back to the
+// scroll offset y once its view has its own height again. A move made before
+// the page has taken the new height stops at the bottom of the tall view: it
+// is made again after a round trip to the page.
+void fullShotReturnTo(Scroller& scroller, const QPointer<QQuickWebEngineView>& view, const QUrl& address, int y)
+{
+    for (int attempt = 0; attempt < FullShotReturnAttempts; ++attempt) {
+        if (!view || scroller.stopped || view->url() != address)
+            return;
+        if (qAbs(WebEngineViewGeometry::scrollY(view) - y) <= 1.0)
+            return;
+        scroller.scroll(y);
+        if (!view || qAbs(WebEngineViewGeometry::scrollY(view) - y) <= 1.0)
+            return;
+        scroller.getContentSize(FullShotReturnSettleMs);
+    }
+}
+
 } // namespace
 
 void Forensics::deliverImage(QImage& image, int index, bool isLast)
@@ -56,6 +78,8 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     const QString caption = (CurrentSide == Enums::SideTypes::Right ? urlRight() : urlLeft()).toString();
     const QString evidenceFolder = storage ? storage->EvidenceDirectory() : QString();
     const QString evidenceId = session ? session->evidenceId() : QString();
+    const QUrl address = view->url();
+    const int leftAt = int(WebEngineViewGeometry::scrollY(view));
 
     Video* video = nullptr;
     if (downloadVideo) {
@@ -137,6 +161,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
         if (view)
             view->setHeight(rememberedHeight);
     }
+    fullShotReturnTo(*scroller, view, address, leftAt);
     scroller.reset();
 }
 
@@ -152,6 +177,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     const quint64 generation = captureGeneration;
     const QUrl address = view->url();
     const QSizeF viewSize = view->size();
+    const int leftAt = int(WebEngineViewGeometry::scrollY(view));
     const QString captureFolder = folder.isEmpty() && storage ? storage->EvidenceDirectory() : folder;
     const QString caption = address.toString();
     const QString evidenceId = session ? session->evidenceId() : QString();
@@ -294,6 +320,8 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
 
     if (view)
         view->setSize(viewSize);
+    if (scroller && self && captureGeneration == generation)
+        fullShotReturnTo(*scroller, view, address, leftAt);
     delete scroller.data();
     fullShotFinishVideo(video);
 }

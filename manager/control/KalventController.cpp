@@ -13,6 +13,7 @@
 #include "forensics/tools/YtDlpUpdater.h"
 #include "manager/cases/RecordTableModels.h"
 #include "manager/settings/Configuration.h"
+#include "shared/regionselector/ScreenBackdrop.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -66,6 +67,7 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     m_noproxy->retrieveExitNode(2);
 
     engine->rootContext()->setContextProperty(QStringLiteral("QXV_VIEWER"), false);
+    ScreenBackdrop::install(engine);
 
     qDebug() << "PROXIES";
     const QString settingsPath = FileSystemUtil::getUserFileName(FileSystemUtil::DatabaseFileName);

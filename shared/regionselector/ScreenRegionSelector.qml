@@ -6,7 +6,10 @@ import QtQuick.Window
 // picture (imageSource) in pixels of the picture; in live mode (liveSelection)
 // inside selectionBounds, in the pixel grid of selectionPixelSize. With
 // confirmSelection the rectangle is adjusted with handles and a toolbar before it
-// is taken. The selector never closes itself: its creator disposes of it.
+// is taken. Where the desktop cannot show through a transparent window (an X
+// display without a compositing manager), live and overlay mode draw a still
+// picture of the screen, taken before the window shows, at the window's size.
+// The selector never closes itself: its creator disposes of it.
 Window {
     id: selector
 
@@ -29,6 +32,11 @@ Window {
         return screenIndex >= 0 && screenIndex < screens.length ? screens[screenIndex] : screens[0]
     }
     readonly property bool imageMode: !liveSelection && imageSource.toString().length > 0
+    // The still picture of the covered screen beneath live and overlay mode, from
+    // the program's screen backdrop where its window would be black.
+    property url backdropSource: !imageMode && typeof screenBackdrop !== "undefined" && screenBackdrop
+                                 && screenBackdrop.needed() ? screenBackdrop.source(screenIndex) : ""
+    readonly property bool backdropShown: !imageMode && backdrop.status === Image.Ready
 
     signal selected(rect region)
     signal cancelled
@@ -189,7 +197,7 @@ Window {
     height: coveredScreen ? coveredScreen.height : 0
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
            | (Qt.platform.pluginName === "xcb" && imageSource.toString().length === 0 ? Qt.X11BypassWindowManagerHint : 0)
-    color: liveSelection ? "transparent" : imageMode ? "#06111F" : "#22000000"
+    color: backdropShown ? "black" : liveSelection ? "transparent" : imageMode ? "#06111F" : "#22000000"
     visible: false
 
     Component.onCompleted: restoreRegion()
@@ -215,6 +223,25 @@ Window {
         context: Qt.WindowShortcut
         enabled: selector.visible
         onActivated: selector.cancelled()
+    }
+
+    // Loaded with the window, before it shows: the screen as it was.
+    Image {
+        id: backdrop
+        objectName: "regionBackdrop"
+        anchors.fill: parent
+        source: selector.backdropSource
+        fillMode: Image.Stretch
+        cache: false
+        visible: selector.backdropShown
+    }
+
+    // The overlay mode's faint veil, over the picture as over the live desktop.
+    Rectangle {
+        objectName: "regionBackdropVeil"
+        anchors.fill: parent
+        color: "#22000000"
+        visible: selector.backdropShown && !selector.liveSelection
     }
 
     Image {

@@ -42,6 +42,7 @@ struct Connection
     bool opened = false;
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = 0;
+    int screenNumber = 0;
 
     ~Connection()
     {
@@ -149,6 +150,7 @@ Connection& connection()
         current.opened = true;
         int screenNumber = 0;
         current.connection = xcb_connect(nullptr, &screenNumber);
+        current.screenNumber = screenNumber;
         if (current.connection && !xcb_connection_has_error(current.connection)) {
             auto it = xcb_setup_roots_iterator(xcb_get_setup(current.connection));
             for (int i = 0; it.rem; ++i, xcb_screen_next(&it)) {
@@ -493,6 +495,20 @@ QList<QVariantMap> sources(bool applications)
                                 b.value(QStringLiteral("name")).toString()) < 0;
     });
     return result;
+}
+
+bool compositingActive()
+{
+    const Connection& x = connection();
+    if (!x.usable())
+        return false;
+    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(x.screenNumber);
+    const xcb_atom_t atom = x.atom(selection.constData());
+    if (atom == XCB_ATOM_NONE)
+        return false;
+    auto owner =
+        wrap(xcb_get_selection_owner_reply(x.connection, xcb_get_selection_owner(x.connection, atom), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 } // namespace Native

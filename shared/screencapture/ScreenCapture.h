@@ -67,6 +67,10 @@ quint64 windowAt(const QPointF& point);
 int screenIndex(quint64 monitorId);
 QString processName(quint32 processId);
 qint64 captureClock100ns();
+// Whether a compositing manager composes this display (it owns the selection
+// "_NET_WM_CM_S" followed by the screen number): only then does a transparent
+// window show the desktop beneath it, elsewhere it is black.
+bool compositingActive();
 
 } // namespace Native
 } // namespace ScreenCapture

@@ -41,6 +41,10 @@ Item {
     readonly property bool socialInfoEnabled: sidePanels.socialInfoEnabled
     property int headHeight: 20
     property int footHeight: 135
+    // The footer opens up to half the capture area for more rows of the chain
+    // of custody; it never gets lower than its own 135 px.
+    readonly property int footHeightMinimum: 135
+    readonly property int footHeightMaximum: Math.max(footHeightMinimum, Math.round(grid.height / 2))
     property real divX: 0
     property real divY: 0
     property real divW: 0
@@ -832,6 +836,7 @@ Item {
                 }
 
                 RowLayout {
+                    id: footerRow
                     Layout.fillWidth: true
                     Layout.preferredHeight: window.footHeight
                     spacing: 0
@@ -855,6 +860,18 @@ Item {
                         Layout.rightMargin: 10
                         eventModel: window.custodyModel
                     }
+                }
+            }
+
+            FooterResizeHandle {
+                width: grid.width
+                y: footerRow.y - height / 2
+                z: 5
+                footerHeight: window.footHeight
+                minimumHeight: window.footHeightMinimum
+                maximumHeight: window.footHeightMaximum
+                onResized: function (height) {
+                    window.footHeight = height
                 }
             }
         }

@@ -111,15 +111,46 @@ StackLayout {
             TextField {
                 id: field
                 objectName: row.rowName + "Field"
+
+                // Read or selected, the field shows its own text; otherwise the
+                // text from its start, elided, whole in a tool tip.
+                readonly property bool reading: activeFocus || selectionStart !== selectionEnd
+                readonly property color textColor: kalvent.isScreenshot ? "black" : "white"
+
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
                 text: row.text
                 readOnly: true
                 selectByMouse: true
-                color: kalvent.isScreenshot ? "black" : "white"
+                color: reading ? textColor : "transparent"
                 selectionColor: "#4A90E2"
                 selectedTextColor: "#EAF2FF"
                 background: Item {}
+
+                KalventText {
+                    id: shownText
+                    objectName: row.rowName + "Shown"
+                    anchors.fill: parent
+                    leftPadding: field.leftPadding
+                    rightPadding: field.rightPadding
+                    visible: !field.reading
+                    text: field.text
+                    font: field.font
+                    color: field.textColor
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                }
+
+                HoverHandler {
+                    id: fieldHover
+                }
+
+                RRToolTip {
+                    visible: fieldHover.hovered && !field.reading && shownText.truncated
+                    text: field.text
+                    textFormat: Text.PlainText
+                    screenshotMode: kalvent.isScreenshot
+                }
 
                 ReadOnlyCopyMenu {}
             }

@@ -548,13 +548,26 @@ Window {
         }
     }
 
+    // The title row's labels and values share the row by their lengths, so that
+    // each is shown whole where the row has room; one cut shows whole in a tool tip.
     component TitleCell: KalventText {
+        id: titleCell
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: implicitWidth
         Layout.preferredHeight: 28
         color: window.reviewText
         textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
+
+        HoverHandler {
+            id: titleHover
+        }
+
+        RRToolTip {
+            text: titleCell.text
+            textFormat: Text.PlainText
+            visible: titleHover.hovered && titleCell.truncated
+        }
     }
 
     component RailCell: Item {

@@ -37,9 +37,13 @@ Control {
     readonly property string recorderError: modelText("lastError", "")
 
     readonly property real tableWidth: Math.max(compactLayout ? 480 : 760, timelineList.width - 14)
-    readonly property real timeColumnWidth: compactLayout ? 128 : 170
-    readonly property real eventColumnWidth: compactLayout ? 105 : 140
-    readonly property real profileColumnWidth: compactLayout ? 60 : 78
+    // The column titles; a column of a set width is never narrower than its title.
+    readonly property string timeTitle: qsTr("OBSERVED (UTC)")
+    readonly property string eventTitle: qsTr("EVENT")
+    readonly property string profileTitle: qsTr("PROFILE")
+    readonly property real timeColumnWidth: Math.max(compactLayout ? 128 : 170, eventTable.titleWidth(timeTitle))
+    readonly property real eventColumnWidth: Math.max(compactLayout ? 105 : 140, eventTable.titleWidth(eventTitle))
+    readonly property real profileColumnWidth: Math.max(compactLayout ? 60 : 78, eventTable.titleWidth(profileTitle))
     readonly property real flexibleColumnWidth: tableWidth - timeColumnWidth - eventColumnWidth - profileColumnWidth
     readonly property real domainColumnWidth: 0.31 * flexibleColumnWidth
     readonly property real nameColumnWidth: 0.25 * flexibleColumnWidth
@@ -518,9 +522,9 @@ Control {
                 Layout.fillHeight: true
                 theme: panel.panelTheme
                 model: filteredTimeline
-                columns: [{title: qsTr("OBSERVED (UTC)"), width: panel.timeColumnWidth},
-                    {title: qsTr("EVENT"), width: panel.eventColumnWidth},
-                    {title: qsTr("PROFILE"), width: panel.profileColumnWidth},
+                columns: [{title: panel.timeTitle, width: panel.timeColumnWidth},
+                    {title: panel.eventTitle, width: panel.eventColumnWidth},
+                    {title: panel.profileTitle, width: panel.profileColumnWidth},
                     {title: qsTr("DOMAIN"), width: panel.domainColumnWidth},
                     {title: qsTr("COOKIE NAME"), width: panel.nameColumnWidth},
                     {title: qsTr("VALUE"), width: panel.valueColumnWidth}]

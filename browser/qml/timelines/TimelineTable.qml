@@ -21,6 +21,18 @@ Rectangle {
     property string listAccessibleName: ""
     readonly property alias list: list
 
+    // The width at which a column shows its whole title (a HeaderCell's font
+    // and paddings).
+    function titleWidth(title) {
+        return Math.ceil(titleFont.advanceWidth(title)) + 10 + 8
+    }
+
+    FontMetrics {
+        id: titleFont
+        font.pixelSize: 10
+        font.bold: true
+    }
+
     radius: 9
     color: theme.surface
     border.width: 1

@@ -44,11 +44,18 @@ Control {
                                            + (recorderStatus !== "" ? " · " + recorderStatus : "")
 
     readonly property real tableWidth: Math.max(compactLayout ? 480 : 900, certificateList.width - 14)
-    readonly property real timeColumnWidth: compactLayout ? 105 : 170
-    readonly property real eventColumnWidth: compactLayout ? 85 : 128
-    readonly property real profileColumnWidth: compactLayout ? 50 : 82
-    readonly property real hostColumnWidth: compactLayout ? 105 : 210
-    readonly property real statusColumnWidth: compactLayout ? 70 : 145
+    // The column titles; a column of a set width is never narrower than its title.
+    readonly property string timeTitle: qsTr("OBSERVED (UTC)")
+    readonly property string eventTitle: qsTr("EVENT")
+    readonly property string profileTitle: qsTr("PROFILE")
+    readonly property string hostTitle: qsTr("HOST")
+    readonly property string subjectTitle: qsTr("LEAF SUBJECT")
+    readonly property string statusTitle: qsTr("STATUS")
+    readonly property real timeColumnWidth: Math.max(compactLayout ? 105 : 170, eventTable.titleWidth(timeTitle))
+    readonly property real eventColumnWidth: Math.max(compactLayout ? 85 : 128, eventTable.titleWidth(eventTitle))
+    readonly property real profileColumnWidth: Math.max(compactLayout ? 50 : 82, eventTable.titleWidth(profileTitle))
+    readonly property real hostColumnWidth: Math.max(compactLayout ? 105 : 210, eventTable.titleWidth(hostTitle))
+    readonly property real statusColumnWidth: Math.max(compactLayout ? 70 : 145, eventTable.titleWidth(statusTitle))
     readonly property real subjectColumnWidth: tableWidth - timeColumnWidth - eventColumnWidth - profileColumnWidth
                                                - hostColumnWidth - statusColumnWidth
 
@@ -462,12 +469,12 @@ Control {
                 nearlyFullHidesScrollBar: false
                 emptyMaximumWidth: 560
                 listAccessibleName: qsTr("TLS certificate observations")
-                columns: [{title: qsTr("OBSERVED (UTC)"), width: panel.timeColumnWidth},
-                    {title: qsTr("EVENT"), width: panel.eventColumnWidth},
-                    {title: qsTr("PROFILE"), width: panel.profileColumnWidth},
-                    {title: qsTr("HOST"), width: panel.hostColumnWidth},
-                    {title: qsTr("LEAF SUBJECT"), width: panel.subjectColumnWidth},
-                    {title: qsTr("STATUS"), width: panel.statusColumnWidth}]
+                columns: [{title: panel.timeTitle, width: panel.timeColumnWidth},
+                    {title: panel.eventTitle, width: panel.eventColumnWidth},
+                    {title: panel.profileTitle, width: panel.profileColumnWidth},
+                    {title: panel.hostTitle, width: panel.hostColumnWidth},
+                    {title: panel.subjectTitle, width: panel.subjectColumnWidth},
+                    {title: panel.statusTitle, width: panel.statusColumnWidth}]
                 emptyTitle: !panel.timeline ? qsTr("CERTIFICATE RECORDER NOT CONNECTED")
                                             : qsTr("NO TLS CERTIFICATES IN VIEW")
                 emptyHint: !panel.timeline

@@ -348,6 +348,37 @@ Item {
             verify(split.newTabAction.shortcut !== "")
         }
 
+        // The chain-of-custody table gets more rows when its footer is dragged
+        // open, within half the capture area, and none while a capture runs.
+        function test_footerOpensForMoreRows() {
+            const view = makeView()
+            const area = findChild(view, "footerResizeArea")
+            const box = findChild(view, "controlChain")
+            compare(view.footHeight, 135)
+            // The footer less the box's margins, its title and the table's header.
+            tryCompare(box.table, "height", 135 - 10 - 10 - 10 - 35, 5000)
+            const drag = function (dy) {
+                mousePress(area, area.width / 2, area.height / 2)
+                for (let step = 1; step <= 4; ++step)
+                    mouseMove(area, area.width / 2, area.height / 2 + dy * step / 4)
+                mouseRelease(area, area.width / 2, area.height / 2 + dy)
+            }
+            drag(-200)
+            compare(view.footHeight, 335)
+            tryCompare(box.table, "height", 270, 3000, "the table takes the room")
+            drag(-2000)
+            compare(view.footHeight, view.footHeightMaximum)
+            verify(view.footHeightMaximum <= findChild(view, "captureArea").height / 2 + 1)
+            drag(2000)
+            compare(view.footHeight, 135)
+            drag(-100)
+            mouseDoubleClickSequence(area, area.width / 2, area.height / 2)
+            compare(view.footHeight, 135)
+            kalvent.isBusy = true
+            verify(!findChild(view, "footerResizeHandle").enabled)
+            kalvent.isBusy = false
+        }
+
         function test_stopButtonEndsTheSession() {
             kalvent.isDualShown = true
             const view = makeView()

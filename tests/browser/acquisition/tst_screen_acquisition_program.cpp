@@ -317,6 +317,11 @@ private slots:
         click(PanelFrame.topLeft() + RegionButton);
         QVERIFY(selectorShown(browser, true));
         saveRoot(QStringLiteral("region-selector-open"));
+        // Without a compositing manager the selector's window would be black:
+        // it shows the desktop beneath as a still picture.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            differingPixels(root(QRect(120, 70, 80, 50)), desktop, QStringLiteral("live-backdrop")),
+            QStringLiteral("0"), 10000);
         drag(QPoint(120, 70), QPoint(200, 120));
         saveRoot(QStringLiteral("region-selection-drawn"));
         click(takeButton(QPoint(120, 70)));

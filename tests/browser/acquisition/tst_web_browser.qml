@@ -447,6 +447,32 @@ Item {
             compare(window.changeRequests[2].name, "changeURL")
         }
 
+        // A user agent longer than its row shows from its start, elided, whole
+        // in a tool tip; read in the field, it is the field's own text.
+        function test_longRowTextIsElidedFromItsStart() {
+            const agent = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                    + "Chrome/142.0.0.0 Safari/537.36 " + "Extension/1.0 ".repeat(20)
+            config.lastSplitAgent = agent
+            const browser = makeBrowser({isSplit: true})
+            const tab = openTab(browser, page("/p"))
+            kalvent.isUAShown = true
+            const field = findChild(tab, "userAgentField")
+            const shown = findChild(tab, "userAgentShown")
+            compare(field.text, agent)
+            tryVerify(function () {
+                return shown.visible && shown.truncated
+            })
+            compare(shown.text, agent)
+            compare(shown.elide, Text.ElideRight)
+            compare(field.color, Qt.rgba(0, 0, 0, 0))
+            field.forceActiveFocus()
+            verify(!shown.visible)
+            compare(field.color, Qt.color("white"))
+            field.focus = false
+            verify(shown.visible)
+            config.lastSplitAgent = "Split/1"
+        }
+
         function test_automaticTestRun_data() {
             return [{tag: "test run", batch: false, ends: 0}, {tag: "batch run", batch: true, ends: 1}]
         }

@@ -1,6 +1,7 @@
 // The autoscroll page shot on real pages: a feed that grows while it is
-// scrolled, a page that never grows, and the expander that opens collapsed
-// replies before the source is taken.
+// scrolled, pages that never grow (shorter than the capture view, and longer:
+// moved between its retries), and the expander that opens collapsed replies
+// before the source is taken.
 
 #include "forensics/capture/Image.h"
 #include "forensics/library/ForensicsLibrary.h"
@@ -47,6 +48,7 @@ private slots:
     void init();
     void cleanup() { qInstallMessageHandler(autoscrollPreviousHandler); }
     void growingFeed();
+    void pageThatNeverGrows_data();
     void pageThatNeverGrows();
     void expansionOpensReplies();
 
@@ -136,23 +138,56 @@ void TestForensicsAutoscroll::growingFeed()
     QCOMPARE(recorded.finalized.size(), 1);
 }
 
+void TestForensicsAutoscroll::pageThatNeverGrows_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<QList<int>>("bandHeights"); // CSS pixels of each image below its caption
+    QTest::addColumn<int>("bottom");             // the page's bottom scroll position in the 3200 px view
+    QTest::newRow("2500: shorter than the view") << 2500 << QList<int>{2500} << 0;
+    QTest::newRow("5900: two bands") << 5900 << QList<int>{3200, 3200} << 2700;
+}
+
 void TestForensicsAutoscroll::pageThatNeverGrows()
 {
+    QFETCH(int, pageHeight);
+    QFETCH(QList<int>, bandHeights);
+    QFETCH(int, bottom);
     Forensics& engine = *m_harness.engine;
-    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=2500"))));
+    QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=%1").arg(pageHeight))));
+    // Where the page was moved to, in CSS pixels.
+    QList<int> positions;
+    QObject scope;
+    connect(m_harness.view, &QQuickWebEngineView::scrollPositionChanged, &scope,
+            [&](const QPointF& position) { positions.append(qRound(position.y() / m_harness.ratio())); });
     engine.setAutoScrollParameters(true, true, false, false, false, 0);
     engine.fullPageshot(QVariant::fromValue<QObject*>(m_harness.view), QVariant(), QVariant());
     QUORVEX_TRY_COMPARE_WITH_TIMEOUT(recorded.finalized.size(), 1, 200000);
     QCOMPARE(engine.pageShotRetries(), 16);
-    QCOMPARE(recorded.shots.size(), 1);
-    const Recorded::Shot& shot = recorded.shots.first();
-    QCOMPARE(shot.index, 0);
-    QVERIFY(!shot.last);
-    // The view is 3200 px high meanwhile; the band is as high as the content.
-    QCOMPARE(shot.image.height(), 30 + int(2500 * m_harness.ratio()));
-    QCOMPARE(bandOf(shot.image), captionBand(shot.image, 0, true));
+    QCOMPARE(recorded.shots.size(), bandHeights.size());
+    // The count that the progress shows is the number of images handed over.
+    QCOMPARE(engine.imagesTaken(), bandHeights.size());
+    for (int i = 0; i < bandHeights.size(); ++i) {
+        const Recorded::Shot& shot = recorded.shots.at(i);
+        QCOMPARE(shot.index, i);
+        QVERIFY(!shot.last);
+        // The view is 3200 px high meanwhile; a band is at most that high.
+        QCOMPARE(shot.image.height(), 30 + int(bandHeights.at(i) * m_harness.ratio()));
+        // Only the band taken once the page stopped growing reads as the last.
+        QCOMPARE(bandOf(shot.image), captionBand(shot.image, i, i == bandHeights.size() - 1));
+    }
     QVERIFY(recorded.finalized.first().contains(QLatin1String("changed after load")));
     QCOMPARE(m_harness.view->height(), 1000.0);
+    // A page that can scroll goes to its bottom and, on every other retry, to
+    // 100 px above it: it is seen to move while it is given time to grow. The
+    // moves there alternate, one up and one down per two retries.
+    if (bottom > 0) {
+        const int up = int(positions.count(bottom - 100));
+        QVERIFY2(up >= 7, qPrintable(QStringLiteral("moves above the bottom: %1").arg(up)));
+        QVERIFY(positions.count(bottom) >= up);
+    } else {
+        QVERIFY2(positions.isEmpty() || positions == QList<int>(positions.size(), 0),
+                 qPrintable(QStringLiteral("%1").arg(positions.size())));
+    }
 }
 
 void TestForensicsAutoscroll::expansionOpensReplies()

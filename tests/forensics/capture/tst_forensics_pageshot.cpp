@@ -1,5 +1,5 @@
 // The full page shot on a real view: tiles, remainder, captions and the A4 PDF,
-// at the ratio of the window it runs in.
+// at the ratio of the window it runs in; afterwards the page is where it was.
 
 #include "tests/forensics/capture/CaptureFixture.h"
 
@@ -45,17 +45,20 @@ void TestForensicsPageshot::fullPageShot_data()
 {
     QTest::addColumn<int>("pageHeight");
     QTest::addColumn<QList<int>>("cssHeights"); // of each image, below its caption
-    QTest::newRow("800: one view") << 800 << QList<int>{1000};
-    QTest::newRow("2500: view grown") << 2500 << QList<int>{2500};
-    QTest::newRow("3000: tile and 100 remainder") << 3000 << QList<int>{3000, 100};
-    QTest::newRow("5950: two tiles and 100 remainder") << 5950 << QList<int>{3000, 3000, 100};
-    QTest::newRow("9000: three tiles and 200 remainder") << 9000 << QList<int>{3000, 3000, 3000, 200};
+    QTest::addColumn<int>("leftAt");            // where the page was scrolled to before the shot
+    QTest::newRow("800: one view") << 800 << QList<int>{1000} << 0;
+    QTest::newRow("2500: view grown") << 2500 << QList<int>{2500} << 700;
+    QTest::newRow("3000: tile and 100 remainder") << 3000 << QList<int>{3000, 100} << 1500;
+    QTest::newRow("5950: two tiles and 100 remainder") << 5950 << QList<int>{3000, 3000, 100} << 2400;
+    // Beyond where the 3000 px view of the tiles can scroll.
+    QTest::newRow("9000: three tiles and 200 remainder") << 9000 << QList<int>{3000, 3000, 3000, 200} << 7500;
 }
 
 void TestForensicsPageshot::fullPageShot()
 {
     QFETCH(int, pageHeight);
     QFETCH(QList<int>, cssHeights);
+    QFETCH(int, leftAt);
     Forensics& engine = *m_harness.engine;
     const QString evidenceId = QStringLiteral("E-shot-%1").arg(pageHeight);
     m_harness.session.setEvidenceId(evidenceId);
@@ -63,6 +66,9 @@ void TestForensicsPageshot::fullPageShot()
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=%1").arg(pageHeight))));
     engine.resetCaptureContext();
     m_harness.view->setHeight(1000);
+    const auto scrolledTo = [&] { return qRound(m_harness.view->scrollPosition().y() / m_harness.ratio()); };
+    m_harness.evaluate(QStringLiteral("window.scrollTo(0, %1); window.scrollY").arg(leftAt));
+    QUORVEX_TRY_COMPARE_WITH_TIMEOUT(scrolledTo(), leftAt, 10000);
 
     const double ratio = m_harness.ratio();
     QElapsedTimer elapsed;
@@ -71,6 +77,8 @@ void TestForensicsPageshot::fullPageShot()
     qInfo() << "shot of" << pageHeight << "px at ratio" << ratio << "took" << elapsed.elapsed() << "ms";
     QVERIFY(elapsed.elapsed() < 30000);
     QCOMPARE(m_harness.view->height(), 1000.0);
+    // Shot from its top, the page is back where the person left it.
+    QCOMPARE(scrolledTo(), leftAt);
 
     QCOMPARE(recorded.shots.size(), cssHeights.size());
     int rows = 0;

@@ -65,6 +65,43 @@ Item {
             compare(root.selector.operationAt(data.x, data.y), data.operation)
         }
 
+        // Where the window would be black, the still picture of the screen fills
+        // it in live and overlay mode (the veil over it in overlay mode); the
+        // region keeps the units of its mode. A frozen picture needs none.
+        function test_backdropBeneathTheSelection_data() {
+            return [
+                { tag: "overlay", properties: {}, veil: true, region: Qt.rect(100.5, 50, 300, 200) },
+                { tag: "live", properties: { liveSelection: true, selectionBounds: Qt.rect(0, 0, 960, 540),
+                                             selectionPixelSize: Qt.size(1920, 1080) },
+                  veil: false, region: Qt.rect(201, 100, 600, 400) },
+                { tag: "image", image: true, veil: false, region: null }
+            ]
+        }
+
+        function test_backdropBeneathTheSelection(data) {
+            const properties = Object.assign({ backdropSource: testHelper.imageFile(1920, 1080) }, data.properties)
+            if (data.image)
+                properties.imageSource = testHelper.imageFile(800, 600)
+            root.selector = createSelector(properties)
+            const backdrop = find(root.selector.contentItem, "regionBackdrop")
+            verify(backdrop)
+            if (data.image) {
+                verify(!root.selector.backdropShown)
+                verify(!backdrop.visible)
+                compare(root.selector.color, Qt.color("#06111F"))
+                return
+            }
+            tryCompare(backdrop, "status", Image.Ready)
+            verify(root.selector.backdropShown)
+            verify(backdrop.visible)
+            compare(backdrop.anchors.fill, root.selector.contentItem)
+            compare(backdrop.fillMode, Image.Stretch)
+            compare(root.selector.color, Qt.color("black"))
+            compare(find(root.selector.contentItem, "regionBackdropVeil").visible, data.veil)
+            root.selector.selection = Qt.rect(100.5, 50, 300, 200)
+            compare(root.selector.selectedRegion(), data.region)
+        }
+
         function test_livePixels() {
             root.selector = createSelector({
                                                liveSelection: true,

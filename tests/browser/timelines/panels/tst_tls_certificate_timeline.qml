@@ -187,6 +187,30 @@ Item {
             window.height = 1000
         }
 
+        // Beside the browser at 1920 px the panel is about 700 px wide: each
+        // column of a set width still shows its whole title.
+        function test_columnTitlesFit() {
+            panel.width = 700
+            verify(panel.compactLayout)
+            const fixed = ["OBSERVED (UTC)", "EVENT", "PROFILE", "HOST", "STATUS"]
+            let found = 0
+            const visit = function (item) {
+                const kids = item.children || []
+                for (let i = 0; i < kids.length; ++i) {
+                    const cell = kids[i]
+                    if (cell.objectName === "timelineHeaderCell" && fixed.indexOf(cell.text) >= 0) {
+                        ++found
+                        tryVerify(function () {
+                            return cell.width > 0 && !cell.truncated
+                        }, 3000, cell.text)
+                    }
+                    visit(cell)
+                }
+            }
+            visit(panel)
+            compare(found, fixed.length)
+        }
+
         function test_layoutSwitch() {
             panel.width = 1119
             verify(panel.compactLayout)
