@@ -54,13 +54,17 @@ Basic.Popup {
     focus: keyboardMode
     closePolicy: Popup.NoAutoClose
     padding: 1
-    width: parent ? Math.min(Math.max(view.axisWidth * 0.55, 540), 800, parent.width - 16) : 540
+    // The timeline's own span in the overlay: the table stays over the
+    // timeline and never covers the window's rail beside it.
+    readonly property real spanLeft: parent ? Math.max(0, view.mapToItem(parent, 0, 0).x) : 0
+    readonly property real spanRight: parent ? Math.min(parent.width, view.mapToItem(parent, view.width, 0).x) : 0
+    width: parent ? Math.max(0, Math.min(Math.max(view.axisWidth * 0.55, 540), 800, spanRight - spanLeft - 16)) : 540
     height: Math.min(380, events.length * 52 + 64)
     x: {
         if (!parent)
             return 0
         const centred = anchorInOverlay.x - width / 2
-        return Math.max(8, Math.min(centred, parent.width - 8 - width))
+        return Math.max(spanLeft + 8, Math.min(centred, spanRight - 8 - width))
     }
     y: {
         if (!parent)

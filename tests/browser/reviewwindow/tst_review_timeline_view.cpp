@@ -469,6 +469,23 @@ void TestReviewTimelineView::clusterTableByPointerAndKeys()
                  marker->property("cluster").toMap().value(QStringLiteral("clusterId")).toString());
     QVERIFY(XInput::pressKey(QStringLiteral("plus")));
     QTRY_COMPARE(state("expandedClusterId").toString(), QString());
+
+    // A cluster at the left end of the axis: its table stays over the
+    // timeline, off the window's rail beside it.
+    QVERIFY(showWindow(SharedTime - 100, SharedTime + 9900));
+    QTRY_VERIFY((marker = markerWith(QStringLiteral("evidence:5"))));
+    table = tableOf(marker);
+    QVERIFY(XInput::movePointer(XInput::global(item(QStringLiteral("timelineAxis")), QPointF(5, 150))));
+    QVERIFY(XInput::movePointer(XInput::globalCentre(buttonOf(marker))));
+    QTRY_VERIFY(table->property("visible").toBool());
+    const qreal left = m_timeline->mapToScene(QPointF(0, 0)).x();
+    QVERIFY2(left > 8, "the timeline lies beside the rail");
+    QCOMPARE(table->property("x").toReal(), left + 8);
+    QVERIFY(table->property("x").toReal() + table->property("width").toReal() <= left + m_timeline->width() - 8);
+    screenshot(QStringLiteral("timeline-cluster-table-left"));
+    QVERIFY(XInput::movePointer(XInput::global(item(QStringLiteral("timelineAxis")), QPointF(5, 150))));
+    call("closeCluster");
+    QTRY_VERIFY(!table->property("visible").toBool());
 }
 
 // COPY ALL puts exactly the report on the clipboard and says so for 3,200 ms;
