@@ -439,6 +439,33 @@ private slots:
         QCOMPARE(m_host->checkHash(summary, report, archive, query, dir.filePath("C-1.tsr")), passes);
     }
 
+    // An export of an acquisition ends naming the file it wrote, or why it
+    // wrote nothing.
+    void acquisitionExportNamesTheWrittenFile()
+    {
+        m_host->updateStorage();
+        selectCase(NewCase);
+        m_host->acquisitionChanged(rowOf(m_host->acquisitionTable(), Acquisition1));
+        QCOMPARE(m_host.session->acquisitionId(), Acquisition1);
+        const QString caseFolder = m_userFolder + "/" + NewCase;
+        QVERIFY(ManagerTestHost::writeFile(caseFolder + "/" + Acquisition1 + "-archive.zip", "sealed acquisition"));
+        QVERIFY(ManagerTestHost::writeFile(caseFolder + "/" + Acquisition1 + "-report.pdf", "report"));
+        QTemporaryDir out;
+        m_host->downloadAcquisition(out.path(), QString());
+        const QString written = out.filePath(Acquisition1 + "/" + Acquisition1 + ".zip");
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()),
+                 (QStringList{QStringLiteral("EXPORT FINISHED"),
+                              QStringLiteral("The acquisition package was written to:\n") + written}));
+        QVERIFY(QFileInfo(written).size() > 0);
+
+        QVERIFY(QFile::remove(caseFolder + "/" + Acquisition1 + "-report.pdf"));
+        QTemporaryDir again;
+        m_host->downloadAcquisition(again.path(), QString());
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()).value(0), QStringLiteral("Error"));
+        QVERIFY(!QFileInfo::exists(again.filePath(Acquisition1 + "/" + Acquisition1 + ".zip")));
+        QVERIFY(QFile::remove(caseFolder + "/" + Acquisition1 + "-archive.zip"));
+    }
+
     void deletingAnAcquisitionLowersTheCount()
     {
         m_host->updateStorage();
