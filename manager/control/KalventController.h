@@ -62,6 +62,7 @@ class KalventController : public QObject
     Q_OBJECT
     Q_PROPERTY(QVariantList proxies READ proxies WRITE setProxies NOTIFY proxiesChanged)
     Q_PROPERTY(QString defaultI2pOutproxy READ defaultI2pOutproxy CONSTANT)
+    Q_PROPERTY(QString expanderTestPage READ expanderTestPage CONSTANT)
     Q_PROPERTY(bool wiresharkExist READ wiresharkExist CONSTANT)
     Q_PROPERTY(OsintEdit* osintEdit READ osintEdit CONSTANT)
     Q_PROPERTY(Proxy* noproxy READ noproxy CONSTANT)
@@ -122,6 +123,7 @@ public:
     QVariantList proxies() const { return m_proxies; }
     void setProxies(const QVariantList& proxies);
     QString defaultI2pOutproxy() const;
+    QString expanderTestPage() const;
     bool wiresharkExist() const { return m_wiresharkExist; }
     OsintEdit* osintEdit() const { return m_osintEdit; }
     Proxy* noproxy() const { return m_noproxy; }
