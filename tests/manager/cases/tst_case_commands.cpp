@@ -251,6 +251,16 @@ private slots:
         TableViewModel* evidence = m_host->evidenceTable();
         QCOMPARE(firstColumn(evidence), QStringList{EvidenceId});
         QCOMPARE(evidence->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Date"));
+        QCOMPARE(evidence->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("URL"));
+        // A mobile acquisition's evidence keeps its time under "Date"; its
+        // address column is the device.
+        m_host->selectedAcquisition()->setType(1);
+        m_host->acquisitionChanged(1);
+        QCOMPARE(evidence->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Date"));
+        QCOMPARE(evidence->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Device ID"));
+        m_host->selectedAcquisition()->setType(0);
+        m_host->acquisitionChanged(1);
+        QCOMPARE(evidence->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("URL"));
 
         QSignalSpy comments(m_host.controller.get(), &KalventController::selectedEvidenceCommentChanged);
         m_host->evidenceChanged(0);
@@ -281,8 +291,8 @@ private slots:
         QVERIFY(!m_host->selectedEvidence());
         QCOMPARE(m_host->selectedEvidenceComment(), QString());
         QCOMPARE(commands(from, "select_"),
-                 (QStringList{"select_case 0", "select_acquisition 1", "select_evidence 0", "select_evidence 0",
-                              "select_evidence 0", "select_evidence 5"}));
+                 (QStringList{"select_case 0", "select_acquisition 1", "select_acquisition 1", "select_acquisition 1",
+                              "select_evidence 0", "select_evidence 0", "select_evidence 0", "select_evidence 5"}));
 
         // A closed case cannot be closed again.
         selectCase(OldCase);
