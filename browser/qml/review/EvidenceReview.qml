@@ -548,9 +548,11 @@ Window {
         }
     }
 
+    // Each cell asks for its text's width, so that a long time stamp takes
+    // the room its labels do not need; the row shares out what is left.
     component TitleCell: KalventText {
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: implicitWidth
         Layout.preferredHeight: 28
         color: window.reviewText
         textFormat: Text.PlainText
