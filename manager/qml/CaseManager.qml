@@ -668,7 +668,13 @@ Item {
 
         Rectangle {
             id: detailPane
-            SplitView.preferredWidth: 350
+            objectName: "detailPane"
+            // Wide enough for a package's name and hash on their lines and
+            // for the values of the selected acquisition, as far as the lists
+            // keep their minimum; at least 350.
+            SplitView.preferredWidth: Math.max(350, Math.min(Math.max(acqdetail.packageLineWidth,
+                                                                      acqdetail.contentWidth),
+                                                             splitter.width - 750 - 8))
             SplitView.minimumWidth: 350
             color: "#0B1728"
             radius: 8
