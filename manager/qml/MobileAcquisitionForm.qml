@@ -287,9 +287,20 @@ Popup {
                 RowLayout {
                     Layout.preferredHeight: form.fieldHeight + 4
                     KalventUi.KalventText {
+                        id: sourceLabel
                         objectName: "screenCaptureSourceLabel"
                         Layout.preferredWidth: form.labelWidth
                         text: form.screenCaptureMode ? qsTr("Capture source") : qsTr("Compatible mobile device")
+
+                        // Cut by the label column: whole in a tool tip.
+                        HoverHandler {
+                            id: sourceLabelHover
+                        }
+                        KalventUi.RRToolTip {
+                            objectName: "screenCaptureSourceLabelToolTip"
+                            text: sourceLabel.text
+                            visible: sourceLabelHover.hovered && sourceLabel.truncated
+                        }
                     }
                     KalventUi.ComboBox {
                         id: sourceBox

@@ -354,6 +354,9 @@ private slots:
             }
         }
         QVERIFY(window()->width() - pane->width() >= 750);
+        // At the window's least width the details keep their 350 pixels.
+        if (size.width() <= window()->minimumWidth())
+            QCOMPARE(pane->width(), 350.0);
     }
 
     // The mails count line follows the mails of the selected acquisition.

@@ -298,6 +298,14 @@ private slots:
         QTRY_VERIFY((message = m_host.popup(QStringLiteral("confirmation"))));
         QCOMPARE(message->property("errorDescription").toString(), told);
         QMetaObject::invokeMethod(message, "close");
+        // The device label, cut by its fixed column, shows whole in a tool tip.
+        QQuickItem* label = item("screenCaptureSourceLabel");
+        m_host.hover(label);
+        QObject* tip = m_form->findChild<QObject*>(QStringLiteral("screenCaptureSourceLabelToolTip"));
+        QVERIFY(tip);
+        QTRY_COMPARE(tip->property("visible").toBool(), label->property("truncated").toBool());
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Compatible mobile device"));
+        QTest::mouseMove(m_host.window(), QPoint(1, 1));
 
         // adb back: the listing runs and the note goes.
         qputenv(mirror::environment::AdbPath, fakeAdb);
