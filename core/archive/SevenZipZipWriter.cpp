@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveSupport.h"
 #include "core/archive/SevenZipZip.h"
+#include "core/archive/SevenZipZipFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,13 +135,13 @@ bool SevenZipZipWrite::run(QString* error, bool* cancelled, QList<Unreadable>* u
     // A folder of our own beside the archive (named after it, so that a leftover
     // of a killed run shows whose it is): no one else can put a file at the name
     // 7zz writes, and the archive moves into place by a rename.
-    QByteArray pattern = QFile::encodeName(target + QStringLiteral(".7zz-XXXXXX"));
+    QByteArray pattern = QFile::encodeName(target + QLatin1String(SevenZipZipFolder::Template));
     if (!::mkdtemp(pattern.data())) {
         *error = QStringLiteral("cannot create archive: ") + errnoText(errno);
         return false;
     }
     const QString privateFolder = QFile::decodeName(pattern);
-    const QString written = privateFolder + QStringLiteral("/archive.zip");
+    const QString written = privateFolder + QLatin1Char('/') + QLatin1String(SevenZipZipFolder::ArchiveName);
     const auto cleanUp = [&] { QDir(privateFolder).removeRecursively(); };
 
     QStringList arguments{QStringLiteral("a"),
@@ -160,7 +161,7 @@ bool SevenZipZipWrite::run(QString* error, bool* cancelled, QList<Unreadable>* u
     if (nameBytes <= SevenZipArgumentBytes) {
         arguments << QStringLiteral("--") << written << names;
     } else {
-        const QString listPath = privateFolder + QStringLiteral("/names.txt");
+        const QString listPath = privateFolder + QLatin1Char('/') + QLatin1String(SevenZipZipFolder::NameListName);
         QByteArray list;
         for (const QString& name : names) {
             if (!listFileKeeps(name)) {

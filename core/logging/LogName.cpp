@@ -1,6 +1,11 @@
 #include "core/logging/LogName.h"
 
-QString logName(const QString& name)
+namespace {
+
+// A name escapes its backslashes and tabs too; a record keeps them.
+enum class Escapes { Name, Record };
+
+QString escaped(const QString& name, Escapes escapes)
 {
     QString text;
     text.reserve(name.size());
@@ -8,7 +13,7 @@ QString logName(const QString& name)
         const char16_t unit = c.unicode();
         switch (unit) {
         case u'\\':
-            text += QLatin1String("\\\\");
+            text += escapes == Escapes::Name ? QLatin1String("\\\\") : QLatin1String("\\");
             continue;
         case u'\n':
             text += QLatin1String("\\n");
@@ -17,7 +22,7 @@ QString logName(const QString& name)
             text += QLatin1String("\\r");
             continue;
         case u'\t':
-            text += QLatin1String("\\t");
+            text += escapes == Escapes::Name ? QLatin1String("\\t") : QLatin1String("\t");
             continue;
         default:
             break;
@@ -29,6 +34,23 @@ QString logName(const QString& name)
             text += QStringLiteral("\\u%1").arg(uint(unit), 4, 16, QLatin1Char('0'));
         else
             text += c;
+    }
+    return text;
+}
+
+} // namespace
+
+QString logName(const QString& name)
+{
+    return escaped(name, Escapes::Name);
+}
+
+QString logRecordText(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if ((unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F) || unit == 0x2028 || unit == 0x2029)
+            return escaped(text, Escapes::Record);
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "core/library/Version.h"
 #include "core/logging/LogCategories.h"
+#include "core/logging/LogName.h"
 #include "core/records/TimeStamp.h"
 
 #include <QDir>
@@ -88,7 +89,8 @@ QByteArray MessageLog::line(QtMsgType type, const QMessageLogContext& context, c
     if (!level)
         return {};
 
-    const QByteArray text = (policy.stampTime ? TimeStamp::RawUTC() + QLatin1Char(' ') + message : message).toUtf8();
+    const QString record = logRecordText(message);
+    const QByteArray text = (policy.stampTime ? TimeStamp::RawUTC() + QLatin1Char(' ') + record : record).toUtf8();
     return QByteArray(level) + ": " + text + " (" + QByteArray(context.file ? context.file : "") + ':' +
            QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
 }

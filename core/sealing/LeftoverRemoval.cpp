@@ -1,5 +1,6 @@
 #include "core/sealing/LeftoverRemoval.h"
 
+#include "core/archive/SevenZipZipFolder.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/NamespaceStep.h"
 #include "core/sealing/ActionAudit.h"
@@ -155,6 +156,48 @@ bool removeTemporaries(const QString& folder, const QStringList& targetNames, co
             bool own = false;
             if (temporary && leftoverKind(fd, name, &own) == S_IFREG && own)
                 ok = leftoverRemoveAt(fd, folder, name, 0, audit) && ok;
+        }
+        return ok;
+    });
+}
+
+bool removeArchiveWriterFolders(const QString& folder, const QStringList& targetNames, const Audit& audit)
+{
+    const QStringList written{QLatin1String(SevenZipZipFolder::ArchiveName),
+                              QLatin1String(SevenZipZipFolder::NameListName)};
+    return leftoverInFolder(folder, [&](int fd) {
+        bool ok = true;
+        for (const QString& name : leftoverEntryNames(fd)) {
+            const QString archive = SevenZipZipFolder::archiveNameOf(name);
+            const bool writer =
+                !archive.isEmpty() && std::any_of(targetNames.cbegin(), targetNames.cend(), [&](const QString& target) {
+                    return CheckedFileWriter::isTemporaryNameOf(archive, target);
+                });
+            bool own = false;
+            if (!writer || leftoverKind(fd, name, &own) != S_IFDIR || !own)
+                continue;
+            const int inner = leftoverOpenFolder(fd, name);
+            if (inner < 0) {
+                ok = false;
+                continue;
+            }
+            const QString path = folder + QLatin1Char('/') + name;
+            const QStringList entries = leftoverEntryNames(inner);
+            const bool expected = std::all_of(entries.cbegin(), entries.cend(), [&](const QString& entry) {
+                bool entryOwn = false;
+                return written.contains(entry) && leftoverKind(inner, entry, &entryOwn) == S_IFREG && entryOwn;
+            });
+            if (!expected) {
+                qWarning().noquote() << "Left an archive writer's folder that holds other entries" << path;
+                ::close(inner);
+                ok = false;
+                continue;
+            }
+            bool removed = true;
+            for (const QString& entry : entries)
+                removed = leftoverRemoveAt(inner, path, entry, 0, audit) && removed;
+            ::close(inner);
+            ok = removed && leftoverRemoveAt(fd, folder, name, AT_REMOVEDIR, audit) && ok;
         }
         return ok;
     });

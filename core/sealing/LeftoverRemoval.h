@@ -26,6 +26,11 @@ VELMO_LIB_EXPORT QString derivedName(const QString& prefix, const QString& id);
 VELMO_LIB_EXPORT bool removeFiles(const QString& folder, const QStringList& names, const Audit& audit);
 // The temporary names ("<target>.creating-<uuid>") of the target names in the folder.
 VELMO_LIB_EXPORT bool removeTemporaries(const QString& folder, const QStringList& targetNames, const Audit& audit);
+// The private folders that 7zz writes an encrypted temporary of the target names
+// in ("<target>.creating-<uuid>.7zz-XXXXXX", SevenZipZipFolder), each when it
+// holds only the regular files of this user that such a write makes.
+VELMO_LIB_EXPORT bool removeArchiveWriterFolders(const QString& folder, const QStringList& targetNames,
+                                                 const Audit& audit);
 // The folder parent/name when every entry directly in it is a regular file whose
 // name starts with the prefix; anything else leaves the folder as it is.
 VELMO_LIB_EXPORT bool removeFlatFolder(const QString& parent, const QString& name, const QString& entryPrefix,

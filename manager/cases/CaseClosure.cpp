@@ -73,11 +73,6 @@ CaseClosurePaths CaseClosurePaths::of(const QString& userFolder, const QString& 
 
 namespace CaseClosure {
 
-bool isOpenState(const QString& status)
-{
-    return status == QLatin1String("Open") || status == QLatin1String("Apri") || status == QLatin1String("Aperto");
-}
-
 bool makeStagingFolder(const CaseClosurePaths& paths)
 {
     NamespaceStep::reached(NamespaceStep::Moment::Before, "mkdir", paths.stagingFolder);

@@ -78,7 +78,10 @@ inline const QString RemovalReason =
     QStringLiteral("KalventController::closeCase(const QString&, const bool&)::<lambda()>");
 
 // Whether a stored case status means open (the spellings an open case was stored with).
-bool isOpenState(const QString& status);
+inline bool isOpenState(const QString& status)
+{
+    return status == QLatin1String("Open") || status == QLatin1String("Apri") || status == QLatin1String("Aperto");
+}
 // The closure staging folder (private to this user); false when it cannot be made.
 bool makeStagingFolder(const CaseClosurePaths& paths);
 // The closure staging folder with what is left in it, audited; nothing when absent.

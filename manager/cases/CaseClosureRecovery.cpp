@@ -11,6 +11,7 @@
 #include "core/sealing/LeftoverRemoval.h"
 #include "core/sealing/SealingPaths.h"
 #include "manager/cases/CaseClosureJournal.h"
+#include "manager/cases/CaseClosureProof.h"
 #include "manager/cases/CaseFolders.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/cases/CaseStatePersistence.h"
@@ -40,6 +41,14 @@ void recoveryAuditOutcome(const Outcome& outcome)
     case Outcome::Kind::RolledBack:
         details.insert(QStringLiteral("result"), QStringLiteral("rolled_back"));
         break;
+    case Outcome::Kind::SetAside:
+        details.insert(QStringLiteral("result"), QStringLiteral("set_aside"));
+        details.insert(QStringLiteral("error"), outcome.error);
+        break;
+    case Outcome::Kind::Unreadable:
+        details.insert(QStringLiteral("result"), QStringLiteral("unreadable"));
+        details.insert(QStringLiteral("error"), outcome.error);
+        break;
     case Outcome::Kind::Failed:
         details.insert(QStringLiteral("result"), QStringLiteral("failed"));
         details.insert(QStringLiteral("error"), outcome.error);
@@ -48,10 +57,11 @@ void recoveryAuditOutcome(const Outcome& outcome)
         return;
     }
     ActionAudit::write(QStringLiteral("case_closure_recovered"), details);
-    if (outcome.kind == Outcome::Kind::Failed)
-        qCritical().noquote() << "Interrupted case closure could not be resolved" << outcome.caseId << outcome.error;
-    else
+    if (outcome.kind == Outcome::Kind::Finished || outcome.kind == Outcome::Kind::RolledBack)
         qInfo().noquote() << "Interrupted case closure" << outcome.caseId << details.value("result").toString();
+    else
+        qCritical().noquote() << "Interrupted case closure not acted on" << outcome.caseId
+                              << details.value("result").toString() << outcome.error;
 }
 
 Outcome recoveryFailed(Outcome outcome, const QString& error)
@@ -63,8 +73,9 @@ Outcome recoveryFailed(Outcome outcome, const QString& error)
 }
 
 // The backup of the package that publication moved aside, put back when the
-// package is not there; only the one backup of this case's exact name.
-void recoveryRestoreBackup(const CaseClosurePaths& paths)
+// package is not there: only a backup of this case's exact name whose SHA-256 is
+// the one the journal recorded for the replaced package.
+void recoveryRestoreBackup(const CaseClosurePaths& paths, const QString& previousPackage)
 {
     if (SealingPaths::present(paths.finalPackage))
         return;
@@ -77,19 +88,34 @@ void recoveryRestoreBackup(const CaseClosurePaths& paths)
             LeftoverRemoval::ownRegularFile(paths.tempFolder + QLatin1Char('/') + name))
             backups.append(paths.tempFolder + QLatin1Char('/') + name);
     }
-    if (backups.size() != 1) {
-        if (!backups.isEmpty())
-            qWarning().noquote() << "Several package backups of an interrupted closure were left in place" << backups;
+    if (backups.isEmpty())
+        return;
+    QString backup;
+    if (!previousPackage.isEmpty()) {
+        for (const QString& candidate : std::as_const(backups))
+            if (CaseClosureJournal::fileDigest(candidate) == previousPackage)
+                backup = candidate;
+    }
+    if (backup.isEmpty()) {
+        qWarning().noquote() << "Package backups that the interrupted closure did not record were left in place"
+                             << backups;
         return;
     }
     NamespaceStep::reached(NamespaceStep::Moment::Before, "rename", paths.finalPackage);
-    const bool restored = QFile::rename(backups.first(), paths.finalPackage);
+    const bool restored = QFile::rename(backup, paths.finalPackage);
     NamespaceStep::reached(NamespaceStep::Moment::After, "rename", paths.finalPackage);
     QJsonObject details = ActionAudit::ids(paths.finalPackage);
     details.insert(QStringLiteral("artifact"), QFileInfo(paths.finalPackage).fileName());
-    details.insert(QStringLiteral("backup"), QFileInfo(backups.first()).fileName());
+    details.insert(QStringLiteral("backup"), QFileInfo(backup).fileName());
     details.insert(QStringLiteral("result"), restored ? QStringLiteral("restored") : QStringLiteral("failed"));
     ActionAudit::write(QStringLiteral("case_closure_package_restored"), details);
+}
+
+// The folders in which 7zz wrote an encrypted package candidate that was killed.
+bool recoveryRemoveWriterFolders(const CaseClosurePaths& paths)
+{
+    return LeftoverRemoval::removeArchiveWriterFolders(paths.userFolder, {QFileInfo(paths.finalPackage).fileName()},
+                                                       recoveryAudit);
 }
 
 // The journal removed: the closure has ended as the outcome says.
@@ -106,10 +132,6 @@ Outcome recoveryEnded(const CaseClosurePaths& paths, Outcome outcome, Outcome::K
 Outcome recoveryFinish(const CaseClosurePaths& paths, const CaseClosureJournal::Entry& entry, const QString& copyFolder,
                        Outcome outcome)
 {
-    if (CaseClosureJournal::FileIdentity::of(paths.finalPackage) != entry.package)
-        return recoveryFailed(outcome, QStringLiteral("The package that the closure published is missing or was "
-                                                      "replaced: %1")
-                                           .arg(paths.finalPackage));
     QString error;
     if (!CaseStatePersistence::write(paths.caseDatabase, paths.caseId, QStringLiteral("Closed"), entry.closureMs,
                                      &error))
@@ -117,6 +139,7 @@ Outcome recoveryFinish(const CaseClosurePaths& paths, const CaseClosureJournal::
     CasePackage::commit(paths, copyFolder, true, {});
     LeftoverRemoval::removeTree(paths.tempFolder, paths.caseId, recoveryAudit);
     LeftoverRemoval::removeTemporaries(paths.userFolder, {QFileInfo(paths.finalPackage).fileName()}, recoveryAudit);
+    recoveryRemoveWriterFolders(paths);
     return recoveryEnded(paths, outcome, Outcome::Kind::Finished);
 }
 
@@ -124,16 +147,15 @@ Outcome recoveryRollBack(const CaseClosurePaths& paths, const CaseClosureJournal
 {
     if (entry.stage == CaseClosureJournal::Stage::Publishing) {
         // The candidate may have moved into place: it never verified.
-        const CaseClosureJournal::FileIdentity published = CaseClosureJournal::FileIdentity::of(paths.finalPackage);
-        if (published.known() && published == entry.package &&
+        if (SealingPaths::present(paths.finalPackage) &&
+            CaseClosureJournal::fileDigest(paths.finalPackage) == entry.package &&
             !LeftoverRemoval::removeFiles(paths.userFolder, {QFileInfo(paths.finalPackage).fileName()}, recoveryAudit))
             return recoveryFailed(
                 outcome, QStringLiteral("The unverified package could not be removed: %1").arg(paths.finalPackage));
-        recoveryRestoreBackup(paths);
+        recoveryRestoreBackup(paths, entry.previousPackage);
     }
     QString error;
-    if (QFileInfo(paths.caseDatabase).isFile() &&
-        !CaseStatePersistence::write(paths.caseDatabase, paths.caseId, entry.previousStatus, entry.previousClosureMs,
+    if (!CaseStatePersistence::write(paths.caseDatabase, paths.caseId, entry.previousStatus, entry.previousClosureMs,
                                      &error))
         return recoveryFailed(outcome, QStringLiteral("The previous state could not be written back: %1").arg(error));
     // A write of the values already there changes no page and leaves the
@@ -142,8 +164,7 @@ Outcome recoveryRollBack(const CaseClosurePaths& paths, const CaseClosureJournal
         !CaseStatePersistence::settle(paths.caseDatabase, paths.caseId, &error))
         qWarning().noquote() << "The case database's journal of the interrupted closure stayed" << error;
     // The products beside the case folder are the attempt's: the case was open.
-    if (CaseClosure::isOpenState(entry.previousStatus))
-        removeLeftovers(paths);
+    removeLeftovers(paths);
     return recoveryEnded(paths, outcome, Outcome::Kind::RolledBack);
 }
 
@@ -175,7 +196,35 @@ bool removeLeftovers(const CaseClosurePaths& paths)
                                            recoveryAudit) &&
          ok;
     ok = LeftoverRemoval::removeTree(paths.tempFolder, id, recoveryAudit) && ok;
+    ok = recoveryRemoveWriterFolders(paths) && ok;
     return ok;
+}
+
+Outcome setAside(const CaseClosurePaths& paths, const QString& reason, const QString& origin)
+{
+    Outcome outcome;
+    outcome.caseId = paths.caseId;
+    QString error;
+    const QString aside = CaseClosureJournal::setAside(paths.journal, &error);
+    QJsonObject details = ActionAudit::ids(paths.journal);
+    details.insert(QStringLiteral("origin"), origin);
+    details.insert(QStringLiteral("reason"), reason);
+    details.insert(QStringLiteral("artifact"), QFileInfo(paths.journal).fileName());
+    if (!aside.isEmpty())
+        details.insert(QStringLiteral("destinationArtifact"), QFileInfo(aside).fileName());
+    details.insert(QStringLiteral("result"), aside.isEmpty() ? QStringLiteral("failed") : QStringLiteral("set_aside"));
+    if (aside.isEmpty())
+        details.insert(QStringLiteral("error"), error);
+    ActionAudit::write(QStringLiteral("case_closure_record_set_aside"), details);
+    if (aside.isEmpty())
+        return recoveryFailed(outcome, QStringLiteral("The record of an interrupted closure could not be set aside "
+                                                      "(%1): %2")
+                                           .arg(error, paths.journal));
+    outcome.kind = Outcome::Kind::SetAside;
+    outcome.error = reason;
+    outcome.asidePath = aside;
+    recoveryAuditOutcome(outcome);
+    return outcome;
 }
 
 Outcome recover(const CaseClosurePaths& paths, const QString& copyFolder)
@@ -187,11 +236,21 @@ Outcome recover(const CaseClosurePaths& paths, const QString& copyFolder)
     case CaseClosureJournal::Entry::State::Absent:
         return outcome;
     case CaseClosureJournal::Entry::State::Unreadable:
-        return recoveryFailed(
-            outcome, QStringLiteral("The record of an interrupted closure cannot be read: %1").arg(paths.journal));
+        outcome.kind = Outcome::Kind::Unreadable;
+        outcome.error = QStringLiteral("%1 cannot be read: %2").arg(QFileInfo(paths.journal).fileName(), entry.problem);
+        recoveryAuditOutcome(outcome);
+        return outcome;
+    case CaseClosureJournal::Entry::State::Invalid:
+        return setAside(paths, QStringLiteral("The record is not a closure record of this case: %1").arg(entry.problem),
+                        QStringLiteral("program"));
     case CaseClosureJournal::Entry::State::Present:
         break;
     }
+    // Nothing is touched unless the files and the case database bear the record out.
+    const QString unproven = CaseClosureProof::check(paths, entry);
+    if (!unproven.isEmpty())
+        return setAside(paths, QStringLiteral("The record does not match the case: %1").arg(unproven),
+                        QStringLiteral("program"));
     if (entry.stage == CaseClosureJournal::Stage::Verified)
         return recoveryFinish(paths, entry, copyFolder, outcome);
     return recoveryRollBack(paths, entry, outcome);
@@ -202,7 +261,10 @@ QList<Outcome> recoverAll(const QString& userFolder, const QString& tempFolder, 
     const QString journalSuffix = QLatin1String(CaseClosureJournal::Suffix);
     const QString lockSuffix = CaseFolders::lockPath(QString());
     QStringList ids;
-    for (const QString& name : QDir(userFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    // Whatever lies at a journal's name counts, also what is no file (it blocks the case's closures).
+    for (const QString& name :
+         QDir(userFolder)
+             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
         QString id;
         if (name.endsWith(journalSuffix))
             id = name.chopped(journalSuffix.size());

@@ -9,21 +9,37 @@
 // left behind, finished or undone from its journal: a closure recorded as
 // verified is finished (its case stays closed with its package), any other is
 // rolled back (the case open again, its package as before, every product of the
-// attempt removed). Leftovers are removed by their exact names only (regular
-// files and folders of this user, never through a link, each removal audited).
+// attempt removed). A journal is acted on only when the files and the case
+// database bear it out (CaseClosureProof); otherwise nothing is touched and the
+// journal is set aside, audited, for a person to look at the case. Leftovers are
+// removed by their exact names only (regular files and folders of this user,
+// never through a link, each removal audited).
 namespace CaseClosureRecovery {
 
 struct Outcome
 {
-    enum class Kind { Nothing, RolledBack, Finished, Failed };
+    enum class Kind {
+        Nothing,
+        RolledBack,
+        Finished,
+        SetAside,   // the journal was not borne out: nothing changed, the journal kept aside
+        Unreadable, // the journal cannot be read: nothing changed; a person may set it aside
+        Failed      // the journal was borne out, but acting on it failed: kept in place
+    };
     Kind kind = Kind::Nothing;
     QString caseId;
-    QString error; // Failed: why the journal was kept
+    QString error;     // SetAside, Unreadable, Failed: why
+    QString asidePath; // SetAside: where the journal is now
 };
 
 // The journal of the case resolved and its leftovers removed; the caller holds
 // the case-files lock of the case.
 Outcome recover(const CaseClosurePaths& paths, const QString& copyFolder);
+
+// Whatever is at the journal's path moved aside (never followed), audited with
+// the reason and the origin ("program", "user"); SetAside, or Failed when it
+// could not be moved. The caller holds the case-files lock of the case.
+Outcome setAside(const CaseClosurePaths& paths, const QString& reason, const QString& origin);
 
 // What earlier attempts of an open case left beside and below the case folder
 // and in the temporary folder; the caller holds the case-files lock and has

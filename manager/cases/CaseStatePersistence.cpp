@@ -127,21 +127,13 @@ bool CaseStatePersistence::settle(const QString& databasePath, const QString& ca
     });
 }
 
-bool CaseStatePersistence::read(const QString& databasePath, const QString& caseId, QString* status,
-                                qint64* closureDateMs, QString* error)
+namespace {
+
+// The one row of the case through the connection; false with the reason.
+bool caseStateReadIn(const QSqlDatabase& database, const QString& caseId, QString* status, qint64* closureDateMs,
+                     QString* error)
 {
-    if (!QFileInfo(databasePath).isFile()) {
-        if (error)
-            *error = QStringLiteral("Case database does not exist");
-        return false;
-    }
-    const ScopedReadOnlyDatabase connection(databasePath);
-    if (!connection.errorText.isEmpty()) {
-        if (error)
-            *error = connection.errorText;
-        return false;
-    }
-    QSqlQuery query(connection.database);
+    QSqlQuery query(database);
     int rows = 0;
     if (query.prepare(QStringLiteral("SELECT Status, ClosureDate FROM Cases WHERE Case_ID = ?"))) {
         query.addBindValue(caseId);
@@ -159,6 +151,45 @@ bool CaseStatePersistence::read(const QString& databasePath, const QString& case
         *error =
             query.lastError().isValid() ? query.lastError().text() : QStringLiteral("Expected exactly one case row");
     return rows == 1;
+}
+
+} // namespace
+
+bool CaseStatePersistence::read(const QString& databasePath, const QString& caseId, QString* status,
+                                qint64* closureDateMs, QString* error)
+{
+    if (!QFileInfo(databasePath).isFile()) {
+        if (error)
+            *error = QStringLiteral("Case database does not exist");
+        return false;
+    }
+    {
+        const ScopedReadOnlyDatabase connection(databasePath);
+        if (connection.errorText.isEmpty() &&
+            caseStateReadIn(connection.database, caseId, status, closureDateMs, error))
+            return true;
+        if (!QFileInfo::exists(databasePath + QStringLiteral("-journal"))) {
+            if (error && !connection.errorText.isEmpty())
+                *error = connection.errorText;
+            return false;
+        }
+    }
+    // A transaction that was killed while it wrote left its journal: only a
+    // connection that may write rolls it back, to the last committed state.
+    const QString name = QStringLiteral("case-state-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool read = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(databasePath);
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (database.open())
+            read = caseStateReadIn(database, caseId, status, closureDateMs, error);
+        else if (error)
+            *error = database.lastError().text();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return read;
 }
 
 bool publishArchiveCandidate(const QString& candidate, const QString& destination, const QString& backupFolder)

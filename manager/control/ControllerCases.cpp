@@ -97,14 +97,7 @@ void KalventController::LoadDataFolder(const bool& initial)
     refreshIntegrityStates();
     if (!initial)
         callView("closeSpinner");
-    QStringList unresolved;
-    for (const CaseClosureRecovery::Outcome& outcome : std::as_const(recovered))
-        if (outcome.kind == CaseClosureRecovery::Outcome::Kind::Failed)
-            unresolved.append(outcome.caseId + QStringLiteral(": ") + outcome.error);
-    if (!unresolved.isEmpty())
-        callView("showMessage", tr("CASE CLOSURE INTERRUPTED"),
-                 tr("An interrupted closure could not be finished or undone; its files were left as they are.\n%1")
-                     .arg(unresolved.join(QLatin1Char('\n'))));
+    showUnresolvedClosures(recovered);
 }
 
 void KalventController::updateStorage()
@@ -346,7 +339,9 @@ void KalventController::endSession()
     auto* quitTimer = new QTimer(QCoreApplication::instance());
     quitTimer->setSingleShot(true);
     quitTimer->setTimerType(Qt::PreciseTimer);
-    connect(quitTimer, &QTimer::timeout, QCoreApplication::instance(), &QCoreApplication::quit);
+    const int exitCode = m_exitCode;
+    connect(quitTimer, &QTimer::timeout, QCoreApplication::instance(),
+            [exitCode] { QCoreApplication::exit(exitCode); });
     connect(quitTimer, &QTimer::timeout, quitTimer, &QObject::deleteLater);
     quitTimer->start(100);
 }

@@ -10,6 +10,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/sealing/SealingPaths.h"
 #include "core/services/ServiceSettings.h"
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CaseClosureJournal.h"
@@ -23,12 +24,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTimeZone>
 #include <QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +127,16 @@ void KalventController::closeCase(const QString& password, bool addViewer)
                  tr("An earlier closure of this case was interrupted and could not be finished or undone. Nothing "
                     "was changed.\n%1")
                      .arg(recovered.error));
+        return;
+    }
+    // A record that the case does not bear out was set aside, or cannot be read:
+    // the case is left as it is for a person to look at first.
+    if (recovered.kind == CaseClosureRecovery::Outcome::Kind::SetAside ||
+        recovered.kind == CaseClosureRecovery::Outcome::Kind::Unreadable) {
+        failed.dismiss();
+        auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_unproven_closure_record"));
+        callView("closeSpinner");
+        showUnresolvedClosures({recovered});
         return;
     }
     if (recovered.kind == CaseClosureRecovery::Outcome::Kind::Finished) {
@@ -247,7 +261,12 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             callView("closeSpinner");
             return;
         }
-        const auto stagingEnd = qScopeGuard([&paths] { CaseClosure::removeStagingFolder(paths); });
+        // Kept with a journal that stays: the folder tells the next start that the
+        // closed state in the case database is this unfinished closure's.
+        const auto stagingEnd = qScopeGuard([&paths, &journalKept] {
+            if (!journalKept)
+                CaseClosure::removeStagingFolder(paths);
+        });
 
         // Puts the previous state back unless the package was committed; the
         // record stays for the next start when the database cannot be rolled back.
@@ -338,11 +357,37 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         input.viewerCacheFolder = FileSystemUtil::AppDataDir + QStringLiteral("/installers");
         input.viewerTimeoutMs = closureViewerTimeoutMs();
         input.copyFolder = copyFolder;
-        input.journal = [journal, paths](CaseClosureJournal::Stage stage, const QString& file) mutable {
+        // Before publication the journal names, by SHA-256, every product that a
+        // later start may remove or publish, the candidate and the package it
+        // replaces; the published package is the tested candidate itself.
+        const QString innerDigest = sha256Pattern.match(record.metadata.payloadSha256).hasMatch()
+                                        ? record.metadata.payloadSha256.toLower()
+                                        : QString();
+        input.journal = [journal, paths, innerDigest](CaseClosureJournal::Stage stage, const QString& file) mutable {
             journal.stage = stage;
-            journal.package = CaseClosureJournal::FileIdentity::of(file);
+            if (stage == CaseClosureJournal::Stage::Publishing) {
+                journal.products.clear();
+                for (const CaseClosureJournal::Product product : CaseClosureJournal::Products) {
+                    const QString path = CaseClosureJournal::productPath(paths, product);
+                    if (!SealingPaths::present(path))
+                        continue;
+                    journal.products.insert(product, product == CaseClosureJournal::Product::InnerArchive &&
+                                                             !innerDigest.isEmpty()
+                                                         ? innerDigest
+                                                         : CaseClosureJournal::fileDigest(path));
+                }
+                journal.package = CaseClosureJournal::fileDigest(file);
+                journal.previousPackage = SealingPaths::present(paths.finalPackage)
+                                              ? CaseClosureJournal::fileDigest(paths.finalPackage)
+                                              : QString();
+            }
+            const bool named = !journal.package.isEmpty() &&
+                               (journal.previousPackage.isEmpty() == !SealingPaths::present(paths.finalPackage) ||
+                                stage == CaseClosureJournal::Stage::Verified) &&
+                               std::none_of(journal.products.cbegin(), journal.products.cend(),
+                                            [](const QString& digest) { return digest.isEmpty(); });
             QString error;
-            if (journal.package.known() && CaseClosureJournal::write(paths.journal, journal, &error))
+            if (named && CaseClosureJournal::write(paths.journal, journal, &error))
                 return true;
             qCritical().noquote() << "Case closure stage could not be recorded" << paths.journal << error;
             return false;
@@ -408,6 +453,81 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     }
     if (!m_automationFile.isEmpty())
         endSession();
+}
+
+void KalventController::showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes)
+{
+    using Kind = CaseClosureRecovery::Outcome::Kind;
+    QStringList failed;
+    QStringList setAside;
+    for (const CaseClosureRecovery::Outcome& outcome : outcomes) {
+        if (outcome.kind == Kind::Failed)
+            failed.append(outcome.caseId + QStringLiteral(": ") + outcome.error);
+        if (outcome.kind == Kind::SetAside)
+            setAside.append(tr("\nCase %1: %2.\nThe record is kept as %3.")
+                                .arg(outcome.caseId, outcome.error, QFileInfo(outcome.asidePath).fileName()));
+    }
+    // Long texts that name files: shown where they can be read whole and copied.
+    if (!failed.isEmpty())
+        callView("showAcquisitionWarnings", tr("CASE CLOSURE INTERRUPTED"),
+                 tr("An interrupted closure could not be finished or undone; its files were left as they are.\n%1")
+                     .arg(failed.join(QLatin1Char('\n'))));
+    if (!setAside.isEmpty())
+        callView("showAcquisitionWarnings", tr("CASE NEEDS ATTENTION"),
+                 tr("The record of an interrupted closure did not match its case, so nothing of the case was "
+                    "changed and the record was set aside. Check the case before you close it.\n%1")
+                     .arg(setAside.join(QLatin1Char('\n'))));
+    for (const CaseClosureRecovery::Outcome& outcome : outcomes)
+        if (outcome.kind == Kind::Unreadable)
+            callView("offerClosureRecordSetAside", outcome.caseId,
+                     tr("The record of an interrupted closure of case %1 cannot be read, so the case cannot be "
+                        "closed; nothing was changed.\n%2\nSet the record aside to close the case again: it is "
+                        "kept under another name.")
+                         .arg(outcome.caseId, outcome.error));
+}
+
+void KalventController::setAsideClosureRecord(const QString& caseId)
+{
+    auditAction(QStringLiteral("setAsideClosureRecord"), QStringLiteral("requested"));
+    if (rejectIfCaseFileBusy(QStringLiteral("setAsideClosureRecord")))
+        return;
+    if (!m_storage || !caseId.startsWith(Case::Prefix) || !CaseFolders::isPlainName(caseId)) {
+        qWarning() << "Closure record set-aside refused for an id that is not a case's" << caseId;
+        return;
+    }
+    const CaseClosurePaths paths = CaseClosurePaths::of(m_storage->UserDirecotry(), m_storage->TempDirectory(), caseId);
+    const std::unique_ptr<QLockFile> lock = CaseFolders::tryLock(paths.caseFolder);
+    if (!lock) {
+        callView("showMessage", tr("PLEASE WAIT"),
+                 tr("Another case file operation is in progress. The record was not set aside."));
+        return;
+    }
+    // Only what cannot be read is set aside here; a readable record is resolved
+    // (or set aside when the case does not bear it out) by the next closure.
+    const CaseClosureJournal::Entry entry = CaseClosureJournal::read(paths.journal, caseId);
+    if (entry.state != CaseClosureJournal::Entry::State::Unreadable) {
+        auditAction(QStringLiteral("setAsideClosureRecord"), QStringLiteral("blocked_not_unreadable"));
+        callView("showMessage", tr("NOTHING SET ASIDE"),
+                 entry.state == CaseClosureJournal::Entry::State::Absent
+                     ? tr("Case %1 has no record of an interrupted closure.").arg(caseId)
+                     : tr("The record of an interrupted closure of case %1 can be read now; the next closure of "
+                          "the case resolves it.")
+                           .arg(caseId));
+        return;
+    }
+    const CaseClosureRecovery::Outcome outcome = CaseClosureRecovery::setAside(
+        paths, QStringLiteral("Set aside by the user: the record cannot be read (%1)").arg(entry.problem),
+        QStringLiteral("user"));
+    if (outcome.kind != CaseClosureRecovery::Outcome::Kind::SetAside) {
+        auditAction(QStringLiteral("setAsideClosureRecord"), QStringLiteral("failed"));
+        callView("showMessage", tr("CASE CLOSURE INTERRUPTED"), outcome.error);
+        return;
+    }
+    auditAction(QStringLiteral("setAsideClosureRecord"), QStringLiteral("completed"));
+    callView("showMessage", tr("RECORD SET ASIDE"),
+             tr("The record of the interrupted closure of case %1 is kept as %2; nothing else was changed. Check "
+                "the case before you close it.")
+                 .arg(caseId, QFileInfo(outcome.asidePath).fileName()));
 }
 
 void KalventController::openBchain(BlockChainInfo* item)

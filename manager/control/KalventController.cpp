@@ -117,6 +117,12 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
 
     m_wiresharkExist = m_configuration->showWiresharkPrompt();
 
+    // The start-up read the investigator's identity before the controller was
+    // made: the cases of the user folder are listed now, before anything else
+    // can select or add one.
+    if (m_mainWindowObject)
+        emit forceReinit();
+
     if (m_session->isKasm() || !m_automationFile.isEmpty())
         startAutomation();
 }
@@ -150,6 +156,10 @@ void KalventController::setUpModels()
     m_rootContext->setContextProperty(QStringLiteral("acquisitionModel"), m_acquisitionTable.data());
     m_rootContext->setContextProperty(QStringLiteral("evidenceModel"), m_evidenceTable.data());
 
+    connect(this, &KalventController::forceReinit, this, [this] {
+        qDebug() << "forceReinit called";
+        LoadDataFolder(false);
+    });
     LoadDataFolder(true);
 
     connect(&m_browserProcess, &QProcess::finished, this, &KalventController::BrowserFinished);

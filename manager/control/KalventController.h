@@ -53,6 +53,9 @@ class YtDlpUpdater;
 namespace ScreenCapture {
 class StartupArtifacts;
 }
+namespace CaseClosureRecovery {
+struct Outcome;
+}
 
 // The case manager's one controller, published to the views as "controller": it
 // owns the browser process, the case, acquisition and evidence tables and the
@@ -255,6 +258,9 @@ signals:
     void selectedCaseChanged();
     void selectedCaseRowChanged();
     void timeNowChanged();
+    // Emitted once the investigator's identity, which names the user folder, is
+    // known: reloads the case list (and resolves interrupted closures).
+    void forceReinit();
 
 public slots:
     void refreshIntegrityStates();
@@ -318,6 +324,9 @@ public:
     Q_INVOKABLE QString setBatch(const QString& batch);
     Q_INVOKABLE void clearBatch();
     Q_INVOKABLE void closeCase(const QString& password, bool addViewer);
+    // Moves the unreadable record of an interrupted closure of the case aside
+    // (audited), so that the case can be closed again.
+    Q_INVOKABLE void setAsideClosureRecord(const QString& caseId);
     Q_INVOKABLE void update();
     Q_INVOKABLE QString checkUpdate();
     Q_INVOKABLE void addCase(const QVariant& object);
@@ -380,6 +389,13 @@ private:
     void nextBatch();
     // After an automated run was packaged: closes its case.
     void endAutomation();
+    // An unattended run that could not close its case ends by itself: the
+    // reason is logged, and once the message shown has stood for the setting's
+    // time the program ends with AutomationOptions::FailedRunExitCode.
+    void endFailedAutomatedRun(const QString& reason);
+    // Ends the program after the wait unless a browser or a case operation is
+    // running then; otherwise waits as long again.
+    void endAutomatedRunWhenIdle(int waitMs);
     // The options of the automated run (automation file or cloud launch document).
     QJsonObject automationOptions() const;
     // Schedules the removal of the reviewed acquisition's unpacked copy.
@@ -393,6 +409,9 @@ private:
     void activateUnixBrowserWindow(qint64 processId, bool review);
     // The context of each user-interface audit record.
     QJsonObject userInterfaceContext() const;
+    // Tells the user which cases an interrupted closure left for a person to look
+    // at, and offers to set aside a record that cannot be read.
+    void showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes);
     // Calls a function of the main window by name.
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
     // Where an export's dialog opens: the folder last chosen for an export
@@ -476,6 +495,8 @@ private:
     OsintEdit* m_osintEdit = nullptr;
     QString m_guideAcqendPage;
     QString m_automationFile;
+    // The program's exit code once it ends (endSession included).
+    int m_exitCode = 0;
     QVariantList m_proxies;
     bool m_useAllProxies = false;
     int m_connectionStatus = -1;

@@ -262,6 +262,26 @@ Window {
             openCounted(popup)
     }
 
+    // The record of an interrupted closure cannot be read: the user may set it
+    // aside, after which the case can be closed again.
+    function offerClosureRecordSetAside(caseId, text) {
+        const prompt = createPopup("Confirmation2.qml", {
+                                       "objectName": "closureRecordSetAside",
+                                       "width": 560,
+                                       "height": 260,
+                                       "confirmationTitle": qsTr("CLOSURE RECORD UNREADABLE"),
+                                       "confirmationText": text,
+                                       "okTitle": qsTr("SET ASIDE"),
+                                       "cancelTitle": qsTr("KEEP")
+                                   })
+        if (!prompt)
+            return
+        prompt.ok.connect(function () {
+            appController.setAsideClosureRecord(caseId)
+        })
+        openCounted(prompt)
+    }
+
     function showAcquisitionWarnings(title, text) {
         const component = Qt.createComponent(Qt.resolvedUrl("AcquisitionWarnings.qml"))
         const popup = component.status === Component.Ready ? component.createObject(kalventWindow, {

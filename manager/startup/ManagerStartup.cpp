@@ -262,9 +262,11 @@ int ManagerStartup::run(int argc, char* argv[])
             return InsufficientResourcesExitCode;
         }
 
+        // Before the controller: its construction already lists the cases and
+        // resolves interrupted closures, whose audit records go to the log.
+        MessageLog::setLogging(configuration->logEnabled());
         auto* controller = new KalventController(telemetry.data(), &engine, session, configuration.data(),
                                                  arguments.automationFile, nullptr);
-        MessageLog::setLogging(configuration->logEnabled());
 
         if (!controller->mainWindowObject()) {
             // Nothing on screen would let the user end the program.

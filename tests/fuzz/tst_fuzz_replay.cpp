@@ -59,6 +59,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-social-snapshot"), fuzzSocialSnapshot},
         {QStringLiteral("fuzz-mail-replies"), fuzzMailReplies},
         {QStringLiteral("fuzz-mail-wire"), fuzzMailWire},
+        {QStringLiteral("fuzz-mail-download"), fuzzMailDownload},
         {QStringLiteral("fuzz-ip-lookup"), fuzzIpLookup},
         {QStringLiteral("fuzz-blockchain-receipt"), fuzzBlockchainReceipt},
         {QStringLiteral("fuzz-download-file-name"), fuzzDownloadFileName},
@@ -76,6 +77,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-acquisition-records"), fuzzAcquisitionRecords},
         {QStringLiteral("fuzz-yt-dlp-output"), fuzzYtDlpOutput},
         {QStringLiteral("fuzz-yt-dlp-names"), fuzzYtDlpNames},
+        {QStringLiteral("fuzz-yt-dlp-side-files"), fuzzYtDlpSideFiles},
         {QStringLiteral("fuzz-sound-tool-output"), fuzzSoundToolOutput},
         {QStringLiteral("fuzz-timeline-review"), fuzzTimelineReview},
         {QStringLiteral("fuzz-social-ticket"), fuzzSocialTicket},
@@ -88,6 +90,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-fts-settings-section"), fuzzFtsSettingsSection},
         {QStringLiteral("fuzz-base64-words"), fuzzBase64Words},
         {QStringLiteral("fuzz-summary-tab-columns"), fuzzSummaryTabColumns},
+        {QStringLiteral("fuzz-closure-journal"), fuzzClosureJournal},
     };
     return all;
 }

@@ -157,6 +157,12 @@ private slots:
         QCOMPARE(line.count('\n'), 1);
         for (const char byte : line.chopped(1))
             QVERIFY2(uchar(byte) >= 0x20 && uchar(byte) != 0x7F, line.constData());
+        // A name logged as it came stays one record too, with no control character but a tab.
+        const QByteArray raw = MessageLog::line(QtWarningMsg, QMessageLogContext(), QStringLiteral("file ") + name);
+        QCOMPARE(raw.count('\n'), 1);
+        for (const char byte : raw.chopped(1))
+            QVERIFY2((uchar(byte) >= 0x20 && uchar(byte) != 0x7F) || byte == '\t', raw.constData());
+        QVERIFY(!QString::fromUtf8(raw).contains(QChar(0x85)) && !QString::fromUtf8(raw).contains(QChar(0x2028)));
     }
 
     // The file receives exactly what passes the filter, and the start-up record

@@ -65,6 +65,34 @@ private slots:
                  (QStringList{"C-1.zip.creating-x", "C-2.zip.creating-" + uuid}));
     }
 
+    // The folders of killed 7zz writes of a target's temporary: only those that
+    // hold nothing but what such a write makes, never through a link.
+    void archiveWriterFoldersOfTheTargets()
+    {
+        QTemporaryDir dir;
+        const QString temporary = QStringLiteral("C-1.zip.creating-0b7ed8a2-5b64-4a43-9f29-2f0b8e0c2a41");
+        const QString outside = dir.filePath("outside");
+        QVERIFY(writeFile(outside + "/archive.zip"));
+        QVERIFY(writeFile(dir.filePath(temporary + ".7zz-a1B2c3/archive.zip")));
+        QVERIFY(writeFile(dir.filePath(temporary + ".7zz-d4E5f6/archive.zip")));
+        QVERIFY(writeFile(dir.filePath(temporary + ".7zz-d4E5f6/names.txt")));
+        QVERIFY(QDir().mkpath(dir.filePath(temporary + ".7zz-g7H8i9")));
+        QVERIFY(writeFile(dir.filePath(temporary + ".7zz-j1K2l3/archive.zip")));
+        QVERIFY(writeFile(dir.filePath(temporary + ".7zz-j1K2l3/other.txt")));
+        QVERIFY(QFile::link(outside, dir.filePath(temporary + ".7zz-m4N5o6")));
+        QVERIFY(
+            writeFile(dir.filePath("C-2.zip.creating-0b7ed8a2-5b64-4a43-9f29-2f0b8e0c2a41.7zz-p7Q8r9/archive.zip")));
+        QVERIFY(writeFile(dir.filePath(temporary + ".7zz-long123/archive.zip")));
+        QVERIFY(!LeftoverRemoval::removeArchiveWriterFolders(dir.path(), {"C-1.zip"}, testAudit));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"C-1.zip.creating-0b7ed8a2-5b64-4a43-9f29-2f0b8e0c2a41.7zz-j1K2l3",
+                              "C-1.zip.creating-0b7ed8a2-5b64-4a43-9f29-2f0b8e0c2a41.7zz-long123",
+                              "C-1.zip.creating-0b7ed8a2-5b64-4a43-9f29-2f0b8e0c2a41.7zz-m4N5o6",
+                              "C-2.zip.creating-0b7ed8a2-5b64-4a43-9f29-2f0b8e0c2a41.7zz-p7Q8r9", "outside"}));
+        QVERIFY(QFileInfo(outside + "/archive.zip").isFile());
+        QVERIFY(present(dir.filePath(temporary + ".7zz-j1K2l3/archive.zip")));
+    }
+
     void foldersNeverThroughALink()
     {
         QTemporaryDir dir;

@@ -3,19 +3,19 @@
 // authority, blockchain service and case report service: the closed case
 // verifies and a forger's consistent rewrite of it does not (the rewrites and a
 // flipped byte come from a small generator of this folder), a second closure
-// changes nothing, and a closure killed at any namespace step is finished or
-// rolled back at the next start with nothing lost and nothing left behind.
+// changes nothing, and a closure killed at any namespace step, or while 7zz
+// writes its package, is finished or rolled back at the next start (or the next
+// closure) with nothing lost and nothing left behind.
 //
 // The same program is the child process of the kill-point test: "--close" builds
 // the controller over a data folder and closes its case, stopping itself with
-// SIGKILL at the chosen namespace step.
+// SIGKILL at the chosen namespace step or once 7zz writes the package.
 
 #include "tests/core/sealing/SealingTestSupport.h"
-#include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/cases/CasePackageFixture.h"
+#include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 
-#include "core/archive/ArchiveRecoveryReport.h"
 #include "core/integrity/IntegrityCheck.h"
 #include "core/logging/MessageLog.h"
 #include "core/records/Acquisition.h"
@@ -24,11 +24,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
-#include "core/sealing/AcquisitionArchive.h"
-#include "core/sealing/AcquisitionFinalizer.h"
-#include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/Telemetry.h"
-#include "manager/casefiles/CaseFileStore.h"
 #include "manager/control/KalventController.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
@@ -38,7 +34,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,73 +43,14 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <thread>
+#include <unistd.h>
+
+using namespace SealedCaseFixture;
 
 namespace {
 
 const QString Domain = QStringLiteral("closure-faults.test");
-const QString CasePassword = QStringLiteral("case secret");
-const QString CaseId = QStringLiteral("C-20261120-080000000UTC");
-const QString OtherCaseId = QStringLiteral("C-20261120-090000000UTC");
-const QStringList AcquisitionIds{QStringLiteral("A-20261120-081000000UTC"), QStringLiteral("A-20261120-082000000UTC")};
-const qint64 CreatedMs = 1795161600000;
-const QString ChangedFile = QStringLiteral("Screenshots/shot-1.png");
-
-// The exit code of a program run to its end, -1 when it did not end normally.
-int toolCode(const QString& program, const QStringList& arguments)
-{
-    int code = -1;
-    ManagerTestHost::programOutput(program, arguments, &code);
-    return code;
-}
-
-QByteArray randomBytes(qsizetype size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
-
-QString userFolderOf(const QString& dataFolder)
-{
-    return dataFolder + QLatin1Char('/') + ManagerTestHost::newSession()->userEmailForFile();
-}
-
-// One acquisition of the case sealed as the case manager seals an ended one.
-bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, quint32 seed)
-{
-    SessionInfo session(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
-    session.setUserEmail(ManagerTestHost::Email);
-    session.setCaseId(CaseId);
-    session.setAcquisitionId(acquisitionId);
-    Storage storage(&session, dataFolder, false);
-    const QString folder = storage.AcquisitionDirecotry();
-    if (!ManagerTestHost::createAcquisitionDatabase(storage.AcquisitionDbFile(), acquisitionId))
-        return false;
-    const QString evidenceId = QStringLiteral("E-20261120-08110000%1UTC").arg(seed);
-    const QString evidence = QStringLiteral("Evidences/") + evidenceId + QLatin1Char('/');
-    const QMap<QString, QByteArray> files{
-        {evidence + QStringLiteral("page.png"), randomBytes(60000, seed)},
-        {evidence + evidenceId + QStringLiteral("-summary.json"), "{\"evidence\": 1}"},
-        {evidence + QStringLiteral("page.html"), "<html>captured page</html>"},
-        {ChangedFile, randomBytes(30000, seed + 10)},
-        {QStringLiteral("Pages-Source-Code/index.html"), "<html>source</html>"},
-        {QStringLiteral("User-Activity.html"), "<html>activity</html>"}};
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        if (!ManagerTestHost::writeFile(folder + QLatin1Char('/') + it.key(), it.value()))
-            return false;
-    Acquisition acquisition;
-    acquisition.setUid(acquisitionId);
-    acquisition.setName(QStringLiteral("Sealed acquisition"));
-    ArchiveRecoveryReport report;
-    report.root = folder;
-    ArchiveValidationToken token;
-    return AcquisitionHashList::TryCreateHashList(storage.AcquisitionTreeFile(), true, {}, &report) &&
-           AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report) &&
-           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), true, QString(), {}, {},
-                                          {}, &token, nullptr);
-}
 
 // The user folder's entries, Temp beside it and every file's SHA-256.
 QMap<QString, QByteArray> dataSnapshot(const QString& dataFolder)
@@ -151,39 +87,20 @@ void stopAtStep(NamespaceStep::Moment, const char*, const QString&)
         ::raise(SIGKILL);
 }
 
-void setServiceValues(const QString& standin)
+// Stops the process once 7zz writes the encrypted package: from then until the
+// package is in place, a folder of the write's own lies beside the case.
+void stopWhilePackageIsWritten(const QString& userFolder, const std::atomic_bool* done)
 {
-    SystemVars* vars = SystemVars::GetInstance();
-    vars->domain = Domain;
-    vars->appType = 2;
-    vars->timestampService = standin + QStringLiteral("timestamp/");
-    vars->telemetryEndpoint = standin + QStringLiteral("telemetry");
-    vars->caseReportEndpoint = standin + QStringLiteral("reports/case");
-    vars->contentServer = standin + QStringLiteral("content/");
-    vars->loadingPage = standin + QStringLiteral("loading/");
-    vars->portalPage = standin + QStringLiteral("portal/");
-    vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+    const QStringList writer{CaseId + QStringLiteral(".zip.creating-*.7zz-*")};
+    while (!done->load()) {
+        if (!QDir(userFolder).entryList(writer, QDir::Dirs | QDir::Hidden).isEmpty())
+            ::raise(SIGKILL);
+        ::usleep(200);
+    }
 }
 
-QSharedPointer<SessionInfo> investigator()
-{
-    QSharedPointer<SessionInfo> session = ManagerTestHost::newSession();
-    session->setUserName(QStringLiteral("Anna"));
-    session->setUserSurname(QStringLiteral("Rossi"));
-    session->setToken(QStringLiteral("closure-token"));
-    return session;
-}
-
-int caseRow(KalventController* controller, const QString& id)
-{
-    TableViewModel* model = controller->caseModel();
-    for (int row = 0; row < model->rowCountReal(); ++row)
-        if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
-            return row;
-    return -1;
-}
-
-// --close <home> <stand-in address> <data folder> <kill at step, 0 for none>
+// --close <home> <stand-in address> <data folder> <kill at step, 0 for none, -1
+// while 7zz writes the package>
 int closeChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -191,7 +108,7 @@ int closeChild(int argc, char** argv)
     if (!ManagerTestHost::prepare(arguments.value(2), Domain))
         return 2;
     ManagerTestHost::openMainLog(arguments.value(4) + QStringLiteral("-child-log.txt"));
-    setServiceValues(arguments.value(3));
+    setServiceValues(arguments.value(3), Domain);
     ManagerTestHost::Controller host;
     host.session = investigator();
     host.configuration = std::make_unique<Configuration>();
@@ -203,9 +120,16 @@ int closeChild(int argc, char** argv)
     if (!host->selectedCase())
         return 4;
     killAtStep = arguments.value(5).toInt();
+    std::atomic_bool closed{false};
+    std::thread watcher;
+    if (killAtStep < 0)
+        watcher = std::thread(stopWhilePackageIsWritten, userFolderOf(arguments.value(4)), &closed);
     NamespaceStep::setObserver(stopAtStep);
     host->closeCase(CasePassword, false);
     NamespaceStep::setObserver(nullptr);
+    closed = true;
+    if (watcher.joinable())
+        watcher.join();
     std::printf("steps %d state %s\n", stepsSeen.load(), qPrintable(host->selectedCase()->state()));
     std::fflush(stdout);
     host.reset();
@@ -424,37 +348,13 @@ private slots:
                  qPrintable(error));
         QVERIFY(ManagerTestHost::prepare(m_home.path(), Domain));
         QVERIFY(ManagerTestHost::openMainLog(m_home.filePath(QStringLiteral("main-log.txt"))));
-        setServiceValues(standinAddress());
+        setServiceValues(standinAddress(), Domain);
 
         // The case: two acquisitions sealed by the sealing, case files, a note, a
         // hidden file; an open case beside it that no closure may touch.
         m_template = m_home.filePath(QStringLiteral("template"));
-        const QString user = userFolderOf(m_template);
-        QVERIFY(CaseFolderFixture::makeCase(user, CaseId, QStringLiteral("Open"), CreatedMs));
-        QVERIFY(CaseFolderFixture::makeCase(user, OtherCaseId, QStringLiteral("Open"), CreatedMs));
-        QVERIFY(ManagerTestHost::writeFile(user + QLatin1Char('/') + OtherCaseId + QStringLiteral("/notes.txt"),
-                                           "other case"));
-        quint32 seed = 1;
-        for (const QString& id : AcquisitionIds)
-            QVERIFY2(sealAcquisition(m_template, id, seed++), qPrintable(id));
-        const QString folder = user + QLatin1Char('/') + CaseId;
-        QVERIFY(
-            QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-archive.zip")).isFile());
-        QVERIFY(QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-summary.json.tsr"))
-                    .isFile());
-        // A case file as the case files panel adds it.
-        const QString attachment = m_home.filePath(QStringLiteral("contract.pdf"));
-        QVERIFY(ManagerTestHost::writeFile(attachment, "%PDF-1.4 contract\n" + randomBytes(2000, 7)));
-        CaseFileStore::Context files;
-        files.caseDirectory = folder;
-        files.caseId = CaseId;
-        files.addedBy = QStringLiteral("Anna Rossi");
-        const CaseFileStore::Result added =
-            CaseFileStore::addFile(files, QUrl::fromLocalFile(attachment), QStringLiteral("the contract"), false, {});
-        QVERIFY2(added.success, qPrintable(added.error));
-        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/notes.txt"), "notes"));
-        QVERIFY(ManagerTestHost::writeFile(folder + QStringLiteral("/.hidden"), "hidden"));
-        QVERIFY(QDir().mkpath(m_template + QStringLiteral("/Temp")));
+        const QString failed = makeData(m_template, m_home.path());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         m_host.session = investigator();
         m_host.configuration = std::make_unique<Configuration>();
@@ -717,6 +617,29 @@ private slots:
         qInfo().noquote() << "states after each kill point:" << outcomes.join(QLatin1Char(' '));
         QVERIFY(outcomes.contains(QStringLiteral("Open")));
         QVERIFY(outcomes.contains(QStringLiteral("Closed")));
+
+        // Killed while 7zz writes the package in a folder of its own: neither the
+        // next start nor the next closure leaves that folder behind.
+        const QStringList writer{CaseId + QStringLiteral(".zip.creating-*.7zz-*")};
+        for (const bool nextClosure : {false, true}) {
+            const QString data =
+                freshData(nextClosure ? QStringLiteral("kill-7zz-closure") : QStringLiteral("kill-7zz"));
+            if (nextClosure)
+                QVERIFY(showData(data));
+            QCOMPARE(closeInChild(data, -1, &output), -1);
+            QVERIFY2(!QDir(userFolderOf(data)).entryList(writer, QDir::Dirs).isEmpty(), "no folder of 7zz was left");
+            if (nextClosure) {
+                m_host->closeCase(CasePassword, false);
+                takeMessage();
+                QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+            } else {
+                QVERIFY(showData(data));
+            }
+            QCOMPARE(QDir(userFolderOf(data)).entryList(writer, QDir::AllEntries | QDir::Hidden), QStringList());
+            const QString problems = resolvedProblems(data);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+            QDir(data).removeRecursively();
+        }
     }
 };
 

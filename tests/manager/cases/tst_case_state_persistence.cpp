@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,45 @@ private slots:
         // A folder is no database either.
         QVERIFY(!CaseStatePersistence::write(m_dir.path(), CaseId, QStringLiteral("Closed"), 1, &message));
         QCOMPARE(message, QStringLiteral("Case database does not exist"));
+    }
+
+    // A writer killed while its changes were in the file left its journal: the
+    // read gives the last committed state (a read-only connection could not
+    // roll the journal back) and leaves no connection.
+    void readAfterAKilledWriterGivesTheCommittedState()
+    {
+        const QString database = m_dir.filePath(QStringLiteral("killed.sqlite"));
+        bool made = false;
+        SqliteProgram::run(database,
+                           CaseFolderFixture::casesTable() +
+                               CaseFolderFixture::caseRow(CaseId, QStringLiteral("Closed"), 1000, QString()) +
+                               QStringLiteral("UPDATE Cases SET ClosureDate = 1767225600123; CREATE TABLE Filler "
+                                              "(Text text); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                              "FROM n WHERE i < 2000) INSERT INTO Filler SELECT printf('%.500c', "
+                                              "'x') FROM n;"),
+                           &made);
+        QVERIFY(made);
+        // More changed pages than its cache holds: they reach the file before the commit.
+        const QString writer = QStringLiteral("import os, sqlite3, sys\n"
+                                              "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                              "c.execute('PRAGMA cache_size=2')\n"
+                                              "c.execute('BEGIN')\n"
+                                              "c.execute(\"UPDATE Cases SET Status = 'Open', ClosureDate = 0\")\n"
+                                              "c.execute(\"UPDATE Filler SET Text = 'y'\")\n"
+                                              "os.kill(os.getpid(), 9)\n");
+        QProcess killed;
+        killed.start(QStringLiteral("python3"), {QStringLiteral("-c"), writer, database});
+        QVERIFY(killed.waitForFinished(30000));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFile::exists(database + QStringLiteral("-journal")));
+
+        QString status;
+        qint64 closure = 0;
+        QString message;
+        QVERIFY2(CaseStatePersistence::read(database, CaseId, &status, &closure, &message), qPrintable(message));
+        QCOMPARE(status, QStringLiteral("Closed"));
+        QCOMPARE(closure, qint64(1767225600123));
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
     }
 
     void publicationKeepsOrRestoresThePreviousArchive_data()

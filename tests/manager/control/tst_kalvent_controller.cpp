@@ -154,13 +154,16 @@ private slots:
 
     void caseListAndSelection()
     {
-        // The initial load at construction reads no case.
-        QCOMPARE(m_host->caseCount(), 0);
+        // The construction lists the cases, with their texts, once the identity
+        // is known: the initial load reads none, the reload that follows does.
+        TableViewModel* cases = m_host->caseModel();
+        QCOMPARE(m_host->caseCount(), 2);
+        QCOMPARE(cases->data(cases->index(0, 0), Qt::DisplayRole).toString(), NewerCase);
+        QCOMPARE(cases->data(cases->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("EXT ") + OlderCase);
         QSignalSpy caseModel(m_host.controller.get(), &KalventController::caseModelChanged);
         m_host->updateStorage();
         QCOMPARE(caseModel.count(), 0); // the table is reused
         QCOMPARE(m_host->caseCount(), 2);
-        TableViewModel* cases = m_host->caseModel();
         // Newest first.
         QCOMPARE(cases->data(cases->index(0, 0), Qt::DisplayRole).toString(), NewerCase);
         QCOMPARE(cases->data(cases->index(1, 0), Qt::DisplayRole).toString(), OlderCase);

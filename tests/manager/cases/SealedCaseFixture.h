@@ -1,0 +1,164 @@
+#pragma once
+
+// A case whose acquisitions the project's own sealing made, as a data folder of
+// a test: two sealed acquisitions, a case file, a note and a hidden file, and an
+// open case beside it; the service values and the investigator of the
+// controller that closes it, and the case table's row of a case.
+
+#include "tests/manager/cases/CaseFolderFixture.h"
+#include "tests/manager/common/ManagerTestHost.h"
+
+#include "core/archive/ArchiveRecoveryReport.h"
+#include "core/records/Acquisition.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
+#include "core/sealing/AcquisitionArchive.h"
+#include "core/sealing/AcquisitionFinalizer.h"
+#include "core/sealing/AcquisitionHashList.h"
+#include "manager/casefiles/CaseFileStore.h"
+#include "manager/control/KalventController.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace SealedCaseFixture {
+
+inline const QString CasePassword = QStringLiteral("case secret");
+inline const QString CaseId = QStringLiteral("C-20261120-080000000UTC");
+inline const QString OtherCaseId = QStringLiteral("C-20261120-090000000UTC");
+inline const QStringList AcquisitionIds{QStringLiteral("A-20261120-081000000UTC"),
+                                        QStringLiteral("A-20261120-082000000UTC")};
+inline constexpr qint64 CreatedMs = 1795161600000;
+inline const QString ChangedFile = QStringLiteral("Screenshots/shot-1.png");
+
+// The exit code of a program run to its end, -1 when it did not end normally.
+inline int toolCode(const QString& program, const QStringList& arguments)
+{
+    int code = -1;
+    ManagerTestHost::programOutput(program, arguments, &code);
+    return code;
+}
+
+inline QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+inline QString userFolderOf(const QString& dataFolder)
+{
+    return dataFolder + QLatin1Char('/') + ManagerTestHost::newSession()->userEmailForFile();
+}
+
+// One acquisition of the case sealed as the case manager seals an ended one.
+inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, quint32 seed)
+{
+    SessionInfo session(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
+    session.setUserEmail(ManagerTestHost::Email);
+    session.setCaseId(CaseId);
+    session.setAcquisitionId(acquisitionId);
+    Storage storage(&session, dataFolder, false);
+    const QString folder = storage.AcquisitionDirecotry();
+    if (!ManagerTestHost::createAcquisitionDatabase(storage.AcquisitionDbFile(), acquisitionId))
+        return false;
+    const QString evidenceId = QStringLiteral("E-20261120-08110000%1UTC").arg(seed);
+    const QString evidence = QStringLiteral("Evidences/") + evidenceId + QLatin1Char('/');
+    const QMap<QString, QByteArray> files{
+        {evidence + QStringLiteral("page.png"), randomBytes(60000, seed)},
+        {evidence + evidenceId + QStringLiteral("-summary.json"), "{\"evidence\": 1}"},
+        {evidence + QStringLiteral("page.html"), "<html>captured page</html>"},
+        {ChangedFile, randomBytes(30000, seed + 10)},
+        {QStringLiteral("Pages-Source-Code/index.html"), "<html>source</html>"},
+        {QStringLiteral("User-Activity.html"), "<html>activity</html>"}};
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (!ManagerTestHost::writeFile(folder + QLatin1Char('/') + it.key(), it.value()))
+            return false;
+    Acquisition acquisition;
+    acquisition.setUid(acquisitionId);
+    acquisition.setName(QStringLiteral("Sealed acquisition"));
+    ArchiveRecoveryReport report;
+    report.root = folder;
+    ArchiveValidationToken token;
+    return AcquisitionHashList::TryCreateHashList(storage.AcquisitionTreeFile(), true, {}, &report) &&
+           AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report) &&
+           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), true, QString(), {}, {},
+                                          {}, &token, nullptr);
+}
+
+// The open case to be closed with its sealed acquisitions, a case file as the
+// case files panel adds it (the attachment made in the scratch folder), a note
+// and a hidden file, and the other open case; empty when all was made, else
+// what failed.
+inline QString makeData(const QString& dataFolder, const QString& scratch)
+{
+    const QString user = userFolderOf(dataFolder);
+    if (!CaseFolderFixture::makeCase(user, CaseId, QStringLiteral("Open"), CreatedMs) ||
+        !CaseFolderFixture::makeCase(user, OtherCaseId, QStringLiteral("Open"), CreatedMs) ||
+        !ManagerTestHost::writeFile(user + QLatin1Char('/') + OtherCaseId + QStringLiteral("/notes.txt"), "other case"))
+        return QStringLiteral("the case folders");
+    quint32 seed = 1;
+    for (const QString& id : AcquisitionIds)
+        if (!sealAcquisition(dataFolder, id, seed++))
+            return QStringLiteral("the sealed acquisition ") + id;
+    const QString folder = user + QLatin1Char('/') + CaseId;
+    if (!QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-archive.zip")).isFile() ||
+        !QFileInfo(folder + QLatin1Char('/') + AcquisitionIds.first() + QStringLiteral("-summary.json.tsr")).isFile())
+        return QStringLiteral("the sealed acquisition's package and time stamp");
+    const QString attachment = scratch + QStringLiteral("/contract.pdf");
+    if (!ManagerTestHost::writeFile(attachment, "%PDF-1.4 contract\n" + randomBytes(2000, 7)))
+        return QStringLiteral("the attachment");
+    CaseFileStore::Context files;
+    files.caseDirectory = folder;
+    files.caseId = CaseId;
+    files.addedBy = QStringLiteral("Anna Rossi");
+    const CaseFileStore::Result added =
+        CaseFileStore::addFile(files, QUrl::fromLocalFile(attachment), QStringLiteral("the contract"), false, {});
+    if (!added.success)
+        return QStringLiteral("the case file: ") + added.error;
+    if (!ManagerTestHost::writeFile(folder + QStringLiteral("/notes.txt"), "notes") ||
+        !ManagerTestHost::writeFile(folder + QStringLiteral("/.hidden"), "hidden") ||
+        !QDir().mkpath(dataFolder + QStringLiteral("/Temp")))
+        return QStringLiteral("the note, the hidden file or Temp");
+    return {};
+}
+
+inline void setServiceValues(const QString& standin, const QString& domain)
+{
+    SystemVars* vars = SystemVars::GetInstance();
+    vars->domain = domain;
+    vars->appType = 2;
+    vars->timestampService = standin + QStringLiteral("timestamp/");
+    vars->telemetryEndpoint = standin + QStringLiteral("telemetry");
+    vars->caseReportEndpoint = standin + QStringLiteral("reports/case");
+    vars->contentServer = standin + QStringLiteral("content/");
+    vars->loadingPage = standin + QStringLiteral("loading/");
+    vars->portalPage = standin + QStringLiteral("portal/");
+    vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
+}
+
+inline QSharedPointer<SessionInfo> investigator()
+{
+    QSharedPointer<SessionInfo> session = ManagerTestHost::newSession();
+    session->setUserName(QStringLiteral("Anna"));
+    session->setUserSurname(QStringLiteral("Rossi"));
+    session->setToken(QStringLiteral("closure-token"));
+    return session;
+}
+
+inline int caseRow(KalventController* controller, const QString& id)
+{
+    TableViewModel* model = controller->caseModel();
+    for (int row = 0; row < model->rowCountReal(); ++row)
+        if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
+            return row;
+    return -1;
+}
+
+} // namespace SealedCaseFixture
