@@ -327,13 +327,28 @@ Basic.Popup {
         elide: Text.ElideRight
     }
 
+    // Two lines of a cell; a line cut by the column shows whole, both lines,
+    // in a tool tip.
     component TwoLines: Item {
+        id: twoLines
         property string first: ""
         property string second: ""
         property bool firstBold: false
+        readonly property bool cut: firstLine.truncated || secondLine.truncated
 
         Layout.fillHeight: true
         clip: true
+
+        HoverHandler {
+            id: cellHover
+        }
+        RRToolTip {
+            objectName: "cellToolTip"
+            anchorItem: twoLines
+            textFormat: Text.PlainText
+            text: twoLines.second !== "" ? twoLines.first + "\n" + twoLines.second : twoLines.first
+            visible: cellHover.hovered && twoLines.cut
+        }
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -342,6 +357,7 @@ Basic.Popup {
             spacing: 0
 
             Text {
+                id: firstLine
                 width: parent.width
                 text: parent.parent.first
                 color: "#D8E5F7"
@@ -351,6 +367,7 @@ Basic.Popup {
                 textFormat: Text.PlainText
             }
             Text {
+                id: secondLine
                 width: parent.width
                 text: parent.parent.second
                 color: "#8AA0BF"
