@@ -197,4 +197,5 @@ int fuzzExifToolOutput(const uint8_t* data, size_t size);
 int fuzzSpecialPages(const uint8_t* data, size_t size);
 int fuzzFtsSettingsSection(const uint8_t* data, size_t size);
 int fuzzBase64Words(const uint8_t* data, size_t size);
+int fuzzSummaryTabColumns(const uint8_t* data, size_t size);
 int fuzzClosureJournal(const uint8_t* data, size_t size);

@@ -51,7 +51,11 @@ cat >"$profile/services.json" <<JSON
   "timeStampAuthority": "$base/tsa",
   "timeStampRuntimeDirectory": "$profile/ts",
   "loopbackCaFile": "$profile/standin/tls-ca.pem",
-  "releaseApi": "$https_base",
+  "releaseApi": "$https_base/content/api",
+  "releaseDownloadSite": "$https_base/content/site",
+  "torDownloadPage": "$https_base/content/torpage",
+  "torDistributionSite": "$https_base/content/torsite",
+  "expanderTestPage": "$base/content/expander-test.html",
   "blockchainApiKey": "$(key 23)",
   "blockchainApiKeyOther": "$(key 16)",
   "telemetryApiKey": "$(key 23)"

@@ -4,7 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QQuickTextDocument>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -126,7 +132,62 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
         return result;
     }
     result.text = text;
+    result.tabColumns = tabColumnWidths(text);
     return result;
+}
+
+QList<int> SummaryTextPreviewModel::tabColumnWidths(const QString& text)
+{
+    QList<int> widths;
+    qsizetype column = 0;
+    qsizetype fieldStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const QChar c = i < text.size() ? text.at(i) : QChar(u'\n');
+        if (c == QLatin1Char('\t')) {
+            if (column < MaximumTabColumns) {
+                if (widths.size() <= column)
+                    widths.append(0);
+                widths[column] = qMax(widths.at(column), int(i - fieldStart));
+            }
+            ++column;
+            fieldStart = i + 1;
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            column = 0;
+            fieldStart = i + 1;
+        }
+    }
+    return widths;
+}
+
+void SummaryTextPreviewModel::alignTabColumns(QObject* document, const QVariantList& columns, qreal characterWidth,
+                                              qreal gap)
+{
+    auto* quickDocument = qobject_cast<QQuickTextDocument*>(document);
+    QTextDocument* text = quickDocument ? quickDocument->textDocument() : nullptr;
+    if (!text)
+        return;
+    QList<QTextOption::Tab> tabs;
+    qreal position = 0;
+    for (const QVariant& column : columns) {
+        position += qMax(0, column.toInt()) * characterWidth + gap;
+        tabs.append(QTextOption::Tab(position, QTextOption::LeftTab));
+    }
+    // The layout takes a block's tab stops from its format.
+    if (text->firstBlock().blockFormat().tabPositions() == tabs)
+        return;
+    QTextCursor cursor(text);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    cursor.mergeBlockFormat(format);
+}
+
+QVariantList SummaryTextPreviewModel::tabColumns() const
+{
+    QVariantList columns;
+    for (int width : m_tabColumns)
+        columns.append(width);
+    return columns;
 }
 
 void SummaryTextPreviewModel::clear()
@@ -140,6 +201,7 @@ void SummaryTextPreviewModel::clear()
     m_loading = false;
     m_textPreview = false;
     m_truncated = false;
+    m_tabColumns.clear();
     emit stateChanged();
 }
 
@@ -176,6 +238,7 @@ void SummaryTextPreviewModel::startPending()
             m_loading = false;
             m_textPreview = result.textPreview;
             m_truncated = result.truncated;
+            m_tabColumns = result.tabColumns;
             emit stateChanged();
         }
         startPending();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 // The text preview of a file picked in the reviewed acquisition's file tree:
 // only a regular file inside the acquisition folder, reached without a symbolic
@@ -17,6 +19,9 @@ class SummaryTextPreviewModel : public QObject
     Q_PROPERTY(bool textPreview READ textPreview NOTIFY stateChanged)
     Q_PROPERTY(bool truncated READ truncated NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    // Tab-separated text (a hash list): the widest field of each column but the
+    // last, in characters; empty for text without tabs.
+    Q_PROPERTY(QVariantList tabColumns READ tabColumns NOTIFY stateChanged)
 
 public:
     struct Request
@@ -34,6 +39,7 @@ public:
         QString previewUrl;
         bool textPreview = false;
         bool truncated = false;
+        QList<int> tabColumns;
     };
 
     static constexpr qint64 MaximumTextBytes = 1048576;
@@ -51,6 +57,15 @@ public:
 
     // The worker's body; touches no member.
     static Result read(const Request& request);
+    // The widest field of each tab-separated column but the last, in
+    // characters, over the lines that hold a tab (at most MaximumTabColumns).
+    static QList<int> tabColumnWidths(const QString& text);
+    static constexpr int MaximumTabColumns = 64;
+    // Sets the document's tab stops so that each column starts after the
+    // widest field of the one before it and the gap: the text keeps its tabs.
+    // The document is a text edit's QQuickTextDocument.
+    Q_INVOKABLE static void alignTabColumns(QObject* document, const QVariantList& columns, qreal characterWidth,
+                                            qreal gap);
 
     QString text() const { return m_text; }
     QString error() const { return m_error; }
@@ -59,6 +74,7 @@ public:
     bool textPreview() const { return m_textPreview; }
     bool truncated() const { return m_truncated; }
     bool loading() const { return m_loading; }
+    QVariantList tabColumns() const;
 
 signals:
     void stateChanged();
@@ -77,6 +93,7 @@ private:
     bool m_loading = false;
     bool m_textPreview = false;
     bool m_truncated = false;
+    QList<int> m_tabColumns;
     Request m_pending;
     bool m_hasPending = false;
     bool m_running = false;

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTextTable>
 #include <QUrl>
@@ -199,6 +200,36 @@ void LocalEvidenceDocument::appendBrowserSideRows(const QJsonObject& side, const
     if (!suffix.isEmpty())
         agent += QLatin1Char('\n') + suffix.trimmed();
     appendDataRow(agent, side, QStringLiteral("userAgent"));
+}
+
+void LocalEvidenceDocument::appendMailRows(const QJsonObject& mail)
+{
+    // "<name>: <value>", the name on one line; two fields share the server
+    // line, the identifier holding no blank.
+    static const QRegularExpression oneField(QStringLiteral("^([^:\\r\\n]{1,60}): (.*)$"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression twoFields(QStringLiteral("^([^:\\r\\n]{1,60}): (\\S*) ([^:\\r\\n]{1,60}): (.*)$"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    const auto append = [this](const QString& key, const QString& text, bool serverLine) {
+        if (text.isEmpty())
+            return;
+        if (serverLine) {
+            const QRegularExpressionMatch match = twoFields.match(text);
+            if (match.hasMatch()) {
+                rows.append({match.captured(1), match.captured(2)});
+                rows.append({match.captured(3), match.captured(4)});
+                return;
+            }
+        }
+        const QRegularExpressionMatch match = oneField.match(text);
+        if (match.hasMatch())
+            rows.append({match.captured(1), match.captured(2)});
+        else
+            rows.append({key, text});
+    };
+    append(Report::tr("Email"), mail.value(QStringLiteral("url")).toString(), true);
+    append(Report::tr("Sender"), mail.value(QStringLiteral("userAgent")).toString(), false);
+    append(Report::tr("Email Subject"), mail.value(QStringLiteral("title")).toString(), false);
 }
 
 void LocalEvidenceDocument::paintLocalEvidencePage(QPainter& painter, int pageIndex)

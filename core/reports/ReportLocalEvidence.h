@@ -62,6 +62,10 @@ public:
     void appendDataRow(const QString& label, const QJsonObject& object, const QString& key);
     void appendReportDataRow(const QString& label, const QString& key);
     void appendBrowserSideRows(const QJsonObject& side, const QString& suffix);
+    // A mail's recorded texts name their own fields ("Email Server ID: 4711
+    // Email Timestamp: ...", "Sender: ...", "Email Subject: ..."): one row per
+    // field, under the mail's field name.
+    void appendMailRows(const QJsonObject& mail);
     // Paints one page of the laid-out document, with the page header on the first.
     void paintLocalEvidencePage(QPainter& painter, int pageIndex);
 };

@@ -269,9 +269,13 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         report.appendSectionTable(tr("EVIDENCE SUMMARY"), summaryRows, QString(), QImage());
 
         report.rows.clear();
-        report.appendBrowserSideRows(details, QString());
-        report.appendBrowserSideRows(details.value(QStringLiteral("left")).toObject(), tr(" Left Browser"));
-        report.appendBrowserSideRows(details.value(QStringLiteral("right")).toObject(), tr(" Right Browser"));
+        if (type == Enums::EvidenceType::Mail) {
+            report.appendMailRows(details);
+        } else {
+            report.appendBrowserSideRows(details, QString());
+            report.appendBrowserSideRows(details.value(QStringLiteral("left")).toObject(), tr(" Left Browser"));
+            report.appendBrowserSideRows(details.value(QStringLiteral("right")).toObject(), tr(" Right Browser"));
+        }
         report.appendDataRow(tr("Comment"), details, QStringLiteral("comment"));
         if (!report.rows.isEmpty())
             report.appendSectionTable(tr("EVIDENCE DETAILS"), report.rows, QString(), QImage());

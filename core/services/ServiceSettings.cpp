@@ -107,6 +107,8 @@ QString builtIn(const QString& key)
         return QStringLiteral("arquivo.pt");
     if (key == QLatin1String(ServiceSettings::UnsupportedWebClientHost))
         return QStringLiteral("web.telegram.org");
+    if (key == QLatin1String(ServiceSettings::ExpanderTestPage))
+        return QStringLiteral("https://www.example.com/");
     // The public services of the text security search links.
     static const QHash<QString, QString> securitySearchHosts{
         {QLatin1String(ServiceSettings::SecurityVirusTotalHost), QStringLiteral("www.virustotal.com")},

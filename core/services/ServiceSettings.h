@@ -86,6 +86,8 @@ public:
     // Host of the messaging web client whose "K" edition (https://<host>/k/) the
     // acquisition browser refuses to open.
     static constexpr const char* UnsupportedWebClientHost = "unsupportedWebClientHost";
+    // The page that the settings' expander tester opens first.
+    static constexpr const char* ExpanderTestPage = "expanderTestPage";
     // HTTPS base addresses (scheme, host, optional port, no trailing slash) of the
     // outside tools' releases: the code-hosting service's release API and web site,
     // the Tor project's download page and distribution site.

@@ -162,8 +162,17 @@ void YtDlpUpdater::checkForUpdate()
         checkUnixTools(false);
         return;
     }
-    if (m_busy || !checkProgram())
+    if (m_busy)
         return;
+    // A program that cannot run is named; the newest release is still looked up.
+    if (const QString problem = programProblem(); !problem.isEmpty()) {
+        setStatusText(problem);
+        setUpdateAvailable(false);
+        setUpdating(false);
+        setBusy(true);
+        fetchLatestVersion(problem);
+        return;
+    }
     const QString cached = readCachedVersion();
     if (!cached.isEmpty())
         setCurrentVersion(cached);
@@ -195,12 +204,16 @@ QString YtDlpUpdater::releaseApi() const
     return m_releaseApi.isEmpty() ? ServiceSettings::value(ServiceSettings::ReleaseApi) : m_releaseApi;
 }
 
-void YtDlpUpdater::fetchLatestVersion()
+void YtDlpUpdater::fetchLatestVersion(const QString& programProblem)
 {
+    // A failure of the look-up follows the program's problem, when there is one.
+    const auto failed = [this, programProblem](const QString& text) {
+        setStatusText(programProblem.isEmpty() ? text : programProblem + QLatin1Char('\n') + text);
+        setBusy(false);
+    };
     const QUrl url(releaseApi() + QLatin1String(ReleasePath));
     if (url.scheme() != QLatin1String("https")) {
-        setStatusText(tr("Failed to fetch latest version: %1").arg(tr("Downloads require HTTPS")));
-        setBusy(false);
+        failed(tr("Failed to fetch latest version: %1").arg(tr("Downloads require HTTPS")));
         return;
     }
     auto* manager = new QNetworkAccessManager(this);
@@ -212,22 +225,26 @@ void YtDlpUpdater::fetchLatestVersion()
     QNetworkReply* reply = manager->get(request);
     // The transfer time-out ends a silent server, this one a trickling one too.
     new ReplyTimeout(reply, m_releaseTimeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [this, manager, reply] {
+    connect(reply, &QNetworkReply::finished, this, [this, manager, reply, programProblem, failed] {
         reply->deleteLater();
         manager->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            setStatusText(tr("Failed to fetch latest version: %1").arg(reply->errorString()));
-            setBusy(false);
+            failed(tr("Failed to fetch latest version: %1").arg(reply->errorString()));
             return;
         }
         QString version;
         if (!readReleaseAnswer(reply->readAll(), &version)) {
-            setStatusText(tr("Invalid response while fetching latest version"));
-            setBusy(false);
+            failed(tr("Invalid response while fetching latest version"));
             return;
         }
         setLatestVersion(version);
-        setStatusText(m_updateAvailable ? tr("Update available") : tr("Already up to date"));
+        if (!programProblem.isEmpty()) {
+            // Nothing to update without a program that runs.
+            setUpdateAvailable(false);
+            setStatusText(programProblem);
+        } else {
+            setStatusText(m_updateAvailable ? tr("Update available") : tr("Already up to date"));
+        }
         setBusy(false);
     });
 }

@@ -87,7 +87,9 @@ public:
     // installing when update is set.
     void checkUnixTools(bool update);
     void fetchInstalledVersion();
-    void fetchLatestVersion();
+    // The newest release; with a problem of the program (it cannot run), the
+    // problem stays the status and nothing is offered to update.
+    void fetchLatestVersion(const QString& programProblem = QString());
 
 signals:
     void currentVersionChanged();

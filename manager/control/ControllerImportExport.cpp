@@ -39,6 +39,19 @@ template <typename T> T importExportAwait(const std::function<T()>& job)
 
 } // namespace
 
+QString KalventController::exportStartFolder() const
+{
+    if (!m_lastExportFolder.isEmpty() && QFileInfo(m_lastExportFolder).isDir())
+        return m_lastExportFolder;
+    return QDir::homePath();
+}
+
+void KalventController::reportExported(const QString& text, const QString& file)
+{
+    qInfo().noquote() << "Export written" << logName(file);
+    callView("showMessage", tr("EXPORT FINISHED"), text.arg(QDir::toNativeSeparators(file)));
+}
+
 std::function<void(int)> KalventController::queuedPercentStatus(const QString& text)
 {
     QPointer<KalventController> self(this);
@@ -175,10 +188,12 @@ void KalventController::downloadCase()
     if (!m_selectedCase || !m_storage || m_session->caseId() != m_selectedCase->internalId())
         return;
     const QString caseId = m_selectedCase->internalId();
-    const QString toDir = QFileDialog::getExistingDirectory(
-        nullptr, tr("Open Directory"), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString toDir =
+        QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), exportStartFolder(),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (toDir.isEmpty())
         return;
+    m_lastExportFolder = toDir;
     const QString casePackage = QFileInfo(m_storage->CaseFinalArchive()).absoluteFilePath();
     setStatus(tr("Exporting case"));
     callView("openSpinner");
@@ -190,6 +205,8 @@ void KalventController::downloadCase()
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
     if (!result.success)
         callView("showMessage", tr("Error"), result.error);
+    else
+        reportExported(tr("The case package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadAcquisition(const QString& toDir, const QString& password)
@@ -202,11 +219,13 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
         m_session->acquisitionId() != m_selectedAcquisition->uid())
         return;
     QString folder = toDir;
-    if (folder.isEmpty())
-        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), QString(),
+    if (folder.isEmpty()) {
+        folder = QFileDialog::getExistingDirectory(nullptr, tr("Open Directory"), exportStartFolder(),
                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty())
-        return;
+        if (folder.isEmpty())
+            return;
+        m_lastExportFolder = folder;
+    }
     CaseExport::AcquisitionRequest request;
     request.caseFolder = m_storage->CaseDirecotry();
     request.acquisitionId = m_selectedAcquisition->uid();
@@ -229,6 +248,8 @@ void KalventController::downloadAcquisition(const QString& toDir, const QString&
                 result.success ? QStringLiteral("completed") : QStringLiteral("failed"));
     if (!result.success)
         callView("showMessage", tr("Error"), result.error);
+    else
+        reportExported(tr("The acquisition package was written to:\n%1"), result.target);
 }
 
 void KalventController::downloadEvidence(const QString& destination, const QString& password,
@@ -248,11 +269,13 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
     QString target = destination;
     if (target.isEmpty()) {
         target = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("CaseManager", "Download"),
-                                              evidenceId + QStringLiteral(".zip"), QStringLiteral("ZIP (*.zip)"));
+                                              QDir(exportStartFolder()).filePath(evidenceId + QStringLiteral(".zip")),
+                                              QStringLiteral("ZIP (*.zip)"));
         if (target.isEmpty()) {
             auditAction(action, QStringLiteral("cancelled"));
             return;
         }
+        m_lastExportFolder = QFileInfo(target).absolutePath();
     }
     if (!m_selectedCase || !m_selectedAcquisition || !m_selectedEvidence || m_selectedEvidence->uid() != evidenceId ||
         m_selectedAcquisition->uid() != acquisitionId || m_selectedCase->internalId() != caseId ||
@@ -287,6 +310,7 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                     auditAction(action, QStringLiteral("completed"));
                     qInfo().noquote() << "Evidence package exported" << evidenceId << target << "SHA256"
                                       << result.sha256;
+                    reportExported(tr("The evidence package was written to:\n%1"), target);
                 } else {
                     auditAction(action, QStringLiteral("failed"));
                     qWarning().noquote() << "Evidence package export failed" << evidenceId << result.error;

@@ -221,6 +221,11 @@ QString KalventController::defaultI2pOutproxy() const
     return ServiceSettings::value(ServiceSettings::I2pOutproxy);
 }
 
+QString KalventController::expanderTestPage() const
+{
+    return ServiceSettings::value(ServiceSettings::ExpanderTestPage);
+}
+
 void KalventController::setUseAllProxies(bool value)
 {
     if (value == m_useAllProxies)

@@ -67,6 +67,7 @@ class KalventController : public QObject
     Q_OBJECT
     Q_PROPERTY(QVariantList proxies READ proxies WRITE setProxies NOTIFY proxiesChanged)
     Q_PROPERTY(QString defaultI2pOutproxy READ defaultI2pOutproxy CONSTANT)
+    Q_PROPERTY(QString expanderTestPage READ expanderTestPage CONSTANT)
     Q_PROPERTY(bool wiresharkExist READ wiresharkExist CONSTANT)
     Q_PROPERTY(OsintEdit* osintEdit READ osintEdit CONSTANT)
     Q_PROPERTY(Proxy* noproxy READ noproxy CONSTANT)
@@ -127,6 +128,7 @@ public:
     QVariantList proxies() const { return m_proxies; }
     void setProxies(const QVariantList& proxies);
     QString defaultI2pOutproxy() const;
+    QString expanderTestPage() const;
     bool wiresharkExist() const { return m_wiresharkExist; }
     OsintEdit* osintEdit() const { return m_osintEdit; }
     Proxy* noproxy() const { return m_noproxy; }
@@ -419,6 +421,11 @@ private:
     void showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes);
     // Calls a function of the main window by name.
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant());
+    // Where an export's dialog opens: the folder last chosen for an export
+    // while it is still there, else the user's home folder.
+    QString exportStartFolder() const;
+    // Tells that an export ended and where its file went.
+    void reportExported(const QString& text, const QString& file);
     // Logs that an operation of a later version was asked for.
     static void notAvailable(const char* operation);
     void refuse(const char* operation);
@@ -483,6 +490,8 @@ private:
     // Case import: the chosen package, and whether an import runs.
     QString m_importFilePath;
     bool m_caseImportInProgress = false;
+    // The folder last chosen for an export, for the next export's dialog.
+    QString m_lastExportFolder;
     DeviceManager* m_deviceManager = nullptr;
     YtDlpUpdater* m_ytDlpUpdater = nullptr;
     QString m_importError;

@@ -33,16 +33,33 @@ void DeviceManager::handleAdbResult(AdbProcessImpl::ADB_EXEC_RESULT result)
             return;
         for (const QString& serial : m_process.getDevicesSerialFromStdOut())
             m_devices.append(new Device(serial, this));
+        setListError(QString());
         emit devicesChanged();
         return;
     case AdbProcessImpl::ADB_RESULT_START_ERROR:
-    case AdbProcessImpl::ADB_RESULT_EXEC_ERROR:
-        qWarning() << "[DeviceManager] ADB command error.";
+    case AdbProcessImpl::ADB_RESULT_EXEC_ERROR: {
+        const QString reason = m_process.getErrorOut().trimmed();
+        qWarning().noquote() << "[DeviceManager] ADB command error." << reason;
+        setListError(reason.isEmpty() ? tr("adb could not list the devices.")
+                                      : tr("adb could not list the devices: %1").arg(reason));
+        emit devicesChanged();
         return;
+    }
     case AdbProcessImpl::ADB_RESULT_MISSING_PROGRAM:
         qWarning() << "[DeviceManager] ADB not found!";
+        setListError(tr("adb was not found (%1). Install Android's adb to list and acquire devices.")
+                         .arg(AdbProcessImpl::getAdbPath()));
+        emit devicesChanged();
         return;
     case AdbProcessImpl::ADB_RESULT_STARTED:
         return;
     }
+}
+
+void DeviceManager::setListError(const QString& error)
+{
+    if (m_listError == error)
+        return;
+    m_listError = error;
+    emit listErrorChanged();
 }

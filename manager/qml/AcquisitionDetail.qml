@@ -15,6 +15,25 @@ Item {
     readonly property int kind: acquisition ? acquisition.type : -1
     readonly property bool web: kind === 0
 
+    // The width in which a package's name and its SHA-256 line show whole,
+    // the panel's margins and scroll bar included.
+    readonly property real packageLineWidth: Math.ceil(hashLabelMetrics.advanceWidth + 8
+                                                       + hashValueMetrics.advanceWidth + 70)
+    // The width in which every value of the shown acquisition fits.
+    readonly property real contentWidth: Math.ceil(details.implicitWidth + 70)
+
+    TextMetrics {
+        id: hashLabelMetrics
+        font.bold: true
+        font.pointSize: Style.defaultTextPointSize
+        text: qsTr("SHA2_256 File Hash:")
+    }
+    TextMetrics {
+        id: hashValueMetrics
+        font.pointSize: Style.defaultTextPointSize
+        text: "0123456789abcdef".repeat(4)
+    }
+
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
@@ -183,6 +202,7 @@ Item {
                     }
                     Label { text: qsTr("SHA2_256 File Hash:") }
                     KalventText {
+                        objectName: "acquisitionPackageHash"
                         Layout.fillWidth: true
                         elide: Text.ElideNone
                         text: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.hashInfo

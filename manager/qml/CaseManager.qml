@@ -668,7 +668,16 @@ Item {
 
         Rectangle {
             id: detailPane
-            SplitView.preferredWidth: 350
+            objectName: "detailPane"
+            // Wide enough for a package's name and hash on their lines and
+            // for the values of the selected acquisition, with only the room
+            // that a window wider than its least width gives: the lists never
+            // get narrower than at the least width; at least 350.
+            readonly property real extraRoom: Window.window ? Math.max(0, Window.window.width
+                                                                       - Window.window.minimumWidth) : 0
+            SplitView.preferredWidth: Math.max(350, Math.min(Math.max(acqdetail.packageLineWidth,
+                                                                      acqdetail.contentWidth),
+                                                             350 + extraRoom, splitter.width - 750 - 8))
             SplitView.minimumWidth: 350
             color: "#0B1728"
             radius: 8

@@ -13,8 +13,10 @@ RowLayout {
     spacing: 8
 
     property var appController: null
-    // The first page, loaded the first time the tab is shown.
-    property string startUrl: "https://www.example.com/"
+    // The first page, loaded the first time the tab is shown: a setting of
+    // the services, which the offline profile points at the stand-in.
+    property string startUrl: appController && appController.expanderTestPage !== undefined
+                              ? appController.expanderTestPage : ""
     property bool pageLoaded: false
     // The row of the action panel under the pointer ("accept", "paste" or ""),
     // and whether and where the pointed element takes a paste.

@@ -136,7 +136,11 @@ Flickable {
                         generalPage.settings.language = generalPage.languages[currentIndex].code
                 }
             }
+            // Only once a language other than the running one is chosen.
             KalventText {
+                objectName: "languageRestartNote"
+                visible: generalPage.settings !== null && generalPage.settings !== undefined
+                         && generalPage.settings.language !== generalPage.settings.startupLanguage
                 text: qsTranslate("AppSettings", "Restart required")
             }
         }

@@ -23,6 +23,9 @@ Popup {
     property int fieldWidth: screenCaptureMode ? Math.min(360, width - 548) : 360
     readonly property int recordMode: screenCaptureMode ? recordModeBox.currentIndex : 0
     readonly property var deviceList: controller.deviceManager.devices
+    // Why no device could be listed (adb missing or failing), or empty.
+    readonly property string deviceListError: screenCaptureMode || controller.deviceManager.listError === undefined
+                                              ? "" : controller.deviceManager.listError
     readonly property bool sourceSelected: sourceBox.currentIndex >= 0
                                            && sourceBox.currentIndex < (screenCaptureMode ? captureSources.length
                                                                                           : deviceList.length)
@@ -103,7 +106,8 @@ Popup {
         if (sourceBox.currentText.length === 0) {
             const window = mainWindow()
             if (window)
-                window.showMessage(qsTr("ATTENTION"), qsTr("Please select device!"))
+                window.showMessage(qsTr("ATTENTION"), form.deviceListError !== "" ? form.deviceListError
+                                                                                  : qsTr("Please select device!"))
             return
         }
         acquisition.device = sourceBox.currentText
@@ -283,9 +287,20 @@ Popup {
                 RowLayout {
                     Layout.preferredHeight: form.fieldHeight + 4
                     KalventUi.KalventText {
+                        id: sourceLabel
                         objectName: "screenCaptureSourceLabel"
                         Layout.preferredWidth: form.labelWidth
                         text: form.screenCaptureMode ? qsTr("Capture source") : qsTr("Compatible mobile device")
+
+                        // Cut by the label column: whole in a tool tip.
+                        HoverHandler {
+                            id: sourceLabelHover
+                        }
+                        KalventUi.RRToolTip {
+                            objectName: "screenCaptureSourceLabelToolTip"
+                            text: sourceLabel.text
+                            visible: sourceLabelHover.hovered && sourceLabel.truncated
+                        }
                     }
                     KalventUi.ComboBox {
                         id: sourceBox
@@ -354,6 +369,17 @@ Popup {
                                 controller.deviceManager.getDevices()
                         }
                     }
+                }
+                KalventUi.KalventText {
+                    objectName: "mobileDeviceListError"
+                    Layout.leftMargin: form.labelWidth + 5
+                    Layout.preferredWidth: form.fieldWidth
+                    visible: form.deviceListError !== ""
+                    text: form.deviceListError
+                    textFormat: Text.PlainText
+                    elide: Text.ElideNone
+                    wrapMode: Text.Wrap
+                    color: "#F9C712"
                 }
             }
 

@@ -238,11 +238,10 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
                 if (reviewIsNonEmptyFile(inner) && !refused.isEmpty())
                     return refuse(inner, refused);
             }
-            if (innerOut) {
-                if (!*packagingWarnings)
-                    ActionAudit::remove(inner, ReviewRemovalReason, false, QStringLiteral("program"));
+            // The inner archive stays beside its unpacked files: it is a sealed
+            // file of the evidence, which the review lists and opens.
+            if (innerOut)
                 continue;
-            }
             if (!*packagingWarnings) {
                 *reviewOk = false;
                 qCritical().noquote() << texts.innerLog << logName(inner);

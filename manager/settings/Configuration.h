@@ -41,6 +41,8 @@ class Configuration : public QObject
     Q_PROPERTY(QString customReportSubtitle READ customReportSubtitle WRITE setCustomReportSubtitle NOTIFY
                    customReportSubtitleChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The language of the running interface: a stored change applies at the next start.
+    Q_PROPERTY(QString startupLanguage READ startupLanguage CONSTANT)
     Q_PROPERTY(QVariantList contentLanguages READ contentLanguages CONSTANT)
     Q_PROPERTY(QString displayTimeZone READ displayTimeZone WRITE setDisplayTimeZone NOTIFY displayTimeZoneChanged)
 
@@ -72,6 +74,7 @@ public:
     QString customReportTitle() const { return m_customReportTitle; }
     QString customReportSubtitle() const { return m_customReportSubtitle; }
     QString language() const;
+    QString startupLanguage() const { return m_startupLanguage; }
     QVariantList contentLanguages() const;
     QString displayTimeZone() const { return m_displayTimeZone; }
     ReportCustomization evidenceReportCustomization() const { return m_evidenceReportCustomization; }
@@ -161,5 +164,6 @@ private:
     QString m_customReportTitle;
     ReportCustomization m_evidenceReportCustomization;
     QString m_displayTimeZone = QStringLiteral("UTC");
+    QString m_startupLanguage;
     QJsonObject m_configuration;
 };

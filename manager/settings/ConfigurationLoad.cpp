@@ -78,6 +78,7 @@ Configuration::Configuration(QObject* parent) : QObject(parent)
     configFolder = getConfigDir();
     QDir().mkpath(configFolder);
     Load();
+    m_startupLanguage = language();
 }
 
 Configuration::~Configuration() = default;

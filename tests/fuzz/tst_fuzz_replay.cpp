@@ -90,6 +90,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("fuzz-special-pages"), fuzzSpecialPages},
         {QStringLiteral("fuzz-fts-settings-section"), fuzzFtsSettingsSection},
         {QStringLiteral("fuzz-base64-words"), fuzzBase64Words},
+        {QStringLiteral("fuzz-summary-tab-columns"), fuzzSummaryTabColumns},
         {QStringLiteral("fuzz-closure-journal"), fuzzClosureJournal},
     };
     return all;

@@ -14,6 +14,15 @@ which the stand-in then serves with --content-dir:
                                   "package.json" gives the identity (format,
                                   versions), the other files are the payload,
                                   listed with size and SHA-256 in the manifest.
+  expander-test.html              copied as it is: the expander tester's page
+  api/repos/<owner>/<tool>/releases/latest and
+  site/<owner>/<tool>/releases/download/<tag>/
+                                  the tool releases of the video downloader
+                                  (yt-dlp and Deno) as the release service and
+                                  its download site answer: the release records
+                                  and checksum lists, whose assets are notes
+                                  that no tool is published offline (an update
+                                  is refused: they are no programs).
 
 The archives are the same bytes at every run (fixed times and modes, sorted
 entries), so a package installed by an earlier run stays the current one.
@@ -33,6 +42,11 @@ CONFIGURATION_DOCUMENTS = ("desktop_config_browser.json", "desktop_config_video.
                            "desktop_config_auto_test.json")
 DOMAIN_SETTINGS = "desktop_domains_settings.json"
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
+EXPANDER_PAGE = "expander-test.html"
+# The releases that the offline release service names.
+YT_DLP_RELEASE = "2026.12.01"
+DENO_RELEASE = "v2.1.4"
+OFFLINE_ASSET = b"The offline profile publishes no tool release; this file only stands for one.\n"
 
 
 class ContentError(Exception):
@@ -115,6 +129,31 @@ def pack(source, output, kind, identity_keys, manifest_extra_keys):
     return identity["version"]
 
 
+def tool_releases(output):
+    """The release records and checksum lists of yt-dlp and Deno, and their assets."""
+    def asset_folder(repository, tag):
+        return os.path.join(output, "site", repository, "releases", "download", tag)
+
+    def checksum_line(name):
+        return ("%s  %s\n" % (sha256(OFFLINE_ASSET), name)).encode()
+
+    write_bytes(os.path.join(output, "api", "repos", "yt-dlp", "yt-dlp", "releases", "latest"),
+                dump({"tag_name": YT_DLP_RELEASE}))
+    folder = asset_folder("yt-dlp/yt-dlp", YT_DLP_RELEASE)
+    names = ("yt-dlp_linux", "yt-dlp_linux_aarch64", "yt-dlp_macos")
+    for name in names:
+        write_bytes(os.path.join(folder, name), OFFLINE_ASSET)
+    write_bytes(os.path.join(folder, "SHA2-256SUMS"), b"".join(checksum_line(name) for name in names))
+
+    write_bytes(os.path.join(output, "api", "repos", "denoland", "deno", "releases", "latest"),
+                dump({"tag_name": DENO_RELEASE}))
+    folder = asset_folder("denoland/deno", DENO_RELEASE)
+    for name in ("deno-x86_64-unknown-linux-gnu.zip", "deno-aarch64-unknown-linux-gnu.zip",
+                 "deno-x86_64-apple-darwin.zip", "deno-aarch64-apple-darwin.zip"):
+        write_bytes(os.path.join(folder, name), OFFLINE_ASSET)
+        write_bytes(os.path.join(folder, name + ".sha256sum"), checksum_line(name))
+
+
 def lay_out(source, output, expander_script):
     if os.path.isdir(output):
         shutil.rmtree(output)
@@ -126,6 +165,8 @@ def lay_out(source, output, expander_script):
     domains = read_json(os.path.join(source, DOMAIN_SETTINGS))
     domains.setdefault("generic.expander", {})["script"] = read_bytes(expander_script).decode("utf-8")
     write_bytes(os.path.join(output, DOMAIN_SETTINGS), dump(domains))
+    write_bytes(os.path.join(output, EXPANDER_PAGE), read_bytes(os.path.join(source, EXPANDER_PAGE)))
+    tool_releases(output)
 
     identity = ("format", "schemaVersion", "rulesApiVersion", "version")
     pack(source, output, "cookie-consent", identity, ("upstream",))

@@ -476,7 +476,9 @@ class Handler(BaseHTTPRequestHandler):
         if behaviour.get("flipByte") and body:
             body = bytes([body[0] ^ 0xFF]) + body[1:]
         self.send_response(200)
-        self.send_header("Content-Type", "application/octet-stream")
+        # A page of the content folder shows as a page; every other file is bytes.
+        page = relative.endswith(".html")
+        self.send_header("Content-Type", "text/html; charset=utf-8" if page else "application/octet-stream")
         if "trickle" in behaviour:
             self.send_header("Connection", "close")
             self.end_headers()

@@ -12,6 +12,8 @@ WebEngineView {
     property url sourceUrl
     property string sourcePath: ""
     property string successfulPreviewUrl: ""
+    // The engine named the archive malformed: it shows an empty page.
+    property bool archiveInvalid: false
 
     signal previewFailed(string message)
     signal downloadRequested(string path)
@@ -39,7 +41,10 @@ WebEngineView {
     }
 
     url: sourceUrl.toString() !== "" ? sourceUrl : "about:blank"
-    backgroundColor: "#071426"
+    // Dark while nothing is shown; an archived page is drawn on the white
+    // canvas it was captured on, where a page without a background of its own
+    // keeps its dark text readable.
+    backgroundColor: successfulPreviewUrl !== "" && !archiveInvalid ? "#FFFFFF" : "#071426"
     profile: WebEngineProfile {
         offTheRecord: true
         onDownloadRequested: download => view.handleDownload(download)
@@ -49,7 +54,10 @@ WebEngineView {
     settings.allowRunningInsecureContent: false
     settings.javascriptCanOpenWindows: false
 
-    onSourceUrlChanged: successfulPreviewUrl = ""
+    onSourceUrlChanged: {
+        successfulPreviewUrl = ""
+        archiveInvalid = false
+    }
     onNavigationRequested: request => {
                                const target = request.url.toString()
                                if (target !== sourceUrl.toString() && target !== "about:blank")
@@ -73,6 +81,7 @@ WebEngineView {
                                     if (!sameUrl(message.substring(malformedArchivePrefix.length), sourceUrl.toString()))
                                         return
                                     successfulPreviewUrl = ""
+                                    archiveInvalid = true
                                     previewFailed(qsTr("The MHTML archive is invalid and could not be displayed."))
                                 }
 }

@@ -576,10 +576,21 @@ Window {
         Layout.bottomMargin: 30
     }
 
+    // A label cut by the tab's fixed width shows whole in a tool tip.
     component ReviewTab: CustomTabButton {
+        id: reviewTab
         property bool shown: true
+        readonly property bool labelCut: contentItem && contentItem.truncated === true
         visible: shown
         fixedTabWidth: shown ? bar.reviewTabWidth : 0
         font.pointSize: bar.reviewTabFontPointSize
+
+        RRToolTip {
+            objectName: reviewTab.objectName + "ToolTip"
+            anchorItem: reviewTab
+            text: reviewTab.text
+            textFormat: Text.PlainText
+            visible: reviewTab.hovered && reviewTab.shown && reviewTab.labelCut
+        }
     }
 }

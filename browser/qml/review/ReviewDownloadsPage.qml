@@ -46,6 +46,10 @@ Item {
                 downloadsWebViewSummary.downloadSourcePath = ""
                 downloadsWebViewSummary.blank()
                 downloadsPreviewError.unavailableMessage = ""
+                if (page.visible && count === 0) {
+                    downloadsPreviewError.unavailableMessage = qsTr("No file was downloaded in this acquisition.")
+                    return
+                }
                 if (!page.visible || currentIndex < 0 || currentIndex >= count)
                     return
                 const record = model[currentIndex]

@@ -162,6 +162,16 @@ Item {
                     onTextChanged: {
                         textFlick.contentX = 0
                         textFlick.contentY = 0
+                        // Tab-separated columns line up: each starts after the
+                        // widest field of the one before it.
+                        if (pane.textModel)
+                            pane.textModel.alignTabColumns(textDocument, text !== "" ? pane.textModel.tabColumns : [],
+                                                           columnMetrics.advanceWidth("0"), 16)
+                    }
+
+                    FontMetrics {
+                        id: columnMetrics
+                        font: previewText.font
                     }
 
                     ReadOnlyCopyMenu {

@@ -54,13 +54,17 @@ Basic.Popup {
     focus: keyboardMode
     closePolicy: Popup.NoAutoClose
     padding: 1
-    width: parent ? Math.min(Math.max(view.axisWidth * 0.55, 540), 800, parent.width - 16) : 540
+    // The timeline's own span in the overlay: the table stays over the
+    // timeline and never covers the window's rail beside it.
+    readonly property real spanLeft: parent ? Math.max(0, view.mapToItem(parent, 0, 0).x) : 0
+    readonly property real spanRight: parent ? Math.min(parent.width, view.mapToItem(parent, view.width, 0).x) : 0
+    width: parent ? Math.max(0, Math.min(Math.max(view.axisWidth * 0.55, 540), 800, spanRight - spanLeft - 16)) : 540
     height: Math.min(380, events.length * 52 + 64)
     x: {
         if (!parent)
             return 0
         const centred = anchorInOverlay.x - width / 2
-        return Math.max(8, Math.min(centred, parent.width - 8 - width))
+        return Math.max(spanLeft + 8, Math.min(centred, spanRight - 8 - width))
     }
     y: {
         if (!parent)
@@ -323,13 +327,28 @@ Basic.Popup {
         elide: Text.ElideRight
     }
 
+    // Two lines of a cell; a line cut by the column shows whole, both lines,
+    // in a tool tip.
     component TwoLines: Item {
+        id: twoLines
         property string first: ""
         property string second: ""
         property bool firstBold: false
+        readonly property bool cut: firstLine.truncated || secondLine.truncated
 
         Layout.fillHeight: true
         clip: true
+
+        HoverHandler {
+            id: cellHover
+        }
+        RRToolTip {
+            objectName: "cellToolTip"
+            anchorItem: twoLines
+            textFormat: Text.PlainText
+            text: twoLines.second !== "" ? twoLines.first + "\n" + twoLines.second : twoLines.first
+            visible: cellHover.hovered && twoLines.cut
+        }
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -338,6 +357,7 @@ Basic.Popup {
             spacing: 0
 
             Text {
+                id: firstLine
                 width: parent.width
                 text: parent.parent.first
                 color: "#D8E5F7"
@@ -347,6 +367,7 @@ Basic.Popup {
                 textFormat: Text.PlainText
             }
             Text {
+                id: secondLine
                 width: parent.width
                 text: parent.parent.second
                 color: "#8AA0BF"

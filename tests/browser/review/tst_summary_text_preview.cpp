@@ -219,6 +219,42 @@ private slots:
         QCOMPARE(state.count(), 0);
         QVERIFY(model.text().isEmpty());
     }
+
+    // Tab-separated text gives the widest field of each column but the last,
+    // so that the pane lines the columns up; other text gives none.
+    void tabColumns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("no tab") << "a b\nc" << QList<int>();
+        QTest::newRow("hash list") << "Path\tSize\tHash\n/a/long/path\t12\tabc\n/b\t123456\tdef\n" << QList<int>{12, 6};
+        QTest::newRow("ragged lines, CR LF") << "a\tbb\r\nccc\tdddd\tx\r\n" << QList<int>{3, 4};
+        QTest::newRow("empty fields") << "\t\tz\nab\t\n" << QList<int>{2, 0};
+    }
+
+    void tabColumns()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, columns);
+        QCOMPARE(SummaryTextPreviewModel::tabColumnWidths(text), columns);
+    }
+
+    void loadedHashListHasItsColumns()
+    {
+        const QString list = m_root + QStringLiteral("/columns.txt");
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Full Path\tSize\tSHA2-256\n/Evidences/E-1/page.png\t4096\tabcd\n");
+        file.close();
+        SummaryTextPreviewModel model;
+        model.setAcquisitionRoot(m_root, QString());
+        model.load(list);
+        QVERIFY(QTest::qWaitFor([&model] { return !model.loading(); }, 10000));
+        QCOMPARE(model.tabColumns(), (QVariantList{23, 4}));
+        model.clear();
+        QCOMPARE(model.tabColumns(), QVariantList());
+        QVERIFY(QFile::remove(list));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSummaryTextPreview)

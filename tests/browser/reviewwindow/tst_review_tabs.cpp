@@ -25,9 +25,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using ReviewFixtures::call;
@@ -371,6 +376,11 @@ void TestReviewTabs::summaryTreeOpensToTheAcquisition()
 // summary; a video goes to the player; a link out of the folder is refused.
 void TestReviewTabs::summaryPreviewsTheLastChoice()
 {
+    // The header's time stamp, start and end, shows whole in the window's
+    // first size.
+    QQuickItem* stamp = item(QStringLiteral("reviewTimeStamp"));
+    QVERIFY(stamp->property("text").toString().contains(QLatin1String(" End: ")));
+    QVERIFY(!stamp->property("truncated").toBool());
     QObject* page = named(QStringLiteral("summaryPage"));
     QObject* pane = named(QStringLiteral("summaryPreviewPane"));
     QObject* model = m_review->controller()->summaryTextPreviewModel();
@@ -383,6 +393,31 @@ void TestReviewTabs::summaryPreviewsTheLastChoice()
     QCOMPARE(started.first().first().toString(), texts + QStringLiteral("c.txt"));
     QTRY_VERIFY(item(QStringLiteral("summaryNativeText"))->isVisible());
     screenshot(QStringLiteral("summary-text"));
+
+    // The columns of a tab-separated list line up; the text keeps its tabs.
+    const QByteArray list = "Full Path\tSize\tSHA2-256\n/Evidences/E-1/page.png\t4096\tabcd\n/a\t1\tef\n";
+    QVERIFY(ReviewFixtures::writeFile(texts + QStringLiteral("columns.txt"), list));
+    call(page, "chooseFile", {texts + QStringLiteral("columns.txt")});
+    QTRY_COMPARE_WITH_TIMEOUT(model->property("text").toString(), QString::fromUtf8(list), 10000);
+    QQuickItem* edit = item(QStringLiteral("summaryNativeText"));
+    QCOMPARE(edit->property("text").toString(), QString::fromUtf8(list));
+    auto* quickDocument = edit->property("textDocument").value<QQuickTextDocument*>();
+    QVERIFY(quickDocument && quickDocument->textDocument());
+    QTextDocument* document = quickDocument->textDocument();
+    QTRY_COMPARE(document->lastBlock().previous().blockFormat().tabPositions().size(), 2);
+    const auto fieldX = [document](int line, int field) {
+        const QTextBlock block = document->findBlockByNumber(line);
+        int at = 0;
+        for (int i = 0; i < field; ++i)
+            at = int(block.text().indexOf(QLatin1Char('\t'), at)) + 1;
+        return block.layout()->lineForTextPosition(at).cursorToX(at);
+    };
+    for (int field = 1; field <= 2; ++field) {
+        QCOMPARE(fieldX(1, field), fieldX(0, field));
+        QCOMPARE(fieldX(2, field), fieldX(0, field));
+    }
+    QVERIFY(fieldX(0, 1) > fieldX(1, 0) + 20 * 7);
+    screenshot(QStringLiteral("summary-columns"));
 
     call(page, "chooseFile", {m_review->storage().ArtifactsNetworkTSharkPCAPNGFile()});
     QTRY_COMPARE_WITH_TIMEOUT(model->property("text").toString(),

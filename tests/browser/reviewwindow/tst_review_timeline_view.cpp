@@ -37,7 +37,10 @@ constexpr qint64 VideoEvidenceTime = RecordingStart + 40000;
 constexpr qint64 MismatchTime = T0 + 200000;
 constexpr qint64 LongTextTime = T0 + 300000;
 constexpr qint64 SharedTime = T0 + 400000; // a cookie, a certificate and an evidence
-constexpr qint64 PairTime = T0 + 500000;   // then +51 ms, +500 ms and +552 ms
+// A file name longer than the cluster table's event column.
+constexpr const char* LongWhoisName =
+    "whois-record-of-the-acquired-site-with-its-registrar-contacts-and-name-servers.txt";
+constexpr qint64 PairTime = T0 + 500000; // then +51 ms, +500 ms and +552 ms
 
 QString sha256Of(const QByteArray& bytes)
 {
@@ -213,8 +216,8 @@ bool TestReviewTimelineView::writeAcquisition()
                        QStringLiteral("source.txt"), sha256Of(longText));
     sql += evidenceRow(4, QStringLiteral("E-VID"), VideoEvidenceTime, QStringLiteral("Video"),
                        QStringLiteral("clip.mp4"), sha256Of(ReviewFixtures::readFile(video)));
-    sql += evidenceRow(5, QStringLiteral("E-SAME"), SharedTime, QStringLiteral("Whois"), QStringLiteral("whois.txt"),
-                       QString());
+    sql += evidenceRow(5, QStringLiteral("E-SAME"), SharedTime, QStringLiteral("Whois"),
+                       QString::fromLatin1(LongWhoisName), QString());
     const qint64 pair[] = {PairTime, PairTime + 51, PairTime + 500, PairTime + 552};
     for (int i = 0; i < 4; ++i)
         sql += evidenceRow(10 + i, QStringLiteral("E-P%1").arg(i), pair[i], QStringLiteral("Robots"),
@@ -469,6 +472,41 @@ void TestReviewTimelineView::clusterTableByPointerAndKeys()
                  marker->property("cluster").toMap().value(QStringLiteral("clusterId")).toString());
     QVERIFY(XInput::pressKey(QStringLiteral("plus")));
     QTRY_COMPARE(state("expandedClusterId").toString(), QString());
+
+    // A cluster at the left end of the axis: its table stays over the
+    // timeline, off the window's rail beside it.
+    QVERIFY(showWindow(SharedTime - 100, SharedTime + 9900));
+    QTRY_VERIFY((marker = markerWith(QStringLiteral("evidence:5"))));
+    table = tableOf(marker);
+    QVERIFY(XInput::movePointer(XInput::global(item(QStringLiteral("timelineAxis")), QPointF(5, 150))));
+    QVERIFY(XInput::movePointer(XInput::globalCentre(buttonOf(marker))));
+    QTRY_VERIFY(table->property("visible").toBool());
+    const qreal left = m_timeline->mapToScene(QPointF(0, 0)).x();
+    QVERIFY2(left > 8, "the timeline lies beside the rail");
+    QCOMPARE(table->property("x").toReal(), left + 8);
+    QVERIFY(table->property("x").toReal() + table->property("width").toReal() <= left + m_timeline->width() - 8);
+    screenshot(QStringLiteral("timeline-cluster-table-left"));
+
+    // An event cell cut by its column shows its two lines whole in a tool tip.
+    QList<QQuickItem*> cells;
+    collect(qobject_cast<QQuickItem*>(table->property("contentItem").value<QObject*>()), QStringLiteral("eventCell"),
+            cells);
+    QQuickItem* cutCell = nullptr;
+    for (QQuickItem* cell : cells) {
+        if (cell->property("second").toString() == QLatin1String(LongWhoisName))
+            cutCell = cell;
+    }
+    QVERIFY(cutCell && cutCell->property("cut").toBool());
+    QObject* tip = findNamed(cutCell, QStringLiteral("cellToolTip"));
+    QVERIFY(tip && !tip->property("visible").toBool());
+    QVERIFY(XInput::movePointer(XInput::globalCentre(cutCell)));
+    QTRY_VERIFY(tip->property("visible").toBool());
+    QCOMPARE(tip->property("text").toString(),
+             cutCell->property("first").toString() + QLatin1Char('\n') + QLatin1String(LongWhoisName));
+    screenshot(QStringLiteral("timeline-cluster-cell-tooltip"));
+    QVERIFY(XInput::movePointer(XInput::global(item(QStringLiteral("timelineAxis")), QPointF(5, 150))));
+    call("closeCluster");
+    QTRY_VERIFY(!table->property("visible").toBool());
 }
 
 // COPY ALL puts exactly the report on the clipboard and says so for 3,200 ms;

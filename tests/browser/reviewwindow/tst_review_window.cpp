@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QFileDialog>
 #include <QJSValue>
 #include <QJsonDocument>
@@ -415,6 +416,25 @@ void TestReviewWindow::tabsOfTheAcquisitionType()
     QVERIFY(window->flags() & Qt::FramelessWindowHint);
     QCOMPARE(window->size(), QSize(1100, 700));
     QCOMPARE(window->minimumSize(), QSize(1100, 700));
+
+    // A label that the fixed tab width cuts shows whole in a tool tip.
+    auto* screenshots = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("screenshotsTabButton")));
+    QObject* tip = findNamed(window, QStringLiteral("screenshotsTabButtonToolTip"));
+    QVERIFY(tip);
+    QTest::mouseMove(window, screenshots->mapToScene(QPointF(screenshots->width() / 2, 15)).toPoint());
+    QTRY_VERIFY(screenshots->property("hovered").toBool());
+    QTRY_COMPARE(tip->property("visible").toBool(), screenshots->property("labelCut").toBool());
+    QCOMPARE(tip->property("text").toString(), QStringLiteral("SCREENSHOTS"));
+
+    // An acquisition without downloads says so on its DOWNLOADS tab.
+    if (shown.contains(QStringLiteral("downloads"))) {
+        auto* downloads = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("downloadsTabButton")));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          downloads->mapToScene(QPointF(downloads->width() / 2, 15)).toPoint());
+        QTRY_VERIFY(downloads->property("checked").toBool());
+        QTRY_COMPARE(findNamed(window, QStringLiteral("downloadsPreviewError"))->property("text").toString(),
+                     QStringLiteral("No file was downloaded in this acquisition."));
+    }
 }
 
 // One row per evidence id, newest first, the comment of the first one.
@@ -644,6 +664,8 @@ void TestReviewWindow::mhtmlViews()
     QVERIFY(selectFile(QStringLiteral("broken.mhtml")));
     QTRY_COMPARE_WITH_TIMEOUT(preview()->property("previewError").toString(),
                               QStringLiteral("The MHTML archive is invalid and could not be displayed."), 30000);
+    // Its message stays on the dark pane.
+    QTRY_COMPARE(webView(preview())->property("backgroundColor").value<QColor>(), QColor("#071426"));
     screenshot(QStringLiteral("evidences-mhtml-invalid"));
 
     m_site.requests.clear();
@@ -664,6 +686,11 @@ void TestReviewWindow::mhtmlViews()
     const QPoint picture = viewItem->mapToScene(QPointF(24, 300 + 30)).toPoint();
     QTRY_VERIFY_WITH_TIMEOUT(
         XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), picture), "#2E6DB4", 12), 20000);
+    // The page has no background of its own: it is drawn on a white canvas,
+    // as it was captured, not on the dark pane, which hides dark text.
+    const QPoint canvas = viewItem->mapToScene(QPointF(200, 300 + 30)).toPoint();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), canvas), "#FFFFFF", 12), 10000);
     screenshot(QStringLiteral("evidences-mhtml"));
     QSignalSpy navigations(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, viewItem->mapToScene(QPointF(40, 40)).toPoint());

@@ -453,6 +453,25 @@ private slots:
         QVERIFY(snapshot.previewImage.isNull());
     }
 
+    // A mail's details are its own fields, each under its name: no address or
+    // user-agent label over them.
+    void mailRowsUnderTheMailsFieldNames()
+    {
+        QVERIFY(sql(CurrentEvidenceTable +
+                    evidenceRow("Mail", "URL, UA, Page_Title",
+                                "'Email Server ID: 4711 Email Timestamp: 2026-12-18 07:07:07.000 UTC', "
+                                "'Sender: ann@mail.test', 'Email Subject: Quarterly: report'")));
+        const QString pdf = path("mail.pdf");
+        QVERIFY(report(pdf, path("mail.json"), Enums::EvidenceType::Mail));
+        const QString flat = joined(ReportTest::allText(pdf));
+        QVERIFY2(flat.contains(joined(QStringLiteral("EVIDENCE DETAILS Email Server ID: 4711 Email Timestamp: "
+                                                     "2026-12-18 07:07:07.000 UTC Sender: ann@mail.test Email "
+                                                     "Subject: Quarterly: report EVIDENCE PACKAGE"))),
+                 qPrintable(flat));
+        for (const QString& label : {QStringLiteral("User Agent:"), QStringLiteral("URL:"), QStringLiteral("Title:")})
+            QVERIFY2(!flat.contains(joined(label)), qPrintable(label));
+    }
+
     // Social records: kept in the data and drawn one section each, the browser
     // side named only when the evidence has a second side.
     void socialSections_data()

@@ -161,7 +161,8 @@ private slots:
         QTEST(YtDlpUpdater::compareVersions(a, b), "order");
     }
 
-    // A program that cannot run is named in the status; no check starts.
+    // A program that cannot run is named in the status; the newest release is
+    // still looked up, and nothing is offered to update.
     void unusableProgram_data()
     {
         QTest::addColumn<QString>("program");
@@ -180,15 +181,19 @@ private slots:
         QFETCH(QString, status);
         QVERIFY(QDir().mkpath(path(QStringLiteral("folder"))));
         ytDlpWrite(path(QStringLiteral("plain")), FakeYtDlp, QFile::ReadOwner | QFile::WriteOwner);
+        ytDlpWrite(m_standin.dataDir() + QStringLiteral("/ytdlp-release"), "2024.12.13\n");
         YtDlpUpdater updater(path(program), api());
         QCOMPARE(updater.statusText(), status.arg(path(program)));
-        QSignalSpy busy(&updater, &YtDlpUpdater::busyChanged);
         updater.checkForUpdate();
+        waitIdle(updater);
+        QCOMPARE(updater.latestVersion(), QStringLiteral("2024.12.13"));
+        QCOMPARE(updater.currentVersion(), QString());
         QCOMPARE(updater.statusText(), status.arg(path(program)));
-        QVERIFY(!updater.busy());
-        QCOMPARE(busy.count(), 0);
+        QVERIFY(!updater.updateAvailable());
+        QSignalSpy busy(&updater, &YtDlpUpdater::busyChanged);
         updater.update();
         QCOMPARE(busy.count(), 0);
+        QCOMPARE(updater.statusText(), status.arg(path(program)));
     }
 
     // Check, then an update that changes nothing, then one that installs: the

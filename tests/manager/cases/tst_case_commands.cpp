@@ -251,6 +251,16 @@ private slots:
         TableViewModel* evidence = m_host->evidenceTable();
         QCOMPARE(firstColumn(evidence), QStringList{EvidenceId});
         QCOMPARE(evidence->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Date"));
+        QCOMPARE(evidence->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("URL"));
+        // A mobile acquisition's evidence keeps its time under "Date"; its
+        // address column is the device.
+        m_host->selectedAcquisition()->setType(1);
+        m_host->acquisitionChanged(1);
+        QCOMPARE(evidence->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Date"));
+        QCOMPARE(evidence->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Device ID"));
+        m_host->selectedAcquisition()->setType(0);
+        m_host->acquisitionChanged(1);
+        QCOMPARE(evidence->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("URL"));
 
         QSignalSpy comments(m_host.controller.get(), &KalventController::selectedEvidenceCommentChanged);
         m_host->evidenceChanged(0);
@@ -281,8 +291,8 @@ private slots:
         QVERIFY(!m_host->selectedEvidence());
         QCOMPARE(m_host->selectedEvidenceComment(), QString());
         QCOMPARE(commands(from, "select_"),
-                 (QStringList{"select_case 0", "select_acquisition 1", "select_evidence 0", "select_evidence 0",
-                              "select_evidence 0", "select_evidence 5"}));
+                 (QStringList{"select_case 0", "select_acquisition 1", "select_acquisition 1", "select_acquisition 1",
+                              "select_evidence 0", "select_evidence 0", "select_evidence 0", "select_evidence 5"}));
 
         // A closed case cannot be closed again.
         selectCase(OldCase);
@@ -437,6 +447,33 @@ private slots:
         if (fault == "query")
             QVERIFY(touch(query));
         QCOMPARE(m_host->checkHash(summary, report, archive, query, dir.filePath("C-1.tsr")), passes);
+    }
+
+    // An export of an acquisition ends naming the file it wrote, or why it
+    // wrote nothing.
+    void acquisitionExportNamesTheWrittenFile()
+    {
+        m_host->updateStorage();
+        selectCase(NewCase);
+        m_host->acquisitionChanged(rowOf(m_host->acquisitionTable(), Acquisition1));
+        QCOMPARE(m_host.session->acquisitionId(), Acquisition1);
+        const QString caseFolder = m_userFolder + "/" + NewCase;
+        QVERIFY(ManagerTestHost::writeFile(caseFolder + "/" + Acquisition1 + "-archive.zip", "sealed acquisition"));
+        QVERIFY(ManagerTestHost::writeFile(caseFolder + "/" + Acquisition1 + "-report.pdf", "report"));
+        QTemporaryDir out;
+        m_host->downloadAcquisition(out.path(), QString());
+        const QString written = out.filePath(Acquisition1 + "/" + Acquisition1 + ".zip");
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()),
+                 (QStringList{QStringLiteral("EXPORT FINISHED"),
+                              QStringLiteral("The acquisition package was written to:\n") + written}));
+        QVERIFY(QFileInfo(written).size() > 0);
+
+        QVERIFY(QFile::remove(caseFolder + "/" + Acquisition1 + "-report.pdf"));
+        QTemporaryDir again;
+        m_host->downloadAcquisition(again.path(), QString());
+        QCOMPARE(ManagerTestHost::takeMessage(m_host->mainWindowObject()).value(0), QStringLiteral("Error"));
+        QVERIFY(!QFileInfo::exists(again.filePath(Acquisition1 + "/" + Acquisition1 + ".zip")));
+        QVERIFY(QFile::remove(caseFolder + "/" + Acquisition1 + "-archive.zip"));
     }
 
     void deletingAnAcquisitionLowersTheCount()

@@ -330,6 +330,33 @@ private slots:
             QVERIFY(content);
             QVERIFY(content->mapToScene(QPointF(0, 0)).y() >= bar->mapToScene(QPointF(0, bar->height())).y());
         }
+
+        // On a 1920 pixel screen the details are wide enough for a package's
+        // name and SHA-256 on their lines, and the lists keep their minimum.
+        QQuickItem* detail = item("acquisitionDetail");
+        QQuickItem* pane = item("detailPane");
+        QVERIFY(detail && pane);
+        if (size.width() >= 1920) {
+            // A sealed package of that name, hashed.
+            const QString path = m_home.filePath(QStringLiteral("A-20261103-081000000UTC-archive.zip"));
+            QVERIFY(ManagerTestHost::writeFile(path, "sealed"));
+            QVERIFY(m_host->selectedAcquisition());
+            m_host->selectedAcquisition()->setArchive(new FileInfo(QFileInfo(path), m_host->selectedAcquisition()));
+            QTRY_COMPARE(item("acquisitionPackageHash")->property("text").toString().size(), 64);
+            QTRY_VERIFY(pane->width() >= detail->property("packageLineWidth").toReal());
+            QQuickItem* flick = item("acquisitionDetailFlick");
+            const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+            for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash"}) {
+                QQuickItem* value = item(name);
+                QVERIFY2(value, name);
+                const QRectF drawn = value->mapRectToScene(QRectF(0, 0, value->implicitWidth(), value->height()));
+                QVERIFY2(drawn.left() >= shown.left() && drawn.right() <= shown.right(), name);
+            }
+        }
+        QVERIFY(window()->width() - pane->width() >= 750);
+        // At the window's least width the details keep their 350 pixels.
+        if (size.width() <= window()->minimumWidth())
+            QCOMPARE(pane->width(), 350.0);
     }
 
     // The mails count line follows the mails of the selected acquisition.

@@ -279,9 +279,9 @@ private slots:
             QVERIFY(unpacked.contains("Evidences/E-1/page.png"));
         if (reviewOk && Sealed(mail) == Sealed::Whole)
             QVERIFY(unpacked.contains("Evidences/M-1/page.png"));
-        // The inner archives go only after a review without packaging problems.
+        // The inner archive stays beside its files: the review lists it.
         if (Sealed(evidence) == Sealed::Whole)
-            QCOMPARE(unpacked.contains("Evidences/E-1-archive.zip"), report);
+            QVERIFY(unpacked.contains("Evidences/E-1-archive.zip"));
         // The retained files beside the acquisition replace older copies, only
         // when the review goes on.
         QCOMPARE(read(workspace.acquisition(Uid + "-summary.json")), reviewOk ? QByteArray("summary") : QByteArray());

@@ -10,8 +10,10 @@
 
 #include "core/library/SessionVariables.h"
 #include "core/records/Acquisition.h"
+#include "shared/mirroring/AdbProcess.h"
 #include "shared/mirroring/MirrorEnvironment.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -268,6 +270,49 @@ private slots:
         QCOMPARE(device->property("name").toString(), QStringLiteral("R58M123ABC"));
         QTRY_VERIFY(!m_form);
         delete acquisition;
+    }
+
+    // Without adb the form says so beside the device list, and START says it
+    // instead of asking for a device.
+    void missingAdbIsTold()
+    {
+        const QByteArray fakeAdb = qgetenv(mirror::environment::AdbPath);
+        const QString missing = m_tools.filePath(QStringLiteral("no-such-adb"));
+        qputenv(mirror::environment::AdbPath, missing.toLocal8Bit());
+        mirror::AdbProcess::setAdbPath(missing);
+        AdbProcessImpl::resetAdbPath();
+        openForm(false);
+        QVERIFY(m_host.click(item("screenCaptureRefresh")));
+        QQuickItem* note = item("mobileDeviceListError");
+        QVERIFY(note);
+        // No adb anywhere: the path named is the last one looked at.
+        const QString told =
+            QStringLiteral("adb was not found (%1). Install Android's adb to list and acquire devices.")
+                .arg(AdbProcessImpl::getAdbPath());
+        QVERIFY(!QFileInfo::exists(AdbProcessImpl::getAdbPath()));
+        QTRY_COMPARE(note->property("text").toString(), told);
+        QVERIFY(note->isVisible());
+        QCOMPARE(item("screenCaptureSource")->property("count").toInt(), 0);
+        QVERIFY(m_host.click(item("startAcquisitionButton")));
+        QObject* message = nullptr;
+        QTRY_VERIFY((message = m_host.popup(QStringLiteral("confirmation"))));
+        QCOMPARE(message->property("errorDescription").toString(), told);
+        QMetaObject::invokeMethod(message, "close");
+        // The device label, cut by its fixed column, shows whole in a tool tip.
+        QQuickItem* label = item("screenCaptureSourceLabel");
+        m_host.hover(label);
+        QObject* tip = m_form->findChild<QObject*>(QStringLiteral("screenCaptureSourceLabelToolTip"));
+        QVERIFY(tip);
+        QTRY_COMPARE(tip->property("visible").toBool(), label->property("truncated").toBool());
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Compatible mobile device"));
+        QTest::mouseMove(m_host.window(), QPoint(1, 1));
+
+        // adb back: the listing runs and the note goes.
+        qputenv(mirror::environment::AdbPath, fakeAdb);
+        AdbProcessImpl::resetAdbPath();
+        QVERIFY(m_host.click(item("screenCaptureRefresh")));
+        QTRY_COMPARE(item("screenCaptureSource")->property("count").toInt(), 1);
+        QVERIFY(!note->isVisible());
     }
 
 public slots:

@@ -181,6 +181,25 @@ private slots:
         QCOMPARE(find("languageBox")->property("currentText").toString(), QStringLiteral("Italian"));
     }
 
+    // "Restart required" shows only while a language other than the running
+    // one is chosen.
+    void restartNoteOnlyAfterAChange()
+    {
+        closeSettings();
+        m_configuration->setLanguage(m_configuration->startupLanguage());
+        m_settings = openSettings();
+        QObject* note = find("languageRestartNote");
+        QObject* box = find("languageBox");
+        QVERIFY(note && box);
+        QVERIFY(!note->property("visible").toBool());
+        const int running = box->property("currentIndex").toInt();
+        box->setProperty("currentIndex", running == 4 ? 5 : 4);
+        QVERIFY(note->property("visible").toBool());
+        box->setProperty("currentIndex", running);
+        QVERIFY(!note->property("visible").toBool());
+        QCOMPARE(m_configuration->language(), m_configuration->startupLanguage());
+    }
+
     // A typed data folder is applied when editing ends, not at each keystroke.
     void typedDataFolderAppliedOnEnter()
     {

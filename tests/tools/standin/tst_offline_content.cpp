@@ -8,6 +8,7 @@
 
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
+#include "forensics/tools/UnixToolRuntime.h"
 #include "manager/settings/Configuration.h"
 #include "manager/settings/CookieConsentUpdater.h"
 #include "manager/settings/DomainSettingsUpdate.h"
@@ -18,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -158,6 +162,36 @@ private slots:
         QVERIFY2(socialPackage.snapshot, qPrintable(socialPackage.error));
         QCOMPARE(QJsonDocument::fromJson(socialPackage.snapshot->rulesBytes).object().value("version").toString(),
                  socialPackage.snapshot->version);
+    }
+
+    // The video downloader's release check is answered on the machine: the
+    // release records and checksum lists of yt-dlp and Deno, whose assets are
+    // served (notes, not programs: an update is refused when they are checked).
+    void videoDownloaderReleaseAnswered()
+    {
+        UnixToolRuntime::Sources sources;
+        sources.releaseApi = m_standin.httpsUrl(QStringLiteral("content/api")).toString();
+        sources.releaseSite = m_standin.httpsUrl(QStringLiteral("content/site")).toString();
+        sources.transferTimeoutMs = 10000;
+        sources.timeoutMs = 30000;
+        for (const QString& platform : {QStringLiteral("linux-x64"), QStringLiteral("linux-arm64")}) {
+            UnixToolRuntime::Release release;
+            try {
+                release = UnixToolRuntime::latest(UnixToolRuntime::Group::video, platform, sources);
+            } catch (const std::runtime_error& error) {
+                QFAIL(error.what());
+            }
+            QCOMPARE(release.versions.value("yt-dlp").toString(), QStringLiteral("2026.12.01"));
+            QCOMPARE(release.versions.value("deno").toString(), QStringLiteral("2.1.4"));
+            QCOMPARE(release.assets.size(), 2);
+            for (const UnixToolRuntime::Asset& asset : release.assets) {
+                const QString served = m_content + asset.url.path().mid(QStringLiteral("/content").size());
+                QCOMPARE(asset.sha256,
+                         QString::fromLatin1(
+                             QCryptographicHash::hash(readBytes(served), QCryptographicHash::Sha256).toHex()));
+            }
+        }
+        QVERIFY(readBytes(m_content + QStringLiteral("/expander-test.html")).contains("<html"));
     }
 };
 
