@@ -34,6 +34,8 @@ packages=(
   fonts-liberation2
   # the rule manager's monospaced JSON text
   fonts-dejavu-core
+  # the glyphs of the interface languages: Arabic and Devanagari (Noto), Chinese
+  fonts-noto-core fonts-wqy-microhei
   qpdf
   tzdata xxd
   xvfb xauth python3 ffmpeg

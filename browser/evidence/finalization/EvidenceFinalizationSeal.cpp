@@ -27,11 +27,6 @@
 
 namespace {
 
-QString sealTr(const char* text)
-{
-    return QCoreApplication::translate("AcquisitionEvidence", text);
-}
-
 bool sealNonEmpty(const QString& path)
 {
     const QFileInfo info(path);
@@ -53,7 +48,7 @@ bool EvidenceFinalizationWorker::compressPackage(const QStringList& files)
 {
     const QString staging = archiveStagingPath(m_job.finalArchivePath);
     Bit7zWrapper wrapper;
-    const QString progressText = sealTr("Compressing\n%1%");
+    const QString progressText = QCoreApplication::translate("AcquisitionEvidence", "Compressing\n%1%");
     const bool compressed = wrapper.compressFiles(staging, files, QString(), [this, progressText](quint64 percent) {
         busy(progressText.arg(percent));
         return true;
@@ -72,21 +67,23 @@ bool EvidenceFinalizationWorker::seal()
 {
     QElapsedTimer watch;
     watch.start();
-    busy(sealTr("Hashing..."));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Hashing..."));
     if (!m_job.evidence->CreateHashList())
         return fail(QStringLiteral("Evidence finalization stopped because the integrity list could not be written. "
                                    "Existing evidence artifacts were preserved."),
-                    sealTr("Integrity list failed. Existing evidence artifacts were preserved."));
+                    QCoreApplication::translate("AcquisitionEvidence",
+                                                "Integrity list failed. Existing evidence artifacts were preserved."));
     qDebug() << "CreateHashList Time " << watch.restart() << "milliseconds";
     const QString hashList = m_job.evidenceFolder + QLatin1Char('/') + m_job.evidenceId + Storage::hashListSuffix;
-    if (!record(hashList, Enums::EvidenceType::Hash, sealTr("Evidence hash list saved"), m_job.sessionEvidenceType,
-                QStringLiteral("evidence hash list")))
+    if (!record(hashList, Enums::EvidenceType::Hash,
+                QCoreApplication::translate("AcquisitionEvidence", "Evidence hash list saved"),
+                m_job.sessionEvidenceType, QStringLiteral("evidence hash list")))
         return false;
 
-    busy(sealTr("Compressing"));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Compressing"));
     {
         Bit7zWrapper wrapper;
-        const QString progressText = sealTr("Compressing\n%1%");
+        const QString progressText = QCoreApplication::translate("AcquisitionEvidence", "Compressing\n%1%");
         const QString staging = archiveStagingPath(m_job.archivePath);
         const bool compressed =
             wrapper.compressDirectory(m_job.evidenceFolder, staging, QString(), [this, progressText](quint64 percent) {
@@ -99,15 +96,17 @@ bool EvidenceFinalizationWorker::seal()
             QFile::remove(staging);
             return fail(QStringLiteral("Evidence directory compression failed; original evidence was preserved: %1")
                             .arg(m_job.evidenceFolder),
-                        sealTr("Compression failed. Original evidence was preserved."));
+                        QCoreApplication::translate("AcquisitionEvidence",
+                                                    "Compression failed. Original evidence was preserved."));
         }
     }
     qDebug() << "Compress Time " << watch.restart() << "milliseconds";
 
-    busy(sealTr("Creating\nReport..."));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Creating\nReport..."));
     m_archive = std::make_unique<FileInfo>();
-    if (!record(m_job.archivePath, Enums::EvidenceType::Archive, sealTr("Evidence archive saved"),
-                m_job.sessionEvidenceType, QStringLiteral("evidence archive"), m_archive.get()))
+    if (!record(m_job.archivePath, Enums::EvidenceType::Archive,
+                QCoreApplication::translate("AcquisitionEvidence", "Evidence archive saved"), m_job.sessionEvidenceType,
+                QStringLiteral("evidence archive"), m_archive.get()))
         return false;
 
     Report report(m_job.storage, m_job.session);
@@ -120,9 +119,11 @@ bool EvidenceFinalizationWorker::seal()
     const bool localJson = isNonEmptyArtifact(m_job.localReportJson, QStringLiteral("local evidence JSON report"));
     if (!local || !localPdf || !localJson)
         return failEvent(QStringLiteral("local evidence report files"));
-    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary, sealTr("Local evidence report saved (PDF)"),
+    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary,
+                QCoreApplication::translate("AcquisitionEvidence", "Local evidence report saved (PDF)"),
                 m_job.sessionEvidenceType, QStringLiteral("local PDF report")) ||
-        !record(m_job.localReportJson, Enums::EvidenceType::Summary, sealTr("Local evidence report saved (JSON)"),
+        !record(m_job.localReportJson, Enums::EvidenceType::Summary,
+                QCoreApplication::translate("AcquisitionEvidence", "Local evidence report saved (JSON)"),
                 m_job.sessionEvidenceType, QStringLiteral("local JSON report")))
         return false;
 
@@ -133,9 +134,11 @@ bool EvidenceFinalizationWorker::seal()
     const bool json = isNonEmptyArtifact(m_job.reportJson, QStringLiteral("evidence JSON report"));
     if (!pdf || !json)
         return failEvent(QStringLiteral("evidence report files"));
-    if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, sealTr("Evidence report saved (PDF)"),
+    if (!record(m_job.reportPdf, Enums::EvidenceType::Summary,
+                QCoreApplication::translate("AcquisitionEvidence", "Evidence report saved (PDF)"),
                 m_job.sessionEvidenceType, QStringLiteral("PDF report")) ||
-        !record(m_job.reportJson, Enums::EvidenceType::Summary, sealTr("Evidence report saved (JSON)"),
+        !record(m_job.reportJson, Enums::EvidenceType::Summary,
+                QCoreApplication::translate("AcquisitionEvidence", "Evidence report saved (JSON)"),
                 m_job.sessionEvidenceType, QStringLiteral("JSON report")))
         return false;
 
@@ -145,7 +148,8 @@ bool EvidenceFinalizationWorker::seal()
     if (!isNonEmptyArtifact(summary, QStringLiteral("evidence archive summary")))
         return failEvent(QStringLiteral("evidence archive summary"));
     m_summaryPath = summary;
-    return record(summary, Enums::EvidenceType::Summary, sealTr("Evidence archive summary saved (JSON)"),
+    return record(summary, Enums::EvidenceType::Summary,
+                  QCoreApplication::translate("AcquisitionEvidence", "Evidence archive summary saved (JSON)"),
                   m_job.sessionEvidenceType, QStringLiteral("evidence archive summary"));
 }
 
@@ -167,7 +171,7 @@ bool EvidenceFinalizationWorker::package()
 
     QElapsedTimer watch;
     watch.start();
-    busy(sealTr("Compressing"));
+    busy(QCoreApplication::translate("AcquisitionEvidence", "Compressing"));
     const QStringList required{m_job.archivePath,    m_job.reportPdf,       m_job.reportJson,
                                m_job.localReportPdf, m_job.localReportJson, m_summaryPath};
     SealPackageOutcome outcome;
@@ -184,20 +188,21 @@ bool EvidenceFinalizationWorker::package()
         outcome.inputBytes += QFileInfo(path).size();
     outcome.elapsedNs = packageTimer.nsecsElapsed();
 
-    stage.afterPackage(outcome.compression.packagedFiles, outcome.created,
-                       outcome.compression.requiredOnlyFallbackAttempted, outcome.compression.requiredOnlyFallbackUsed,
-                       [this](const QString& reply) {
-                           auto* file = new EvidenceFile(reply, m_job.acquisitionFolder, Enums::EvidenceType::Summary,
-                                                         m_job.evidenceId);
-                           auto* event = new Event(Enums::EventType::System, sealTr("Evidence timestamped"), m_job.url,
-                                                   m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
-                                                   m_job.titleRight, file, m_job.sessionEvidenceType);
-                           EventModel* model = m_job.evidence->controller()->evidenceEventModel();
-                           Event* shown = model ? model->CreateNew(event) : nullptr;
-                           if (!model)
-                               delete event;
-                           return shown && m_job.evidence->addToChainOfCustody(shown, false);
-                       });
+    stage.afterPackage(
+        outcome.compression.packagedFiles, outcome.created, outcome.compression.requiredOnlyFallbackAttempted,
+        outcome.compression.requiredOnlyFallbackUsed, [this](const QString& reply) {
+            auto* file =
+                new EvidenceFile(reply, m_job.acquisitionFolder, Enums::EvidenceType::Summary, m_job.evidenceId);
+            auto* event = new Event(Enums::EventType::System,
+                                    QCoreApplication::translate("AcquisitionEvidence", "Evidence timestamped"),
+                                    m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
+                                    m_job.titleRight, file, m_job.sessionEvidenceType);
+            EventModel* model = m_job.evidence->controller()->evidenceEventModel();
+            Event* shown = model ? model->CreateNew(event) : nullptr;
+            if (!model)
+                delete event;
+            return shown && m_job.evidence->addToChainOfCustody(shown, false);
+        });
 
     QJsonObject packageRecord{
         {QStringLiteral("evidenceId"), m_job.evidenceId},
@@ -227,7 +232,8 @@ bool EvidenceFinalizationWorker::package()
         logEvidenceTiming(packageRecord);
         return fail(QStringLiteral("Final evidence package compression failed; component files were preserved: %1")
                         .arg(m_job.finalArchivePath),
-                    sealTr("Final package compression failed. Component files were preserved."));
+                    QCoreApplication::translate("AcquisitionEvidence",
+                                                "Final package compression failed. Component files were preserved."));
     }
     Bit7zWrapper verifier;
     const bool verified = sealNonEmpty(m_job.finalArchivePath) && verifier.testArchive(m_job.archivePath, QString()) &&
@@ -236,10 +242,12 @@ bool EvidenceFinalizationWorker::package()
         logEvidenceTiming(packageRecord);
         return fail(QStringLiteral("Evidence package validation failed; original evidence files were preserved: %1")
                         .arg(m_job.evidenceFolder),
-                    sealTr("Package validation failed. Original evidence was preserved."));
+                    QCoreApplication::translate("AcquisitionEvidence",
+                                                "Package validation failed. Original evidence was preserved."));
     }
-    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive, sealTr("Evidence package saved"),
-                m_job.sessionEvidenceType, QStringLiteral("evidence package"))) {
+    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive,
+                QCoreApplication::translate("AcquisitionEvidence", "Evidence package saved"), m_job.sessionEvidenceType,
+                QStringLiteral("evidence package"))) {
         logEvidenceTiming(packageRecord);
         return false;
     }
