@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
 <context>
-    <name>Forensics</name>
-    <message>
-        <source>Completed Scroll: The evidence collection concluded successfully after scrolling to the end of the page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JavaScript Unresponsive: The JavaScript execution became unresponsive, leading to termination.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Renderer Crash: The rendering engine encountered an unexpected error and crashed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Cancellation: The user manually stopped the evidence collection process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lack of space: Quorvex, to preserve the evidence, stopped the acquisition due to limited disk space available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture stopped: the original page or selected content changed or could not be verified. Only previously captured data was preserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>YtDlpUpdater</name>
     <message>
         <source>yt-dlp not found: %1</source>

@@ -89,6 +89,13 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionDatabase</name>
+    <message>
+        <source>Corrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -97,10 +104,6 @@
 </context>
 <context>
     <name>Case</name>
-    <message>
-        <source>&lt;&lt;Unknown&gt;&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
@@ -617,38 +620,6 @@
     </message>
     <message>
         <source>Video Logs:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The evidence contains a screenshot taken by the user using</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The evidence contains one or more screenshots that represent the entire loaded content inside the</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The evidence contains the source code extracted from the page loaded inside the</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser Tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The evidence contains a file downloaded by the user using</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The evidence contains a region defined by user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1936,6 +1907,61 @@
     </message>
     <message>
         <source>%1 (actual: %2; limit: %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecurityRecordQuery</name>
+    <message>
+        <source>Non existent domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server refused to answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server could not process query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid reply received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system resolver cannot be initialised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name server did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid domain name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid mail exchange record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid name server record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

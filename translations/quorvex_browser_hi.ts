@@ -4,38 +4,6 @@
 <context>
     <name>AcquisitionEvidence</name>
     <message>
-        <source>Video downloaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence summary saved (JSON)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PageShot taken (PNG)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ScreenShot taken (PNG)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email Server ID: %1 Email Timestamp: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sender: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email Subject: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mail downloaded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Compressing
 %1%</source>
         <translation type="unfinished"></translation>
@@ -46,10 +14,6 @@
     </message>
     <message>
         <source>Integrity list failed. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence hash list saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -66,43 +30,11 @@ Report...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Evidence archive saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local evidence report saved (PDF)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local evidence report saved (JSON)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence report saved (PDF)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence report saved (JSON)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence archive summary saved (JSON)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence timestamped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Final package compression failed. Component files were preserved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Package validation failed. Original evidence was preserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence package saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -133,23 +65,11 @@ Video/...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WhoIs saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Robots...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Robots saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sitemap...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SiteMap saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -163,35 +83,11 @@ to PDF...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Image Resource Saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Domain information could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Domain information could not be saved. Existing evidence artifacts were preserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Social post metadata saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>summary saved (JSON)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -633,14 +529,6 @@ Activate to show event table</source>
 <context>
     <name>AutoscrollFlows</name>
     <message>
-        <source>User pressed Page Auto-scroll</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Frame Auto-scroll</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No Scrollable elements found on this page.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,14 +662,6 @@ Please change to A version of Telegram and proceed with the acquisition.</source
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User pressed download video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed check video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Take a picture of the current app window
 Shortcut: Ctrl+Alt+S</source>
         <translation type="unfinished"></translation>
@@ -891,14 +771,6 @@ Shortcut: Ctrl+Alt+W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User pressed Go To URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Change UA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change User Agent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -911,18 +783,6 @@ Shortcut: Ctrl+Alt+W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User pressed Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Capture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -932,54 +792,6 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Stop Acquisition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User opened Web Archive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User opened Acquisition Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Provider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture UTC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replay URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User compared the current page with an archived snapshot | %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User opened an archived snapshot | %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User searched %1 | %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From UTC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -996,38 +808,11 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
 </context>
 <context>
-    <name>ContainerMail</name>
-    <message>
-        <source>User pressed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Manual Screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ContainerMobile</name>
     <message>
         <source>Welcome
 %1
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Manual Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1823,13 +1608,6 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
 </context>
 <context>
-    <name>CrawlerFlow</name>
-    <message>
-        <source>User pressed Web Crawler</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CrawlerOptions</name>
     <message>
         <source>Web Crawler</source>
@@ -1891,10 +1669,6 @@ the tool will go and collect one by one every product page.</source>
         <source>STOP</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Crawler interrupted by the user</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CustomImage</name>
@@ -1927,10 +1701,6 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Stop Acquisition</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2364,6 +2134,196 @@ the tool will go and collect one by one every product page.</source>
         <source>Could not write the complete response body: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The selected HAR response uses an unsupported text charset: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response text is not valid UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response contains text that cannot be represented as %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response body is not available for download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR request is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The response download path is empty or invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The response body cannot replace its source HAR file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before exporting response data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response body is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response uses unsupported content encoding: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected binary HAR response has no base64 encoding, so its original bytes cannot be reconstructed safely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the response download file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response body is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not finish saving the response body: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response body is not valid UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR response body is not valid %1 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HAR file changed after its request list was loaded. Close and reopen the acquisition before viewing response data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Response body is not available in this HAR entry.]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected HAR request does not contain a response content object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Response body is not available; capture state: %1.]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Binary response body; base64 preview]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Binary response body (%1); base64 preview]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Binary response body (%1); no safe text preview is available.]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAR response data is not available until the HAR file is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to review the selected HAR response body.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAR response-body parsing failed unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: entry %1 is missing a request or response object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: entry %1 has invalid required fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: the root value is not an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: log object is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: log.entries array is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: log object is duplicated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAR contains more than 100,000 entries and cannot be reviewed safely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: log.entries is duplicated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: entry %1 is not an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not process the selected HAR response body.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not finish processing the selected HAR response body.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR: response content.text is duplicated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAR file path is empty or invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAR file is not available or readable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAR file is empty: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open HAR file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read HAR file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAR file changed while it was being read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HAR file changed after it was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR JSON at byte %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid HAR JSON: incomplete document.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>I2pSession</name>
@@ -2487,14 +2447,6 @@ Source Code</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Crawl stopped: the page %1 could not be captured (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence cancelled - Error not enough Disk Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Insufficient disk space</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2513,14 +2465,6 @@ Location: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page source saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evidence summary saved (JSON)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Downloading
 Video</source>
         <translation type="unfinished"></translation>
@@ -2531,43 +2475,7 @@ Video %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video evidence failed: no video was downloaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download as part of evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page source saved as MHTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crawler skipped file download: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User navigated to page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser Navigation Requested</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page load succeeded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit Country: %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic cookie consent click; requested action: %1; rule: %2; control: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2631,195 +2539,7 @@ Video %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User-Initiated Termination: The user manually ended the acquisition process.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Acquisition closed by user after a low disk space warning.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto-Close Post-Acquisition: The system automatically closed the session after completing the acquisition.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Closing Session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device screen recording failed: %1 could not be written completely</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application network acquisition finalized (HAR 1.2): %1 entries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application network acquisition (HAR) finalization failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser cookie database finalized (SQLite)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser cookie %1 finalization failed: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser TLS certificate database finalized (SQLite)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser TLS certificate %1 finalization failed: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session Closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Social metadata could not be fully collected. Please review the browser log. Evidence: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>true</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>false</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Secure Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Secure With Fallback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recording Start failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device %1 connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Acquisition ID: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Acquisition Name: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Acquisition Type: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investigator: %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TOR: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Started At: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Agent: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Content Language: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Secure download (manual downloads only): %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video Recording: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Network Traffic Dump (PCAP): %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Network Traffic Dump (HAR): %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chromium Network Audit (NetLog): %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Realtime Evidence Timestamp: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Each Evidence Report Online: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic Tests: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fetch WHOIS Data: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save System Info %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Certificates %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TLS certificate timeline %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced Resources Collection %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced Cookies Collection %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS Over HTTPS: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Accept all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reject all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2835,54 +2555,11 @@ Video %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Welcome %1 %2!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quorvex Version: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic cookie consent: %1; search timeout: 5 seconds; scope: acquisition domain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Recording Started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Logger</name>
-    <message>
-        <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Event Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Event Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SHA2_256 File Hash</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2912,10 +2589,6 @@ Video %1%</source>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>User pressed Search</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MailController</name>
@@ -2934,10 +2607,6 @@ Video %1%</source>
     <message>
         <source>Logging
 In...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logged in to %1 %2:%3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2992,31 +2661,7 @@ Mail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The download was stopped before it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The download ended early</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The mail file could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The evidence could not be registered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 of %2 marked mails not acquired</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mail download ended: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3036,14 +2681,6 @@ Mail</source>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mail loading canceled by the user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mail download interrupted by the user</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3193,10 +2830,6 @@ Mail</source>
         <source>STOP</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Autoscroll interrupted by the user</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PageShotRadial</name>
@@ -3243,10 +2876,6 @@ Mail</source>
     </message>
     <message>
         <source>Preparing page capture at 100% zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser zoom reset to 100% before page capture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4184,17 +3813,6 @@ Mail</source>
     </message>
 </context>
 <context>
-    <name>ViewCaptureOptions</name>
-    <message>
-        <source>User pressed Screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User pressed Manual Screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>WebArchiveModel</name>
     <message>
         <source>The %1 request timed out.</source>
@@ -4498,17 +4116,6 @@ Mail</source>
     </message>
     <message>
         <source>Scroll tabs right</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WebUrlRequestInterceptor</name>
-    <message>
-        <source>User agent changed (Split)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User agent changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

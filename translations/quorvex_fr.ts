@@ -769,6 +769,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CaseClosure</name>

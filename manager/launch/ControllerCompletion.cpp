@@ -144,7 +144,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     }
     const auto option = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
     m_session->setAcquisitionId(acquisition->uid());
-    m_session->setAcquisitionType(acquisition->typeAsString());
+    m_session->setAcquisitionType(acquisition->typeName());
     m_session->setScreenCaptureDetails(
         acquisition->type() == CompletionScreenType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
         option(AcquisitionMetaKeys::ScreenCaptureProcessName), option(AcquisitionMetaKeys::ScreenCaptureWindowTitle),

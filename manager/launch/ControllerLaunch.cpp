@@ -183,7 +183,7 @@ void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool re
     const int type = acquisition->type();
     SessionEnvironment session;
     session.acquisitionId = acquisition->uid();
-    session.acquisitionType = acquisition->typeAsString();
+    session.acquisitionType = acquisition->typeName();
     session.acquisitionName = acquisition->name();
     session.acquisitionStartedAt = acquisition->startedAtString();
     const int screen = launchScreenIndex(m_window);
@@ -285,7 +285,7 @@ void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool re
     session.domainName = m_systemVars->domain;
 
     m_session->setAcquisitionId(acquisition->uid());
-    m_session->setAcquisitionType(acquisition->typeAsString());
+    m_session->setAcquisitionType(acquisition->typeName());
     const auto option = [acquisition](QLatin1StringView key) { return acquisition->Meta.value(key); };
     m_session->setScreenCaptureDetails(
         type == ScreenCapture::AcquisitionType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),

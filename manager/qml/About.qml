@@ -98,7 +98,7 @@ Popup {
                     objectName: "aboutIpAddress"
                     visible: !popup.viewerBuild && !!popup.appController
                     text: qsTr("IP Address:") + " " + (!popup.viewerBuild && popup.appController && popup.appController.noproxy
-                                                      ? popup.appController.noproxy.publicIP : "")
+                                                      ? qsTranslate("Proxy", popup.appController.noproxy.publicIP) : "")
                 }
                 Fact {
                     objectName: "aboutResolution"

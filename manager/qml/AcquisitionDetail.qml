@@ -124,7 +124,7 @@ Item {
                         Layout.fillWidth: true
                         elide: Text.ElideNone
                         text: panel.acquisition && typeof session !== "undefined" && session
-                              ? panel.text(session.acquisitionType) : ""
+                              ? panel.text(qsTranslate("Acquisition", session.acquisitionType)) : ""
                     }
                     Label { text: qsTr("Investigator:") }
                     KalventText { Layout.fillWidth: true; elide: Text.ElideNone; text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }

@@ -75,8 +75,7 @@ bool EvidenceFinalizationWorker::seal()
                                                 "Integrity list failed. Existing evidence artifacts were preserved."));
     qDebug() << "CreateHashList Time " << watch.restart() << "milliseconds";
     const QString hashList = m_job.evidenceFolder + QLatin1Char('/') + m_job.evidenceId + Storage::hashListSuffix;
-    if (!record(hashList, Enums::EvidenceType::Hash,
-                QCoreApplication::translate("AcquisitionEvidence", "Evidence hash list saved"),
+    if (!record(hashList, Enums::EvidenceType::Hash, QStringLiteral("Evidence hash list saved"),
                 m_job.sessionEvidenceType, QStringLiteral("evidence hash list")))
         return false;
 
@@ -104,9 +103,8 @@ bool EvidenceFinalizationWorker::seal()
 
     busy(QCoreApplication::translate("AcquisitionEvidence", "Creating\nReport..."));
     m_archive = std::make_unique<FileInfo>();
-    if (!record(m_job.archivePath, Enums::EvidenceType::Archive,
-                QCoreApplication::translate("AcquisitionEvidence", "Evidence archive saved"), m_job.sessionEvidenceType,
-                QStringLiteral("evidence archive"), m_archive.get()))
+    if (!record(m_job.archivePath, Enums::EvidenceType::Archive, QStringLiteral("Evidence archive saved"),
+                m_job.sessionEvidenceType, QStringLiteral("evidence archive"), m_archive.get()))
         return false;
 
     Report report(m_job.storage, m_job.session);
@@ -119,12 +117,11 @@ bool EvidenceFinalizationWorker::seal()
     const bool localJson = isNonEmptyArtifact(m_job.localReportJson, QStringLiteral("local evidence JSON report"));
     if (!local || !localPdf || !localJson)
         return failEvent(QStringLiteral("local evidence report files"));
-    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary,
-                QCoreApplication::translate("AcquisitionEvidence", "Local evidence report saved (PDF)"),
+    if (!record(m_job.localReportPdf, Enums::EvidenceType::Summary, QStringLiteral("Local evidence report saved (PDF)"),
                 m_job.sessionEvidenceType, QStringLiteral("local PDF report")) ||
         !record(m_job.localReportJson, Enums::EvidenceType::Summary,
-                QCoreApplication::translate("AcquisitionEvidence", "Local evidence report saved (JSON)"),
-                m_job.sessionEvidenceType, QStringLiteral("local JSON report")))
+                QStringLiteral("Local evidence report saved (JSON)"), m_job.sessionEvidenceType,
+                QStringLiteral("local JSON report")))
         return false;
 
     report.CreateCloudEvidenceReport(m_job.reportPdf, m_job.reportJson, m_job.evidenceType, m_job.url, m_archive.get(),
@@ -134,11 +131,9 @@ bool EvidenceFinalizationWorker::seal()
     const bool json = isNonEmptyArtifact(m_job.reportJson, QStringLiteral("evidence JSON report"));
     if (!pdf || !json)
         return failEvent(QStringLiteral("evidence report files"));
-    if (!record(m_job.reportPdf, Enums::EvidenceType::Summary,
-                QCoreApplication::translate("AcquisitionEvidence", "Evidence report saved (PDF)"),
+    if (!record(m_job.reportPdf, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (PDF)"),
                 m_job.sessionEvidenceType, QStringLiteral("PDF report")) ||
-        !record(m_job.reportJson, Enums::EvidenceType::Summary,
-                QCoreApplication::translate("AcquisitionEvidence", "Evidence report saved (JSON)"),
+        !record(m_job.reportJson, Enums::EvidenceType::Summary, QStringLiteral("Evidence report saved (JSON)"),
                 m_job.sessionEvidenceType, QStringLiteral("JSON report")))
         return false;
 
@@ -148,8 +143,7 @@ bool EvidenceFinalizationWorker::seal()
     if (!isNonEmptyArtifact(summary, QStringLiteral("evidence archive summary")))
         return failEvent(QStringLiteral("evidence archive summary"));
     m_summaryPath = summary;
-    return record(summary, Enums::EvidenceType::Summary,
-                  QCoreApplication::translate("AcquisitionEvidence", "Evidence archive summary saved (JSON)"),
+    return record(summary, Enums::EvidenceType::Summary, QStringLiteral("Evidence archive summary saved (JSON)"),
                   m_job.sessionEvidenceType, QStringLiteral("evidence archive summary"));
 }
 
@@ -188,21 +182,20 @@ bool EvidenceFinalizationWorker::package()
         outcome.inputBytes += QFileInfo(path).size();
     outcome.elapsedNs = packageTimer.nsecsElapsed();
 
-    stage.afterPackage(
-        outcome.compression.packagedFiles, outcome.created, outcome.compression.requiredOnlyFallbackAttempted,
-        outcome.compression.requiredOnlyFallbackUsed, [this](const QString& reply) {
-            auto* file =
-                new EvidenceFile(reply, m_job.acquisitionFolder, Enums::EvidenceType::Summary, m_job.evidenceId);
-            auto* event = new Event(Enums::EventType::System,
-                                    QCoreApplication::translate("AcquisitionEvidence", "Evidence timestamped"),
-                                    m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title,
-                                    m_job.titleRight, file, m_job.sessionEvidenceType);
-            EventModel* model = m_job.evidence->controller()->evidenceEventModel();
-            Event* shown = model ? model->CreateNew(event) : nullptr;
-            if (!model)
-                delete event;
-            return shown && m_job.evidence->addToChainOfCustody(shown, false);
-        });
+    stage.afterPackage(outcome.compression.packagedFiles, outcome.created,
+                       outcome.compression.requiredOnlyFallbackAttempted, outcome.compression.requiredOnlyFallbackUsed,
+                       [this](const QString& reply) {
+                           auto* file = new EvidenceFile(reply, m_job.acquisitionFolder, Enums::EvidenceType::Summary,
+                                                         m_job.evidenceId);
+                           auto* event = new Event(Enums::EventType::System, QStringLiteral("Evidence timestamped"),
+                                                   m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight,
+                                                   m_job.title, m_job.titleRight, file, m_job.sessionEvidenceType);
+                           EventModel* model = m_job.evidence->controller()->evidenceEventModel();
+                           Event* shown = model ? model->CreateNew(event) : nullptr;
+                           if (!model)
+                               delete event;
+                           return shown && m_job.evidence->addToChainOfCustody(shown, false);
+                       });
 
     QJsonObject packageRecord{
         {QStringLiteral("evidenceId"), m_job.evidenceId},
@@ -245,9 +238,8 @@ bool EvidenceFinalizationWorker::package()
                     QCoreApplication::translate("AcquisitionEvidence",
                                                 "Package validation failed. Original evidence was preserved."));
     }
-    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive,
-                QCoreApplication::translate("AcquisitionEvidence", "Evidence package saved"), m_job.sessionEvidenceType,
-                QStringLiteral("evidence package"))) {
+    if (!record(m_job.finalArchivePath, Enums::EvidenceType::Archive, QStringLiteral("Evidence package saved"),
+                m_job.sessionEvidenceType, QStringLiteral("evidence package"))) {
         logEvidenceTiming(packageRecord);
         return false;
     }

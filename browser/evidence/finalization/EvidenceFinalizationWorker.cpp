@@ -191,9 +191,8 @@ bool EvidenceFinalizationWorker::collect()
             };
             if (!saveDomainArtifact(QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
                                     fetch) ||
-                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs,
-                        QCoreApplication::translate("AcquisitionEvidence", "WhoIs saved"), Enums::EvidenceType::WhoIs,
-                        QStringLiteral("WHOIS")))
+                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs, QStringLiteral("WhoIs saved"),
+                        Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
                 return false;
             mark("WhoIs Time ");
         }
@@ -201,16 +200,14 @@ bool EvidenceFinalizationWorker::collect()
         qDebug() << "takin robots";
         if (!saveDomainArtifact(QStringLiteral("robots"), originIdentity, QStringLiteral("Robots.txt"),
                                 m_job.robotsPath, [origin] { return fetchOriginFile(origin, "/robots.txt"); }) ||
-            !record(m_job.robotsPath, Enums::EvidenceType::Robots,
-                    QCoreApplication::translate("AcquisitionEvidence", "Robots saved"), Enums::EvidenceType::Robots,
-                    QStringLiteral("robots")))
+            !record(m_job.robotsPath, Enums::EvidenceType::Robots, QStringLiteral("Robots saved"),
+                    Enums::EvidenceType::Robots, QStringLiteral("robots")))
             return false;
         busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
         if (!saveDomainArtifact(QStringLiteral("sitemap"), originIdentity, QStringLiteral("SiteMap.txt"),
                                 m_job.sitemapPath, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }) ||
-            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap,
-                    QCoreApplication::translate("AcquisitionEvidence", "SiteMap saved"), Enums::EvidenceType::Sitemap,
-                    QStringLiteral("sitemap")))
+            !record(m_job.sitemapPath, Enums::EvidenceType::Sitemap, QStringLiteral("SiteMap saved"),
+                    Enums::EvidenceType::Sitemap, QStringLiteral("sitemap")))
             return false;
         mark("Robots/Sitemap Time ");
 
@@ -270,8 +267,7 @@ bool EvidenceFinalizationWorker::saveImageResources()
         if (!DownloadedFileNaming::enrichSummary(summary, source, stamp, &error))
             qWarning() << "Image resource naming metadata was not saved; preserving the payload and existing summary:"
                        << summary << error;
-        auto* event = new Event(Enums::EventType::System,
-                                QCoreApplication::translate("AcquisitionEvidence", "Image Resource Saved"), m_job.url,
+        auto* event = new Event(Enums::EventType::System, QStringLiteral("Image Resource Saved"), m_job.url,
                                 m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight,
                                 file, Enums::EvidenceType::FileDownloadAsPartOfEvidence);
         if (!recordEvent(event, QStringLiteral("image resource")))
@@ -338,8 +334,7 @@ bool EvidenceFinalizationWorker::archiveSocialMetadata()
             qInfo().noquote() << line;
     }
     for (const QString& path : std::as_const(written)) {
-        if (!record(path, Enums::EvidenceType::Summary,
-                    QCoreApplication::translate("AcquisitionEvidence", "Social post metadata saved"),
+        if (!record(path, Enums::EvidenceType::Summary, QStringLiteral("Social post metadata saved"),
                     Enums::EvidenceType::Summary, QStringLiteral("social post metadata")))
             return false;
     }

@@ -112,12 +112,10 @@ BlockchainRunResult EvidenceTimestampStage::runBlockchain(qint64 stageStart) con
         const bool allowed = !m_in.bulk && m_in.evidenceType != Enums::EvidenceType::Mail;
         const QString disabled =
             m_in.evidenceType == Enums::EvidenceType::Mail
-                ? QCoreApplication::translate(
-                      "AcquisitionEvidence",
+                ? QStringLiteral(
                       "Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition "
                       "Timestamp.")
-                : QCoreApplication::translate(
-                      "AcquisitionEvidence",
+                : QStringLiteral(
                       "Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition "
                       "Timestamp.");
         HashInfo hashes;

@@ -304,7 +304,7 @@ Window {
                             size: window.sideActionIconSize
                             enabled: !kalvent.isBusy
                             onClicked: {
-                                kalvent.userAction(qsTr("User pressed Stop Acquisition"), null, null)
+                                kalvent.userAction("User pressed Stop Acquisition", null, null)
                                 kalvent.endSession(0)
                             }
                         }

@@ -20,7 +20,7 @@ AcquisitionProgressPanel {
     onStopRequested: {
         if (crawler.isCanceled)
             return
-        kalvent.userAction(qsTr("Crawler interrupted by the user"), null, null)
+        kalvent.userAction("Crawler interrupted by the user", null, null)
         crawler.isCanceled = true
     }
 }

@@ -50,7 +50,7 @@ AcquisitionProgressPanel {
         if (stopping)
             return
         stopping = true
-        kalvent.userAction(qsTr("Autoscroll interrupted by the user"), null, null)
+        kalvent.userAction("Autoscroll interrupted by the user", null, null)
         kalvent.forensics.pageShotCancelled = true
     }
 }
