@@ -12,6 +12,10 @@ Window {
     id: kalventWindow
     objectName: "mainWindow"
 
+    // A right-to-left interface language mirrors the window, its pop-ups included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     readonly property var appController: typeof controller !== "undefined" ? controller : null
     readonly property var appSession: typeof session !== "undefined" ? session : null
     readonly property var appConfiguration: typeof configuration !== "undefined" ? configuration : null

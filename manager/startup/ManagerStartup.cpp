@@ -1,5 +1,6 @@
 #include "manager/startup/ManagerStartup.h"
 
+#include "core/library/Catalogues.h"
 #include "core/library/Library.h"
 #include "core/library/Version.h"
 #include "core/logging/MessageLog.h"
@@ -7,6 +8,7 @@
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Hash.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
@@ -38,7 +40,6 @@
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 #include <QtConcurrentRun>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -55,12 +56,6 @@ void managerMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 void showCriticalBox(const char* title, const QString& text)
 {
     QMessageBox::critical(nullptr, QCoreApplication::translate("Main", title), text, QMessageBox::Ok);
-}
-
-void installTranslator(QTranslator& translator, const QString& prefix, const QString& language)
-{
-    if (translator.load(prefix + language + QStringLiteral(".qm")))
-        QCoreApplication::installTranslator(&translator);
 }
 
 void closeSplashWindow(QObject* splash)
@@ -191,10 +186,13 @@ int ManagerStartup::run(int argc, char* argv[])
     // Who the investigator is comes with the environment the workspace starts the program with.
     session->readIdentity(launch);
 
-    QTranslator programTranslator;
-    QTranslator libraryTranslator;
-    installTranslator(programTranslator, QStringLiteral(":/translations/quorvex_"), systemVars->language);
-    installTranslator(libraryTranslator, QStringLiteral(":/translations/lib_"), systemVars->language);
+    // The program's texts, the core library's and the forensics library's (its
+    // updater's status shows in the settings window); a right-to-left language
+    // mirrors the windows.
+    const InterfaceTranslators translators(systemVars->language,
+                                           {QLatin1String(Catalogues::CaseManager), QLatin1String(Catalogues::Library),
+                                            QLatin1String(Catalogues::ForensicsLibrary)});
+    QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
 
     qmlRegisterType<ButtonHoverGuard>("Quorvex.Ui", 1, 0, "ButtonHoverGuard");
 

@@ -1,6 +1,9 @@
-// Start-up configuration document, language, logo and environment of SystemVars.
+// Start-up configuration document, language, logo and environment of SystemVars;
+// the translators and the layout direction of the interface language.
 
+#include "core/library/Catalogues.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SystemVars.h"
 #include "tests/support/StandinServer.h"
 
@@ -239,6 +242,30 @@ private slots:
         QCOMPARE(m_vars->locale.language(), QLocale::German); // compared case-sensitively
         m_vars->setLocale("zh");
         QCOMPARE(m_vars->locale.language(), QLocale::Chinese);
+    }
+
+    // The library's catalogues are in its resources for every language; one that
+    // is not there is named, and nothing is installed for it.
+    void interfaceTranslators_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("German") << "de" << QStringList() << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << "ar" << QStringList() << int(Qt::RightToLeft);
+        QTest::newRow("Chinese") << "zh" << QStringList() << int(Qt::LeftToRight);
+        QTest::newRow("unknown") << "xx" << QStringList{"lib_xx"} << int(Qt::LeftToRight);
+        QTest::newRow("none") << "" << QStringList{"lib_"} << int(Qt::LeftToRight);
+    }
+
+    void interfaceTranslators()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, missing);
+        QFETCH(int, direction);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QCOMPARE(translators.missing(), missing);
+        QCOMPARE(int(InterfaceTranslators::layoutDirection(language)), direction);
     }
 
     void readIcon_data()
