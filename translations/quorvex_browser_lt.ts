@@ -1658,15 +1658,15 @@ the tool will go and collect one by one every product page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Crawling </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>STOPPING...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crawling %1/%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2791,14 +2791,6 @@ Mail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Content height:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Source Length:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2815,19 +2807,19 @@ Mail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Waiting for content to load:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>active spinners</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>STOPPING...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content height: %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for content to load: %1 active spinners</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

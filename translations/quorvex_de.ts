@@ -8,10 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do You want to update to new version &apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update not found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -65,6 +61,10 @@
     </message>
     <message>
         <source>3rd Party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do You want to update to new version &apos;%1&apos;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -740,7 +740,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Cancel (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,10 +828,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ID:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,6 +869,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>File Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case Package %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -969,22 +969,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not write copied file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not read file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File size changed while reading: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not open file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>File saved, but its blockchain timestamp is unavailable.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1001,19 +985,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Source file is missing, linked or not a regular file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The comment is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The source filename is not supported or is too long: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not open source file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1034,14 +1006,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Could not prepare case file storage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not create the copied file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not flush the copied file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1073,31 +1037,11 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not publish the case file summary without replacing another file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The published case file summary changed before completion: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not publish the case file ZIP without replacing another file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The package was saved, but final metadata inspection failed: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The original could not be opened for identity-bound permanent deletion (unsupported platform or file in use): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The original could not be safely identified after publication.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Package saved. Original retained: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1109,56 +1053,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-An incomplete case file entry was left unchanged for recovery: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Package saved. Post-publication check failed: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unrecognized or linked case file entry: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid case file summary: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case file summary identity/schema does not match: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Missing or invalid hashes in summary: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid case file metadata: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case file archive is missing, linked or has an unexpected size: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsupported case file entry was left unchanged: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case file names differ only by letter case and cannot be used safely: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid case file name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected case file has conflicting or unsafe paths; nothing was deleted: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not permanently delete managed file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1180,51 +1075,11 @@ Already permanently deleted:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The case directory is missing or contains a symbolic link/junction: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The case files directory contains a symbolic link/junction: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The case files path is not a directory: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not create the case files directory: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A case file with this name already exists; it was not replaced: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summary is missing, unreadable or too large: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not read summary: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not save summary: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summary read-back verification failed: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The case files lock path is linked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Another case file operation is already running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case file archive is missing, linked or is not a file: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1257,6 +1112,151 @@ Already permanently deleted:
     </message>
     <message>
         <source>Blockchain timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write copied file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size changed while reading: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source file is missing, linked or not a regular file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source filename is not supported or is too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open source file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the copied file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not flush the copied file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not publish the case file summary without replacing another file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The published case file summary changed before completion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not publish the case file ZIP without replacing another file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package was saved, but final metadata inspection failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package saved. Original retained: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+An incomplete case file entry was left unchanged for recovery: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package saved. Post-publication check failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized or linked case file entry: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid case file summary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case file summary identity/schema does not match: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid hashes in summary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid case file metadata: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case file archive is missing, linked or has an unexpected size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported case file entry was left unchanged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case file names differ only by letter case and cannot be used safely: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected case file has conflicting or unsafe paths; nothing was deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not permanently delete managed file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The case directory is missing or contains a symbolic link/junction: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The case files directory contains a symbolic link/junction: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The case files path is not a directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the case files directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A case file with this name already exists; it was not replaced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary is missing, unreadable or too large: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read summary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save summary: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary read-back verification failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1330,10 +1330,6 @@ Already permanently deleted:
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1430,6 +1426,10 @@ Already permanently deleted:
     </message>
     <message>
         <source>DELETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2230,14 +2230,6 @@ Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatically created case by Quorvex Cloud</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatically created case by Quorvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Closing Case</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2297,10 +2289,6 @@ Hash...</source>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2543,23 +2531,7 @@ Acquisition Package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corrupted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An evidence package recorded in the database is missing, empty, or not a regular file. Available source files will still be archived.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Removing Temporary Domain Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The forensic hash list could not be written. Available source files will still be archived.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2743,10 +2715,6 @@ Acquisition error log:
 <context>
     <name>KalventTextField</name>
     <message>
-        <source>Please enter </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cut</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2760,6 +2728,10 @@ Acquisition error log:
     </message>
     <message>
         <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2919,6 +2891,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>No Internet Connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MobileAcquisitionForm</name>
@@ -3071,17 +3051,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
 </context>
 <context>
-    <name>NetworkDump</name>
-    <message>
-        <source>The tshark program must be set by its absolute path: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PCAP Error: due to unknown technical reasons, the Network traffic dump was not done during the acquisition</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>OsintEditor</name>
     <message>
         <source>Are You sure?</source>
@@ -3196,6 +3165,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>USE THIS PROXY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3363,19 +3336,11 @@ a Bug</source>
 <context>
     <name>Welcome</name>
     <message>
-        <source>QUORVEX VIEWER - Ver. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>QUORVEX CLOUD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>QUORVEX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - Ver. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3440,6 +3405,14 @@ a Bug</source>
     </message>
     <message>
         <source>SYSTEM TIME:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUORVEX VIEWER - Ver. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Ver. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

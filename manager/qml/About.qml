@@ -22,7 +22,7 @@ Popup {
                                                         "confirmationTitle": qsTr("UPDATER"),
                                                         "isExclamation": !found,
                                                         "confirmationText": found
-                                                            ? qsTr("Do You want to update to new version '") + newVersion + "'?"
+                                                            ? qsTr("Do You want to update to new version '%1'?").arg(newVersion)
                                                             : qsTr("Update not found.")
                                                     })
         if (!confirmation)

@@ -22,7 +22,7 @@ Item {
     }
     function packageTitle() {
         const bytes = hasPackage ? Number(selected.archive.size) : 0
-        return qsTr("Case Package") + " " + (bytes / 1000000).toFixed(2) + " " + qsTr("MB")
+        return qsTr("Case Package %1 MB").arg((bytes / 1000000).toFixed(2))
     }
     function resetScrollPosition() {
         flick.cancelFlick()

@@ -50,9 +50,9 @@ Window {
     function getBaseTitle() {
         const version = appController ? appController.version : ""
         if (viewerBuild)
-            return qsTr("QUORVEX VIEWER - Ver. ") + version
+            return qsTr("QUORVEX VIEWER - Ver. %1").arg(version)
         const base = appSession ? (appSession.isKasm ? qsTr("QUORVEX CLOUD") : qsTr("QUORVEX")) : ""
-        return base + qsTr(" - Ver. ") + version
+        return qsTr("%1 - Ver. %2").arg(base).arg(version)
     }
 
     // An evidence export or a case-file operation keeps the program open.

@@ -53,9 +53,9 @@ void managerMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     MessageLog::handle(type, context, message);
 }
 
-void showCriticalBox(const char* title, const QString& text)
+void showCriticalBox(const QString& title, const QString& text)
 {
-    QMessageBox::critical(nullptr, QCoreApplication::translate("Main", title), text, QMessageBox::Ok);
+    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
 }
 
 void closeSplashWindow(QObject* splash)
@@ -165,7 +165,8 @@ int ManagerStartup::run(int argc, char* argv[])
     QLockFile instanceLock(QDir::tempPath() + QLatin1Char('/') + QLatin1String(LockFileName));
     instanceLock.setStaleLockTime(0);
     if (!instanceLock.tryLock(0)) {
-        showCriticalBox("Attention", QCoreApplication::translate("Main", "Only one instance allowed"));
+        showCriticalBox(QCoreApplication::translate("Main", "Attention"),
+                        QCoreApplication::translate("Main", "Only one instance allowed"));
         qDebug() << "exiting only one instance allowed";
         return SecondInstanceExitCode;
     }
@@ -208,7 +209,8 @@ int ManagerStartup::run(int argc, char* argv[])
     showSplash(splash);
 
     if (!NetworkUtil::CheckInternetConnection()) {
-        showCriticalBox("Error", QCoreApplication::translate("Main", "No Internet Connection"));
+        showCriticalBox(QCoreApplication::translate("Main", "Error"),
+                        QCoreApplication::translate("Main", "No Internet Connection"));
         return NoInternetExitCode;
     }
 
@@ -226,7 +228,7 @@ int ManagerStartup::run(int argc, char* argv[])
     auto configuration = QSharedPointer<Configuration>::create(nullptr);
     if (!loaded) {
         closeSplashWindow(splash);
-        showCriticalBox("Error", systemVars->loadError);
+        showCriticalBox(QCoreApplication::translate("Main", "Error"), systemVars->loadError);
         return StartupDocumentExitCode;
     }
 
@@ -254,7 +256,7 @@ int ManagerStartup::run(int argc, char* argv[])
         if (!systemVars->isCloudSession && !resourcesSufficient(cores, memoryMb)) {
             closeSplashWindow(splash);
             const QString message = resourcesMessage(cores, memoryMb);
-            showCriticalBox("Attention", message);
+            showCriticalBox(QCoreApplication::translate("Main", "Attention"), message);
             qDebug().noquote() << message;
             telemetry->send(Enums::TelemetryActionTypes::Close, message, QString(), true);
             return InsufficientResourcesExitCode;
