@@ -61,7 +61,15 @@ endfunction()
 # collected once the whole project is configured, so the catalogues follow the
 # code; "make translations" runs the lupdate targets. English is the source
 # language: its catalogue holds only the messages with plural forms (%n).
-set(QUORVEX_LANGUAGES ar de en es fr hi it lt pt ro zh)
+# The languages are those of translations/languages.txt.
+file(STRINGS ${CMAKE_SOURCE_DIR}/translations/languages.txt QUORVEX_LANGUAGE_LINES REGEX "^[a-z]")
+set(QUORVEX_LANGUAGES)
+foreach(line IN LISTS QUORVEX_LANGUAGE_LINES)
+  string(REGEX MATCH "^[a-z]+" code "${line}")
+  list(APPEND QUORVEX_LANGUAGES ${code})
+endforeach()
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/translations/languages.txt)
 set(QUORVEX_SOURCE_LANGUAGE en)
 # Without line numbers a change elsewhere in a file leaves the catalogues as they
 # are, and translators working in parallel merge without conflicts.
