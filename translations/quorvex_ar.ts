@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إغلاق</translation>
     </message>
     <message>
         <source>3rd Party</source>
@@ -305,7 +305,7 @@ On some systems, this may cause occasional video glitches.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -551,7 +551,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التاريخ</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -567,7 +567,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
 </context>
 <context>
@@ -767,7 +767,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتوحة</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -857,7 +857,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>Bulk</source>
@@ -1489,7 +1489,7 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -1627,7 +1627,7 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إغلاق</translation>
     </message>
     <message>
         <source>Verify case and acquisitions</source>
@@ -1667,21 +1667,23 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     </message>
     <message>
         <source>CASES LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة القضايا</translation>
     </message>
     <message>
         <source>New
 Case</source>
-        <translation type="unfinished"></translation>
+        <translation>قضية
+جديدة</translation>
     </message>
     <message>
         <source>Import
 Case</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد
+قضية</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Add files</source>
@@ -1693,20 +1695,21 @@ Case</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>ACQUISITIONS CONTAINED IN THE SELECTED CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات الاستحواذ في القضية المحددة</translation>
     </message>
     <message>
         <source>New Web
 Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>استحواذ
+ويب جديد</translation>
     </message>
     <message>
         <source>Live Mobile
@@ -1732,7 +1735,7 @@ Acquisition</source>
     </message>
     <message>
         <source>EVIDENCE CONTAINED IN THE SELECTED ACQUISITION</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة في عملية الاستحواذ المحددة</translation>
     </message>
     <message>
         <source>Email Evidences Collected:</source>
@@ -1740,7 +1743,7 @@ Acquisition</source>
     </message>
     <message>
         <source>CASE DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل القضية</translation>
     </message>
     <message>
         <source>ACQUISITION DETAILS</source>
@@ -1755,11 +1758,11 @@ Acquisition</source>
     <name>CaseTable</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>No. Acq.</source>
@@ -1767,7 +1770,7 @@ Acquisition</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
 </context>
 <context>
@@ -1823,23 +1826,24 @@ Acquisition</source>
     <message>
         <source>Case
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة
+القضايا</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -2795,7 +2799,7 @@ Acquisition error log:
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -2952,7 +2956,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الوصف</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -3211,7 +3215,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التاريخ</translation>
     </message>
 </context>
 <context>
@@ -3401,11 +3405,11 @@ a Bug</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>SYSTEM TIME:</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت النظام:</translation>
     </message>
     <message>
         <source>QUORVEX VIEWER - Ver. %1</source>

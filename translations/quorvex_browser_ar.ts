@@ -111,11 +111,11 @@ to PDF...</source>
     </message>
     <message>
         <source>DURATION:</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة:</translation>
     </message>
     <message>
         <source>TIME:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت:</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,7 @@ to PDF...</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لقطة شاشة</translation>
     </message>
 </context>
 <context>
@@ -623,7 +623,7 @@ Please change to A version of Telegram and proceed with the acquisition.</source
     <name>CaptureOptions</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة شاشة</translation>
     </message>
     <message>
         <source>Manual Region</source>
@@ -631,7 +631,7 @@ Please change to A version of Telegram and proceed with the acquisition.</source
     </message>
     <message>
         <source>Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطة صفحة</translation>
     </message>
     <message>
         <source>Autoscroll Page</source>
@@ -712,7 +712,7 @@ Shortcut: Ctrl+Alt+W</source>
     <name>CaptureOptionsMail</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لقطة شاشة</translation>
     </message>
     <message>
         <source>Manual Region</source>
@@ -723,7 +723,7 @@ Shortcut: Ctrl+Alt+W</source>
     <name>CaptureOptionsMobile</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لقطة شاشة</translation>
     </message>
     <message>
         <source>Manual Region</source>
@@ -784,15 +784,15 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الاستحواذ</translation>
     </message>
     <message>
         <source>Expand Web Archive</source>
@@ -832,7 +832,7 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لقطة شاشة</translation>
     </message>
     <message>
         <source>Region screenshot</source>
@@ -1693,7 +1693,7 @@ the tool will go and collect one by one every product page.</source>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التقاط</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1701,7 +1701,7 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إيقاف الاستحواذ</translation>
     </message>
 </context>
 <context>

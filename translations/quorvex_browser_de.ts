@@ -99,11 +99,11 @@ to PDF...</source>
     <name>AcquisitionHeader</name>
     <message>
         <source>EVIDENCE ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>BEWEIS-ID:</translation>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ERF.-ID:</translation>
     </message>
     <message>
         <source>IP:</source>
@@ -111,11 +111,11 @@ to PDF...</source>
     </message>
     <message>
         <source>DURATION:</source>
-        <translation type="unfinished"></translation>
+        <translation>DAUER:</translation>
     </message>
     <message>
         <source>TIME:</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIT:</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,7 @@ to PDF...</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bildschirmfoto</translation>
     </message>
 </context>
 <context>
@@ -561,15 +561,15 @@ Please change to A version of Telegram and proceed with the acquisition.</source
     <name>BrowserContextMenu</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vorwärts</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neu laden</translation>
     </message>
     <message>
         <source>Open Link in New Tab</source>
@@ -608,7 +608,7 @@ Please change to A version of Telegram and proceed with the acquisition.</source
     <name>BrowserOptions</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zurück</translation>
     </message>
     <message>
         <source>Goto URL</source>
@@ -616,38 +616,38 @@ Please change to A version of Telegram and proceed with the acquisition.</source
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vorwärts</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptions</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Bereich</translation>
     </message>
     <message>
         <source>Pageshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenaufnahme</translation>
     </message>
     <message>
         <source>Autoscroll Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite automatisch scrollen</translation>
     </message>
     <message>
         <source>Autoscroll Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element automatisch scrollen</translation>
     </message>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Crawler</translation>
     </message>
     <message>
         <source>Check Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video prüfen</translation>
     </message>
     <message>
         <source>Video Checking...</source>
@@ -712,29 +712,29 @@ Shortcut: Ctrl+Alt+W</source>
     <name>CaptureOptionsMail</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bildschirmfoto</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Manueller Bereich</translation>
     </message>
 </context>
 <context>
     <name>CaptureOptionsMobile</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bildschirmfoto</translation>
     </message>
     <message>
         <source>Manual Region</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Manueller Bereich</translation>
     </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
     <message>
         <source>Chain of Custody</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweismittelkette</translation>
     </message>
 </context>
 <context>
@@ -784,15 +784,15 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassung beenden</translation>
     </message>
     <message>
         <source>Expand Web Archive</source>
@@ -800,11 +800,11 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Webarchiv</translation>
     </message>
     <message>
         <source>Acquisition Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsinfo</translation>
     </message>
 </context>
 <context>
@@ -832,7 +832,7 @@ Shortcut: Ctrl+Alt+W</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bildschirmfoto</translation>
     </message>
     <message>
         <source>Region screenshot</source>
@@ -1611,7 +1611,7 @@ Shortcut: Ctrl+Alt+W</source>
     <name>CrawlerOptions</name>
     <message>
         <source>Web Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Web-Crawler</translation>
     </message>
     <message>
         <source>Crawler</source>
@@ -1693,7 +1693,7 @@ the tool will go and collect one by one every product page.</source>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erfassen</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1701,14 +1701,14 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>Stop Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erfassung beenden</translation>
     </message>
 </context>
 <context>
     <name>EventModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>FileHash</source>
@@ -1716,15 +1716,15 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>URL</source>
@@ -1887,7 +1887,7 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>ACQ ID:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ERF.-ID:</translation>
     </message>
     <message>
         <source>ACQ TIME STAMP:</source>
@@ -2044,7 +2044,7 @@ the tool will go and collect one by one every product page.</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typ</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2904,7 +2904,7 @@ Mail</source>
     <name>RRTableModel</name>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zeitstempel</translation>
     </message>
     <message>
         <source>Method</source>
@@ -4084,11 +4084,11 @@ Mail</source>
     <name>WebTabBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -4096,7 +4096,7 @@ Mail</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Goto URL</source>
@@ -4115,19 +4115,19 @@ Mail</source>
     <name>WindowControls</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster minimieren</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster wiederherstellen</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster maximieren</translation>
     </message>
 </context>
 </TS>

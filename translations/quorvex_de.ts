@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>3rd Party</source>
@@ -305,7 +305,7 @@ On some systems, this may cause occasional video glitches.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -543,7 +543,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Name</source>
@@ -551,15 +551,15 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Version</source>
@@ -567,14 +567,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>AcquisitionWarnings</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -760,18 +760,18 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ansehen</translation>
     </message>
 </context>
 <context>
     <name>Case</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
 </context>
 <context>
@@ -857,7 +857,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>Bulk</source>
@@ -1489,7 +1489,7 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -1553,7 +1553,7 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1616,7 +1616,7 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -1627,7 +1627,7 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Verify case and acquisitions</source>
@@ -1639,19 +1639,19 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTÄTIGUNG</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Do You want to delete selected case?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den ausgewählten Fall löschen?</translation>
     </message>
     <message>
         <source>Do You want to delete selected acquisition?</source>
@@ -1667,72 +1667,77 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     </message>
     <message>
         <source>CASES LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLLISTE</translation>
     </message>
     <message>
         <source>New
 Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer
+Fall</translation>
     </message>
     <message>
         <source>Import
 Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall
+importieren</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>ACQUISITIONS CONTAINED IN THE SELECTED CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>ERFASSUNGEN IM AUSGEWÄHLTEN FALL</translation>
     </message>
     <message>
         <source>New Web
 Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Web-
+Erfassung</translation>
     </message>
     <message>
         <source>Live Mobile
 Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Mobil-
+Erfassung</translation>
     </message>
     <message>
         <source>Screen Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmerfassung</translation>
     </message>
     <message>
         <source>New Mail
 Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Mail-
+Erfassung</translation>
     </message>
     <message>
         <source>Verify integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrität prüfen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>EVIDENCE CONTAINED IN THE SELECTED ACQUISITION</source>
-        <translation type="unfinished"></translation>
+        <translation>BEWEISMITTEL DER AUSGEWÄHLTEN ERFASSUNG</translation>
     </message>
     <message>
         <source>Email Evidences Collected:</source>
@@ -1740,34 +1745,34 @@ Acquisition</source>
     </message>
     <message>
         <source>CASE DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLDETAILS</translation>
     </message>
     <message>
         <source>ACQUISITION DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERFASSUNGSDETAILS</translation>
     </message>
     <message>
         <source>EVIDENCE DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>BEWEISMITTELDETAILS</translation>
     </message>
 </context>
 <context>
     <name>CaseTable</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>No. Acq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz. Erf.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -1793,18 +1798,18 @@ Acquisition</source>
     <name>Confirmation</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
     <name>Confirmation2</name>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">BESTÄTIGUNG</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -1823,23 +1828,24 @@ Acquisition</source>
     <message>
         <source>Case
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall-
+verwaltung</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1903,7 @@ Manager</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1986,7 @@ Manager</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -2046,7 +2052,7 @@ Manager</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typ</translation>
     </message>
     <message>
         <source>Time stamp</source>
@@ -2795,7 +2801,7 @@ Acquisition error log:
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -2803,7 +2809,7 @@ Acquisition error log:
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typ</translation>
     </message>
     <message>
         <source>Server</source>
@@ -2952,7 +2958,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>type in Comment</source>
@@ -3211,7 +3217,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
 </context>
 <context>
@@ -3276,7 +3282,7 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Close review window</source>
@@ -3397,15 +3403,15 @@ a Bug</source>
     </message>
     <message>
         <source>Close Quorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex schließen</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>SYSTEM TIME:</source>
-        <translation type="unfinished"></translation>
+        <translation>SYSTEMZEIT:</translation>
     </message>
     <message>
         <source>QUORVEX VIEWER - Ver. %1</source>
@@ -3420,19 +3426,19 @@ a Bug</source>
     <name>WindowControls</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster minimieren</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster wiederherstellen</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster maximieren</translation>
     </message>
 </context>
 </TS>
