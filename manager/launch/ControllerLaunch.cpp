@@ -185,7 +185,8 @@ void KalventController::writeLaunchEnvironment(Acquisition* acquisition, bool re
     session.acquisitionId = acquisition->uid();
     session.acquisitionType = acquisition->typeName();
     session.acquisitionName = acquisition->name();
-    session.acquisitionStartedAt = acquisition->startedAtString();
+    // The browser writes it into the chain of custody: in the same words in every language.
+    session.acquisitionStartedAt = TimeStamp::ForGridRecord(acquisition->startedAt());
     const int screen = launchScreenIndex(m_window);
     session.screen = screen < 0 ? 0 : screen;
 
